@@ -1,0 +1,17 @@
+# dz_add_area(<target> <dir> [LIBS libs...] [EXCLUDE files...])
+# A static library made of every .cpp under <dir>, with the shared precompiled header.
+function(dz_add_area target dir)
+  cmake_parse_arguments(A "" "" "LIBS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+  foreach(ex IN LISTS A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/${ex}$")
+  endforeach()
+  if(NOT sources)
+    set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${A_LIBS})
+  target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/src/pch.h")
+endfunction()

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs inside a fresh D-Bus session: starts an unlocked keyring, Xvfb and openbox, runs ctest,
+# and stops them again. Usage: test-session.sh <build-dir> [ctest arguments]
+set -euo pipefail
+build=$1; shift
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${GNOME_KEYRING_CONTROL:-}" ] && pkill -f "gnome-keyring-daemon.*$scratch" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Keyring of its own, in a scratch home: the user's keyrings are never touched.
+mkdir -p "$scratch/home"
+eval "$(printf 'dz-test' | HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" \
+  gnome-keyring-daemon --unlock --components=secrets --daemonize 2>/dev/null | sed 's/^/export /')"
+for _ in $(seq 50); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames 2>/dev/null \
+    | grep -q org.freedesktop.secrets && break
+  sleep 0.1
+done
+
+# A virtual X server on a free display, with a window manager.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp +extension Composite +extension RANDR >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$scratch/display")"
+HOME="$scratch/home" openbox >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+export DZ_REQUIRE_SESSION=1
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$build"
+ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds a debug build with ASan and UBSan and runs every test.
+# Arguments go to ctest (for example: -L x11).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
+
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON >/dev/null
+cmake --build build/debug
+
+exec dbus-run-session -- bash scripts/test-session.sh build/debug "$@"

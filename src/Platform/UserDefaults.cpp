@@ -1,0 +1,364 @@
+#include "Platform/UserDefaults.h"
+
+#include "Platform/AppPaths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcDefaults, "dezavovuru.defaults")
+
+namespace {
+
+// Each value is stored as a one-member object whose name is its kind, so kinds survive the
+// round trip through JSON (an integer stays an integer, data stays data).
+enum class Kind { invalid, boolean, integer, real, text, data, array, map };
+
+Kind kindOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool: return Kind::boolean;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong: return Kind::integer;
+    case QMetaType::Double:
+    case QMetaType::Float: return Kind::real;
+    case QMetaType::QString: return Kind::text;
+    case QMetaType::QByteArray: return Kind::data;
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: return Kind::array;
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: return Kind::map;
+    default: return Kind::invalid;
+    }
+}
+
+// Normalises a value to the store's canonical representation; nullopt for unsupported kinds.
+std::optional<QVariant> canonical(const QVariant& v)
+{
+    switch (kindOf(v)) {
+    case Kind::invalid: return std::nullopt;
+    case Kind::boolean: return QVariant(v.toBool());
+    case Kind::integer: return QVariant(v.toLongLong());
+    case Kind::real: return QVariant(v.toDouble());
+    case Kind::text: return QVariant(v.toString());
+    case Kind::data: return QVariant(v.toByteArray());
+    case Kind::array: {
+        QVariantList out;
+        for (const QVariant& item : v.toList()) {
+            auto c = canonical(item);
+            if (!c)
+                return std::nullopt;
+            out.append(*c);
+        }
+        return QVariant(out);
+    }
+    case Kind::map: {
+        QVariantMap out;
+        const QVariantMap in = v.toMap();
+        for (auto it = in.begin(); it != in.end(); ++it) {
+            auto c = canonical(it.value());
+            if (!c)
+                return std::nullopt;
+            out.insert(it.key(), *c);
+        }
+        return QVariant(out);
+    }
+    }
+    return std::nullopt;
+}
+
+QJsonValue encode(const QVariant& v)
+{
+    QJsonObject o;
+    switch (kindOf(v)) {
+    case Kind::boolean: o[u"bool"_s] = v.toBool(); break;
+    case Kind::integer: o[u"int"_s] = v.toLongLong(); break;
+    case Kind::real: o[u"double"_s] = v.toDouble(); break;
+    case Kind::text: o[u"string"_s] = v.toString(); break;
+    case Kind::data: o[u"data"_s] = QString::fromLatin1(v.toByteArray().toBase64()); break;
+    case Kind::array: {
+        QJsonArray a;
+        for (const QVariant& item : v.toList())
+            a.append(encode(item));
+        o[u"array"_s] = a;
+        break;
+    }
+    case Kind::map: {
+        QJsonObject m;
+        const QVariantMap in = v.toMap();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            m[it.key()] = encode(it.value());
+        o[u"map"_s] = m;
+        break;
+    }
+    case Kind::invalid: break;
+    }
+    return o;
+}
+
+std::optional<QVariant> decode(const QJsonValue& j)
+{
+    if (!j.isObject() || j.toObject().size() != 1)
+        return std::nullopt;
+    const QJsonObject o = j.toObject();
+    const QString kind = o.begin().key();
+    const QJsonValue v = o.begin().value();
+    if (kind == u"bool" && v.isBool())
+        return QVariant(v.toBool());
+    if (kind == u"int" && v.isDouble())
+        return QVariant(v.toInteger());
+    if (kind == u"double" && v.isDouble())
+        return QVariant(v.toDouble());
+    if (kind == u"string" && v.isString())
+        return QVariant(v.toString());
+    if (kind == u"data" && v.isString())
+        return QVariant(QByteArray::fromBase64(v.toString().toLatin1()));
+    if (kind == u"array" && v.isArray()) {
+        QVariantList out;
+        for (const QJsonValue& item : v.toArray()) {
+            auto d = decode(item);
+            if (!d)
+                return std::nullopt;
+            out.append(*d);
+        }
+        return QVariant(out);
+    }
+    if (kind == u"map" && v.isObject()) {
+        QVariantMap out;
+        const QJsonObject m = v.toObject();
+        for (auto it = m.begin(); it != m.end(); ++it) {
+            auto d = decode(it.value());
+            if (!d)
+                return std::nullopt;
+            out.insert(it.key(), *d);
+        }
+        return QVariant(out);
+    }
+    return std::nullopt;
+}
+
+constexpr int kFormatVersion = 1;
+
+} // namespace
+
+UserDefaults::UserDefaults(QString file, QObject* parent) : QObject(parent), m_file(std::move(file))
+{
+    load();
+}
+
+UserDefaults::~UserDefaults() = default;
+
+UserDefaults& UserDefaults::shared()
+{
+    static UserDefaults* defaults = new UserDefaults(AppPaths::shared().userDefaultsFile());
+    return *defaults;
+}
+
+void UserDefaults::load()
+{
+    if (m_file.isEmpty() || !QFileInfo::exists(m_file))
+        return;
+
+    QString problem;
+    QFile f(m_file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        problem = f.errorString();
+    } else {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+        f.close();
+        const QJsonObject root = doc.object();
+        if (err.error != QJsonParseError::NoError)
+            problem = err.errorString();
+        else if (!doc.isObject() || root.value(u"format"_s).toInt() != kFormatVersion || !root.value(u"values"_s).isObject())
+            problem = u"not a settings file"_s;
+        else {
+            const QJsonObject values = root.value(u"values"_s).toObject();
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                if (auto v = decode(it.value()))
+                    m_values.insert(it.key(), *v);
+                else
+                    qCWarning(lcDefaults) << "Dropping unreadable value of" << it.key();
+            }
+            return;
+        }
+    }
+
+    // Keep the unreadable file for the user; start empty.
+    const QString aside = m_file + u".corrupt-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    if (QFile::rename(m_file, aside)) {
+        m_quarantined = aside;
+        qCWarning(lcDefaults) << "Settings file unreadable (" << problem << "), moved to" << aside;
+    } else {
+        // Could not move it: keep it untouched and do not write over it this run.
+        qCWarning(lcDefaults) << "Settings file unreadable (" << problem << ") and could not be moved; changes stay in memory";
+        m_file.clear();
+    }
+}
+
+bool UserDefaults::persistLocked() const
+{
+    if (m_file.isEmpty())
+        return true;
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QJsonObject values;
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        values[it.key()] = encode(it.value());
+    QJsonObject root;
+    root[u"format"_s] = kFormatVersion;
+    root[u"values"_s] = values;
+
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
+        qCWarning(lcDefaults) << "Could not write settings file" << m_file << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+QVariant UserDefaults::value(const QString& key) const
+{
+    QReadLocker lock(&m_lock);
+    auto it = m_values.constFind(key);
+    if (it != m_values.constEnd())
+        return *it;
+    return m_registered.value(key);
+}
+
+std::optional<bool> UserDefaults::boolValue(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return v.toBool();
+}
+
+std::optional<qint64> UserDefaults::integer(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<double> UserDefaults::doubleValue(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    return v.toDouble();
+}
+
+std::optional<QString> UserDefaults::string(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<QByteArray> UserDefaults::data(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return v.toByteArray();
+}
+
+std::optional<QVariantList> UserDefaults::array(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    return v.toList();
+}
+
+std::optional<QVariantMap> UserDefaults::map(const QString& key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return v.toMap();
+}
+
+bool UserDefaults::hasStoredValue(const QString& key) const
+{
+    QReadLocker lock(&m_lock);
+    return m_values.contains(key);
+}
+
+QStringList UserDefaults::storedKeys() const
+{
+    QReadLocker lock(&m_lock);
+    return m_values.keys();
+}
+
+bool UserDefaults::set(const QString& key, const QVariant& value)
+{
+    if (!value.isValid()) {
+        remove(key);
+        return true;
+    }
+    auto c = canonical(value);
+    if (!c) {
+        qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
+        return false;
+    }
+    {
+        QWriteLocker lock(&m_lock);
+        auto it = m_values.find(key);
+        if (it != m_values.end() && *it == *c)
+            return true;
+        m_values.insert(key, *c);
+        persistLocked();
+    }
+    emit changed(key);
+    return true;
+}
+
+void UserDefaults::remove(const QString& key)
+{
+    {
+        QWriteLocker lock(&m_lock);
+        if (m_values.remove(key) == 0)
+            return;
+        persistLocked();
+    }
+    emit changed(key);
+}
+
+void UserDefaults::registerDefaults(const QVariantMap& defaults)
+{
+    QStringList touched;
+    {
+        QWriteLocker lock(&m_lock);
+        for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+            auto c = canonical(it.value());
+            if (!c) {
+                qCWarning(lcDefaults) << "Ignoring registered default of unsupported kind under" << it.key();
+                continue;
+            }
+            if (m_registered.value(it.key()) == *c)
+                continue;
+            m_registered.insert(it.key(), *c);
+            if (!m_values.contains(it.key()))
+                touched.append(it.key());
+        }
+    }
+    for (const QString& key : touched)
+        emit changed(key);
+}

@@ -1,0 +1,81 @@
+#include "Platform/SerialQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+TEST(SerialQueue, RunsTasksInOrderOneAtATime)
+{
+    SerialQueue queue(QStringLiteral("test.serial"));
+    std::vector<int> seen;
+    std::atomic<int> running{0};
+    std::atomic<int> overlap{0};
+    for (int i = 0; i < 200; ++i) {
+        queue.async([&, i] {
+            if (running.fetch_add(1) != 0)
+                overlap++;
+            seen.push_back(i);
+            running.fetch_sub(1);
+        });
+    }
+    ASSERT_TRUE(queue.drain(std::chrono::seconds(5)));
+    EXPECT_EQ(overlap.load(), 0);
+    ASSERT_EQ(seen.size(), 200u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+TEST(SerialQueue, SyncWaitsAndDrainTimesOut)
+{
+    SerialQueue queue(QStringLiteral("test.sync"));
+    bool onQueue = false;
+    queue.sync([&] { onQueue = queue.isCurrent(); });
+    EXPECT_TRUE(onQueue);
+    EXPECT_FALSE(queue.isCurrent());
+
+    std::atomic<bool> release{false};
+    queue.async([&] {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EXPECT_FALSE(queue.drain(std::chrono::milliseconds(20)));
+    release = true;
+    EXPECT_TRUE(queue.drain(std::chrono::seconds(5)));
+}
+
+TEST(SerialQueue, DestructionRunsWhatWasQueued)
+{
+    std::atomic<int> count{0};
+    {
+        SerialQueue queue(QStringLiteral("test.dtor"));
+        for (int i = 0; i < 50; ++i)
+            queue.async([&] { count++; });
+    }
+    EXPECT_EQ(count.load(), 50);
+}
+
+TEST(SerialQueue, RunOnGuiThreadReturnsToTheMainThread)
+{
+    SerialQueue queue(QStringLiteral("test.gui"));
+    QThread* ranOn = nullptr;
+    QEventLoop loop;
+    queue.async([&] {
+        runOnGuiThread([&] {
+            ranOn = QThread::currentThread();
+            loop.quit();
+        });
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
+
+    // A destroyed context cancels the call.
+    bool ran = false;
+    auto* context = new QObject;
+    runOnGuiThread([&] { ran = true; }, context);
+    delete context;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+}

@@ -1,0 +1,8 @@
+#include "support/Session.h"
+
+#include <QtGlobal>
+
+bool sessionRequired()
+{
+    return qEnvironmentVariable("DZ_REQUIRE_SESSION") == QLatin1String("1");
+}
