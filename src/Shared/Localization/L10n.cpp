@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 

@@ -19,6 +19,9 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+#include <type_traits>
+
 namespace L10n::detail {
 
 template <std::size_t N>

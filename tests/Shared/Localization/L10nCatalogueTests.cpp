@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <map>
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
