@@ -165,6 +165,8 @@ TEST_F(L10nChosenLanguage, AnswersInTheNamedLanguage)
     write(u"vi"_s, {translated("common.done", u"Xong"_s)});
     // A file that a path-like identifier would reach outside the naming scheme.
     write(u"de"_s, {translated("common.done", u"Entkommen"_s)}, u"dezavovuru_../escape.qm"_s);
+    // Qt would fall back to it for a language without a file of its own; we never do.
+    write(u"de"_s, {translated("common.done", u"Ohne Sprache"_s)}, u"dezavovuru.qm"_s);
     const L10n::Entry& done = entryOf("common.done");
     auto inLanguage = [&](const QString& language) { return L10n::string(done.key(), u"Done"_s, language, done.comment()); };
 
