@@ -102,16 +102,16 @@ DiagnosticLogEntry::DiagnosticLogEntry(DiagnosticLogLevel level, DiagnosticLogCa
 
 QString DiagnosticLogEntry::toLogLine() const
 {
-    return toLogLine(timestamp.toLocalTime());
+    return toLogLine(timestamp.toLocalTime().time());
 }
 
-QString DiagnosticLogEntry::toLogLine(const QDateTime& localTimestamp) const
+QString DiagnosticLogEntry::toLogLine(QTime localTime) const
 {
     const QStringView fileName = shortFileName(file);
     QString out;
     out.reserve(48 + fileName.size() + function.size() + message.size() + context.size() * 24);
     out += u'[';
-    out += timeFormatter().format(localTimestamp.time());
+    out += timeFormatter().format(localTime);
     out += u"]["_s;
     out += toRaw(level);
     out += u"]["_s;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QTime>
 
 // One structured log entry, copied by value from the caller's thread to the logger's queue.
 struct DiagnosticLogEntry {
@@ -27,8 +28,8 @@ struct DiagnosticLogEntry {
     // [14:03:07.512][INF][LIFECYCLE][AppCoordinator.cpp:30:applicationDidFinishLaunching()] App launch sequence started {previousCrash=false}
     // The time is local, in the locale current at first use; nothing in the line is escaped.
     QString toLogLine() const;
-    // The same for a timestamp already converted to local time.
-    QString toLogLine(const QDateTime& localTimestamp) const;
+    // The same with the timestamp's local time of day already worked out.
+    QString toLogLine(QTime localTime) const;
 };
 
 // The function text of a call site: the unqualified name of the calling function followed by

@@ -17,6 +17,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <future>
+#include <limits>
+#include <unordered_map>
+#include <variant>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -35,17 +38,103 @@ QString dateText(QDate day)
     return QString::asprintf("%04d-%02d-%02d", day.year(), day.month(), day.day());
 }
 
+// Local date and time of instants, with the zone's offset worked out once a minute: asking the
+// system for the local time costs microseconds, and zones change their offset only on whole minutes.
+class LocalTime {
+public:
+    std::pair<QDate, QTime> of(const QDateTime& moment)
+    {
+        const qint64 ms = moment.toMSecsSinceEpoch();
+        const qint64 minute = floorDiv(ms, 60'000);
+        if (minute != m_minute) {
+            m_minute = minute;
+            m_offsetMs = qint64(moment.toLocalTime().offsetFromUtc()) * 1000;
+        }
+        const qint64 local = ms + m_offsetMs;
+        const qint64 days = floorDiv(local, kDay);
+        return {QDate(1970, 1, 1).addDays(days), QTime::fromMSecsSinceStartOfDay(int(local - days * kDay))};
+    }
+
+private:
+    static constexpr qint64 kDay = 86'400'000;
+    static qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+    qint64 m_minute = std::numeric_limits<qint64>::min();
+    qint64 m_offsetMs = 0;
+};
+
 } // namespace
 
-// The file state; touched only on the queue.
+// The queue's side of the logger. Callers hand entries over through `pending`; one queued drain
+// takes everything handed over until the list is empty, so a burst of entries costs the callers
+// one queue hand-off. Everything else here is touched only on the queue.
 struct DiagnosticLogger::Writer {
+    struct PendingEntry {
+        QDateTime timestamp;
+        DiagnosticLogLevel level;
+        DiagnosticLogCategory category;
+        QString message;
+        QMap<QString, QString> context;
+        std::source_location where;
+    };
+    using Item = std::variant<PendingEntry, std::function<void(Writer&)>>;
+
+    std::mutex pendingMutex;
+    std::vector<Item> pending;
+    bool drainQueued = false;
+    std::vector<Item> batch;  // the queue's; swapped with `pending` so both keep their capacity
+
     QString directory;
     DiagnosticSystemSources sources;
     int fd = -1;
     QString currentDateString;
+    LocalTime localTime;
     bool hasWrittenSessionHeader = false;
+    // Call sites' texts by the compiler's (static) strings.
+    std::unordered_map<const char*, QString> fileNames, functionNames;
 
     ~Writer() { close(); }
+
+    // Adds an item; true when no drain is queued yet, so the caller must queue one.
+    bool hand(Item item)
+    {
+        std::lock_guard lock(pendingMutex);
+        pending.push_back(std::move(item));
+        return !std::exchange(drainQueued, true);
+    }
+
+    void drain()
+    {
+        for (;;) {
+            {
+                std::lock_guard lock(pendingMutex);
+                batch.swap(pending);
+                if (batch.empty()) {
+                    drainQueued = false;
+                    return;
+                }
+            }
+            for (Item& item : batch) {
+                if (auto* entry = std::get_if<PendingEntry>(&item))
+                    write(*entry);
+                else
+                    std::get<std::function<void(Writer&)>>(item)(*this);
+            }
+            batch.clear();
+        }
+    }
+
+    void write(PendingEntry& p)
+    {
+        auto file = fileNames.find(p.where.file_name());
+        if (file == fileNames.end())
+            file = fileNames.emplace(p.where.file_name(), QString::fromUtf8(p.where.file_name())).first;
+        auto function = functionNames.find(p.where.function_name());
+        if (function == functionNames.end())
+            function = functionNames.emplace(p.where.function_name(), diagnosticFunctionName(p.where.function_name())).first;
+        write(DiagnosticLogEntry(p.level, p.category, std::move(p.message), std::move(p.context), file->second,
+                                 function->second, p.where.line(), p.timestamp));
+    }
 
     void close()
     {
@@ -54,17 +143,17 @@ struct DiagnosticLogger::Writer {
         fd = -1;
     }
 
-    // The open file of `localMoment`'s day, opened (and created) when needed; -1 when it cannot be.
-    int fileFor(const QDateTime& localMoment)
+    // The open file of that local day, opened (and created) when needed; -1 when it cannot be.
+    int fileFor(QDate day)
     {
-        const QString date = dateText(localMoment.date());
+        const QString date = dateText(day);
         if (fd >= 0 && date == currentDateString)
             return fd;
         close();
         if (!QFileInfo::exists(directory))
             QDir().mkpath(directory);
         const QString path = directory + u'/' + DiagnosticLogger::filePrefix + date + u'.' + DiagnosticLogger::fileExtension;
-        const int opened = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        const int opened = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
         if (opened < 0)
             return -1;
         fd = opened;
@@ -89,11 +178,11 @@ struct DiagnosticLogger::Writer {
 
     void write(const DiagnosticLogEntry& entry)
     {
-        const QDateTime local = entry.timestamp.toLocalTime();
-        const int file = fileFor(local);
+        const auto [day, time] = localTime.of(entry.timestamp);
+        const int file = fileFor(day);
         if (file < 0)
             return;
-        writeAll(file, entry.toLogLine(local).toUtf8());
+        writeAll(file, entry.toLogLine(time).toUtf8());
     }
 
     void writeHeader(DiagnosticSessionInfo info)
@@ -101,7 +190,7 @@ struct DiagnosticLogger::Writer {
         if (hasWrittenSessionHeader)
             return;
         hasWrittenSessionHeader = true;  // one attempt per process
-        const int file = fileFor(info.start.toLocalTime());
+        const int file = fileFor(localTime.of(info.start).first);
         if (file < 0)
             return;
         info.operatingSystem = operatingSystemName(sources.osReleaseFiles);
@@ -122,7 +211,7 @@ DiagnosticLogger::DiagnosticLogger(QString logDirectory, UserDefaults& defaults,
 DiagnosticLogger::DiagnosticLogger(QString logDirectory, UserDefaults& defaults, Clock& clock,
                                    const CrashSentinel& sentinel, const DiagnosticSystemSources& sources)
     : m_directory(std::move(logDirectory)), m_defaults(defaults), m_clock(clock), m_sentinel(sentinel),
-      m_writer(std::make_unique<Writer>()),
+      m_systemClock(dynamic_cast<const SystemClock*>(&clock) != nullptr), m_writer(std::make_unique<Writer>()),
       m_queue(std::make_unique<SerialQueue>(u"com.vuro.dadevoviza.diagnosticlogger"_s))
 {
     m_writer->directory = m_directory;
@@ -168,7 +257,7 @@ void DiagnosticLogger::startSession()
     info.processId = QCoreApplication::applicationPid();
     info.locale = QLocale().name();
     info.previousCrash = m_sentinel.didCrashLastSession();
-    m_queue->async([writer = m_writer.get(), info = std::move(info)]() mutable { writer->writeHeader(std::move(info)); });
+    post([info = std::move(info)](Writer& writer) mutable { writer.writeHeader(std::move(info)); });
 }
 
 void DiagnosticLogger::log(DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
@@ -195,22 +284,26 @@ void DiagnosticLogger::logErrorInfo(DiagnosticLogCategory category, const Diagno
 void DiagnosticLogger::enqueue(DiagnosticLogLevel level, DiagnosticLogCategory category, QString message,
                                QMap<QString, QString> context, std::source_location where)
 {
-    // The time is taken here, on the caller's thread; everything else happens on the queue.
-    m_queue->async([writer = m_writer.get(), timestamp = m_clock.now(), level, category, message = std::move(message),
-                    context = std::move(context), where]() mutable {
-        writer->write(DiagnosticLogEntry(level, category, std::move(message), std::move(context),
-                                         QString::fromUtf8(where.file_name()),
-                                         diagnosticFunctionName(where.function_name()), where.line(), timestamp));
-    });
+    // The time is taken here, on the caller's thread; everything else happens on the queue. The
+    // system clock answers local time, whose conversion is slow: its instant is read in UTC.
+    const QDateTime timestamp = m_systemClock ? QDateTime::currentDateTimeUtc() : m_clock.now();
+    if (m_writer->hand(Writer::PendingEntry{timestamp, level, category, std::move(message), std::move(context), where}))
+        m_queue->async([writer = m_writer.get()] { writer->drain(); });
+}
+
+void DiagnosticLogger::post(std::function<void(Writer&)> task)
+{
+    if (m_writer->hand(std::move(task)))
+        m_queue->async([writer = m_writer.get()] { writer->drain(); });
 }
 
 bool DiagnosticLogger::waitForQueue(std::chrono::milliseconds timeout, bool close)
 {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();
-    m_queue->async([writer = m_writer.get(), done, close] {
+    post([done, close](Writer& writer) {
         if (close)
-            writer->close();
+            writer.close();
         done->set_value();
     });
     return finished.wait_for(timeout) == std::future_status::ready;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <source_location>
 
@@ -88,12 +89,14 @@ private:
                       const DiagnosticContext& context, std::source_location where);
     void enqueue(DiagnosticLogLevel level, DiagnosticLogCategory category, QString message,
                  QMap<QString, QString> context, std::source_location where);
+    void post(std::function<void(Writer&)> task);
     bool waitForQueue(std::chrono::milliseconds timeout, bool close);
 
     QString m_directory;
     UserDefaults& m_defaults;
     Clock& m_clock;
     const CrashSentinel& m_sentinel;
+    bool m_systemClock;
     std::unique_ptr<Writer> m_writer;     // lives on the queue; outlives it
     std::unique_ptr<SerialQueue> m_queue;
 };

@@ -1,6 +1,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include "Platform/Clock.h"
+#include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticSessionHeader.h"
@@ -238,10 +239,12 @@ TEST_F(LoggerTest, ErrorVariantAddsDomainCodeAndUnderlying)
                      {{u"underlying"_s, u"kept"_s}});
     logger->logError(DiagnosticLogCategory::cloud, std::make_error_code(std::errc::connection_refused), u""_s);
     logger->logError(DiagnosticLogCategory::ui, Plain{}, u"Shown"_s);
+    logger->logError(DiagnosticLogCategory::cloud, KeychainError{KeychainErrorCode::unavailable, u"none"_s},
+                     u"Read failed"_s);
     ASSERT_TRUE(logger->flush());
 
     const QStringList lines = day(7).split(u'\n');
-    ASSERT_EQ(lines.size(), 5) << day(7).toStdString();
+    ASSERT_EQ(lines.size(), 6) << day(7).toStdString();
     EXPECT_TRUE(lines[0].startsWith(u"[09:15:02.000][ERR][FILE_ACCESS][DiagnosticLoggerTests.cpp:"_s));
     EXPECT_TRUE(lines[0].endsWith(u":TestBody()] Save failed: The file could not be saved. "
                                   u"{code=4, domain=SaveError, name=a.png, underlying=No space left on device}"_s))
@@ -252,6 +255,9 @@ TEST_F(LoggerTest, ErrorVariantAddsDomainCodeAndUnderlying)
     EXPECT_TRUE(lines[2].endsWith(u"] Connection refused {code=%1, domain=generic}"_s.arg(int(std::errc::connection_refused))))
         << lines[2].toStdString();
     EXPECT_TRUE(lines[3].endsWith(u"] Shown: plain {code=0, domain=Plain}"_s)) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(u"] Read failed: %1 {code=%2, domain=KeychainError}"_s.arg(
+        KeychainError{KeychainErrorCode::unavailable, u"none"_s}.description()).arg(int(KeychainErrorCode::unavailable))))
+        << lines[4].toStdString();
 }
 
 TEST_F(LoggerTest, ShutdownWritesTheFinalEntryBeforeReturning)
