@@ -177,6 +177,25 @@ TEST_F(LoggerTest, EntriesFollowTheirOwnDayAndTheNewDayGetsNoHeader)
     EXPECT_EQ(second.count(u'\n'), 1);
 }
 
+TEST_F(LoggerTest, LocalTimeFollowsTheZonesOffsetChanges)
+{
+    // Berlin moves from UTC+1 to UTC+2 at 01:00 UTC on 30 March 2025, and back at 01:00 UTC on 26 October.
+    auto logger = makeLogger();
+    const QDateTime spring(QDate(2025, 3, 30), QTime(1, 0), Qt::UTC);
+    const QDateTime autumn(QDate(2025, 10, 26), QTime(1, 0), Qt::UTC);
+    for (const QDateTime& t : {spring.addMSecs(-1), spring, autumn.addMSecs(-1), autumn}) {
+        clock.set(t);
+        logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::system, u"tick"_s);
+    }
+    ASSERT_TRUE(logger->flush());
+    const QString march = readFile(home.paths().logs() + u"/vuro_2025-03-30.txt"_s);
+    const QString october = readFile(home.paths().logs() + u"/vuro_2025-10-26.txt"_s);
+    EXPECT_TRUE(march.startsWith(u"[01:59:59.999]"_s)) << march;
+    EXPECT_TRUE(march.contains(u"\n[03:00:00.000]"_s)) << march;
+    EXPECT_TRUE(october.startsWith(u"[02:59:59.999]"_s)) << october;
+    EXPECT_TRUE(october.contains(u"\n[02:00:00.000]"_s)) << october;
+}
+
 TEST_F(LoggerTest, LaterRunOnTheSameDayAppendsItsOwnHeaderBelow)
 {
     for (const char16_t* run : {u"run one", u"run two"}) {
