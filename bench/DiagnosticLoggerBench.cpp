@@ -1,4 +1,5 @@
 #include "Platform/Clock.h"
+#include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogEntry.h"
@@ -63,11 +64,11 @@ static void BM_LogCallEnabled(benchmark::State& state)
 }
 BENCHMARK(BM_LogCallEnabled);
 
-// The error variant with logging on: details from the error, then the same hand-off.
+// The error variant with logging on: details from an error value of ours, then the same hand-off.
 static void BM_LogErrorCallEnabled(benchmark::State& state)
 {
     Setup s;
-    const std::error_code error = std::make_error_code(std::errc::no_space_on_device);
+    const KeychainError error{KeychainErrorCode::accessDenied, u"denied"_s};
     int n = 0;
     for (auto _ : state) {
         s.logger.logError(DiagnosticLogCategory::fileAccess, error, u"Save failed"_s, {{u"name"_s, u"a.png"_s}});
