@@ -4,6 +4,7 @@
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/Database/DatabaseValue.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include "Platform/Clock.h"
 #include "Platform/SerialQueue.h"
@@ -29,6 +30,8 @@ Q_LOGGING_CATEGORY(lcCaptureHistoryStore, "dezavovuru.CaptureHistoryStore")
 
 namespace {
 
+constexpr DiagnosticLogCategory kCategory = DiagnosticLogCategory::history;
+
 using ObservedRecords = std::expected<QList<CaptureHistoryRecord>, DatabaseError>;
 
 QString lastPathComponent(const QString& path)
@@ -48,8 +51,8 @@ std::expected<qint64, std::error_code> fileSizeAt(const QString& path)
 } // namespace
 
 CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock,
-                                         Delivery delivery, QObject* parent)
-    : QObject(parent), m_database(database), m_userDefaults(defaults), m_clock(clock), m_delivery(delivery)
+                                         DiagnosticLogger& logger, Delivery delivery, QObject* parent)
+    : QObject(parent), m_database(database), m_userDefaults(defaults), m_clock(clock), m_logger(logger), m_delivery(delivery)
 {
     // Observed lists are delivered to this object's thread, which must be the GUI thread.
     if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
@@ -60,7 +63,7 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
     } else {
         qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s",
                    qUtf8Printable(manager.error().description()));
-        // LOG: error history "Capture history database unavailable" {} (error: manager.error())
+        m_logger.logError(kCategory, manager.error(), u"Capture history database unavailable"_s);
     }
     startObservation();
 }
@@ -75,7 +78,7 @@ CaptureHistoryStore& CaptureHistoryStore::shared()
 {
     // Lives until the process ends, like the observation it holds.
     static CaptureHistoryStore* store =
-        new CaptureHistoryStore(DatabaseRegistry::shared(), UserDefaults::shared(), Clock::system());
+        new CaptureHistoryStore(DatabaseRegistry::shared(), UserDefaults::shared(), Clock::system(), DiagnosticLogger::shared());
     return *store;
 }
 
@@ -116,7 +119,8 @@ std::shared_ptr<DatabasePool> CaptureHistoryStore::resolveDatabasePool(QStringVi
     }
     qCCritical(lcCaptureHistoryStore, "Skipped %s; database unavailable: %s", qUtf8Printable(label.toString()),
                qUtf8Printable(manager.error().description()));
-    // LOG: warning history "Capture history operation skipped; database unavailable" {operation}
+    m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Capture history operation skipped; database unavailable"_s,
+                 {{u"operation"_s, label}});
     return nullptr;
 }
 
@@ -156,7 +160,7 @@ void CaptureHistoryStore::startObservation()
                 }
                 qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
                            qUtf8Printable(result.error().description()));
-                // LOG: error history "Capture history database observation failed" {} (error: result.error())
+                m_logger.logError(kCategory, result.error(), u"Capture history database observation failed"_s);
             },
             this);
     };
@@ -186,10 +190,10 @@ void CaptureHistoryStore::startObservation()
         } else {
             qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
                        qUtf8Printable(initial->error().description()));
-            // LOG: error history "Capture history database observation failed" {} (error: initial->error())
+            m_logger.logError(kCategory, initial->error(), u"Capture history database observation failed"_s);
         }
     }
-    // LOG: debug history "Capture history observation started" {}
+    m_logger.log(DiagnosticLogLevel::debug, kCategory, u"Capture history observation started"_s);
 }
 
 bool CaptureHistoryStore::isDatabaseAvailable()
@@ -210,7 +214,8 @@ bool CaptureHistoryStore::hasRecord(const QString& filePath)
     if (!count) {
         qCCritical(lcCaptureHistoryStore, "Failed to check record existence: %s",
                    qUtf8Printable(count.error().description()));
-        // LOG: error history "Capture history record existence check failed" {fileName} (error: count.error())
+        m_logger.logError(kCategory, count.error(), u"Capture history record existence check failed"_s,
+                          {{u"fileName"_s, lastPathComponent(filePath)}});
         return false;
     }
     return *count >= 1;
@@ -223,7 +228,8 @@ void CaptureHistoryStore::addCapture(const QString& filePath, CaptureHistoryType
     if (auto read = fileSizeAt(filePath)) {
         size = *read;
     } else {
-        // LOG: error history "Capture history file attributes unavailable" {fileName, type} (error: read.error())
+        m_logger.logError(kCategory, read.error(), u"Capture history file attributes unavailable"_s,
+                          {{u"fileName"_s, lastPathComponent(filePath)}, {u"type"_s, toRaw(captureType)}});
     }
     CaptureHistoryRecord record;
     record.id = QUuid::createUuid();
@@ -246,18 +252,21 @@ void CaptureHistoryStore::add(const CaptureHistoryRecord& record)
         return;
     if (!didorazozavoruHistoryEnabled(m_userDefaults)) {
         qCDebug(lcCaptureHistoryStore, "History disabled, skipping record for %s", qUtf8Printable(record.fileName));
-        // LOG: debug history "Capture history add skipped; history disabled" {fileName, type}
+        m_logger.log(DiagnosticLogLevel::debug, kCategory, u"Capture history add skipped; history disabled"_s,
+                     {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
         return;
     }
     auto inserted = pool->write([&](SQLite::Database& db) { record.insert(db); });
     if (!inserted) {
         qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s",
                    qUtf8Printable(inserted.error().description()));
-        // LOG: error history "Capture history record add failed" {fileName, type} (error: inserted.error())
+        m_logger.logError(kCategory, inserted.error(), u"Capture history record add failed"_s,
+                          {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
         return;
     }
     qCInfo(lcCaptureHistoryStore, "Capture history record added: %s", qUtf8Printable(record.fileName));
-    // LOG: info history "Capture history record added" {fileName, type, fileSize}
+    m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history record added"_s,
+                 {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}, {u"fileSize"_s, record.fileSize}});
 }
 
 void CaptureHistoryStore::refreshRecords()
@@ -269,7 +278,7 @@ void CaptureHistoryStore::refreshRecords()
     if (!list) {
         qCCritical(lcCaptureHistoryStore, "Failed to refresh capture history records: %s",
                    qUtf8Printable(list.error().description()));
-        // LOG: error history "Capture history refresh failed" {} (error: list.error())
+        m_logger.logError(kCategory, list.error(), u"Capture history refresh failed"_s);
         return;
     }
     setRecords(std::move(*list));
@@ -289,6 +298,7 @@ void CaptureHistoryStore::updateThumbnailPath(const QUuid& id, const std::option
     if (!updated) {
         qCCritical(lcCaptureHistoryStore, "Failed to update thumbnail path: %s",
                    qUtf8Printable(updated.error().description()));
-        // LOG: error history "Capture history thumbnail path update failed" {recordId} (error: updated.error())
+        m_logger.logError(kCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
+                          {{u"recordId"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
     }
 }

@@ -13,6 +13,7 @@ class Clock;
 class DatabaseObservation;
 class DatabasePool;
 class DatabaseRegistry;
+class DiagnosticLogger;
 class UserDefaults;
 namespace SQLite {
 class Database;
@@ -34,11 +35,12 @@ public:
     // to the GUI thread as usual.
     enum class Delivery { mainQueue, immediate };
 
-    CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock,
+    CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger,
                         Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
     ~CaptureHistoryStore() override;
 
-    // The process's store over the application database, the user defaults and the system clock.
+    // The process's store over the application database, the user defaults, the system clock and
+    // the diagnostic log.
     static CaptureHistoryStore& shared();
 
     // Every row, newest first by capturedAt; empty until the first delivery.
@@ -73,6 +75,7 @@ private:
     DatabaseRegistry& m_database;
     UserDefaults& m_userDefaults;
     const Clock& m_clock;
+    DiagnosticLogger& m_logger;
     const Delivery m_delivery;
 
     mutable std::mutex m_recordsMutex;
