@@ -2,6 +2,7 @@
 
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -56,7 +57,8 @@ void revertActivationPolicyToAccessoryIfNeeded(const QWindow* excluding, const U
     if (activation.policy() == ActivationPolicy::accessory)
         return;
     activation.setPolicy(ActivationPolicy::accessory);
-    // LOG: debug ui "Activation policy restored to accessory coordinates"
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui,
+                                   u"Activation policy restored to accessory coordinates"_s);
 }
 
 void revertActivationPolicyToAccessoryIfNeeded(const QWindow* excluding)

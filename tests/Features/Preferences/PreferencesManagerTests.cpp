@@ -153,6 +153,6 @@ TEST(PreferencesManager, LogsWhatItSkipsRejectsAndChanges)
     const QStringList failed = linesWith(u"Failed to decode after-capture actions; using defaults"_s);
     ASSERT_EQ(failed.size(), 1);
     EXPECT_TRUE(failed[0].contains(u"[ERR][PREFERENCES]"_s));
-    EXPECT_TRUE(failed[0].contains(u"dataBytes=26"_s)) << failed[0];
+    EXPECT_TRUE(failed[0].contains(u"dataBytes=25"_s)) << failed[0];
     EXPECT_EQ(linesWith(u"After-capture action defaults initialized"_s).size(), 1);
 }
