@@ -305,15 +305,26 @@ struct XcbScreenCapture::State {
             }
             // Fall through: GetImage reports the same failure, or succeeds where SHM could not.
         }
-        auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(area.x()), int16_t(area.y()),
-                                    uint16_t(area.width()), uint16_t(area.height()), ~0u);
-        auto r = reply<xcb_get_image_reply_t>(c, cookie, xcb_get_image_reply);
-        if (!r)
-            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the X server refused the image request"_s});
-        QImage image = imageFromZPixmap(xcb_get_image_data(r.get()), size_t(xcb_get_image_data_length(r.get())), area.size(), stride,
-                                        layout);
+        // GetImage in bands of about 256 KiB, all asked at once: one reply of the whole area
+        // would be a fresh multi-megabyte buffer on every grab.
+        QImage image(area.size(), imageFormatFor(layout));
         if (image.isNull())
-            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"unsupported pixel format"_s});
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
+        const int band = std::max(1, (256 * 1024) / std::max(1, stride));
+        std::vector<xcb_get_image_cookie_t> cookies;
+        for (int y = 0; y < area.height(); y += band)
+            cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(area.x()), int16_t(area.y() + y),
+                                            uint16_t(area.width()), uint16_t(std::min(band, area.height() - y)), ~0u));
+        bool ok = true;
+        for (size_t i = 0; i < cookies.size(); ++i) {
+            auto r = reply<xcb_get_image_reply_t>(c, cookies[i], xcb_get_image_reply);
+            const int y = int(i) * band;
+            ok = ok && r &&
+                 convertZPixmapRows(xcb_get_image_data(r.get()), size_t(xcb_get_image_data_length(r.get())),
+                                    std::min(band, area.height() - y), stride, layout, image, y);
+        }
+        if (!ok)
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the X server refused the image request"_s});
         return image;
     }
 

@@ -36,48 +36,62 @@ uint32_t readPixel(const uint8_t* p, int bytes, bool lsbFirst)
 
 } // namespace
 
-QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout)
+QImage::Format imageFormatFor(const ZPixmapLayout& layout)
 {
-    const int w = size.width(), h = size.height();
+    return layout.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+bool convertZPixmapRows(const uint8_t* data, size_t length, int rows, int bytesPerLine, const ZPixmapLayout& layout, QImage& out,
+                        int firstRow)
+{
+    const int w = out.width();
     const int bpp = layout.bitsPerPixel;
-    if (!data || w <= 0 || h <= 0 || (bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) || layout.depth > bpp)
-        return {};
+    if (!data || w <= 0 || rows <= 0 || firstRow < 0 || firstRow + rows > out.height() || out.format() != imageFormatFor(layout))
+        return false;
+    if ((bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) || layout.depth > bpp)
+        return false;
     const int bytes = bpp / 8;
-    if (bytesPerLine < w * bytes || size_t(bytesPerLine) * size_t(h - 1) + size_t(w * bytes) > length)
-        return {};
+    if (bytesPerLine < w * bytes || size_t(bytesPerLine) * size_t(rows - 1) + size_t(w * bytes) > length)
+        return false;
     if (!layout.redMask || !layout.greenMask || !layout.blueMask)
-        return {};
+        return false;
 
     const bool hasAlpha = layout.depth == 32;
-    QImage out(size, hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (out.isNull())
-        return {};
-
     const bool standard = bpp == 32 && layout.redMask == 0x00ff0000 && layout.greenMask == 0x0000ff00 &&
                           layout.blueMask == 0x000000ff && layout.lsbFirst == (std::endian::native == std::endian::little);
     if (standard) {
         // Already 0xAARRGGBB in host order: copy the rows, forcing the alpha of opaque visuals.
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        for (int y = 0; y < rows; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(out.scanLine(firstRow + y));
             std::memcpy(row, data + size_t(y) * size_t(bytesPerLine), size_t(w) * 4);
             if (!hasAlpha)
                 for (int x = 0; x < w; ++x)
                     row[x] |= 0xff000000u;
         }
-        return out;
+        return true;
     }
 
     const Channel red(layout.redMask), green(layout.greenMask), blue(layout.blueMask);
     const uint32_t depthMask = layout.depth >= 32 ? 0xffffffffu : ((1u << layout.depth) - 1);
     const Channel alpha(hasAlpha ? depthMask & ~(layout.redMask | layout.greenMask | layout.blueMask) : 0);
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < rows; ++y) {
         const uint8_t* src = data + size_t(y) * size_t(bytesPerLine);
-        auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        auto* row = reinterpret_cast<uint32_t*>(out.scanLine(firstRow + y));
         for (int x = 0; x < w; ++x) {
             const uint32_t p = readPixel(src + x * bytes, bytes, layout.lsbFirst);
             const uint32_t a = hasAlpha ? alpha.eight(p) : 0xff;
             row[x] = (a << 24) | (red.eight(p) << 16) | (green.eight(p) << 8) | blue.eight(p);
         }
     }
+    return true;
+}
+
+QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout)
+{
+    if (size.isEmpty())
+        return {};
+    QImage out(size, imageFormatFor(layout));
+    if (out.isNull() || !convertZPixmapRows(data, length, size.height(), bytesPerLine, layout, out, 0))
+        return {};
     return out;
 }

@@ -22,3 +22,10 @@ struct ZPixmapLayout {
 // opaque alpha byte. A null image when `length` is too short for `size` and `bytesPerLine`, or
 // the layout is not a true-colour one.
 QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout);
+
+// The QImage format imageFromZPixmap answers for a layout.
+QImage::Format imageFormatFor(const ZPixmapLayout& layout);
+// Converts `rows` rows of Z-format pixels into `out` (as wide as the rows, in imageFormatFor's
+// format) from row `firstRow` on; false when the data is short or the layout unsupported.
+bool convertZPixmapRows(const uint8_t* data, size_t length, int rows, int bytesPerLine, const ZPixmapLayout& layout, QImage& out,
+                        int firstRow);

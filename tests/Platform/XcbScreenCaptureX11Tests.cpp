@@ -95,7 +95,26 @@ TEST(XcbScreenCaptureX11, DisplayNamesAreQtScreenNames)
         EXPECT_EQ(QSizeF((*it)->geometry().size()), d.frame.size());
         EXPECT_EQ((*it)->devicePixelRatio(), d.scaleFactor);
         EXPECT_EQ(*it == QGuiApplication::primaryScreen(), d.isMain);
+        if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+            EXPECT_EQ(d.scaleFactor, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        }
     }
+}
+
+TEST(XcbScreenCaptureX11, DisplayNamesAreQtScreenNamesAtScaleTwo)
+{
+    DZ_REQUIRE_X11();
+    // Qt reads its scale once at start-up: the check above runs again in a copy of this program.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=XcbScreenCaptureX11.DisplayNamesAreQtScreenNames"_s});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
 }
 
 TEST(XcbScreenCaptureX11, SeveralMonitorsAreGrabbedOnceAndCutPerDisplay)

@@ -79,6 +79,16 @@ TEST(ZPixmap, RowsFollowTheServersStrideAndShortDataIsRefused)
     EXPECT_TRUE(imageFromZPixmap(p, 11, QSize(1, 2), 8, ZPixmapLayout{}).isNull()) << "one byte short";
     EXPECT_TRUE(imageFromZPixmap(p, size_t(data.size()), QSize(3, 1), 8, ZPixmapLayout{}).isNull()) << "stride below the width";
     EXPECT_TRUE(imageFromZPixmap(nullptr, 0, QSize(1, 1), 4, ZPixmapLayout{}).isNull());
+
+    // Bands of rows go into their place in a larger image, and never past its end.
+    QImage tall(1, 3, QImage::Format_RGB32);
+    tall.fill(Qt::black);
+    EXPECT_TRUE(convertZPixmapRows(p, size_t(data.size()), 2, 8, ZPixmapLayout{}, tall, 1));
+    EXPECT_EQ(tall.pixel(0, 0), 0xff000000u);
+    EXPECT_EQ(tall.pixel(0, 2), 0xff060504u);
+    EXPECT_FALSE(convertZPixmapRows(p, size_t(data.size()), 2, 8, ZPixmapLayout{}, tall, 2));
+    QImage wrongFormat(1, 2, QImage::Format_ARGB32);
+    EXPECT_FALSE(convertZPixmapRows(p, size_t(data.size()), 2, 8, ZPixmapLayout{}, wrongFormat, 0));
     EXPECT_TRUE(imageFromZPixmap(p, size_t(data.size()), QSize(1, 1), 4, ZPixmapLayout{8, 8, 0, 0, 0, true}).isNull())
         << "a palette visual has no channel masks";
 }
