@@ -36,7 +36,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcXcbCapture, "dz.platform.xcbcapture")
+Q_LOGGING_CATEGORY(lcXcbCapture, "dezavovuru.XcbScreenCapture")
 
 namespace {
 
