@@ -1,0 +1,19 @@
+#include "Platform/CapturePlatform.h"
+
+#include "Platform/XcbScreenCapture.h"
+
+#include <memory>
+
+ScreenCaptureServices ScreenCaptureServices::create(const QString& displayName)
+{
+    XcbScreenCapture::Options options;
+    options.displayName = displayName;
+    auto backend = std::make_shared<XcbScreenCapture>(options);
+    return {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(displayName)};
+}
+
+const ScreenCaptureServices& ScreenCaptureServices::shared()
+{
+    static const ScreenCaptureServices services = create();
+    return services;
+}

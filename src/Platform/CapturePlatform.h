@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class ScreenCapturePermission;
+class ScreenGrabber;
+class ScreenTopologySource;
+class WindowList;
+
+// The screen-capture services of the session, from one backend chosen once. Features receive
+// these interfaces and never name a backend; tests build their own from fakes.
+struct ScreenCaptureServices {
+    std::shared_ptr<ScreenTopologySource> topology;
+    std::shared_ptr<ScreenGrabber> grabber;
+    std::shared_ptr<WindowList> windows;
+    std::shared_ptr<ScreenCapturePermission> permission;
+
+    // The backend for the display system: X11 through xcb on `displayName` ($DISPLAY when
+    // empty). Without a reachable display every call answers displayUnavailable or nothing.
+    static ScreenCaptureServices create(const QString& displayName = {});
+    // The process's services, made on first use.
+    static const ScreenCaptureServices& shared();
+};

@@ -1,0 +1,940 @@
+#include "Platform/XcbScreenCapture.h"
+
+#include "Platform/ZPixmap.h"
+
+#include <xcb/composite.h>
+#include <xcb/randr.h>
+#include <xcb/res.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QList>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QScreen>
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcXcbCapture, "dezavovuru.XcbScreenCapture")
+
+namespace {
+
+// An xcb reply that frees itself; the error, if any, is freed too rather than left in the event queue.
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T, typename Cookie, typename Fn>
+Reply<T> reply(xcb_connection_t* c, Cookie cookie, Fn fn)
+{
+    xcb_generic_error_t* error = nullptr;
+    T* r = fn(c, cookie, &error);
+    std::free(error);
+    return Reply<T>(r, &std::free);
+}
+
+bool succeeded(xcb_connection_t* c, xcb_void_cookie_t cookie)
+{
+    xcb_generic_error_t* error = xcb_request_check(c, cookie);
+    std::free(error);
+    return error == nullptr;
+}
+
+void roundTrip(xcb_connection_t* c)
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+ScreenGrabError unavailable()
+{
+    return {ScreenGrabErrorCode::displayUnavailable, u"no connection to the X display"_s};
+}
+
+// The atoms the backend reads, interned once per connection.
+constexpr const char* kAtomNames[] = {
+    "UTF8_STRING", "WM_STATE", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
+    "_NET_ACTIVE_WINDOW", "_NET_WM_NAME", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_FRAME_EXTENTS",
+    "_GTK_FRAME_EXTENTS", "_NET_WM_WINDOW_OPACITY",
+    // The names layerForWindow knows; the reply atoms are mapped back to these.
+    "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_SPLASH",
+    "_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU",
+    "_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_NOTIFICATION", "_NET_WM_WINDOW_TYPE_COMBO",
+    "_NET_WM_WINDOW_TYPE_DND", "_NET_WM_WINDOW_TYPE_NORMAL",
+};
+enum AtomIndex {
+    aUtf8String, aWmState, aWorkArea, aCurrentDesktop, aClientList, aClientListStacking, aActiveWindow, aWmName, aWmPid,
+    aWindowType, aWindowState, aFrameExtents, aGtkFrameExtents, aOpacity, aStateAbove, aStateHidden, aFirstNamed = aStateAbove,
+    aAtomCount = int(std::size(kAtomNames)),
+};
+
+QByteArray propertyBytes(const xcb_get_property_reply_t* r)
+{
+    if (!r || r->type == XCB_ATOM_NONE)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+}
+
+std::vector<uint32_t> propertyCardinals(const xcb_get_property_reply_t* r)
+{
+    if (!r || r->type == XCB_ATOM_NONE || r->format != 32)
+        return {};
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+    return std::vector<uint32_t>(v, v + xcb_get_property_value_length(r) / 4);
+}
+
+xcb_get_property_cookie_t getProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t atom, uint32_t longs = 1024)
+{
+    return xcb_get_property(c, 0, w, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, longs);
+}
+
+} // namespace
+
+double x11ScaleFactor()
+{
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); app && QThread::currentThread() == app->thread())
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            return screen->devicePixelRatio();
+    bool ok = false;
+    const double env = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && env > 0 && std::isfinite(env) ? env : 1.0;
+}
+
+struct XcbScreenCapture::State {
+    Options options;
+    std::mutex mutex;
+    xcb_connection_t* c = nullptr;
+    int screenNumber = 0;
+    xcb_window_t root = XCB_NONE;
+    uint16_t rootWidth = 0, rootHeight = 0;
+    ZPixmapLayout rootLayout;
+    std::array<xcb_atom_t, aAtomCount> atoms{};
+    QHash<xcb_atom_t, QString> atomNames;  // the named atoms, for layerForWindow
+    xcb_atom_t compositorSelection = XCB_NONE;
+    double scale = 1.0;
+
+    bool shm = false;
+    uint8_t randrMinor = 0;
+    bool randr = false, xfixes = false, composite = false, res = false;
+
+    // The shared-memory segment, kept between grabs and grown when needed.
+    xcb_shm_seg_t segment = 0;
+    int shmId = -1;
+    uint8_t* shmAddress = nullptr;
+    size_t shmSize = 0;
+
+    ~State()
+    {
+        if (!c)
+            return;
+        releaseSegment();
+        xcb_disconnect(c);
+    }
+
+    void connect()
+    {
+        const QByteArray name = options.displayName.toLocal8Bit();
+        xcb_connection_t* conn = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber);
+        if (xcb_connection_has_error(conn)) {
+            xcb_disconnect(conn);
+            qCWarning(lcXcbCapture) << "cannot open the X display" << options.displayName;
+            return;
+        }
+        c = conn;
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        const xcb_screen_t* screen = it.data;
+        root = screen->root;
+        rootWidth = screen->width_in_pixels;
+        rootHeight = screen->height_in_pixels;
+        rootLayout = layoutFor(screen->root_depth, screen->root_visual);
+
+        xcb_prefetch_extension_data(c, &xcb_shm_id);
+        xcb_prefetch_extension_data(c, &xcb_randr_id);
+        xcb_prefetch_extension_data(c, &xcb_xfixes_id);
+        xcb_prefetch_extension_data(c, &xcb_composite_id);
+        xcb_prefetch_extension_data(c, &xcb_res_id);
+
+        std::array<xcb_intern_atom_cookie_t, aAtomCount> cookies{};
+        for (int i = 0; i < aAtomCount; ++i)
+            cookies[size_t(i)] = xcb_intern_atom(c, 0, uint16_t(std::strlen(kAtomNames[i])), kAtomNames[i]);
+        const QByteArray cm = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
+        auto cmCookie = xcb_intern_atom(c, 0, uint16_t(cm.size()), cm.constData());
+        for (int i = 0; i < aAtomCount; ++i) {
+            auto r = reply<xcb_intern_atom_reply_t>(c, cookies[size_t(i)], xcb_intern_atom_reply);
+            atoms[size_t(i)] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+            if (i >= aFirstNamed && r)
+                atomNames.insert(r->atom, QString::fromLatin1(kAtomNames[i]));
+        }
+        if (auto r = reply<xcb_intern_atom_reply_t>(c, cmCookie, xcb_intern_atom_reply))
+            compositorSelection = r->atom;
+
+        auto present = [&](xcb_extension_t* ext) {
+            const xcb_query_extension_reply_t* data = xcb_get_extension_data(c, ext);
+            return data && data->present;
+        };
+        if (options.useSharedMemory && present(&xcb_shm_id))
+            shm = bool(reply<xcb_shm_query_version_reply_t>(c, xcb_shm_query_version(c), xcb_shm_query_version_reply));
+        if (present(&xcb_randr_id))
+            if (auto r = reply<xcb_randr_query_version_reply_t>(c, xcb_randr_query_version(c, 1, 5), xcb_randr_query_version_reply);
+                r && (r->major_version > 1 || r->minor_version >= 2)) {
+                randr = true;
+                randrMinor = r->major_version > 1 ? 5 : uint8_t(r->minor_version);
+            }
+        if (present(&xcb_xfixes_id))
+            xfixes = bool(reply<xcb_xfixes_query_version_reply_t>(c, xcb_xfixes_query_version(c, 4, 0), xcb_xfixes_query_version_reply));
+        if (present(&xcb_composite_id))
+            if (auto r = reply<xcb_composite_query_version_reply_t>(c, xcb_composite_query_version(c, 0, 4),
+                                                                    xcb_composite_query_version_reply))
+                composite = r->major_version > 0 || r->minor_version >= 2;
+        if (present(&xcb_res_id))
+            if (auto r = reply<xcb_res_query_version_reply_t>(c, xcb_res_query_version(c, 1, 2), xcb_res_query_version_reply))
+                res = r->server_major > 1 || r->server_minor >= 2;
+    }
+
+    ZPixmapLayout layoutFor(uint8_t depth, xcb_visualid_t visual) const
+    {
+        ZPixmapLayout layout;
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        layout.depth = depth;
+        layout.lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+        for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+            if (f.data->depth == depth)
+                layout.bitsPerPixel = f.data->bits_per_pixel;
+        for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
+            for (auto dp = xcb_screen_allowed_depths_iterator(s.data); dp.rem; xcb_depth_next(&dp))
+                for (auto v = xcb_depth_visuals_iterator(dp.data); v.rem; xcb_visualtype_next(&v))
+                    if (v.data->visual_id == visual) {
+                        layout.redMask = v.data->red_mask;
+                        layout.greenMask = v.data->green_mask;
+                        layout.blueMask = v.data->blue_mask;
+                        if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
+                            layout.redMask = layout.greenMask = layout.blueMask = 0;
+                    }
+        return layout;
+    }
+
+    int bytesPerLine(int width, const ZPixmapLayout& layout) const
+    {
+        int pad = 32;
+        for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f))
+            if (f.data->depth == layout.depth)
+                pad = f.data->scanline_pad;
+        const int bits = width * layout.bitsPerPixel;
+        return ((bits + pad - 1) / pad) * pad / 8;
+    }
+
+    // Errors of requests without replies land in the event queue; nothing reads events here.
+    void drainEvents()
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c))
+            std::free(e);
+    }
+
+    void releaseSegment()
+    {
+        if (segment) {
+            xcb_shm_detach(c, segment);
+            xcb_flush(c);
+        }
+        if (shmAddress)
+            shmdt(shmAddress);
+        segment = 0;
+        shmAddress = nullptr;
+        shmId = -1;
+        shmSize = 0;
+    }
+
+    bool ensureSegment(size_t bytes)
+    {
+        if (segment && shmSize >= bytes)
+            return true;
+        releaseSegment();
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (id < 0)
+            return false;
+        void* address = shmat(id, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1)) {
+            shmctl(id, IPC_RMID, nullptr);
+            return false;
+        }
+        const xcb_shm_seg_t seg = xcb_generate_id(c);
+        const bool attached = succeeded(c, xcb_shm_attach_checked(c, seg, uint32_t(id), 0));
+        // Marked for removal now: the kernel frees it once the server and we have detached.
+        shmctl(id, IPC_RMID, nullptr);
+        if (!attached) {
+            shmdt(address);
+            // A remote or sandboxed client: the server cannot see our memory.
+            qCInfo(lcXcbCapture) << "MIT-SHM attach refused; grabbing with GetImage";
+            shm = false;
+            return false;
+        }
+        segment = seg;
+        shmId = id;
+        shmAddress = static_cast<uint8_t*>(address);
+        shmSize = bytes;
+        return true;
+    }
+
+    // Pixels of `drawable` (a window or pixmap of the given layout) in `area`, drawable coordinates.
+    std::expected<QImage, ScreenGrabError> readPixels(xcb_drawable_t drawable, const QRect& area, const ZPixmapLayout& layout)
+    {
+        const int stride = bytesPerLine(area.width(), layout);
+        const size_t bytes = size_t(stride) * size_t(area.height());
+        if (shm && ensureSegment(bytes)) {
+            auto cookie = xcb_shm_get_image(c, drawable, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
+                                            uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0);
+            if (auto r = reply<xcb_shm_get_image_reply_t>(c, cookie, xcb_shm_get_image_reply)) {
+                QImage image = imageFromZPixmap(shmAddress, bytes, area.size(), stride, layout);
+                if (!image.isNull())
+                    return image;
+                return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"unsupported pixel format"_s});
+            }
+            // Fall through: GetImage reports the same failure, or succeeds where SHM could not.
+        }
+        // GetImage in bands of about 256 KiB, all asked at once: one reply of the whole area
+        // would be a fresh multi-megabyte buffer on every grab.
+        QImage image(area.size(), imageFormatFor(layout));
+        if (image.isNull())
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
+        const int band = std::max(1, (256 * 1024) / std::max(1, stride));
+        std::vector<xcb_get_image_cookie_t> cookies;
+        for (int y = 0; y < area.height(); y += band)
+            cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(area.x()), int16_t(area.y() + y),
+                                            uint16_t(area.width()), uint16_t(std::min(band, area.height() - y)), ~0u));
+        bool ok = true;
+        for (size_t i = 0; i < cookies.size(); ++i) {
+            auto r = reply<xcb_get_image_reply_t>(c, cookies[i], xcb_get_image_reply);
+            const int y = int(i) * band;
+            ok = ok && r &&
+                 convertZPixmapRows(xcb_get_image_data(r.get()), size_t(xcb_get_image_data_length(r.get())),
+                                    std::min(band, area.height() - y), stride, layout, image, y);
+        }
+        if (!ok)
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the X server refused the image request"_s});
+        return image;
+    }
+
+    // Root pixels of `area` at exactly its size; what lies outside the root window is opaque black.
+    std::expected<QImage, ScreenGrabError> grabRoot(const QRect& area)
+    {
+        const QRect inside = area.intersected(QRect(0, 0, rootWidth, rootHeight));
+        if (inside == area)
+            return readPixels(root, area, rootLayout);
+        QImage canvas(area.size(), QImage::Format_RGB32);
+        if (canvas.isNull())
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
+        canvas.fill(Qt::black);
+        if (!inside.isEmpty()) {
+            auto part = readPixels(root, inside, rootLayout);
+            if (!part)
+                return part;
+            QPainter painter(&canvas);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(inside.topLeft() - area.topLeft(), *part);
+        }
+        return canvas;
+    }
+
+    std::optional<CursorImage> cursor()
+    {
+        if (!xfixes)
+            return std::nullopt;
+        auto r = reply<xcb_xfixes_get_cursor_image_reply_t>(c, xcb_xfixes_get_cursor_image(c), xcb_xfixes_get_cursor_image_reply);
+        if (!r || r->width == 0 || r->height == 0)
+            return std::nullopt;
+        const int count = xcb_xfixes_get_cursor_image_cursor_image_length(r.get());
+        if (count < int(r->width) * int(r->height))
+            return std::nullopt;
+        CursorImage out;
+        // XFixes gives premultiplied ARGB, one 32-bit value per pixel.
+        out.image = QImage(r->width, r->height, QImage::Format_ARGB32_Premultiplied);
+        const uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(r.get());
+        for (int y = 0; y < r->height; ++y)
+            std::memcpy(out.image.scanLine(y), pixels + y * r->width, size_t(r->width) * 4);
+        out.hotSpot = QPoint(r->xhot, r->yhot);
+        out.position = QPoint(r->x, r->y);
+        return out;
+    }
+
+    std::optional<int32_t> resolvedPid(xcb_window_t w)
+    {
+        if (!res)
+            return std::nullopt;
+        xcb_res_client_id_spec_t spec{w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        auto r = reply<xcb_res_query_client_ids_reply_t>(c, xcb_res_query_client_ids(c, 1, &spec), xcb_res_query_client_ids_reply);
+        return r ? pidFrom(r.get()) : std::nullopt;
+    }
+
+    static std::optional<int32_t> pidFrom(xcb_res_query_client_ids_reply_t* r)
+    {
+        for (auto it = xcb_res_query_client_ids_ids_iterator(r); it.rem; xcb_res_client_id_value_next(&it))
+            if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && it.data->length >= 4)
+                return int32_t(*xcb_res_client_id_value_value(it.data));
+        return std::nullopt;
+    }
+
+    // The child of the root window that holds `w` (its frame under a reparenting window manager).
+    std::optional<xcb_window_t> topLevelOf(xcb_window_t w)
+    {
+        for (int depth = 0; depth < 64; ++depth) {
+            auto r = reply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, w), xcb_query_tree_reply);
+            if (!r)
+                return std::nullopt;
+            if (r->parent == root || r->parent == XCB_NONE)
+                return w;
+            w = r->parent;
+        }
+        return std::nullopt;
+    }
+
+    bool compositorRunning()
+    {
+        if (compositorSelection == XCB_NONE)
+            return false;
+        auto r = reply<xcb_get_selection_owner_reply_t>(c, xcb_get_selection_owner(c, compositorSelection),
+                                                        xcb_get_selection_owner_reply);
+        return r && r->owner != XCB_NONE;
+    }
+
+    std::vector<MonitorGeometry> monitors();
+    QRect workArea();
+
+    // Own windows hidden for one grab.
+    struct Hidden {
+        xcb_window_t window;
+        xcb_window_t topLevel;
+    };
+    std::vector<Hidden> hide(const std::vector<uint32_t>& windows, std::chrono::milliseconds repaintWait);
+    void show(const std::vector<Hidden>& hidden);
+
+    std::vector<WindowInfo> windowList(const WindowListOptions& options);
+};
+
+std::vector<MonitorGeometry> XcbScreenCapture::State::monitors()
+{
+    std::vector<MonitorGeometry> out;
+    if (randr && randrMinor >= 5) {
+        auto r = reply<xcb_randr_get_monitors_reply_t>(c, xcb_randr_get_monitors(c, root, 1), xcb_randr_get_monitors_reply);
+        if (r) {
+            std::vector<std::pair<MonitorGeometry, xcb_get_atom_name_cookie_t>> pending;
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(r.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+                const xcb_randr_monitor_info_t* m = it.data;
+                if (m->width == 0 || m->height == 0)
+                    continue;
+                MonitorGeometry g;
+                g.pixels = QRect(m->x, m->y, m->width, m->height);
+                g.primary = m->primary;
+                pending.emplace_back(g, xcb_get_atom_name(c, m->name));
+            }
+            for (auto& [g, cookie] : pending) {
+                if (auto name = reply<xcb_get_atom_name_reply_t>(c, cookie, xcb_get_atom_name_reply))
+                    g.name = QString::fromUtf8(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+                out.push_back(g);
+            }
+        }
+    } else if (randr) {
+        auto resources = reply<xcb_randr_get_screen_resources_current_reply_t>(c, xcb_randr_get_screen_resources_current(c, root),
+                                                                                xcb_randr_get_screen_resources_current_reply);
+        auto primary = reply<xcb_randr_get_output_primary_reply_t>(c, xcb_randr_get_output_primary(c, root),
+                                                                   xcb_randr_get_output_primary_reply);
+        if (resources) {
+            const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
+            const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+            for (int i = 0; i < count; ++i) {
+                auto info = reply<xcb_randr_get_output_info_reply_t>(
+                    c, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp), xcb_randr_get_output_info_reply);
+                if (!info || info->crtc == XCB_NONE || info->connection != XCB_RANDR_CONNECTION_CONNECTED)
+                    continue;
+                auto crtc = reply<xcb_randr_get_crtc_info_reply_t>(
+                    c, xcb_randr_get_crtc_info(c, info->crtc, resources->config_timestamp), xcb_randr_get_crtc_info_reply);
+                if (!crtc || crtc->width == 0 || crtc->height == 0)
+                    continue;
+                MonitorGeometry g;
+                g.name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+                                           xcb_randr_get_output_info_name_length(info.get()));
+                g.pixels = QRect(crtc->x, crtc->y, crtc->width, crtc->height);
+                g.primary = primary && primary->output == outputs[i];
+                // Clones show the same picture: one display.
+                if (std::none_of(out.begin(), out.end(), [&](const MonitorGeometry& o) { return o.pixels == g.pixels; }))
+                    out.push_back(g);
+                else if (g.primary)
+                    std::find_if(out.begin(), out.end(), [&](const MonitorGeometry& o) { return o.pixels == g.pixels; })->primary = true;
+            }
+        }
+    }
+    if (out.empty())
+        out.push_back({u"screen"_s, QRect(0, 0, rootWidth, rootHeight), {}, true});
+
+    const QRect work = workArea();
+    for (MonitorGeometry& m : out)
+        m.workArea = work.intersected(m.pixels);
+    return out;
+}
+
+QRect XcbScreenCapture::State::workArea()
+{
+    auto areaCookie = getProperty(c, root, atoms[aWorkArea]);
+    auto deskCookie = getProperty(c, root, atoms[aCurrentDesktop], 1);
+    auto area = reply<xcb_get_property_reply_t>(c, areaCookie, xcb_get_property_reply);
+    auto desk = reply<xcb_get_property_reply_t>(c, deskCookie, xcb_get_property_reply);
+    const std::vector<uint32_t> values = propertyCardinals(area.get());
+    const std::vector<uint32_t> current = propertyCardinals(desk.get());
+    size_t index = current.empty() ? 0 : current.front();
+    if ((index + 1) * 4 > values.size())
+        index = 0;
+    if (values.size() < 4)
+        return {};
+    return QRect(int(values[index * 4]), int(values[index * 4 + 1]), int(values[index * 4 + 2]), int(values[index * 4 + 3]));
+}
+
+std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const std::vector<uint32_t>& windows,
+                                                                            std::chrono::milliseconds repaintWait)
+{
+    std::vector<Hidden> hidden;
+    const int32_t ownPid = int32_t(getpid());
+    for (const uint32_t w : windows) {
+        auto attributes = reply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
+        if (!attributes || attributes->map_state == XCB_MAP_STATE_UNMAPPED)
+            continue;
+        // Only this process's windows: the server knows which client made each window.
+        std::optional<int32_t> pid = resolvedPid(w);
+        if (!pid) {
+            auto r = reply<xcb_get_property_reply_t>(c, getProperty(c, w, atoms[aWmPid], 1), xcb_get_property_reply);
+            const auto values = propertyCardinals(r.get());
+            if (!values.empty())
+                pid = int32_t(values.front());
+        }
+        if (pid != ownPid) {
+            qCWarning(lcXcbCapture) << "not hiding window" << Qt::hex << w << "of another program for a grab";
+            continue;
+        }
+        const std::optional<xcb_window_t> top = topLevelOf(w);
+        auto state = reply<xcb_get_property_reply_t>(c, getProperty(c, w, atoms[aWmState], 2), xcb_get_property_reply);
+        const bool managed = state && state->type != XCB_ATOM_NONE;
+        xcb_unmap_window(c, w);
+        if (managed) {
+            // ICCCM 4.1.4: a client withdraws a managed window with a synthetic UnmapNotify to the root.
+            char event[32] = {};
+            auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+            unmap->response_type = XCB_UNMAP_NOTIFY;
+            unmap->event = root;
+            unmap->window = w;
+            xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, event);
+        }
+        hidden.push_back({w, top.value_or(w)});
+    }
+    if (hidden.empty())
+        return hidden;
+    roundTrip(c);
+
+    // The window manager takes the frames down on its own time; wait until it has.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (;;) {
+        bool allGone = true;
+        for (const Hidden& h : hidden) {
+            auto a = reply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, h.topLevel),
+                                                              xcb_get_window_attributes_reply);
+            if (a && a->map_state == XCB_MAP_STATE_VIEWABLE)
+                allGone = false;
+        }
+        if (allGone || std::chrono::steady_clock::now() > deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (repaintWait.count() > 0)
+        std::this_thread::sleep_for(repaintWait);
+    return hidden;
+}
+
+void XcbScreenCapture::State::show(const std::vector<Hidden>& hidden)
+{
+    for (const Hidden& h : hidden)
+        xcb_map_window(c, h.window);
+    if (!hidden.empty())
+        roundTrip(c);
+}
+
+std::vector<WindowInfo> XcbScreenCapture::State::windowList(const WindowListOptions& options)
+{
+    // The root's children in stacking order, bottom first: frames of managed windows and
+    // override-redirect windows interleaved exactly as the server stacks them.
+    auto tree = reply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, root), xcb_query_tree_reply);
+    if (!tree)
+        return {};
+    const xcb_window_t* childrenData = xcb_query_tree_children(tree.get());
+    const std::vector<xcb_window_t> children(childrenData, childrenData + xcb_query_tree_children_length(tree.get()));
+
+    auto stackingCookie = getProperty(c, root, atoms[aClientListStacking], 65536);
+    auto listCookie = getProperty(c, root, atoms[aClientList], 65536);
+    auto stackingReply = reply<xcb_get_property_reply_t>(c, stackingCookie, xcb_get_property_reply);
+    auto listReply = reply<xcb_get_property_reply_t>(c, listCookie, xcb_get_property_reply);
+    std::vector<uint32_t> clients = propertyCardinals(stackingReply.get());
+    if (clients.empty())
+        clients = propertyCardinals(listReply.get());
+    const bool hasWindowManager = stackingReply && stackingReply->type != XCB_ATOM_NONE;
+
+    // Each managed client's top-level frame.
+    QHash<xcb_window_t, xcb_window_t> clientOfTop;
+    for (const uint32_t client : clients)
+        if (const auto top = topLevelOf(client))
+            clientOfTop.insert(*top, client);
+
+    std::vector<xcb_get_window_attributes_cookie_t> attributeCookies;
+    attributeCookies.reserve(children.size());
+    for (const xcb_window_t child : children)
+        attributeCookies.push_back(xcb_get_window_attributes(c, child));
+
+    struct Entry {
+        xcb_window_t window;
+        xcb_window_t top;
+        bool managed;
+        bool overrideRedirect;
+    };
+    std::vector<Entry> entries;
+    QSet<xcb_window_t> placed;
+    for (size_t i = children.size(); i-- > 0;) {
+        auto a = reply<xcb_get_window_attributes_reply_t>(c, attributeCookies[i], xcb_get_window_attributes_reply);
+        const xcb_window_t child = children[i];
+        if (auto it = clientOfTop.constFind(child); it != clientOfTop.constEnd()) {
+            entries.push_back({*it, child, true, false});
+            placed.insert(*it);
+            continue;
+        }
+        if (!a || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        // Unmapped override-redirect windows are helpers and hidden menus, not windows to list.
+        if (a->override_redirect && a->map_state == XCB_MAP_STATE_VIEWABLE)
+            entries.push_back({child, child, false, true});
+        else if (!hasWindowManager && !a->override_redirect)
+            entries.push_back({child, child, false, false});
+    }
+    for (size_t i = clients.size(); i-- > 0;)
+        if (!placed.contains(clients[i]))
+            entries.push_back({clients[i], clients[i], true, false});
+
+    // Ask everything at once, then read the answers.
+    struct Pending {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry, topGeometry;
+        xcb_translate_coordinates_cookie_t position;
+        xcb_get_property_cookie_t netName, name, wmClass, pid, type, state, extents, gtkExtents, opacity, topOpacity;
+        xcb_res_query_client_ids_cookie_t res;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(entries.size());
+    for (const Entry& e : entries) {
+        Pending p{};
+        p.attributes = xcb_get_window_attributes(c, e.window);
+        p.geometry = xcb_get_geometry(c, e.window);
+        p.topGeometry = xcb_get_geometry(c, e.top);
+        p.position = xcb_translate_coordinates(c, e.window, root, 0, 0);
+        p.netName = getProperty(c, e.window, atoms[aWmName]);
+        p.name = getProperty(c, e.window, XCB_ATOM_WM_NAME);
+        p.wmClass = getProperty(c, e.window, XCB_ATOM_WM_CLASS);
+        p.pid = getProperty(c, e.window, atoms[aWmPid], 1);
+        p.type = getProperty(c, e.window, atoms[aWindowType], 32);
+        p.state = getProperty(c, e.window, atoms[aWindowState], 32);
+        p.extents = getProperty(c, e.window, atoms[aFrameExtents], 4);
+        p.gtkExtents = getProperty(c, e.window, atoms[aGtkFrameExtents], 4);
+        p.opacity = getProperty(c, e.window, atoms[aOpacity], 1);
+        p.topOpacity = getProperty(c, e.top, atoms[aOpacity], 1);
+        if (res) {
+            xcb_res_client_id_spec_t spec{e.window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+            p.res = xcb_res_query_client_ids(c, 1, &spec);
+        }
+        pending.push_back(p);
+    }
+
+    std::vector<WindowInfo> out;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        Pending& p = pending[i];
+        auto property = [&](xcb_get_property_cookie_t cookie) {
+            return reply<xcb_get_property_reply_t>(c, cookie, xcb_get_property_reply);
+        };
+        auto attributes = reply<xcb_get_window_attributes_reply_t>(c, p.attributes, xcb_get_window_attributes_reply);
+        auto geometry = reply<xcb_get_geometry_reply_t>(c, p.geometry, xcb_get_geometry_reply);
+        auto topGeometry = reply<xcb_get_geometry_reply_t>(c, p.topGeometry, xcb_get_geometry_reply);
+        auto position = reply<xcb_translate_coordinates_reply_t>(c, p.position, xcb_translate_coordinates_reply);
+        auto netName = property(p.netName), name = property(p.name), wmClass = property(p.wmClass), pid = property(p.pid);
+        auto type = property(p.type), state = property(p.state), extents = property(p.extents), gtkExtents = property(p.gtkExtents);
+        auto opacity = property(p.opacity), topOpacity = property(p.topOpacity);
+        Reply<xcb_res_query_client_ids_reply_t> resReply(nullptr, &std::free);
+        if (res)
+            resReply = reply<xcb_res_query_client_ids_reply_t>(c, p.res, xcb_res_query_client_ids_reply);
+        // Gone while we were asking.
+        if (!attributes || !geometry || !position || !topGeometry)
+            continue;
+
+        WindowInfo info;
+        info.windowId = e.window;
+
+        std::vector<QString> typeNames, stateNames;
+        for (const uint32_t atom : propertyCardinals(type.get()))
+            typeNames.push_back(atomNames.value(atom));
+        for (const uint32_t atom : propertyCardinals(state.get()))
+            stateNames.push_back(atomNames.value(atom));
+        info.layer = layerForWindow(typeNames, stateNames, e.overrideRedirect);
+        info.isDesktopElement = info.layer == WindowLayer::desktop;
+        const bool minimised = std::find(stateNames.begin(), stateNames.end(), u"_NET_WM_STATE_HIDDEN"_s) != stateNames.end();
+        info.isOnScreen = attributes->map_state == XCB_MAP_STATE_VIEWABLE && !minimised;
+
+        if (!e.managed) {
+            // The window itself is the top level; its outer edge includes the border.
+            const int border = topGeometry->border_width;
+            info.frame = QRect(topGeometry->x, topGeometry->y, topGeometry->width + 2 * border, topGeometry->height + 2 * border);
+        } else {
+            const QRect client(position->dst_x, position->dst_y, geometry->width, geometry->height);
+            const std::vector<uint32_t> ext = propertyCardinals(extents.get());
+            if (ext.size() >= 4)
+                info.frame = client.adjusted(-int(ext[0]), -int(ext[2]), int(ext[1]), int(ext[3]));
+            else if (e.top != e.window)
+                info.frame = QRect(topGeometry->x, topGeometry->y, topGeometry->width + 2 * topGeometry->border_width,
+                                   topGeometry->height + 2 * topGeometry->border_width);
+            else
+                info.frame = client;
+        }
+        // Client-side decorations draw their shadow inside the window; the window ends where the shadow begins.
+        if (const std::vector<uint32_t> gtk = propertyCardinals(gtkExtents.get()); gtk.size() >= 4) {
+            const QRect inner = info.frame.adjusted(int(gtk[0]), int(gtk[2]), -int(gtk[1]), -int(gtk[3]));
+            if (inner.isValid())
+                info.frame = inner;
+        }
+
+        std::vector<uint32_t> alpha = propertyCardinals(opacity.get());
+        if (alpha.empty())
+            alpha = propertyCardinals(topOpacity.get());
+        if (!alpha.empty())
+            info.alpha = double(alpha.front()) / double(0xffffffffu);
+
+        // The server's word for the owning process first; _NET_WM_PID is what the client claims.
+        if (resReply)
+            info.ownerPid = pidFrom(resReply.get());
+        if (!info.ownerPid)
+            if (const std::vector<uint32_t> claimed = propertyCardinals(pid.get()); !claimed.empty())
+                info.ownerPid = int32_t(claimed.front());
+
+        const QByteArray cls = propertyBytes(wmClass.get());
+        if (!cls.isEmpty()) {
+            const QList<QByteArray> parts = cls.split('\0');
+            const QByteArray klass = parts.size() >= 2 && !parts[1].isEmpty() ? parts[1] : parts[0];
+            info.ownerName = QString::fromUtf8(klass);
+        }
+
+        if (netName && netName->type == atoms[aUtf8String])
+            info.title = QString::fromUtf8(propertyBytes(netName.get()));
+        else if (name && name->type == XCB_ATOM_STRING)
+            info.title = QString::fromLatin1(propertyBytes(name.get()));
+        else if (name && name->type != XCB_ATOM_NONE)
+            info.title = QString::fromUtf8(propertyBytes(name.get()));
+
+        if (options.onScreenOnly && !info.isOnScreen)
+            continue;
+        if (!options.includeDesktopElements && info.isDesktopElement)
+            continue;
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+XcbScreenCapture::XcbScreenCapture() : XcbScreenCapture(Options{}) {}
+
+XcbScreenCapture::XcbScreenCapture(Options options) : d(std::make_unique<State>())
+{
+    d->options = std::move(options);
+    d->scale = d->options.scaleFactor.value_or(x11ScaleFactor());
+    d->connect();
+}
+
+XcbScreenCapture::~XcbScreenCapture() = default;
+
+bool XcbScreenCapture::isConnected() const
+{
+    return d->c != nullptr;
+}
+
+bool XcbScreenCapture::usesSharedMemory() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->shm;
+}
+
+std::expected<ScreenTopology, ScreenGrabError> XcbScreenCapture::currentTopology()
+{
+    // Qt's screens may only be asked on the GUI thread; other threads use the last answer.
+    std::optional<double> scale;
+    if (!d->options.scaleFactor && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        scale = x11ScaleFactor();
+    std::lock_guard lock(d->mutex);
+    if (scale)
+        d->scale = *scale;
+    if (!d->c)
+        return std::unexpected(unavailable());
+    d->drainEvents();
+    return ScreenTopology::fromMonitors(d->monitors(), d->scale);
+}
+
+std::expected<QImage, ScreenGrabError> XcbScreenCapture::grabArea(const QRect& rootPixels, const GrabOptions& options)
+{
+    if (rootPixels.isEmpty())
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is empty"_s});
+    std::lock_guard lock(d->mutex);
+    if (!d->c)
+        return std::unexpected(unavailable());
+    d->drainEvents();
+    const auto hidden = d->hide(options.hiddenWindows, options.repaintWait);
+    auto image = d->grabRoot(rootPixels);
+    d->show(hidden);
+    if (image && options.showCursor)
+        if (const auto cursor = d->cursor())
+            compositeCursor(*image, rootPixels.topLeft(), *cursor);
+    return image;
+}
+
+std::expected<std::vector<DisplayImage>, ScreenGrabError> XcbScreenCapture::grabDisplays(const std::vector<uint32_t>& displayIds,
+                                                                                         const GrabOptions& options)
+{
+    std::lock_guard lock(d->mutex);
+    if (!d->c)
+        return std::unexpected(unavailable());
+    d->drainEvents();
+    const ScreenTopology topology = ScreenTopology::fromMonitors(d->monitors(), d->scale);
+    std::vector<DisplayInfo> wanted;
+    if (displayIds.empty())
+        wanted = topology.displays();
+    for (const uint32_t id : displayIds) {
+        const DisplayInfo* display = topology.display(id);
+        if (!display)
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::displayNotFound, u"no display %1"_s.arg(id)});
+        wanted.push_back(*display);
+    }
+    QRect bounds;
+    for (const DisplayInfo& display : wanted)
+        bounds |= display.pixelGeometry;
+
+    const auto hidden = d->hide(options.hiddenWindows, options.repaintWait);
+    auto image = d->grabRoot(bounds);
+    d->show(hidden);
+    if (!image)
+        return std::unexpected(image.error());
+
+    const std::optional<CursorImage> cursor = options.showCursor ? d->cursor() : std::nullopt;
+    std::vector<DisplayImage> out;
+    for (const DisplayInfo& display : wanted) {
+        QImage part = display.pixelGeometry == bounds ? *image : image->copy(display.pixelGeometry.translated(-bounds.topLeft()));
+        if (cursor)
+            compositeCursor(part, display.pixelGeometry.topLeft(), *cursor);
+        out.push_back({display, std::move(part)});
+    }
+    return out;
+}
+
+bool XcbScreenCapture::canGrabWindowsAlone()
+{
+    std::lock_guard lock(d->mutex);
+    return d->c && d->composite && d->compositorRunning();
+}
+
+std::expected<QImage, ScreenGrabError> XcbScreenCapture::grabWindow(uint32_t windowId, const GrabOptions& options)
+{
+    std::lock_guard lock(d->mutex);
+    if (!d->c)
+        return std::unexpected(unavailable());
+    d->drainEvents();
+    xcb_connection_t* c = d->c;
+    if (!d->composite || !d->compositorRunning())
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::notAvailable, u"no compositing manager runs"_s});
+    const std::optional<xcb_window_t> top = d->topLevelOf(windowId);
+    if (!top)
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::windowNotFound, u"no window %1"_s.arg(windowId)});
+    auto attributes = reply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, *top), xcb_get_window_attributes_reply);
+    auto geometry = reply<xcb_get_geometry_reply_t>(c, xcb_get_geometry(c, *top), xcb_get_geometry_reply);
+    if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::windowNotFound, u"window %1 is not shown"_s.arg(windowId)});
+
+    // The pixmap holds the whole window with its border, as the compositing manager paints it.
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    if (!succeeded(c, xcb_composite_name_window_pixmap_checked(c, *top, pixmap)))
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::notAvailable, u"window %1 is not redirected"_s.arg(windowId)});
+    const int border = geometry->border_width;
+    const QRect area(0, 0, geometry->width + 2 * border, geometry->height + 2 * border);
+    auto image = d->readPixels(pixmap, area, d->layoutFor(geometry->depth, attributes->visual));
+    xcb_free_pixmap(c, pixmap);
+    xcb_flush(c);
+    if (image && options.showCursor)
+        if (const auto cursor = d->cursor())
+            compositeCursor(*image, QPoint(geometry->x, geometry->y), *cursor);
+    return image;
+}
+
+std::vector<WindowInfo> XcbScreenCapture::windows(const WindowListOptions& options)
+{
+    std::lock_guard lock(d->mutex);
+    if (!d->c)
+        return {};
+    d->drainEvents();
+    return d->windowList(options);
+}
+
+std::optional<uint32_t> XcbScreenCapture::activeWindow()
+{
+    std::lock_guard lock(d->mutex);
+    if (!d->c)
+        return std::nullopt;
+    d->drainEvents();
+    auto r = reply<xcb_get_property_reply_t>(d->c, getProperty(d->c, d->root, d->atoms[aActiveWindow], 1), xcb_get_property_reply);
+    const std::vector<uint32_t> values = propertyCardinals(r.get());
+    if (values.empty() || values.front() == XCB_NONE)
+        return std::nullopt;
+    return values.front();
+}
+
+std::optional<CursorImage> XcbScreenCapture::cursorImage()
+{
+    std::lock_guard lock(d->mutex);
+    if (!d->c)
+        return std::nullopt;
+    return d->cursor();
+}
+
+bool XcbScreenCapturePermission::preflight()
+{
+    const QByteArray name = m_displayName.toLocal8Bit();
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber);
+    bool granted = false;
+    if (!xcb_connection_has_error(c)) {
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (it.data) {
+            auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, it.data->root, 0, 0, 1, 1, ~0u);
+            granted = bool(reply<xcb_get_image_reply_t>(c, cookie, xcb_get_image_reply));
+        }
+    }
+    xcb_disconnect(c);
+    return granted;
+}
