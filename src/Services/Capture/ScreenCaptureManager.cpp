@@ -71,7 +71,16 @@ ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
     updatePermissionStatus(true);
 }
 
-ScreenCaptureManager::~ScreenCaptureManager() = default;
+ScreenCaptureManager::~ScreenCaptureManager()
+{
+    // A probe still running ends here, without answering into a manager that is going away.
+    for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished(1000);
+        delete process;
+    }
+}
 
 ScreenCaptureManager& ScreenCaptureManager::shared()
 {

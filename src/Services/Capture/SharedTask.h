@@ -23,15 +23,14 @@ public:
     const T* result() const { return m_result ? &*m_result : nullptr; }
 
     // Runs `continuation` with the value: at once when it is there, else when it arrives. Skipped
-    // when `context` is destroyed first.
+    // when `context` (if given) is destroyed first.
     void then(const QObject* context, Continuation continuation)
     {
         if (m_result) {
-            if (context)
-                continuation(*m_result);
+            continuation(*m_result);
             return;
         }
-        m_waiting.push_back({QPointer<const QObject>(context), std::move(continuation)});
+        m_waiting.push_back({context != nullptr, QPointer<const QObject>(context), std::move(continuation)});
     }
 
     // Stores the value and runs the waiting continuations in the order they were added. A second
@@ -42,12 +41,17 @@ public:
             return;
         m_result = std::move(value);
         auto waiting = std::exchange(m_waiting, {});
-        for (auto& [context, continuation] : waiting)
-            if (context)
-                continuation(*m_result);
+        for (auto& waiter : waiting)
+            if (!waiter.guarded || waiter.context)
+                waiter.continuation(*m_result);
     }
 
 private:
     std::optional<T> m_result;
-    std::vector<std::pair<QPointer<const QObject>, Continuation>> m_waiting;
+    struct Waiter {
+        bool guarded;
+        QPointer<const QObject> context;
+        Continuation continuation;
+    };
+    std::vector<Waiter> m_waiting;
 };

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -576,4 +577,21 @@ TEST(ShareableContentCache, DisplayChangeDropsEntriesButNotRunningFetches)
     EXPECT_EQ(result->value()->displays().size(), 2u);
     ASSERT_TRUE(after->result() && *after->result());
     EXPECT_EQ(after->result()->value()->displays().size(), 1u);
+}
+
+TEST(ScreenCaptureManager, ProbeEndsWithItsManager)
+{
+    Fixture f;
+    const QString pidFile = f.dir.filePath(u"pid"_s);
+    auto m = f.make([&](auto& o) { o.probeExecutable = f.script(u"probe"_s, "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 30\n"); });
+    bool answered = false;
+    m->probeScreenCapturePermission([&](bool) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pidFile).size() > 0; }, 3000));
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const int child = pid.readAll().trimmed().toInt();
+    m.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
+    EXPECT_NE(::kill(child, 0), 0) << "the probe child outlived its manager";
 }
