@@ -166,8 +166,13 @@ void ScreenCaptureManager::ensureCaptureAvailability(std::function<void(std::opt
             return;
         }
         m_hasPromptedScreenRecordingThisSession = true;
-        requestPermission([done](bool granted) {
-            done(granted ? std::nullopt : std::optional(CaptureError::permissionDenied()));
+        requestPermission([this, done](bool granted) {
+            if (granted)
+                done(std::nullopt);
+            else if (m_permissionStatus.kind() == ScreenRecordingPermissionStatus::Kind::grantedButUnavailableDueToAppIdentity)
+                done(CaptureError::unavailable(m_permissionStatus.reason()));  // granted now, but the install has issues
+            else
+                done(CaptureError::permissionDenied());
         });
     });
 }

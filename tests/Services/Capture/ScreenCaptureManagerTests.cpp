@@ -258,6 +258,14 @@ TEST(ScreenCaptureManager, InstallIssuesMakeCapturingUnavailable)
     EXPECT_FALSE(m->shareableContentCacheEntry(ShareableContentCacheMode::standard));
     EXPECT_FALSE(m->shareableContentCacheEntry(ShareableContentCacheMode::desktopInclusive));
     EXPECT_EQ(gate(*m), CaptureError::unavailable(f.health.summary()));
+
+    // Granted only by the prompt: the install issues are still what the user is told.
+    Fixture g;
+    g.health.issues = {u"This app still has the quarantine flag."_s};
+    auto prompted = g.make();
+    ASSERT_EQ(prompted->permissionStatus(), ScreenRecordingPermissionStatus::notGranted());
+    EXPECT_EQ(gate(*prompted), CaptureError::unavailable(g.health.summary()));
+    EXPECT_EQ(prompted->permissionStatus(), ScreenRecordingPermissionStatus::grantedButUnavailableDueToAppIdentity(g.health.summary()));
 }
 
 TEST(ScreenCaptureManager, GatePassesWhenGrantedAndPromptsAtMostOncePerRun)
