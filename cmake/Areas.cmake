@@ -1,7 +1,7 @@
-# dz_add_area(<target> <dir> [LIBS libs...] [EXCLUDE files...])
+# dz_add_area(<target> <dir> [EXCLUDE files...])
 # A static library made of every .cpp under <dir>, with the shared precompiled header.
 function(dz_add_area target dir)
-  cmake_parse_arguments(A "" "" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
   foreach(ex IN LISTS A_EXCLUDE)
@@ -12,6 +12,6 @@ function(dz_add_area target dir)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(${target} PUBLIC ${A_LIBS})
+  target_link_libraries(${target} PUBLIC dz_external)
   target_precompile_headers(${target} REUSE_FROM dz_pch)
 endfunction()
