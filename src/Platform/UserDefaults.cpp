@@ -320,8 +320,9 @@ bool UserDefaults::set(const QString& key, const QVariant& value)
     }
     {
         QWriteLocker lock(&m_lock);
+        // QVariant's == converts between kinds ("false" == false): compare the kind as well.
         auto it = m_values.find(key);
-        if (it != m_values.end() && *it == *c)
+        if (it != m_values.end() && it->typeId() == c->typeId() && *it == *c)
             return true;
         m_values.insert(key, *c);
         persistLocked();
@@ -352,7 +353,8 @@ void UserDefaults::registerDefaults(const QVariantMap& defaults)
                 qCWarning(lcDefaults) << "Ignoring registered default of unsupported kind under" << it.key();
                 continue;
             }
-            if (m_registered.value(it.key()) == *c)
+            const QVariant previous = m_registered.value(it.key());
+            if (previous.typeId() == c->typeId() && previous == *c)
                 continue;
             m_registered.insert(it.key(), *c);
             if (!m_values.contains(it.key()))

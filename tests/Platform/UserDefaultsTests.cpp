@@ -103,6 +103,13 @@ TEST_F(UserDefaultsTest, ChangeSignalCarriesTheKeyOnlyForRealChanges)
     ASSERT_EQ(spy.count(), 3);
     for (const auto& args : spy)
         EXPECT_EQ(args.at(0).toString(), u"k"_s);
+
+    // Another kind with an "equal" value is a change.
+    d.set(u"b"_s, false);
+    d.set(u"b"_s, u"false"_s);
+    d.set(u"b"_s, 0);
+    EXPECT_EQ(spy.count(), 6);
+    EXPECT_EQ(d.integer(u"b"_s), 0);
 }
 
 TEST_F(UserDefaultsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty)

@@ -1,5 +1,6 @@
 #include "support/Session.h"
 
+#include <QString>
 #include <QtGlobal>
 
 bool sessionRequired()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 // Tests that need the X server or the D-Bus session call these first. Under the test command
 // (DZ_REQUIRE_SESSION=1) a missing session fails the test; run alone, the test is skipped.
 bool sessionRequired();

@@ -1,23 +1,48 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// The process's shared services (settings, logs, database) resolve their folders from the
+// environment: point every XDG folder into a scratch home so no test touches the user's files.
+std::string makeScratchHome()
+{
+    std::string home = (QDir::tempPath() + QStringLiteral("/dz-test-XXXXXX")).toStdString();
+    if (!mkdtemp(home.data()))
+        return {};
+    for (const char* var : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const std::string dir = home + "/" + var;
+        setenv(var, dir.c_str(), 1);
+    }
+    setenv("HOME", home.c_str(), 1);
+    return home;
+}
+
+} // namespace
 
 // One QApplication per test process. The X11 binary talks to the X server the test command
 // started; every other binary renders offscreen.
 int main(int argc, char** argv)
 {
     const bool x11 = std::strstr(argv[0], "x11") != nullptr;
-    if (!x11)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    else
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     // Listing tests must not need a display.
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const std::string home = makeScratchHome();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    if (!home.empty())
+        QDir(QString::fromStdString(home)).removeRecursively();
+    return result;
 }

@@ -1,0 +1,197 @@
+#include "Common/Components/AppToastManager.h"
+
+#include "Common/Components/AppToastLayout.h"
+#include "Common/Components/AppToastPanel.h"
+#include "Platform/CompositorStatus.h"
+
+#include <QCoreApplication>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kMinimumDuration = 0.8;
+
+QRect placedFrame(const QRectF& frame)
+{
+    // The size is whole points already; the centred origin may fall on a half point.
+    return {QPoint(static_cast<int>(std::lround(frame.x())), static_cast<int>(std::lround(frame.y()))), frame.size().toSize()};
+}
+
+}  // namespace
+
+AppToastManager::AppToastManager(Environment environment, Timing timing, QObject* parent)
+    : QObject(parent)
+    , m_environment(std::move(environment))
+    , m_timing(timing)
+    , m_dismissTimer(new QTimer(this))
+    , m_activePresentationID(QUuid::createUuid())
+{
+    m_dismissTimer->setSingleShot(true);
+    connect(m_dismissTimer, &QTimer::timeout, this, [this] { dismissIfNeeded(m_dismissTarget); });
+}
+
+AppToastManager::~AppToastManager() = default;
+
+AppToastManager& AppToastManager::shared()
+{
+    static AppToastManager* manager = new AppToastManager({
+        .screens = [] { return ScreenUtility::currentScreens(); },
+        .pointer = [] { return ScreenUtility::pointerLocation(); },
+        .compositing = [] { return CompositorStatus::shared().isCompositing(); },
+    }, {}, qApp);
+    return *manager;
+}
+
+QWidget* AppToastManager::panel() const
+{
+    return m_panel.get();
+}
+
+std::optional<int> AppToastManager::pendingDismissMilliseconds() const
+{
+    if (!m_dismissTimer->isActive())
+        return std::nullopt;
+    return m_dismissTimer->interval();
+}
+
+std::optional<AppToastHandle> AppToastManager::show(const QString& message, AppToastStyle style, AppToastPosition position,
+                                                    std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode)
+{
+    const QUuid id = QUuid::createUuid();
+    const QString trimmed = message.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const std::optional<QRect> frame = frameForToast(trimmed, position, variant);
+    if (!frame)
+        return std::nullopt;
+    present(trimmed, style, position, duration, variant, iconMode, id, *frame);
+    return AppToastHandle{id};
+}
+
+void AppToastManager::update(const AppToastHandle& handle, const QString& message, AppToastStyle style,
+                             std::optional<AppToastPosition> position, std::optional<double> duration,
+                             std::optional<AppToastVariant> variant, AppToastIconMode iconMode)
+{
+    if (handle.id != m_activePresentationID)
+        return;
+    const AppToastPosition resolvedPosition = position.value_or(m_activePosition);
+    const AppToastVariant resolvedVariant = variant.value_or(m_panel ? m_panel->presentation().variant : AppToastVariant::regular);
+    const QString trimmed = message.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const std::optional<QRect> frame = frameForToast(trimmed, resolvedPosition, resolvedVariant);
+    if (!frame)
+        return;
+    present(trimmed, style, resolvedPosition, duration, resolvedVariant, iconMode, handle.id, *frame);
+}
+
+void AppToastManager::dismiss(const AppToastHandle& handle)
+{
+    if (handle.id != m_activePresentationID)
+        return;
+    cancelDismiss();
+    dismissIfNeeded(handle.id);
+}
+
+void AppToastManager::present(const QString& message, AppToastStyle style, AppToastPosition position, std::optional<double> duration,
+                              AppToastVariant variant, AppToastIconMode iconMode, const QUuid& presentationID, const QRect& frame)
+{
+    cancelDismiss();
+    m_activePresentationID = presentationID;
+    m_activePosition = position;
+    ++m_presentationSerial;
+    m_frame = frame;
+
+    const AppToastPresentation presentation{message, style, variant, iconMode};
+    const bool wasVisible = m_panel && m_panel->isVisible();
+    // A fade-out still running belongs to an earlier presentation: it must not hide this one.
+    if (m_fade)
+        m_fade->stop();
+
+    if (!m_panel) {
+        m_panel = std::make_unique<AppToastPanel>(m_environment.compositing && m_environment.compositing(), presentation,
+                                                  m_timing.contentChange);
+    }
+    if (wasVisible) {
+        if (m_move)
+            m_move->stop();
+        auto* move = new QPropertyAnimation(m_panel.get(), "geometry", this);
+        move->setDuration(m_timing.move);
+        move->setEasingCurve(QEasingCurve::OutCubic);
+        move->setEndValue(frame);
+        move->start(QAbstractAnimation::DeleteWhenStopped);
+        m_move = move;
+    } else {
+        if (m_move)
+            m_move->stop();
+        m_panel->setGeometry(frame);
+        m_panel->setWindowOpacity(0);
+        m_panel->show();
+        m_panel->raise();
+    }
+    m_panel->setPresentation(presentation, wasVisible);
+
+    auto* fade = new QPropertyAnimation(m_panel.get(), "windowOpacity", this);
+    fade->setDuration(m_timing.fade);
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    m_fade = fade;
+
+    if (duration) {
+        const double seconds = std::isnan(*duration) ? kMinimumDuration : std::max(*duration, kMinimumDuration);
+        // Longer than a timer can wait (about 24 days) means: until dismissed or replaced.
+        if (seconds * 1000 < double(std::numeric_limits<int>::max())) {
+            m_dismissTarget = presentationID;
+            m_dismissTimer->start(static_cast<int>(std::lround(seconds * 1000)));
+        }
+    }
+}
+
+void AppToastManager::dismissIfNeeded(const QUuid& presentationID)
+{
+    if (presentationID != m_activePresentationID || !m_panel)
+        return;
+    if (m_fade)
+        m_fade->stop();
+    auto* fade = new QPropertyAnimation(m_panel.get(), "windowOpacity", this);
+    fade->setDuration(m_timing.fade);
+    fade->setEndValue(0.0);
+    const quint64 serial = m_presentationSerial;
+    connect(fade, &QPropertyAnimation::finished, this, [this, serial] {
+        // Only when no toast was presented during the fade.
+        if (serial == m_presentationSerial && m_panel)
+            m_panel->hide();
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    m_fade = fade;
+}
+
+void AppToastManager::cancelDismiss()
+{
+    m_dismissTimer->stop();
+    m_dismissTarget = QUuid();
+}
+
+std::optional<ScreenGeometry> AppToastManager::targetScreen() const
+{
+    if (!m_environment.screens)
+        return std::nullopt;
+    const QList<ScreenGeometry> screens = m_environment.screens();
+    const QPoint pointer = m_environment.pointer ? m_environment.pointer() : QPoint();
+    const std::optional<qsizetype> index = ScreenUtility::activeScreenIndex(screens, pointer);
+    if (!index)
+        return std::nullopt;
+    return screens[*index];
+}
+
+std::optional<QRect> AppToastManager::frameForToast(const QString& message, AppToastPosition position, AppToastVariant variant) const
+{
+    const std::optional<ScreenGeometry> screen = targetScreen();
+    if (!screen)
+        return std::nullopt;
+    return placedFrame(toastFrame(message, position, variant, screen->visibleFrame));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Shared/Extensions/ScreenUtility.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppToastPanel;
+class QPropertyAnimation;
+class QTimer;
+
+// The tone of a toast: its icon and icon colours.
+enum class AppToastStyle { info, success, warning, error };
+// The edge of the screen the toast stands at.
+enum class AppToastPosition { topCenter, bottomCenter };
+// Size class: fonts, insets, minimum size, lines shown.
+enum class AppToastVariant { regular, compact };
+// The style's symbol, or a spinning ring for work in progress.
+enum class AppToastIconMode { symbol, spinner };
+
+// Names one presentation of a toast; what show() answers.
+struct AppToastHandle {
+    QUuid id;
+    bool operator==(const AppToastHandle&) const = default;
+};
+
+// What the toast manager reads of the desktop; the shared manager reads the real one.
+struct AppToastEnvironment {
+    std::function<QList<ScreenGeometry>()> screens;
+    std::function<QPoint()> pointer;
+    std::function<bool()> compositing;  // translucent windows possible
+};
+
+// Animation lengths of the toast, in milliseconds.
+struct AppToastTiming {
+    int fade = 160;
+    int move = 200;
+    int contentChange = 280;
+};
+
+// One short, transient message at a time, in a small floating panel near the bottom (or top)
+// edge of the screen that holds the pointer, without taking focus or catching clicks. A newer
+// toast replaces the one on screen; a caller's handle updates or dismisses only its own toast
+// while it is still the one shown. GUI thread only.
+class AppToastManager : public QObject {
+    Q_OBJECT
+public:
+    using Environment = AppToastEnvironment;
+    using Timing = AppToastTiming;
+
+    explicit AppToastManager(AppToastEnvironment environment, AppToastTiming timing = AppToastTiming(), QObject* parent = nullptr);
+    ~AppToastManager() override;
+
+    static AppToastManager& shared();
+
+    // Shows `message` (trimmed of white space and line breaks) in place of any toast on screen.
+    // With a duration (seconds, at least 0.8) it dismisses itself, without one it stays until
+    // updated, dismissed or replaced. None when the message is blank or there is no screen.
+    std::optional<AppToastHandle> show(const QString& message, AppToastStyle style, AppToastPosition position,
+                                       std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode);
+    // Changes the handle's toast in place while it is the active one; the handle stays valid. A
+    // missing position keeps the toast's position, a missing variant its variant, and without a
+    // duration it stays until dismissed or replaced.
+    void update(const AppToastHandle& handle, const QString& message, AppToastStyle style, std::optional<AppToastPosition> position,
+                std::optional<double> duration, std::optional<AppToastVariant> variant, AppToastIconMode iconMode);
+    // Fades the handle's toast out while it is the active one; otherwise does nothing.
+    void dismiss(const AppToastHandle& handle);
+
+    // The toast window: absent until the first toast, then kept and reused.
+    QWidget* panel() const;
+    // Where the toast stands (or is moving to).
+    QRect panelFrame() const { return m_frame; }
+    QUuid activePresentationID() const { return m_activePresentationID; }
+    AppToastPosition activePosition() const { return m_activePosition; }
+    // The delay of the pending auto-dismiss, if one is pending.
+    std::optional<int> pendingDismissMilliseconds() const;
+
+private:
+    void present(const QString& message, AppToastStyle style, AppToastPosition position, std::optional<double> duration,
+                 AppToastVariant variant, AppToastIconMode iconMode, const QUuid& presentationID, const QRect& frame);
+    void dismissIfNeeded(const QUuid& presentationID);
+    void cancelDismiss();
+    std::optional<ScreenGeometry> targetScreen() const;
+    std::optional<QRect> frameForToast(const QString& message, AppToastPosition position, AppToastVariant variant) const;
+
+    Environment m_environment;
+    Timing m_timing;
+    std::unique_ptr<AppToastPanel> m_panel;
+    QTimer* m_dismissTimer;
+    QUuid m_dismissTarget;
+    QUuid m_activePresentationID;
+    AppToastPosition m_activePosition = AppToastPosition::bottomCenter;
+    // Counts presentations, so that a fade-out finishing late hides only its own one.
+    quint64 m_presentationSerial = 0;
+    QPointer<QPropertyAnimation> m_fade;
+    QPointer<QPropertyAnimation> m_move;
+    QRect m_frame;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// A failed database operation: an SQLite result, or a row that could not be decoded.
+struct DatabaseError {
+    enum class Kind { sqlite, decoding, other };
+
+    Kind kind = Kind::other;
+    int code = 0;          // SQLite primary result code (0 for decoding failures)
+    int extendedCode = 0;  // SQLite extended result code
+    QString message;
+
+    // "SQLite error 26: file is not a database", "Cannot decode column capturedAt: …".
+    QString description() const;
+
+    // The error of the exception being handled; call only inside a catch block.
+    static DatabaseError fromCurrentException();
+};
+
+// Thrown while reading a row whose value does not fit the field it maps to.
+class DatabaseDecodingFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Services/Cloud/Database/DatabaseInitializationError.h"
+#include "Services/Cloud/Database/DatabaseRecoveryArchive.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <expected>
+#include <memory>
+
+class DatabasePool;
+
+// The application database, opened at most once per process: the file "didorazozavoru.db" in
+// the application-support folder, with the cloud upload and capture history tables.
+//
+// Instances come only from prepare() (and its relatives), which remember a successful or failed
+// opening for the process; the statics act on the process-wide DatabaseRegistry::shared().
+class DatabaseManager {
+public:
+    using Result = std::expected<std::shared_ptr<DatabaseManager>, DatabaseInitializationError>;
+
+    // The kept instance, else the remembered failure, else one opening attempt.
+    static Result prepare();
+    // The same as prepare(); what the history stores call.
+    static Result shared();
+    // Forgets a remembered failure (never a kept instance), then prepare().
+    static Result retryInitialization();
+    // retryInitialization(), keeping only its error.
+    static std::expected<void, DatabaseInitializationError> attemptRepair();
+    // Forgets the kept instance and the remembered failure and moves the database files into a new
+    // "DatabaseRecovery-yyyyMMdd-HHmmss" folder. Refused while the open database is still in use.
+    static std::expected<DatabaseRecoveryArchive, DatabaseResetError> resetDatabaseFiles();
+    // The database file of this process, as an absolute path.
+    static QString defaultDatabaseURL();
+    // "didorazozavoru.db", "didorazozavoru.db-wal", "didorazozavoru.db-shm".
+    static const QStringList& databaseFileNames();
+
+    static constexpr const char* kCloudUploadMigration = "v1_createCloudUploadRecords";
+    static constexpr const char* kCaptureHistoryMigration = "v2_createCaptureHistoryRecords";
+
+    // The open database: concurrent readers, one writer at a time.
+    const std::shared_ptr<DatabasePool>& dbPool() const { return m_dbPool; }
+    // The database file that was opened, as an absolute path.
+    QString databaseURL() const { return m_databaseURL; }
+
+private:
+    friend class DatabaseRegistry;
+    DatabaseManager(std::shared_ptr<DatabasePool> pool, QString databaseURL);
+
+    // Makes the folder, opens the pool and applies the migrations.
+    static Result open(const QString& databaseURL);
+
+    std::shared_ptr<DatabasePool> m_dbPool;
+    QString m_databaseURL;
+};

@@ -1,0 +1,22 @@
+#include "Services/Diagnostics/DiagnosticLogLevel.h"
+
+namespace {
+
+constexpr bool tableFollowsDeclarationOrder()
+{
+    for (std::size_t i = 0; i < kDiagnosticLogLevels.size(); ++i)
+        if (static_cast<std::size_t>(kDiagnosticLogLevels[i].level) != i)
+            return false;
+    return true;
+}
+static_assert(tableFollowsDeclarationOrder(), "toRaw indexes the table by the level's value");
+
+} // namespace
+
+std::optional<DiagnosticLogLevel> diagnosticLogLevelFromRaw(QStringView raw)
+{
+    for (const auto& info : kDiagnosticLogLevels)
+        if (info.raw == raw)
+            return info.level;
+    return std::nullopt;
+}

@@ -1,0 +1,304 @@
+#include "Services/History/CaptureHistoryStore.h"
+
+#include "Services/Cloud/Database/DatabaseManager.h"
+#include "Services/Cloud/Database/DatabasePool.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
+#include "Services/Cloud/Database/DatabaseValue.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include "Platform/Clock.h"
+#include "Platform/SerialQueue.h"
+#include "Platform/UserDefaults.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QThread>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcCaptureHistoryStore, "dezavovuru.CaptureHistoryStore")
+
+namespace {
+
+constexpr DiagnosticLogCategory kCategory = DiagnosticLogCategory::history;
+
+using ObservedRecords = std::expected<QList<CaptureHistoryRecord>, DatabaseError>;
+
+QString lastPathComponent(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// The size of the file at `path`, or the reason it cannot be read.
+std::expected<qint64, std::error_code> fileSizeAt(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::unexpected(std::error_code(errno, std::generic_category()));
+    return qint64(st.st_size);
+}
+
+} // namespace
+
+CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock,
+                                         DiagnosticLogger& logger, Delivery delivery, QObject* parent)
+    : QObject(parent), m_database(database), m_userDefaults(defaults), m_clock(clock), m_logger(logger), m_delivery(delivery)
+{
+    // Observed lists are delivered to this object's thread, which must be the GUI thread.
+    if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
+        moveToThread(QCoreApplication::instance()->thread());
+
+    if (auto manager = m_database.prepare()) {
+        m_dbPool = (*manager)->dbPool();
+    } else {
+        qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s",
+                   qUtf8Printable(manager.error().description()));
+        m_logger.logError(kCategory, manager.error(), u"Capture history database unavailable"_s);
+    }
+    startObservation();
+}
+
+CaptureHistoryStore::~CaptureHistoryStore()
+{
+    std::lock_guard lock(m_stateMutex);
+    m_cancellable.reset();
+}
+
+CaptureHistoryStore& CaptureHistoryStore::shared()
+{
+    // Lives until the process ends, like the observation it holds.
+    static CaptureHistoryStore* store =
+        new CaptureHistoryStore(DatabaseRegistry::shared(), UserDefaults::shared(), Clock::system(), DiagnosticLogger::shared());
+    return *store;
+}
+
+QList<CaptureHistoryRecord> CaptureHistoryStore::records() const
+{
+    std::lock_guard lock(m_recordsMutex);
+    return m_records;
+}
+
+void CaptureHistoryStore::setRecords(RecordList records)
+{
+    {
+        std::lock_guard lock(m_recordsMutex);
+        m_records = std::move(records);
+    }
+    emit recordsChanged();
+}
+
+CaptureHistoryStore::RecordList CaptureHistoryStore::fetchRecords(SQLite::Database& db)
+{
+    RecordList out;
+    SQLite::Statement q(db, R"(SELECT * FROM "captureHistoryRecord" ORDER BY "capturedAt" DESC)");
+    const DatabaseRow row(q);
+    while (q.executeStep())
+        out.append(CaptureHistoryRecord::fromRow(row));
+    return out;
+}
+
+std::shared_ptr<DatabasePool> CaptureHistoryStore::resolveDatabasePool(QStringView label)
+{
+    std::lock_guard lock(m_stateMutex);
+    if (m_dbPool)
+        return m_dbPool;
+    auto manager = m_database.prepare();
+    if (manager) {
+        m_dbPool = (*manager)->dbPool();
+        return m_dbPool;
+    }
+    qCCritical(lcCaptureHistoryStore, "Skipped %s; database unavailable: %s", qUtf8Printable(label.toString()),
+               qUtf8Printable(manager.error().description()));
+    m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Capture history operation skipped; database unavailable"_s,
+                 {{u"operation"_s, label}});
+    return nullptr;
+}
+
+std::shared_ptr<DatabasePool> CaptureHistoryStore::requireDatabase(QStringView label)
+{
+    auto pool = resolveDatabasePool(label);
+    if (pool)
+        startObservation();
+    return pool;
+}
+
+void CaptureHistoryStore::startObservation()
+{
+    {
+        std::lock_guard lock(m_stateMutex);
+        if (m_cancellable)
+            return;
+    }
+    auto pool = resolveDatabasePool(u"start observation");
+    if (!pool)
+        return;
+
+    // Runs on the writing thread, with the writer held: the list of exactly this commit, handed
+    // to the GUI thread in commit order. Nothing arrives once the store is gone.
+    auto fetchAndPost = [this](SQLite::Database& db) {
+        ObservedRecords result;
+        try {
+            result = fetchRecords(db);
+        } catch (...) {
+            result = std::unexpected(DatabaseError::fromCurrentException());
+        }
+        runOnGuiThread(
+            [this, result = std::move(result)]() mutable {
+                if (result) {
+                    setRecords(std::move(*result));
+                    return;
+                }
+                qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
+                           qUtf8Printable(result.error().description()));
+                m_logger.logError(kCategory, result.error(), u"Capture history database observation failed"_s);
+            },
+            this);
+    };
+
+    std::optional<ObservedRecords> initial;
+    {
+        std::lock_guard lock(m_stateMutex);
+        if (m_cancellable)
+            return;
+        if (m_delivery == Delivery::immediate) {
+            m_cancellable = pool->observe({QString::fromLatin1(CaptureHistoryRecord::kTableName)}, fetchAndPost,
+                                          [&](SQLite::Database& db) {
+                                              try {
+                                                  initial = fetchRecords(db);
+                                              } catch (...) {
+                                                  initial = std::unexpected(DatabaseError::fromCurrentException());
+                                              }
+                                          });
+        } else {
+            m_cancellable = pool->observe({QString::fromLatin1(CaptureHistoryRecord::kTableName)}, fetchAndPost,
+                                          fetchAndPost);
+        }
+    }
+    if (initial) {
+        if (*initial) {
+            setRecords(std::move(**initial));
+        } else {
+            qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
+                       qUtf8Printable(initial->error().description()));
+            m_logger.logError(kCategory, initial->error(), u"Capture history database observation failed"_s);
+        }
+    }
+    m_logger.log(DiagnosticLogLevel::debug, kCategory, u"Capture history observation started"_s);
+}
+
+bool CaptureHistoryStore::isDatabaseAvailable()
+{
+    return requireDatabase(u"check database availability") != nullptr;
+}
+
+bool CaptureHistoryStore::hasRecord(const QString& filePath)
+{
+    auto pool = requireDatabase(u"check capture history record existence");
+    if (!pool)
+        return false;
+    auto count = pool->read([&](SQLite::Database& db) {
+        SQLite::Statement q(db, R"(SELECT COUNT(*) FROM "captureHistoryRecord" WHERE "filePath" = ?)");
+        DatabaseValue::bind(q, 1, filePath);
+        return q.executeStep() ? q.getColumn(0).getInt64() : 0;
+    });
+    if (!count) {
+        qCCritical(lcCaptureHistoryStore, "Failed to check record existence: %s",
+                   qUtf8Printable(count.error().description()));
+        m_logger.logError(kCategory, count.error(), u"Capture history record existence check failed"_s,
+                          {{u"fileName"_s, lastPathComponent(filePath)}});
+        return false;
+    }
+    return *count >= 1;
+}
+
+void CaptureHistoryStore::addCapture(const QString& filePath, CaptureHistoryType captureType,
+                                     std::optional<double> duration, std::optional<int> width, std::optional<int> height)
+{
+    qint64 size = 0;
+    if (auto read = fileSizeAt(filePath)) {
+        size = *read;
+    } else {
+        m_logger.logError(kCategory, read.error(), u"Capture history file attributes unavailable"_s,
+                          {{u"fileName"_s, lastPathComponent(filePath)}, {u"type"_s, toRaw(captureType)}});
+    }
+    CaptureHistoryRecord record;
+    record.id = QUuid::createUuid();
+    record.filePath = filePath;
+    record.fileName = lastPathComponent(filePath);
+    record.captureType = captureType;
+    record.fileSize = size;
+    record.capturedAt = m_clock.now();
+    record.width = width;
+    record.height = height;
+    record.duration = duration;
+    add(record);
+}
+
+void CaptureHistoryStore::add(const CaptureHistoryRecord& record)
+{
+    // Resolved before the switch is read: an unavailable database is reported even with history off.
+    auto pool = requireDatabase(u"add capture history record");
+    if (!pool)
+        return;
+    if (!didorazozavoruHistoryEnabled(m_userDefaults)) {
+        qCDebug(lcCaptureHistoryStore, "History disabled, skipping record for %s", qUtf8Printable(record.fileName));
+        m_logger.log(DiagnosticLogLevel::debug, kCategory, u"Capture history add skipped; history disabled"_s,
+                     {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
+        return;
+    }
+    auto inserted = pool->write([&](SQLite::Database& db) { record.insert(db); });
+    if (!inserted) {
+        qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s",
+                   qUtf8Printable(inserted.error().description()));
+        m_logger.logError(kCategory, inserted.error(), u"Capture history record add failed"_s,
+                          {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
+        return;
+    }
+    qCInfo(lcCaptureHistoryStore, "Capture history record added: %s", qUtf8Printable(record.fileName));
+    m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history record added"_s,
+                 {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}, {u"fileSize"_s, record.fileSize}});
+}
+
+void CaptureHistoryStore::refreshRecords()
+{
+    auto pool = requireDatabase(u"refresh capture history records");
+    if (!pool)
+        return;
+    auto list = pool->read([](SQLite::Database& db) { return fetchRecords(db); });
+    if (!list) {
+        qCCritical(lcCaptureHistoryStore, "Failed to refresh capture history records: %s",
+                   qUtf8Printable(list.error().description()));
+        m_logger.logError(kCategory, list.error(), u"Capture history refresh failed"_s);
+        return;
+    }
+    setRecords(std::move(*list));
+}
+
+void CaptureHistoryStore::updateThumbnailPath(const QUuid& id, const std::optional<QString>& path)
+{
+    auto pool = requireDatabase(u"update capture history thumbnail path");
+    if (!pool)
+        return;
+    auto updated = pool->write([&](SQLite::Database& db) {
+        SQLite::Statement q(db, R"(UPDATE "captureHistoryRecord" SET "thumbnailPath" = ? WHERE "id" = ?)");
+        DatabaseValue::bind(q, 1, path);
+        DatabaseValue::bind(q, 2, id);
+        q.exec();
+    });
+    if (!updated) {
+        qCCritical(lcCaptureHistoryStore, "Failed to update thumbnail path: %s",
+                   qUtf8Printable(updated.error().description()));
+        m_logger.logError(kCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
+                          {{u"recordId"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
+    }
+}

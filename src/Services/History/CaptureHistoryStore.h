@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Services/History/CaptureHistoryRecord.h"
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class Clock;
+class DatabaseObservation;
+class DatabasePool;
+class DatabaseRegistry;
+class DiagnosticLogger;
+class UserDefaults;
+namespace SQLite {
+class Database;
+}
+
+// The one owner of the capture history rows of the application database. It publishes every
+// row as `records`, newest first, kept current by observing the table: any write to it through
+// the same database, by this store or another part of the process, brings a new list.
+//
+// Operations run synchronously on the caller's thread, catch and log every failure and answer
+// a default; none throws. While the database is unavailable each operation asks for it again.
+// Paths compare as exact strings.
+class CaptureHistoryStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<CaptureHistoryRecord> records READ records NOTIFY recordsChanged)
+public:
+    // How observed lists reach `records`: on a later turn of the GUI thread's event loop, or,
+    // for tests, the first list synchronously while the observation starts and later ones queued
+    // to the GUI thread as usual.
+    enum class Delivery { mainQueue, immediate };
+
+    CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger,
+                        Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
+    ~CaptureHistoryStore() override;
+
+    // The process's store over the application database, the user defaults, the system clock and
+    // the diagnostic log.
+    static CaptureHistoryStore& shared();
+
+    // Every row, newest first by capturedAt; empty until the first delivery.
+    QList<CaptureHistoryRecord> records() const;
+
+    // Whether the database is open (or can be opened now).
+    bool isDatabaseAvailable();
+    // Whether at least one row has exactly this filePath.
+    bool hasRecord(const QString& filePath);
+    // Inserts the record when the history switch is on; a taken id fails (and is logged).
+    void add(const CaptureHistoryRecord& record);
+    // Records the capture file at `filePath`: a new id, its size (0 when unreadable), now.
+    void addCapture(const QString& filePath, CaptureHistoryType captureType, std::optional<double> duration = {},
+                    std::optional<int> width = {}, std::optional<int> height = {});
+    // Reads every row now and publishes it on the calling thread.
+    void refreshRecords();
+    // Sets (or, with nothing, clears) the thumbnail path of the row with this id, if there is one.
+    void updateThumbnailPath(const QUuid& id, const std::optional<QString>& path);
+
+signals:
+    void recordsChanged();
+
+private:
+    using RecordList = QList<CaptureHistoryRecord>;
+
+    std::shared_ptr<DatabasePool> resolveDatabasePool(QStringView label);
+    std::shared_ptr<DatabasePool> requireDatabase(QStringView label);
+    void startObservation();
+    void setRecords(RecordList records);
+    static RecordList fetchRecords(SQLite::Database& db);
+
+    DatabaseRegistry& m_database;
+    UserDefaults& m_userDefaults;
+    const Clock& m_clock;
+    DiagnosticLogger& m_logger;
+    const Delivery m_delivery;
+
+    mutable std::mutex m_recordsMutex;
+    RecordList m_records;
+
+    std::mutex m_stateMutex;  // guards the two below
+    std::shared_ptr<DatabasePool> m_dbPool;
+    std::unique_ptr<DatabaseObservation> m_cancellable;
+};

@@ -1,0 +1,36 @@
+#include "Shared/Localization/L10nDefine.h"
+#include "Shared/Localization/L10nTables.h"
+
+// The texts of the "Permissions" strings table.
+
+namespace L10n {
+namespace {
+
+constexpr Entry kFileAccess[] = {
+    {"chooseFolderPrompt", QT_TRANSLATE_NOOP3("Permissions", "file-access.choose-folder-prompt",
+         "Folder access: confirm-button title of the open panel that asks the user for a folder"),
+        u"Choose Folder"},
+    {"bookmarkSaveFailedTitle", QT_TRANSLATE_NOOP3("Permissions", "file-access.bookmark-save-failed-title",
+         "Folder access: alert title when the folder bookmark cannot be stored"),
+        u"Folder Access Not Granted"},
+    {"bookmarkSaveFailedMessage", QT_TRANSLATE_NOOP3("Permissions", "file-access.bookmark-save-failed-message",
+         "Folder access: alert message when the folder bookmark cannot be stored"),
+        u"Dezavovuru V could not persist access to this folder. Please choose the folder again and confirm permission."},
+};
+
+constexpr Area kAreas[] = {
+    {"FileAccess", "file-access.", "Permissions", kFileAccess},
+};
+
+} // namespace
+
+std::span<const Area> tables::permissions()
+{
+    return kAreas;
+}
+
+DZ_L10N_TEXT(FileAccess, kFileAccess, chooseFolderPrompt)
+DZ_L10N_TEXT(FileAccess, kFileAccess, bookmarkSaveFailedTitle)
+DZ_L10N_TEXT(FileAccess, kFileAccess, bookmarkSaveFailedMessage)
+
+} // namespace L10n

@@ -1,0 +1,73 @@
+#include "Shared/Styles/SymbolIcon.h"
+
+#include <QLoggingCategory>
+
+#include <array>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcSymbolIcon, "dz.symbolicon")
+
+namespace {
+
+struct SymbolEntry {
+    QStringView symbol;
+    QStringView themeName;
+};
+
+// Symbol name → Breeze icon name.
+constexpr std::array kSymbols{
+    SymbolEntry{u"info.circle.fill", u"emblem-information"},
+    SymbolEntry{u"checkmark.circle.fill", u"emblem-success"},
+    SymbolEntry{u"exclamationmark.triangle.fill", u"emblem-warning"},
+    SymbolEntry{u"xmark.octagon.fill", u"emblem-error"},
+};
+
+// Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
+// sets none (no platform theme: the XDG icon folders are then not searched either).
+void useBreezeAsFallback()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QStringList paths = QIcon::themeSearchPaths();
+        QStringList dataDirs = qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts);
+        if (dataDirs.isEmpty())
+            dataDirs = {u"/usr/local/share"_s, u"/usr/share"_s};
+        for (const QString& dir : dataDirs) {
+            const QString icons = dir + u"/icons"_s;
+            if (!paths.contains(icons))
+                paths << icons;
+        }
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == u"hicolor"_s)
+            QIcon::setFallbackThemeName(u"breeze"_s);
+        if (QIcon::themeName().isEmpty())
+            QIcon::setThemeName(u"breeze"_s);
+    });
+}
+
+}  // namespace
+
+std::optional<QString> SymbolIcon::themeName(const QString& symbol)
+{
+    for (const auto& entry : kSymbols) {
+        if (entry.symbol == symbol)
+            return entry.themeName.toString();
+    }
+    return std::nullopt;
+}
+
+QString SymbolIcon::fallbackThemeName()
+{
+    return u"image-missing"_s;
+}
+
+QIcon SymbolIcon::named(const QString& symbol)
+{
+    useBreezeAsFallback();
+    const std::optional<QString> name = themeName(symbol);
+    if (!name)
+        qCWarning(lcSymbolIcon) << "No icon for the symbol" << symbol << "- showing a generic one";
+    return QIcon::fromTheme(name.value_or(fallbackThemeName()));
+}

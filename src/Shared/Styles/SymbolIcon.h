@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include <optional>
+
+// Icons named by symbol names ("info.circle.fill"), drawn from the Breeze icon theme through
+// one table. A name without an entry gets a generic icon and a warning in the log.
+class SymbolIcon {
+public:
+    static QIcon named(const QString& symbol);
+    // The theme icon name of a symbol, when the table has one.
+    static std::optional<QString> themeName(const QString& symbol);
+    // The theme icon shown for names without an entry.
+    static QString fallbackThemeName();
+};

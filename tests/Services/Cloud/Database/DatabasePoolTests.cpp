@@ -1,0 +1,127 @@
+#include "Services/Cloud/Database/DatabasePool.h"
+#include "Services/Cloud/Database/DatabaseValue.h"
+
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QFile>
+#include <QTimeZone>
+
+#include <ctime>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DatabasePoolTest : testing::Test {
+    TempHome home;
+    QString file = home.path() + u"/test.db"_s;
+    std::shared_ptr<DatabasePool> pool;
+
+    void SetUp() override
+    {
+        auto opened = DatabasePool::open(file);
+        ASSERT_TRUE(opened) << opened.error().description().toStdString();
+        pool = *opened;
+        ASSERT_TRUE(pool->write([](SQLite::Database& db) {
+            db.exec("CREATE TABLE watched (id INTEGER PRIMARY KEY, v TEXT)");
+            db.exec("CREATE TABLE other (id INTEGER PRIMARY KEY, v TEXT)");
+        }));
+    }
+    bool exec(const char* sql)
+    {
+        return pool->write([&](SQLite::Database& db) { db.exec(sql); }).has_value();
+    }
+};
+
+} // namespace
+
+TEST_F(DatabasePoolTest, ObserversHearEveryCommitThatChangedTheirTables)
+{
+    std::atomic<int> calls = 0;
+    qint64 seen = -1;
+    auto observation = pool->observe({u"Watched"_s}, [&](SQLite::Database& db) {
+        ++calls;
+        seen = db.execAndGet("SELECT COUNT(*) FROM watched").getInt64();
+    });
+
+    EXPECT_TRUE(exec("INSERT INTO watched (v) VALUES ('a')"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, 1);  // the state of that very commit
+    EXPECT_TRUE(exec("UPDATE watched SET v = 'b'"));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(exec("INSERT INTO other (v) VALUES ('x')"));
+    EXPECT_TRUE(exec("UPDATE watched SET v = 'c' WHERE id = 99"));  // touched no row
+    EXPECT_EQ(calls, 2);
+
+    // A rolled-back write is not heard.
+    EXPECT_FALSE(pool->write([](SQLite::Database& db) {
+        db.exec("INSERT INTO watched (v) VALUES ('gone')");
+        throw std::runtime_error("abandon");
+    }));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(pool->read([](SQLite::Database& db) { return db.execAndGet("SELECT COUNT(*) FROM watched").getInt64(); }), 1);
+
+    // Emptying a whole table is heard too (SQLite would skip the hook for it otherwise).
+    EXPECT_TRUE(exec("INSERT INTO watched (v) VALUES ('d')"));
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(exec("DELETE FROM watched"));
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(seen, 0);
+
+    // Writes from another thread reach the same observers.
+    std::thread([&] { exec("INSERT INTO watched (v) VALUES ('e')"); }).join();
+    EXPECT_EQ(calls, 5);
+
+    observation.reset();
+    EXPECT_TRUE(exec("INSERT INTO watched (v) VALUES ('f')"));
+    EXPECT_EQ(calls, 5);
+
+    // Turning off the one-step emptying leaves DROP TABLE working.
+    EXPECT_TRUE(exec("DROP TABLE other"));
+    EXPECT_EQ(pool->read([](SQLite::Database& db) { return db.tableExists("other"); }), false);
+}
+
+TEST_F(DatabasePoolTest, AFileThatIsNotADatabaseDoesNotOpen)
+{
+    const QString junk = home.writeFile(u"junk.db"_s, QByteArray(2048, '\x7f'));
+    auto opened = DatabasePool::open(junk);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().kind, DatabaseError::Kind::sqlite);
+    EXPECT_EQ(opened.error().code, 26);  // SQLITE_NOTADB
+}
+
+TEST(DatabaseValue, Encodings)
+{
+    // Stored times are UTC; a local daylight-saving gap must not shift or reject them.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QUuid id(u"00112233-4455-6677-8899-AABBCCDDEEFF"_s);
+    EXPECT_EQ(DatabaseValue::uuidBlob(id).toHex(), "00112233445566778899aabbccddeeff");
+
+    const QDateTime berlin(QDate(2025, 3, 30), QTime(3, 30, 0, 7), QTimeZone("Europe/Berlin"));
+    EXPECT_EQ(DatabaseValue::dateText(berlin), u"2025-03-30 01:30:00.007"_s);
+
+    const QDateTime utc(QDate(2025, 3, 30), QTime(2, 30, 0, 123), Qt::UTC);  // a local-time gap in Berlin
+    const struct { QString text; std::optional<QDateTime> date; } cases[] = {
+        {u"2025-03-30 02:30:00.123"_s, utc},
+        {u"2025-03-30T02:30:00.123"_s, utc},
+        {u"2025-03-30 02:30:00"_s, utc.addMSecs(-123)},
+        {u"2025-03-30"_s, QDateTime(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC)},
+        {u"2025-03-30 25:00:00"_s, std::nullopt},
+        {u"yesterday"_s, std::nullopt},
+        {u""_s, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DatabaseValue::dateFromText(c.text), c.date) << c.text.toStdString();
+
+    EXPECT_EQ(DatabaseValue::urlText(QUrl(u"https://example.com/a b.png"_s)), u"https://example.com/a%20b.png"_s);
+}

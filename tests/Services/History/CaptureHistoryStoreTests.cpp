@@ -1,0 +1,272 @@
+#include "Services/History/CaptureHistoryStore.h"
+
+#include "Services/Cloud/Database/DatabasePool.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
+
+#include "Services/Diagnostics/CrashSentinel.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+
+#include "support/QtPrinters.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CaptureHistoryStoreTest : testing::Test {
+    TempHome home;
+    ManualClock clock{QDateTime(QDate(2025, 3, 7), QTime(14, 30, 5, 250))};
+    DatabaseRegistry registry{home.paths().applicationSupport(), clock};
+    UserDefaults defaults{{}};
+    CrashSentinel sentinel{defaults};
+    DiagnosticLogger logger{home.paths().logs(), defaults, clock, sentinel};
+
+    // Every log line written so far, without the time and call-site prefix.
+    QStringList logEntries()
+    {
+        logger.flush();
+        QStringList out;
+        const QDir dir(home.paths().logs());
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+                // [time][LVL][CATEGORY][file:line:function()] message {context}
+                const auto parts = line.split(u"] "_s);
+                if (line.startsWith(u'[') && parts.size() >= 2)
+                    out.append(line.section(u']', 1, 2) + u"] "_s + line.section(u"] "_s, 1));
+            }
+        }
+        return out;
+    }
+
+    std::shared_ptr<DatabasePool> pool()
+    {
+        auto opened = registry.prepare();
+        return opened ? (*opened)->dbPool() : nullptr;
+    }
+    qint64 rowCount()
+    {
+        auto p = pool();
+        return p->read([](SQLite::Database& db) { return db.execAndGet("SELECT COUNT(*) FROM captureHistoryRecord").getInt64(); })
+            .value_or(-1);
+    }
+    CaptureHistoryRecord record(const QString& name, QDateTime at) const
+    {
+        return {QUuid::createUuid(), home.path() + u"/"_s + name, name, CaptureHistoryType::dadevoviza, 10, at,
+                {}, {}, {}, {}, false};
+    }
+    static QStringList names(const QList<CaptureHistoryRecord>& records)
+    {
+        QStringList out;
+        for (const auto& r : records)
+            out.append(r.fileName);
+        return out;
+    }
+    static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+};
+
+} // namespace
+
+TEST_F(CaptureHistoryStoreTest, ImmediateDeliveryHasTheListBeforeConstructionReturns)
+{
+    const QDateTime t = clock.now();
+    ASSERT_TRUE(pool()->write([&](SQLite::Database& db) {
+        record(u"old.png"_s, t.addSecs(-60)).insert(db);
+        record(u"new.png"_s, t).insert(db);
+        record(u"middle.png"_s, t.addMSecs(-1)).insert(db);
+    }));
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    EXPECT_EQ(names(store.records()), (QStringList{u"new.png"_s, u"middle.png"_s, u"old.png"_s}));
+}
+
+TEST_F(CaptureHistoryStoreTest, QueuedDeliveryFillsOnALaterTurnOfTheEventLoop)
+{
+    ASSERT_TRUE(pool()->write([&](SQLite::Database& db) { record(u"a.png"_s, clock.now()).insert(db); }));
+    CaptureHistoryStore store(registry, defaults, clock, logger);
+    EXPECT_TRUE(store.records().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return store.records().size() == 1; }));
+}
+
+TEST_F(CaptureHistoryStoreTest, SeesEveryWriteThroughTheSameDatabase)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger);
+    QSignalSpy changed(&store, &CaptureHistoryStore::recordsChanged);
+
+    // Its own write arrives through the observation, not by touching `records` directly.
+    store.add(record(u"own.png"_s, clock.now()));
+    EXPECT_TRUE(store.records().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return names(store.records()) == QStringList{u"own.png"_s}; }));
+
+    // Another part of the process, on another thread.
+    auto p = pool();
+    std::thread([&] {
+        p->write([&](SQLite::Database& db) { record(u"cloud-side.png"_s, clock.now().addSecs(1)).insert(db); });
+    }).join();
+    EXPECT_TRUE(waitFor([&] { return names(store.records()) == (QStringList{u"cloud-side.png"_s, u"own.png"_s}); }));
+
+    // Emptying the table in one statement is seen too.
+    ASSERT_TRUE(p->write([](SQLite::Database& db) { db.exec("DELETE FROM captureHistoryRecord"); }));
+    EXPECT_TRUE(waitFor([&] { return store.records().isEmpty(); }));
+    EXPECT_GE(changed.count(), 3);
+}
+
+TEST_F(CaptureHistoryStoreTest, AddCaptureRecordsTheFile)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    const QString file = home.writeFile(u"Pictures/clip.mp4"_s, QByteArray(1234, 'v'));
+    store.addCapture(file, CaptureHistoryType::video, 12.5, 1280, 720);
+    ASSERT_TRUE(waitFor([&] { return store.records().size() == 1; }));
+    const CaptureHistoryRecord r = store.records().first();
+    EXPECT_FALSE(r.id.isNull());
+    EXPECT_EQ(r.filePath, file);
+    EXPECT_EQ(r.fileName, u"clip.mp4"_s);
+    EXPECT_EQ(r.captureType, CaptureHistoryType::video);
+    EXPECT_EQ(r.fileSize, 1234);
+    EXPECT_EQ(r.capturedAt, clock.now());
+    EXPECT_EQ(r.width, 1280);
+    EXPECT_EQ(r.height, 720);
+    EXPECT_EQ(r.duration, 12.5);
+    EXPECT_EQ(r.thumbnailPath, std::nullopt);
+    EXPECT_FALSE(r.isDeleted);
+    EXPECT_TRUE(logEntries().contains(u"[INF][HISTORY] Capture history record added {fileName=clip.mp4, fileSize=1234, type=video}"_s));
+
+    // A missing file is still recorded, with size 0.
+    const QString missing = home.path() + u"/gone.png"_s;
+    store.addCapture(missing, CaptureHistoryType::dadevoviza);
+    ASSERT_TRUE(waitFor([&] { return store.records().size() == 2; }));
+    const auto records = store.records();
+    auto found = std::ranges::find(records, missing, &CaptureHistoryRecord::filePath);
+    ASSERT_NE(found, records.end());
+    EXPECT_EQ(found->fileSize, 0);
+    EXPECT_EQ(found->width, std::nullopt);
+    const QStringList log = logEntries();
+    EXPECT_TRUE(log.contains(u"[ERR][HISTORY] Capture history file attributes unavailable: No such file or directory "
+                             u"{code=2, domain=generic, fileName=gone.png, type=dadevoviza}"_s))
+        << log.join(u'\n');
+}
+
+TEST_F(CaptureHistoryStoreTest, HasRecordComparesExactPaths)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger);
+    const QString file = home.writeFile(u"Shot.png"_s, "png");
+    store.addCapture(file, CaptureHistoryType::dadevoviza);
+    store.addCapture(file, CaptureHistoryType::dadevoviza);
+    EXPECT_EQ(rowCount(), 2);  // the same file twice: two rows
+    EXPECT_TRUE(store.hasRecord(file));
+    EXPECT_FALSE(store.hasRecord(file.toLower()));
+    EXPECT_FALSE(store.hasRecord(file + u"/"_s));
+    EXPECT_FALSE(store.hasRecord(u""_s));
+
+    // True while one of the two is left.
+    ASSERT_TRUE(pool()->write([](SQLite::Database& db) {
+        db.exec("DELETE FROM captureHistoryRecord WHERE rowid = (SELECT MIN(rowid) FROM captureHistoryRecord)");
+    }));
+    EXPECT_TRUE(store.hasRecord(file));
+}
+
+TEST_F(CaptureHistoryStoreTest, TheHistorySwitchDecidesWhetherARowIsWritten)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger);
+    defaults.set(u"history.enabled"_s, false);
+    store.add(record(u"off.png"_s, clock.now()));
+    store.addCapture(home.writeFile(u"off2.png"_s, "x"), CaptureHistoryType::dadevoviza);
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_TRUE(logEntries().contains(
+        u"[DBG][HISTORY] Capture history add skipped; history disabled {fileName=off.png, type=dadevoviza}"_s));
+
+    defaults.remove(u"history.enabled"_s);
+    defaults.set(u"history.enabled"_s, u"false"_s);  // not a Boolean: on
+    store.add(record(u"on.png"_s, clock.now()));
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(CaptureHistoryStoreTest, UpdateThumbnailPathSetsAndClears)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    const CaptureHistoryRecord r = record(u"a.png"_s, clock.now());
+    store.add(r);
+    store.updateThumbnailPath(r.id, u"/thumbs/a.jpg"_s);
+    ASSERT_TRUE(waitFor([&] { return !store.records().isEmpty() && store.records().first().thumbnailPath; }));
+    EXPECT_EQ(store.records().first().thumbnailPath, u"/thumbs/a.jpg"_s);
+
+    const qsizetype before = logEntries().size();
+    store.updateThumbnailPath(QUuid::createUuid(), u"/thumbs/other.jpg"_s);  // no such row: nothing happens
+    EXPECT_EQ(logEntries().size(), before);
+    store.updateThumbnailPath(r.id, std::nullopt);
+    ASSERT_TRUE(waitFor([&] { return !store.records().first().thumbnailPath; }));
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(CaptureHistoryStoreTest, AnUnavailableDatabaseGivesDefaultsUntilItCanBeOpened)
+{
+    const QString folder = home.paths().applicationSupport();
+    home.writeFile(u".local/share/Vuro Dezavovuru"_s, "in the way");  // the folder cannot be made
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    const QString file = home.writeFile(u"a.png"_s, "png");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(store.isDatabaseAvailable());
+        EXPECT_FALSE(store.hasRecord(file));
+        store.addCapture(file, CaptureHistoryType::dadevoviza);
+        store.refreshRecords();
+        store.updateThumbnailPath(QUuid::createUuid(), u"/t.jpg"_s);
+    }
+    EXPECT_TRUE(store.records().isEmpty());
+    {
+        const QStringList log = logEntries();
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_TRUE(log[0].startsWith(u"[ERR][HISTORY] Capture history database unavailable: Could not create database directory at "_s))
+            << log[0];
+        EXPECT_TRUE(log[0].contains(u"domain=DatabaseInitializationError"_s)) << log[0];
+        const QString skipped = u"[WRN][HISTORY] Capture history operation skipped; database unavailable {operation=%1}"_s;
+        for (const QString& label : {u"start observation"_s, u"check database availability"_s,
+                                     u"check capture history record existence"_s, u"add capture history record"_s,
+                                     u"refresh capture history records"_s, u"update capture history thumbnail path"_s})
+            EXPECT_GE(log.count(skipped.arg(label)), label == u"start observation"_s ? 1 : 2) << label;
+    }
+
+    // Once the database layer's recovery opens it, the store takes it on its next call.
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(registry.retryInitialization());
+    EXPECT_TRUE(store.isDatabaseAvailable());
+    store.addCapture(file, CaptureHistoryType::dadevoviza);
+    EXPECT_TRUE(store.hasRecord(file));
+    EXPECT_TRUE(waitFor([&] { return store.records().size() == 1; }));
+}
+
+TEST_F(CaptureHistoryStoreTest, AnUnreadableRowLeavesTheListAsItWas)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    store.add(record(u"a.png"_s, clock.now()));
+    ASSERT_TRUE(waitFor([&] { return store.records().size() == 1; }));
+    auto p = pool();
+    ASSERT_TRUE(p->write([&](SQLite::Database& db) {
+        record(u"b.png"_s, clock.now()).insert(db);
+        db.exec("UPDATE captureHistoryRecord SET captureType = 'screenshot' WHERE fileName = 'b.png'");
+    }));
+    store.refreshRecords();
+    QTest::qWait(50);
+    EXPECT_EQ(names(store.records()), QStringList{u"a.png"_s});
+    const QStringList log = logEntries();
+    EXPECT_TRUE(std::ranges::any_of(log, [](const QString& l) {
+        return l.startsWith(u"[ERR][HISTORY] Capture history refresh failed: Cannot decode column captureType"_s);
+    })) << log.join(u'\n');
+    EXPECT_TRUE(std::ranges::any_of(log, [](const QString& l) {
+        return l.startsWith(u"[ERR][HISTORY] Capture history database observation failed: "_s);
+    }));
+}
