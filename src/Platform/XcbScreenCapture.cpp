@@ -775,9 +775,13 @@ bool XcbScreenCapture::usesSharedMemory() const
 
 std::expected<ScreenTopology, ScreenGrabError> XcbScreenCapture::currentTopology()
 {
+    // Qt's screens may only be asked on the GUI thread; other threads use the last answer.
+    std::optional<double> scale;
     if (!d->options.scaleFactor && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-        d->scale = x11ScaleFactor();
+        scale = x11ScaleFactor();
     std::lock_guard lock(d->mutex);
+    if (scale)
+        d->scale = *scale;
     if (!d->c)
         return std::unexpected(unavailable());
     d->drainEvents();
