@@ -331,6 +331,10 @@ QString failedToWriteImageToDisk();
 QString selectionOutsideDisplayBounds();
 QString failedToCreateImageFromFrame();
 QString cancelled();
+QString captureFailed(const QString& reason);
+QString saveFailed(const QString& reason);
+QString couldNotCreateDirectory(const QString& reason);
+QString fileWriteVerificationFailed(const QString& fileName);
 } // namespace ScreenCapture
 
 // Text recognition, QR reading and the custom recognition endpoint.

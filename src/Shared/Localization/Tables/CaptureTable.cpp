@@ -97,6 +97,18 @@ constexpr Entry kScreenCapture[] = {
     {"cancelled", QT_TRANSLATE_NOOP3("Capture", "screen-capture.cancelled",
          "Screenshot capture error: the capture was cancelled"),
         u"Capture was cancelled"},
+    {"captureFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.capture-failed",
+         "Screenshot capture error: the capture fails; %@ is the lower-level reason"),
+        u"Capture failed: %@", "@"},
+    {"saveFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.save-failed",
+         "Screenshot capture error: saving the screenshot fails; %@ is the lower-level reason"),
+        u"Failed to save screenshot: %@", "@"},
+    {"couldNotCreateDirectory", QT_TRANSLATE_NOOP3("Capture", "screen-capture.could-not-create-directory",
+         "Screenshot capture error: the save folder cannot be created; %@ is the file system's error description"),
+        u"Could not create the save folder: %@", "@"},
+    {"fileWriteVerificationFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.file-write-verification-failed",
+         "Screenshot capture error: the written file is missing or empty; %@ is the file name"),
+        u"File write verification failed for %@", "@"},
 };
 
 constexpr Entry kOCR[] = {
@@ -245,6 +257,16 @@ DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToWriteImageToDisk)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, selectionOutsideDisplayBounds)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToCreateImageFromFrame)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, cancelled)
+QString ScreenCapture::captureFailed(const QString& reason) { DZ_L10N_FORMAT(kScreenCapture, captureFailed, reason); }
+QString ScreenCapture::saveFailed(const QString& reason) { DZ_L10N_FORMAT(kScreenCapture, saveFailed, reason); }
+QString ScreenCapture::couldNotCreateDirectory(const QString& reason)
+{
+    DZ_L10N_FORMAT(kScreenCapture, couldNotCreateDirectory, reason);
+}
+QString ScreenCapture::fileWriteVerificationFailed(const QString& fileName)
+{
+    DZ_L10N_FORMAT(kScreenCapture, fileWriteVerificationFailed, fileName);
+}
 
 DZ_L10N_TEXT(OCR, kOCR, capturingContent)
 DZ_L10N_TEXT(OCR, kOCR, extractingContent)

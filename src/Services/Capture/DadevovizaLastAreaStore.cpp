@@ -1,0 +1,93 @@
+#include "Services/Capture/DadevovizaLastAreaStore.h"
+
+#include "Platform/UserDefaults.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<double> number(const QVariantMap& map, const QString& name)
+{
+    const auto it = map.constFind(name);
+    if (it == map.constEnd())
+        return std::nullopt;
+    switch (it->typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return it->toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+// Rectangles intersect when their normalized forms share an area; an empty one meets nothing.
+bool intersects(const QRectF& a, const QRectF& b)
+{
+    return a.normalized().intersects(b.normalized());
+}
+
+} // namespace
+
+void DadevovizaLastAreaStore::save(const QRectF& rect, UserDefaults& defaults)
+{
+    const QRectF r = rect.normalized();
+    defaults.set(QString::fromLatin1(key), QVariantMap{
+                                               {u"x"_s, r.x()},
+                                               {u"y"_s, r.y()},
+                                               {u"width"_s, r.width()},
+                                               {u"height"_s, r.height()},
+                                           });
+}
+
+void DadevovizaLastAreaStore::save(const QRectF& rect)
+{
+    save(rect, UserDefaults::shared());
+}
+
+std::optional<QRectF> DadevovizaLastAreaStore::load(const QList<QRectF>& screenFrames, UserDefaults& defaults)
+{
+    const std::optional<QVariantMap> stored = defaults.map(QString::fromLatin1(key));
+    if (!stored)
+        return std::nullopt;
+    const std::optional<double> x = number(*stored, u"x"_s);
+    const std::optional<double> y = number(*stored, u"y"_s);
+    const std::optional<double> width = number(*stored, u"width"_s);
+    const std::optional<double> height = number(*stored, u"height"_s);
+    if (!x || !y || !width || !height)
+        return std::nullopt;
+    const QRectF rect(*x, *y, *width, *height);
+    for (const QRectF& frame : screenFrames) {
+        if (intersects(frame, rect))
+            return rect;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> DadevovizaLastAreaStore::load()
+{
+    return load(currentScreenFrames(), UserDefaults::shared());
+}
+
+QList<QRectF> DadevovizaLastAreaStore::currentScreenFrames()
+{
+    QList<QRectF> frames;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return frames;
+    const QRect origin = primary->geometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        // Qt's rectangles are top-left and y down; flip about the primary screen's bottom edge.
+        frames.append(QRectF(g.x() - origin.x(), (origin.y() + origin.height()) - (g.y() + g.height()), g.width(),
+                             g.height()));
+    }
+    return frames;
+}

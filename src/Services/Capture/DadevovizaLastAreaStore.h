@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+
+#include <optional>
+
+class UserDefaults;
+
+// The rectangle of the last area selection, in bottom-left global points, kept only in the
+// settings under "dadevoviza.lastAreaRect" as {"x", "y", "width", "height"}.
+class DadevovizaLastAreaStore {
+public:
+    DadevovizaLastAreaStore() = delete;
+
+    static constexpr const char* key = "dadevoviza.lastAreaRect";
+
+    // Replaces what was stored.
+    static void save(const QRectF& rect, UserDefaults& defaults);
+    static void save(const QRectF& rect);
+
+    // The stored rectangle, unchanged, when all four numbers are there and it overlaps one of
+    // `screenFrames` (bottom-left global points); none otherwise. The stored value stays as it is.
+    static std::optional<QRectF> load(const QList<QRectF>& screenFrames, UserDefaults& defaults);
+    // Against the screens the application sees now.
+    static std::optional<QRectF> load();
+
+    // The application's screens in bottom-left global points (y up, origin at the primary
+    // screen's bottom-left corner).
+    static QList<QRectF> currentScreenFrames();
+};

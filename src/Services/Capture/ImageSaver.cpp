@@ -1,0 +1,300 @@
+#include "Services/Capture/ImageSaver.h"
+
+#include "Platform/Clock.h"
+#include "Platform/SerialQueue.h"
+#include "Services/Capture/CaptureCompletionPublisher.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/WebPEncoder/WebPEncoderService.h"
+#include "Shared/Localization/L10n.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QThreadPool>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcImageSave, "dezavovuru.ScreenCaptureManager")
+
+constexpr double kWebPQuality = 0.85;
+constexpr int kVerifyAttempts = 3;
+constexpr int kVerifyDelayMs = 50;
+constexpr int kMaxNameCounter = 100000;
+
+QString systemErrorText(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+CaptureError saveFailed(QString reason)
+{
+    return CaptureError::saveFailed(std::move(reason));
+}
+
+// The bytes of the image in the format, written to `file`.
+std::optional<CaptureError> encodeInto(QFile& file, const QImage& image, ImageFormat format,
+                                       const ImageWriterProperties& properties)
+{
+    if (format.kind() == ImageFormat::Kind::webp) {
+        const std::optional<QByteArray> data = WebPEncoderService::encode(image, kWebPQuality);
+        if (!data)
+            return saveFailed(L10n::ScreenCapture::webpEncodingFailed());
+        if (file.write(*data) != data->size())
+            return saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk());
+        return std::nullopt;
+    }
+
+    QImage tagged = image;
+    const int dotsPerMeter = properties.pngPixelsPerMeter.value_or(int(std::lround(properties.dpi / 0.0254)));
+    tagged.setDotsPerMeterX(dotsPerMeter);
+    tagged.setDotsPerMeterY(dotsPerMeter);
+
+    QImageWriter writer(&file, format.kind() == ImageFormat::Kind::jpeg ? QByteArrayLiteral("jpeg") : QByteArrayLiteral("png"));
+    if (!writer.canWrite())
+        return saveFailed(L10n::ScreenCapture::couldNotCreateImageDestination());
+    if (properties.jpegQuality)
+        writer.setQuality(int(std::lround(std::clamp(*properties.jpegQuality, 0.0, 1.0) * 100.0)));
+    if (!writer.write(tagged))
+        return saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk());
+    return std::nullopt;
+}
+
+// Moves `from` to `to` unless `to` exists. errno is EEXIST when the name is taken.
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    // A file system without the no-replace rename: reserve the name exclusively, then move over
+    // the reservation.
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return true;
+    const int error = errno;
+    ::unlink(to.constData());
+    errno = error;
+    return false;
+}
+
+} // namespace
+
+struct ImageSaver::Prepared {
+    QString baseName;
+    ImageWriterProperties properties;
+};
+
+ImageSaver::ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, BaseNameResolver resolver, QObject* parent)
+    : QObject(parent), m_publisher(publisher), m_clock(clock),
+      m_resolver(resolver ? std::move(resolver) : BaseNameResolver(&ImageSaver::defaultBaseName)),
+      m_pool(std::make_unique<QThreadPool>())
+{
+    m_pool->setObjectName(u"ImageSaver"_s);
+}
+
+ImageSaver::~ImageSaver()
+{
+    m_pool->waitForDone();
+}
+
+QString ImageSaver::confinedBaseName(const QString& baseName)
+{
+    QStringList parts;
+    for (const QString& part : baseName.split(u'/')) {
+        QString cleaned;
+        cleaned.reserve(part.size());
+        for (const QChar c : part) {
+            if (c.category() != QChar::Other_Control)
+                cleaned.append(c);
+        }
+        cleaned = cleaned.trimmed();
+        if (cleaned.isEmpty() || cleaned == "."_L1 || cleaned == ".."_L1)
+            continue;
+        parts.append(cleaned);
+    }
+    return parts.join(u'/');
+}
+
+QString ImageSaver::defaultBaseName(const std::optional<QString>& customName, const QDateTime& date,
+                                    const CaptureContext&)
+{
+    if (customName) {
+        const QString cleaned = confinedBaseName(*customName);
+        if (!cleaned.isEmpty())
+            return cleaned;
+    }
+    return u"dadevoviza-"_s + date.toString(u"yyyyMMdd-HHmmss"_s);
+}
+
+ImageWriterProperties ImageSaver::imageDestinationProperties(ImageFormat format, std::optional<double> scaleFactor)
+{
+    ImageWriterProperties properties;
+    properties.dpi = scaleFactor ? 72.0 * std::max(*scaleFactor, 1.0) : 72.0;
+    switch (format.kind()) {
+    case ImageFormat::Kind::png:
+        properties.pngPixelsPerMeter = int(std::lround(properties.dpi / 0.0254));
+        break;
+    case ImageFormat::Kind::jpeg:
+        properties.jpegQuality = format.quality();
+        break;
+    case ImageFormat::Kind::webp:
+        break;
+    }
+    return properties;
+}
+
+bool ImageSaver::verifyFileWritten(const QString& filePath, int maxAttempts, int delayMs)
+{
+    maxAttempts = std::max(maxAttempts, 1);
+    const QString name = QFileInfo(filePath).fileName();
+    for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
+        const QFileInfo info(filePath);
+        if (info.exists() && info.isFile() && info.size() > 0) {
+            qCDebug(lcImageSave, "File verified on attempt %d: %s (%llu bytes)", attempt, qUtf8Printable(name),
+                    static_cast<unsigned long long>(info.size()));
+            return true;
+        }
+        if (attempt < maxAttempts)
+            QThread::msleep(static_cast<unsigned long>(std::max(delayMs, 0)));
+    }
+    qCCritical(lcImageSave, "File verification failed after %d attempts: %s", maxAttempts, qUtf8Printable(name));
+    return false;
+}
+
+ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& directory, const QString& baseName,
+                                          ImageFormat format, const ImageWriterProperties& properties)
+{
+    const QString target = QDir(directory).filePath(baseName);
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString stem = QFileInfo(target).fileName();
+
+    std::error_code fsError;
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), fsError);
+    if (fsError || !QFileInfo(folder).isDir()) {
+        const QString reason = fsError ? QString::fromStdString(fsError.message()) : systemErrorText(ENOTDIR);
+        return std::unexpected(saveFailed(L10n::ScreenCapture::couldNotCreateDirectory(reason)));
+    }
+
+    // A hidden file of our own in the same folder, so the final move stays on one file system.
+    QFile part;
+    for (int tries = 0; tries < 16 && !part.isOpen(); ++tries) {
+        part.setFileName(QDir(folder).filePath(u".%1.%2.part"_s.arg(stem).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'))));
+        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.error() != QFileDevice::OpenError)
+            break;
+    }
+    if (!part.isOpen())
+        return std::unexpected(saveFailed(L10n::ScreenCapture::couldNotCreateImageDestination()));
+
+    const auto discardPart = [&part] {
+        part.close();
+        part.remove();
+    };
+    if (const std::optional<CaptureError> error = encodeInto(part, image, format, properties)) {
+        discardPart();
+        return std::unexpected(*error);
+    }
+    if (!part.flush() || ::fsync(part.handle()) != 0) {
+        discardPart();
+        return std::unexpected(saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk()));
+    }
+    part.close();
+
+    const QByteArray from = QFile::encodeName(part.fileName());
+    const QDir dir(folder);
+    const QString extension = format.fileExtension().toString();
+    QString written;
+    for (int counter = 1; counter <= kMaxNameCounter; ++counter) {
+        const QString name = counter == 1 ? stem + u'.' + extension
+                                          : stem + u'_' + QString::number(counter) + u'.' + extension;
+        const QString candidate = dir.filePath(name);
+        if (moveWithoutReplacing(from, QFile::encodeName(candidate))) {
+            written = candidate;
+            break;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    if (written.isEmpty()) {
+        part.remove();
+        return std::unexpected(saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk()));
+    }
+
+    if (!verifyFileWritten(written, kVerifyAttempts, kVerifyDelayMs))
+        return std::unexpected(saveFailed(L10n::ScreenCapture::fileWriteVerificationFailed(QFileInfo(written).fileName())));
+    return written;
+}
+
+ImageSaver::Prepared ImageSaver::prepare(const QString& directory, const std::optional<QString>& fileName,
+                                         ImageFormat format, std::optional<double> scaleFactor,
+                                         const CaptureContext& context) const
+{
+    const QDateTime date = m_clock.now();
+    QString baseName = confinedBaseName(m_resolver(fileName, date, context));
+    if (baseName.isEmpty())
+        baseName = defaultBaseName(std::nullopt, date, {});
+    qCInfo(lcImageSave, "Saving capture to %s/%s.%s", qUtf8Printable(QFileInfo(directory).fileName()),
+           qUtf8Printable(baseName), qUtf8Printable(format.fileExtension().toString()));
+    return {baseName, imageDestinationProperties(format, scaleFactor)};
+}
+
+void ImageSaver::finish(const Result& result, bool emitCompletion)
+{
+    if (!result) {
+        const QString description = result.error().description();
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
+                                       u"Save failed: "_s + description);
+        qCCritical(lcImageSave, "Save failed: %s", qUtf8Printable(description));
+        return;
+    }
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                   u"Capture saved: "_s + QFileInfo(*result).fileName());
+    if (emitCompletion)
+        m_publisher.publish(*result);
+}
+
+void ImageSaver::saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName,
+                           ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
+                           const CaptureContext& context, std::function<void(Result)> completion)
+{
+    const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
+    m_pool->start([this, image, directory, prepared, format, emitCompletion, completion = std::move(completion)]() mutable {
+        Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties);
+        runOnGuiThread(
+            [this, result = std::move(result), emitCompletion, completion = std::move(completion)] {
+                finish(result, emitCompletion);
+                if (completion)
+                    completion(result);
+            },
+            this);
+    });
+}
+
+ImageSaver::Result ImageSaver::saveImageNow(const QImage& image, const QString& directory,
+                                            const std::optional<QString>& fileName, ImageFormat format,
+                                            std::optional<double> scaleFactor, bool emitCompletion,
+                                            const CaptureContext& context)
+{
+    const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
+    Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties);
+    finish(result, emitCompletion);
+    return result;
+}

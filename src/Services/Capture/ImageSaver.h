@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Services/Capture/CaptureContext.h"
+#include "Services/Capture/CaptureError.h"
+#include "Services/Capture/ImageFormat.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CaptureCompletionPublisher;
+class Clock;
+class QDateTime;
+class QThreadPool;
+
+// What the image writer is given for one format.
+struct ImageWriterProperties {
+    double dpi = 72.0;                      // both directions
+    std::optional<int> pngPixelsPerMeter;   // PNG only: dpi / 0.0254, rounded
+    std::optional<double> jpegQuality;      // JPEG only: the format's quality, 0 to 1
+
+    bool operator==(const ImageWriterProperties&) const = default;
+};
+
+// Encodes a capture as PNG, JPEG or WebP and writes it under a name that no other file holds.
+//
+// The file is written to a hidden temporary file in the target folder and then moved to the first
+// free name ("shot.png", "shot_2.png", …) with a rename that never replaces an existing file, so
+// two saves never take the same name and no half-written file ever carries the final name.
+//
+// Lives on the GUI thread; `saveImage` names, logs and publishes there and encodes on a worker.
+class ImageSaver : public QObject {
+    Q_OBJECT
+public:
+    using Result = std::expected<QString, CaptureError>;  // the written file's path
+    // The base name of a capture, without extension; "/" stands for sub-folders.
+    using BaseNameResolver =
+        std::function<QString(const std::optional<QString>& customName, const QDateTime& date, const CaptureContext& context)>;
+
+    // `resolver` empty: defaultBaseName.
+    explicit ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, BaseNameResolver resolver = {},
+                        QObject* parent = nullptr);
+    // Waits for the writes in flight; their completions are then dropped.
+    ~ImageSaver() override;
+
+    // Saves into `directory` (created with its parents when missing). `scaleFactor` is the
+    // image's pixels per point, for the resolution (none: 72 DPI). On success with
+    // `emitCompletion` the publisher announces the file. `completion` runs on this object's thread.
+    void saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName,
+                   ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
+                   const CaptureContext& context, std::function<void(Result)> completion);
+
+    // The same, every step on the calling thread.
+    Result saveImageNow(const QImage& image, const QString& directory, const std::optional<QString>& fileName,
+                        ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
+                        const CaptureContext& context);
+
+    // The custom name cleaned when that leaves something, else "dadevoviza-yyyyMMdd-HHmmss".
+    static QString defaultBaseName(const std::optional<QString>& customName, const QDateTime& date,
+                                   const CaptureContext& context);
+    // A base name as a relative path inside the folder: empty, "." and ".." parts and control
+    // characters are dropped. Empty when nothing is left.
+    static QString confinedBaseName(const QString& baseName);
+
+    // 72 DPI times the scale factor (a factor of 1 or less, or none, counts as 1).
+    static ImageWriterProperties imageDestinationProperties(ImageFormat format, std::optional<double> scaleFactor);
+    // Whether a non-empty file exists at `filePath`, asking up to `maxAttempts` times (at least 1)
+    // with `delayMs` between attempts.
+    static bool verifyFileWritten(const QString& filePath, int maxAttempts, int delayMs);
+
+    // Folder creation, encoding, the move to the first free of "base.ext", "base_2.ext" … and the
+    // verification (off the GUI thread).
+    static Result writeImage(const QImage& image, const QString& directory, const QString& baseName,
+                             ImageFormat format, const ImageWriterProperties& properties);
+
+private:
+    struct Prepared;
+    Prepared prepare(const QString& directory, const std::optional<QString>& fileName, ImageFormat format,
+                     std::optional<double> scaleFactor, const CaptureContext& context) const;
+    void finish(const Result& result, bool emitCompletion);
+
+    CaptureCompletionPublisher& m_publisher;
+    Clock& m_clock;
+    BaseNameResolver m_resolver;
+    std::unique_ptr<QThreadPool> m_pool;
+};
