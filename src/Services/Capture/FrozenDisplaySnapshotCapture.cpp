@@ -63,6 +63,7 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
 
     const UserDefaults& defaults = d.defaults ? *d.defaults : UserDefaults::shared();
     std::vector<DisplayCaptureRequest> requests;
+    std::vector<double> captureScales;
     for (const DisplayInfo& screen : screens) {
         const DisplayInfo* display = content->displays.display(screen.id);
         if (!display)
@@ -73,6 +74,7 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
         DisplaySnapshotConfiguration configuration = makeDisplaySnapshotConfiguration(
             screen, scale, request.showCursor, defaults, d.colorSpaceName ? d.colorSpaceName(screen) : std::nullopt);
         requests.push_back({std::move(filter), std::move(configuration)});
+        captureScales.push_back(scale);
     }
 
     // One grab serves every display, so freezing costs about one capture however many there are.
@@ -83,10 +85,9 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
     FrozenSnapshots snapshots;
     for (size_t i = 0; i < screens.size(); ++i) {
         const DisplayInfo& screen = screens[i];
-        const double captureScale = requests[i].configuration.width / std::max(1.0, screen.frame.width());
         FrozenDisplaySnapshot snapshot{screen.id, screen.frame, 0, requests[i].configuration.colorSpaceName,
                                        std::move((*images)[i])};
-        snapshot.scaleFactor = imageScaleFactor(snapshot.image, screen.frame, captureScale);
+        snapshot.scaleFactor = imageScaleFactor(snapshot.image, screen.frame, captureScales[i]);
         if (painter) {
             QImage painted = painter(screen.id, snapshot.image, screen.frame);
             if (!painted.isNull() && painted.cacheKey() != snapshot.image.cacheKey()) {

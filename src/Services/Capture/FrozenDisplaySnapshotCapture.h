@@ -30,7 +30,7 @@ struct SnapshotContent {
 
 struct DisplaySnapshotRequest {
     // None: every display. An empty set leaves none.
-    std::optional<std::set<uint32_t>> displayIDs;
+    std::optional<std::set<uint32_t>> displayIDs = std::nullopt;
     bool showCursor = false;
     bool excludeDesktopIcons = false;
     bool excludeDesktopWidgets = false;
