@@ -2,6 +2,8 @@
 
 #include "Platform/XcbScreenCapture.h"
 
+#include <memory>
+
 ScreenCaptureServices ScreenCaptureServices::create(const QString& displayName)
 {
     XcbScreenCapture::Options options;

@@ -1,5 +1,7 @@
 #include "Platform/ScreenGrabber.h"
 
+#include <QString>
+
 using namespace Qt::StringLiterals;
 
 QString ScreenGrabError::description() const

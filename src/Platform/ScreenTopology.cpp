@@ -1,7 +1,9 @@
 #include "Platform/ScreenTopology.h"
 
+#include <QByteArray>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -1,6 +1,8 @@
 #include "Platform/WindowList.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 

@@ -9,17 +9,26 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
+#include <QList>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -27,7 +36,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcXcbCapture, "dz.platform.xcbcapture")
+Q_LOGGING_CATEGORY(lcXcbCapture, "dezavovuru.XcbScreenCapture")
 
 namespace {
 

@@ -164,12 +164,18 @@ TEST(XcbScreenCaptureX11, AreaGrabsMatchWithAndWithoutSharedMemory)
     DZ_PRIVATE_SERVER(server, PrivateXServer::Options{false});
     X11WindowFixture fixture(server.displayName());
     ASSERT_TRUE(fixture.isConnected());
-    fixture.showOverrideRedirect(QRect(0, 0, 1920, 1080), kBlue, u"backdrop"_s);
+    const uint32_t backdrop = fixture.showOverrideRedirect(QRect(0, 0, 1920, 1080), kBlue, u"backdrop"_s);
     fixture.showOverrideRedirect(QRect(100, 50, 300, 200), kRed, u"red"_s);
-    fixture.showOverrideRedirect(QRect(1800, 1000, 120, 80), kYellow, u"corner"_s);
+    const uint32_t corner = fixture.showOverrideRedirect(QRect(1800, 1000, 120, 80), kYellow, u"corner"_s);
 
     XcbScreenCapture shm(on(server));
     XcbScreenCapture plain(on(server, 1.0, false));
+    // Without a window manager the list is the root's stacking order alone.
+    const std::vector<WindowInfo> list = shm.windows({});
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.front().windowId, corner);
+    EXPECT_EQ(list.back().windowId, backdrop);
+    EXPECT_FALSE(shm.activeWindow());
     EXPECT_TRUE(shm.usesSharedMemory()) << "Xvfb offers MIT-SHM to local clients";
     EXPECT_FALSE(plain.usesSharedMemory());
 

@@ -4,9 +4,12 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QSet>
+#include <QString>
 
 #include <optional>
+#include <vector>
 
 // Screen pixels for tests without an X server: each display shows its image from
 // `displayImages` (or a plain `fill`), windows alone come from `windowImages`. Every call is

@@ -30,7 +30,9 @@ std::string makeScratchHome()
 // started; every other binary renders offscreen.
 int main(int argc, char** argv)
 {
-    const bool x11 = std::strstr(argv[0], "x11") != nullptr;
+    // By the program's own name: the folders above it may contain "x11" too.
+    const char* slash = std::strrchr(argv[0], '/');
+    const bool x11 = std::strstr(slash ? slash + 1 : argv[0], "x11") != nullptr;
     setenv("QT_QPA_PLATFORM", x11 ? "xcb" : "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     // Listing tests must not need a display.
