@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,9 @@ int pixelLength(double points)
 
 std::optional<QImage> acceleratedScaledImage(const QImage& image, int width, int height, const QColorSpace& space)
 {
+    // Rows longer than an image can hold would only fail after the scaler built its tables.
+    if (qint64(width) * 4 > std::numeric_limits<int>::max())
+        return std::nullopt;
     QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (source.isNull())
         return std::nullopt;
