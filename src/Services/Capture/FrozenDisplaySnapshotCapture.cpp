@@ -48,7 +48,12 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
     auto content = loadContent(request.excludeDesktopIcons || request.excludeDesktopWidgets);
     if (!content)
         return std::unexpected(content.error());
+    return captureDisplaySnapshotsCore(request, *content, painter);
+}
 
+std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captureDisplaySnapshotsCore(
+    const DisplaySnapshotRequest& request, const SnapshotContent& content, const ImmediateWindowPainter& painter) const
+{
     std::vector<DisplayInfo> screens;
     if (d.screens) {
         auto topology = d.screens->currentTopology();
@@ -65,10 +70,10 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
     std::vector<DisplayCaptureRequest> requests;
     std::vector<double> captureScales;
     for (const DisplayInfo& screen : screens) {
-        const DisplayInfo* display = content->displays.display(screen.id);
+        const DisplayInfo* display = content.displays.display(screen.id);
         if (!display)
             return std::unexpected(CaptureError::noDisplayFound());
-        DisplayCaptureFilter filter = buildFilter(*display, content->windows, d.ownProcessId, request.excludeDesktopIcons,
+        DisplayCaptureFilter filter = buildFilter(*display, content.windows, d.ownProcessId, request.excludeDesktopIcons,
                                                   request.excludeDesktopWidgets, request.excludeOwnApplication);
         const double scale = displaySnapshotScaleFactor(&screen, *display, &filter);
         DisplaySnapshotConfiguration configuration = makeDisplaySnapshotConfiguration(

@@ -71,6 +71,12 @@ public:
     // display is left or one has no capturable display, else with the content's or the grab's
     // error; then no snapshot is returned.
     std::expected<FrozenSnapshots, CaptureError> captureDisplaySnapshotsCore(const DisplaySnapshotRequest& request) const;
+    // The same with the content already loaded (with desktop windows when icons or widgets are
+    // to be left out) and the immediate windows already grabbed, for callers that load the
+    // content asynchronously.
+    std::expected<FrozenSnapshots, CaptureError> captureDisplaySnapshotsCore(const DisplaySnapshotRequest& request,
+                                                                             const SnapshotContent& content,
+                                                                             const ImmediateWindowPainter& painter) const;
 
     // The snapshots of `displayIDs`, cut to `rect` (bottom-left global points) as one image at
     // least at scale 1.
