@@ -264,6 +264,11 @@ QString bookmarkSaveFailedTitle();
 QString bookmarkSaveFailedMessage();
 } // namespace FileAccess
 
+// The screen-recording row of the permission screens.
+namespace PermissionRow {
+QString screenRecordingUnavailableHint();
+} // namespace PermissionRow
+
 // The after-capture actions of the after-capture settings.
 namespace AfterCapture {
 QString copyFileAction();

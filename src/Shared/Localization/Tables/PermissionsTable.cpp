@@ -18,8 +18,15 @@ constexpr Entry kFileAccess[] = {
         u"Dezavovuru V could not persist access to this folder. Please choose the folder again and confirm permission."},
 };
 
+constexpr Entry kPermissionRow[] = {
+    {"screenRecordingUnavailableHint", QT_TRANSLATE_NOOP3("Permissions", "permission-row.screen-recording-unavailable-hint",
+         "Permission screens: what the user can do when the program cannot read the screen (there is no settings pane to open)"),
+        u"Dezavovuru V cannot read the screen. Start it in an X11 session (with DISPLAY set), then try again."},
+};
+
 constexpr Area kAreas[] = {
     {"FileAccess", "file-access.", "Permissions", kFileAccess},
+    {"PermissionRow", "permission-row.", "Permissions", kPermissionRow},
 };
 
 } // namespace
@@ -32,5 +39,6 @@ std::span<const Area> tables::permissions()
 DZ_L10N_TEXT(FileAccess, kFileAccess, chooseFolderPrompt)
 DZ_L10N_TEXT(FileAccess, kFileAccess, bookmarkSaveFailedTitle)
 DZ_L10N_TEXT(FileAccess, kFileAccess, bookmarkSaveFailedMessage)
+DZ_L10N_TEXT(PermissionRow, kPermissionRow, screenRecordingUnavailableHint)
 
 } // namespace L10n

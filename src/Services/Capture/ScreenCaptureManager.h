@@ -1,0 +1,187 @@
+#pragma once
+
+#include "Services/Capture/CaptureContext.h"
+#include "Services/Capture/CaptureError.h"
+#include "Services/Capture/ImageFormat.h"
+#include "Services/Capture/InstallHealth.h"
+#include "Services/Capture/ScreenRecordingPermissionStatus.h"
+#include "Services/Capture/ShareableContent.h"
+#include "Services/Capture/SharedTask.h"
+
+#include "Platform/CapturePlatform.h"
+
+#include <QLatin1StringView>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CaptureCompletionPublisher;
+class Clock;
+class DiagnosticLogger;
+class ImageSaver;
+class QImage;
+class UserDefaults;
+
+// The argument a fresh copy of the program answers with its exit status: 0 when it may capture
+// the screen, 1 when not.
+inline constexpr QLatin1StringView kCheckScreenCaptureGrantedArgument{"--check-screen-capture-granted"};
+
+// The answering side of the permission probe: the exit status when `arguments` hold the flag
+// anywhere, else none.
+std::optional<int> screenCaptureGrantedCheckExitCode(const QStringList& arguments, ScreenCapturePermission& permission);
+
+// What the capture manager is built on. Empty members take the real ones.
+struct ScreenCaptureManagerOptions {
+    ScreenCaptureServices services;  // empty: ScreenCaptureServices::shared()
+    UserDefaults* defaults = nullptr;
+    DiagnosticLogger* logger = nullptr;
+    Clock* clock = nullptr;
+    // A test host reads no permission at creation and never starts a probe.
+    bool isTestHost = false;
+    // The program the probe starts; empty: this program's own executable.
+    QString probeExecutable;
+    std::chrono::milliseconds probeTimeout{5000};
+    // The settle window at start-up: five waits of this length.
+    std::chrono::milliseconds settleInterval{500};
+    // The install-health report, refreshed and read at each check; empty: healthy.
+    std::function<InstallHealth()> installHealth;
+    // Runs a content query off the GUI thread; empty: Qt's global thread pool.
+    std::function<void(std::function<void()>)> runInBackground;
+    // Shows the user where screen capture is granted; empty: a log entry and a toast that say what
+    // to do on this system.
+    std::function<void()> openScreenRecordingPreferences;
+    // Follow Qt's screens (added, removed, moved, resized) to drop the cached content.
+    bool observeScreens = true;
+};
+
+// The screen capture engine's one object (GUI thread): the published permission and capture
+// state, the capture-completed event, the shareable-content caches and the availability gate
+// that every capture call runs first.
+//
+// Asynchronous operations take a continuation that runs on the GUI thread; one whose manager is
+// gone is dropped.
+class ScreenCaptureManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ScreenRecordingPermissionStatus permissionStatus READ permissionStatus NOTIFY permissionStatusChanged)
+    Q_PROPERTY(bool hasPermission READ hasPermission NOTIFY hasPermissionChanged)
+    Q_PROPERTY(bool requiresRelaunchToActivate READ requiresRelaunchToActivate NOTIFY requiresRelaunchToActivateChanged)
+    Q_PROPERTY(bool isCapturing READ isCapturing WRITE setCapturing NOTIFY isCapturingChanged)
+
+public:
+    using Options = ScreenCaptureManagerOptions;
+
+    explicit ScreenCaptureManager(Options options = {}, QObject* parent = nullptr);
+    ~ScreenCaptureManager() override;
+
+    // The process's manager over the real platform, made on first use.
+    static ScreenCaptureManager& shared();
+
+    ScreenRecordingPermissionStatus permissionStatus() const { return m_permissionStatus; }
+    bool hasPermission() const { return m_hasPermission; }
+    bool requiresRelaunchToActivate() const { return m_requiresRelaunchToActivate; }
+    bool isCapturing() const { return m_isCapturing; }
+    // Set by the capture calls between their availability check and their result.
+    void setCapturing(bool capturing);
+    bool hasPromptedScreenRecordingThisSession() const { return m_hasPromptedScreenRecordingThisSession; }
+
+    // The capture-completed event: captureCompleted(filePath) once per saved image file.
+    CaptureCompletionPublisher& captureCompletedPublisher() const { return *m_captureCompleted; }
+
+    // --- Availability gate
+
+    // No error when capturing is possible, else the error to report. Re-checks the permission and
+    // prompts at most once per run of the program.
+    void ensureCaptureAvailability(std::function<void(std::optional<CaptureError>)> done);
+
+    // --- Permission
+
+    // Whether the launch task that asked for a check was cancelled; read during the settle window.
+    using CancellationCheck = std::function<bool()>;
+    // Evaluates and publishes the permission. With `settleAtStartup`, a permission not yet seen is
+    // waited for during a short settle window.
+    void checkPermission(bool settleAtStartup, std::function<void()> done = {}, CancellationCheck isCancelled = {});
+    // Asks for access, republishes the state and answers hasPermission().
+    void requestPermission(std::function<void(bool)> done = {});
+    // Publishes the state for a system answer and keeps the content caches in step.
+    void updatePermissionStatus(bool systemGranted);
+    // Whether a freshly started copy of the program may capture; concurrent callers share one probe.
+    void probeScreenCapturePermission(std::function<void(bool)> done);
+    bool isProbeRunning() const { return bool(m_activeProbeTask); }
+    // Shows the user where the permission is given (see Options).
+    void openScreenRecordingPreferences();
+
+    // --- Saving
+
+    // Names, encodes and writes the image in `directory` (see ImageSaver); with `emitCompletion`
+    // the capture-completed event announces the file. `completion` gets the written file's path.
+    void saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName, ImageFormat format,
+                   std::optional<double> scaleFactor, bool emitCompletion, const CaptureContext& context,
+                   std::function<void(std::expected<QString, CaptureError>)> completion);
+    ImageSaver& imageSaver() const { return *m_saver; }
+
+    // --- Shareable content
+
+    // The cached task of the mode (a new one when none or when forced); none without permission.
+    ShareableContentTask prefetchShareableContent(bool includeDesktopWindows, bool forceRefresh);
+    // A task of one new query, not cached.
+    ShareableContentTask fetchShareableContent(bool includeDesktopWindows);
+    // The content for one capture: the given task, else the cache, else a forced refresh, else
+    // (without permission) a direct query. Only the last attempt's error reaches `done`.
+    void loadShareableContent(ShareableContentTask prefetchedContentTask, bool includeDesktopWindows,
+                              std::function<void(const ShareableContentResult&)> done);
+    const std::optional<ShareableContentCacheEntry>& shareableContentCacheEntry(ShareableContentCacheMode mode) const;
+    void setShareableContentCacheEntry(std::optional<ShareableContentCacheEntry> entry, ShareableContentCacheMode mode);
+    // Clears the entry of `mode`, or of both modes when none. A running fetch goes on.
+    void invalidateShareableContentCache(std::optional<ShareableContentCacheMode> mode = std::nullopt);
+
+    // Displays were added, removed, moved or resized: drops both caches on the next turn of the
+    // event loop.
+    void screenParametersChanged();
+
+    const ScreenCaptureServices& services() const { return m_services; }
+
+signals:
+    void permissionStatusChanged(const ScreenRecordingPermissionStatus& status);
+    void hasPermissionChanged(bool hasPermission);
+    void requiresRelaunchToActivateChanged(bool requiresRelaunch);
+    void isCapturingChanged(bool isCapturing);
+
+private:
+    enum class CheckOutcome { notGranted, granted, grantedPendingRelaunch };
+
+    void setPermissionStatus(const ScreenRecordingPermissionStatus& status);
+    void setHasPermission(bool value);
+    void setRequiresRelaunchToActivate(bool value);
+    InstallHealth refreshInstallHealth();
+    bool preflight();
+    void finishCheck(CheckOutcome outcome, const std::function<void()>& done);
+    void settle(int sleep, std::function<void()> done, CancellationCheck isCancelled);
+    void performSubprocessProbe(std::function<void(bool)> done);
+    ShareableContentTask makeShareableContentPrefetchTask(bool includeDesktopWindows);
+    void logShareableContentLoad(ShareableContentCacheMode mode, QStringView source, const QDateTime& startedAt);
+    std::optional<ShareableContentCacheEntry>& cacheSlot(ShareableContentCacheMode mode);
+    void observeScreens();
+
+    ScreenCaptureServices m_services;
+    UserDefaults& m_defaults;
+    DiagnosticLogger& m_logger;
+    Clock& m_clock;
+    Options m_options;
+
+    ScreenRecordingPermissionStatus m_permissionStatus;
+    bool m_hasPermission = false;
+    bool m_requiresRelaunchToActivate = false;
+    bool m_isCapturing = false;
+    std::unique_ptr<CaptureCompletionPublisher> m_captureCompleted;
+    std::unique_ptr<ImageSaver> m_saver;
+    std::optional<ShareableContentCacheEntry> m_standardShareableContentCache;
+    std::optional<ShareableContentCacheEntry> m_desktopInclusiveShareableContentCache;
+    std::shared_ptr<SharedTask<bool>> m_activeProbeTask;
+    bool m_hasPromptedScreenRecordingThisSession = false;
+    InstallHealth m_installHealth;
+};
