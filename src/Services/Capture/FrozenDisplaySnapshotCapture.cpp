@@ -24,19 +24,13 @@ FrozenDisplaySnapshotCapture::Dependencies FrozenDisplaySnapshotCapture::default
     return deps;
 }
 
-std::expected<SnapshotContent, CaptureError> FrozenDisplaySnapshotCapture::loadContent(bool includeDesktopWindows) const
+ShareableContentResult FrozenDisplaySnapshotCapture::loadContent(bool includeDesktopWindows) const
 {
     if (d.loadContent)
         return d.loadContent(includeDesktopWindows);
-    if (!d.screens)
-        return std::unexpected(CaptureError::noDisplayFound());
-    auto topology = d.screens->currentTopology();
-    if (!topology)
-        return std::unexpected(CaptureError::captureFailed(topology.error().description()));
-    SnapshotContent content{*std::move(topology), {}};
-    if (d.windows)
-        content.windows = d.windows->windows({.onScreenOnly = true, .includeDesktopElements = includeDesktopWindows});
-    return content;
+    if (!d.screens || !d.windows)
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::displayUnavailable, u"no screen-capture services"_s});
+    return queryShareableContent(*d.screens, *d.windows, shareableContentCacheMode(includeDesktopWindows));
 }
 
 std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captureDisplaySnapshotsCore(
@@ -45,14 +39,16 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
     // Windows that close when our overlay takes the focus are grabbed before anything else.
     const ImmediateWindowPainter painter = d.grabImmediateWindows ? d.grabImmediateWindows() : ImmediateWindowPainter{};
 
-    auto content = loadContent(request.excludeDesktopIcons || request.excludeDesktopWidgets);
+    const ShareableContentResult content = loadContent(request.excludeDesktopIcons || request.excludeDesktopWidgets);
     if (!content)
-        return std::unexpected(content.error());
-    return captureDisplaySnapshotsCore(request, *content, painter);
+        return std::unexpected(CaptureError::captureFailed(content.error().description()));
+    if (!*content)
+        return std::unexpected(CaptureError::noDisplayFound());
+    return captureDisplaySnapshotsCore(request, **content, painter);
 }
 
 std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captureDisplaySnapshotsCore(
-    const DisplaySnapshotRequest& request, const SnapshotContent& content, const ImmediateWindowPainter& painter) const
+    const DisplaySnapshotRequest& request, const ShareableContent& content, const ImmediateWindowPainter& painter) const
 {
     std::vector<DisplayInfo> screens;
     if (d.screens) {
@@ -70,7 +66,7 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
     std::vector<DisplayCaptureRequest> requests;
     std::vector<double> captureScales;
     for (const DisplayInfo& screen : screens) {
-        const DisplayInfo* display = content.displays.display(screen.id);
+        const DisplayInfo* display = content.topology.display(screen.id);
         if (!display)
             return std::unexpected(CaptureError::noDisplayFound());
         DisplayCaptureFilter filter = buildFilter(*display, content.windows, d.ownProcessId, request.excludeDesktopIcons,

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Services/Capture/FrozenAreaCaptureSession.h"
-
-#include "Platform/ScreenTopology.h"
-#include "Platform/WindowList.h"
+#include "Services/Capture/ShareableContent.h"
 
 #include <QImage>
 #include <QRectF>
@@ -15,18 +13,8 @@
 #include <set>
 #include <vector>
 
-class CaptureError;
-class ScreenGrabber;
-class ScreenTopologySource;
 class UserDefaults;
-class WindowList;
 struct ScreenCaptureServices;
-
-// The displays and windows a capture may show, as the capture service lists them.
-struct SnapshotContent {
-    ScreenTopology displays;
-    std::vector<WindowInfo> windows;
-};
 
 struct DisplaySnapshotRequest {
     // None: every display. An empty set leaves none.
@@ -53,9 +41,9 @@ public:
         UserDefaults* defaults = nullptr;  // none: UserDefaults::shared()
         // Our own process, whose windows `excludeOwnApplication` leaves out; none leaves nothing out.
         std::optional<int32_t> ownProcessId;
-        // The shareable content (with desktop windows when asked); empty: read from `screens`
+        // The shareable content (with desktop windows when asked); empty: queried from `screens`
         // and `windows` afresh.
-        std::function<std::expected<SnapshotContent, CaptureError>(bool includeDesktopWindows)> loadContent;
+        std::function<ShareableContentResult(bool includeDesktopWindows)> loadContent;
         // Grabs the windows that must show in the snapshots (Quick Look windows), first of all;
         // answers their painter, or an empty one when none was grabbed.
         std::function<ImmediateWindowPainter()> grabImmediateWindows;
@@ -75,7 +63,7 @@ public:
     // to be left out) and the immediate windows already grabbed, for callers that load the
     // content asynchronously.
     std::expected<FrozenSnapshots, CaptureError> captureDisplaySnapshotsCore(const DisplaySnapshotRequest& request,
-                                                                             const SnapshotContent& content,
+                                                                             const ShareableContent& content,
                                                                              const ImmediateWindowPainter& painter) const;
 
     // The snapshots of `displayIDs`, cut to `rect` (bottom-left global points) as one image at
@@ -84,7 +72,7 @@ public:
                                                                            const DisplaySnapshotRequest& switches) const;
 
 private:
-    std::expected<SnapshotContent, CaptureError> loadContent(bool includeDesktopWindows) const;
+    ShareableContentResult loadContent(bool includeDesktopWindows) const;
 
     Dependencies d;
 };

@@ -87,7 +87,11 @@ TEST(FrozenDisplaySnapshotCapture, AskedDisplaysOnlyAndNoDisplayFound)
 
     // A display the capture service does not list fails the whole call.
     Fixture stale(SyntheticTopologies::sideBySide());
-    stale.deps.loadContent = [&](bool) { return SnapshotContent{SyntheticTopologies::single(), {}}; };
+    stale.deps.loadContent = [&](bool) -> ShareableContentResult {
+        auto content = std::make_shared<ShareableContent>();
+        content->topology = SyntheticTopologies::single();
+        return content;
+    };
     auto missing = stale.capture().captureDisplaySnapshotsCore({});
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(), CaptureError::noDisplayFound());
@@ -104,13 +108,13 @@ TEST(FrozenDisplaySnapshotCapture, OneFailingDisplayFailsTheWholeCall)
     EXPECT_TRUE(failed.error().description().startsWith(u"Capture failed: "_s)) << failed.error().description().toStdString();
 
     bool askedForDesktop = false;
-    f.deps.loadContent = [&](bool includeDesktopWindows) -> std::expected<SnapshotContent, CaptureError> {
+    f.deps.loadContent = [&](bool includeDesktopWindows) -> ShareableContentResult {
         askedForDesktop = includeDesktopWindows;
-        return std::unexpected(CaptureError::permissionDenied());
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::displayUnavailable, u"gone"_s});
     };
-    auto denied = f.capture().captureDisplaySnapshotsCore({.excludeDesktopIcons = true});
-    ASSERT_FALSE(denied);
-    EXPECT_EQ(denied.error(), CaptureError::permissionDenied());
+    auto unavailable = f.capture().captureDisplaySnapshotsCore({.excludeDesktopIcons = true});
+    ASSERT_FALSE(unavailable);
+    EXPECT_EQ(unavailable.error().kind(), CaptureError::Kind::captureFailed);
     EXPECT_TRUE(askedForDesktop);
 }
 
