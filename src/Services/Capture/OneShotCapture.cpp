@@ -1,0 +1,89 @@
+#include "Services/Capture/OneShotCapture.h"
+
+#include "Platform/UserDefaults.h"
+#include "Platform/WindowList.h"
+#include "Services/Capture/DisplayGeometry.h"
+
+#include <QColorSpace>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+bool includeWindowShadow(const UserDefaults& defaults)
+{
+    return defaults.boolValue(u"capture.includeWindowShadow"_s).value_or(true);
+}
+
+DisplayCaptureFilter buildFilter(const DisplayInfo& display, const std::vector<WindowInfo>& windows,
+                                 std::optional<int32_t> ownProcessId, bool /*excludeDesktopIcons*/,
+                                 bool /*excludeDesktopWidgets*/, bool excludeOwnApplication)
+{
+    DisplayCaptureFilter filter;
+    filter.display = display;
+    filter.pointPixelScale = display.scaleFactor;
+    if (excludeOwnApplication && ownProcessId) {
+        for (const WindowInfo& w : windows)
+            if (w.isOnScreen && w.ownerPid == ownProcessId)
+                filter.excludedWindows.push_back(w.windowId);
+    }
+    return filter;
+}
+
+DisplaySnapshotConfiguration makeDisplaySnapshotConfiguration(const DisplayInfo& screen, double scaleFactor, bool showsCursor,
+                                                              const UserDefaults& defaults, std::optional<QString> colorSpaceName)
+{
+    DisplaySnapshotConfiguration c;
+    c.ignoreShadowsSingleWindow = WindowShadowPreference::ignoreShadowsSingleWindow(includeWindowShadow(defaults));
+    c.width = roundedPixelLength(scaleFactor * screen.frame.width());
+    c.height = roundedPixelLength(scaleFactor * screen.frame.height());
+    c.showsCursor = showsCursor;
+    c.colorSpaceName = std::move(colorSpaceName);
+    return c;
+}
+
+std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber& grabber,
+                                                                  const std::vector<DisplayCaptureRequest>& requests)
+{
+    if (requests.empty())
+        return std::vector<QImage>{};
+    std::vector<uint32_t> ids;
+    GrabOptions options;
+    for (const DisplayCaptureRequest& r : requests) {
+        ids.push_back(r.filter.display.id);
+        options.showCursor = options.showCursor || r.configuration.showsCursor;
+        for (uint32_t w : r.filter.excludedWindows)
+            if (std::find(options.hiddenWindows.begin(), options.hiddenWindows.end(), w) == options.hiddenWindows.end())
+                options.hiddenWindows.push_back(w);
+    }
+    auto grabbed = grabber.grabDisplays(ids, options);
+    if (!grabbed)
+        return std::unexpected(grabbed.error());
+    if (grabbed->size() != requests.size())
+        return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the grab answered %1 images for %2 displays"_s
+                                                                                     .arg(grabbed->size())
+                                                                                     .arg(requests.size())});
+    std::vector<QImage> images;
+    images.reserve(requests.size());
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const DisplaySnapshotConfiguration& c = requests[i].configuration;
+        QImage image = std::move((*grabbed)[i].image);
+        if (image.isNull())
+            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"an empty image of display %1"_s.arg(ids[i])});
+        if (image.size() != QSize(c.width, c.height))
+            image = image.scaled(c.width, c.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (auto space = captureColorSpace(c.colorSpaceName))
+            image.setColorSpace(*space);
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
+std::expected<QImage, ScreenGrabError> captureImage(ScreenGrabber& grabber, const DisplayCaptureFilter& filter,
+                                                    const DisplaySnapshotConfiguration& configuration)
+{
+    auto images = captureImages(grabber, {{filter, configuration}});
+    if (!images)
+        return std::unexpected(images.error());
+    return std::move(images->front());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Platform/ScreenGrabber.h"
+#include "Platform/ScreenTopology.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <vector>
+
+class UserDefaults;
+struct WindowInfo;
+
+// The setting "capture.includeWindowShadow": whether a captured single window keeps its drop
+// shadow. True when absent or not a Boolean; read at every use.
+bool includeWindowShadow(const UserDefaults& defaults);
+
+namespace WindowShadowPreference {
+constexpr bool ignoreShadowsSingleWindow(bool includeWindowShadow) { return !includeWindowShadow; }
+} // namespace WindowShadowPreference
+
+// What one capture of a display shows: the display, and the windows of our own to leave out.
+// X11 grabs the root window, so leaving out a window means hiding it for the grab; only our own
+// windows are ever hidden, and desktop icons cannot be left out.
+struct DisplayCaptureFilter {
+    DisplayInfo display;
+    std::vector<uint32_t> excludedWindows;
+    // Pixels per point the capture service delivers for this display.
+    std::optional<double> pointPixelScale;
+};
+
+// How one display is captured: at `width` x `height` pixels, 32-bit BGRA (QImage::Format_RGB32).
+struct DisplaySnapshotConfiguration {
+    int width = 1;
+    int height = 1;
+    bool showsCursor = false;
+    bool ignoreShadowsSingleWindow = false;
+    // None keeps the display's default colour space.
+    std::optional<QString> colorSpaceName;
+};
+
+// The filter for a whole display. `windows` is the shareable content's window list; with
+// `excludeOwnApplication` and a known process id of our own (`ownProcessId`) every shown window
+// of that process is left out. `excludeDesktopIcons` and `excludeDesktopWidgets` are accepted for
+// the callers' sake: the X11 root grab cannot leave another program's windows out.
+DisplayCaptureFilter buildFilter(const DisplayInfo& display, const std::vector<WindowInfo>& windows,
+                                 std::optional<int32_t> ownProcessId, bool excludeDesktopIcons,
+                                 bool excludeDesktopWidgets, bool excludeOwnApplication);
+
+// The configuration that captures the whole `screen` at `scaleFactor` (finite, above 0).
+DisplaySnapshotConfiguration makeDisplaySnapshotConfiguration(const DisplayInfo& screen, double scaleFactor, bool showsCursor,
+                                                              const UserDefaults& defaults,
+                                                              std::optional<QString> colorSpaceName = std::nullopt);
+
+struct DisplayCaptureRequest {
+    DisplayCaptureFilter filter;
+    DisplaySnapshotConfiguration configuration;
+};
+
+// One image per request, in order, from one grab of the screen, each at its configured pixel
+// size and tagged with its colour space. The grabber's error is passed through unchanged; any
+// thread.
+std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber& grabber,
+                                                                  const std::vector<DisplayCaptureRequest>& requests);
+std::expected<QImage, ScreenGrabError> captureImage(ScreenGrabber& grabber, const DisplayCaptureFilter& filter,
+                                                    const DisplaySnapshotConfiguration& configuration);
