@@ -1,0 +1,127 @@
+#include "Platform/Clock.h"
+#include "Platform/XcbScreenCapture.h"
+#include "Services/Capture/CaptureCompletionPublisher.h"
+#include "Services/Capture/ImageSaver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+// A capture as the user sees it: pixels from the X server written to a PNG file. Ours side by
+// side with maim and scrot capturing the same display, full screen and a 800x600 area.
+namespace {
+
+const QRect kFullScreen(0, 0, 1920, 1080);  // the benchmark display
+const QRect kArea(200, 150, 800, 600);
+
+void ours(benchmark::State& state, bool area)
+{
+    XcbScreenCapture capture(XcbScreenCapture::Options{});
+    if (!capture.isConnected()) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    QTemporaryDir dir;
+    CaptureCompletionPublisher publisher;
+    ImageSaver saver(publisher, Clock::system());
+    const QRect rect = area ? kArea : kFullScreen;
+    for (auto _ : state) {
+        auto image = capture.grabArea(rect, {});
+        if (!image) {
+            state.SkipWithError("the grab failed");
+            return;
+        }
+        auto saved = saver.saveImageNow(*image, dir.path(), std::nullopt, ImageFormat::png(), 1.0, false, {});
+        if (!saved) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        QFile::remove(*saved);
+    }
+}
+
+void tool(benchmark::State& state, const QString& program, bool area)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        state.SkipWithError("not installed");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("shot.png"));
+    QStringList args;
+    if (program == QLatin1String("maim")) {
+        if (area)
+            args << QStringLiteral("-g") << QStringLiteral("%1x%2+%3+%4").arg(kArea.width()).arg(kArea.height()).arg(kArea.x()).arg(kArea.y());
+        args << out;
+    } else {
+        if (area)
+            args << QStringLiteral("-a") << QStringLiteral("%1,%2,%3,%4").arg(kArea.x()).arg(kArea.y()).arg(kArea.width()).arg(kArea.height());
+        args << QStringLiteral("-o") << out;
+    }
+    for (auto _ : state) {
+        if (QProcess::execute(program, args) != 0) {
+            state.SkipWithError("the tool failed");
+            return;
+        }
+        QFile::remove(out);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(ours, FullScreen, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tool, MaimFullScreen, QStringLiteral("maim"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tool, ScrotFullScreen, QStringLiteral("scrot"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ours, Area, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tool, MaimArea, QStringLiteral("maim"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tool, ScrotArea, QStringLiteral("scrot"), true)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("CaptureToFileBench needs an X server (DISPLAY is not set); skipped.");
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    // Something screenshot-like on screen, so the encoders have real work: gradients, text, noise.
+    QImage content(kFullScreen.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&content);
+        QLinearGradient g(0, 0, content.width(), content.height());
+        g.setColorAt(0, QColor(30, 60, 120));
+        g.setColorAt(1, QColor(220, 200, 160));
+        p.fillRect(content.rect(), g);
+        QRandomGenerator rng(7);
+        for (int i = 0; i < 400; ++i)
+            p.fillRect(QRect(rng.bounded(1900), rng.bounded(1060), rng.bounded(300), rng.bounded(120)),
+                       QColor::fromRgb(rng.generate()));
+        p.setPen(Qt::black);
+        for (int y = 20; y < content.height(); y += 18)
+            p.drawText(10, y, QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ").repeated(8));
+    }
+    QLabel window;
+    window.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window.setPixmap(QPixmap::fromImage(content));
+    window.setGeometry(kFullScreen);
+    window.show();
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 500)
+        app.processEvents();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
