@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // A capture manager over fakes with the permission granted; content queries and grabs run at

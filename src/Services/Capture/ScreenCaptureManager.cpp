@@ -823,10 +823,13 @@ void ScreenCaptureManager::captureAllDisplays(const QString& saveDirectory, cons
                                               std::function<void(MultiDisplayDadevovizaResult)> done)
 {
     uint32_t fallbackID = 0;
-    if (targetDisplayIDs && !targetDisplayIDs->empty())
+    if (targetDisplayIDs && !targetDisplayIDs->empty()) {
         fallbackID = *targetDisplayIDs->begin();
-    else if (const DisplayInfo* main = currentScreens().mainDisplay())
-        fallbackID = main->id;
+    } else {
+        const ScreenTopology screens = currentScreens();
+        if (const DisplayInfo* main = screens.mainDisplay())
+            fallbackID = main->id;
+    }
     auto early = [fallbackID](CaptureError error) {
         MultiDisplayDadevovizaResult result;
         result.failures.insert(fallbackID, std::move(error));
