@@ -648,20 +648,6 @@ void ScreenCaptureManager::captureAreaComposite(const QRectF& rect, const std::s
                          });
 }
 
-void FrozenAreaCaptureSession::prepare(ScreenCaptureManager* captureManager, const DisplaySnapshotRequest& request,
-                                       ShareableContentTask prefetchedContentTask,
-                                       std::function<void(std::expected<FrozenAreaCaptureSession, CaptureError>)> done)
-{
-    ScreenCaptureManager& manager = captureManager ? *captureManager : ScreenCaptureManager::shared();
-    manager.captureDisplaySnapshots(request, std::move(prefetchedContentTask),
-                                    [done = std::move(done)](std::expected<FrozenSnapshots, CaptureError> snapshots) {
-                                        if (!snapshots)
-                                            done(std::unexpected(snapshots.error()));
-                                        else
-                                            done(FrozenAreaCaptureSession::fromSnapshots(*std::move(snapshots)));
-                                    });
-}
-
 // --- Area capture
 
 void ScreenCaptureManager::makePreparedAreaCaptureContext(const QRectF& rect, const CaptureSwitches& switches,
