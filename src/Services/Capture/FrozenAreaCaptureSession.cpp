@@ -1,6 +1,8 @@
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 
 #include "Services/Capture/DisplayGeometry.h"
+#include "Services/Capture/FrozenDisplaySnapshotCapture.h"
+#include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScalePromotion.h"
 #include "Shared/Localization/L10n.h"
 
@@ -249,4 +251,18 @@ FrozenAreaCaptureSession::CropResult FrozenAreaCaptureSession::cropCompositeImag
     if (canvas.isNull())
         return std::unexpected(cropFailed());
     return FrozenAreaCropResult{std::move(canvas), o, w};
+}
+
+void FrozenAreaCaptureSession::prepare(ScreenCaptureManager* captureManager, const DisplaySnapshotRequest& request,
+                                       ShareableContentTask prefetchedContentTask,
+                                       std::function<void(std::expected<FrozenAreaCaptureSession, CaptureError>)> done)
+{
+    ScreenCaptureManager& manager = captureManager ? *captureManager : ScreenCaptureManager::shared();
+    manager.captureDisplaySnapshots(request, std::move(prefetchedContentTask),
+                                    [done = std::move(done)](std::expected<FrozenSnapshots, CaptureError> snapshots) {
+                                        if (!snapshots)
+                                            done(std::unexpected(snapshots.error()));
+                                        else
+                                            done(FrozenAreaCaptureSession::fromSnapshots(*std::move(snapshots)));
+                                    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Capture/CaptureError.h"
+#include "Services/Capture/ShareableContent.h"
 
 #include <QImage>
 #include <QRectF>
@@ -8,10 +9,14 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
+
+class ScreenCaptureManager;
+struct DisplaySnapshotRequest;
 
 // One whole display as an image, taken when a selection starts.
 struct FrozenDisplaySnapshot {
@@ -56,6 +61,10 @@ class FrozenAreaCaptureSession {
 public:
     using CropResult = std::expected<FrozenAreaCropResult, CaptureError>;
 
+    // The snapshots the manager (none: the shared one) takes of the asked displays.
+    static void prepare(ScreenCaptureManager* captureManager, const DisplaySnapshotRequest& request,
+                        ShareableContentTask prefetchedContentTask,
+                        std::function<void(std::expected<FrozenAreaCaptureSession, CaptureError>)> done);
     static FrozenAreaCaptureSession fromSnapshot(FrozenDisplaySnapshot snapshot);
     // Keyed by display id; of two snapshots of one display the later one wins.
     static FrozenAreaCaptureSession fromSnapshots(std::vector<FrozenDisplaySnapshot> snapshots);

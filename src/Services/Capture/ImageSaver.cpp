@@ -243,14 +243,19 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
     return written;
 }
 
+QString ImageSaver::resolveBaseName(const std::optional<QString>& fileName, const QDateTime& date, const CaptureContext& context) const
+{
+    QString baseName = confinedBaseName(m_resolver(fileName, date, context));
+    if (baseName.isEmpty())
+        baseName = defaultBaseName(std::nullopt, date, {});
+    return baseName;
+}
+
 ImageSaver::Prepared ImageSaver::prepare(const QString& directory, const std::optional<QString>& fileName,
                                          ImageFormat format, std::optional<double> scaleFactor,
                                          const CaptureContext& context) const
 {
-    const QDateTime date = m_clock.now();
-    QString baseName = confinedBaseName(m_resolver(fileName, date, context));
-    if (baseName.isEmpty())
-        baseName = defaultBaseName(std::nullopt, date, {});
+    const QString baseName = resolveBaseName(fileName, m_clock.now(), context);
     qCInfo(lcImageSave, "Saving capture to %s/%s.%s", qUtf8Printable(QFileInfo(directory).fileName()),
            qUtf8Printable(baseName), qUtf8Printable(format.fileExtension().toString()));
     return {baseName, imageDestinationProperties(format, scaleFactor)};

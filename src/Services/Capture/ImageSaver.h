@@ -60,6 +60,9 @@ public:
                         ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
                         const CaptureContext& context);
 
+    // The base name a save of `fileName` at `date` gets, before a clash is resolved.
+    QString resolveBaseName(const std::optional<QString>& fileName, const QDateTime& date, const CaptureContext& context) const;
+
     // The custom name cleaned when that leaves something, else "dadevoviza-yyyyMMdd-HHmmss".
     static QString defaultBaseName(const std::optional<QString>& customName, const QDateTime& date,
                                    const CaptureContext& context);

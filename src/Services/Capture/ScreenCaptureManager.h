@@ -2,8 +2,11 @@
 
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureError.h"
+#include "Services/Capture/CaptureResult.h"
+#include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/InstallHealth.h"
+#include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ScreenRecordingPermissionStatus.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Capture/SharedTask.h"
@@ -19,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 class CaptureCompletionPublisher;
 class Clock;
@@ -26,6 +30,9 @@ class DiagnosticLogger;
 class ImageSaver;
 class QImage;
 class UserDefaults;
+struct DisplayCapturePayload;
+struct DisplayCapturePlan;
+struct DisplayPayloadResult;
 
 // The argument a fresh copy of the program answers with its exit status: 0 when it may capture
 // the screen, 1 when not.
@@ -57,6 +64,13 @@ struct ScreenCaptureManagerOptions {
     std::function<void()> openScreenRecordingPreferences;
     // Follow Qt's screens (added, removed, moved, resized) to drop the cached content.
     bool observeScreens = true;
+    // Runs a grab and the pixel work after it off the GUI thread; empty: Qt's global thread pool.
+    std::function<void(std::function<void()>)> runCaptureInBackground;
+    // Our own process, whose windows `excludeOwnApplication` leaves out; none: this process.
+    std::optional<int32_t> ownProcessId;
+    // Grabs, at the start of a capture, the windows that must show in it (Quick Look windows);
+    // answers their painter, or an empty one when none was grabbed. Empty: nothing is grabbed.
+    std::function<ImmediateWindowPainter()> grabImmediateWindows;
 };
 
 // The screen capture engine's one object (GUI thread): the published permission and capture
@@ -124,6 +138,46 @@ public:
                    std::function<void(std::expected<QString, CaptureError>)> completion);
     ImageSaver& imageSaver() const { return *m_saver; }
 
+    // --- Frozen display snapshots
+
+    // One whole image of every asked display, keyed by display id, after the availability check;
+    // isCapturing() holds while they are taken.
+    void captureDisplaySnapshots(const DisplaySnapshotRequest& request, ShareableContentTask prefetchedContentTask,
+                                 std::function<void(std::expected<FrozenSnapshots, CaptureError>)> done);
+    // The snapshots of `displayIDs`, cut to `rect` (bottom-left global points) as one image;
+    // no availability check and no capturing flag of its own.
+    void captureAreaComposite(const QRectF& rect, const std::set<uint32_t>& displayIDs, const CaptureSwitches& switches,
+                              ShareableContentTask prefetchedContentTask,
+                              std::function<void(std::expected<FrozenAreaCropResult, CaptureError>)> done);
+
+    // --- Area capture (rectangles in bottom-left global points)
+
+    // Captures the area at the full pixel density of its display (an area across displays through
+    // the composite) and saves it with the capture-completed event.
+    void captureArea(const QRectF& rect, const QString& saveDirectory, const std::optional<QString>& fileName,
+                     ImageFormat format, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                     const CaptureContext& context, std::function<void(CaptureResult)> done);
+    // The area as an image, without the pointer and without saving; none when it cannot be cut.
+    void captureAreaAsImage(const QRectF& rect, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                            std::function<void(std::expected<std::optional<QImage>, CaptureError>)> done);
+    // After the availability check, the area prepared once for repeated captures of it.
+    void prepareAreaCapture(const QRectF& rect, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                            std::function<void(std::expected<PreparedAreaCaptureContext, CaptureError>)> done);
+    // One frame of the prepared area; none when the crop is empty or cannot be cut.
+    void capturePreparedArea(const PreparedAreaCaptureContext& context,
+                             std::function<void(std::expected<std::optional<PreparedAreaCaptureResult>, CaptureError>)> done);
+    AreaStreamConfiguration makeAreaStreamConfiguration(const PreparedAreaCaptureContext& context, int maximumFrameRate,
+                                                        bool showsCursor) const;
+
+    // --- Whole displays
+
+    // The targeted displays (every display without a target set), captured concurrently and saved
+    // as one file each without the capture-completed event.
+    void captureAllDisplays(const QString& saveDirectory, const std::optional<QString>& fileName, ImageFormat format,
+                            const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                            std::optional<std::set<uint32_t>> targetDisplayIDs, const CaptureContext& context,
+                            std::function<void(MultiDisplayDadevovizaResult)> done);
+
     // --- Shareable content
 
     // The cached task of the mode (a new one when none or when forced); none without permission.
@@ -166,6 +220,21 @@ private:
     void logShareableContentLoad(ShareableContentCacheMode mode, QStringView source, const QDateTime& startedAt);
     std::optional<ShareableContentCacheEntry>& cacheSlot(ShareableContentCacheMode mode);
     void observeScreens();
+    void makePreparedAreaCaptureContext(const QRectF& rect, const CaptureSwitches& switches,
+                                        ShareableContentTask prefetchedContentTask, double minimumOutputScaleFactor,
+                                        std::function<void(std::expected<PreparedAreaCaptureContext, CaptureError>)> done);
+    void captureDisplayPayloads(std::vector<DisplayCapturePlan> plans, ImmediateWindowPainter quickLookCaptures,
+                                std::function<void(std::vector<DisplayPayloadResult>)> done);
+    void saveDisplayPayloads(std::vector<DisplayCapturePayload> payloads, const QString& directory,
+                             const std::optional<QString>& baseFileName, ImageFormat format, const CaptureContext& context,
+                             std::function<void(QStringList savedURLs, QHash<uint32_t, CaptureError> failures)> done);
+    // The screens as the desktop lists them; empty when they cannot be read.
+    ScreenTopology currentScreens() const;
+    ImmediateWindowPainter grabImmediateWindows() const;
+    FrozenDisplaySnapshotCapture::Dependencies frozenDependencies(std::shared_ptr<const ShareableContent> content,
+                                                                   ImmediateWindowPainter painter) const;
+    template <class T>
+    std::shared_ptr<SharedTask<T>> inBackground(std::function<T()> work);
 
     ScreenCaptureServices m_services;
     UserDefaults& m_defaults;
