@@ -7,6 +7,7 @@
 #include "Services/Capture/DisplayGeometry.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Capture/MultiDisplayCapture.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10n.h"
 
@@ -87,7 +88,11 @@ ScreenCaptureManager::~ScreenCaptureManager()
 
 ScreenCaptureManager& ScreenCaptureManager::shared()
 {
-    static ScreenCaptureManager* manager = new ScreenCaptureManager();
+    static ScreenCaptureManager* manager = [] {
+        Options options;
+        options.grabImmediateWindows = [] { return quickLookPainter(WindowSelectionQueryService::shared().captureImmediateQuickLookCaptures()); };
+        return new ScreenCaptureManager(std::move(options));
+    }();
     return *manager;
 }
 

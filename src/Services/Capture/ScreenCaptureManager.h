@@ -33,6 +33,7 @@ class UserDefaults;
 struct DisplayCapturePayload;
 struct DisplayCapturePlan;
 struct DisplayPayloadResult;
+struct ImmediateQuickLookCapture;
 
 // The argument a fresh copy of the program answers with its exit status: 0 when it may capture
 // the screen, 1 when not.
@@ -198,6 +199,16 @@ public:
     void screenParametersChanged();
 
     const ScreenCaptureServices& services() const { return m_services; }
+
+    // --- Immediate window grabs
+
+    // The preview windows painted over an image of one whole display whose frame is
+    // `screenFrame` (bottom-left global points), later ones on top; `baseImage` itself when there
+    // is nothing to paint.
+    static QImage imageByCompositingQuickLookWindows(const QImage& baseImage, const QRectF& screenFrame,
+                                                     const std::vector<ImmediateQuickLookCapture>& captures);
+    // Paints each display's grabs (in grab order) into its images; empty when there are none.
+    static ImmediateWindowPainter quickLookPainter(std::vector<ImmediateQuickLookCapture> captures);
 
 signals:
     void permissionStatusChanged(const ScreenRecordingPermissionStatus& status);

@@ -2,6 +2,7 @@
 
 #include "Services/Capture/WindowCaptureTarget.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -24,5 +25,19 @@ bool isSystemLayer(int windowLayer);
 // are never picked.
 std::optional<WindowCaptureTargetKind> targetKind(int windowLayer, const QRectF& frame, const std::optional<QRectF>& visibleFrame,
                                                   double alpha, bool isOwnApplication, bool isSystemOwned);
+
+// The pixel rectangle (top-down) of `frame` inside an image of `imagePixelWidth` x
+// `imagePixelHeight` pixels covering `displayFrame` (both bottom-left global points), clipped to
+// the image and expanded to whole pixels; none when nothing of the frame is on the display.
+std::optional<QRectF> displaySnapshotCropRect(const QRectF& frame, const QRectF& displayFrame, int imagePixelWidth,
+                                              int imagePixelHeight);
+
+// The image with its corners cut to a circular outline (transparent outside); the radius is in
+// points at `scaleFactor` above 1, else taken as pixels, and at most half the smaller side.
+// None for an empty image.
+std::optional<QImage> alphaMaskedMenuBarPopoverImage(const QImage& image, double cornerRadiusInPoints, double scaleFactor);
+
+// A retained popover image stands in for the popover only once the real one has closed.
+bool shouldShowRetainedMenuBarPopover(bool isWindowStillOnScreen);
 
 } // namespace WindowCaptureSelectionPolicy

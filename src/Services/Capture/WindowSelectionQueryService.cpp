@@ -7,9 +7,11 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +49,8 @@ WindowSelectionQueryService::Options optionsFor(ScreenCaptureManager& manager)
     WindowSelectionQueryService::Options options;
     options.windows = manager.services().windows;
     options.topology = manager.services().topology;
+    options.grabber = manager.services().grabber;
+    options.permission = manager.services().permission;
     options.fetchShareableContent = [manager = QPointer<ScreenCaptureManager>(&manager)]() -> ShareableContentTask {
         if (manager)
             return manager->fetchShareableContent(false);
@@ -347,4 +351,147 @@ void WindowSelectionQueryService::resolveWindow(uint32_t windowID, ShareableCont
             done(shownWindow(**fresh, windowID));
         });
     });
+}
+
+// --- Immediate grabs
+
+namespace {
+
+constexpr double kPopoverCornerRadius = 12;
+
+// The display images of one grab call: each display imaged at most once, none without permission.
+class DisplayImageCache {
+public:
+    DisplayImageCache(ScreenGrabber* grabber, ScreenCapturePermission* permission)
+        : m_grabber(grabber), m_permission(permission)
+    {
+    }
+
+    const QImage* image(uint32_t displayID)
+    {
+        if (auto found = m_images.constFind(displayID); found != m_images.constEnd())
+            return &*found;
+        if (!m_granted)
+            m_granted = m_grabber && m_permission && m_permission->preflight();
+        if (!*m_granted)
+            return nullptr;
+        auto grabbed = m_grabber->grabDisplays({displayID}, GrabOptions{});
+        if (!grabbed || grabbed->empty() || grabbed->front().image.isNull())
+            return nullptr;
+        return &*m_images.insert(displayID, grabbed->front().image);
+    }
+
+private:
+    ScreenGrabber* m_grabber;
+    ScreenCapturePermission* m_permission;
+    std::optional<bool> m_granted;
+    QHash<uint32_t, QImage> m_images;
+};
+
+// Pixels per point of a crop measured against a frame, each frame side at least 1.
+double cropScaleFactor(const QImage& cropped, const QRectF& frame)
+{
+    const double sx = cropped.width() / std::max(frame.width(), 1.0);
+    const double sy = cropped.height() / std::max(frame.height(), 1.0);
+    return std::max({sx, sy, 1.0});
+}
+
+std::optional<QImage> cropped(const QImage& displayImage, const QRectF& frame, const QRectF& displayFrame)
+{
+    const auto rect = WindowCaptureSelectionPolicy::displaySnapshotCropRect(frame, displayFrame, displayImage.width(), displayImage.height());
+    if (!rect)
+        return std::nullopt;
+    QImage crop = displayImage.copy(rect->toRect());
+    if (crop.isNull())
+        return std::nullopt;
+    return crop;
+}
+
+} // namespace
+
+std::vector<ImmediateMenuBarPopoverCapture> WindowSelectionQueryService::captureImmediateMenuBarPopoverCaptures(bool excludeOwnApplication)
+{
+    std::vector<ImmediateMenuBarPopoverCapture> grabs;
+    const ScreenTopology screens = currentScreens();
+    DisplayImageCache cache(m_options.grabber.get(), m_options.permission.get());
+    for (const RawWindowInfo& entry : rawWindowInfoList(false)) {
+        if (!entry.layer || *entry.layer == 0 || !entry.quartzBounds)
+            continue;
+        const QRectF frame = integralRect(appKitGlobalRect(*entry.quartzBounds, screens));
+        if (!(frame.width() > kMinimumSide && frame.height() > kMinimumSide && entry.alpha > 0))
+            continue;
+        const std::optional<uint32_t> display = displayID(frame, screens);
+        const DisplayInfo* screen = display ? screens.display(*display) : nullptr;
+        if (!screen)
+            continue;
+        // The application's identity is its WM_CLASS class; this program's windows are its process's.
+        const std::optional<QString> bundleIdentifier = nonEmpty(entry.ownerName);
+        const bool isOwnApplication = m_ownProcessId && entry.ownerPID && *entry.ownerPID == *m_ownProcessId;
+        if (excludeOwnApplication && isOwnApplication)
+            continue;
+        const QString ownerName = entry.ownerName.value_or(QString());
+        const bool isSystemOwned = WindowCaptureSelectionPolicy::isSystemOwned(bundleIdentifier, ownerName)
+                                   || WindowCaptureSelectionPolicy::isSystemLayer(*entry.layer);
+        const auto kind = WindowCaptureSelectionPolicy::targetKind(*entry.layer, frame, screen->visibleFrame, entry.alpha,
+                                                                   isOwnApplication, isSystemOwned);
+        if (kind != WindowCaptureTargetKind::menuBarPopover)
+            continue;
+        const QImage* displayImage = cache.image(*display);
+        if (!displayImage)
+            continue;
+        const std::optional<QImage> crop = cropped(*displayImage, frame, screen->frame);
+        if (!crop)
+            continue;
+        const double scale = cropScaleFactor(*crop, frame);
+        std::optional<QImage> masked = WindowCaptureSelectionPolicy::alphaMaskedMenuBarPopoverImage(*crop, kPopoverCornerRadius, scale);
+        if (!masked)
+            continue;
+        WindowCaptureTarget target{entry.windowID, frame, *display, entry.title, bundleIdentifier, entry.ownerPID,
+                                   WindowCaptureTargetKind::menuBarPopover};
+        grabs.push_back(ImmediateMenuBarPopoverCapture{std::move(target), std::move(*masked), scale});
+    }
+    return grabs;
+}
+
+std::vector<ImmediateQuickLookCapture> WindowSelectionQueryService::captureImmediateQuickLookCaptures()
+{
+    std::vector<ImmediateQuickLookCapture> grabs;
+    const ScreenTopology screens = currentScreens();
+    DisplayImageCache cache(m_options.grabber.get(), m_options.permission.get());
+    for (const RawWindowInfo& entry : rawWindowInfoList(false)) {
+        if (!shouldRetainQuickLookWindow(entry))
+            continue;
+        const QRectF frame = integralRect(appKitGlobalRect(*entry.quartzBounds, screens));
+        if (!(frame.width() > kMinimumSide && frame.height() > kMinimumSide))
+            continue;
+        const std::optional<uint32_t> display = displayID(frame, screens);
+        const DisplayInfo* screen = display ? screens.display(*display) : nullptr;
+        if (!screen)
+            continue;
+        const QImage* displayImage = cache.image(*display);
+        if (!displayImage)
+            continue;
+        const std::optional<QImage> crop = cropped(*displayImage, frame, screen->frame);
+        if (!crop)
+            continue;
+        const QRectF visibleFrame = frame.intersected(screen->frame);
+        if (visibleFrame.isEmpty())
+            continue;
+        const double scale = cropScaleFactor(*crop, visibleFrame);
+        grabs.push_back(ImmediateQuickLookCapture{entry.windowID, *display, visibleFrame, std::move(*crop), scale});
+    }
+    return grabs;
+}
+
+bool WindowSelectionQueryService::shouldRetainQuickLookWindow(const RawWindowInfo& window)
+{
+    return window.isOnScreen && window.alpha > 0 && window.quartzBounds && window.quartzBounds->width() > kMinimumSide
+           && window.quartzBounds->height() > kMinimumSide && isQuickLookWindow(window);
+}
+
+bool WindowSelectionQueryService::isQuickLookWindow(const RawWindowInfo& window)
+{
+    // The owner name and the application identity are both the WM_CLASS class on X11, so the
+    // identity test ("com.apple.quicklook.quicklookuiservice") is covered by the name test.
+    return window.ownerName.value_or(QString()).toLower().contains(u"quicklook"_s);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Services/Capture/ImmediateQuickLookCapture.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
 
@@ -12,6 +14,8 @@
 #include <vector>
 
 class DiagnosticLogger;
+class ScreenCapturePermission;
+class ScreenGrabber;
 class ScreenCaptureManager;
 
 // A shareable window with the name of the program that owns it.
@@ -45,6 +49,9 @@ public:
         // The window list and the displays.
         std::shared_ptr<WindowList> windows;
         std::shared_ptr<ScreenTopologySource> topology;
+        // Display images for the immediate grabs, taken only while the permission holds.
+        std::shared_ptr<ScreenGrabber> grabber;
+        std::shared_ptr<ScreenCapturePermission> permission;
         // A fresh standard content query, never from a cache.
         std::function<ShareableContentTask()> fetchShareableContent;
         DiagnosticLogger* logger = nullptr;  // null: DiagnosticLogger::shared()
@@ -77,6 +84,17 @@ public:
     void resolveWindow(uint32_t windowID, ShareableContentTask prefetchedContentTask,
                        std::function<void(std::optional<WindowInfo>)> done);
 
+    // --- Immediate grabs: synchronous, from the window list and display images only, each display
+    // imaged at most once per call. Empty without permission.
+
+    // Every open popover, front to back, masked to its rounded outline.
+    std::vector<ImmediateMenuBarPopoverCapture> captureImmediateMenuBarPopoverCaptures(bool excludeOwnApplication);
+    // Every visible preview (Quick Look) window, clipped to its display.
+    std::vector<ImmediateQuickLookCapture> captureImmediateQuickLookCaptures();
+    // Shown, not transparent, larger than 32 points both ways, and a preview window: one whose
+    // program's name (WM_CLASS class) contains "quicklook" in any letter case.
+    static bool shouldRetainQuickLookWindow(const RawWindowInfo& window);
+
     // The window list (shown windows unless `includeOffscreen`), front to back.
     std::vector<RawWindowInfo> rawWindowInfoList(bool includeOffscreen);
     // The content of the given task, else of a fresh query.
@@ -102,6 +120,7 @@ public:
     static QRectF integralRect(const QRectF& rect);
 
 private:
+    static bool isQuickLookWindow(const RawWindowInfo& window);
     ScreenTopology currentScreens() const;
     void runInBackground(std::function<void()> work);
 
