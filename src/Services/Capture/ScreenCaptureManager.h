@@ -4,6 +4,7 @@
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
+#include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/InstallHealth.h"
 #include "Services/Capture/PreparedAreaCaptureContext.h"
@@ -34,6 +35,8 @@ struct DisplayCapturePayload;
 struct DisplayCapturePlan;
 struct DisplayPayloadResult;
 struct ImmediateQuickLookCapture;
+class WindowSelectionQueryService;
+struct WindowInfo;
 
 // The argument a fresh copy of the program answers with its exit status: 0 when it may capture
 // the screen, 1 when not.
@@ -170,6 +173,17 @@ public:
     AreaStreamConfiguration makeAreaStreamConfiguration(const PreparedAreaCaptureContext& context, int maximumFrameRate,
                                                         bool showsCursor) const;
 
+    // --- Window capture
+
+    // The window alone at its display's pixel density, trimmed of its transparent margin, and
+    // saved with the capture-completed event. A popover missing from the shareable content is
+    // saved from `immediateMenuBarPopoverCapture`, else grabbed on its own; whatever cannot be
+    // captured alone falls back to an area capture of the target's frame (with `switches`).
+    void captureWindow(const WindowCaptureTarget& target, const QString& saveDirectory, const std::optional<QString>& fileName,
+                       ImageFormat format, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                       std::optional<ImmediateMenuBarPopoverCapture> immediateMenuBarPopoverCapture, const CaptureContext& context,
+                       std::function<void(CaptureResult)> done);
+
     // --- Whole displays
 
     // The targeted displays (every display without a target set), captured concurrently and saved
@@ -247,6 +261,21 @@ private:
     template <class T>
     std::shared_ptr<SharedTask<T>> inBackground(std::function<T()> work);
 
+    struct WindowImage {
+        QImage image;
+        double scaleFactor = 1.0;  // at least 1
+    };
+    void captureWindowImage(const WindowInfo& window, const WindowCaptureTarget& fallbackTarget, bool showCursor,
+                            std::function<void(std::expected<WindowImage, CaptureError>)> done);
+    void captureMenuBarPopoverImage(const WindowCaptureTarget& target, std::function<void(std::optional<WindowImage>)> done);
+    // The display's scale, else the main display's (2 without displays), at least 1.
+    double resolvedWindowScaleFactor(const ScreenTopology& screens, const QRectF& windowFrame, uint32_t fallbackDisplayID) const;
+    // The display holding the frame's midpoint, else the fallback display, else the one it
+    // overlaps most (ties keep the earlier); none only without displays.
+    static const DisplayInfo* screenContainingWindow(const ScreenTopology& screens, const QRectF& windowFrame, uint32_t fallbackDisplayID);
+    void runWindowWork(std::function<void()> work);
+    WindowSelectionQueryService& windowQueries();
+
     ScreenCaptureServices m_services;
     UserDefaults& m_defaults;
     DiagnosticLogger& m_logger;
@@ -264,4 +293,5 @@ private:
     std::shared_ptr<SharedTask<bool>> m_activeProbeTask;
     bool m_hasPromptedScreenRecordingThisSession = false;
     InstallHealth m_installHealth;
+    WindowSelectionQueryService* m_windowQueries = nullptr;
 };
