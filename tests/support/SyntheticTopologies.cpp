@@ -42,4 +42,9 @@ ScreenTopology mixedScale()
     return ScreenTopology({panel, external});
 }
 
+ScreenTopology withTopPanel(double scale)
+{
+    return ScreenTopology::fromMonitors({{u"screen"_s, QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050), true}}, scale);
+}
+
 } // namespace SyntheticTopologies

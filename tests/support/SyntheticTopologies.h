@@ -17,5 +17,8 @@ ScreenTopology leftAndHigher(double scale = 1.0);
 // A laptop panel "eDP-1" (main) at scale 2, 1512x982 points, and "DP-1" at scale 1, 1920x1080
 // points, to its right with the bottoms aligned.
 ScreenTopology mixedScale();
+// One 1920x1080-pixel display "screen" with a 30-pixel panel along its top: the visible frame's
+// top edge is at 1050 points (bottom-left), root pixel row 30.
+ScreenTopology withTopPanel(double scale = 1.0);
 
 } // namespace SyntheticTopologies

@@ -7,6 +7,7 @@
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
+#include "support/SyntheticTopologies.h"
 
 #include <QPainter>
 
@@ -21,23 +22,11 @@ namespace {
 
 constexpr int32_t kOwnPid = 4242;
 
-// One 1920x1080-pixel display with a panel 30 pixels high along its top.
-ScreenTopology withTopPanel(double scale = 1.0)
-{
-    return ScreenTopology::fromMonitors({{u"screen"_s, QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050), true}}, scale);
-}
+using SyntheticTopologies::withTopPanel;
 
 WindowInfo window(uint32_t id, QRect rootFrame, int layer = WindowLayer::popUpMenu, QString owner = u"Tray"_s, int32_t pid = 100)
 {
-    WindowInfo w;
-    w.windowId = id;
-    w.frame = rootFrame;
-    w.layer = layer;
-    w.isOnScreen = true;
-    w.ownerPid = pid;
-    w.ownerName = owner;
-    w.title = u"Window %1"_s.arg(id);
-    return w;
+    return fakeWindow(id, rootFrame, layer, owner, pid);
 }
 
 struct Grabs {

@@ -16,24 +16,11 @@ namespace {
 
 constexpr int32_t kOwnPid = 4242;
 
-// One 1920x1080 display at scale 1 with a 30-pixel panel along its top: the visible frame's top
-// edge is at 1050 points (bottom-left), root pixel row 30.
-ScreenTopology withTopPanel(double scale = 1.0)
-{
-    return ScreenTopology::fromMonitors({{u"screen"_s, QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050), true}}, scale);
-}
+using SyntheticTopologies::withTopPanel;
 
 WindowInfo window(uint32_t id, QRect rootFrame, int layer = WindowLayer::normal, QString owner = u"Editor"_s, int32_t pid = 100)
 {
-    WindowInfo w;
-    w.windowId = id;
-    w.frame = rootFrame;
-    w.layer = layer;
-    w.isOnScreen = true;
-    w.ownerPid = pid;
-    w.ownerName = owner;
-    w.title = u"Window %1"_s.arg(id);
-    return w;
+    return fakeWindow(id, rootFrame, layer, owner, pid);
 }
 
 WindowSelectionSnapshot snapshotOf(const std::vector<WindowInfo>& windows, const ScreenTopology& screens, bool excludeOwn = false,

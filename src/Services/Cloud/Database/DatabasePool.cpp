@@ -26,6 +26,27 @@ std::string lowered(std::string_view name)
     return out;
 }
 
+// Runs `work` inside a transaction begun with `begin`; on failure rolls back when a transaction
+// is still open (`rollbackFailed` runs when even that fails) and rethrows.
+template <typename OnRollbackFailure>
+void inTransaction(SQLite::Database& db, const char* begin, const DatabasePool::Work& work, OnRollbackFailure rollbackFailed)
+{
+    db.exec(begin);
+    try {
+        work(db);
+        db.exec("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db.getHandle())) {
+            try {
+                db.exec("ROLLBACK");
+            } catch (...) {
+                rollbackFailed();
+            }
+        }
+        throw;
+    }
+}
+
 } // namespace
 
 struct DatabasePool::Impl {
@@ -181,17 +202,9 @@ void DatabasePool::runWrite(const Work& work)
     SQLite::Database& db = *d->writer;
     d->changedTables.clear();
     d->committedTables.clear();
-    db.exec("BEGIN IMMEDIATE");
     try {
-        work(db);
-        db.exec("COMMIT");
+        inTransaction(db, "BEGIN IMMEDIATE", work, [] {});
     } catch (...) {
-        if (!sqlite3_get_autocommit(db.getHandle())) {
-            try {
-                db.exec("ROLLBACK");
-            } catch (...) {
-            }
-        }
         d->changedTables.clear();
         d->committedTables.clear();
         throw;
@@ -230,20 +243,8 @@ void DatabasePool::runRead(const Work& work)
     if (!reader)
         reader = d->openReader();
     SQLite::Database& db = *reader;
-    db.exec("BEGIN DEFERRED");
-    try {
-        work(db);
-        db.exec("COMMIT");
-    } catch (...) {
-        if (!sqlite3_get_autocommit(db.getHandle())) {
-            try {
-                db.exec("ROLLBACK");
-            } catch (...) {
-                reader.reset();  // a connection left inside a transaction is not reused
-            }
-        }
-        throw;
-    }
+    // A connection left inside a transaction is not reused.
+    inTransaction(db, "BEGIN DEFERRED", work, [&] { reader.reset(); });
 }
 
 std::unique_ptr<DatabaseObservation> DatabasePool::observe(const QStringList& tables, Work didCommit, const Work& initial)
