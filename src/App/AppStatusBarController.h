@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QLatin1StringView>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class MenuBarCustomizationStore;
+class MenuBarIconRenderer;
+class QMenu;
+class QSystemTrayIcon;
+class ScreenCaptureViewModel;
+class SoftwareUpdater;
+enum class MenuBarIconStyle;
+enum class PreferencesTab;
+
+// The program's item in the desktop's tray (StatusNotifierItem where the desktop offers it): the
+// chosen icon, a stop control with the elapsed time while a recording runs, a processing state
+// while a capture is worked on, and the status menu, rebuilt each time it opens. One process-wide
+// instance; the application coordinator sets it up once at launch. GUI thread only.
+class AppStatusBarController : public QObject {
+    Q_OBJECT
+public:
+    static AppStatusBarController& shared();
+    ~AppStatusBarController() override;
+
+    // The notification the general preferences pane posts to open the onboarding again.
+    static constexpr QLatin1StringView showOnboardingNotification{"showOnboarding"};
+    static constexpr QLatin1StringView showMenuBarIconKey{"showMenuBarIcon"};
+
+    // Keeps both, then shows the item (unless switched off), builds the menu and starts watching
+    // the recorder and the settings.
+    void setup(ScreenCaptureViewModel* viewModel, SoftwareUpdater* updater);
+
+    // The capture view model handed over by setup(); null before.
+    ScreenCaptureViewModel* screenCaptureViewModel() const { return m_viewModel; }
+
+    // True while the tray item exists.
+    bool isMenuBarIconVisible() const;
+    // Stores "showMenuBarIcon" and adds or removes the item.
+    void setMenuBarIconVisible(bool visible);
+
+    // The processing indicator around text recognition and smart element processing.
+    void setProcessing(bool processing);
+    bool isProcessing() const { return m_isProcessing; }
+
+    // Asks the recording coordinator to stop.
+    void stopRecording();
+
+    // The preferences window, on `tab` when given.
+    void openPreferencesWindow(std::optional<PreferencesTab> tab = std::nullopt);
+
+    // The menu as last built (null before the first build).
+    QMenu* menu() const { return m_menu.get(); }
+    // Rebuilds the menu from the current state.
+    void buildMenu();
+
+    // What the tray shows now: icon, tooltip (trays show no text, so the title goes there).
+    QImage currentStatusImage() const { return m_currentImage; }
+    QString currentToolTip() const { return m_currentToolTip; }
+
+private:
+    AppStatusBarController();
+    void syncStatusItemVisibility();
+    void setupStatusItem();
+    void removeStatusItem();
+    void renderStatusItem();
+    void scheduleRenderStatusItem();
+    QImage idleStatusImage();
+    void observeRecordingState();
+    void statusBarActivated(int reason);
+    void showMenu();
+    void runMenuAction(const QString& action);
+
+    QSystemTrayIcon* m_statusItem = nullptr;
+    std::unique_ptr<QMenu> m_menu;
+    ScreenCaptureViewModel* m_viewModel = nullptr;
+    SoftwareUpdater* m_updater = nullptr;
+    std::optional<QImage> m_cachedIdleStatusImage;
+    std::optional<MenuBarIconStyle> m_cachedIdleStatusStyle;
+    std::optional<QDateTime> m_cachedCustomIconDate;
+    QImage m_currentImage;
+    QString m_currentToolTip;
+    bool m_isProcessing = false;
+    bool m_isStatusItemRenderScheduled = false;
+    bool m_observing = false;
+    bool m_toldNoTray = false;
+};
