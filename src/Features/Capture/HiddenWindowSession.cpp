@@ -1,0 +1,199 @@
+#include "Features/Capture/HiddenWindowSession.h"
+
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isNormalLevel(const QWidget* w)
+{
+    // Stays-on-top windows (panels, overlays, toasts) and pop-ups sit above the normal level.
+    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) || w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+        return false;
+    switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+    case Qt::SubWindow:
+        return false;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+OwnWindowOperations OwnWindowOperations::qt()
+{
+    OwnWindowOperations o;
+    o.windows = [] {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isWindow())
+                out.push_back(w);
+        return out;
+    };
+    o.keyWindow = [] { return QApplication::activeWindow(); };
+    o.mainWindow = []() -> QWidget* {
+        // The document window: the active window unless it is a panel, else the first shown main window.
+        QWidget* active = QApplication::activeWindow();
+        if (active && active->windowType() != Qt::Tool && isNormalLevel(active))
+            return active;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<QMainWindow*>(w))
+                return w;
+        return nullptr;
+    };
+    o.isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+    // The tray item is no widget, so every visible normal-level window qualifies.
+    o.isHideable = [](QWidget* w) { return w->isVisible() && isNormalLevel(w); };
+    o.canBecomeKey = [](QWidget* w) {
+        return !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && w->isEnabled() && isNormalLevel(w);
+    };
+    o.orderOut = [](QWidget* w) { w->hide(); };
+    o.orderFront = [](QWidget* w) {
+        const bool withoutActivating = w->testAttribute(Qt::WA_ShowWithoutActivating);
+        w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        w->show();
+        w->raise();
+        w->setAttribute(Qt::WA_ShowWithoutActivating, withoutActivating);
+    };
+    o.makeKeyAndOrderFront = [](QWidget* w) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    o.activateApplication = [] {
+        if (QWidget* w = QApplication::activeWindow())
+            w->activateWindow();
+    };
+    o.postMouseMoved = [] {
+        const QPoint global = QCursor::pos();
+        QWidget* target = QApplication::widgetAt(global);
+        if (!target)
+            return;  // no event can be built for a point over no window of ours
+        const QPointF local = target->mapFromGlobal(QPointF(global));
+        auto* event = new QMouseEvent(QEvent::MouseMove, local, QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::postEvent(target, event, Qt::LowEventPriority);
+    };
+    return o;
+}
+
+HiddenWindowSession::HiddenWindowSession(const QList<QWidget*>& windows, QWidget* keyWindow, QWidget* mainWindow,
+                                         bool shouldReactivateApp, OwnWindowOperations operations, DiagnosticLogger* logger)
+    : m_shouldReactivateApp(shouldReactivateApp), m_operations(std::move(operations)), m_logger(logger)
+{
+    int index = 0;
+    for (QWidget* w : windows)
+        m_entries.push_back({QPointer<QWidget>(w), windowNumber(w), index++});
+    if (keyWindow)
+        m_keyWindowNumber = windowNumber(keyWindow);
+    if (mainWindow)
+        m_mainWindowNumber = windowNumber(mainWindow);
+}
+
+std::shared_ptr<HiddenWindowSession> HiddenWindowSession::empty()
+{
+    return std::make_shared<HiddenWindowSession>(QList<QWidget*>{}, nullptr, nullptr, false);
+}
+
+std::shared_ptr<HiddenWindowSession> HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(bool hide, OwnWindowOperations operations,
+                                                                                           DiagnosticLogger* logger)
+{
+    if (!hide)
+        return std::make_shared<HiddenWindowSession>(QList<QWidget*>{}, nullptr, nullptr, false, std::move(operations), logger);
+    QList<QWidget*> taken;
+    for (QWidget* w : operations.windows())
+        if (operations.isHideable(w))
+            taken.push_back(w);
+    auto session = std::make_shared<HiddenWindowSession>(taken, operations.keyWindow(), operations.mainWindow(),
+                                                         operations.isApplicationActive(), operations, logger);
+    for (QWidget* w : taken)
+        operations.orderOut(w);
+    if (!taken.isEmpty()) {
+        DiagnosticLogger& log = logger ? *logger : DiagnosticLogger::shared();
+        log.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Vuro Dezavovuru windows hidden for capture"_s,
+                {{u"count"_s, taken.size()}});
+    }
+    return session;
+}
+
+std::vector<uintptr_t> HiddenWindowSession::windowNumbers() const
+{
+    std::vector<uintptr_t> out;
+    for (const Entry& e : m_entries)
+        out.push_back(e.windowNumber);
+    return out;
+}
+
+uintptr_t HiddenWindowSession::windowNumber(const QWidget* window)
+{
+    if (!window)
+        return 0;
+    if (const QWindow* handle = window->windowHandle())
+        return uintptr_t(handle->winId());
+    return uintptr_t(window->effectiveWinId());
+}
+
+void HiddenWindowSession::restore()
+{
+    if (m_didRestore)
+        return;
+    m_didRestore = true;
+
+    std::vector<Entry> live;
+    for (const Entry& e : m_entries)
+        if (e.window)
+            live.push_back(e);
+    if (live.empty())
+        return;
+
+    std::vector<Entry> byOrder = live;
+    std::ranges::stable_sort(byOrder, {}, &Entry::orderIndex);
+    for (const Entry& e : byOrder)
+        if (!e.window->isVisible())
+            m_operations.orderFront(e.window);
+
+    QWidget* key = nullptr;
+    auto firstWithNumber = [&](std::optional<uintptr_t> number) -> QWidget* {
+        if (!number)
+            return nullptr;
+        for (const Entry& e : live)
+            if (e.windowNumber == *number && m_operations.canBecomeKey(e.window))
+                return e.window;
+        return nullptr;
+    };
+    key = firstWithNumber(m_keyWindowNumber);
+    if (!key)
+        key = firstWithNumber(m_mainWindowNumber);
+    if (!key)
+        for (auto it = live.rbegin(); it != live.rend() && !key; ++it)
+            if (m_operations.canBecomeKey(it->window))
+                key = it->window;
+    if (key)
+        m_operations.makeKeyAndOrderFront(key);
+
+    if (m_shouldReactivateApp)
+        m_operations.activateApplication();
+
+    QTimer::singleShot(0, qApp, [post = m_operations.postMouseMoved] {
+        if (post)
+            post();
+    });
+
+    DiagnosticLogger& log = m_logger ? *m_logger : DiagnosticLogger::shared();
+    log.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Hidden Vuro Dezavovuru windows restored"_s,
+            {{u"count"_s, live.size()}});
+}

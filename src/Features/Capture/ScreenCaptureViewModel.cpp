@@ -1,0 +1,249 @@
+#include "Features/Capture/ScreenCaptureViewModel.h"
+
+#include "Platform/ScreenTopology.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/WindowList.h"
+#include "Services/Capture/CaptureCompletionPublisher.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+QStringView toRaw(ImageFormatOption option)
+{
+    for (const auto& info : kImageFormatOptions)
+        if (info.option == option)
+            return info.raw;
+    return u"png";
+}
+
+std::optional<ImageFormatOption> imageFormatOptionFromRaw(QStringView raw)
+{
+    for (const auto& info : kImageFormatOptions)
+        if (info.raw == raw)
+            return info.option;
+    return std::nullopt;
+}
+
+ImageFormat imageFormat(ImageFormatOption option)
+{
+    switch (option) {
+    case ImageFormatOption::jpeg: return ImageFormat::jpeg(0.9);
+    case ImageFormatOption::webp: return ImageFormat::webp();
+    case ImageFormatOption::png: break;
+    }
+    return ImageFormat::png();
+}
+
+ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_dependencies(std::move(dependencies))
+{
+    Dependencies& d = m_dependencies;
+    m_captureManager = d.captureManager ? d.captureManager : &ScreenCaptureManager::shared();
+    m_defaults = d.defaults ? d.defaults : &UserDefaults::shared();
+    m_logger = d.logger ? d.logger : &DiagnosticLogger::shared();
+    m_shortcutManager = d.shortcutManager;
+    m_quickAccessManager = d.quickAccessManager;
+    m_postCaptureHandler = d.postCaptureHandler;
+    m_fileAccessManager = d.fileAccessManager;
+    m_tempCaptureManager = d.tempCaptureManager;
+
+    m_selectedFormat = imageFormatOptionFromRaw(m_defaults->string(u"dadevoviza.format"_s).value_or(QString()))
+                           .value_or(ImageFormatOption::png);
+
+    connect(&m_captureManager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted, this,
+            &ScreenCaptureViewModel::handleCapturedFile, Qt::QueuedConnection);
+    connect(m_captureManager, &ScreenCaptureManager::hasPermissionChanged, this, &ScreenCaptureViewModel::setHasPermission,
+            Qt::QueuedConnection);
+
+    if (!d.isTestHost)
+        QTimer::singleShot(0, this, [this] { updatePermissionState(); });
+}
+
+ScreenCaptureViewModel::~ScreenCaptureViewModel() = default;
+
+// --- Published state
+
+void ScreenCaptureViewModel::setHasPermission(bool value)
+{
+    m_hasPermission = value;
+    emit hasPermissionChanged(value);  // announced also when unchanged, as every assignment is
+}
+
+void ScreenCaptureViewModel::setCapturing(bool value)
+{
+    m_isCapturing = value;
+    emit isCapturingChanged(value);
+}
+
+void ScreenCaptureViewModel::setSaveDirectory(const QString& directory)
+{
+    m_saveDirectory = directory;
+    emit saveDirectoryChanged(directory);
+}
+
+void ScreenCaptureViewModel::setLastCaptureResult(std::optional<CaptureResult> result)
+{
+    m_lastCaptureResult = std::move(result);
+    emit lastCaptureResultChanged();
+}
+
+// --- Permission
+
+void ScreenCaptureViewModel::updatePermissionState(std::function<void()> done)
+{
+    QPointer<ScreenCaptureViewModel> self(this);
+    m_captureManager->checkPermission(false, [self, done = std::move(done)] {
+        if (self)
+            self->setHasPermission(self->m_captureManager->hasPermission());
+        if (done)
+            done();
+    });
+}
+
+void ScreenCaptureViewModel::requestPermission()
+{
+    QPointer<ScreenCaptureViewModel> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->m_captureManager->requestPermission([self](bool) {
+            if (self)
+                self->updatePermissionState();
+        });
+    });
+}
+
+// --- Settings
+
+namespace {
+
+bool boolSetting(const UserDefaults& defaults, const QString& key)
+{
+    return defaults.boolValue(key).value_or(false);
+}
+
+}  // namespace
+
+ImageFormat ScreenCaptureViewModel::resolvedFormat() const
+{
+    const QString raw = m_defaults->string(u"dadevoviza.format"_s).value_or(QString());
+    if (raw == u"jpeg")
+        return ImageFormat::jpeg(0.9);
+    if (raw == u"webp")
+        return ImageFormat::webp();
+    return ImageFormat::png();
+}
+
+bool ScreenCaptureViewModel::showsCursorInDadevovizas() const { return boolSetting(*m_defaults, u"dadevoviza.showCursor"_s); }
+bool ScreenCaptureViewModel::includesOwnAppInDadevovizas() const { return boolSetting(*m_defaults, u"dadevoviza.includeOwnApp"_s); }
+bool ScreenCaptureViewModel::includesOwnAppInRecordings() const { return boolSetting(*m_defaults, u"recording.includeOwnApp"_s); }
+bool ScreenCaptureViewModel::freezesAreaCapture() const { return boolSetting(*m_defaults, u"dadevoviza.freezeArea"_s); }
+bool ScreenCaptureViewModel::excludesDesktopIcons() const { return boolSetting(*m_defaults, u"hideDesktopIcons"_s); }
+bool ScreenCaptureViewModel::excludesDesktopWidgets() const { return boolSetting(*m_defaults, u"hideDesktopWidgets"_s); }
+
+bool ScreenCaptureViewModel::shouldHideOwnWindowsForRecordingToolbarFlow() const
+{
+    return !includesOwnAppInDadevovizas() && !includesOwnAppInRecordings();
+}
+
+// --- Own windows
+
+std::shared_ptr<HiddenWindowSession> ScreenCaptureViewModel::hideVisibleNormalWindowsIfNeeded(bool hide)
+{
+    return HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(
+        hide, m_dependencies.ownWindows.value_or(OwnWindowOperations::qt()), m_logger);
+}
+
+void ScreenCaptureViewModel::afterWindowsSettled(const std::shared_ptr<HiddenWindowSession>& session,
+                                                 std::chrono::nanoseconds delay, std::function<void()> work)
+{
+    if (!session || !session->didHideWindows()) {
+        QTimer::singleShot(0, qApp, std::move(work));
+        return;
+    }
+    std::function<bool(uintptr_t)> onScreen = m_dependencies.isWindowOnScreen;
+    if (!onScreen) {
+        std::shared_ptr<WindowList> windows = m_captureManager->services().windows;
+        onScreen = [windows](uintptr_t number) {
+            if (!windows)
+                return false;
+            const auto list = windows->windows(WindowListOptions{});
+            return std::ranges::any_of(list, [&](const WindowInfo& w) { return w.isOnScreen && w.windowId == number; });
+        };
+    }
+    // The display server withdraws the windows on its own time: poll until none of them shows,
+    // for at most half a second.
+    struct Poll {
+        std::vector<uintptr_t> numbers;
+        std::function<bool(uintptr_t)> onScreen;
+        std::function<void()> work;
+        QElapsedTimer elapsed;
+    };
+    auto poll = std::make_shared<Poll>(Poll{session->windowNumbers(), std::move(onScreen), std::move(work), {}});
+    const int delayMs = int(std::chrono::ceil<std::chrono::milliseconds>(delay).count());
+    QTimer::singleShot(delayMs, qApp, [poll] {
+        poll->elapsed.start();
+        auto step = std::make_shared<std::function<void()>>();
+        *step = [poll, weakStep = std::weak_ptr<std::function<void()>>(step)] {
+            const bool shown = std::ranges::any_of(poll->numbers, [&](uintptr_t n) { return n != 0 && poll->onScreen(n); });
+            if (!shown || poll->elapsed.elapsed() > 500) {
+                auto work = std::move(poll->work);
+                work();
+                return;
+            }
+            if (auto next = weakStep.lock())
+                QTimer::singleShot(5, qApp, [next] { (*next)(); });
+        };
+        (*step)();
+    });
+}
+
+uint32_t ScreenCaptureViewModel::currentActiveDisplayID() const
+{
+    if (m_dependencies.activeDisplayID)
+        return m_dependencies.activeDisplayID();
+    const auto topology = m_captureManager->services().topology ? m_captureManager->services().topology->currentTopology()
+                                                                 : std::expected<ScreenTopology, ScreenGrabError>{};
+    if (!topology || topology->isEmpty())
+        return 0;
+    // The screen under the pointer, matched to its display by name.
+    const QPoint pointer = QCursor::pos();
+    QScreen* under = QGuiApplication::screenAt(pointer);
+    if (!under)
+        under = QGuiApplication::primaryScreen();
+    if (under)
+        for (const DisplayInfo& display : topology->displays())
+            if (display.name == under->name())
+                return display.id;
+    const DisplayInfo* main = topology->mainDisplay();
+    return main ? main->id : topology->displays().front().id;
+}
+
+CaptureContext ScreenCaptureViewModel::currentFrontmostContext() const
+{
+    if (m_dependencies.frontmostContext)
+        return m_dependencies.frontmostContext();
+    return {};
+}
+
+// --- Commands
+
+void ScreenCaptureViewModel::captureApplication() {}
+
+void ScreenCaptureViewModel::captureArea() {}
+
+void ScreenCaptureViewModel::captureAreaAnnotate() {}
+
+void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)
+{
+    Q_UNUSED(filePath);
+}
