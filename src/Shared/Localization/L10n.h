@@ -150,6 +150,7 @@ QString ready();
 QString enabled();
 QString disabled();
 QString withShortcut(const QString& title, const QString& shortcut);
+QString featureNotAvailableYet(const QString& feature);
 } // namespace Common
 
 // The two kinds of capture.
@@ -330,6 +331,7 @@ QString repeatAreaNoPreviousSelection();
 QString saveLocationPermissionRequired();
 QString unableToCaptureSelectedArea();
 QString failedToCropCapturedImage();
+QString noActiveWindowToCapture();
 QString webpEncodingFailed();
 QString couldNotCreateImageDestination();
 QString failedToWriteImageToDisk();

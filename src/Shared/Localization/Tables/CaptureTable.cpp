@@ -79,6 +79,9 @@ constexpr Entry kScreenCapture[] = {
     {"failedToCropCapturedImage", QT_TRANSLATE_NOOP3("Capture", "screen-capture.failed-to-crop-captured-image",
          "Screenshot capture error: the captured image cannot be cropped to the selection"),
         u"Failed to crop the captured image"},
+    {"noActiveWindowToCapture", QT_TRANSLATE_NOOP3("Capture", "screen-capture.no-active-window-to-capture",
+         "Screenshot capture error: the active-window capture finds no window to capture"),
+        u"No active window was found to capture"},
     {"webpEncodingFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.webp-encoding-failed",
          "Screenshot capture error: WebP encoding fails"),
         u"WebP encoding failed"},
@@ -251,6 +254,7 @@ DZ_L10N_TEXT(ScreenCapture, kScreenCapture, repeatAreaNoPreviousSelection)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, saveLocationPermissionRequired)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, unableToCaptureSelectedArea)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToCropCapturedImage)
+DZ_L10N_TEXT(ScreenCapture, kScreenCapture, noActiveWindowToCapture)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, webpEncodingFailed)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, couldNotCreateImageDestination)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToWriteImageToDisk)

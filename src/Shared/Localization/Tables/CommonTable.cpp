@@ -313,6 +313,9 @@ constexpr Entry kCommon[] = {
          "Button titles and tooltips that show their shortcut. The first %@ is the title, the second %@ the shortcut as "
          "displayed."),
         u"%@ (%@)", "@@"},
+    {"featureNotAvailableYet", QT_TRANSLATE_NOOP3("Common", "common.feature-not-available-yet",
+         "Toast shown when a command reaches a feature this version does not have yet; %@ is the feature's name"),
+        u"%@ is not available yet", "@"},
 };
 
 constexpr Entry kAppearance[] = {
@@ -464,6 +467,11 @@ DZ_L10N_TEXT(Common, kCommon, disabled)
 QString Common::withShortcut(const QString& title, const QString& shortcut)
 {
     DZ_L10N_FORMAT(kCommon, withShortcut, title, shortcut);
+}
+
+QString Common::featureNotAvailableYet(const QString& feature)
+{
+    DZ_L10N_FORMAT(kCommon, featureNotAvailableYet, feature);
 }
 
 DZ_L10N_TEXT(Appearance, kAppearance, system)

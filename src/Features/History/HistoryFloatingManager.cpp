@@ -1,0 +1,17 @@
+#include "Features/History/HistoryFloatingManager.h"
+
+#include "Shared/Localization/L10n.h"
+#include "Shared/Services/FeatureAvailability.h"
+
+HistoryFloatingManager::HistoryFloatingManager(const FeatureAvailability& availability) : m_availability(availability) {}
+
+HistoryFloatingManager& HistoryFloatingManager::shared()
+{
+    static HistoryFloatingManager manager(FeatureAvailability::shared());
+    return manager;
+}
+
+void HistoryFloatingManager::toggle()
+{
+    m_availability.reportUnavailable(L10n::Actions::openHistory(), DiagnosticLogCategory::history);
+}

@@ -1,0 +1,52 @@
+#include "Features/Recording/RecordingCoordinator.h"
+
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Localization/L10n.h"
+#include "Shared/Services/FeatureAvailability.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+RecordingCoordinator::RecordingCoordinator(const FeatureAvailability& availability, QObject* parent)
+    : QObject(parent), m_availability(availability)
+{
+}
+
+RecordingCoordinator& RecordingCoordinator::shared()
+{
+    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), qApp);
+    return *coordinator;
+}
+
+void RecordingCoordinator::showToolbar(const QRectF&, RecordingCaptureMode, const std::optional<WindowCaptureTarget>&,
+                                       std::function<void()> onSessionEnded)
+{
+    m_availability.reportUnavailable(L10n::Actions::recordVideo(), DiagnosticLogCategory::recording);
+    // The session is over before it began: the caller gets its windows back.
+    if (onSessionEnded)
+        onSessionEnded();
+}
+
+void RecordingCoordinator::stopFromStatusItem()
+{
+    DiagnosticLogger& logger = DiagnosticLogger::shared();
+    if (logger.isEnabled())
+        logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Stop requested from status item"_s);
+    // No session runs, so there is nothing to stop or cancel.
+}
+
+void RecordingCoordinator::togglePenFromShortcut()
+{
+    // Needs an active session with its toolbar; there is none.
+}
+
+void RecordingCoordinator::restartRecording()
+{
+    // Needs an active session; there is none.
+}
+
+void RecordingCoordinator::deleteRecording()
+{
+    // Needs an active session; there is none.
+}

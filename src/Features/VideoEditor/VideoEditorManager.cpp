@@ -1,0 +1,17 @@
+#include "Features/VideoEditor/VideoEditorManager.h"
+
+#include "Shared/Localization/L10n.h"
+#include "Shared/Services/FeatureAvailability.h"
+
+VideoEditorManager::VideoEditorManager(const FeatureAvailability& availability) : m_availability(availability) {}
+
+VideoEditorManager& VideoEditorManager::shared()
+{
+    static VideoEditorManager manager(FeatureAvailability::shared());
+    return manager;
+}
+
+void VideoEditorManager::openEmptyEditor()
+{
+    m_availability.reportUnavailable(L10n::Actions::openVideoEditor(), DiagnosticLogCategory::editor);
+}

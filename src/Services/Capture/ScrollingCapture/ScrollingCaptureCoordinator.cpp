@@ -1,0 +1,28 @@
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+
+#include "Shared/Localization/L10n.h"
+#include "Shared/Services/FeatureAvailability.h"
+
+ScrollingCaptureCoordinator::ScrollingCaptureCoordinator(const FeatureAvailability& availability)
+    : m_availability(availability)
+{
+}
+
+ScrollingCaptureCoordinator& ScrollingCaptureCoordinator::shared()
+{
+    static ScrollingCaptureCoordinator coordinator(FeatureAvailability::shared());
+    return coordinator;
+}
+
+void ScrollingCaptureCoordinator::beginSession(const QRectF&, ImageFormat, const CaptureContext&, ShareableContentTask,
+                                               std::function<void()> onSessionEnded)
+{
+    m_availability.reportUnavailable(L10n::Actions::scrollingCapture(), DiagnosticLogCategory::capture);
+    if (onSessionEnded)
+        onSessionEnded();
+}
+
+void ScrollingCaptureCoordinator::cancel()
+{
+    // No session runs.
+}

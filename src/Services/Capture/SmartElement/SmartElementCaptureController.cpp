@@ -1,0 +1,25 @@
+#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
+
+#include "Shared/Localization/L10n.h"
+#include "Shared/Services/FeatureAvailability.h"
+
+SmartElementCaptureController::SmartElementCaptureController(const FeatureAvailability& availability)
+    : m_availability(availability)
+{
+}
+
+SmartElementCaptureController& SmartElementCaptureController::shared()
+{
+    static SmartElementCaptureController controller(FeatureAvailability::shared());
+    return controller;
+}
+
+void SmartElementCaptureController::startCapture()
+{
+    m_availability.reportUnavailable(L10n::Actions::captureSmartElement(), DiagnosticLogCategory::capture);
+}
+
+void SmartElementCaptureController::dismiss()
+{
+    // The mode never runs.
+}

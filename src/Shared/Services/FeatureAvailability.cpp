@@ -1,0 +1,33 @@
+#include "Shared/Services/FeatureAvailability.h"
+
+#include "Common/Components/AppToastManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Localization/L10n.h"
+
+using namespace Qt::StringLiterals;
+
+FeatureAvailability::FeatureAvailability(ToastPresenter toast) : m_toast(std::move(toast)) {}
+
+FeatureAvailability& FeatureAvailability::shared()
+{
+    static FeatureAvailability instance([](const QString& message) {
+        AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 2.5,
+                                       AppToastVariant::regular, AppToastIconMode::symbol);
+    });
+    return instance;
+}
+
+QString FeatureAvailability::message(const QString& feature)
+{
+    return L10n::Common::featureNotAvailableYet(feature);
+}
+
+void FeatureAvailability::reportUnavailable(const QString& feature, DiagnosticLogCategory category,
+                                            std::source_location where) const
+{
+    DiagnosticLogger& logger = DiagnosticLogger::shared();
+    if (logger.isEnabled())
+        logger.log(DiagnosticLogLevel::warning, category, u"Feature not available yet"_s, {{u"feature"_s, feature}}, where);
+    if (m_toast)
+        m_toast(message(feature));
+}
