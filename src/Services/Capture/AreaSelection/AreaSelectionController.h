@@ -1,0 +1,283 @@
+#pragma once
+
+#include "Services/Capture/AreaSelection/AreaSelectionApplicationConfiguration.h"
+#include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
+#include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
+#include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Services/Capture/AreaSelection/AreaSelectionMoveAnchors.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPooledWindow.h"
+#include "Services/Capture/AreaSelection/AreaSelectionResult.h"
+#include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
+#include "Services/Capture/AreaSelection/SelectionMode.h"
+#include "Services/Capture/WindowSelectionSnapshot.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QUuid>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+class DiagnosticLogger;
+class QTimer;
+class UserDefaults;
+
+// How a selection session starts.
+struct AreaSelectionSessionOptions {
+    SelectionMode mode = SelectionMode::dadevoviza;
+    // Frozen images by display id; empty: a live session.
+    std::map<uint32_t, AreaSelectionBackdrop> backdrops;
+    // Present: windows can be picked.
+    std::optional<AreaSelectionApplicationConfiguration> applicationConfiguration;
+    // Used only with a configuration.
+    AreaSelectionInteractionMode initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
+    // Hide the overlay windows when a selection completes; otherwise the caller ends the session
+    // with cancelSelection() after taking its pixels.
+    bool dismissesAfterSelection = true;
+    // A display without a frozen image needs one (at most once per display and session).
+    std::function<void(uint32_t displayID)> onDisplayActivationRequested;
+    // The workspace changed and the frozen images need taking again.
+    std::function<void()> onTransitionRecapture;
+    // Return completes the session with the last captured area.
+    bool allowsRepeatAreaCompletion = false;
+};
+
+// The one owner of the area selection overlay: runs one selection session at a time over an
+// overlay window per display and reports exactly one outcome per session. GUI thread only.
+class AreaSelectionController : public QObject {
+    Q_OBJECT
+public:
+    using Completion = std::function<void(std::optional<QRectF>)>;
+    using CompletionWithMode = std::function<void(std::optional<QRectF>, SelectionMode)>;
+    using CompletionWithResult = std::function<void(const AreaSelectionOutcome&)>;
+    using KeyHandler = std::function<bool(const AreaSelectionKeyEvent&)>;
+    using BackdropDone = std::function<void(std::optional<AreaSelectionBackdrop>)>;
+    using SnapshotDone = std::function<void(std::optional<WindowSelectionSnapshot>)>;
+
+    struct Dependencies {
+        // The current screens in the system's order.
+        std::function<std::vector<AreaSelectionScreen>()> screens;
+        // The pointer, bottom-left global points.
+        std::function<QPointF()> pointerLocation;
+        // A new overlay window for a screen: hidden when pooled, shown at once when not.
+        std::function<std::unique_ptr<AreaSelectionPooledWindow>(const AreaSelectionScreen&, bool pooled)> makeWindow;
+        // The quick-access overlay's mouse monitors around a session.
+        std::function<void()> suspendQuickAccess;
+        std::function<void()> resumeQuickAccess;
+        // The last captured area, when it still lies on a screen.
+        std::function<std::optional<QRectF>()> loadLastArea;
+        // An image of one display for the magnifier of a live session (not shown); answers on
+        // the GUI thread, none without capture access or when the grab fails.
+        std::function<void(uint32_t displayID, BackdropDone done)> captureMagnifierBackdrop;
+        // The pickable windows; answers on the GUI thread.
+        std::function<void(ShareableContentTask, bool excludeOwnApplication, SnapshotDone done)> prepareWindowSnapshot;
+        // Whether a key is the overlay's application-capture shortcut of the mode.
+        std::function<bool(const AreaSelectionKeyEvent&, SelectionMode)> matchesApplicationCaptureShortcut;
+        // Key monitors while the session has no keyboard owner: the local one sees keys sent to
+        // this program (true swallows them), the global one keys sent elsewhere. The returned
+        // token removes the monitor when destroyed; null when it cannot be installed.
+        std::function<std::shared_ptr<void>(KeyHandler)> installLocalKeyMonitor;
+        std::function<std::shared_ptr<void>(KeyHandler)> installGlobalKeyMonitor;
+        // Makes the arrow cursor current again after the overlay.
+        std::function<void()> resetCursor;
+        DiagnosticLogger* logger = nullptr;  // null: DiagnosticLogger::shared()
+        UserDefaults* defaults = nullptr;    // null: UserDefaults::shared()
+    };
+
+    explicit AreaSelectionController(Dependencies dependencies, QObject* parent = nullptr);
+    ~AreaSelectionController() override;
+
+    // The process's controller over the real screens and overlay windows, made on first use.
+    static AreaSelectionController& shared();
+    static Dependencies defaultDependencies();
+
+    // --- Sessions
+
+    // Delivers the outcome as a result, or CaptureError cancelled, or noDisplayFound when the
+    // selection lies on no display.
+    void startSelection(AreaSelectionSessionOptions options, CompletionWithResult completion);
+    // A live region session without window picking that reports the rectangle and the mode.
+    void startSelection(SelectionMode mode, CompletionWithMode completion);
+    // The common start; any of the three callbacks may be empty.
+    void startSelectionSession(AreaSelectionSessionOptions options, Completion completion,
+                               CompletionWithMode completionWithMode, CompletionWithResult completionWithResult);
+    // Ends the session without a selection; also takes down overlays left on screen after a
+    // selection that did not dismiss them.
+    void cancelSelection();
+
+    // --- During a session
+
+    // Installs a display's frozen image (deferred while a drag that has not touched it runs).
+    void applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool animated);
+    // A display whose frozen image failed selects on the live screen.
+    void enableLiveFallbackSelection(uint32_t displayID);
+    // Runs `perform` with the display's overlay out of screen grabs. Overlay windows never appear
+    // in the program's grabs, so for them `perform` simply runs.
+    void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform);
+    // The same for work that finishes later: `perform` gets a function to call when done.
+    void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform);
+
+    // --- Window pool
+
+    // One hidden overlay window per screen, made ahead of the sessions.
+    void prepareWindowPool();
+    bool isPoolReady() const { return m_isPoolReady; }
+    AreaSelectionPooledWindow* pooledWindow(uint32_t displayID) const;
+    std::vector<uint32_t> pooledDisplayIDs() const;
+
+    // --- State
+
+    bool isPresenting() const { return m_isPresenting; }
+    // Of the current or last session.
+    SelectionMode selectionMode() const { return m_selectionMode; }
+    AreaSelectionInteractionMode interactionMode() const { return m_interactionMode; }
+    bool allowsApplicationWindowSelection() const { return m_allowsApplicationWindowSelection; }
+    QUuid selectionSessionID() const { return m_selectionSessionID; }
+    std::optional<uint32_t> keyboardOwnerDisplayID() const { return m_keyboardOwnerDisplayID; }
+    const std::optional<WindowSelectionSnapshot>& windowSelectionSnapshot() const { return m_windowSelectionSnapshot; }
+    const std::set<uint32_t>& liveFallbackDisplayIDs() const { return m_liveFallbackDisplayIDs; }
+    bool dismissesAfterSelection() const { return m_dismissesAfterSelection; }
+    bool isLivePassthroughInputActive() const { return m_isLivePassthroughInputActive; }
+    // Whether selecting is allowed on the display now.
+    bool selectionEnabled(uint32_t displayID) const;
+    // The drag rectangle held across displays, when a drag is in progress.
+    std::optional<QRectF> manualSelectionRect() const;
+
+    // --- Geometry over the current screens (bottom-left global points)
+
+    AreaSelectionPooledWindow* window(const QPointF& containing) const;
+    std::set<uint32_t> displayIDsIntersecting(const QRectF& rect) const;
+    std::optional<uint32_t> primaryDisplayID(const QRectF& rect, std::optional<uint32_t> fallback) const;
+    // Live pass-through input serves live screenshot sessions while "dadevoviza.livePassthrough"
+    // is on (absent or not a Boolean counts as on).
+    static bool shouldUseLivePassthroughInput(SelectionMode mode, const std::map<uint32_t, AreaSelectionBackdrop>& backdrops,
+                                              UserDefaults& defaults);
+
+    // --- Interaction and completion
+
+    void toggleInteractionMode();
+    void completeSelection(const AreaSelectionTarget& target, AreaSelectionPooledWindow* from);
+    // Return: completes with the last captured area; false when it cannot.
+    bool completeWithLastAreaSelection();
+    // The keys the session handles itself; true when the key was used.
+    bool handleSessionKeyEvent(const AreaSelectionKeyEvent& event);
+    bool isSessionKeyEvent(const AreaSelectionKeyEvent& event) const;
+
+    // --- What an overlay window reports (its selection delegate's side)
+
+    void areaSelectionWindowDidSelectRect(AreaSelectionPooledWindow& window, const QRectF& screenRect);
+    void areaSelectionWindowDidSelectWindow(AreaSelectionPooledWindow& window, const WindowCaptureTarget& target);
+    void areaSelectionWindowDidCancel(AreaSelectionPooledWindow& window);
+    bool areaSelectionWindowDidReceiveKeyEvent(AreaSelectionPooledWindow& window, const AreaSelectionKeyEvent& event);
+    void areaSelectionWindowDidRequestDisplayActivation(AreaSelectionPooledWindow& window);
+    void areaSelectionWindowDidRequestImmediateManualSelection(AreaSelectionPooledWindow& window);
+    void areaSelectionWindowManualSelectionBeganAt(AreaSelectionPooledWindow& window, const QPointF& screenPoint);
+    void areaSelectionWindowManualSelectionChangedTo(AreaSelectionPooledWindow& window, const QPointF& screenPoint);
+    void areaSelectionWindowManualSelectionEndedAt(AreaSelectionPooledWindow& window, const QPointF& screenPoint);
+
+private:
+    // Session start and end
+    void configureSessionWindow(AreaSelectionPooledWindow& window, const AreaSelectionScreen& screen, uint32_t displayID);
+    void activatePooledWindows();
+    void resetPooledWindows();
+    void hidePooledWindows();
+    std::optional<uint32_t> resolvedKeyboardOwnerDisplayID() const;
+    std::optional<uint32_t> activeScreenDisplayID() const;
+    void installEscapeMonitors();
+    void removeEscapeMonitors();
+    void resetCallbacks();
+    void forceCursorReset();
+    void startLivePassthroughInputIfNeeded();
+    void stopLivePassthroughInput();
+    bool livePassthroughShowsDim() const;
+    void startMagnifierBackdropCapture(uint32_t displayID);
+
+    // Interaction modes and the pickable windows
+    void refreshPooledWindowsForInteractionModeChange();
+    void updateLivePassthroughDimVisibility();
+    void startWindowSelectionPreparationIfNeeded();
+    void cancelWindowSelectionTask();
+    void reconcileSelectionEnabledAcrossPooledWindows();
+
+    // Drags held across displays
+    void beginManualSelection(const QPointF& point, AreaSelectionPooledWindow& from);
+    void updateManualSelection(const QPointF& point);
+    void endManualSelection(const QPointF& point);
+    bool applyManualSelectionPointerSample(const QPointF& sample);
+    void clearManualSelectionTracking(bool render);
+    void renderManualSelectionIfNeeded();
+    void applyDeferredBackdropsIfPossible();
+    void requestDisplayActivationForManualSelection();
+    void requestDisplayActivationIfNeeded(AreaSelectionPooledWindow& window);
+    void requestDisplayActivationIfNeeded(uint32_t displayID);
+    bool enableLiveSelectionDuringManualDrag(uint32_t displayID);
+    void refreshAfterSelectionEnablingChange(AreaSelectionPooledWindow& window, uint32_t displayID);
+
+    // Pointer tracking (live sessions): the display under the pointer owns the keyboard.
+    void startPointerTrackingIfNeeded();
+    void stopPointerTracking();
+    void handlePointerTrackingTick();
+    void promotePointerDisplayToKeyOwner(AreaSelectionPooledWindow& window, uint32_t displayID);
+
+    DiagnosticLogger& logger() const;
+    UserDefaults& defaults() const;
+    std::vector<AreaSelectionScreen> currentScreens() const;
+    std::optional<uint32_t> displayIDOf(const AreaSelectionPooledWindow* window) const;
+    bool isInPool(const AreaSelectionPooledWindow* window) const;
+
+    Dependencies d;
+
+    // Pool
+    std::map<uint32_t, std::unique_ptr<AreaSelectionPooledWindow>> m_windowPool;
+    bool m_isPoolReady = false;
+
+    // Callbacks of the current session
+    Completion m_completion;
+    CompletionWithMode m_completionWithMode;
+    CompletionWithResult m_completionWithResult;
+
+    // Session inputs
+    SelectionMode m_selectionMode = SelectionMode::dadevoviza;
+    std::map<uint32_t, AreaSelectionBackdrop> m_selectionBackdrops;
+    std::set<uint32_t> m_liveFallbackDisplayIDs;
+    bool m_manualSelectionDisplayActivationSettled = false;
+    AreaSelectionInteractionMode m_interactionMode = AreaSelectionInteractionMode::manualRegion;
+    bool m_allowsApplicationWindowSelection = false;
+    std::optional<AreaSelectionApplicationConfiguration> m_applicationConfiguration;
+    std::function<void(uint32_t)> m_displayActivationHandler;
+    std::function<void()> m_transitionRecaptureHandler;
+    std::optional<WindowSelectionSnapshot> m_windowSelectionSnapshot;
+    // The session id the running window-list preparation belongs to; none when none runs.
+    std::optional<QUuid> m_windowSelectionTask;
+    QUuid m_selectionSessionID = QUuid::createUuid();
+    AreaSelectionPooledWindow* m_activeWindow = nullptr;
+    std::optional<uint32_t> m_keyboardOwnerDisplayID;
+    bool m_isPresenting = false;
+
+    // Key monitors
+    std::shared_ptr<void> m_localEscapeMonitor;
+    std::shared_ptr<void> m_globalEscapeMonitor;
+
+    // Drags held across displays
+    QTimer* m_pointerTrackingTimer = nullptr;
+    std::set<uint32_t> m_requestedDisplayActivationIDs;
+    std::set<uint32_t> m_deferredBackdropDisplayIDs;
+    std::optional<QPointF> m_manualSelectionStartPoint;
+    std::optional<QPointF> m_manualSelectionCurrentPoint;
+    AreaSelectionPooledWindow* m_manualSelectionSourceWindow = nullptr;
+    std::optional<AreaSelectionMoveAnchors> m_manualSelectionMoveAnchors;
+
+    // Live pass-through input
+    bool m_isLivePassthroughInputActive = false;
+    bool m_hasRevealedLivePassthroughDim = false;
+
+    bool m_dismissesAfterSelection = true;
+    bool m_allowsRepeatAreaCompletion = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+// A key press inside a selection session, in the stored form of shortcuts: the macOS virtual key
+// code of the key's position on a US keyboard and the Carbon modifier mask (Ctrl is command,
+// Shift shift, Alt option, Super control).
+struct AreaSelectionKeyEvent {
+    enum class Type { keyDown, keyUp };
+
+    static constexpr uint32_t escapeKeyCode = 53;
+    static constexpr uint32_t returnKeyCode = 36;
+    static constexpr uint32_t tabKeyCode = 48;
+    static constexpr uint32_t spaceKeyCode = 49;
+    static constexpr uint32_t cKeyCode = 8;
+
+    static constexpr uint32_t commandModifier = 0x100;
+    static constexpr uint32_t shiftModifier = 0x200;
+    static constexpr uint32_t optionModifier = 0x800;
+    static constexpr uint32_t controlModifier = 0x1000;
+
+    uint32_t keyCode = 0;
+    uint32_t modifiers = 0;
+    Type type = Type::keyDown;
+    bool isAutoRepeat = false;
+
+    // The key's position from its X keycode (evdev layout), else from the Qt key; none for a key
+    // with no position in the table (function keys, media keys).
+    static std::optional<AreaSelectionKeyEvent> fromQKeyEvent(const QKeyEvent& event);
+    // The virtual key code of an X keycode of the evdev layout, none when the key has no code.
+    static std::optional<uint32_t> virtualKeyCodeForXKeycode(uint32_t xKeycode);
+    // The virtual key code of a Qt key (letters, digits, Escape, Return, Tab, Space), none else.
+    static std::optional<uint32_t> virtualKeyCodeForQtKey(int qtKey);
+
+    bool operator==(const AreaSelectionKeyEvent&) const = default;
+};

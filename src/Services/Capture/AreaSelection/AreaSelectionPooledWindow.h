@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
+#include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
+#include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Services/Capture/AreaSelection/SelectionMode.h"
+#include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Services/Capture/WindowSelectionSnapshot.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class AreaSelectionController;
+
+// One display's overlay window with its overlay view, as the selection controller drives it.
+// The overlay window class is adapted to it (AreaSelectionWindowBridge); tests drive the
+// controller with windows of their own.
+class AreaSelectionPooledWindow {
+public:
+    virtual ~AreaSelectionPooledWindow() = default;
+
+    // --- The window
+    virtual std::optional<uint32_t> displayID() const = 0;
+    // Bottom-left global points.
+    virtual QRectF frame() const = 0;
+    // Moves the window onto the frame (minimum and maximum size follow) and resizes the overlay.
+    virtual void setFrame(const QRectF& frame) = 0;
+    virtual bool isVisible() const = 0;
+    // Whether the window can appear in screen grabs; overlay windows are made so that they do not
+    // where the display server allows it.
+    virtual bool isSharedInCaptures() const = 0;
+    virtual void orderFrontRegardless() = 0;
+    virtual void orderOut() = 0;
+    virtual void updateSelectionMode(SelectionMode mode) = 0;
+    virtual void setLivePassthroughInputEnabled(bool enabled) = 0;
+    virtual void setReceivesKeyboardInput(bool receives) = 0;
+    virtual bool receivesKeyboardInput() const = 0;
+    // Takes the keyboard focus with the overlay when the window receives keyboard input.
+    virtual void activateKeyboardInputIfNeeded() = 0;
+    // The controller that receives this window's reports (held weakly); null: none.
+    virtual void setSelectionDelegate(AreaSelectionController* controller) = 0;
+    virtual void invalidateCursorRects() = 0;
+
+    // --- Its overlay view
+    virtual void applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated) = 0;
+    virtual void clearBackdrop() = 0;
+    virtual void resetMagnifierZoomForNewSession() = 0;
+    virtual void setAllowsApplicationWindowSelection(bool allows) = 0;
+    virtual void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& snapshot) = 0;
+    virtual void setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& captures) = 0;
+    virtual void setInteractionMode(AreaSelectionInteractionMode mode, bool resetSelection) = 0;
+    virtual void setSelectionEnabled(bool enabled) = 0;
+    virtual void resetSelection() = 0;
+    virtual void setLivePassthroughDimHidden(bool hidden) = 0;
+    virtual void refreshCursor() = 0;
+    virtual void activatePendingSelectionIfNeeded() = 0;
+    // In region mode with a drag in progress on this overlay.
+    virtual bool isManualSelectionInProgress() const = 0;
+    // The magnifier's colour copy for the C key; true when the key was used.
+    virtual bool copyMagnifierColorIfActive(const AreaSelectionKeyEvent& event) = 0;
+    // Draws this display's part of a selection held by the controller (bottom-left global points).
+    virtual void renderManualSelection(const std::optional<QRectF>& screenRect, const std::optional<QPointF>& currentScreenPoint) = 0;
+    virtual void hideSizeIndicator() = 0;
+};
