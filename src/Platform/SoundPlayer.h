@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// Plays the event sounds of the desktop's sound theme by their freedesktop name
+// ("screen-capture", "complete"). GUI thread.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+
+    // Loads the sound of `eventID` ahead of its first play; false when the theme has none.
+    virtual bool preload(const QString& eventID) = 0;
+    // Starts the sound and returns at once; a sound still playing is not interrupted. False when
+    // it did not start (no such sound, no sound server).
+    virtual bool play(const QString& eventID) = 0;
+
+    // The player of this desktop: libcanberra with the freedesktop sound theme.
+    static std::shared_ptr<SoundPlayer> create();
+};

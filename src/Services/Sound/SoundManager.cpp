@@ -1,0 +1,55 @@
+#include "Services/Sound/SoundManager.h"
+
+#include "Platform/SoundPlayer.h"
+#include "Platform/UserDefaults.h"
+
+std::optional<QStringView> soundEventID(QStringView systemSoundName)
+{
+    for (const SystemSoundInfo& info : kSystemSounds)
+        if (info.name == systemSoundName)
+            return info.eventID;
+    return std::nullopt;
+}
+
+SoundManager::SoundManager(UserDefaults& defaults, std::shared_ptr<SoundPlayer> player)
+    : m_defaults(defaults), m_player(std::move(player))
+{
+}
+
+SoundManager::~SoundManager() = default;
+
+SoundManager& SoundManager::shared()
+{
+    static SoundManager* manager = new SoundManager(UserDefaults::shared(), SoundPlayer::create());
+    return *manager;
+}
+
+bool SoundManager::soundsEnabled() const
+{
+    return m_defaults.boolValue(QString(enabledKey)).value_or(false);
+}
+
+void SoundManager::setPlayer(std::shared_ptr<SoundPlayer> player)
+{
+    m_player = std::move(player);
+    m_hasDadevovizaSound.reset();
+}
+
+void SoundManager::playDadevoviza()
+{
+    if (!soundsEnabled() || !m_player)
+        return;
+    if (!m_hasDadevovizaSound)
+        m_hasDadevovizaSound = m_player->preload(QString(dadevovizaEventID));
+    if (*m_hasDadevovizaSound && m_player->play(QString(dadevovizaEventID)))
+        return;
+    playSystemSound(u"Glass");
+}
+
+void SoundManager::playSystemSound(QStringView systemSoundName)
+{
+    if (!soundsEnabled() || !m_player)
+        return;
+    if (const auto eventID = soundEventID(systemSoundName))
+        m_player->play(eventID->toString());
+}

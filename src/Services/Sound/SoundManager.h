@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class SoundPlayer;
+class UserDefaults;
+
+// A system sound name and the freedesktop event sound that stands for it.
+struct SystemSoundInfo {
+    QStringView name;
+    QStringView eventID;
+};
+
+inline constexpr std::array kSystemSounds{
+    SystemSoundInfo{u"Glass", u"complete"},
+    SystemSoundInfo{u"Pop", u"message"},
+    SystemSoundInfo{u"Basso", u"dialog-error"},
+    SystemSoundInfo{u"Funk", u"trash-empty"},
+    SystemSoundInfo{u"Purr", u"message-new-instant"},
+};
+
+// The event sound of a system sound name; none for a name not in the table.
+std::optional<QStringView> soundEventID(QStringView systemSoundName);
+
+// The short sounds that confirm what the user did, all under the setting "playSounds" (off unless
+// a Boolean true is stored; read at every call). GUI thread.
+class SoundManager {
+public:
+    static constexpr QLatin1StringView enabledKey{"playSounds"};
+    static constexpr QLatin1StringView dadevovizaEventID{"screen-capture"};
+
+    SoundManager(UserDefaults& defaults, std::shared_ptr<SoundPlayer> player);
+    ~SoundManager();
+
+    // Over the user defaults and the desktop's player.
+    static SoundManager& shared();
+
+    // The sound of a new screenshot on the shared manager.
+    static void playDadevovizaCapture() { shared().playDadevoviza(); }
+    // A system sound by name on the shared manager.
+    static void play(QStringView systemSoundName) { shared().playSystemSound(systemSoundName); }
+
+    bool soundsEnabled() const;
+    // The shutter ("screen-capture", loaded once ahead of its first use); "Glass" when that sound
+    // is missing or does not start. Nothing while sounds are off.
+    void playDadevoviza();
+    // Nothing while sounds are off or for a name that does not resolve.
+    void playSystemSound(QStringView systemSoundName);
+
+    // Replaces the output, e.g. with a recording one in tests.
+    void setPlayer(std::shared_ptr<SoundPlayer> player);
+
+private:
+    UserDefaults& m_defaults;
+    std::shared_ptr<SoundPlayer> m_player;
+    std::optional<bool> m_hasDadevovizaSound;  // the shutter was loaded (once)
+};
