@@ -1,0 +1,237 @@
+#include "Services/Capture/CaptureOutputNaming.h"
+
+#include "Platform/UserDefaults.h"
+#include "Platform/WindowList.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace CaptureOutputNaming {
+
+namespace {
+
+// A value that stands for one token. Text from other programs (an application name) may hold
+// "/": it must not make folders the template did not ask for.
+QString tokenValue(QString value)
+{
+    value.replace(u'/', u'_');
+    return value;
+}
+
+bool isInvalidCharacter(QChar c)
+{
+    return invalidPathComponentCharacters.contains(c);
+}
+
+QString trimDotsAndBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u'.' || text[begin] == u' '))
+        ++begin;
+    while (end > begin && (text[end - 1] == u'.' || text[end - 1] == u' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QString format(const QDateTime& date, QStringView style)
+{
+    // Qt writes milliseconds as "zzz"; every other letter of the table means the same in both.
+    QString pattern = style.toString();
+    pattern.replace(u"SSS"_s, u"zzz"_s);
+    return QLocale().toString(date.toLocalTime(), pattern);
+}
+
+QString fallbackName(CaptureOutputKind kind, const QDateTime& date)
+{
+    return typeTokenValue(kind).toString() + u'-' + date.toLocalTime().toString(u"yyyyMMdd-HHmmss"_s);
+}
+
+QString parseTemplate(const QString& templateText, CaptureOutputKind kind, const QDateTime& date,
+                      const CaptureContext& context)
+{
+    QString text = templateText;
+    for (const DateToken& token : dateTokenStyles) {
+        if (text.contains(token.token))
+            text.replace(token.token.toString(), tokenValue(format(date, token.pattern)));
+    }
+    const QString appName = tokenValue(context.appName.value_or(QString()));
+    const std::array<std::pair<QStringView, QString>, 4> others{{
+        {u"{type}", typeTokenValue(kind).toString()},
+        {u"{timestamp}", QString::number(date.toMSecsSinceEpoch() / 1000)},
+        {u"{appName}", appName},
+        {u"{app_name}", appName},
+    }};
+    for (const auto& [token, value] : others) {
+        if (text.contains(token))
+            text.replace(token.toString(), value);
+    }
+    return text;
+}
+
+QString sanitizePathComponent(const QString& component)
+{
+    const QString trimmed = component.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    QString text;
+    text.reserve(trimmed.size());
+    for (const QChar c : trimmed)
+        text.append(isInvalidCharacter(c) ? u'_' : c);
+    static const QRegularExpression blanks(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression underscores(u"_{2,}"_s);
+    text.replace(blanks, u" "_s);
+    text.replace(underscores, u"_"_s);
+    return trimDotsAndBlanks(text);
+}
+
+QString stripKnownExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return name;
+    const QString extension = name.mid(dot + 1).toLower();
+    for (QStringView known : knownExtensions) {
+        if (extension == known)
+            return name.left(dot);
+    }
+    return name;
+}
+
+QString sanitizeBaseName(const QString& text)
+{
+    QStringList pieces;
+    for (const QString& piece : text.split(u'/', Qt::SkipEmptyParts)) {
+        const QString cleaned = sanitizePathComponent(piece);
+        if (!cleaned.isEmpty())
+            pieces.append(cleaned);
+    }
+    if (pieces.isEmpty())
+        return {};
+    pieces.last() = trimDotsAndBlanks(stripKnownExtension(pieces.last()));
+    pieces.removeAll(QString());
+    return pieces.join(u'/');
+}
+
+QString resolvedTemplate(CaptureOutputKind kind, const UserDefaults& defaults)
+{
+    const QString stored = defaults.string(templatePreferenceKey(kind).toString()).value_or(QString()).trimmed();
+    return stored.isEmpty() ? defaultTemplate(kind).toString() : stored;
+}
+
+QString resolveTemplateBaseName(const QString& templateText, CaptureOutputKind kind, const QDateTime& date,
+                                const CaptureContext& context)
+{
+    const QString cleaned = sanitizeBaseName(parseTemplate(templateText, kind, date, context));
+    return cleaned.isEmpty() ? fallbackName(kind, date) : cleaned;
+}
+
+QString resolveBaseName(const std::optional<QString>& customName, CaptureOutputKind kind, const QDateTime& date,
+                        const CaptureContext& context, const UserDefaults& defaults)
+{
+    if (customName) {
+        const QString cleaned = sanitizeBaseName(*customName);
+        if (!cleaned.isEmpty())
+            return cleaned;
+    }
+    return resolveTemplateBaseName(resolvedTemplate(kind, defaults), kind, date, context);
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString target = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    if (target == base)
+        return true;
+    return target.startsWith(base == u"/"_s ? base : base + u'/');
+}
+
+QString makeUniqueFileURL(const QString& folder, const QString& baseName, const QString& fileExtension)
+{
+    QString base = baseName;
+    if (base.isEmpty() || QDir::isAbsolutePath(base) || !isInside(base + u'.' + fileExtension, folder)
+        || QDir::cleanPath(QDir(folder).absoluteFilePath(base)) == QDir::cleanPath(QDir(folder).absolutePath())) {
+        base = sanitizeBaseName(base);
+        if (base.isEmpty())
+            base = u"_"_s;
+    }
+    const QDir dir(folder);
+    QString candidate = dir.filePath(base + u'.' + fileExtension);
+    for (qint64 n = 2; exists(candidate); ++n)
+        candidate = dir.filePath(base + u'_' + QString::number(n) + u'.' + fileExtension);
+    return candidate;
+}
+
+std::function<QString(const std::optional<QString>&, const QDateTime&, const CaptureContext&)>
+imageBaseNameResolver(const UserDefaults& defaults)
+{
+    return [&defaults](const std::optional<QString>& customName, const QDateTime& date, const CaptureContext& context) {
+        return resolveBaseName(customName, CaptureOutputKind::dadevoviza, date, context, defaults);
+    };
+}
+
+} // namespace CaptureOutputNaming
+
+namespace {
+
+std::optional<WindowInfo> windowWhere(WindowList& windows, const std::function<bool(const WindowInfo&)>& match)
+{
+    WindowListOptions options;
+    options.onScreenOnly = false;
+    for (const WindowInfo& window : windows.windows(options)) {
+        if (match(window))
+            return window;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> nonEmpty(const std::optional<QString>& text)
+{
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+CaptureContext captureContextFromFrontmostApp(WindowList& windows, std::optional<int32_t> ownPid)
+{
+    const std::optional<uint32_t> active = windows.activeWindow();
+    if (!active)
+        return {};
+    const std::optional<WindowInfo> window = windowWhere(windows, [&](const WindowInfo& w) { return w.windowId == *active; });
+    if (!window)
+        return {};
+    const int32_t own = ownPid.value_or(int32_t(QCoreApplication::applicationPid()));
+    if (window->ownerPid == own)
+        return {};
+    return {nonEmpty(window->ownerName), std::nullopt};
+}
+
+CaptureContext captureContextFromPID(WindowList& windows, std::optional<int32_t> pid,
+                                     const std::optional<QString>& windowTitle)
+{
+    CaptureContext context;
+    context.windowTitle = windowTitle;
+    if (!pid)
+        return context;
+    const std::optional<WindowInfo> window = windowWhere(windows, [&](const WindowInfo& w) { return w.ownerPid == *pid; });
+    if (!window)
+        return context;
+    context.appName = nonEmpty(window->ownerName);
+    return context;
+}

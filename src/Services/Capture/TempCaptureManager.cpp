@@ -1,0 +1,380 @@
+#include "Services/Capture/TempCaptureManager.h"
+
+#include "Features/Preferences/PreferencesManager.h"
+#include "Platform/AppPaths.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/FilePaths.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QUuid>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTempCapture, "dezavovuru.TempCaptureManager")
+
+namespace fs = std::filesystem;
+
+using FilePaths::liesInside;
+using FilePaths::standardized;
+
+fs::path fsPath(const QString& path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString fileName(const QString& path)
+{
+    return QFileInfo(QDir::cleanPath(path)).fileName();
+}
+
+bool itemExists(const QString& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(fsPath(path), ec));
+}
+
+QString captureTypeName(CaptureType type)
+{
+    return type == CaptureType::recording ? u"recording"_s : u"dadevoviza"_s;
+}
+
+std::error_code lastError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+// Copies a regular file to `to`, which must not exist yet; the copy is synced before it counts.
+std::expected<void, std::error_code> copyExclusively(const QByteArray& from, const QByteArray& to)
+{
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return std::unexpected(lastError());
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const std::error_code error = S_ISREG(info.st_mode) ? lastError() : std::make_error_code(std::errc::not_supported);
+        ::close(in);
+        return std::unexpected(error);
+    }
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
+    if (out < 0) {
+        const std::error_code error = lastError();
+        ::close(in);
+        return std::unexpected(error);
+    }
+    char buffer[1 << 16];
+    std::error_code error;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = lastError();
+            break;
+        }
+        for (ssize_t done = 0; done < n && !error;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno != EINTR)
+                error = lastError();
+            else if (w > 0)
+                done += w;
+        }
+        if (error)
+            break;
+    }
+    if (!error && ::fsync(out) != 0)
+        error = lastError();
+    ::close(in);
+    if (::close(out) != 0 && !error)
+        error = lastError();
+    if (error) {
+        ::unlink(to.constData());
+        return std::unexpected(error);
+    }
+    return {};
+}
+
+// Moves `from` to `to` unless something exists at `to`; across file systems by an exclusive copy.
+std::expected<void, std::error_code> moveWithoutReplacing(const QString& fromPath, const QString& toPath)
+{
+    const QByteArray from = QFile::encodeName(fromPath);
+    const QByteArray to = QFile::encodeName(toPath);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
+        // No no-replace rename here: a hard link never replaces either.
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return {};
+        }
+        error = errno;
+    }
+    if (error != EXDEV && error != EPERM)
+        return std::unexpected(std::error_code(error, std::generic_category()));
+    if (auto copied = copyExclusively(from, to); !copied)
+        return copied;
+    if (::unlink(from.constData()) != 0) {
+        const std::error_code unlinkError = lastError();
+        ::unlink(to.constData());
+        return std::unexpected(unlinkError);
+    }
+    return {};
+}
+
+} // namespace
+
+TempCaptureManager::TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess,
+                                       UserDefaults& defaults, const AppPaths& paths)
+    : TempCaptureManager(preferences, fileAccess, defaults, paths, Options{})
+{
+}
+
+TempCaptureManager::TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess,
+                                       UserDefaults& defaults, const AppPaths& paths, Options options)
+    : m_preferences(preferences), m_fileAccess(fileAccess), m_defaults(defaults), m_metadata(std::move(options.metadata)),
+      m_logger(options.logger ? *options.logger : DiagnosticLogger::shared()),
+      m_tempCaptureDirectory(tempCaptureRootDirectory(paths, options.applicationSupport)),
+      m_recordingProcessingDirectory(m_tempCaptureDirectory + u"/RecordingProcessing"_s)
+{
+    // Failures are left to the writers, which then fail on their own.
+    std::error_code ec;
+    fs::create_directories(fsPath(m_tempCaptureDirectory), ec);
+    fs::create_directories(fsPath(m_recordingProcessingDirectory), ec);
+}
+
+TempCaptureManager& TempCaptureManager::shared()
+{
+    static TempCaptureManager manager(PreferencesManager::shared(), SandboxFileAccessManager::shared(),
+                                      UserDefaults::shared(), AppPaths::shared());
+    return manager;
+}
+
+QString TempCaptureManager::tempCaptureRootDirectory(const AppPaths& paths, const std::optional<QString>& applicationSupport)
+{
+    const QString support = applicationSupport.value_or(paths.applicationSupport());
+    if (support.isEmpty())
+        return standardized(paths.temporary() + u"/DidoRazozavoru_Captures"_s);
+    return standardized(support + u"/Captures"_s);
+}
+
+QString TempCaptureManager::resolveSaveDirectory(CaptureType type, const QString& exportDirectory) const
+{
+    const bool save = m_preferences.isActionEnabled(AfterCaptureAction::save, type);
+    const QString name = captureTypeName(type);
+    if (save) {
+        qCInfo(lcTempCapture, "Auto-save ON for %s, using export directory", qUtf8Printable(name));
+        m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Temp capture resolved to export directory"_s,
+                     {{u"captureType"_s, name}, {u"autoSave"_s, true}});
+        return exportDirectory;
+    }
+    qCInfo(lcTempCapture, "Auto-save OFF for %s, using temp directory", qUtf8Printable(name));
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Temp capture resolved to temp directory"_s,
+                 {{u"captureType"_s, name}, {u"autoSave"_s, false}});
+    return m_tempCaptureDirectory;
+}
+
+bool TempCaptureManager::isTempFile(const QString& path) const
+{
+    const QString target = standardized(path);
+    return target == m_tempCaptureDirectory || liesInside(target, m_tempCaptureDirectory);
+}
+
+std::optional<QString> TempCaptureManager::relativeTempPath(const QString& path) const
+{
+    const QString target = standardized(path);
+    if (!liesInside(target, m_tempCaptureDirectory))
+        return std::nullopt;
+    const QString rest = target.mid(m_tempCaptureDirectory.size() + 1);
+    if (rest.isEmpty())
+        return std::nullopt;
+    return rest;
+}
+
+void TempCaptureManager::deleteTempFile(const QString& path) const
+{
+    // The folder itself holds every temporary capture: it is never deleted as one of them.
+    if (!isTempFile(path) || !relativeTempPath(path))
+        return;
+    const QString target = standardized(path);
+    std::error_code ec;
+    if (!itemExists(target))
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    else
+        fs::remove_all(fsPath(target), ec);
+    if (ec) {
+        qCCritical(lcTempCapture, "Failed to delete temp file: %s", ec.message().c_str());
+        m_logger.logError(DiagnosticLogCategory::fileAccess, ec, u"Temp capture delete failed"_s,
+                          {{u"fileName"_s, fileName(target)}});
+        return;
+    }
+    if (m_metadata.remove)
+        (void)m_metadata.remove(target);
+    pruneEmptyTempDirectories(QFileInfo(target).absolutePath());
+    qCDebug(lcTempCapture, "Deleted temp file: %s", qUtf8Printable(fileName(target)));
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess, u"Temp capture deleted"_s,
+                 {{u"fileName"_s, fileName(target)}});
+}
+
+std::optional<QString> TempCaptureManager::saveToExportLocation(const QString& tempPath) const
+{
+    const QString source = standardized(tempPath);
+    if (!isTempFile(source)) {
+        qCCritical(lcTempCapture, "saveToExportLocation called on non-temp file: %s", qUtf8Printable(fileName(source)));
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::fileAccess,
+                     u"Temp capture save skipped; source is not a temp file"_s, {{u"fileName"_s, fileName(source)}});
+        return std::nullopt;
+    }
+    ScopedAccess access = m_fileAccess.beginAccessingURL(m_fileAccess.resolvedExportDirectoryURL());
+    const std::optional<QString> relative = relativeTempPath(source);
+    if (!relative) {
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::fileAccess,
+                     u"Temp capture save skipped; source has no relative temp path"_s, {{u"fileName"_s, fileName(source)}});
+        access.stop();
+        return std::nullopt;
+    }
+    const QString destination = QDir::cleanPath(access.url() + u'/' + *relative);
+
+    std::error_code ec;
+    fs::create_directories(fsPath(QFileInfo(destination).absolutePath()), ec);
+    if (!ec) {
+        if (auto moved = moveWithoutReplacing(source, destination); !moved)
+            ec = moved.error();
+    }
+    if (ec) {
+        qCCritical(lcTempCapture, "Failed to save temp file: %s", ec.message().c_str());
+        m_logger.logError(DiagnosticLogCategory::fileAccess, ec, u"Temp capture save to export failed"_s,
+                          {{u"fileName"_s, fileName(source)}});
+        access.stop();
+        return std::nullopt;
+    }
+    moveRecordingMetadataIfNeeded(source, destination);
+    pruneEmptyTempDirectories(QFileInfo(source).absolutePath());
+    qCInfo(lcTempCapture, "Saved temp file to export: %s", qUtf8Printable(fileName(destination)));
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess, u"Temp capture saved to export"_s,
+                 {{u"fileName"_s, fileName(destination)}});
+    access.stop();
+    return destination;
+}
+
+void TempCaptureManager::moveRecordingMetadataIfNeeded(const QString& from, const QString& to) const
+{
+    if (!m_metadata.load)
+        return;
+    const std::optional<QByteArray> metadata = m_metadata.load(from);
+    if (!metadata)
+        return;
+    std::expected<void, std::error_code> result = m_metadata.save ? m_metadata.save(*metadata, to)
+                                                                  : std::unexpected(std::make_error_code(std::errc::not_supported));
+    if (result && m_metadata.remove)
+        result = m_metadata.remove(from);
+    if (!result) {
+        m_logger.logError(DiagnosticLogCategory::recording, result.error(), u"Recording metadata move failed for temp capture"_s,
+                          {{u"fileName"_s, fileName(to)}});
+        return;
+    }
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording, u"Recording metadata moved with temp capture"_s,
+                 {{u"fileName"_s, fileName(to)}});
+}
+
+void TempCaptureManager::pruneEmptyTempDirectories(const QString& startingAt) const
+{
+    QString folder = standardized(startingAt);
+    while (liesInside(folder, m_tempCaptureDirectory)) {
+        QDir dir(folder);
+        if (!dir.exists())
+            return;
+        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!entries.isEmpty())
+            return;
+        if (!QDir().rmdir(folder))
+            return;
+        folder = QFileInfo(folder).absolutePath();
+    }
+}
+
+std::expected<QString, std::error_code> TempCaptureManager::createRecordingProcessingDirectory() const
+{
+    std::error_code ec;
+    fs::create_directories(fsPath(m_recordingProcessingDirectory), ec);
+    if (ec)
+        return std::unexpected(ec);
+    const QString folder =
+        m_recordingProcessingDirectory + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    fs::create_directory(fsPath(folder), ec);
+    if (ec)
+        return std::unexpected(ec);
+    return folder;
+}
+
+std::expected<RecordingSavePlan, std::error_code> TempCaptureManager::makeRecordingSavePlan(const QString& exportDirectory) const
+{
+    const bool save = m_preferences.isActionEnabled(AfterCaptureAction::save, CaptureType::recording);
+    const QString finalDirectory = save ? exportDirectory : m_tempCaptureDirectory;
+    const auto processing = createRecordingProcessingDirectory();
+    if (!processing)
+        return std::unexpected(processing.error());
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording save plan resolved"_s,
+                 {{u"autoSave"_s, save},
+                  {u"finalDirectory"_s, fileName(finalDirectory)},
+                  {u"processingDirectory"_s, fileName(*processing)}});
+    return RecordingSavePlan{finalDirectory, *processing, save};
+}
+
+QString TempCaptureManager::makeRecoveredRecordingURL(const QString& recording) const
+{
+    const QFileInfo info(recording);
+    const QString extension = info.suffix().isEmpty() ? u"mov"_s : info.suffix();
+    const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    QString candidate = m_tempCaptureDirectory + u'/' + base + u'.' + extension;
+    for (qint64 n = 2; itemExists(candidate); ++n)
+        candidate = m_tempCaptureDirectory + u'/' + base + u'_' + QString::number(n) + u'.' + extension;
+    return candidate;
+}
+
+bool TempCaptureManager::isRecordingProcessingSessionDirectory(const QString& directory) const
+{
+    return liesInside(FilePaths::resolvingSymlinks(directory), FilePaths::resolvingSymlinks(m_recordingProcessingDirectory));
+}
+
+void TempCaptureManager::deleteRecordingProcessingDirectory(const QString& directory) const
+{
+    const QString name = fileName(directory);
+    if (!isRecordingProcessingSessionDirectory(directory)) {
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                     u"Recording processing directory cleanup skipped; path outside processing root"_s,
+                     {{u"directory"_s, name}});
+        return;
+    }
+    if (!itemExists(directory))
+        return;
+    std::error_code ec;
+    fs::remove_all(fsPath(standardized(directory)), ec);
+    if (ec) {
+        m_logger.logError(DiagnosticLogCategory::recording, ec, u"Recording processing directory cleanup failed"_s,
+                          {{u"directory"_s, name}});
+        return;
+    }
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording, u"Recording processing directory cleaned"_s,
+                 {{u"directory"_s, name}});
+}
+
+void TempCaptureManager::cleanupOrphanedFiles() const
+{
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess,
+                 u"Launch sweep of temporary captures is not available yet"_s);
+}

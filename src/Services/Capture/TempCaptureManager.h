@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Features/Preferences/CaptureType.h"
+#include "Services/Capture/RecordingSavePlan.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+class AppPaths;
+class DiagnosticLogger;
+class PreferencesProviding;
+class SandboxFileAccessing;
+class UserDefaults;
+
+// The recording metadata kept for a file, moved and deleted with it. Empty members: no store.
+struct RecordingMetadataAccess {
+    std::function<std::optional<QByteArray>(const QString& recording)> load;
+    std::function<std::expected<void, std::error_code>(const QByteArray& metadata, const QString& recording)> save;
+    std::function<std::expected<void, std::error_code>(const QString& recording)> remove;
+};
+
+// Where a new capture is written, and the captures that are not written to the export folder.
+//
+// With the after-capture action "save" on for its type a capture goes straight into the export
+// folder; otherwise into the temporary captures folder ("Captures" in the application-support
+// folder), where it stays until it is saved into the export folder, deleted or swept. Recordings
+// are written in a folder of their own under "RecordingProcessing" first.
+//
+// No mutable state: any thread may call; each operation finishes its file work before returning.
+class TempCaptureManager {
+public:
+    struct Options {
+        // The application-support folder; none: the one of the paths. An empty text stands for a
+        // system without one, and the captures then go to "DidoRazozavoru_Captures" in the
+        // temporary folder.
+        std::optional<QString> applicationSupport;
+        RecordingMetadataAccess metadata;
+        DiagnosticLogger* logger = nullptr;
+    };
+
+    TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess, UserDefaults& defaults,
+                       const AppPaths& paths, Options options);
+    TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess, UserDefaults& defaults,
+                       const AppPaths& paths);
+
+    static TempCaptureManager& shared();
+
+    // The folder the paths give, created by nobody: "<application support>/Captures", else the fallback.
+    static QString tempCaptureRootDirectory(const AppPaths& paths, const std::optional<QString>& applicationSupport = std::nullopt);
+
+    QString tempCaptureDirectory() const { return m_tempCaptureDirectory; }
+    QString recordingProcessingDirectory() const { return m_recordingProcessingDirectory; }
+    UserDefaults& defaults() const { return m_defaults; }
+
+    // The folder to write a capture of `type` into: `exportDirectory` when saving is on, else the
+    // temporary captures folder.
+    QString resolveSaveDirectory(CaptureType type, const QString& exportDirectory) const;
+    // The temporary captures folder itself or anything below it.
+    bool isTempFile(const QString& path) const;
+    // Removes a temporary capture and the folders it leaves empty; other files are left alone.
+    void deleteTempFile(const QString& path) const;
+    // Moves a temporary capture to the same relative place in the export folder, never replacing
+    // a file there. The moved file, or none (the capture then stays where it was).
+    std::optional<QString> saveToExportLocation(const QString& tempPath) const;
+    // Creates the recording's processing folder; its error when that fails.
+    std::expected<RecordingSavePlan, std::error_code> makeRecordingSavePlan(const QString& exportDirectory) const;
+    // A free name in the temporary captures folder for a recording that could not reach its folder.
+    QString makeRecoveredRecordingURL(const QString& recording) const;
+    // Removes a recording's processing folder; refuses anything outside the processing root.
+    void deleteRecordingProcessingDirectory(const QString& directory) const;
+    // The launch-time sweep of temporary captures.
+    void cleanupOrphanedFiles() const;
+
+    // The path below the temporary captures folder ("2026/01/shot.png"), or none.
+    std::optional<QString> relativeTempPath(const QString& path) const;
+    bool isRecordingProcessingSessionDirectory(const QString& directory) const;
+
+private:
+    std::expected<QString, std::error_code> createRecordingProcessingDirectory() const;
+    void pruneEmptyTempDirectories(const QString& startingAt) const;
+    void moveRecordingMetadataIfNeeded(const QString& from, const QString& to) const;
+
+    PreferencesProviding& m_preferences;
+    SandboxFileAccessing& m_fileAccess;
+    UserDefaults& m_defaults;
+    RecordingMetadataAccess m_metadata;
+    DiagnosticLogger& m_logger;
+    QString m_tempCaptureDirectory;
+    QString m_recordingProcessingDirectory;
+};
