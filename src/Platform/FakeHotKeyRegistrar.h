@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/HotKeyRegistrar.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+// Hot keys in memory, for tests: registrations are kept by id, combinations marked as taken fail
+// like a grab another program holds, and press() fires a registered combination.
+class FakeHotKeyRegistrar final : public HotKeyRegistrar {
+    Q_OBJECT
+public:
+    struct Combination {
+        uint32_t keyCode = 0;
+        uint32_t modifiers = 0;
+        friend auto operator<=>(const Combination&, const Combination&) = default;
+    };
+
+    using HotKeyRegistrar::HotKeyRegistrar;
+
+    std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers) override;
+    void unregisterHotKey(uint32_t id) override { m_registered.erase(id); }
+    void unregisterAll() override { m_registered.clear(); }
+
+    // Another program holds the combination from now on.
+    void markTaken(Combination combination) { m_taken.insert(combination); }
+    const std::map<uint32_t, Combination>& registered() const { return m_registered; }
+    std::optional<Combination> registration(uint32_t id) const;
+    // Emits pressed(id) for the registration of the combination; false when none has it.
+    bool press(Combination combination);
+
+private:
+    std::map<uint32_t, Combination> m_registered;
+    std::set<Combination> m_taken;
+};

@@ -1,0 +1,43 @@
+#include "Platform/HotKeyRegistrar.h"
+
+#include "Platform/XcbHotKeyRegistrar.h"
+
+using namespace Qt::StringLiterals;
+
+QString HotKeyRegistrationError::description() const
+{
+    switch (kind) {
+    case Kind::displayUnavailable: return u"No display server to register global shortcuts with"_s;
+    case Kind::noSuchKey: return u"The key has no place on this keyboard"_s;
+    case Kind::fnUnsupported: return u"The Fn key cannot be used in global shortcuts on this system"_s;
+    case Kind::noModifiers: return u"A global shortcut needs at least one modifier key"_s;
+    case Kind::alreadyTaken: return u"Another program already uses this shortcut"_s;
+    case Kind::duplicate: return u"The shortcut is already registered for another action"_s;
+    case Kind::idInUse: return u"The shortcut id is already registered"_s;
+    case Kind::serverError: return u"The display server refused the shortcut"_s;
+    }
+    return {};
+}
+
+namespace {
+
+// Without a display every registration fails.
+class UnavailableHotKeyRegistrar final : public HotKeyRegistrar {
+public:
+    std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t, uint32_t, uint32_t) override
+    {
+        return std::unexpected(HotKeyRegistrationError{HotKeyRegistrationError::Kind::displayUnavailable, 0});
+    }
+    void unregisterHotKey(uint32_t) override {}
+    void unregisterAll() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<HotKeyRegistrar> HotKeyRegistrar::create()
+{
+    auto xcb = std::make_unique<XcbHotKeyRegistrar>(QString());
+    if (xcb->isConnected())
+        return xcb;
+    return std::make_unique<UnavailableHotKeyRegistrar>();
+}

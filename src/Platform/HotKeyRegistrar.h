@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+
+// Why a system-wide hot key could not be registered.
+struct HotKeyRegistrationError {
+    enum class Kind {
+        displayUnavailable,  // no display server to register with
+        noSuchKey,           // the key has no position on this keyboard
+        fnUnsupported,       // the Fn key cannot be part of a hot key here
+        noModifiers,         // a bare key is never a hot key
+        alreadyTaken,        // another program holds the combination
+        duplicate,           // this registrar already has the combination under another id
+        idInUse,             // the id is registered already
+        serverError,         // the display server refused it for another reason
+    };
+    Kind kind = Kind::serverError;
+    // The display server's error code (X11: BadAccess is 10), 0 when it did not answer one.
+    int status = 0;
+
+    QString description() const;
+};
+
+// System-wide hot keys: a key position (macOS virtual key code) with a Carbon-style modifier mask
+// (Command 0x100, Shift 0x200, Option 0x800, Control 0x1000, Fn 0x2000), mapped by the backend.
+// A registered hot key reports `pressed(id)` on the GUI thread once per press (auto-repeat is not
+// reported) whatever Caps Lock and Num Lock are.
+class HotKeyRegistrar : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~HotKeyRegistrar() override = default;
+
+    virtual std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers) = 0;
+    // Nothing when the id is not registered.
+    virtual void unregisterHotKey(uint32_t id) = 0;
+    virtual void unregisterAll() = 0;
+
+    // The backend of the running display system: X11 on $DISPLAY, else one that refuses every
+    // registration with displayUnavailable.
+    static std::unique_ptr<HotKeyRegistrar> create();
+
+signals:
+    void pressed(uint32_t id);
+};

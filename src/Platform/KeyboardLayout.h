@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct xkb_context;
+struct xkb_keymap;
+struct xcb_connection_t;
+
+// What the keys of a keyboard layout print, from xkbcommon: the keymap of the display server's
+// keyboard (in its active layout group), or one compiled from layout names (tests, previews).
+class KeyboardLayout {
+public:
+    ~KeyboardLayout();
+    KeyboardLayout(const KeyboardLayout&) = delete;
+    KeyboardLayout& operator=(const KeyboardLayout&) = delete;
+
+    // The core keyboard of `connection` in its effective layout group; nothing when the server
+    // lacks the XKB extension.
+    static std::unique_ptr<KeyboardLayout> fromServer(xcb_connection_t* connection);
+    // A keymap compiled from the XKB rules ("evdev", "pc105", layout "de", variant ""); nothing when
+    // the names do not compile.
+    static std::unique_ptr<KeyboardLayout> fromNames(const QString& layout, const QString& variant = {});
+
+    // The process's layout: the keyboard of the X display the program runs on, read once and
+    // read again after invalidateCurrent(); the active group is asked at each call. Null without
+    // a display. GUI thread.
+    static const KeyboardLayout* current();
+    // The keyboard mapping changed (a MappingNotify was seen).
+    static void invalidateCurrent();
+
+    // The character the key prints without modifiers (X keycode), control characters stripped;
+    // nothing for keys that print nothing (modifiers, dead keys, function keys).
+    std::optional<QString> printableCharacter(uint32_t xKeycode) const;
+
+private:
+    KeyboardLayout(xkb_context* context, xkb_keymap* keymap, uint32_t group, xcb_connection_t* live, int32_t device);
+    uint32_t activeGroup() const;
+
+    xkb_context* m_context = nullptr;
+    xkb_keymap* m_keymap = nullptr;
+    uint32_t m_group = 0;
+    xcb_connection_t* m_live = nullptr;  // asked for the active group at each lookup, when set
+    int32_t m_device = -1;
+};

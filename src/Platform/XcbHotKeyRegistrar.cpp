@@ -1,0 +1,240 @@
+#include "Platform/XcbHotKeyRegistrar.h"
+
+#include "Platform/KeyCodeMapping.h"
+#include "Platform/KeyboardLayout.h"
+
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+// xkb.h names a member `explicit`, a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kNumLockKeysym = 0xff7f;
+constexpr uint16_t kRelevantModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+constexpr uint32_t kFnMask = 0x2000;
+
+}  // namespace
+
+XcbHotKeyRegistrar::XcbHotKeyRegistrar(const QString& displayName, QObject* parent) : HotKeyRegistrar(parent)
+{
+    int screenNumber = 0;
+    const QByteArray name = displayName.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(displayName.isEmpty() ? nullptr : name.constData(), &screenNumber);
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection)
+            xcb_disconnect(connection);
+        return;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem) {
+        xcb_disconnect(connection);
+        return;
+    }
+    m_connection = connection;
+    m_root = it.data->root;
+
+    // Auto-repeat then sends presses without releases between them, so a held key fires once.
+    auto* xkb = xcb_xkb_use_extension_reply(m_connection, xcb_xkb_use_extension(m_connection, 1, 0), nullptr);
+    if (xkb && xkb->supported) {
+        const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+        std::free(xcb_xkb_per_client_flags_reply(
+            m_connection, xcb_xkb_per_client_flags(m_connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
+    }
+    std::free(xkb);
+
+    readNumLockMask();
+    m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &XcbHotKeyRegistrar::drainEvents);
+}
+
+XcbHotKeyRegistrar::~XcbHotKeyRegistrar()
+{
+    m_notifier.reset();
+    if (m_connection) {
+        unregisterAll();
+        xcb_disconnect(m_connection);
+    }
+}
+
+std::expected<void, HotKeyRegistrationError> XcbHotKeyRegistrar::registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers)
+{
+    using Kind = HotKeyRegistrationError::Kind;
+    if (!m_connection || xcb_connection_has_error(m_connection))
+        return std::unexpected(HotKeyRegistrationError{Kind::displayUnavailable, 0});
+    if (m_grabs.contains(id))
+        return std::unexpected(HotKeyRegistrationError{Kind::idInUse, 0});
+    if (modifiers & kFnMask)
+        return std::unexpected(HotKeyRegistrationError{Kind::fnUnsupported, 0});
+    const auto keycode = KeyCodeMapping::xKeycode(keyCode);
+    if (!keycode)
+        return std::unexpected(HotKeyRegistrationError{Kind::noSuchKey, 0});
+    const Grab wanted{*keycode, KeyCodeMapping::xModifiers(modifiers)};
+    if (wanted.modifiers == 0)
+        return std::unexpected(HotKeyRegistrationError{Kind::noModifiers, 0});
+    for (const auto& [otherId, other] : m_grabs)
+        if (other.keycode == wanted.keycode && other.modifiers == wanted.modifiers)
+            return std::unexpected(HotKeyRegistrationError{Kind::duplicate, 0});
+    if (auto result = grab(wanted); !result)
+        return result;
+    m_grabs.emplace(id, wanted);
+    return {};
+}
+
+void XcbHotKeyRegistrar::unregisterHotKey(uint32_t id)
+{
+    const auto it = m_grabs.find(id);
+    if (it == m_grabs.end())
+        return;
+    ungrab(it->second);
+    m_keysDown.erase(it->second.keycode);
+    m_grabs.erase(it);
+    xcb_flush(m_connection);
+}
+
+void XcbHotKeyRegistrar::unregisterAll()
+{
+    for (const auto& [id, grab] : m_grabs)
+        ungrab(grab);
+    m_grabs.clear();
+    m_keysDown.clear();
+    if (m_connection)
+        xcb_flush(m_connection);
+}
+
+std::set<uint16_t> XcbHotKeyRegistrar::lockVariants() const
+{
+    return {0, XCB_MOD_MASK_LOCK, m_numLockMask, static_cast<uint16_t>(XCB_MOD_MASK_LOCK | m_numLockMask)};
+}
+
+std::expected<void, HotKeyRegistrationError> XcbHotKeyRegistrar::grab(const Grab& grab)
+{
+    std::vector<std::pair<uint16_t, xcb_void_cookie_t>> cookies;
+    for (const uint16_t variant : lockVariants())
+        cookies.emplace_back(variant, xcb_grab_key_checked(m_connection, 1, m_root, grab.modifiers | variant, grab.keycode,
+                                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    std::optional<HotKeyRegistrationError> failure;
+    std::vector<uint16_t> held;
+    for (const auto& [variant, cookie] : cookies) {
+        xcb_generic_error_t* error = xcb_request_check(m_connection, cookie);
+        if (!error) {
+            held.push_back(variant);
+            continue;
+        }
+        if (!failure) {
+            const auto kind = error->error_code == XCB_ACCESS ? HotKeyRegistrationError::Kind::alreadyTaken
+                                                              : HotKeyRegistrationError::Kind::serverError;
+            failure = HotKeyRegistrationError{kind, error->error_code};
+        }
+        std::free(error);
+    }
+    if (failure) {
+        // Only our own grabs are released: another client's grab of the same keys stays.
+        for (const uint16_t variant : held)
+            xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
+        xcb_flush(m_connection);
+    }
+    scheduleDrain();
+    if (failure)
+        return std::unexpected(*failure);
+    return {};
+}
+
+void XcbHotKeyRegistrar::ungrab(const Grab& grab)
+{
+    if (!m_connection)
+        return;
+    for (const uint16_t variant : lockVariants())
+        xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
+}
+
+void XcbHotKeyRegistrar::readNumLockMask()
+{
+    m_numLockMask = 0;
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
+    auto* keyboard = xcb_get_keyboard_mapping_reply(m_connection, xcb_get_keyboard_mapping(m_connection, first, count), nullptr);
+    auto* modifiers = xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
+    if (keyboard && modifiers) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(keyboard);
+        const int perKeycode = keyboard->keysyms_per_keycode;
+        std::set<uint8_t> numLockKeycodes;
+        for (int key = 0; key < count; ++key)
+            for (int level = 0; level < perKeycode; ++level)
+                if (syms[key * perKeycode + level] == kNumLockKeysym)
+                    numLockKeycodes.insert(static_cast<uint8_t>(first + key));
+        const xcb_keycode_t* modKeys = xcb_get_modifier_mapping_keycodes(modifiers);
+        const int perModifier = modifiers->keycodes_per_modifier;
+        for (int modifier = 0; modifier < 8 && !m_numLockMask; ++modifier)
+            for (int i = 0; i < perModifier; ++i)
+                if (numLockKeycodes.contains(modKeys[modifier * perModifier + i]))
+                    m_numLockMask = static_cast<uint16_t>(1u << modifier);
+    }
+    std::free(keyboard);
+    std::free(modifiers);
+}
+
+void XcbHotKeyRegistrar::scheduleDrain()
+{
+    // Replies read while waiting may have queued events the socket no longer announces.
+    if (m_drainScheduled)
+        return;
+    m_drainScheduled = true;
+    QMetaObject::invokeMethod(this, &XcbHotKeyRegistrar::drainEvents, Qt::QueuedConnection);
+}
+
+void XcbHotKeyRegistrar::drainEvents()
+{
+    m_drainScheduled = false;
+    if (!m_connection)
+        return;
+    std::vector<uint32_t> fired;
+    bool mappingChanged = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        switch (event->response_type & 0x7f) {
+        case XCB_KEY_PRESS: {
+            const auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
+            if (m_keysDown.insert(press->detail).second) {
+                const uint16_t state = press->state & kRelevantModifiers;
+                for (const auto& [id, grab] : m_grabs)
+                    if (grab.keycode == press->detail && grab.modifiers == state)
+                        fired.push_back(id);
+            }
+            break;
+        }
+        case XCB_KEY_RELEASE:
+            m_keysDown.erase(reinterpret_cast<xcb_key_release_event_t*>(event)->detail);
+            break;
+        case XCB_MAPPING_NOTIFY:
+            if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request != XCB_MAPPING_POINTER)
+                mappingChanged = true;
+            break;
+        default:
+            break;
+        }
+        std::free(event);
+    }
+    if (mappingChanged) {
+        KeyboardLayout::invalidateCurrent();
+        // Grabs follow the lock modifiers: release them under the old mask, take them under the new.
+        for (const auto& [id, grab] : m_grabs)
+            ungrab(grab);
+        readNumLockMask();
+        for (const auto& [id, grab] : m_grabs)
+            for (const uint16_t variant : lockVariants())
+                xcb_grab_key(m_connection, 1, m_root, grab.modifiers | variant, grab.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        xcb_flush(m_connection);
+        scheduleDrain();
+    }
+    for (const uint32_t id : fired)
+        emit pressed(id);
+}

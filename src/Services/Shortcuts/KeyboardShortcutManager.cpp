@@ -1,0 +1,374 @@
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+
+#include "Features/Capture/ShortcutAction.h"
+#include "Platform/HotKeyRegistrar.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Shortcuts/KeyboardShortcutDelegate.h"
+
+#include <QMetaObject>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What each hot-key id fires, by id - 1.
+constexpr std::array<ShortcutAction, 23> kHotkeyActions{
+    ShortcutAction::fullscreen,     ShortcutAction::area,         ShortcutAction::scrolling,
+    ShortcutAction::recording,      ShortcutAction::annotate,     ShortcutAction::videoEditor,
+    ShortcutAction::ocr,            ShortcutAction::cloudUploads, ShortcutAction::objectCutout,
+    ShortcutAction::shortcutList,   ShortcutAction::history,      ShortcutAction::applicationCapture,
+    ShortcutAction::applicationRecording, ShortcutAction::areaAnnotate, ShortcutAction::activeWindow,
+    ShortcutAction::smartElement,   ShortcutAction::pauseResume,  ShortcutAction::togglePen,
+    ShortcutAction::restart,        ShortcutAction::delete_,      ShortcutAction::repeatArea,
+    ShortcutAction::area,           ShortcutAction::uploadClipboardToCloud,
+};
+
+// The hot-key id of each kind, in declaration order of the kinds.
+constexpr std::array<uint32_t, kGlobalShortcutKinds.size()> kKindHotkeyIDs{
+    KeyboardShortcutManager::fullscreenHotkeyID,
+    KeyboardShortcutManager::areaHotkeyID,
+    KeyboardShortcutManager::repeatAreaHotkeyID,
+    KeyboardShortcutManager::areaAnnotateHotkeyID,
+    KeyboardShortcutManager::activeWindowHotkeyID,
+    KeyboardShortcutManager::scrollingCaptureHotkeyID,
+    KeyboardShortcutManager::recordingHotkeyID,
+    KeyboardShortcutManager::pauseResumeRecordingHotkeyID,
+    KeyboardShortcutManager::togglePenRecordingHotkeyID,
+    KeyboardShortcutManager::restartRecordingHotkeyID,
+    KeyboardShortcutManager::deleteRecordingHotkeyID,
+    KeyboardShortcutManager::annotateHotkeyID,
+    KeyboardShortcutManager::videoEditorHotkeyID,
+    KeyboardShortcutManager::cloudUploadsHotkeyID,
+    KeyboardShortcutManager::uploadClipboardToCloudHotkeyID,
+    KeyboardShortcutManager::shortcutListHotkeyID,
+    KeyboardShortcutManager::ocrHotkeyID,
+    KeyboardShortcutManager::smartElementHotkeyID,
+    KeyboardShortcutManager::objectCutoutHotkeyID,
+    KeyboardShortcutManager::historyHotkeyID,
+};
+
+constexpr ShortcutConfig kControlShiftA{0, ShortcutConfig::controlMask | ShortcutConfig::shiftMask};
+
+bool isRecordingSessionKind(GlobalShortcutKind kind)
+{
+    return kind == GlobalShortcutKind::pauseResumeRecording || kind == GlobalShortcutKind::togglePenRecording
+        || kind == GlobalShortcutKind::restartRecording || kind == GlobalShortcutKind::deleteRecording;
+}
+
+}  // namespace
+
+KeyboardShortcutManager::KeyboardShortcutManager(UserDefaults& defaults, HotKeyRegistrar& registrar, DiagnosticLogger& logger,
+                                                 std::function<bool()> isRecordingSessionActive, QObject* parent)
+    : QObject(parent),
+      m_defaults(defaults),
+      m_registrar(registrar),
+      m_logger(logger),
+      m_isRecordingSessionActive(std::move(isRecordingSessionActive))
+{
+    for (const auto& info : kGlobalShortcutKinds)
+        m_shortcuts[index(info.kind)] = info.factoryShortcut;
+    loadShortcuts();
+    loadDisabledShortcuts();
+    loadClearedShortcuts();
+    applyLegacyCorrections();
+    seedDefaultClearedShortcutsOnFirstLaunchIfNeeded();
+    applyOvetShortcutDefaultsIfNeeded();
+
+    // The action runs on a later turn of the event loop than the key press.
+    connect(&m_registrar, &HotKeyRegistrar::pressed, this, [this](uint32_t id) {
+        QMetaObject::invokeMethod(this, [this, id] { handleHotkey(id); }, Qt::QueuedConnection);
+    });
+    m_lastSessionActivity = m_isRecordingSessionActive ? m_isRecordingSessionActive() : false;
+
+    if (m_defaults.boolValue(shortcutsEnabledKey) == std::optional<bool>(false))
+        return;
+    enable();
+}
+
+KeyboardShortcutManager::~KeyboardShortcutManager()
+{
+    unregisterAllShortcuts();
+}
+
+KeyboardShortcutManager& KeyboardShortcutManager::shared()
+{
+    // Both live until the process ends; the display server drops the grabs with the connection.
+    static HotKeyRegistrar* registrar = HotKeyRegistrar::create().release();
+    static auto* manager = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared());
+    return *manager;
+}
+
+uint32_t KeyboardShortcutManager::hotkeySignature(uint32_t id)
+{
+    if (id < 1 || id > 23)
+        return 0;
+    const char last = id <= 9 ? char('0' + id) : char('A' + (id - 10));
+    return (uint32_t('Z') << 24) | (uint32_t('S') << 16) | (uint32_t('F') << 8) | uint32_t(uint8_t(last));
+}
+
+std::optional<ShortcutAction> KeyboardShortcutManager::action(uint32_t id)
+{
+    if (id < 1 || id > kHotkeyActions.size())
+        return std::nullopt;
+    return kHotkeyActions[id - 1];
+}
+
+KeyboardShortcutDelegate* KeyboardShortcutManager::delegate() const
+{
+    const auto alive = m_delegate.lock();
+    return alive ? *alive : nullptr;
+}
+
+void KeyboardShortcutManager::setDelegate(KeyboardShortcutDelegate* delegate)
+{
+    m_delegate = delegate ? std::weak_ptr<KeyboardShortcutDelegate*>(delegate->m_lifetime) : std::weak_ptr<KeyboardShortcutDelegate*>();
+}
+
+std::optional<ShortcutConfig> KeyboardShortcutManager::shortcut(GlobalShortcutKind kind) const
+{
+    if (isCleared(kind))
+        return std::nullopt;
+    return m_shortcuts[index(kind)];
+}
+
+bool KeyboardShortcutManager::isShortcutEnabled(GlobalShortcutKind kind) const
+{
+    return !m_disabled.contains(kind);
+}
+
+bool KeyboardShortcutManager::hasFnBoundShortcuts() const
+{
+    for (const auto& info : kGlobalShortcutKinds)
+        if (isShortcutEnabled(info.kind) && !isCleared(info.kind) && (m_shortcuts[index(info.kind)].modifiers & ShortcutConfig::fnMask))
+            return true;
+    return false;
+}
+
+bool KeyboardShortcutManager::sessionActive() const
+{
+    if (m_sessionActivityOverride)
+        return *m_sessionActivityOverride;
+    return m_isRecordingSessionActive ? m_isRecordingSessionActive() : false;
+}
+
+bool KeyboardShortcutManager::shouldRegisterNow(GlobalShortcutKind kind) const
+{
+    return !isRecordingSessionKind(kind) || sessionActive();
+}
+
+bool KeyboardShortcutManager::shouldRegisterShortcuts() const
+{
+    return m_isEnabled && m_temporarySuspensionCount <= 0;
+}
+
+std::vector<uint32_t> KeyboardShortcutManager::registeredHotkeyIDs() const
+{
+    return {m_registered.begin(), m_registered.end()};
+}
+
+// --- Changing
+
+void KeyboardShortcutManager::setShortcut(GlobalShortcutKind kind, std::optional<ShortcutConfig> config)
+{
+    if (config) {
+        m_shortcuts[index(kind)] = *config;
+        m_cleared.erase(kind);
+    } else {
+        m_cleared.insert(kind);
+    }
+    saveShortcuts();
+    saveClearedShortcuts();
+    refreshShortcutRegistration();
+}
+
+void KeyboardShortcutManager::setShortcutEnabled(bool enabled, GlobalShortcutKind kind)
+{
+    if (isShortcutEnabled(kind) == enabled)
+        return;
+    if (enabled)
+        m_disabled.erase(kind);
+    else
+        m_disabled.insert(kind);
+    saveDisabledShortcuts();
+    refreshShortcutRegistration();
+}
+
+void KeyboardShortcutManager::enable()
+{
+    if (m_isEnabled)
+        return;
+    m_isEnabled = true;
+    m_defaults.set(shortcutsEnabledKey, true);
+    refreshShortcutRegistration();
+}
+
+void KeyboardShortcutManager::disable()
+{
+    if (!m_isEnabled)
+        return;
+    m_isEnabled = false;
+    m_defaults.set(shortcutsEnabledKey, false);
+    refreshShortcutRegistration();
+}
+
+void KeyboardShortcutManager::beginTemporaryShortcutSuppression()
+{
+    ++m_temporarySuspensionCount;
+    refreshShortcutRegistration();
+}
+
+void KeyboardShortcutManager::endTemporaryShortcutSuppression()
+{
+    if (m_temporarySuspensionCount < 1)
+        return;
+    --m_temporarySuspensionCount;
+    refreshShortcutRegistration();
+}
+
+void KeyboardShortcutManager::recordingSessionActivityChanged(bool active)
+{
+    if (m_lastSessionActivity == active)
+        return;
+    m_lastSessionActivity = active;
+    // The engine announces the new state before its own value changes: use the announced one.
+    m_sessionActivityOverride = active;
+    refreshShortcutRegistration();
+    m_sessionActivityOverride.reset();
+}
+
+// --- Registration
+
+void KeyboardShortcutManager::refreshShortcutRegistration()
+{
+    unregisterAllShortcuts();
+    m_fnBindings.clear();
+    if (shouldRegisterShortcuts())
+        registerShortcuts();
+    // Fn shortcuts are kept in fnBindings, but X11 has no Fn key to watch for.
+}
+
+void KeyboardShortcutManager::unregisterAllShortcuts()
+{
+    for (const uint32_t id : m_registered)
+        m_registrar.unregisterHotKey(id);
+    m_registered.clear();
+}
+
+void KeyboardShortcutManager::registerShortcuts()
+{
+    if (!shouldRegisterShortcuts())
+        return;
+    using K = GlobalShortcutKind;
+    registerShortcutIfNeeded(K::fullscreen, fullscreenHotkeyID);
+    registerShortcutIfNeeded(K::area, areaHotkeyID);
+    if (!isCleared(K::area) && m_shortcuts[index(K::area)] == ShortcutConfig::defaultArea)
+        registerOverlayShortcutIfNeeded(u"area-ctrl-shift-a", K::area, kControlShiftA, areaControlShiftAHotkeyID);
+    for (const K kind : {K::repeatArea, K::areaAnnotate, K::activeWindow, K::scrollingCapture, K::recording,
+                         K::pauseResumeRecording, K::togglePenRecording, K::restartRecording, K::deleteRecording})
+        registerShortcutIfNeeded(kind, kKindHotkeyIDs[index(kind)]);
+    registerOverlayShortcutIfNeeded(u"application-capture", K::area,
+                                    overlayIndependentShortcut(applicationCaptureOverlayShortcutKey), applicationCaptureHotkeyID);
+    registerOverlayShortcutIfNeeded(u"application-recording", K::recording,
+                                    overlayIndependentShortcut(recordingApplicationCaptureOverlayShortcutKey),
+                                    applicationRecordingHotkeyID);
+    for (const K kind : {K::annotate, K::videoEditor, K::ocr, K::smartElement, K::cloudUploads, K::uploadClipboardToCloud,
+                         K::shortcutList, K::objectCutout, K::history})
+        registerShortcutIfNeeded(kind, kKindHotkeyIDs[index(kind)]);
+    logRegistrationAudit();
+}
+
+void KeyboardShortcutManager::registerShortcutIfNeeded(GlobalShortcutKind kind, uint32_t hotkeyID)
+{
+    const auto config = shortcut(kind);
+    if (!isShortcutEnabled(kind) || !config)
+        return;
+    if (!shouldRegisterNow(kind))
+        return;
+    registerHotKey(toRaw(kind), *config, hotkeyID);
+}
+
+void KeyboardShortcutManager::registerOverlayShortcutIfNeeded(QStringView label, GlobalShortcutKind parentKind,
+                                                              std::optional<ShortcutConfig> config, uint32_t hotkeyID)
+{
+    if (!isShortcutEnabled(parentKind) || !config)
+        return;
+    registerHotKey(label, *config, hotkeyID);
+}
+
+void KeyboardShortcutManager::registerHotKey(QStringView name, const ShortcutConfig& config, uint32_t hotkeyID)
+{
+    if (config.modifiers & ShortcutConfig::fnMask) {
+        m_fnBindings.push_back({hotkeyID, config});
+        return;
+    }
+    if (config.modifiers == 0)
+        return;
+    const auto result = m_registrar.registerHotKey(hotkeyID, config.keyCode, config.modifiers);
+    if (!result) {
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Failed to register shortcut "_s + name.toString(),
+                     {{u"status"_s, result.error().status}, {u"reason"_s, result.error().description()},
+                      {u"shortcut"_s, config.displayString()}});
+        return;
+    }
+    m_registered.insert(hotkeyID);
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
+                 u"Registered shortcut "_s + name.toString() + u": "_s + config.displayString());
+}
+
+std::optional<ShortcutConfig> KeyboardShortcutManager::overlayIndependentShortcut(QLatin1StringView key) const
+{
+    // Only a stored shortcut with modifiers is a global hot key; "null" (cleared), an older text
+    // value and the default are single keys handled inside the selection overlay.
+    const auto data = m_defaults.data(key);
+    if (!data || *data == "null")
+        return std::nullopt;
+    const auto config = ShortcutConfig::fromJson(*data);
+    if (!config || config->modifiers == 0)
+        return std::nullopt;
+    return config;
+}
+
+void KeyboardShortcutManager::logRegistrationAudit()
+{
+    QStringList items;
+    for (const auto& info : kGlobalShortcutKinds) {
+        QString item = info.raw.toString();
+        const ShortcutConfig config = m_shortcuts[index(info.kind)];
+        if (!isShortcutEnabled(info.kind))
+            item += u"=disabled"_s;
+        else if (isCleared(info.kind))
+            item += u"=cleared"_s;
+        else {
+            item += u'=' + config.displayString();
+            if (isRecordingSessionKind(info.kind) && !sessionActive())
+                item += u"[session-gated]"_s;
+            else if (config.modifiers & ShortcutConfig::fnMask)
+                item += u"[fn-monitor]"_s;
+            else if (config.modifiers != 0)
+                item += u"[registered]"_s;
+            else
+                item += u"[skipped:no-modifier]"_s;
+        }
+        items << item;
+    }
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
+                 u"Shortcut registration audit (session "_s + (sessionActive() ? u"active"_s : u"idle"_s) + u"): "_s
+                     + items.join(u", "_s));
+}
+
+// --- Dispatch
+
+void KeyboardShortcutManager::handleHotkey(uint32_t id)
+{
+    const auto fired = action(id);
+    if (!fired)
+        return;
+    const QString label = toRaw(*fired).toString();
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Shortcut triggered: "_s + label);
+    if (KeyboardShortcutDelegate* receiver = delegate())
+        receiver->shortcutTriggered(*fired);
+    else
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action,
+                     u"Shortcut "_s + label + u" ignored: delegate is nil"_s);
+}

@@ -1,0 +1,195 @@
+// The persistence side of KeyboardShortcutManager: loading, the migrations of old installations
+// and writing back.
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = GlobalShortcutKind;
+
+constexpr K kRecordingControls[] = {K::pauseResumeRecording, K::togglePenRecording, K::restartRecording, K::deleteRecording};
+
+bool isRecordingControl(K kind)
+{
+    for (const K control : kRecordingControls)
+        if (control == kind)
+            return true;
+    return false;
+}
+
+QString keyOf(K kind)
+{
+    return storageKey(kind).toString();
+}
+
+// An array of texts only; anything else (another kind, an element that is not a text) is nothing.
+std::optional<QStringList> stringArray(const UserDefaults& defaults, QLatin1StringView key)
+{
+    const auto array = defaults.array(key);
+    if (!array)
+        return std::nullopt;
+    QStringList names;
+    for (const QVariant& item : *array) {
+        if (item.typeId() != QMetaType::QString)
+            return std::nullopt;
+        names << item.toString();
+    }
+    return names;
+}
+
+}  // namespace
+
+const std::set<GlobalShortcutKind>& KeyboardShortcutManager::unboundByDefaultKinds()
+{
+    static const std::set<GlobalShortcutKind> kinds = [] {
+        std::set<GlobalShortcutKind> all;
+        for (const auto& info : kGlobalShortcutKinds)
+            if (info.kind != K::area && info.kind != K::recording && info.kind != K::uploadClipboardToCloud)
+                all.insert(info.kind);
+        return all;
+    }();
+    return kinds;
+}
+
+std::optional<ShortcutConfig> KeyboardShortcutManager::legacySeededShortcut(GlobalShortcutKind kind)
+{
+    if (kind == K::recording)
+        return ShortcutConfig::legacyDefaultRecording;
+    if (isRecordingControl(kind))
+        return std::nullopt;
+    return factoryShortcut(kind);
+}
+
+std::optional<ShortcutConfig> KeyboardShortcutManager::ovetDefaultShortcut(GlobalShortcutKind kind)
+{
+    switch (kind) {
+    case K::area: return ShortcutConfig::defaultArea;
+    case K::recording: return ShortcutConfig::defaultRecording;
+    case K::uploadClipboardToCloud: return ShortcutConfig::defaultUploadClipboardToCloud;
+    default: return std::nullopt;
+    }
+}
+
+std::set<GlobalShortcutKind> KeyboardShortcutManager::disabledShortcutSet(const std::optional<QStringList>& names)
+{
+    std::set<GlobalShortcutKind> kinds;
+    if (!names)
+        return kinds;
+    for (const QString& name : *names)
+        if (const auto kind = globalShortcutKindFromRaw(name))
+            kinds.insert(*kind);
+    return kinds;
+}
+
+void KeyboardShortcutManager::loadShortcuts()
+{
+    for (const K kind : {K::fullscreen, K::area, K::repeatArea, K::areaAnnotate, K::scrollingCapture, K::recording,
+                         K::pauseResumeRecording, K::togglePenRecording, K::restartRecording, K::deleteRecording,
+                         K::annotate, K::videoEditor, K::cloudUploads, K::uploadClipboardToCloud, K::shortcutList, K::ocr,
+                         K::smartElement, K::objectCutout, K::history, K::activeWindow}) {
+        const auto data = m_defaults.data(keyOf(kind));
+        if (!data)
+            continue;
+        if (const auto config = ShortcutConfig::fromJson(*data))
+            m_shortcuts[index(kind)] = *config;
+    }
+}
+
+void KeyboardShortcutManager::loadDisabledShortcuts()
+{
+    m_disabled = disabledShortcutSet(stringArray(m_defaults, disabledShortcutsKey));
+}
+
+void KeyboardShortcutManager::loadClearedShortcuts()
+{
+    m_cleared = disabledShortcutSet(stringArray(m_defaults, clearedShortcutsKey));
+}
+
+void KeyboardShortcutManager::applyLegacyCorrections()
+{
+    // Ctrl+Shift+4, an earlier area default, is the desktop's own screenshot shortcut elsewhere.
+    if (m_shortcuts[index(K::area)] == ShortcutConfig{21, 0x300}) {
+        m_shortcuts[index(K::area)] = ShortcutConfig::defaultArea;
+        saveShortcuts();
+    }
+    // Ctrl+Shift+A was once the annotate default; it is the area default now.
+    if (m_shortcuts[index(K::annotate)] == ShortcutConfig{0, 0x300}) {
+        m_shortcuts[index(K::annotate)] = ShortcutConfig{0, 0};
+        m_cleared.insert(K::annotate);
+        saveShortcuts();
+        saveClearedShortcuts();
+    }
+}
+
+void KeyboardShortcutManager::seedDefaultClearedShortcutsOnFirstLaunchIfNeeded()
+{
+    bool added = false;
+    for (const K kind : kRecordingControls) {
+        if (m_defaults.data(keyOf(kind)) || isCleared(kind))
+            continue;
+        m_cleared.insert(kind);
+        added = true;
+    }
+    if (added)
+        saveClearedShortcuts();
+}
+
+void KeyboardShortcutManager::applyOvetShortcutDefaultsIfNeeded()
+{
+    if (m_defaults.boolValue(ovetDefaultsKey) == std::optional<bool>(true))
+        return;
+    m_defaults.set(ovetDefaultsKey, true);
+
+    bool changed = false;
+    for (const K kind : unboundByDefaultKinds()) {
+        if (isCleared(kind))
+            continue;
+        const ShortcutConfig current = m_shortcuts[index(kind)];
+        if (legacySeededShortcut(kind) == current || current == ShortcutConfig{0, 0}) {
+            m_cleared.insert(kind);
+            changed = true;
+        }
+    }
+    if (!isCleared(K::recording) && m_shortcuts[index(K::recording)] == ShortcutConfig::legacyDefaultRecording) {
+        m_shortcuts[index(K::recording)] = ShortcutConfig::defaultRecording;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    saveShortcuts();
+    saveClearedShortcuts();
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::preferences, u"Global shortcuts moved to Ovet defaults"_s);
+}
+
+void KeyboardShortcutManager::saveShortcuts()
+{
+    for (const auto& info : kGlobalShortcutKinds) {
+        if (isRecordingControl(info.kind) && isCleared(info.kind))
+            m_defaults.remove(keyOf(info.kind));
+        else
+            m_defaults.set(keyOf(info.kind), m_shortcuts[index(info.kind)].toJson());
+    }
+}
+
+void KeyboardShortcutManager::writeKindSet(QLatin1StringView key, const std::set<GlobalShortcutKind>& kinds)
+{
+    QStringList names;
+    for (const K kind : kinds)
+        names << toRaw(kind).toString();
+    names.sort();
+    m_defaults.set(key, names);
+}
+
+void KeyboardShortcutManager::saveDisabledShortcuts()
+{
+    writeKindSet(disabledShortcutsKey, m_disabled);
+}
+
+void KeyboardShortcutManager::saveClearedShortcuts()
+{
+    writeKindSet(clearedShortcutsKey, m_cleared);
+}
