@@ -342,6 +342,8 @@ QString captureFailed(const QString& reason);
 QString saveFailed(const QString& reason);
 QString couldNotCreateDirectory(const QString& reason);
 QString fileWriteVerificationFailed(const QString& fileName);
+QString applicationModeHint(const QString& shortcut);
+QString manualModeHint(const QString& shortcut);
 } // namespace ScreenCapture
 
 // Text recognition, QR reading and the custom recognition endpoint.
@@ -410,6 +412,11 @@ namespace ZoomCompositor {
 QString noVideoTrack();
 QString compositionFailed();
 } // namespace ZoomCompositor
+
+// Messages of scrolling capture.
+namespace ScrollingCapture {
+QString toastSessionAlreadyActive();
+} // namespace ScrollingCapture
 
 // The status line of scrolling capture.
 namespace ScrollingCaptureStatus {

@@ -112,6 +112,12 @@ constexpr Entry kScreenCapture[] = {
     {"fileWriteVerificationFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.file-write-verification-failed",
          "Screenshot capture error: the written file is missing or empty; %@ is the file name"),
         u"File write verification failed for %@", "@"},
+    {"applicationModeHint", QT_TRANSLATE_NOOP3("Capture", "screen-capture.application-mode-hint",
+         "Area selection overlay hint in region mode; %@ is the key that switches to window picking"),
+        u"Press %@ to select an app window", "@"},
+    {"manualModeHint", QT_TRANSLATE_NOOP3("Capture", "screen-capture.manual-mode-hint",
+         "Area selection overlay hint in window-picking mode; %@ is the key that switches to region selection"),
+        u"Press %@ for manual area selection", "@"},
 };
 
 constexpr Entry kOCR[] = {
@@ -205,6 +211,12 @@ constexpr Entry kCaptureStorage[] = {
         u"Empty"},
 };
 
+constexpr Entry kScrollingCapture[] = {
+    {"toastSessionAlreadyActive", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.toast-session-already-active",
+         "Scrolling capture toast: a scrolling capture is started while another one runs"),
+        u"A scrolling capture session is already active."},
+};
+
 constexpr Entry kScrollingCaptureStatus[] = {
     {"autoScrollNeedsAccessibility", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture-status.auto-scroll-needs-accessibility",
          "Status shown when auto-scroll cannot start because Accessibility permission is missing"),
@@ -220,6 +232,7 @@ constexpr Area kAreas[] = {
     {"OCR", "ocr.", "Capture", kOCR},
     {"ForegroundCutout", "foreground-cutout.", "Capture", kForegroundCutout},
     {"CaptureStorage", "capture-storage.", "Capture", kCaptureStorage},
+    {"ScrollingCapture", "scrolling-capture.", "Capture", kScrollingCapture},
     {"ScrollingCaptureStatus", "scrolling-capture-status.", "Capture", kScrollingCaptureStatus},
 };
 
@@ -271,6 +284,11 @@ QString ScreenCapture::fileWriteVerificationFailed(const QString& fileName)
 {
     DZ_L10N_FORMAT(kScreenCapture, fileWriteVerificationFailed, fileName);
 }
+QString ScreenCapture::applicationModeHint(const QString& shortcut)
+{
+    DZ_L10N_FORMAT(kScreenCapture, applicationModeHint, shortcut);
+}
+QString ScreenCapture::manualModeHint(const QString& shortcut) { DZ_L10N_FORMAT(kScreenCapture, manualModeHint, shortcut); }
 
 DZ_L10N_TEXT(OCR, kOCR, capturingContent)
 DZ_L10N_TEXT(OCR, kOCR, extractingContent)
@@ -302,6 +320,7 @@ DZ_L10N_TEXT(ForegroundCutout, kForegroundCutout, genericFailure)
 
 DZ_L10N_TEXT(CaptureStorage, kCaptureStorage, empty)
 
+DZ_L10N_TEXT(ScrollingCapture, kScrollingCapture, toastSessionAlreadyActive)
 DZ_L10N_TEXT(ScrollingCaptureStatus, kScrollingCaptureStatus, autoScrollNeedsAccessibility)
 
 } // namespace L10n

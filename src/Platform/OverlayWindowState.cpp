@@ -1,0 +1,101 @@
+#include "Platform/OverlayWindowState.h"
+
+#include "Platform/X11Connection.h"
+
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace OverlayWindowState {
+
+namespace {
+
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+constexpr uint32_t kNetWmStateAdd = 1;
+
+bool isMapped(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    if (!reply)
+        return false;
+    const bool mapped = reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(reply);
+    return mapped;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    if (!reply)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t root = reply->root;
+    std::free(reply);
+    return root;
+}
+
+void sendToRoot(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, uint32_t type,
+                const std::array<uint32_t, 5>& data)
+{
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    for (size_t i = 0; i < data.size(); ++i)
+        event.data.data32[i] = data[i];
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+}
+
+}  // namespace
+
+void applyAllDesktopsAboveState(QWindow& window)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const uint32_t netWmState = X11::atom(c, "_NET_WM_STATE");
+    const uint32_t netWmDesktop = X11::atom(c, "_NET_WM_DESKTOP");
+    const uint32_t sticky = X11::atom(c, "_NET_WM_STATE_STICKY");
+    const uint32_t above = X11::atom(c, "_NET_WM_STATE_ABOVE");
+    const uint32_t skipTaskbar = X11::atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    const uint32_t skipPager = X11::atom(c, "_NET_WM_STATE_SKIP_PAGER");
+    if (!netWmState || !netWmDesktop)
+        return;
+
+    if (!isMapped(c, id)) {
+        // Keep what Qt wrote and add ours.
+        std::vector<uint32_t> atoms;
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, id, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr)) {
+            const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            atoms.assign(values, values + xcb_get_property_value_length(reply) / 4);
+            std::free(reply);
+        }
+        for (uint32_t a : {sticky, above, skipTaskbar, skipPager})
+            if (a && std::find(atoms.begin(), atoms.end(), a) == atoms.end())
+                atoms.push_back(a);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(atoms.size()), atoms.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmDesktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
+    } else {
+        const xcb_window_t root = rootOf(c, id);
+        if (root == XCB_WINDOW_NONE)
+            return;
+        sendToRoot(c, root, id, netWmState, {kNetWmStateAdd, sticky, above, 1, 0});
+        sendToRoot(c, root, id, netWmState, {kNetWmStateAdd, skipTaskbar, skipPager, 1, 0});
+        sendToRoot(c, root, id, netWmDesktop, {kAllDesktops, 1, 0, 0, 0});
+    }
+    xcb_flush(c);
+}
+
+}  // namespace OverlayWindowState

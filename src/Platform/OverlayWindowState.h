@@ -1,0 +1,14 @@
+#pragma once
+
+class QWindow;
+
+// Window-manager state of the program's full-screen overlays that Qt's window flags do not carry:
+// shown on every desktop (sticky), left out of the task bar and the pager. Qt::WindowStaysOnTopHint
+// gives the "above" state. Does nothing off X11.
+namespace OverlayWindowState {
+
+// Before the window is mapped: writes the state for the window manager to read at map time.
+// After: asks the window manager to add it (EWMH client messages).
+void applyAllDesktopsAboveState(QWindow& window);
+
+}  // namespace OverlayWindowState

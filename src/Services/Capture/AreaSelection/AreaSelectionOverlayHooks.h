@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AreaSelectionOverlayView;
+enum class SelectionMode;
+
+// What the overlay view asks of the selection magnifier. The view works without one: the zoom is
+// then 1 and there is nothing to draw, copy or scroll.
+class AreaSelectionOverlayMagnifier {
+public:
+    virtual ~AreaSelectionOverlayMagnifier() = default;
+    virtual double zoom() const = 0;
+    virtual void setZoom(double zoom) = 0;
+    virtual void resetZoom(bool showByDefault) = 0;
+    virtual void setShowsColorPanel(bool shows) = 0;
+    virtual void setShowsCoordinates(bool shows) = 0;
+    virtual void setReverseZoomDirection(bool reverse) = 0;
+    // Draws the magnifier at the view point over the backdrop image into the view.
+    virtual void update(const QPointF& viewPoint, const QRectF& bounds, const QImage& backdropImage,
+                        double contentsScale, AreaSelectionOverlayView& view) = 0;
+    virtual void removeLayers() = 0;
+    // Copies the sampled colour; true when it did.
+    virtual bool copyColorToClipboard() = 0;
+    // A zoom step; true when the zoom changed.
+    virtual bool handleScroll(double delta, bool hasPreciseScrollingDeltas) = 0;
+};
+
+// The in-overlay shortcut that switches between region and window picking, as the mode hint shows it.
+struct AreaSelectionOverlayShortcutHint {
+    // The key as the user reads it ("A").
+    QString displayString;
+    // True when the shortcut holds modifiers; the hint names single keys only.
+    bool isIndependent = false;
+};
+
+namespace AreaSelectionOverlayHooks {
+// The overlay shortcut of a session of this mode (the recording variant for recording sessions);
+// none when the user removed it. Until the overlay shortcut settings are wired in this answers the
+// default, the A key.
+using ShortcutHintProvider = std::function<std::optional<AreaSelectionOverlayShortcutHint>(SelectionMode)>;
+void setShortcutHintProvider(ShortcutHintProvider provider);
+std::optional<AreaSelectionOverlayShortcutHint> shortcutHint(SelectionMode mode);
+}  // namespace AreaSelectionOverlayHooks

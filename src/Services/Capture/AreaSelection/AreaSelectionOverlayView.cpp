@@ -1,0 +1,499 @@
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+
+#include "Platform/CompositorStatus.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayCursors.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/FrozenAreaCaptureSession.h"
+#include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Shared/Localization/L10n.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace Geo = AreaSelectionOverlayGeometry;
+
+namespace {
+
+const QColor kDimColor(0, 0, 0, 102);  // black, alpha 0.4
+
+}  // namespace
+
+AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, UserDefaults* defaults)
+    : QWidget(parent)
+    , m_defaults(defaults ? *defaults : UserDefaults::shared())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_overlayFont = QGuiApplication::font();
+    m_overlayFont.setPointSizeF(12);
+    m_overlayFont.setWeight(QFont::Medium);
+    m_coordinateIndicatorFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_coordinateIndicatorFont.setPointSizeF(11);
+    m_coordinateIndicatorFont.setWeight(QFont::Medium);
+    m_painter.bubbleFont = m_coordinateIndicatorFont;
+    m_painter.modeHintFont = m_overlayFont;
+    cursorSetEffect = [this](const QCursor& cursor) { setCursor(cursor); };
+    m_layers.dimColor = kDimColor;
+    m_layers.dimFrame = viewBounds();
+    m_translucent = CompositorStatus::shared().isCompositing();
+}
+
+AreaSelectionOverlayView::~AreaSelectionOverlayView() = default;
+
+void AreaSelectionOverlayView::repaintChanged(const AreaSelectionOverlayLayers& before)
+{
+    const QRegion damage = AreaSelectionOverlayLayerDamage::damage(before, m_layers, width(), height());
+    if (!damage.isEmpty())
+        update(damage);
+}
+
+// MARK: - Session state
+
+void AreaSelectionOverlayView::setSelectionMode(SelectionMode mode)
+{
+    m_selectionMode = mode;
+    update();
+}
+
+void AreaSelectionOverlayView::setAllowsApplicationWindowSelection(bool allows)
+{
+    m_allowsApplicationWindowSelection = allows;
+    updateModeHint();
+}
+
+void AreaSelectionOverlayView::setWindowSelectionSnapshot(std::optional<WindowSelectionSnapshot> snapshot)
+{
+    m_windowSelectionSnapshot = std::move(snapshot);
+    if (m_interactionMode == AreaSelectionInteractionMode::applicationWindow)
+        refreshInteractionState();
+}
+
+void AreaSelectionOverlayView::setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& captures)
+{
+    m_retainedMenuBarPopoverCaptures.clear();
+    m_retainedMenuBarPopoverWindowIDsStillOnScreen.clear();
+    for (const ImmediateMenuBarPopoverCapture& capture : captures) {
+        const auto same = [&](const ImmediateMenuBarPopoverCapture& c) { return c.target.windowID == capture.target.windowID; };
+        if (std::ranges::find_if(m_retainedMenuBarPopoverCaptures, same) != m_retainedMenuBarPopoverCaptures.end())
+            continue;  // one capture per window: the first is kept
+        m_retainedMenuBarPopoverCaptures.push_back(capture);
+        m_retainedMenuBarPopoverWindowIDsStillOnScreen.insert(capture.target.windowID);
+    }
+}
+
+void AreaSelectionOverlayView::setRetainedMenuBarPopoverWindowIDsStillOnScreen(std::set<uint32_t> windowIDs)
+{
+    m_retainedMenuBarPopoverWindowIDsStillOnScreen = std::move(windowIDs);
+}
+
+void AreaSelectionOverlayView::setInteractionMode(AreaSelectionInteractionMode mode, bool resetSelectionToo)
+{
+    m_interactionMode = mode;
+    if (resetSelectionToo)
+        resetSelection();
+    else
+        refreshInteractionState();
+    refreshActiveCursor();
+    updateModeHint();
+}
+
+void AreaSelectionOverlayView::setSelectionEnabled(bool enabled)
+{
+    const bool wasEnabled = m_selectionEnabled;
+    m_selectionEnabled = enabled;
+    if (!enabled) {
+        m_isSelecting = false;
+        changeLayers([&](AreaSelectionOverlayLayers& l) { clearSelectionShape(l); });
+    } else if (!wasEnabled) {
+        initializeCrosshairAtCurrentMousePosition();
+        refreshInteractionState();
+    }
+    refreshActiveCursor();
+}
+
+bool AreaSelectionOverlayView::readBool(const char* key, bool fallback) const
+{
+    return m_defaults.boolValue(QString::fromLatin1(key)).value_or(fallback);
+}
+
+void AreaSelectionOverlayView::resetSelection()
+{
+    m_isSelecting = false;
+    m_hasVisibleSelectionRect = false;
+    m_hasManualSelectionContentOnScreen = true;
+    m_pendingSelectionStartPoint.reset();
+    m_hoveredWindowCandidate.reset();
+    if (m_selectionEnabled)
+        initializeCrosshairAtCurrentMousePosition();
+    else
+        m_currentMousePosition = QPointF();
+    setMouseTracking(!m_isLivePassthroughInput);
+    m_translucent = CompositorStatus::shared().isCompositing();
+
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        l.selectionBorderHidden = true;
+        l.cursorProxyHidden = true;
+    });
+    updateCoordinateIndicator(m_currentMousePosition);
+
+    m_showSelectionAreaOverlay = readBool("dadevoviza.showSelectionAreaOverlay", true);
+    if (m_magnifier)
+        m_magnifier->setReverseZoomDirection(readBool("dadevoviza.reverseMagnifierZoomDirection", false));
+    m_autoDetectWindowUnderCursor = readBool("dadevoviza.autoDetectWindowUnderCursor", true);
+    m_autoDetectElementUnderCursor = readBool("dadevoviza.autoDetectElementUnderCursor", false);
+
+    m_pendingWindowDetectionStartPoint.reset();
+    m_hoveredSmartElementRect.reset();
+
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        l.dimColor = m_showSelectionAreaOverlay ? kDimColor : QColor();
+        l.dimMask.reset();
+        l.dimFrame = viewBounds();
+        l.insideSelectionHidden = true;
+        l.insideSelectionDark = true;
+    });
+
+    refreshCursor();
+    if (m_selectionEnabled) {
+        refreshInteractionState();
+        refreshActiveCursor();
+    }
+    updateModeHint();
+}
+
+void AreaSelectionOverlayView::resetMagnifierZoomForNewSession()
+{
+    if (!m_magnifier)
+        return;
+    m_magnifier->resetZoom(readBool("dadevoviza.showMagnifierByDefault", true));
+    m_magnifier->setShowsColorPanel(readBool("dadevoviza.showMagnifierColorPanel", true));
+    m_magnifier->setShowsCoordinates(true);
+}
+
+void AreaSelectionOverlayView::updateBounds(const QRectF& rect)
+{
+    setGeometry(QRect(QPoint(0, 0), rect.size().toSize()));
+    changeLayers([&](AreaSelectionOverlayLayers& l) { l.dimFrame = viewBounds(); });
+    if (!m_hasVisibleSelectionRect)
+        updateCoordinateIndicator(currentLocalMousePoint());
+    setMouseTracking(!m_isLivePassthroughInput);
+    updateModeHint();
+}
+
+void AreaSelectionOverlayView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_layers.dimFrame = viewBounds();
+    update();
+    updateModeHint();
+}
+
+// MARK: - Backdrop
+
+void AreaSelectionOverlayView::applyBackdrop(const AreaSelectionBackdrop& backdrop, bool /*animated*/)
+{
+    m_translucent = CompositorStatus::shared().isCompositing();
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        l.snapshotHidden = !backdrop.isVisible;
+        l.snapshotScale = backdrop.scaleFactor;
+        l.snapshotImage = backdrop.image;
+    });
+    m_currentBackdropImage = backdrop.image;
+    if (magnifierZoom() > 1)
+        updateMagnifier(m_currentMousePosition);
+    if (m_selectionEnabled && !m_hasVisibleSelectionRect)
+        updateCoordinateIndicator(m_currentMousePosition);
+}
+
+void AreaSelectionOverlayView::clearBackdrop()
+{
+    m_translucent = CompositorStatus::shared().isCompositing();
+    QImage fallback;
+    // Without a compositor the window cannot show the live screen through itself: it paints a
+    // picture of the screen taken while it is still hidden.
+    if (!m_translucent && !window()->isVisible())
+        if (QScreen* s = window()->screen())
+            fallback = s->grabWindow(0).toImage();
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        l.snapshotImage = fallback;
+        l.snapshotScale = 1;
+        l.snapshotHidden = true;
+    });
+    if (m_magnifier) {
+        m_magnifier->removeLayers();
+        m_magnifier->setZoom(1);
+    }
+    m_currentBackdropImage = QImage();
+}
+
+// MARK: - Drawing
+
+void AreaSelectionOverlayView::clearSelectionShape(AreaSelectionOverlayLayers& l) const
+{
+    l.selectionBorderHidden = true;
+    l.insideSelectionHidden = true;
+    l.dimMask.reset();
+}
+
+void AreaSelectionOverlayView::showSelectionShape(AreaSelectionOverlayLayers& l, const QRectF& v) const
+{
+    l.selectionBorderHidden = false;
+    l.selectionBorderRect = v;
+    if (m_showSelectionAreaOverlay) {
+        l.dimMask = v;
+        l.insideSelectionHidden = true;
+    } else {
+        l.dimMask.reset();
+        l.insideSelectionRect = v;
+        l.insideSelectionHidden = false;
+    }
+}
+
+void AreaSelectionOverlayView::updateDimLayerMask(const QRectF& viewRect)
+{
+    changeLayers([&](AreaSelectionOverlayLayers& l) { l.dimMask = viewRect; });
+}
+
+void AreaSelectionOverlayView::renderManualSelection(const std::optional<QRectF>& screenRect,
+                                                     const std::optional<QPointF>& currentScreenPoint)
+{
+    if (m_interactionMode != AreaSelectionInteractionMode::manualRegion)
+        return;
+    const QPointF origin = windowOrigin().value_or(QPointF());
+    const bool pointerOver = isMouseOver();
+    const bool intersects = screenRect && screenRect->translated(-origin).intersects(viewBounds());
+    if (!AreaSelectionRenderGate::shouldRender(m_hasManualSelectionContentOnScreen, pointerOver, intersects))
+        return;
+
+    std::optional<QPointF> localPointer;
+    if (currentScreenPoint)
+        localPointer = localPoint(*currentScreenPoint);
+    if (localPointer)
+        m_currentMousePosition = *localPointer;
+
+    if (magnifierZoom() > 1)
+        updateMagnifier(m_currentMousePosition);
+    updateCursorProxy();
+
+    if (!screenRect || screenRect->isEmpty()) {
+        m_hasVisibleSelectionRect = false;
+        changeLayers([&](AreaSelectionOverlayLayers& l) { clearSelectionShape(l); });
+        if (m_selectionEnabled)
+            updateCoordinateIndicator(localPointer.value_or(currentLocalMousePoint()));
+        else
+            hideSizeIndicator();
+    } else {
+        const QRectF v = Geo::visibleSelection(*screenRect, origin, viewBounds());
+        m_hasVisibleSelectionRect = !v.isEmpty();
+        if (v.isEmpty()) {
+            changeLayers([&](AreaSelectionOverlayLayers& l) { clearSelectionShape(l); });
+            hideSizeIndicator();
+        } else {
+            changeLayers([&](AreaSelectionOverlayLayers& l) { showSelectionShape(l, v); });
+            if (currentScreenPoint && viewBounds().contains(m_currentMousePosition))
+                updateSizeIndicator(v, screenRect->size());
+            else
+                hideSizeIndicator();
+        }
+    }
+    m_hasManualSelectionContentOnScreen = m_hasVisibleSelectionRect || pointerOver;
+}
+
+void AreaSelectionOverlayView::placeBubble(AreaSelectionOverlayLayers& l, const QString& text, const QPointF& pointer)
+{
+    if (m_lastSizeIndicatorText != text) {
+        m_lastSizeIndicatorText = text;
+        m_lastSizeIndicatorTextSize = Geo::multiLineTextSize(text, m_coordinateIndicatorFont);
+    }
+    const QRectF textRect = Geo::bubbleTextRect(pointer, m_lastSizeIndicatorTextSize, viewBounds());
+    l.bubbleHidden = false;
+    l.bubbleBackgroundFrame = Geo::bubbleBackgroundRect(textRect);
+    l.bubbleTextFrame = textRect;
+    if (l.bubbleText != text)
+        l.bubbleText = text;
+}
+
+void AreaSelectionOverlayView::updateSizeIndicator(const QRectF& rect, const std::optional<QSizeF>& measuredSize)
+{
+    updateTextLayerScales();
+    const QString text = Geo::sizeText(measuredSize.value_or(rect.size()));
+    changeLayers([&](AreaSelectionOverlayLayers& l) { placeBubble(l, text, m_currentMousePosition); });
+}
+
+void AreaSelectionOverlayView::updateCoordinateIndicator(const QPointF& p)
+{
+    if (!isMouseOver() || m_interactionMode != AreaSelectionInteractionMode::manualRegion || m_hasVisibleSelectionRect
+        || magnifierZoom() > 1) {
+        hideSizeIndicator();
+        return;
+    }
+    updateTextLayerScales();
+    const QString text = Geo::coordinateText(p, height());
+    changeLayers([&](AreaSelectionOverlayLayers& l) { placeBubble(l, text, p); });
+}
+
+void AreaSelectionOverlayView::hideSizeIndicator()
+{
+    m_lastSizeIndicatorText.reset();
+    changeLayers([](AreaSelectionOverlayLayers& l) { l.bubbleHidden = true; });
+}
+
+void AreaSelectionOverlayView::updateCrosshairLayers()
+{
+    if (m_selectionEnabled && m_interactionMode == AreaSelectionInteractionMode::manualRegion)
+        updateCoordinateIndicator(m_currentMousePosition);
+    else
+        hideSizeIndicator();
+}
+
+void AreaSelectionOverlayView::updateTextLayerScales()
+{
+    // Text is drawn at the widget's device pixel ratio by QPainter; nothing to keep in step.
+}
+
+void AreaSelectionOverlayView::updateModeHint()
+{
+    std::optional<AreaSelectionOverlayShortcutHint> shortcut;
+    const bool regionWithDetection =
+        m_interactionMode == AreaSelectionInteractionMode::manualRegion && isAutoWindowDetectionActive();
+    if (m_allowsApplicationWindowSelection && !regionWithDetection)
+        shortcut = AreaSelectionOverlayHooks::shortcutHint(m_selectionMode);
+    if (!shortcut || shortcut->isIndependent) {
+        changeLayers([](AreaSelectionOverlayLayers& l) { l.modeHintHidden = true; });
+        return;
+    }
+    const QString text = m_interactionMode == AreaSelectionInteractionMode::applicationWindow
+        ? L10n::ScreenCapture::manualModeHint(shortcut->displayString)
+        : L10n::ScreenCapture::applicationModeHint(shortcut->displayString);
+    const QFontMetricsF metrics(m_overlayFont);
+    const QSizeF textSize(std::ceil(metrics.horizontalAdvance(text)), std::ceil(metrics.height()));
+    updateTextLayerScales();
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        l.modeHintBackgroundFrame = Geo::modeHintBackgroundRect(textSize, viewBounds());
+        l.modeHintTextFrame = Geo::modeHintTextRect(textSize, l.modeHintBackgroundFrame);
+        l.modeHintText = text;
+        l.modeHintHidden = false;
+    });
+}
+
+void AreaSelectionOverlayView::updateMagnifier(const QPointF& p)
+{
+    if (!m_magnifier)
+        return;
+    if (isMouseOver())
+        m_magnifier->update(p, viewBounds(), m_currentBackdropImage, screenScaleFactor(), *this);
+    else
+        m_magnifier->removeLayers();
+}
+
+void AreaSelectionOverlayView::updateCursorProxy()
+{
+    if (m_isLivePassthroughInput && isMouseOver()) {
+        const QCursor cursor = activeCursor();
+        const QPixmap image = cursor.pixmap();
+        if (image.isNull()) {
+            changeLayers([](AreaSelectionOverlayLayers& l) { l.cursorProxyHidden = true; });
+            return;
+        }
+        if (image.cacheKey() != m_cursorProxySourceImage.cacheKey())
+            m_cursorProxySourceImage = image;
+        const QSizeF size = image.deviceIndependentSize();
+        const QPointF hot = cursor.hotSpot();
+        const QPointF c = m_currentMousePosition;
+        changeLayers([&](AreaSelectionOverlayLayers& l) {
+            l.cursorProxyImage = m_cursorProxySourceImage;
+            l.cursorProxyFrame = QRectF(QPointF(c.x() - hot.x(), c.y() - (size.height() - hot.y())), size);
+            l.cursorProxyHidden = false;
+        });
+    } else {
+        changeLayers([](AreaSelectionOverlayLayers& l) { l.cursorProxyHidden = true; });
+    }
+}
+
+void AreaSelectionOverlayView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    m_painter.paint(painter, event->region(), m_layers, QSizeF(size()), devicePixelRatioF(), m_translucent);
+}
+
+// MARK: - Coordinates
+
+std::optional<QPointF> AreaSelectionOverlayView::windowOrigin() const
+{
+    if (const auto* w = qobject_cast<const AreaSelectionWindow*>(window()))
+        return w->frame().topLeft();
+    return std::nullopt;
+}
+
+std::optional<QPointF> AreaSelectionOverlayView::localPoint(const QPointF& screenPoint) const
+{
+    const std::optional<QPointF> origin = windowOrigin();
+    if (!origin)
+        return std::nullopt;
+    return screenPoint - *origin;
+}
+
+QPointF AreaSelectionOverlayView::screenPointFromView(const QPointF& p) const
+{
+    return p + windowOrigin().value_or(QPointF());
+}
+
+QRectF AreaSelectionOverlayView::convertToLocalRect(const QRectF& screenRect) const
+{
+    return screenRect.translated(-windowOrigin().value_or(QPointF()));
+}
+
+QPointF AreaSelectionOverlayView::viewPointFromWidget(const QPointF& widgetPoint) const
+{
+    return Geo::viewPoint(widgetPoint, height());
+}
+
+double AreaSelectionOverlayView::screenScaleFactor() const
+{
+    if (const QWindow* handle = window()->windowHandle())
+        return handle->devicePixelRatio();
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        return primary->devicePixelRatio();
+    return 2.0;
+}
+
+// MARK: - Diagnostics and magnifier
+
+double AreaSelectionOverlayView::magnifierZoom() const
+{
+    return m_magnifier ? m_magnifier->zoom() : 1.0;
+}
+
+void AreaSelectionOverlayView::setMagnifier(std::unique_ptr<AreaSelectionOverlayMagnifier> magnifier)
+{
+    m_magnifier = std::move(magnifier);
+}
+
+QMap<QString, QString> AreaSelectionOverlayView::presentationDiagnostics() const
+{
+    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    return {
+        {QStringLiteral("overlayBounds"), Geo::rectText(viewBounds())},
+        {QStringLiteral("overlayLayerAttached"), flag(true)},
+        {QStringLiteral("overlaySublayerCount"), QString::number(9)},
+        {QStringLiteral("snapshotLayerHidden"), flag(m_layers.snapshotHidden)},
+        {QStringLiteral("snapshotLayerHasContents"), flag(!m_layers.snapshotImage.isNull())},
+        {QStringLiteral("dimLayerHidden"), flag(m_layers.dimHidden)},
+        {QStringLiteral("dimLayerFrame"), Geo::rectText(m_layers.dimFrame)},
+        {QStringLiteral("cursorProxyHidden"), flag(m_layers.cursorProxyHidden)},
+        {QStringLiteral("selectionBorderHidden"), flag(m_layers.selectionBorderHidden)},
+        {QStringLiteral("backdropImagePresent"), flag(!m_currentBackdropImage.isNull())},
+        {QStringLiteral("isLivePassthroughInput"), flag(m_isLivePassthroughInput)},
+        {QStringLiteral("showSelectionAreaOverlay"), flag(m_showSelectionAreaOverlay)},
+    };
+}

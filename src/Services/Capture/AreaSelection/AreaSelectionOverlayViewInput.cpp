@@ -1,0 +1,513 @@
+// Pointer, key and scroll input of the overlay view, and the window hover it drives.
+
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+
+#include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayCursors.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace Geo = AreaSelectionOverlayGeometry;
+using Mode = AreaSelectionInteractionMode;
+
+namespace {
+
+// The pointer in bottom-left global points.
+QPointF globalMouseLocation()
+{
+    return AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(QPointF(QCursor::pos()), QSizeF(0, 0))).topLeft();
+}
+
+}  // namespace
+
+// MARK: - Predicates
+
+bool AreaSelectionOverlayView::isManualSelectionInProgress() const
+{
+    return m_interactionMode == Mode::manualRegion && m_isSelecting;
+}
+
+bool AreaSelectionOverlayView::isAutoWindowDetectionActive() const
+{
+    return m_autoDetectWindowUnderCursor && m_allowsApplicationWindowSelection;
+}
+
+bool AreaSelectionOverlayView::isAutoElementDetectionActive() const
+{
+    return isAutoWindowDetectionActive() && m_autoDetectElementUnderCursor;
+}
+
+bool AreaSelectionOverlayView::isMouseOver() const
+{
+    const auto* w = qobject_cast<const AreaSelectionWindow*>(window());
+    if (!w || !w->isVisible())
+        return false;
+    const QPointF location = m_isLivePassthroughInput && m_hasLivePassthroughPointerPosition
+        ? w->convertToScreenPoint(m_currentMousePosition)
+        : globalMouseLocation();
+    return rectContainsPoint(w->frame(), location);
+}
+
+QCursor AreaSelectionOverlayView::activeCursor() const
+{
+    if (m_interactionMode == Mode::applicationWindow)
+        return m_selectionEnabled ? AreaSelectionOverlayCursors::applicationWindow() : QCursor(Qt::ArrowCursor);
+    // The light and the high-contrast crosshair of the dim and the tinted look are one cursor here.
+    return AreaSelectionOverlayCursors::crosshair();
+}
+
+// MARK: - Handlers
+
+void AreaSelectionOverlayView::handlePrimaryMouseDown(const QPointF& p)
+{
+    m_currentMousePosition = p;
+    if (const auto* w = qobject_cast<const AreaSelectionWindow*>(window())) {
+        DiagnosticLogger& logger = DiagnosticLogger::shared();
+        if (logger.isEnabled()) {
+            const std::optional<uint32_t> id = w->displayID();
+            logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
+                       QStringLiteral("Area selection mouseDown received"),
+                       {{QStringLiteral("displayID"), id ? QString::number(*id) : QStringLiteral("nil")},
+                        {QStringLiteral("selectionEnabled"), m_selectionEnabled},
+                        {QStringLiteral("point"), Geo::pointText(p)},
+                        {QStringLiteral("interactionMode"), toRaw(m_interactionMode)}});
+        }
+    }
+    if (auto* d = m_delegate.get())
+        d->overlayViewDidRequestDisplayActivation(*this);
+
+    if (!m_selectionEnabled) {
+        if (m_interactionMode == Mode::manualRegion) {
+            m_pendingSelectionStartPoint = p;
+            if (auto* d = m_delegate.get())
+                d->overlayViewDidRequestImmediateManualSelection(*this);
+        }
+        return;
+    }
+    applyActiveCursor();
+    if (m_interactionMode == Mode::applicationWindow) {
+        updateWindowHover(p);
+        return;
+    }
+    if (isAutoWindowDetectionActive() && m_hoveredWindowCandidate) {
+        m_pendingWindowDetectionStartPoint = p;
+        return;
+    }
+    m_isSelecting = true;
+    if (auto* d = m_delegate.get())
+        d->overlayViewManualSelectionBeganAt(*this, p);
+}
+
+void AreaSelectionOverlayView::handlePrimaryMouseDragged(const QPointF& p)
+{
+    m_currentMousePosition = p;
+    if (auto* d = m_delegate.get())
+        d->overlayViewDidRequestDisplayActivation(*this);
+    if (!m_selectionEnabled)
+        return;
+    applyActiveCursor();
+    if (m_interactionMode == Mode::applicationWindow) {
+        updateWindowHover(p);
+        return;
+    }
+    if (m_pendingWindowDetectionStartPoint) {
+        const QPointF s = *m_pendingWindowDetectionStartPoint;
+        const double distance = std::hypot(p.x() - s.x(), p.y() - s.y());
+        if (distance < windowDetectionDragThreshold) {
+            updateWindowHover(p);
+            updateApplicationSelectionLayers();
+            return;
+        }
+        m_pendingWindowDetectionStartPoint.reset();
+        m_isSelecting = true;
+        if (auto* d = m_delegate.get())
+            d->overlayViewManualSelectionBeganAt(*this, s);
+    } else if (!m_isSelecting) {
+        return;
+    }
+    if (auto* d = m_delegate.get())
+        d->overlayViewManualSelectionChangedTo(*this, p);
+    updateMagnifier(p);
+}
+
+void AreaSelectionOverlayView::handlePrimaryMouseUp(const QPointF& p)
+{
+    m_currentMousePosition = p;
+    if (auto* d = m_delegate.get())
+        d->overlayViewDidRequestDisplayActivation(*this);
+    if (!m_selectionEnabled) {
+        m_pendingSelectionStartPoint.reset();
+        return;
+    }
+    if (m_interactionMode == Mode::applicationWindow) {
+        updateWindowHover(p);
+        if (m_hoveredWindowCandidate)
+            if (auto* d = m_delegate.get())
+                d->overlayViewDidSelectWindow(*this, m_hoveredWindowCandidate->target);
+        return;
+    }
+    if (!m_pendingWindowDetectionStartPoint) {
+        if (m_isSelecting) {
+            m_isSelecting = false;
+            if (auto* d = m_delegate.get())
+                d->overlayViewManualSelectionEndedAt(*this, p);
+        }
+        return;
+    }
+    m_pendingWindowDetectionStartPoint.reset();
+    updateWindowHover(p);
+    if (isAutoElementDetectionActive() && m_hoveredSmartElementRect) {
+        const QRectF local = convertToLocalRect(*m_hoveredSmartElementRect);
+        if (auto* d = m_delegate.get())
+            d->overlayViewDidSelectRect(*this, local);
+    } else if (m_hoveredWindowCandidate) {
+        if (auto* d = m_delegate.get())
+            d->overlayViewDidSelectWindow(*this, m_hoveredWindowCandidate->target);
+    }
+}
+
+void AreaSelectionOverlayView::handlePrimaryMouseMoved(const QPointF& p)
+{
+    m_currentMousePosition = p;
+    if (auto* d = m_delegate.get())
+        d->overlayViewDidRequestDisplayActivation(*this);
+    applyActiveCursor();
+    updateCoordinateIndicator(p);
+    updateCursorProxy();
+    if (!m_selectionEnabled)
+        return;
+    if (m_interactionMode == Mode::applicationWindow) {
+        updateWindowHover(p);
+        return;
+    }
+    if (m_isSelecting)
+        return;
+    updateMagnifier(p);
+    if (isAutoWindowDetectionActive()) {
+        updateWindowHover(p);
+        if (m_hoveredWindowCandidate)
+            updateApplicationSelectionLayers();
+        else
+            updateCrosshairLayers();
+    } else {
+        updateCrosshairLayers();
+    }
+}
+
+void AreaSelectionOverlayView::activatePendingSelectionIfNeeded()
+{
+    if (!m_selectionEnabled || m_interactionMode != Mode::manualRegion || !m_pendingSelectionStartPoint)
+        return;
+    const QPointF s = *m_pendingSelectionStartPoint;
+    m_pendingSelectionStartPoint.reset();
+    m_isSelecting = true;
+    if (auto* d = m_delegate.get())
+        d->overlayViewManualSelectionBeganAt(*this, s);
+    if (auto* d = m_delegate.get())
+        d->overlayViewManualSelectionChangedTo(*this, m_currentMousePosition);
+}
+
+// MARK: - Qt events
+
+void AreaSelectionOverlayView::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_isLivePassthroughInput)
+        return;
+    if (event->button() == Qt::RightButton) {
+        if (auto* d = m_delegate.get())
+            d->overlayViewDidCancel(*this);
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        handlePrimaryMouseDown(viewPointFromWidget(event->position()));
+}
+
+void AreaSelectionOverlayView::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_isLivePassthroughInput)
+        return;
+    const QPointF p = viewPointFromWidget(event->position());
+    if (event->buttons() & Qt::LeftButton)
+        handlePrimaryMouseDragged(p);
+    else
+        handlePrimaryMouseMoved(p);
+}
+
+void AreaSelectionOverlayView::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_isLivePassthroughInput || event->button() != Qt::LeftButton)
+        return;
+    handlePrimaryMouseUp(viewPointFromWidget(event->position()));
+}
+
+void AreaSelectionOverlayView::keyPressEvent(QKeyEvent* event)
+{
+    if (keyEventHandler) {
+        if (const std::optional<AreaSelectionKeyEvent> key = AreaSelectionKeyEvent::fromQKeyEvent(*event)) {
+            if (keyEventHandler(*key)) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AreaSelectionOverlayView::wheelEvent(QWheelEvent* event)
+{
+    // Command is Ctrl here.
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    const bool precise = !event->pixelDelta().isNull();
+    const double delta = precise ? event->pixelDelta().y() : event->angleDelta().y() / 120.0;
+    if (delta == 0)
+        return;
+    applyScroll(delta, precise);
+}
+
+void AreaSelectionOverlayView::applyScroll(double delta, bool precise)
+{
+    if (m_magnifier && m_magnifier->handleScroll(delta, precise))
+        updateMagnifier(m_currentMousePosition);
+}
+
+void AreaSelectionOverlayView::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (m_isLivePassthroughInput)
+        return;
+    if (auto* d = m_delegate.get())
+        d->overlayViewDidRequestDisplayActivation(*this);
+    applyActiveCursor();
+    m_currentMousePosition = viewPointFromWidget(event->position());
+    updateCoordinateIndicator(m_currentMousePosition);
+    if (m_selectionEnabled && m_interactionMode == Mode::manualRegion && !m_isSelecting) {
+        updateCrosshairLayers();
+        updateMagnifier(m_currentMousePosition);
+    }
+}
+
+void AreaSelectionOverlayView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_isLivePassthroughInput)
+        return;
+    if (cursorSetEffect)
+        cursorSetEffect(QCursor(Qt::ArrowCursor));
+    hideSizeIndicator();
+    if (m_magnifier)
+        m_magnifier->removeLayers();
+}
+
+// MARK: - Live pass-through input
+
+void AreaSelectionOverlayView::setLivePassthroughInput(bool enabled)
+{
+    m_isLivePassthroughInput = enabled;
+    setMouseTracking(!enabled);
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        l.dimHidden = enabled;
+        if (!enabled)
+            l.cursorProxyHidden = true;
+    });
+    if (!enabled)
+        m_hasLivePassthroughPointerPosition = false;
+}
+
+void AreaSelectionOverlayView::setLivePassthroughDimHidden(bool hidden)
+{
+    if (!m_isLivePassthroughInput)
+        return;
+    changeLayers([&](AreaSelectionOverlayLayers& l) { l.dimHidden = hidden; });
+}
+
+void AreaSelectionOverlayView::handleLivePassthroughMouseDown(const QPointF& screenPoint)
+{
+    if (!m_isLivePassthroughInput)
+        return;
+    if (const std::optional<QPointF> p = localPoint(screenPoint)) {
+        m_hasLivePassthroughPointerPosition = true;
+        handlePrimaryMouseDown(*p);
+    }
+}
+
+void AreaSelectionOverlayView::handleLivePassthroughMouseDragged(const QPointF& screenPoint)
+{
+    if (!m_isLivePassthroughInput)
+        return;
+    if (const std::optional<QPointF> p = localPoint(screenPoint)) {
+        m_hasLivePassthroughPointerPosition = true;
+        handlePrimaryMouseDragged(*p);
+    }
+}
+
+void AreaSelectionOverlayView::handleLivePassthroughMouseUp(const QPointF& screenPoint)
+{
+    if (!m_isLivePassthroughInput)
+        return;
+    if (const std::optional<QPointF> p = localPoint(screenPoint)) {
+        m_hasLivePassthroughPointerPosition = true;
+        handlePrimaryMouseUp(*p);
+    }
+}
+
+void AreaSelectionOverlayView::handleLivePassthroughMouseMoved(const QPointF& screenPoint)
+{
+    if (!m_isLivePassthroughInput)
+        return;
+    if (const std::optional<QPointF> p = localPoint(screenPoint)) {
+        m_hasLivePassthroughPointerPosition = true;
+        handlePrimaryMouseMoved(*p);
+    }
+}
+
+void AreaSelectionOverlayView::handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown)
+{
+    if (isCommandDown && deltaY != 0)
+        applyScroll(deltaY, hasPreciseScrollingDeltas);
+}
+
+// MARK: - Keys
+
+bool AreaSelectionOverlayView::copyMagnifierColorIfActive(const AreaSelectionKeyEvent& event)
+{
+    constexpr uint32_t blocking = AreaSelectionKeyEvent::commandModifier | AreaSelectionKeyEvent::optionModifier
+        | AreaSelectionKeyEvent::controlModifier;
+    if (event.keyCode != AreaSelectionKeyEvent::cKeyCode || (event.modifiers & blocking))
+        return false;
+    return m_magnifier && m_magnifier->copyColorToClipboard();
+}
+
+// MARK: - Cursor and pointer
+
+void AreaSelectionOverlayView::applyActiveCursor()
+{
+    if (m_isLivePassthroughInput || !window()->isVisible())
+        return;
+    if (cursorSetEffect)
+        cursorSetEffect(activeCursor());
+}
+
+void AreaSelectionOverlayView::refreshActiveCursor()
+{
+    applyActiveCursor();
+}
+
+void AreaSelectionOverlayView::refreshCursor()
+{
+    refreshActiveCursor();
+    initializeCrosshairAtCurrentMousePosition();
+    updateCoordinateIndicator(m_currentMousePosition);
+}
+
+void AreaSelectionOverlayView::reassertCursorDuringDrag()
+{
+    if (isManualSelectionInProgress())
+        applyActiveCursor();
+}
+
+void AreaSelectionOverlayView::initializeCrosshairAtCurrentMousePosition()
+{
+    if (m_isLivePassthroughInput && m_hasLivePassthroughPointerPosition)
+        return;
+    m_currentMousePosition = currentLocalMousePoint();
+}
+
+QPointF AreaSelectionOverlayView::currentLocalMousePoint() const
+{
+    if (m_isLivePassthroughInput && m_hasLivePassthroughPointerPosition)
+        return m_currentMousePosition;
+    if (const std::optional<QPointF> p = localPoint(globalMouseLocation()))
+        return *p;
+    return m_currentMousePosition;
+}
+
+// MARK: - Window hover
+
+void AreaSelectionOverlayView::updateWindowHover(const QPointF& p)
+{
+    m_currentMousePosition = p;
+    if (!windowOrigin()) {
+        m_hoveredWindowCandidate.reset();
+        if (m_interactionMode == Mode::applicationWindow)
+            updateApplicationSelectionLayers();
+        return;
+    }
+    const QPointF s = screenPointFromView(p);
+    m_hoveredWindowCandidate = m_windowSelectionSnapshot ? m_windowSelectionSnapshot->hitTest(s) : std::nullopt;
+    // The element under the pointer is asked of the element query service once it exists; until
+    // then hoveredSmartElementRect only changes through setHoveredSmartElementRect.
+    if (m_interactionMode == Mode::applicationWindow)
+        updateApplicationSelectionLayers();
+}
+
+void AreaSelectionOverlayView::refreshWindowHover()
+{
+    if (m_selectionEnabled && m_interactionMode == Mode::applicationWindow) {
+        updateWindowHover(currentLocalMousePoint());
+        return;
+    }
+    m_hoveredWindowCandidate.reset();
+    updateApplicationSelectionLayers();
+}
+
+void AreaSelectionOverlayView::refreshInteractionState()
+{
+    if (m_interactionMode == Mode::applicationWindow) {
+        refreshWindowHover();
+        return;
+    }
+    m_hoveredWindowCandidate.reset();
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        l.dimMask.reset();
+        if (!m_isSelecting)
+            l.selectionBorderHidden = true;
+    });
+    if (!m_isSelecting)
+        updateCrosshairLayers();
+}
+
+void AreaSelectionOverlayView::setHoveredSmartElementRect(const std::optional<QRectF>& rect)
+{
+    if (!isAutoElementDetectionActive() || m_interactionMode != Mode::manualRegion || m_isSelecting)
+        return;
+    m_hoveredSmartElementRect = rect;
+    updateApplicationSelectionLayers();
+}
+
+void AreaSelectionOverlayView::updateApplicationSelectionLayers()
+{
+    hideSizeIndicator();
+    std::optional<QRectF> rect;
+    if (isAutoElementDetectionActive() && m_hoveredSmartElementRect)
+        rect = m_hoveredSmartElementRect;
+    else if (m_hoveredWindowCandidate)
+        rect = m_hoveredWindowCandidate->target.frame;
+    changeLayers([&](AreaSelectionOverlayLayers& l) {
+        if (!rect) {
+            clearSelectionShape(l);
+            return;
+        }
+        const QRectF v = convertToLocalRect(*rect).intersected(viewBounds());
+        if (v.isEmpty())
+            clearSelectionShape(l);
+        else
+            showSelectionShape(l, v);
+    });
+    updateModeHint();
+}

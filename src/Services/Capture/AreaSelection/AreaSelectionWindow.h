@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayViewDelegate.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindowDelegate.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+class AreaSelectionOverlayView;
+class QScreen;
+enum class SelectionMode;
+
+// The overlay window of one display: frameless, above every other window, on every desktop, out of
+// the task bar and pager, covering exactly its screen, with one AreaSelectionOverlayView as its
+// content. It takes the keyboard only while it owns it (receivesKeyboardInput), ignores the pointer
+// entirely during live pass-through input, and turns the view's reports into bottom-left global
+// points for its selection delegate (the controller).
+//
+// Frames here are bottom-left global points; Qt's top-left geometry is used only to place the
+// window.
+class AreaSelectionWindow : public QWidget, public AreaSelectionOverlayViewDelegate {
+    Q_OBJECT
+public:
+    // A pooled window starts hidden and waits for a session; a window made during a session for a
+    // display without a pooled window is shown at once, without taking the focus.
+    AreaSelectionWindow(QScreen* screen, bool pooled);
+    ~AreaSelectionWindow() override;
+
+    AreaSelectionWindowDelegate* selectionDelegate() const { return m_selectionDelegate.get(); }
+    void setSelectionDelegate(AreaSelectionWindowDelegate* delegate) { m_selectionDelegate = delegate; }
+
+    AreaSelectionOverlayView& overlayView() const { return *m_overlayView; }
+    QScreen* targetScreen() const { return m_targetScreen; }
+    // The id of the target screen (the capture engine's display id); none without a screen.
+    std::optional<uint32_t> displayID() const;
+
+    bool receivesKeyboardInput() const { return m_receivesKeyboardInput; }
+    void setReceivesKeyboardInput(bool receives);
+    // Takes the keyboard focus and gives it to the overlay view, when the window owns the keyboard.
+    void activateKeyboardInputIfNeeded();
+    // Whether the window may take the keyboard focus: only while it owns the keyboard.
+    bool canBecomeKey() const { return m_receivesKeyboardInput; }
+    // Never.
+    bool canBecomeMain() const { return false; }
+
+    void updateSelectionMode(SelectionMode mode);
+
+    // On: the window lets every pointer event through (an empty input shape) and shows no dim;
+    // the controller feeds the view from its own pointer source. Off: normal input again.
+    void setLivePassthroughInputEnabled(bool enabled);
+    bool isLivePassthroughInputEnabled() const { return m_livePassthroughInput; }
+
+    // The window's frame in bottom-left global points.
+    QRectF frame() const;
+    // Moves and resizes the window; its minimum and maximum size become the frame's size first.
+    void setFrame(const QRectF& frame, bool display = true);
+
+    // Shows the window above everything without activating it, and hides it.
+    void orderFrontRegardless();
+    void orderOut();
+
+    // View points (bottom-left of this window) and bottom-left global points; no rounding.
+    QPointF convertToScreenPoint(const QPointF& viewPoint) const;
+    QRectF convertToScreenCoordinates(const QRectF& viewRect) const;
+    QPointF convertFromScreenPoint(const QPointF& screenPoint) const;
+
+    // A Qt screen's display id and its frame in bottom-left global points (flipped about the
+    // primary screen's bottom edge).
+    static std::optional<uint32_t> displayID(const QScreen& screen);
+    static QRectF screenFrame(const QScreen& screen);
+    // Qt's top-left global geometry and bottom-left global points.
+    static QRectF bottomLeftFromQtGeometry(const QRectF& qtGeometry);
+    static QRectF qtGeometryFromBottomLeft(const QRectF& frame);
+
+    // AreaSelectionOverlayViewDelegate: each report goes to the selection delegate in global points.
+    void overlayViewDidSelectRect(AreaSelectionOverlayView& view, const QRectF& viewRect) override;
+    void overlayViewDidSelectWindow(AreaSelectionOverlayView& view, const WindowCaptureTarget& target) override;
+    void overlayViewDidCancel(AreaSelectionOverlayView& view) override;
+    void overlayViewDidRequestDisplayActivation(AreaSelectionOverlayView& view) override;
+    void overlayViewDidRequestImmediateManualSelection(AreaSelectionOverlayView& view) override;
+    void overlayViewManualSelectionBeganAt(AreaSelectionOverlayView& view, const QPointF& viewPoint) override;
+    void overlayViewManualSelectionChangedTo(AreaSelectionOverlayView& view, const QPointF& viewPoint) override;
+    void overlayViewManualSelectionEndedAt(AreaSelectionOverlayView& view, const QPointF& viewPoint) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void applyWindowState();
+
+    AreaSelectionDelegateRef<AreaSelectionWindowDelegate> m_selectionDelegate;
+    AreaSelectionOverlayView* m_overlayView = nullptr;
+    QScreen* m_targetScreen = nullptr;
+    bool m_receivesKeyboardInput = false;
+    bool m_livePassthroughInput = false;
+};
