@@ -1,11 +1,16 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Platform/ScreenTopology.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Shared/Localization/L10n.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -13,7 +18,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <QUrl>
+
 #include <algorithm>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,11 +62,18 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_shortcutManager = d.shortcutManager;
     m_quickAccessManager = d.quickAccessManager;
     m_postCaptureHandler = d.postCaptureHandler;
-    m_fileAccessManager = d.fileAccessManager;
+    m_fileAccessManager = d.fileAccessManager ? d.fileAccessManager : &SandboxFileAccessManager::shared();
     m_tempCaptureManager = d.tempCaptureManager;
+    m_selectionPresenter = d.selectionPresenter ? d.selectionPresenter : AreaSelectionPresenter::forController();
 
     m_selectedFormat = imageFormatOptionFromRaw(m_defaults->string(u"dadevoviza.format"_s).value_or(QString()))
                            .value_or(ImageFormatOption::png);
+
+    if (!d.grabMenuBarPopovers)
+        m_windowQueries = std::make_unique<WindowSelectionQueryService>(*m_captureManager);
+
+    m_fileAccessManager->ensureExportLocationInitialized();
+    m_saveDirectory = m_fileAccessManager->resolvedExportDirectoryURL();
 
     connect(&m_captureManager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted, this,
             &ScreenCaptureViewModel::handleCapturedFile, Qt::QueuedConnection);
@@ -207,6 +223,22 @@ void ScreenCaptureViewModel::afterWindowsSettled(const std::shared_ptr<HiddenWin
     });
 }
 
+namespace {
+
+// The window the window manager reports active, and the shown windows.
+std::optional<WindowInfo> activeWindowInfo(WindowList& windows)
+{
+    const std::optional<uint32_t> active = windows.activeWindow();
+    if (!active)
+        return std::nullopt;
+    for (const WindowInfo& w : windows.windows(WindowListOptions{}))
+        if (w.windowId == *active)
+            return w;
+    return std::nullopt;
+}
+
+}  // namespace
+
 uint32_t ScreenCaptureViewModel::currentActiveDisplayID() const
 {
     if (m_dependencies.activeDisplayID)
@@ -232,18 +264,80 @@ CaptureContext ScreenCaptureViewModel::currentFrontmostContext() const
 {
     if (m_dependencies.frontmostContext)
         return m_dependencies.frontmostContext();
-    return {};
+    // The application of the active window; empty when none is active or it is this program.
+    const std::shared_ptr<WindowList> windows = m_captureManager->services().windows;
+    if (!windows)
+        return {};
+    const std::optional<WindowInfo> active = activeWindowInfo(*windows);
+    if (!active || !active->ownerName || active->ownerPid == int32_t(getpid()))
+        return {};
+    return CaptureContext{active->ownerName, std::nullopt};
+}
+
+CaptureContext ScreenCaptureViewModel::contextForPID(std::optional<int32_t> pid, std::optional<QString> windowTitle) const
+{
+    if (m_dependencies.contextForPID)
+        return m_dependencies.contextForPID(pid, std::move(windowTitle));
+    CaptureContext context{std::nullopt, std::move(windowTitle)};
+    const std::shared_ptr<WindowList> windows = m_captureManager->services().windows;
+    if (!pid || !windows)
+        return context;
+    for (const WindowInfo& w : windows->windows(WindowListOptions{.onScreenOnly = false}))
+        if (w.ownerPid == pid && w.ownerName) {
+            context.appName = w.ownerName;
+            break;
+        }
+    return context;
+}
+
+void ScreenCaptureViewModel::playCaptureSound()
+{
+    if (m_dependencies.playCaptureSound)
+        m_dependencies.playCaptureSound();
 }
 
 // --- Commands
 
-void ScreenCaptureViewModel::captureApplication() {}
+void ScreenCaptureViewModel::captureApplication()
+{
+    startAreaCapture(AreaSelectionInteractionMode::applicationWindow);
+}
 
-void ScreenCaptureViewModel::captureArea() {}
+void ScreenCaptureViewModel::captureArea()
+{
+    startInlineAreaAnnotateCapture();
+}
 
-void ScreenCaptureViewModel::captureAreaAnnotate() {}
+void ScreenCaptureViewModel::captureAreaAnnotate()
+{
+    startInlineAreaAnnotateCapture();
+}
+
+void ScreenCaptureViewModel::startInlineAreaAnnotateCapture()
+{
+    if (m_isAreaSelectionActive) {
+        m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"captureAreaAnnotate blocked: already active"_s);
+        return;
+    }
+    // In-place annotation reports itself as not available and answers its failure.
+    QPointer<ScreenCaptureViewModel> self(this);
+    InlineAreaAnnotateRequest request;
+    request.outputFormat = resolvedFormat();
+    request.context = currentFrontmostContext();
+    request.excludeOwnApplication = !includesOwnAppInDadevovizas();
+    InlineAreaAnnotateCoordinator::shared().start(request, [self](CaptureResult result) {
+        if (self)
+            self->setLastCaptureResult(std::move(result));
+    });
+}
 
 void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)
 {
-    Q_UNUSED(filePath);
+    // One independent after-capture run per saved file.
+    if (m_dependencies.handleCapturedFile) {
+        m_dependencies.handleCapturedFile(filePath);
+        return;
+    }
+    PostCaptureActionHandler& handler = m_postCaptureHandler ? *m_postCaptureHandler : PostCaptureActionHandler::shared();
+    handler.handleDadevovizaCapture(QUrl::fromLocalFile(filePath), false);
 }

@@ -2,12 +2,19 @@
 
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Features/Capture/ShortcutAction.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
+#include "Services/Capture/AreaSelection/AreaSelectionResult.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureResult.h"
+#include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImageFormat.h"
+#include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -17,6 +24,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,7 +33,6 @@
 #include <vector>
 
 class DiagnosticLogger;
-class FrozenAreaCaptureSession;
 class KeyboardShortcutManager;
 class PostCaptureActionHandler;
 class QuickAccessManager;
@@ -33,8 +40,7 @@ class SandboxFileAccessManager;
 class ScreenCaptureManager;
 class TempCaptureManager;
 class UserDefaults;
-struct FrozenDisplaySnapshot;
-struct ImmediateMenuBarPopoverCapture;
+class WindowSelectionQueryService;
 
 // The image format setting "dadevoviza.format".
 enum class ImageFormatOption { png, jpeg, webp };
@@ -53,6 +59,22 @@ std::optional<ImageFormatOption> imageFormatOptionFromRaw(QStringView raw);  // 
 // png → PNG, jpeg → JPEG at quality 0.9, webp → WebP.
 ImageFormat imageFormat(ImageFormatOption option);
 
+// What the area capture needs of the selection overlay: one session at a time, its backdrops and
+// the overlay windows that must stay out of the program's own grabs.
+class AreaSelectionPresenter {
+public:
+    virtual ~AreaSelectionPresenter() = default;
+    // The outcome arrives once: a result, or an error (cancelled when the user cancelled).
+    virtual void startSelection(AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)> completion) = 0;
+    virtual void cancelSelection() = 0;
+    virtual void applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool animated) = 0;
+    virtual void enableLiveFallbackSelection(uint32_t displayID) = 0;
+    virtual void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform) = 0;
+
+    // Over a controller (the shared one when none).
+    static std::shared_ptr<AreaSelectionPresenter> forController(AreaSelectionController* controller = nullptr);
+};
+
 // What the view model is built on. Empty members take the process's shared instances.
 struct ScreenCaptureViewModelDependencies {
     ScreenCaptureManager* captureManager = nullptr;
@@ -63,6 +85,8 @@ struct ScreenCaptureViewModelDependencies {
     TempCaptureManager* tempCaptureManager = nullptr;
     UserDefaults* defaults = nullptr;
     DiagnosticLogger* logger = nullptr;
+    // The selection overlay; empty: the shared selection controller.
+    std::shared_ptr<AreaSelectionPresenter> selectionPresenter;
     // How the program's own windows are found, hidden and shown again; empty: Qt's widgets.
     std::optional<OwnWindowOperations> ownWindows;
     // Whether a hidden window is still on the screen as the display server sees it; the settle
@@ -76,6 +100,13 @@ struct ScreenCaptureViewModelDependencies {
     std::function<CaptureContext(std::optional<int32_t> pid, std::optional<QString> windowTitle)> contextForPID;
     // Runs the pixel work of a crop off the GUI thread; empty: Qt's global thread pool.
     std::function<void(std::function<void()>)> runInBackground;
+    // The popovers open now, grabbed before the overlay takes the focus; empty: the window
+    // queries of the capture manager.
+    std::function<std::vector<ImmediateMenuBarPopoverCapture>(bool excludeOwnApplication)> grabMenuBarPopovers;
+    // Hands one saved screenshot to the after-capture actions; empty: the after-capture handler.
+    std::function<void(const QString& filePath)> handleCapturedFile;
+    // Plays the screenshot sound (when sounds are on); empty: the sound manager.
+    std::function<void()> playCaptureSound;
     // Skip the shortcut manager's delegate registration and the first permission check.
     bool isTestHost = false;
 };
@@ -139,6 +170,43 @@ public:
     // The global hot keys' delegate call.
     void shortcutTriggered(ShortcutAction action) override;
 
+    // --- Area capture
+
+    // The area or window capture through the selection overlay, frozen or live per
+    // "dadevoviza.freezeArea". Refused while a selection is active.
+    void startAreaCapture(AreaSelectionInteractionMode initialInteractionMode);
+    // The in-place annotation capture on frozen screens.
+    void startInlineAreaAnnotateCapture();
+    // Cancels the per-display freezes in flight and ends the session identity; with
+    // `clearFailures` also forgets which displays failed to freeze.
+    void cancelLazyAreaSnapshotTasks(bool clearFailures);
+    const std::set<uint32_t>& lazyAreaSnapshotFailedDisplayIDs() const { return m_lazyAreaSnapshotFailedDisplayIDs; }
+    std::set<uint32_t> lazyAreaSnapshotTaskDisplayIDs() const;
+
+    // Whole-display images of the selection's displays for a live rectangle, taken at once; empty
+    // when the cursor is shown, desktop icons or widgets are hidden, or a display gives none.
+    std::vector<FrozenDisplaySnapshot> captureLiveMouseUpSnapshots(const AreaSelectionResult& selection, bool showCursor,
+                                                                   bool excludeDesktopIcons, bool excludeDesktopWidgets);
+    // The selection cut from the snapshots and saved, else captured and saved live.
+    void captureLiveRectFromSnapshots(const AreaSelectionResult& selection, std::vector<FrozenDisplaySnapshot> snapshots,
+                                      const QString& saveDirectory, const CaptureSwitches& switches,
+                                      ShareableContentTask prefetchedContentTask, const CaptureContext& selectionContext,
+                                      std::function<void(CaptureResult)> done);
+    struct SelectionImage {
+        QImage image;
+        double scaleFactor = 1.0;
+    };
+    using SelectionImageResult = std::expected<std::optional<SelectionImage>, CaptureError>;
+    // The selection as an image only: a grabbed popover of a picked window, else the cut from the
+    // snapshots, else a fresh capture of the rectangle (none when it yields no frame).
+    void captureLiveSelectionImage(const AreaSelectionResult& selection, std::vector<FrozenDisplaySnapshot> mouseUpSnapshots,
+                                   const std::vector<ImmediateMenuBarPopoverCapture>& immediateMenuBarPopoverCaptures,
+                                   const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                                   std::function<void(SelectionImageResult)> done);
+    // Pixels per point of an image of `rect`: by width, else by height, else the main screen's
+    // scale, else 2.
+    static double captureScaleFactor(const QImage& image, const QRectF& rect);
+
     // --- Settings, read at each use
 
     // "dadevoviza.format": jpeg → JPEG 0.9, webp → WebP, else PNG.
@@ -181,6 +249,34 @@ public:
     // (declarations of the dispatch, full-screen, active-window and command-entry members)
     // ------------------------------------------------------------------
 
+    // The last selected rectangle again.
+    void captureRepeatArea();
+    // The recording shortcuts: stops the active recording session, else starts the interactive
+    // recording flow in the given mode.
+    void toggleRecordingFromShortcut(AreaSelectionInteractionMode initialInteractionMode);
+    // Each acts on the active recording session only; without one they do nothing.
+    void togglePenRecordingFromShortcut();
+    void togglePauseFromShortcut();
+    void restartRecordingFromShortcut();
+    void deleteRecordingFromShortcut();
+    // The interactive recording entry: a region or window selection, then the recording toolbar.
+    void startRecordingFlow(AreaSelectionInteractionMode initialInteractionMode);
+    void startApplicationRecordingFlow();
+    // False while a scrolling capture runs (with a toast) or a selection is open (logged).
+    bool canBeginScrollingCapture();
+    ShareableContentTask prefetchScrollingCaptureContent();
+    // Starts the scrolling capture of `rect`; its end restores the hidden windows.
+    void beginScrollingCaptureSession(const QRectF& rect, ShareableContentTask prefetchedContentTask,
+                                      std::shared_ptr<HiddenWindowSession> hiddenWindowSession);
+
+private:
+    void runFullscreenCapture();
+    void runActiveWindowCapture();
+    // The export folder for a command, asking for one when needed; none: the command must not run.
+    std::optional<QString> exportDirectoryForCommand();
+    QString captureDirectory(const QString& exportDirectory) const;
+
+public:
     // ------------------------------------------------------------------
 
 signals:
@@ -196,9 +292,67 @@ protected:
     void setAreaSelectionActive(bool value) { m_isAreaSelectionActive = value; }
 
 private:
+    using FrozenSessionPtr = std::shared_ptr<FrozenAreaCaptureSession>;
+    using HiddenSessionPtr = std::shared_ptr<HiddenWindowSession>;
+
     void handleCapturedFile(const QString& filePath);
     uint32_t currentActiveDisplayID() const;
     CaptureContext currentFrontmostContext() const;
+    CaptureContext contextForPID(std::optional<int32_t> pid, std::optional<QString> windowTitle) const;
+    AreaSelectionPresenter& selection() const { return *m_selectionPresenter; }
+    void playCaptureSound();
+    // This program's stay-on-top windows (overlays, toasts) shown now on the displays: a grab of
+    // our own hides them around itself.
+    std::vector<uint32_t> ownOverlayWindowNumbers(const ScreenTopology& topology, const std::set<uint32_t>& displayIDs) const;
+    // One image per display, taken at once with the overlays of those displays left out; none
+    // when a display gives no image.
+    std::optional<std::vector<FrozenDisplaySnapshot>> grabFastDisplaySnapshots(const std::set<uint32_t>& displayIDs);
+    // Cuts the selection from the snapshots off the GUI thread (across displays when it spans
+    // several, at least one pixel per point); `done` runs back on the GUI thread.
+    void cropSelection(const AreaSelectionResult& selection, FrozenSnapshots snapshots,
+                       std::function<void(FrozenAreaCaptureSession::CropResult)> done);
+
+    // Frozen selection
+    void startFrozenAreaCaptureAfterSettle(const QString& saveDirectory, ShareableContentTask contentTask,
+                                           const CaptureSwitches& switches, uint32_t activeDisplay,
+                                           AreaSelectionInteractionMode initialInteractionMode, const HiddenSessionPtr& hidden,
+                                           const CaptureContext& context);
+    void startFrozenAreaSelection(const FrozenSessionPtr& frozenSession, const QString& saveDirectory,
+                                  ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
+                                  AreaSelectionInteractionMode initialInteractionMode, const HiddenSessionPtr& hidden,
+                                  const CaptureContext& context);
+    void handleFrozenDisplayActivation(const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
+                                       ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
+                                       uint32_t displayID);
+    void completeFrozenAreaSelection(const AreaSelectionOutcome& outcome, const FrozenSessionPtr& frozenSession,
+                                     const HiddenSessionPtr& hidden, const CaptureContext& context, const QString& saveDirectory,
+                                     ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
+    void runFrozenAreaCapture(const AreaSelectionResult& selection, const FrozenSessionPtr& frozenSession,
+                              const HiddenSessionPtr& hidden, const CaptureContext& context, const QString& saveDirectory,
+                              ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
+    void finishFrozenAreaCapture(const CaptureResult& result, const FrozenSessionPtr& frozenSession, const HiddenSessionPtr& hidden);
+    void failFrozenAreaCapture(const CaptureError& error, const FrozenSessionPtr& frozenSession, const HiddenSessionPtr& hidden);
+    void ensureFrozenSnapshots(const std::set<uint32_t>& displayIDs, const FrozenSessionPtr& frozenSession,
+                               ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
+                               std::function<void(std::optional<CaptureError>)> done);
+    // Freezing a further display once the overlay asks for it, and freezing the displays again
+    // after a workspace switch. Until they are built, a display asked for selects live.
+    void prepareLazyFrozenDisplay(uint32_t displayID, const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
+                                  ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
+    void refreshFrozenDisplaysAfterTransition(const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
+                                              const CaptureSwitches& switches);
+
+    // Live selection
+    void startLiveAreaSelection(const QString& saveDirectory, ShareableContentTask prefetchedContentTask,
+                                const CaptureSwitches& switches, std::vector<ImmediateMenuBarPopoverCapture> popovers,
+                                AreaSelectionInteractionMode initialInteractionMode, const HiddenSessionPtr& hidden,
+                                const CaptureContext& context);
+    void completeLiveAreaSelection(const AreaSelectionOutcome& outcome, const HiddenSessionPtr& hidden, const CaptureContext& context,
+                                   const QString& saveDirectory, ShareableContentTask prefetchedContentTask,
+                                   const CaptureSwitches& switches, const std::vector<ImmediateMenuBarPopoverCapture>& popovers);
+    void captureLiveRectFresh(const AreaSelectionResult& selection, const QString& saveDirectory, const CaptureSwitches& switches,
+                              ShareableContentTask prefetchedContentTask, const CaptureContext& selectionContext,
+                              std::function<void(CaptureResult)> done);
 
     ScreenCaptureManager* m_captureManager = nullptr;
     KeyboardShortcutManager* m_shortcutManager = nullptr;
@@ -219,7 +373,11 @@ private:
 
     bool m_isAreaSelectionActive = false;
     std::optional<QUuid> m_activeAreaSelectionSessionID;
+    // Per-display freezes in flight: each is cancelled by dropping its token.
+    std::map<uint32_t, std::shared_ptr<bool>> m_lazyAreaSnapshotTasks;
     std::set<uint32_t> m_lazyAreaSnapshotFailedDisplayIDs;
+    std::shared_ptr<AreaSelectionPresenter> m_selectionPresenter;
+    std::unique_ptr<WindowSelectionQueryService> m_windowQueries;
 
     std::chrono::nanoseconds m_windowHideSettleDelay{16'666'666};
     std::chrono::nanoseconds m_frozenSnapshotWindowHideSettleDelay{16'666'666};

@@ -1,0 +1,99 @@
+// Whole-display images taken at once, and crops of them off the GUI thread.
+
+#include "Features/Capture/ScreenCaptureViewModel.h"
+
+#include "Platform/ScreenGrabber.h"
+#include "Platform/ScreenTopology.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QThreadPool>
+#include <QWindow>
+
+#include <cmath>
+
+std::vector<uint32_t> ScreenCaptureViewModel::ownOverlayWindowNumbers(const ScreenTopology& topology,
+                                                                      const std::set<uint32_t>& displayIDs) const
+{
+    QSet<QString> names;
+    for (const uint32_t id : displayIDs)
+        if (const DisplayInfo* display = topology.display(id))
+            names.insert(display->name);
+    std::vector<uint32_t> out;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->isVisible() || !w->handle())
+            continue;
+        const bool aboveNormal = w->flags().testFlag(Qt::WindowStaysOnTopHint) || w->flags().testFlag(Qt::X11BypassWindowManagerHint);
+        if (aboveNormal && (!w->screen() || names.contains(w->screen()->name())))
+            out.push_back(uint32_t(w->winId()));
+    }
+    return out;
+}
+
+std::optional<std::vector<FrozenDisplaySnapshot>> ScreenCaptureViewModel::grabFastDisplaySnapshots(const std::set<uint32_t>& displayIDs)
+{
+    const ScreenCaptureServices& services = m_captureManager->services();
+    if (!services.topology || !services.grabber || displayIDs.empty())
+        return std::nullopt;
+    const auto topology = services.topology->currentTopology();
+    if (!topology)
+        return std::nullopt;
+    GrabOptions options;
+    options.hiddenWindows = ownOverlayWindowNumbers(*topology, displayIDs);
+    const auto images = services.grabber->grabDisplays(std::vector<uint32_t>(displayIDs.begin(), displayIDs.end()), options);
+    if (!images || images->size() != displayIDs.size())
+        return std::nullopt;
+    std::vector<FrozenDisplaySnapshot> out;
+    for (const DisplayImage& grabbed : *images) {
+        if (grabbed.image.isNull())
+            return std::nullopt;
+        FrozenDisplaySnapshot snapshot;
+        snapshot.displayID = grabbed.display.id;
+        snapshot.screenFrame = grabbed.display.frame;
+        const double width = grabbed.display.frame.width();
+        const double measured = width > 0 ? grabbed.image.width() / width : 0.0;
+        snapshot.scaleFactor = std::isfinite(measured) && measured > 0 ? measured : std::max(1.0, grabbed.display.scaleFactor);
+        snapshot.image = grabbed.image;
+        out.push_back(std::move(snapshot));
+    }
+    return out;
+}
+
+void ScreenCaptureViewModel::cropSelection(const AreaSelectionResult& selection, FrozenSnapshots snapshots,
+                                           std::function<void(FrozenAreaCaptureSession::CropResult)> done)
+{
+    const AreaCropSelection crop{selection.rect(), selection.displayID, selection.displayIDs};
+    const bool composite = selection.spansMultipleDisplays();
+    QPointer<ScreenCaptureViewModel> self(this);
+    auto work = [self, crop, composite, snapshots = std::move(snapshots), done = std::move(done)]() mutable {
+        auto result = composite ? FrozenAreaCaptureSession::cropCompositeImage(snapshots, crop, 1.0)
+                                : FrozenAreaCaptureSession::cropImage(snapshots, crop, 1.0);
+        snapshots.clear();
+        // Back on the GUI thread; the view model is looked at only there.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, done = std::move(done), result = std::move(result)]() mutable {
+                if (self)
+                    done(std::move(result));
+            },
+            Qt::QueuedConnection);
+    };
+    if (m_dependencies.runInBackground)
+        m_dependencies.runInBackground(std::move(work));
+    else
+        QThreadPool::globalInstance()->start(std::move(work));
+}
+
+double ScreenCaptureViewModel::captureScaleFactor(const QImage& image, const QRectF& rect)
+{
+    if (rect.width() > 0)
+        return image.width() / rect.width();
+    if (rect.height() > 0)
+        return image.height() / rect.height();
+    if (const QScreen* main = QGuiApplication::primaryScreen())
+        return main->devicePixelRatio();
+    return 2.0;
+}
