@@ -1,7 +1,129 @@
 #include "App/AppStatusBarController.h"
 
+#include "App/MenuBar/MenuBarCustomizationStore.h"
+#include "App/MenuBar/MenuBarIconStyle.h"
+#include "App/MenuBarIconRenderer.h"
+#include "App/StatusMenuModel.h"
+#include "Common/Components/AppToastManager.h"
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/History/HistoryFloatingManager.h"
+#include "Features/Preferences/CloudUploadHistoryWindowController.h"
+#include "Features/Preferences/PreferencesTab.h"
+#include "Features/Preferences/PreferencesWindowController.h"
+#include "Features/Recording/RecordingCoordinator.h"
+#include "Features/Shortcuts/ShortcutOverlayManager.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Services/Update/UpdaterManager.h"
+#include "Shared/Localization/L10n.h"
+#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Styles/SymbolIcon.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
+#include <QPainter>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<GlobalShortcutKind> globalShortcutKind(MenuBarItemKind kind)
+{
+    switch (kind) {
+    case MenuBarItemKind::captureArea: return GlobalShortcutKind::area;
+    case MenuBarItemKind::scrollingCapture: return GlobalShortcutKind::scrollingCapture;
+    case MenuBarItemKind::captureOCR: return GlobalShortcutKind::ocr;
+    case MenuBarItemKind::captureAreaAnnotate: return GlobalShortcutKind::areaAnnotate;
+    case MenuBarItemKind::captureFullscreen: return GlobalShortcutKind::fullscreen;
+    case MenuBarItemKind::captureActiveWindow: return GlobalShortcutKind::activeWindow;
+    case MenuBarItemKind::captureSmartElement: return GlobalShortcutKind::smartElement;
+    case MenuBarItemKind::captureObjectCutout: return GlobalShortcutKind::objectCutout;
+    case MenuBarItemKind::recordScreen: return GlobalShortcutKind::recording;
+    case MenuBarItemKind::openAnnotate: return GlobalShortcutKind::annotate;
+    case MenuBarItemKind::editVideo: return GlobalShortcutKind::videoEditor;
+    case MenuBarItemKind::cloudUploads: return GlobalShortcutKind::cloudUploads;
+    case MenuBarItemKind::openHistory: return GlobalShortcutKind::history;
+    case MenuBarItemKind::shortcutList: return GlobalShortcutKind::shortcutList;
+    default: return std::nullopt;
+    }
+}
+
+QKeySequence configuredKeyEquivalent(MenuBarItemKind kind)
+{
+    const auto shortcutKind = globalShortcutKind(kind);
+    if (!shortcutKind)
+        return {};
+    auto& manager = KeyboardShortcutManager::shared();
+    if (!manager.isShortcutEnabled(*shortcutKind))
+        return {};
+    const auto shortcut = manager.shortcut(*shortcutKind);
+    return shortcut ? shortcut->menuKeySequence() : QKeySequence();
+}
+
+// The overlay shortcuts are stored as JSON; absent means the built-in single key (code 0), a
+// stored value that is not a shortcut means the user cleared it.
+std::optional<OverlayShortcut> storedOverlayShortcut(MenuBarItemKind kind)
+{
+    const QString key = kind == MenuBarItemKind::captureApplication ? u"shortcuts.area.applicationCapture"_s
+                                                                     : u"shortcuts.recording.applicationCapture"_s;
+    const QVariant stored = UserDefaults::shared().value(key);
+    if (!stored.isValid())
+        return OverlayShortcut{0, 0};
+    const QByteArray json = stored.metaType().id() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
+    const auto config = ShortcutConfig::fromJson(json);
+    if (!config)
+        return std::nullopt;
+    return OverlayShortcut{config->keyCode, config->modifiers};
+}
+
+QIcon iconFor(const QString& symbol)
+{
+    // Only symbols the icon table knows: an unknown one would draw the generic icon.
+    return SymbolIcon::themeName(symbol) ? SymbolIcon::named(symbol) : QIcon();
+}
+
+bool hoverBarVisible()
+{
+    return UserDefaults::shared().boolValue(u"recording.hoverBarVisible"_s).value_or(true);
+}
+
+bool showsRecordingTimeOnMenuBar()
+{
+    return UserDefaults::shared().boolValue(u"recording.showTimeOnMenuBar"_s).value_or(true);
+}
+
+QString menuBarTitleString(RecordingState state, const QString& duration, bool showTime)
+{
+    if (!showTime)
+        return {};
+    if (state == RecordingState::recording)
+        return duration;
+    if (state == RecordingState::paused)
+        return u"|| "_s + duration;
+    return {};
+}
+
+void log(DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {},
+         std::source_location where = std::source_location::current())
+{
+    DiagnosticLogger::shared().log(level, DiagnosticLogCategory::ui, message, context, where);
+}
+
+} // namespace
 
 AppStatusBarController& AppStatusBarController::shared()
 {
@@ -16,21 +138,367 @@ void AppStatusBarController::setup(ScreenCaptureViewModel* viewModel, SoftwareUp
 {
     m_viewModel = viewModel;
     m_updater = updater;
+    syncStatusItemVisibility();
+    buildMenu();
+    observeRecordingState();
+    AreaSelectionController::shared().prepareWindowPool();
+    log(DiagnosticLogLevel::info, u"Status bar item initialized"_s);
 }
 
-bool AppStatusBarController::isMenuBarIconVisible() const { return m_statusItem != nullptr; }
-void AppStatusBarController::setMenuBarIconVisible(bool) {}
-void AppStatusBarController::setProcessing(bool processing) { m_isProcessing = processing; }
-void AppStatusBarController::stopRecording() {}
-void AppStatusBarController::openPreferencesWindow(std::optional<PreferencesTab>) {}
-void AppStatusBarController::buildMenu() {}
-void AppStatusBarController::syncStatusItemVisibility() {}
-void AppStatusBarController::setupStatusItem() {}
-void AppStatusBarController::removeStatusItem() {}
-void AppStatusBarController::renderStatusItem() {}
-void AppStatusBarController::scheduleRenderStatusItem() {}
-QImage AppStatusBarController::idleStatusImage() { return {}; }
-void AppStatusBarController::observeRecordingState() {}
-void AppStatusBarController::statusBarActivated(int) {}
-void AppStatusBarController::showMenu() {}
-void AppStatusBarController::runMenuAction(const QString&) {}
+bool AppStatusBarController::isMenuBarIconVisible() const
+{
+    return m_statusItem != nullptr;
+}
+
+void AppStatusBarController::setMenuBarIconVisible(bool visible)
+{
+    UserDefaults::shared().set(QString(showMenuBarIconKey), visible);
+    syncStatusItemVisibility();
+}
+
+void AppStatusBarController::syncStatusItemVisibility()
+{
+    const QVariant stored = UserDefaults::shared().value(QString(showMenuBarIconKey));
+    if (stored.metaType().id() == QMetaType::Bool && !stored.toBool()) {
+        removeStatusItem();
+        return;
+    }
+    if (m_statusItem) {
+        renderStatusItem();
+        return;
+    }
+    setupStatusItem();
+}
+
+void AppStatusBarController::setupStatusItem()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable() && !m_toldNoTray) {
+        m_toldNoTray = true;
+        const QString message = u"No tray found on this desktop: Dezavovuru V runs from its hot keys"_s;
+        log(DiagnosticLogLevel::warning, u"System tray unavailable"_s);
+        AppToastManager::shared().show(message, AppToastStyle::info, AppToastPosition::bottomCenter, 4.0,
+                                       AppToastVariant::regular, AppToastIconMode::symbol);
+    }
+    if (!m_menu)
+        m_menu = std::make_unique<QMenu>();
+    m_statusItem = new QSystemTrayIcon(this);
+    // The menu is filled afresh every time it opens.
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &AppStatusBarController::buildMenu, Qt::UniqueConnection);
+    m_statusItem->setContextMenu(m_menu.get());
+    connect(m_statusItem, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { statusBarActivated(int(reason)); });
+    renderStatusItem();
+    m_statusItem->show();
+}
+
+void AppStatusBarController::removeStatusItem()
+{
+    if (!m_statusItem)
+        return;
+    if (m_spinnerTimer)
+        m_spinnerTimer->stop();
+    m_isProcessing = false;
+    m_statusItem->hide();
+    m_statusItem->setContextMenu(nullptr);
+    m_statusItem->deleteLater();
+    m_statusItem = nullptr;
+}
+
+bool AppStatusBarController::isMenuBarActingAsStopControl() const
+{
+    const RecordingState state = ScreenRecordingManager::shared().state();
+    return (state == RecordingState::recording || state == RecordingState::paused) && !hoverBarVisible();
+}
+
+QImage AppStatusBarController::idleStatusImage()
+{
+    auto& renderer = MenuBarIconRenderer::shared();
+    const MenuBarIconStyle style = MenuBarCustomizationStore::shared().iconStyle();
+    const std::optional<QDateTime> date =
+        style == MenuBarIconStyle::custom ? renderer.customIconModificationDate() : std::optional<QDateTime>();
+    if (m_cachedIdleStatusImage && m_cachedIdleStatusStyle == style && m_cachedCustomIconDate == date)
+        return *m_cachedIdleStatusImage;
+    // A tray icon cannot be blank: a style whose symbol the icon theme lacks shows the default.
+    const std::optional<QImage> image = renderer.statusImage(style).or_else([&renderer] {
+        return renderer.statusImage(MenuBarIconStyle::default_);
+    });
+    m_cachedIdleStatusImage = image.value_or(QImage());
+    m_cachedIdleStatusStyle = style;
+    m_cachedCustomIconDate = date;
+    return *m_cachedIdleStatusImage;
+}
+
+void AppStatusBarController::renderStatusItem()
+{
+    if (!m_statusItem)
+        return;
+    auto& recorder = ScreenRecordingManager::shared();
+    const RecordingState state = recorder.state();
+    const QString duration = recorder.formattedDuration();
+    const bool stopControl = isMenuBarActingAsStopControl();
+
+    if (!m_isProcessing) {
+        QIcon icon;
+        if (stopControl)
+            icon = iconFor(u"stop.circle.fill"_s);
+        if (icon.isNull()) {
+            m_currentImage = idleStatusImage();
+            icon = QIcon(QPixmap::fromImage(m_currentImage));
+        } else {
+            m_currentImage = icon.pixmap(15, 15).toImage();
+        }
+        icon.setIsMask(true);
+        m_statusItem->setIcon(icon);
+    }
+
+    QString tip;
+    if (stopControl)
+        tip = L10n::format(u"recording-toolbar.click-to-stop"_s, u"Click to stop recording (%@)"_s,
+                           u"Tool tip of the tray item while it stops the recording; %@ is the elapsed time"_s, {duration});
+    else if (state == RecordingState::recording)
+        tip = L10n::RecordingToolbar::recordingInProgress() + u" ("_s + duration + u")"_s;
+    else if (state == RecordingState::paused)
+        tip = L10n::RecordingToolbar::recordingPaused() + u" ("_s + duration + u")"_s;
+    else
+        tip = u"Dezavovuru V"_s;
+    // Trays show no text beside the icon: the title leads the tool tip.
+    const QString title = menuBarTitleString(state, duration, showsRecordingTimeOnMenuBar());
+    m_currentToolTip = title.isEmpty() ? tip : title + u'\n' + tip;
+    m_statusItem->setToolTip(m_currentToolTip);
+}
+
+void AppStatusBarController::scheduleRenderStatusItem()
+{
+    if (m_isStatusItemRenderScheduled)
+        return;
+    m_isStatusItemRenderScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_isStatusItemRenderScheduled = false;
+            renderStatusItem();
+        },
+        Qt::QueuedConnection);
+}
+
+void AppStatusBarController::observeRecordingState()
+{
+    if (m_observing)
+        return;
+    m_observing = true;
+    connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::stateChanged, this, [this] { renderStatusItem(); });
+    connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this] { scheduleRenderStatusItem(); }, Qt::QueuedConnection);
+}
+
+void AppStatusBarController::statusBarActivated(int reason)
+{
+    switch (QSystemTrayIcon::ActivationReason(reason)) {
+    case QSystemTrayIcon::Trigger:
+        if (isMenuBarActingAsStopControl()) {
+            log(DiagnosticLogLevel::debug, u"Status bar direct stop (hover bar hidden)"_s);
+            stopRecording();
+            return;
+        }
+        log(DiagnosticLogLevel::debug, u"Status bar menu opened"_s, {{u"event"_s, u"leftMouseUp"_s}});
+        showMenu();
+        return;
+    case QSystemTrayIcon::Context:
+        // The tray opens the context menu itself; it is rebuilt as it shows.
+        log(DiagnosticLogLevel::debug, u"Status bar menu opened"_s, {{u"event"_s, u"rightMouseUp"_s}});
+        return;
+    default:
+        return;
+    }
+}
+
+void AppStatusBarController::showMenu()
+{
+    if (!m_statusItem || !m_menu)
+        return;
+    m_menu->popup(QCursor::pos());
+}
+
+void AppStatusBarController::buildMenu()
+{
+    if (!m_menu)
+        m_menu = std::make_unique<QMenu>();
+    m_menu->clear();
+    if (!m_viewModel) {
+        log(DiagnosticLogLevel::warning, u"Status bar menu requested before view model setup"_s);
+        return;
+    }
+    auto& recorder = ScreenRecordingManager::shared();
+    auto& store = MenuBarCustomizationStore::shared();
+    StatusMenuState state;
+    state.hasViewModel = true;
+    state.recorderState = recorder.state();
+    state.formattedDuration = recorder.formattedDuration();
+    state.hasPermission = m_viewModel->hasPermission();
+    state.scrollingCaptureActive = ScrollingCaptureCoordinator::shared().isActive();
+    // Cloud storage cannot be configured in this version.
+    state.cloudConfigured = false;
+    if (const auto campaign = FeatureIntroManager::shared().getPendingCampaign())
+        state.pendingCampaignTitle = campaign->menuTitle.value_or(QString());
+    state.visibleItems = [&store](MenuBarItemGroup group) { return store.orderedVisibleItems(group); };
+    state.globalKeyEquivalent = configuredKeyEquivalent;
+    state.overlayShortcut = storedOverlayShortcut;
+    state.overlayKeySequence = [](const OverlayShortcut& shortcut) {
+        return ShortcutConfig{shortcut.keyCode, shortcut.modifiers}.menuKeySequence();
+    };
+    state.keyDisplayText = [](uint32_t keyCode) { return ShortcutConfig::keyCodeToDisplayString(keyCode); };
+
+    for (const StatusMenuEntry& entry : buildStatusMenuEntries(state)) {
+        if (entry.isSeparator()) {
+            m_menu->addSeparator();
+            continue;
+        }
+        QAction* action = m_menu->addAction(iconFor(entry.symbol), entry.title);
+        action->setShortcut(entry.keyEquivalent);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(entry.enabled);
+        action->setData(entry.action);
+        const QString name = entry.action;
+        connect(action, &QAction::triggered, this, [this, name] { performMenuAction(name); });
+    }
+}
+
+void AppStatusBarController::logMenuAction(const QString& action, const QMap<QString, QString>& context)
+{
+    DiagnosticContext details;
+    for (auto it = context.begin(); it != context.end(); ++it)
+        details.insert(it.key(), it.value());
+    details.insert(u"action"_s, action);
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Menu action invoked"_s, details);
+}
+
+bool AppStatusBarController::performMenuAction(const QString& action)
+{
+    auto& recorder = ScreenRecordingManager::shared();
+    const auto stateContext = [&recorder] { return QMap<QString, QString>{{u"state"_s, toRaw(recorder.state()).toString()}}; };
+    using Command = std::function<void(ScreenCaptureViewModel*)>;
+    struct Entry {
+        QLatin1StringView name;
+        bool needsViewModel;
+        Command run;
+    };
+    const Entry entries[] = {
+        {"stopRecording"_L1, false, [](ScreenCaptureViewModel*) { RecordingCoordinator::shared().stopFromStatusItem(); }},
+        {"togglePauseRecording"_L1, false, [&recorder](ScreenCaptureViewModel*) { recorder.togglePause(); }},
+        {"captureArea"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureArea(); }},
+        {"captureAreaAnnotate"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureAreaAnnotate(); }},
+        {"captureApplication"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureApplication(); }},
+        {"captureFullscreen"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureFullscreen(); }},
+        {"captureActiveWindow"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureActiveWindow(); }},
+        {"captureScrolling"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureScrolling(); }},
+        {"captureOCR"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureOCR(); }},
+        {"captureSmartElement"_L1, false, [](ScreenCaptureViewModel*) { SmartElementCaptureController::shared().startCapture(); }},
+        {"captureObjectCutout"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureObjectCutout(); }},
+        {"recordScreen"_L1, true, [](ScreenCaptureViewModel* vm) { vm->startRecordingFlow(); }},
+        {"recordApplication"_L1, true, [](ScreenCaptureViewModel* vm) { vm->startApplicationRecordingFlow(); }},
+        {"openAnnotate"_L1, false, [](ScreenCaptureViewModel*) { AnnotateManager::shared().openEmptyAnnotation(); }},
+        {"openCombineImages"_L1, false,
+         [](ScreenCaptureViewModel*) {
+             FeatureAvailability::shared().reportUnavailable(L10n::Combine::open(), DiagnosticLogCategory::annotate);
+         }},
+        {"editVideo"_L1, false, [](ScreenCaptureViewModel*) { VideoEditorManager::shared().openEmptyEditor(); }},
+        {"openCloudUploads"_L1, false,
+         [](ScreenCaptureViewModel*) {
+             const bool shown = CloudUploadHistoryWindowController::shared().toggleWindow();
+             DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::cloud, u"Cloud uploads window toggled"_s,
+                                            {{u"shown"_s, shown}});
+         }},
+        {"openHistory"_L1, false, [](ScreenCaptureViewModel*) { HistoryFloatingManager::shared().toggle(); }},
+        {"showShortcutList"_L1, false,
+         [](ScreenCaptureViewModel*) {
+             auto& overlay = ShortcutOverlayManager::shared();
+             if (overlay.isVisible())
+                 overlay.hide();
+             else
+                 overlay.show();
+         }},
+        {"grantPermission"_L1, true, [](ScreenCaptureViewModel* vm) { vm->requestPermission(); }},
+        {"checkForUpdates"_L1, false, [](ScreenCaptureViewModel*) { UpdaterManager::shared().checkForUpdates(); }},
+        {"showPendingFeatureIntro"_L1, false,
+         [](ScreenCaptureViewModel*) {
+             if (const auto campaign = FeatureIntroManager::shared().getPendingCampaign())
+                 FeatureIntroManager::shared().showCampaign(*campaign);
+         }},
+        {"openPreferences"_L1, false, [this](ScreenCaptureViewModel*) { openPreferencesWindow(); }},
+        {"quit"_L1, false,
+         [](ScreenCaptureViewModel*) { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }},
+    };
+    for (const Entry& entry : entries) {
+        if (action != entry.name)
+            continue;
+        QMap<QString, QString> context;
+        if (action == u"stopRecording"_s || action == u"togglePauseRecording"_s)
+            context = stateContext();
+        else if (action == u"openCloudUploads"_s)
+            context = {{u"cloudConfigured"_s, u"false"_s}};
+        logMenuAction(action, context);
+        if (entry.needsViewModel && !m_viewModel)
+            return true;
+        entry.run(m_viewModel);
+        return true;
+    }
+    return false;
+}
+
+void AppStatusBarController::setProcessing(bool processing)
+{
+    if (processing == m_isProcessing)
+        return;
+    m_isProcessing = processing;
+    if (!m_statusItem)
+        return;
+    if (processing) {
+        if (!m_spinnerTimer) {
+            m_spinnerTimer = new QTimer(this);
+            m_spinnerTimer->setInterval(80);
+            connect(m_spinnerTimer, &QTimer::timeout, this, &AppStatusBarController::advanceSpinner);
+        }
+        m_spinnerPhase = 0;
+        advanceSpinner();
+        m_spinnerTimer->start();
+        log(DiagnosticLogLevel::debug, u"Status bar processing indicator started"_s);
+    } else {
+        if (m_spinnerTimer)
+            m_spinnerTimer->stop();
+        renderStatusItem();
+        log(DiagnosticLogLevel::debug, u"Status bar processing indicator stopped"_s);
+    }
+}
+
+void AppStatusBarController::advanceSpinner()
+{
+    if (!m_statusItem)
+        return;
+    // A 16-point ring with a turning arc in place of the icon, which keeps its size.
+    const qreal ratio = 2.0;
+    QImage image(qRound(18 * ratio), qRound(18 * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring(2.5, 2.5, 13, 13);
+    painter.setPen(QPen(QColor(0, 0, 0, 60), 2));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, -m_spinnerPhase * 30 * 16, 90 * 16);
+    painter.end();
+    m_spinnerPhase = (m_spinnerPhase + 1) % 12;
+    m_currentImage = image;
+    QIcon icon(QPixmap::fromImage(image));
+    icon.setIsMask(true);
+    m_statusItem->setIcon(icon);
+}
+
+void AppStatusBarController::stopRecording()
+{
+    RecordingCoordinator::shared().stopFromStatusItem();
+}
+
+void AppStatusBarController::openPreferencesWindow(std::optional<PreferencesTab> tab)
+{
+    PreferencesWindowController::shared().show(tab);
+}

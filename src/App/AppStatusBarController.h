@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QLatin1StringView>
+#include <QMap>
 #include <QObject>
 
 #include <memory>
@@ -12,10 +13,11 @@ class MenuBarCustomizationStore;
 class MenuBarIconRenderer;
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 class ScreenCaptureViewModel;
 class SoftwareUpdater;
 enum class MenuBarIconStyle;
-enum class PreferencesTab;
+enum class PreferencesTab : int;
 
 // The program's item in the desktop's tray (StatusNotifierItem where the desktop offers it): the
 // chosen icon, a stop control with the elapsed time while a recording runs, a processing state
@@ -57,6 +59,11 @@ public:
     QMenu* menu() const { return m_menu.get(); }
     // Rebuilds the menu from the current state.
     void buildMenu();
+    // Runs the menu action of that logged name ("captureFullscreen"), as choosing its entry does;
+    // false when there is no such action.
+    bool performMenuAction(const QString& action);
+    // Whether the tray item currently stands for the stop control of a running recording.
+    bool isMenuBarActingAsStopControl() const;
 
     // What the tray shows now: icon, tooltip (trays show no text, so the title goes there).
     QImage currentStatusImage() const { return m_currentImage; }
@@ -73,7 +80,8 @@ private:
     void observeRecordingState();
     void statusBarActivated(int reason);
     void showMenu();
-    void runMenuAction(const QString& action);
+    void logMenuAction(const QString& action, const QMap<QString, QString>& context = {});
+    void advanceSpinner();
 
     QSystemTrayIcon* m_statusItem = nullptr;
     std::unique_ptr<QMenu> m_menu;
@@ -88,4 +96,6 @@ private:
     bool m_isStatusItemRenderScheduled = false;
     bool m_observing = false;
     bool m_toldNoTray = false;
+    QTimer* m_spinnerTimer = nullptr;
+    int m_spinnerPhase = 0;
 };

@@ -1,9 +1,55 @@
+#include "App/AppDelegate.h"
+#include "App/AppStatusBarController.h"
+#include "App/ApplicationBusService.h"
+#include "App/TerminationSignalWatcher.h"
 #include "Platform/CapturePlatform.h"
 #include "Platform/ScreenGrabber.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSessionManager>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool hasVisibleWindows()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !widget->windowFlags().testFlag(Qt::ToolTip))
+            return true;
+    return false;
+}
+
+// Links of the program's scheme go to the link handler, everything else to the file opener.
+void deliver(AppDelegate& delegate, const QList<QUrl>& urls)
+{
+    QList<QUrl> others;
+    for (const QUrl& url : urls) {
+        if (url.scheme().compare(AppDelegate::urlScheme, Qt::CaseInsensitive) == 0)
+            delegate.handleGetURLEvent(url.toString(QUrl::FullyEncoded));
+        else
+            others.append(url);
+    }
+    if (!others.isEmpty())
+        delegate.openURLs(others);
+}
+
+void performAction(AppDelegate& delegate, const QString& actionName)
+{
+    if (delegate.performDockAction(actionName))
+        return;
+    if (!AppStatusBarController::shared().performMenuAction(actionName))
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Unknown action requested"_s,
+                                       {{u"action"_s, actionName}});
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,5 +64,38 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Dezavovuru V"));
     QApplication::setDesktopFileName(QStringLiteral("com.vuro.dadevoviza"));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
+    ApplicationBusService bus(QDBusConnection::sessionBus());
+    const ApplicationBusService::Claim claim = bus.claim();
+    if (claim == ApplicationBusService::Claim::secondary)
+        return ApplicationBusService::forward(QDBusConnection::sessionBus(), request) ? 0 : 1;
+
+    AppDelegate delegate;
+    TerminationSignalWatcher terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &app, [] { QCoreApplication::quit(); });
+    QObject::connect(&bus, &ApplicationBusService::activateRequested, &delegate,
+                     [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleWindows()); });
+    QObject::connect(&bus, &ApplicationBusService::openRequested, &delegate,
+                     [&delegate](const QList<QUrl>& urls) { deliver(delegate, urls); });
+    QObject::connect(&bus, &ApplicationBusService::actionRequested, &delegate,
+                     [&delegate](const QString& name) { performAction(delegate, name); });
+    // The end of the desktop session is a normal end, not a crash.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager&) {
+        delegate.applicationWillTerminate();
+        QCoreApplication::quit();
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
+
+    // This start's own links and files wait in the delegate's queues like forwarded ones.
+    deliver(delegate, request.urls);
+    QTimer::singleShot(0, &delegate, [&delegate, &request, claim] {
+        delegate.applicationDidFinishLaunching();
+        if (claim == ApplicationBusService::Claim::unavailable)
+            DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::lifecycle,
+                                           u"Session bus unavailable; a second start cannot hand over to this one"_s);
+        if (request.action && delegate.didFinishLaunching())
+            performAction(delegate, *request.action);
+    });
     return app.exec();
 }

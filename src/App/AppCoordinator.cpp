@@ -1,0 +1,422 @@
+#include "App/AppCoordinator.h"
+
+#include "App/AppEnvironment.h"
+#include "App/AppStatusBarController.h"
+#include "App/DeepLink/DidoRazozavoruDeepLinkHandler.h"
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/Onboarding/SplashWindowController.h"
+#include "Platform/AppPaths.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Diagnostics/CrashSentinel.h"
+#include "Services/Diagnostics/DiagnosticError.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/LogCleanupScheduler.h"
+#include "Services/History/CaptureHistoryRetentionService.h"
+#include "Services/MediaAnalysis/OfflineToolsPreparer.h"
+#include "Services/Recording/RecordingMetadataCleanupScheduler.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Update/UpdaterManager.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using Reason = VuroConfigurationSyncCoordinator::Reason;
+
+namespace {
+
+QString fileOf(const VuroConfigurationAutoImportResult& result)
+{
+    return result.fileURL;
+}
+
+} // namespace
+
+// MARK: - Coordinator
+
+AppCoordinator::AppCoordinator(std::unique_ptr<AppEnvironment> environment, AppCoordinatorServices& services)
+    : m_environment(std::move(environment)), m_services(services)
+{
+}
+
+AppCoordinator::~AppCoordinator()
+{
+    *m_alive = false;
+}
+
+QList<std::pair<QString, QVariant>> AppCoordinator::launchDefaultValues()
+{
+    return {
+        {u"diagnostics.retentionDays"_s, QVariant::fromValue<qint64>(3)},
+        {u"urlSchemeEnabled"_s, true},
+        {u"history.enabled"_s, true},
+        {u"history.retentionDays"_s, QVariant::fromValue<qint64>(30)},
+        {u"history.maxCount"_s, QVariant::fromValue<qint64>(500)},
+        {u"history.openOnLaunch"_s, false},
+        {u"history.floating.enabled"_s, true},
+        {u"history.floating.position"_s, u"topCenter"_s},
+        {u"history.floating.maxDisplayedItems"_s, QVariant::fromValue<qint64>(10)},
+    };
+}
+
+void AppCoordinator::log(DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
+                         const DiagnosticContext& context, std::source_location where)
+{
+    m_services.log(level, category, message, context, where);
+}
+
+void AppCoordinator::logErrorInfo(DiagnosticLogCategory category, const QString& message, const DiagnosticErrorInfo& error,
+                                  std::source_location where)
+{
+    DiagnosticContext context{{u"domain"_s, error.domain}, {u"code"_s, QString::number(error.code)}};
+    if (error.underlying)
+        context.insert(u"underlying"_s, *error.underlying);
+    log(DiagnosticLogLevel::error, category, message + u": "_s + error.description, context, where);
+}
+
+void AppCoordinator::applicationDidFinishLaunching()
+{
+    m_services.setApplicationIcon();
+
+    const bool previousCrash = m_services.raiseCrashSentinel();
+    m_services.startLogSession();
+    log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle, u"App launch sequence started"_s,
+        {{u"previousCrash"_s, previousCrash}});
+
+    writeAbsentDefaults();
+
+    const VuroConfigurationAutoImportResult importResult = applyUserConfigurationIfNeeded();
+
+    const LegacyBrandingMigration::Result migration = m_services.runLegacyBrandingMigration();
+    if (migration.didMigrate)
+        log(DiagnosticLogLevel::info, DiagnosticLogCategory::preferences, u"Legacy capture folder and filename defaults migrated"_s);
+    if (migration.error)
+        logErrorInfo(DiagnosticLogCategory::fileAccess, u"Legacy capture folder migration failed"_s,
+                     diagnosticErrorInfo(*migration.error));
+
+    startConfigurationSync(importResult, migration.didMigrate || m_services.didMigrateDefaultsThisLaunch());
+
+    m_services.startLogCleanup();
+    m_services.startRecordingMetadataCleanup();
+    m_services.startHistoryRetention();
+    log(DiagnosticLogLevel::debug, DiagnosticLogCategory::lifecycle, u"Background schedulers started"_s);
+
+    m_services.startOfflineTools(m_services.interfaceLanguage());
+
+    m_services.setupStatusBar(m_environment ? m_environment->screenCaptureViewModel() : nullptr);
+    log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Status bar controller configured"_s);
+    m_services.startHotKeys();
+
+    std::weak_ptr<bool> alive = m_alive;
+    m_services.runAfter(startupPresentationDelay, [this, alive, importResult] {
+        if (alive.expired() || m_terminated)
+            return;
+        const bool settle = m_services.defaults().boolValue(u"onboardingCompleted"_s).value_or(false);
+        m_services.checkPermission(settle, [this, alive, importResult] {
+            if (alive.expired() || m_terminated)
+                return;
+            log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Splash presentation scheduled"_s);
+            presentStartupExperience(importResult);
+        });
+    });
+
+    observeNotifications();
+}
+
+void AppCoordinator::writeAbsentDefaults()
+{
+    UserDefaults& defaults = m_services.defaults();
+    for (const auto& [key, value] : launchDefaultValues())
+        if (!defaults.value(key).isValid())
+            defaults.set(key, value);
+}
+
+VuroConfigurationAutoImportResult AppCoordinator::applyUserConfigurationIfNeeded()
+{
+    VuroConfigurationAutoImportResult result = m_services.importConfiguration();
+    const auto counts = [&result] {
+        return DiagnosticContext{
+            {u"file"_s, fileOf(result)},
+            {u"changes"_s, result.importResult ? result.importResult->appliedChangeCount : 0},
+            {u"warnings"_s, result.warningCount()},
+            {u"errors"_s, result.errorCount()},
+        };
+    };
+    const auto category = DiagnosticLogCategory::preferences;
+    switch (result.status) {
+    case VuroConfigurationAutoImportStatus::applied:
+        log(DiagnosticLogLevel::info, category, u"TOML configuration auto-applied"_s, counts());
+        break;
+    case VuroConfigurationAutoImportStatus::failed: {
+        DiagnosticContext context = counts();
+        if (result.errorMessage)
+            context.insert(u"error"_s, *result.errorMessage);
+        log(DiagnosticLogLevel::warning, category, u"TOML configuration auto-apply failed"_s, context);
+        break;
+    }
+    case VuroConfigurationAutoImportStatus::skippedMissingFile:
+        log(DiagnosticLogLevel::debug, category, u"TOML configuration auto-apply skipped; file missing"_s, {{u"file"_s, fileOf(result)}});
+        break;
+    case VuroConfigurationAutoImportStatus::skippedPermissionRequired:
+        log(DiagnosticLogLevel::debug, category, u"TOML configuration auto-apply skipped; folder access required"_s,
+            {{u"file"_s, fileOf(result)}});
+        break;
+    case VuroConfigurationAutoImportStatus::skippedUnchanged:
+        log(DiagnosticLogLevel::debug, category, u"TOML configuration auto-apply skipped; file unchanged"_s, {{u"file"_s, fileOf(result)}});
+        break;
+    }
+    return result;
+}
+
+void AppCoordinator::startConfigurationSync(const VuroConfigurationAutoImportResult& result, bool forceSync)
+{
+    m_services.startConfigurationSync();
+    if (forceSync || result.status != VuroConfigurationAutoImportStatus::applied)
+        m_services.scheduleConfigurationSync(Reason::appLaunch);
+}
+
+bool AppCoordinator::shouldPresentConfigurationAccessOnboarding(const VuroConfigurationAutoImportResult& result,
+                                                                UserDefaults& defaults)
+{
+    return result.status == VuroConfigurationAutoImportStatus::skippedPermissionRequired
+        && defaults.boolValue(u"onboardingCompleted"_s).value_or(false)
+        && !defaults.boolValue(u"configuration.accessOnboardingPrompted"_s).value_or(false);
+}
+
+void AppCoordinator::presentStartupExperience(const VuroConfigurationAutoImportResult& result)
+{
+    UserDefaults& defaults = m_services.defaults();
+    if (shouldPresentConfigurationAccessOnboarding(result, defaults)) {
+        defaults.set(u"configuration.accessOnboardingPrompted"_s, true);
+        log(DiagnosticLogLevel::info, DiagnosticLogCategory::ui, u"Configuration access onboarding scheduled"_s);
+        m_services.showConfigurationAccessOnboarding();
+        return;
+    }
+    m_services.showOnboarding(false);
+    std::weak_ptr<bool> alive = m_alive;
+    m_services.runAfter(featureIntroDelay, [this, alive] {
+        if (alive.expired() || m_terminated)
+            return;
+        m_services.defaults().remove(u"hasSeenSmartElementIntro"_s);
+        if (const auto campaign = m_services.pendingFeatureCampaign())
+            m_services.showFeatureCampaign(*campaign);
+    });
+}
+
+void AppCoordinator::observeNotifications()
+{
+    std::weak_ptr<bool> alive = m_alive;
+    const auto token = m_services.notificationCenter().addObserver(
+        QString(AppStatusBarController::showOnboardingNotification), [this, alive](const Notification&) {
+            // Observers run on the posting thread; the onboarding opens on the GUI thread.
+            QMetaObject::invokeMethod(
+                qApp,
+                [this, alive] {
+                    if (alive.expired() || m_terminated)
+                        return;
+                    log(DiagnosticLogLevel::info, DiagnosticLogCategory::ui, u"Onboarding requested from notification"_s);
+                    m_services.showOnboarding(true);
+                },
+                Qt::QueuedConnection);
+        });
+    m_observers.append(token);
+    log(DiagnosticLogLevel::debug, DiagnosticLogCategory::lifecycle, u"App notifications observed"_s,
+        {{u"observerCount"_s, qint64(m_observers.size())}});
+}
+
+void AppCoordinator::flushConfigurationSyncBeforeTermination()
+{
+    const auto flushed = m_services.flushConfigurationSync(Reason::appTerminate);
+    if (!flushed)
+        logErrorInfo(DiagnosticLogCategory::preferences, u"TOML configuration sync before termination failed"_s,
+                     diagnosticErrorInfo(flushed.error()));
+}
+
+void AppCoordinator::applicationWillTerminate()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    flushConfigurationSyncBeforeTermination();
+    log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle, u"App terminated normally"_s);
+    m_services.lowerCrashSentinel();
+    m_services.stopLogCleanup();
+    m_services.stopRecordingMetadataCleanup();
+    m_services.stopConfigurationSync();
+    for (const auto token : std::as_const(m_observers))
+        m_services.notificationCenter().removeObserver(token);
+    m_observers.clear();
+    m_services.flushLog();
+}
+
+void AppCoordinator::handleDeepLink(const QUrl& url)
+{
+    m_services.handleDeepLink(m_environment ? m_environment->screenCaptureViewModel() : nullptr, url);
+}
+
+// MARK: - The process's services
+
+UserDefaults& LiveAppCoordinatorServices::defaults()
+{
+    return UserDefaults::shared();
+}
+
+NotificationCenter& LiveAppCoordinatorServices::notificationCenter()
+{
+    return NotificationCenter::shared();
+}
+
+void LiveAppCoordinatorServices::log(DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
+                                     const DiagnosticContext& context, std::source_location where)
+{
+    DiagnosticLogger::shared().log(level, category, message, context, where);
+}
+
+void LiveAppCoordinatorServices::setApplicationIcon()
+{
+    // The icon installed with the desktop file; without it the window system's default stays.
+    const QIcon icon = QIcon::fromTheme(u"com.vuro.dadevoviza"_s);
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+bool LiveAppCoordinatorServices::raiseCrashSentinel()
+{
+    return CrashSentinel::shared().checkAndReset();
+}
+
+void LiveAppCoordinatorServices::startLogSession()
+{
+    DiagnosticLogger::shared().startSession();
+}
+
+VuroConfigurationAutoImportResult LiveAppCoordinatorServices::importConfiguration()
+{
+    return VuroConfigurationAutoImporter::applyIfNeededOnLaunch(AppPaths::shared().configurationFile(), UserDefaults::shared());
+}
+
+LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMigration()
+{
+    return LegacyBrandingMigration::run(UserDefaults::shared());
+}
+
+bool LiveAppCoordinatorServices::didMigrateDefaultsThisLaunch()
+{
+    // No defaults migration runs at process start yet.
+    return false;
+}
+
+void LiveAppCoordinatorServices::startConfigurationSync()
+{
+    VuroConfigurationSyncCoordinator::shared().start();
+}
+
+void LiveAppCoordinatorServices::scheduleConfigurationSync(Reason reason)
+{
+    VuroConfigurationSyncCoordinator::shared().scheduleSync(reason);
+}
+
+void LiveAppCoordinatorServices::startLogCleanup()
+{
+    LogCleanupScheduler::shared().start();
+}
+
+void LiveAppCoordinatorServices::startRecordingMetadataCleanup()
+{
+    RecordingMetadataCleanupScheduler::shared().start();
+}
+
+void LiveAppCoordinatorServices::startHistoryRetention()
+{
+    CaptureHistoryRetentionService::shared().start();
+}
+
+QString LiveAppCoordinatorServices::interfaceLanguage()
+{
+    return QLocale().name();
+}
+
+void LiveAppCoordinatorServices::startOfflineTools(const QString& languageIdentifier)
+{
+    OfflineToolsPreparer::shared().start(languageIdentifier);
+}
+
+void LiveAppCoordinatorServices::setupStatusBar(ScreenCaptureViewModel* viewModel)
+{
+    AppStatusBarController::shared().setup(viewModel, UpdaterManager::shared().updater());
+}
+
+void LiveAppCoordinatorServices::startHotKeys()
+{
+    KeyboardShortcutManager::shared().enable();
+}
+
+void LiveAppCoordinatorServices::runAfter(std::chrono::milliseconds delay, std::function<void()> work)
+{
+    QTimer::singleShot(delay, qApp, std::move(work));
+}
+
+void LiveAppCoordinatorServices::checkPermission(bool settleAtStartup, std::function<void()> done)
+{
+    ScreenCaptureManager::shared().checkPermission(settleAtStartup, std::move(done));
+}
+
+void LiveAppCoordinatorServices::showConfigurationAccessOnboarding()
+{
+    SplashWindowController::shared().showWindow(false, SplashScreen::configAccess, {SplashScreen::configAccess});
+}
+
+void LiveAppCoordinatorServices::showOnboarding(bool force)
+{
+    SplashWindowController::show(force);
+}
+
+std::optional<FeatureIntroCampaign> LiveAppCoordinatorServices::pendingFeatureCampaign()
+{
+    return FeatureIntroManager::shared().getPendingCampaign();
+}
+
+void LiveAppCoordinatorServices::showFeatureCampaign(const FeatureIntroCampaign& campaign)
+{
+    FeatureIntroManager::shared().showCampaign(campaign);
+}
+
+void LiveAppCoordinatorServices::handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url)
+{
+    DidoRazozavoruDeepLinkHandler(viewModel).handle(url);
+}
+
+std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
+LiveAppCoordinatorServices::flushConfigurationSync(Reason reason)
+{
+    return VuroConfigurationSyncCoordinator::shared().flushPendingSync(reason);
+}
+
+void LiveAppCoordinatorServices::lowerCrashSentinel()
+{
+    CrashSentinel::shared().markTerminated();
+}
+
+void LiveAppCoordinatorServices::stopLogCleanup()
+{
+    LogCleanupScheduler::shared().stop();
+}
+
+void LiveAppCoordinatorServices::stopRecordingMetadataCleanup()
+{
+    RecordingMetadataCleanupScheduler::shared().stop();
+}
+
+void LiveAppCoordinatorServices::stopConfigurationSync()
+{
+    VuroConfigurationSyncCoordinator::shared().stop();
+}
+
+void LiveAppCoordinatorServices::flushLog()
+{
+    DiagnosticLogger::shared().flush();
+}

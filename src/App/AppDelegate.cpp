@@ -1,0 +1,221 @@
+#include "App/AppDelegate.h"
+
+#include "App/AppCoordinator.h"
+#include "App/AppEnvironment.h"
+#include "App/AppStatusBarController.h"
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/Preferences/PreferencesTab.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Cloud/Database/DatabaseManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Localization/L10n.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+AppLaunchPolicy AppLaunchPolicy::current()
+{
+    AppLaunchPolicy policy;
+    policy.shouldStartInteractiveApplication = !QGuiApplication::screens().isEmpty()
+        && QGuiApplication::platformName() != u"offscreen"_s && QGuiApplication::platformName() != u"minimal"_s;
+    return policy;
+}
+
+AppDelegateHooks AppDelegateHooks::live()
+{
+    static LiveAppCoordinatorServices services;
+    AppDelegateHooks hooks;
+    hooks.launchPolicyProvider = [] { return AppLaunchPolicy::current(); };
+    // Login items are XDG autostart files of the user; no copy registers one of its own yet.
+    hooks.nonProductionLoginItemCleanup = [] {};
+    // Other copies are never looked for or ended: the bus name keeps one instance.
+    hooks.siblingTerminator = [](const QList<qint64>&) {};
+    hooks.terminateApplication = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+    hooks.sandboxDataMigrationGate = [] { return true; };
+    hooks.databaseGate = [] {
+        const auto database = DatabaseManager::prepare();
+        if (!database) {
+            // The store asks for the database again at each use; the program runs without history.
+            DiagnosticLogger::shared().logError(DiagnosticLogCategory::history, database.error(),
+                                                u"Database unavailable at launch"_s);
+            return true;
+        }
+        CaptureHistoryStore::shared();
+        return true;
+    };
+    hooks.cleanupOrphanedTemporaryCaptures = [] { TempCaptureManager::shared().cleanupOrphanedFiles(); };
+    hooks.makeCoordinator = [] { return std::make_unique<AppCoordinator>(AppEnvironment::live(), services); };
+    hooks.applyActivationPolicy = [] {
+        const QVariant stored = UserDefaults::shared().value(u"showDockIcon"_s);
+        if (!(stored.metaType().id() == QMetaType::Bool && !stored.toBool()))
+            ApplicationActivation::shared().setPolicy(ActivationPolicy::regular);
+    };
+    hooks.openImage = [](const QUrl& file) { AnnotateManager::shared().openAnnotation(file.toLocalFile()); };
+    hooks.viewModel = [] { return AppStatusBarController::shared().screenCaptureViewModel(); };
+    hooks.openPreferences = [](std::optional<PreferencesTab> tab) { AppStatusBarController::shared().openPreferencesWindow(tab); };
+    return hooks;
+}
+
+AppDelegate::AppDelegate(AppDelegateHooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks)) {}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    const AppLaunchPolicy policy = m_hooks.launchPolicyProvider();
+    if (!policy.shouldStartInteractiveApplication)
+        return;
+    m_hooks.nonProductionLoginItemCleanup();
+    if (policy.shouldYieldToRunningProductionInstance) {
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
+                                       u"Skipping non-production launch because installed production app is already running"_s,
+                                       {{u"bundleID"_s, u"com.vuro.dadevoviza"_s},
+                                        {u"bundlePath"_s, QCoreApplication::applicationFilePath()}});
+        m_hooks.terminateApplication();
+        return;
+    }
+    m_hooks.siblingTerminator(policy.competingSiblingProcessIdentifiersToTerminate);
+    if (!m_hooks.sandboxDataMigrationGate())
+        return;
+    if (!m_hooks.databaseGate())
+        return;
+    m_hooks.cleanupOrphanedTemporaryCaptures();
+    m_coordinator = m_hooks.makeCoordinator();
+    m_hooks.applyActivationPolicy();
+    m_coordinator->applicationDidFinishLaunching();
+    m_didFinishLaunching = true;
+    flushPendingDeepLinks();
+    flushPendingOpenFileURLs();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    if (m_coordinator)
+        m_coordinator->applicationWillTerminate();
+}
+
+void AppDelegate::handleGetURLEvent(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid() || url.scheme().isEmpty()) {
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Received invalid URL event"_s);
+        return;
+    }
+    if (m_coordinator)
+        m_coordinator->handleDeepLink(url);
+    else
+        m_pendingDeepLinkURLs.append(url);
+}
+
+void AppDelegate::flushPendingDeepLinks()
+{
+    if (!m_coordinator || m_pendingDeepLinkURLs.isEmpty())
+        return;
+    const QList<QUrl> urls = std::exchange(m_pendingDeepLinkURLs, {});
+    for (const QUrl& url : urls)
+        m_coordinator->handleDeepLink(url);
+}
+
+void AppDelegate::openURLs(const QList<QUrl>& urls)
+{
+    QList<QUrl> files;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            files.append(url);
+    if (files.isEmpty())
+        return;
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Received open-file request"_s,
+                                   {{u"count"_s, qint64(files.size())}});
+    if (m_didFinishLaunching)
+        openImageURLs(files);
+    else
+        m_pendingOpenFileURLs.append(files);
+}
+
+void AppDelegate::flushPendingOpenFileURLs()
+{
+    if (m_pendingOpenFileURLs.isEmpty())
+        return;
+    openImageURLs(std::exchange(m_pendingOpenFileURLs, {}));
+}
+
+void AppDelegate::openImageURLs(const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls)
+        m_hooks.openImage(url);
+}
+
+bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
+{
+    if (m_didFinishLaunching && !hasVisibleWindows)
+        m_hooks.openPreferences(PreferencesTab::general);
+    return true;
+}
+
+QList<DockMenuItem> AppDelegate::dockMenu() const
+{
+    return {
+        {u"capture"_s, L10n::Actions::captureArea()},
+        {u"scrollshot"_s, L10n::Actions::scrollingCapture()},
+        {u"record"_s, L10n::Menu::recordScreen()},
+        {u"image-to-text"_s, L10n::Actions::captureTextOCR()},
+        {QString(), QString()},
+        {u"preferences"_s, L10n::Menu::preferences()},
+    };
+}
+
+bool AppDelegate::performDockAction(const QString& actionName)
+{
+    static const std::pair<QLatin1StringView, void (AppDelegate::*)()> actions[] = {
+        {"capture"_L1, &AppDelegate::dockCaptureAction},
+        {"scrollshot"_L1, &AppDelegate::dockScrollshotAction},
+        {"record"_L1, &AppDelegate::dockRecordAction},
+        {"image-to-text"_L1, &AppDelegate::dockImageToTextAction},
+        {"preferences"_L1, &AppDelegate::dockPreferencesAction},
+    };
+    for (const auto& [name, action] : actions)
+        if (actionName == name) {
+            (this->*action)();
+            return true;
+        }
+    return false;
+}
+
+void AppDelegate::dockCaptureAction()
+{
+    if (auto* viewModel = m_hooks.viewModel())
+        viewModel->captureArea();
+}
+
+void AppDelegate::dockScrollshotAction()
+{
+    if (auto* viewModel = m_hooks.viewModel())
+        viewModel->captureScrolling();
+}
+
+void AppDelegate::dockRecordAction()
+{
+    if (auto* viewModel = m_hooks.viewModel())
+        viewModel->startRecordingFlow();
+}
+
+void AppDelegate::dockImageToTextAction()
+{
+    if (auto* viewModel = m_hooks.viewModel())
+        viewModel->captureOCR();
+}
+
+void AppDelegate::dockPreferencesAction()
+{
+    m_hooks.openPreferences(PreferencesTab::general);
+}

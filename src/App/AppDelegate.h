@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppCoordinator;
+class ScreenCaptureViewModel;
+enum class PreferencesTab : int;
+
+// What decides whether this process starts its user interface at all.
+struct AppLaunchPolicy {
+    // False without any display (or a headless platform): nothing starts.
+    bool shouldStartInteractiveApplication = true;
+    // One instance is kept by the session bus name, so a copy never has to give way here.
+    bool shouldYieldToRunningProductionInstance = false;
+    QList<qint64> competingSiblingProcessIdentifiersToTerminate;
+
+    // From the running process: the screens Qt found on its platform.
+    static AppLaunchPolicy current();
+};
+
+// One entry of the menu the desktop offers beside the program's launcher (its desktop actions).
+struct DockMenuItem {
+    QString actionName;  // the desktop action's id, also the ActivateAction name
+    QString title;       // empty for a separator
+    bool isSeparator() const { return actionName.isEmpty(); }
+};
+
+// What the delegate calls outside itself; the process uses live(), tests replace members.
+struct AppDelegateHooks {
+    std::function<AppLaunchPolicy()> launchPolicyProvider;
+    std::function<void()> nonProductionLoginItemCleanup;
+    std::function<void(const QList<qint64>&)> siblingTerminator;
+    std::function<void()> terminateApplication;
+    std::function<bool()> sandboxDataMigrationGate;
+    std::function<bool()> databaseGate;
+    std::function<void()> cleanupOrphanedTemporaryCaptures;
+    std::function<std::unique_ptr<AppCoordinator>()> makeCoordinator;
+    std::function<void()> applyActivationPolicy;
+    std::function<void(const QUrl& file)> openImage;
+    // The capture view model the status item holds (null before the launch sequence ran).
+    std::function<ScreenCaptureViewModel*()> viewModel;
+    std::function<void(std::optional<PreferencesTab>)> openPreferences;
+
+    static AppDelegateHooks live();
+};
+
+// Owns the start-up: decides whether the process may start, creates the coordinator, and only
+// then lets work from outside in. Links of the program's scheme and opened files that arrive
+// earlier are queued and replayed in arrival order once launching has finished. GUI thread.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    explicit AppDelegate(AppDelegateHooks hooks = AppDelegateHooks::live(), QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    static constexpr QLatin1StringView urlScheme{"didorazozavoru"};
+
+    void applicationDidFinishLaunching();
+    // Runs once; later calls do nothing.
+    void applicationWillTerminate();
+    // A link handed over as text (a launch argument or a forwarded launch).
+    void handleGetURLEvent(const QString& text);
+    // Files opened with the program; URLs that are not files are dropped.
+    void openURLs(const QList<QUrl>& urls);
+    // The launcher was activated again. Always true.
+    bool applicationShouldHandleReopen(bool hasVisibleWindows);
+
+    QList<DockMenuItem> dockMenu() const;
+    // Runs the desktop action of that name; false when there is none.
+    bool performDockAction(const QString& actionName);
+
+    void dockCaptureAction();
+    void dockScrollshotAction();
+    void dockRecordAction();
+    void dockImageToTextAction();
+    void dockPreferencesAction();
+
+    AppCoordinator* coordinator() const { return m_coordinator.get(); }
+    bool didFinishLaunching() const { return m_didFinishLaunching; }
+    const QList<QUrl>& pendingDeepLinkURLs() const { return m_pendingDeepLinkURLs; }
+    const QList<QUrl>& pendingOpenFileURLs() const { return m_pendingOpenFileURLs; }
+
+private:
+    void flushPendingDeepLinks();
+    void flushPendingOpenFileURLs();
+    void openImageURLs(const QList<QUrl>& urls);
+
+    AppDelegateHooks m_hooks;
+    std::unique_ptr<AppCoordinator> m_coordinator;
+    QList<QUrl> m_pendingDeepLinkURLs;
+    QList<QUrl> m_pendingOpenFileURLs;
+    bool m_didFinishLaunching = false;
+    bool m_terminated = false;
+};

@@ -1,0 +1,136 @@
+#include "App/ApplicationBusService.h"
+
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDir>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+LaunchRequest LaunchRequest::fromArguments(const QStringList& arguments, const QString& workingDirectory)
+{
+    LaunchRequest request;
+    const QDir base(workingDirectory);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(u"--action="_s)) {
+            request.action = argument.mid(9);
+            continue;
+        }
+        if (argument == u"--action"_s) {
+            if (i + 1 < arguments.size())
+                request.action = arguments[++i];
+            continue;
+        }
+        if (argument.isEmpty() || argument.startsWith(u'-'))
+            continue;
+        // A scheme is letters, digits, "+", "-", "." after a first letter, then ":"; one letter
+        // alone would be a drive, not a scheme, and never appears in paths here.
+        const QUrl url(argument, QUrl::StrictMode);
+        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':')) {
+            request.urls.append(url);
+            continue;
+        }
+        request.urls.append(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument))));
+    }
+    return request;
+}
+
+ApplicationBusService::ApplicationBusService(QDBusConnection connection, QObject* parent)
+    : QObject(parent), m_connection(std::move(connection))
+{
+}
+
+ApplicationBusService::~ApplicationBusService()
+{
+    if (m_registered) {
+        m_connection.unregisterObject(QString(objectPath));
+        if (m_connection.interface())
+            m_connection.interface()->unregisterService(QString(serviceName));
+    }
+}
+
+ApplicationBusService::Claim ApplicationBusService::claim()
+{
+    if (!m_connection.isConnected() || !m_connection.interface())
+        return Claim::unavailable;
+    // Serve first, so that no call can reach the name before the object is there.
+    if (!m_connection.registerObject(QString(objectPath), this, QDBusConnection::ExportScriptableSlots))
+        return Claim::unavailable;
+    m_registered = true;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = m_connection.interface()->registerService(
+        QString(serviceName), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid()) {
+        m_connection.unregisterObject(QString(objectPath));
+        m_registered = false;
+        return Claim::unavailable;
+    }
+    if (reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+        m_connection.unregisterObject(QString(objectPath));
+        m_registered = false;
+        return Claim::secondary;
+    }
+    return Claim::primary;
+}
+
+bool ApplicationBusService::forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
+{
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath),
+                                                              QString(interfaceName), method);
+        message.setArguments(arguments);
+        const QDBusMessage reply = connection.call(message, QDBus::Block, timeoutMs);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    };
+    bool ok = true;
+    if (!request.urls.isEmpty()) {
+        QStringList uris;
+        for (const QUrl& url : request.urls)
+            uris.append(url.toString(QUrl::FullyEncoded));
+        ok = call(u"Open"_s, {uris, QVariantMap()}) && ok;
+    }
+    if (request.action)
+        ok = call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(QVariantList()), QVariantMap()}) && ok;
+    if (request.urls.isEmpty() && !request.action)
+        ok = call(u"Activate"_s, {QVariantMap()});
+    return ok;
+}
+
+bool ApplicationBusService::isCallerAllowed()
+{
+    if (!calledFromDBus())
+        return true;
+    const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
+    if (uid.isValid() && uid.value() == ::getuid())
+        return true;
+    DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::system,
+                                   u"Refused a request from another user's connection"_s, {{u"sender"_s, message().service()}});
+    sendErrorReply(QDBusError::AccessDenied, u"Only the session's own user may call this service"_s);
+    return false;
+}
+
+void ApplicationBusService::Activate(const QVariantMap&)
+{
+    if (isCallerAllowed())
+        emit activateRequested();
+}
+
+void ApplicationBusService::Open(const QStringList& uris, const QVariantMap&)
+{
+    if (!isCallerAllowed())
+        return;
+    QList<QUrl> urls;
+    for (const QString& uri : uris)
+        urls.append(QUrl(uri));
+    emit openRequested(urls);
+}
+
+void ApplicationBusService::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
+{
+    if (isCallerAllowed())
+        emit actionRequested(actionName);
+}

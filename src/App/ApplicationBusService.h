@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+// What one start of the program asks for: links and files to open, or a desktop action.
+struct LaunchRequest {
+    QList<QUrl> urls;  // links of any scheme and files (made absolute), in argument order
+    std::optional<QString> action;
+
+    // From the arguments after the program's name: "--action=NAME" (or "--action NAME") names a
+    // desktop action; other options are ignored; an argument with a URL scheme is a link; any
+    // other argument is a file path, taken relative to `workingDirectory`.
+    static LaunchRequest fromArguments(const QStringList& arguments, const QString& workingDirectory);
+};
+
+// The program's one instance on the session bus: it owns the name "com.vuro.dadevoviza" and
+// serves org.freedesktop.Application at "/com/vuro/dadevoviza". A second start hands its request
+// over to the owner and ends. Calls from another user's connection are refused.
+class ApplicationBusService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    static constexpr QLatin1StringView serviceName{"com.vuro.dadevoviza"};
+    static constexpr QLatin1StringView objectPath{"/com/vuro/dadevoviza"};
+    static constexpr QLatin1StringView interfaceName{"org.freedesktop.Application"};
+
+    enum class Claim { primary, secondary, unavailable };
+
+    explicit ApplicationBusService(QDBusConnection connection, QObject* parent = nullptr);
+    ~ApplicationBusService() override;
+
+    // Serves the interface and asks for the name. secondary: another process owns it;
+    // unavailable: no session bus (the program then runs alone, unreachable).
+    Claim claim();
+
+    // Hands `request` to the instance that owns the name; false when the call failed.
+    static bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs = 10000);
+
+public slots:
+    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
+    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
+    Q_SCRIPTABLE void ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap& platformData);
+
+signals:
+    void activateRequested();
+    void openRequested(const QList<QUrl>& urls);
+    void actionRequested(const QString& actionName);
+
+private:
+    bool isCallerAllowed();
+
+    QDBusConnection m_connection;
+    bool m_registered = false;
+};

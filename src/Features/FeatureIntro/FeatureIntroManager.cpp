@@ -1,0 +1,16 @@
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+FeatureIntroManager& FeatureIntroManager::shared()
+{
+    static FeatureIntroManager instance;
+    return instance;
+}
+
+void FeatureIntroManager::showCampaign(const FeatureIntroCampaign&)
+{
+    FeatureAvailability::shared().reportUnavailable(u"Feature introductions"_s, DiagnosticLogCategory::ui);
+}

@@ -1,0 +1,26 @@
+#include "Features/Onboarding/SplashWindowController.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+SplashWindowController& SplashWindowController::shared()
+{
+    static SplashWindowController instance;
+    return instance;
+}
+
+void SplashWindowController::showWindow(bool, SplashScreen, const QList<SplashScreen>&)
+{
+    FeatureAvailability::shared().reportUnavailable(u"The setup window"_s, DiagnosticLogCategory::ui);
+}
+
+void SplashWindowController::show(bool forceOnboarding)
+{
+    if (!forceOnboarding && UserDefaults::shared().boolValue(u"onboardingCompleted"_s).value_or(false)
+        && ScreenCaptureManager::shared().hasPermission())
+        return;
+    FeatureAvailability::shared().reportUnavailable(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+}

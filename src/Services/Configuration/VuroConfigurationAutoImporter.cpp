@@ -1,0 +1,23 @@
+#include "Services/Configuration/VuroConfigurationAutoImporter.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeededOnLaunch(const QString& configurationFile,
+                                                                                       UserDefaults&)
+{
+    VuroConfigurationAutoImportResult result;
+    result.fileURL = configurationFile;
+    if (!QFileInfo::exists(configurationFile)) {
+        result.status = VuroConfigurationAutoImportStatus::skippedMissingFile;
+        return result;
+    }
+    const QString feature = u"Configuration file import"_s;
+    FeatureAvailability::shared().reportUnavailable(feature, DiagnosticLogCategory::preferences);
+    result.status = VuroConfigurationAutoImportStatus::failed;
+    result.errorMessage = FeatureAvailability::message(feature);
+    return result;
+}

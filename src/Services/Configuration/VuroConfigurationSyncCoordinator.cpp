@@ -1,0 +1,30 @@
+#include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+VuroConfigurationSyncCoordinator& VuroConfigurationSyncCoordinator::shared()
+{
+    static VuroConfigurationSyncCoordinator instance;
+    return instance;
+}
+
+void VuroConfigurationSyncCoordinator::start()
+{
+    m_running = true;
+    FeatureAvailability::shared().reportUnavailable(u"Configuration file sync"_s, DiagnosticLogCategory::preferences);
+}
+
+void VuroConfigurationSyncCoordinator::scheduleSync(Reason) {}
+
+std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
+VuroConfigurationSyncCoordinator::flushPendingSync(Reason)
+{
+    return std::optional<SyncResult>{};
+}
+
+void VuroConfigurationSyncCoordinator::stop()
+{
+    m_running = false;
+}

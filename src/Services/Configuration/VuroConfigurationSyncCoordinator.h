@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Services/Diagnostics/DiagnosticError.h"
+
+#include <QString>
+
+#include <expected>
+#include <optional>
+
+// Keeps "config.toml" in step with the settings. Writing the file is not built yet: starting the
+// synchroniser says so, and nothing is ever pending.
+class VuroConfigurationSyncCoordinator {
+public:
+    enum class Reason { appLaunch, appTerminate, defaultsChanged, explicitChange, manual, openConfig };
+
+    struct SyncResult {
+        int writtenKeyCount = 0;
+    };
+    struct SyncError {
+        QString message;
+        QString description() const { return message; }
+    };
+
+    static VuroConfigurationSyncCoordinator& shared();
+
+    void start();
+    void scheduleSync(Reason reason);
+    // Runs a pending, running or follow-up sync now; nothing (no result) when none is pending.
+    std::expected<std::optional<SyncResult>, SyncError> flushPendingSync(Reason reason);
+    void stop();
+
+    bool isRunning() const { return m_running; }
+
+private:
+    bool m_running = false;
+};

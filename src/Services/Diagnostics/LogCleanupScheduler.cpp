@@ -1,0 +1,17 @@
+#include "Services/Diagnostics/LogCleanupScheduler.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+LogCleanupScheduler& LogCleanupScheduler::shared()
+{
+    static LogCleanupScheduler instance;
+    return instance;
+}
+
+void LogCleanupScheduler::start()
+{
+    m_started = true;
+    FeatureAvailability::shared().reportUnavailable(u"Log cleanup"_s, DiagnosticLogCategory::system);
+}

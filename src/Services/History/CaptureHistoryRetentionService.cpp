@@ -1,0 +1,17 @@
+#include "Services/History/CaptureHistoryRetentionService.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+CaptureHistoryRetentionService& CaptureHistoryRetentionService::shared()
+{
+    static CaptureHistoryRetentionService instance;
+    return instance;
+}
+
+void CaptureHistoryRetentionService::start()
+{
+    m_started = true;
+    FeatureAvailability::shared().reportUnavailable(u"History retention"_s, DiagnosticLogCategory::history);
+}

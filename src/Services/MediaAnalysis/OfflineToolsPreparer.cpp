@@ -1,0 +1,16 @@
+#include "Services/MediaAnalysis/OfflineToolsPreparer.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+OfflineToolsPreparer& OfflineToolsPreparer::shared()
+{
+    static OfflineToolsPreparer instance;
+    return instance;
+}
+
+void OfflineToolsPreparer::start(const QString&)
+{
+    FeatureAvailability::shared().reportUnavailable(u"Text recognition"_s, DiagnosticLogCategory::ocr);
+}

@@ -1,0 +1,11 @@
+#include "Services/Migration/LegacyBrandingMigration.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults&, const std::optional<QString>&)
+{
+    FeatureAvailability::shared().reportUnavailable(u"Legacy capture folder migration"_s, DiagnosticLogCategory::fileAccess);
+    return {};
+}

@@ -1,0 +1,17 @@
+#include "Services/Recording/RecordingMetadataCleanupScheduler.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+RecordingMetadataCleanupScheduler& RecordingMetadataCleanupScheduler::shared()
+{
+    static RecordingMetadataCleanupScheduler instance;
+    return instance;
+}
+
+void RecordingMetadataCleanupScheduler::start()
+{
+    m_started = true;
+    FeatureAvailability::shared().reportUnavailable(u"Recording metadata cleanup"_s, DiagnosticLogCategory::recording);
+}

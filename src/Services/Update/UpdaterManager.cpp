@@ -1,0 +1,16 @@
+#include "Services/Update/UpdaterManager.h"
+
+#include "Shared/Services/FeatureAvailability.h"
+
+using namespace Qt::StringLiterals;
+
+UpdaterManager& UpdaterManager::shared()
+{
+    static UpdaterManager instance;
+    return instance;
+}
+
+void UpdaterManager::checkForUpdates()
+{
+    FeatureAvailability::shared().reportUnavailable(u"Update check"_s, DiagnosticLogCategory::update);
+}
