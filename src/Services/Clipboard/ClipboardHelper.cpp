@@ -1,25 +1,400 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 
-#include <QImage>
+#include "Services/Clipboard/ClipboardImageCodec.h"
+#include "Services/Clipboard/ClipboardTempFiles.h"
+#include "Services/Clipboard/TiffEncoder.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
-void ClipboardHelper::copyImage(const QImage&, std::optional<ImageFormat>) {}
-void ClipboardHelper::copyImage(const QUrl&) {}
-void ClipboardHelper::copyImageOffMain(const QUrl&, std::function<void()> done)
+#include "Platform/UserDefaults.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcClipboard, "dezavovuru.ClipboardHelper")
+
+constexpr auto kUriList = "text/uri-list"_L1;
+constexpr auto kGnomeCopiedFiles = "x-special/gnome-copied-files"_L1;
+constexpr auto kTiff = "image/tiff"_L1;
+constexpr auto kPng = "image/png"_L1;
+
+void log(DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {})
 {
-    if (done)
-        done();
+    DiagnosticLogger::shared().log(level, DiagnosticLogCategory::clipboard, message, context);
 }
-void ClipboardHelper::copyBitmap(const QImage&, double, std::function<void(bool)> done)
+
+QString fileName(const QUrl& url) { return QFileInfo(url.toLocalFile()).fileName(); }
+
+QString standardized(const QUrl& url) { return QFileInfo(url.toLocalFile()).absoluteFilePath(); }
+
+// The change count X11 does not keep: ours go up by one per write, everyone else's by the
+// clipboard's change signal (Qt's xcb backend reports only other owners' changes there; the flag
+// below drops the synchronous signal of our own write on every backend).
+std::atomic<qint64> g_changeCount{0};
+
+struct LastWrite {
+    std::set<QString> paths;
+    qint64 changeCount = 0;
+};
+
+struct Tracker {
+    std::mutex lock;
+    std::optional<LastWrite> lastWrite;
+
+    void record(const QList<QUrl>& urls, qint64 changeCount)
+    {
+        LastWrite write{{}, changeCount};
+        for (const QUrl& url : urls)
+            write.paths.insert(standardized(url));
+        const std::lock_guard guard(lock);
+        lastWrite = std::move(write);
+    }
+    bool contains(const QUrl& url, qint64 changeCount)
+    {
+        const std::lock_guard guard(lock);
+        return lastWrite && lastWrite->changeCount == changeCount && lastWrite->paths.contains(standardized(url));
+    }
+};
+
+Tracker& tracker()
 {
-    if (done)
-        done(false);
+    static Tracker instance;
+    return instance;
 }
-void ClipboardHelper::copyMediaFile(const QUrl&) {}
-void ClipboardHelper::copyFileURLs(const QList<QUrl>&) {}
-bool ClipboardHelper::isReferencedByGeneralPasteboard(const QUrl&) { return false; }
-std::optional<ClipboardHelper::BitmapPayload> ClipboardHelper::bitmapPasteboardPayload(const QImage&, double)
+
+class ClipboardWatch : public QObject {
+public:
+    static ClipboardWatch& instance()
+    {
+        static auto* watch = new ClipboardWatch;
+        return *watch;
+    }
+    bool ownWrite = false;
+
+private:
+    ClipboardWatch() : QObject(QCoreApplication::instance())
+    {
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard && !ownWrite)
+                ++g_changeCount;
+        });
+    }
+};
+
+// Puts `data` on the clipboard (taking it) and answers whether the clipboard now holds it.
+bool writeToClipboard(QMimeData* data)
 {
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+    auto& watch = ClipboardWatch::instance();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    watch.ownWrite = true;
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+    watch.ownWrite = false;
+    ++g_changeCount;
+    return clipboard->mimeData(QClipboard::Clipboard) == data;
+}
+
+QString currentTypes()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QStringList formats = data ? data->formats() : QStringList{};
+    return formats.isEmpty() ? u"none"_s : formats.join(u',');
+}
+
+// File URLs as file managers read them: the URI list and GNOME's copied-files list.
+void addFileURLs(QMimeData& data, const QList<QUrl>& urls)
+{
+    data.setUrls(urls);
+    QByteArray gnome = "copy";
+    for (const QUrl& url : urls)
+        gnome += '\n' + url.toEncoded();
+    data.setData(kGnomeCopiedFiles, gnome);
+}
+
+struct ImageFileContents {
+    QImage image;        // null when the file does not decode
+    QByteArray tiff;     // of the decoded image
+    std::optional<QByteArray> bytes;  // the file's own bytes
+    std::optional<QString> type;      // the MIME type of its extension
+};
+
+ImageFileContents readImageFile(const QString& path)
+{
+    ImageFileContents out;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        out.bytes = file.readAll();
+    out.image = out.bytes ? ClipboardImageCodec::decode(*out.bytes) : QImage();
+    if (!out.image.isNull())
+        out.tiff = TiffEncoder::encode(out.image);
+    out.type = ClipboardHelper::pasteboardImageType(QFileInfo(path).suffix());
+    return out;
+}
+
+// The one image item: the file URL, then the encoded bytes under their type and the TIFF.
+void writeSingleImageItem(const QUrl& fileUrl, const QImage& image, const QByteArray& tiff,
+                          const std::optional<QByteArray>& encoded, const std::optional<QString>& encodedType)
+{
+    auto* data = new QMimeData;
+    addFileURLs(*data, {fileUrl});
+    if (encoded && encodedType)
+        data->setData(*encodedType, *encoded);
+    if (!image.isNull() && !tiff.isEmpty())
+        data->setData(kTiff, tiff);
+    const bool written = writeToClipboard(data);
+    if (written) {
+        tracker().record({fileUrl}, g_changeCount.load());
+        return;
+    }
+    qCCritical(lcClipboard, "Clipboard: pasteboard write incomplete for %s (url: %d, representations: %d)",
+               qUtf8Printable(fileName(fileUrl)), int(written), int(written));
+    log(DiagnosticLogLevel::warning, u"Clipboard image write incomplete"_s,
+        {{u"file"_s, fileName(fileUrl)}, {u"writeObjects"_s, written}, {u"representations"_s, written},
+         {u"types"_s, currentTypes()}});
+}
+
+void writeImageFileContents(const QUrl& fileUrl, const ImageFileContents& contents)
+{
+    writeSingleImageItem(fileUrl, contents.image, contents.tiff, contents.bytes, contents.type);
+    if (contents.image.isNull()) {
+        qCCritical(lcClipboard, "ClipboardHelper: could not decode image, file/data-only clipboard for %s",
+                   qUtf8Printable(fileName(fileUrl)));
+        log(DiagnosticLogLevel::warning, u"Image decode failed, file/data-only"_s, {{u"file"_s, fileName(fileUrl)}});
+    }
+}
+
+void runOnGuiThread(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
+QStringView formatRaw(const ImageFormat& format)
+{
+    switch (format.kind()) {
+    case ImageFormat::Kind::jpeg: return u"jpeg";
+    case ImageFormat::Kind::webp: return u"webp";
+    case ImageFormat::Kind::png: break;
+    }
+    return u"png";
+}
+
+struct FileError {
+    QString text;
+    QString description() const { return text; }
+};
+
+// The screenshot format setting "dadevoviza.format"; png when absent or unknown.
+ImageFormat currentFormat()
+{
+    const QString raw = UserDefaults::shared().string(u"dadevoviza.format"_s).value_or(QString());
+    if (raw == u"jpeg"_s)
+        return ImageFormat::jpeg(0.9);
+    if (raw == u"webp"_s)
+        return ImageFormat::webp();
+    return ImageFormat::png();
+}
+
+void writeImageObject(const QImage& image)
+{
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    writeToClipboard(data);
+}
+
+} // namespace
+
+std::optional<QString> ClipboardHelper::pasteboardImageType(const QString& extension)
+{
+    const QString ext = extension.toLower();
+    if (ext == u"png"_s)
+        return QString(kPng);
+    if (ext == u"jpg"_s || ext == u"jpeg"_s)
+        return u"image/jpeg"_s;
+    if (ext == u"webp"_s)
+        return u"image/webp"_s;
+    if (ext == u"tif"_s || ext == u"tiff"_s)
+        return QString(kTiff);
+    if (ext.isEmpty())
+        return std::nullopt;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(u"file."_s + ext, QMimeDatabase::MatchExtension);
+    if (type.isValid() && !type.isDefault() && type.name().startsWith(u"image/"_s))
+        return type.name();
     return std::nullopt;
 }
-qint64 ClipboardHelper::changeCount() { return 0; }
-std::optional<QString> ClipboardHelper::pasteboardImageType(const QString&) { return std::nullopt; }
+
+void ClipboardHelper::copyImage(const QImage& image, std::optional<ImageFormat> requested)
+{
+    const ImageFormat format = requested.value_or(currentFormat());
+    log(DiagnosticLogLevel::info, u"Copy rendered image"_s, {{u"format"_s, formatRaw(format)}});
+    const QString extension = format.fileExtension().toString();
+
+    const std::optional<QByteArray> encoded = ClipboardImageCodec::encode(image, extension);
+    if (!encoded) {
+        qCCritical(lcClipboard, "ClipboardHelper: failed to encode image as %s", qUtf8Printable(formatRaw(format).toString()));
+        log(DiagnosticLogLevel::error, u"Image encode failed"_s, {{u"format"_s, formatRaw(format)}});
+        writeImageObject(image);
+        return;
+    }
+    const auto written = ClipboardTempFiles::write(*encoded, extension);
+    if (!written) {
+        qCCritical(lcClipboard, "ClipboardHelper: failed to write temp file: %s", qUtf8Printable(written.error()));
+        DiagnosticLogger::shared().logError(DiagnosticLogCategory::clipboard, FileError{written.error()},
+                                            u"Temp file write failed"_s);
+        writeImageObject(image);
+        return;
+    }
+    const QUrl fileUrl = QUrl::fromLocalFile(*written);
+    writeSingleImageItem(fileUrl, image, TiffEncoder::encode(ClipboardImageCodec::withScaleResolution(image)), encoded,
+                         pasteboardImageType(extension));
+    qCInfo(lcClipboard, "Clipboard: copied rendered image as %s via temp file", qUtf8Printable(extension));
+    ClipboardTempFiles::adopt(*written);
+}
+
+void ClipboardHelper::copyImage(const QUrl& fileUrl)
+{
+    const QString path = fileUrl.toLocalFile();
+    log(DiagnosticLogLevel::info, u"Copy image from file"_s, {{u"file"_s, fileName(fileUrl)}});
+    if (!QFileInfo::exists(path)) {
+        qCCritical(lcClipboard, "ClipboardHelper: file not found %s", qUtf8Printable(fileName(fileUrl)));
+        log(DiagnosticLogLevel::error, u"File not found"_s, {{u"file"_s, fileName(fileUrl)}});
+        return;
+    }
+    writeImageFileContents(fileUrl, readImageFile(path));
+    qCInfo(lcClipboard, "Clipboard: copied file %s", qUtf8Printable(fileName(fileUrl)));
+}
+
+void ClipboardHelper::copyImageOffMain(const QUrl& fileUrl, std::function<void()> done)
+{
+    ClipboardWatch::instance();
+    QThreadPool::globalInstance()->start([fileUrl, done = std::move(done)]() mutable {
+        const QString path = fileUrl.toLocalFile();
+        log(DiagnosticLogLevel::info, u"Copy image from file (off-main)"_s, {{u"file"_s, fileName(fileUrl)}});
+        if (!QFileInfo::exists(path)) {
+            qCCritical(lcClipboard, "ClipboardHelper: file not found %s", qUtf8Printable(fileName(fileUrl)));
+            log(DiagnosticLogLevel::error, u"File not found"_s, {{u"file"_s, fileName(fileUrl)}});
+            if (done)
+                runOnGuiThread(std::move(done));
+            return;
+        }
+        auto contents = std::make_shared<ImageFileContents>(readImageFile(path));
+        runOnGuiThread([fileUrl, contents, done = std::move(done)] {
+            writeImageFileContents(fileUrl, *contents);
+            QThreadPool::globalInstance()->start(
+                [name = fileName(fileUrl)] { qCInfo(lcClipboard, "Clipboard: copied file %s", qUtf8Printable(name)); });
+            if (done)
+                done();
+        });
+    });
+}
+
+std::optional<ClipboardHelper::BitmapPayload> ClipboardHelper::bitmapPasteboardPayload(const QImage& image,
+                                                                                        double scaleFactor)
+{
+    if (image.isNull())
+        return std::nullopt;
+    const double dpi = 72.0 * (std::isfinite(scaleFactor) && scaleFactor > 1 ? scaleFactor : 1.0);
+    QImage tagged = image;
+    const int dpm = int(std::lround(dpi / 0.0254));
+    tagged.setDotsPerMeterX(dpm);
+    tagged.setDotsPerMeterY(dpm);
+    BitmapPayload payload;
+    const auto png = ClipboardImageCodec::encodeTagged(tagged, u"png"_s);
+    if (!png)
+        return std::nullopt;
+    payload.png = *png;
+    payload.tiff = TiffEncoder::encode(tagged, dpi);
+    if (payload.tiff.isEmpty())
+        return std::nullopt;
+    return payload;
+}
+
+void ClipboardHelper::copyBitmap(const QImage& image, double scaleFactor, std::function<void(bool)> done)
+{
+    ClipboardWatch::instance();
+    QThreadPool::globalInstance()->start([image, scaleFactor, done = std::move(done)]() mutable {
+        auto payload = bitmapPasteboardPayload(image, scaleFactor);
+        if (!payload) {
+            qCCritical(lcClipboard, "ClipboardHelper: bitmap encode failed (%dx%d)", image.width(), image.height());
+            log(DiagnosticLogLevel::error, u"Bitmap clipboard encode failed"_s,
+                {{u"pixels"_s, u"%1x%2"_s.arg(image.width()).arg(image.height())}});
+            if (done)
+                runOnGuiThread([done = std::move(done)] { done(false); });
+            return;
+        }
+        runOnGuiThread([payload = std::move(*payload), done = std::move(done)] {
+            auto* data = new QMimeData;
+            data->setData(kPng, payload.png);
+            data->setData(kTiff, payload.tiff);
+            const bool written = writeToClipboard(data);
+            log(written ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning, u"Bitmap written to clipboard"_s,
+                {{u"written"_s, written}, {u"pngBytes"_s, payload.png.size()}});
+            if (done)
+                done(written);
+        });
+    });
+}
+
+void ClipboardHelper::copyMediaFile(const QUrl& fileUrl)
+{
+    const QString path = fileUrl.toLocalFile();
+    log(DiagnosticLogLevel::info, u"Copy media file"_s, {{u"file"_s, fileName(fileUrl)}});
+    if (!QFileInfo::exists(path)) {
+        qCCritical(lcClipboard, "ClipboardHelper: media file not found %s", qUtf8Printable(fileName(fileUrl)));
+        log(DiagnosticLogLevel::error, u"Media file not found"_s, {{u"file"_s, fileName(fileUrl)}});
+        return;
+    }
+    auto* data = new QMimeData;
+    addFileURLs(*data, {fileUrl});
+    data->setText(path);
+    const bool written = writeToClipboard(data);
+    if (written)
+        tracker().record({fileUrl}, g_changeCount.load());
+    const QMimeData* current = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const qsizetype readback = current ? current->urls().size() : 0;
+    const QString types = currentTypes();
+    log(written && readback > 0 ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning,
+        u"Media file URL written to clipboard"_s,
+        {{u"file"_s, fileName(fileUrl)}, {u"writeObjects"_s, written}, {u"readbackCount"_s, readback},
+         {u"types"_s, types}, {u"itemTypes"_s, types}});
+}
+
+void ClipboardHelper::copyFileURLs(const QList<QUrl>& fileUrls)
+{
+    if (fileUrls.isEmpty())
+        return;
+    auto* data = new QMimeData;
+    addFileURLs(*data, fileUrls);
+    if (writeToClipboard(data)) {
+        tracker().record(fileUrls, g_changeCount.load());
+    } else {
+        qCCritical(lcClipboard, "Clipboard: failed to write %lld file url(s)", qlonglong(fileUrls.size()));
+        log(DiagnosticLogLevel::warning, u"File URLs clipboard write failed"_s, {{u"count"_s, fileUrls.size()}});
+    }
+    qCInfo(lcClipboard, "Clipboard: copied %lld file url(s)", qlonglong(fileUrls.size()));
+    log(DiagnosticLogLevel::info, u"Copy file URLs"_s, {{u"count"_s, fileUrls.size()}});
+}
+
+bool ClipboardHelper::isReferencedByGeneralPasteboard(const QUrl& fileUrl)
+{
+    const qint64 count = g_changeCount.load();
+    return tracker().contains(fileUrl, count);
+}
+
+qint64 ClipboardHelper::changeCount() { return g_changeCount.load(); }

@@ -1,30 +1,341 @@
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 
-PostCaptureActionHandler::PostCaptureActionHandler(QObject* parent) : QObject(parent) {}
+#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
+#include "Services/PostCapture/VideoFileMetadata.h"
+
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/History/CaptureHistoryRecord.h"
+#include "Services/History/CaptureHistoryStore.h"
+
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Preferences/PreferencesManager.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Platform/UserDefaults.h"
+#include "Shared/Services/FeatureAvailability.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcPostCapture, "dezavovuru.PostCaptureActionHandler")
+
+namespace {
+
+QString fileName(const QUrl& url) { return QFileInfo(url.toLocalFile()).fileName(); }
+
+void log(DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
+         const DiagnosticContext& context = {})
+{
+    DiagnosticLogger::shared().log(level, category, message, context);
+}
+
+} // namespace
+
+struct PostCaptureActionHandler::EditedCopy {
+    bool finished = false;
+    std::vector<std::function<void()>> waiting;  // the next copy, once this one is done
+};
+
+PostCaptureActionHandler::PostCaptureActionHandler(PreferencesProviding& preferences, QuickAccessManaging& quickAccess,
+                                                   SandboxFileAccessing& fileAccess,
+                                                   DadevovizaPresetAutoApplier& dadevovizaPresetAutoApplier,
+                                                   Services services, QObject* parent)
+    : QObject(parent),
+      m_preferences(preferences),
+      m_quickAccess(quickAccess),
+      m_fileAccess(fileAccess),
+      m_dadevovizaPresetAutoApplier(dadevovizaPresetAutoApplier),
+      m_services(std::move(services))
+{
+    Services& s = m_services;
+    if (!s.defaults)
+        s.defaults = &UserDefaults::shared();
+    if (!s.history)
+        s.history = &CaptureHistoryStore::shared();
+    if (!s.openAnnotationForItem)
+        s.openAnnotationForItem = [](const QuickAccessItem& item) { AnnotateManager::shared().openAnnotation(item); };
+    if (!s.openAnnotationForFile)
+        s.openAnnotationForFile = [](const QString& path, Session session) {
+            AnnotateManager::shared().openAnnotation(path, std::move(session));
+        };
+    if (!s.saveSessionData)
+        s.saveSessionData = [](Session session, const QUuid& id) {
+            AnnotateManager::shared().saveSessionData(std::move(session), id);
+        };
+    if (!s.persistSession)
+        s.persistSession = [](Session, const QString&) {
+            FeatureAvailability::shared().reportUnavailable(u"Annotation sessions"_s, DiagnosticLogCategory::annotate);
+            return false;
+        };
+    if (!s.isTempFile)
+        s.isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); };
+    if (!s.readVideoMetadata)
+        s.readVideoMetadata = &VideoFileMetadata::read;
+}
+
 PostCaptureActionHandler::~PostCaptureActionHandler() = default;
 
 PostCaptureActionHandler& PostCaptureActionHandler::shared()
 {
-    static auto* instance = new PostCaptureActionHandler;
+    static auto* instance = new PostCaptureActionHandler(PreferencesManager::shared(), QuickAccessManager::shared(),
+                                                         SandboxFileAccessManager::shared(),
+                                                         DadevovizaPresetAutoApplier::shared());
     return *instance;
 }
 
-void PostCaptureActionHandler::handleDadevovizaCapture(const QUrl&, bool, ItemCompletion done)
+void PostCaptureActionHandler::handleDadevovizaCapture(const QUrl& url, bool pinToScreen, ItemCompletion done)
 {
-    if (done)
-        done(nullptr);
+    executeActions(CaptureType::screenshot, url, false, pinToScreen,
+                   [this, url, done = std::move(done)](std::optional<QuickAccessItem> item) {
+                       addDadevovizaToHistory(url);
+                       if (done)
+                           done(std::move(item));
+                   });
 }
 
-void PostCaptureActionHandler::handleDadevovizaCaptures(const QList<QUrl>&, std::function<void()> done)
+void PostCaptureActionHandler::handleVideoCapture(const QUrl& url, bool skipQuickAccess, std::function<void()> done)
 {
-    if (done)
-        done();
+    executeActions(CaptureType::recording, url, skipQuickAccess, false,
+                   [this, url, done = std::move(done)](std::optional<QuickAccessItem>) {
+                       addVideoToHistory(url);
+                       if (done)
+                           done();
+                   });
 }
 
-void PostCaptureActionHandler::handleVideoCapture(const QUrl&, bool, std::function<void()> done)
+void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url, bool skipQuickAccess, bool pinToScreen,
+                                              ItemCompletion done)
 {
-    if (done)
-        done();
+    const QString path = url.toLocalFile();
+    const QString name = fileName(url);
+    const QString typeWord = toRaw(type).toString();
+    auto access = std::make_shared<ScopedAccess>(m_fileAccess.beginAccessingURL(path));
+    auto finish = [access, done = std::move(done)](std::optional<QuickAccessItem> item) {
+        access->stop();
+        if (done)
+            done(std::move(item));
+    };
+
+    if (!QFileInfo::exists(path)) {
+        qCCritical(lcPostCapture, "Capture file missing at %s, skipping post-capture actions", qUtf8Printable(name));
+        log(DiagnosticLogLevel::error, DiagnosticLogCategory::action, u"Post-capture actions skipped; file missing"_s,
+            {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
+        finish(std::nullopt);
+        return;
+    }
+    qCInfo(lcPostCapture, "Executing post-capture actions for %s: %s", qUtf8Printable(typeWord), qUtf8Printable(name));
+
+    const bool screenshot = type == CaptureType::screenshot;
+    Session session;
+    if (screenshot)
+        session = m_dadevovizaPresetAutoApplier.applyDefaultPresetIfNeeded(url);
+    if (session)
+        persistAnnotationSessionIfNeeded(session, url);
+
+    log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture actions started"_s,
+        {{u"captureType"_s, typeWord}, {u"fileName"_s, name},
+         {u"location"_s, m_services.isTempFile(path) ? u"temp"_s : u"export"_s}, {u"skipQuickAccess"_s, skipQuickAccess}});
+
+    if (m_preferences.isActionEnabled(AfterCaptureAction::copyFile, type)) {
+        copyToClipboard(url, !screenshot);
+        qCDebug(lcPostCapture, "Clipboard copy executed for %s", qUtf8Printable(name));
+        log(DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Post-capture clipboard action executed"_s,
+            {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
+    }
+
+    // The editor step, then the end: screenshots only.
+    auto openEditor = [this, path, name, session, finish](std::optional<QuickAccessItem> item) {
+        if (m_preferences.isActionEnabled(AfterCaptureAction::openAnnotate, CaptureType::screenshot)) {
+            if (item)
+                m_services.openAnnotationForItem(*item);
+            else
+                m_services.openAnnotationForFile(path, session);
+            qCDebug(lcPostCapture, "Annotate editor opened for %s", qUtf8Printable(name));
+            log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Post-capture annotate action executed"_s,
+                {{u"fileName"_s, name}});
+        }
+        finish(std::move(item));
+    };
+    auto afterQuickAccess = [this, screenshot, pinToScreen, path, name, openEditor,
+                             finish](std::optional<QuickAccessItem> item) {
+        if (!screenshot) {
+            finish(std::move(item));
+            return;
+        }
+        if (!pinToScreen) {
+            openEditor(std::move(item));
+            return;
+        }
+        auto pinned = [name, openEditor](std::optional<QuickAccessItem> pinnedItem) {
+            log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture pin action executed"_s,
+                {{u"fileName"_s, name}});
+            openEditor(std::move(pinnedItem));
+        };
+        if (item) {
+            m_quickAccess.pinDadevoviza(item->id);
+            pinned(std::move(item));
+        } else {
+            m_quickAccess.pinDadevoviza(path, pinned);
+        }
+    };
+
+    if (!skipQuickAccess && m_preferences.isActionEnabled(AfterCaptureAction::showQuickAccess, type)) {
+        auto shown = [this, screenshot, session, name, typeWord, afterQuickAccess](std::optional<QuickAccessItem> item) {
+            if (screenshot)
+                handOverSession(item, session);
+            qCDebug(lcPostCapture, "Quick access overlay shown for %s", qUtf8Printable(name));
+            log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture quick access action executed"_s,
+                {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
+            afterQuickAccess(std::move(item));
+        };
+        if (screenshot)
+            m_quickAccess.addDadevoviza(path, shown);
+        else
+            m_quickAccess.addVideo(path, shown);
+    } else {
+        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::action, u"Post-capture quick access action skipped"_s,
+            {{u"captureType"_s, typeWord}, {u"fileName"_s, name}, {u"skipQuickAccess"_s, skipQuickAccess}});
+        afterQuickAccess(std::nullopt);
+    }
 }
 
-void PostCaptureActionHandler::copyEditedCaptureToClipboardIfEnabled(CaptureType, const QUrl&) {}
+void PostCaptureActionHandler::handOverSession(const std::optional<QuickAccessItem>& item, const Session& session)
+{
+    if (item && session)
+        m_services.saveSessionData(session, item->id);
+}
+
+void PostCaptureActionHandler::persistAnnotationSessionIfNeeded(const Session& session, const QUrl& url)
+{
+    // A preset session holds the only copy of the capture as it was taken (the file now holds the
+    // composed image), so it is kept also while the history would not ask for it.
+    if (session)
+        m_services.persistSession(session, url.toLocalFile());
+}
+
+void PostCaptureActionHandler::handleDadevovizaCaptures(const QList<QUrl>& urls, std::function<void()> done)
+{
+    QList<QUrl> existing;
+    for (const QUrl& url : urls)
+        if (QFileInfo::exists(url.toLocalFile()))
+            existing.append(url);
+    if (existing.isEmpty()) {
+        log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Dezavovuru batch post-capture skipped; no files"_s,
+            {{u"requestedCount"_s, urls.size()}});
+        if (done)
+            done();
+        return;
+    }
+    if (existing.size() == 1) {
+        handleDadevovizaCapture(existing.front(), false, [done = std::move(done)](std::optional<QuickAccessItem>) {
+            if (done)
+                done();
+        });
+        return;
+    }
+    log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Dezavovuru batch post-capture started"_s,
+        {{u"count"_s, existing.size()}});
+    QHash<QString, Session> sessions;
+    for (const QUrl& url : existing) {
+        if (Session session = m_dadevovizaPresetAutoApplier.applyDefaultPresetIfNeeded(url)) {
+            sessions.insert(url.toLocalFile(), session);
+            persistAnnotationSessionIfNeeded(session, url);
+        }
+    }
+    if (m_preferences.isActionEnabled(AfterCaptureAction::copyFile, CaptureType::screenshot)) {
+        ClipboardHelper::copyFileURLs(existing);
+        log(DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Dezavovuru batch file URLs copied to clipboard"_s,
+            {{u"count"_s, existing.size()}});
+    }
+    runBatch(std::move(existing), std::move(sessions), std::move(done));
+}
+
+// The cards one after the other, then the editor for the first file, then the history records.
+void PostCaptureActionHandler::runBatch(QList<QUrl> urls, QHash<QString, Session> sessions, std::function<void()> done)
+{
+    struct Run {
+        QList<QUrl> urls;
+        QHash<QString, Session> sessions;
+        std::function<void()> done;
+        qsizetype next = 0;
+        std::function<void()> step;
+    };
+    auto run = std::make_shared<Run>(Run{std::move(urls), std::move(sessions), std::move(done), 0, {}});
+    const bool cards = m_preferences.isActionEnabled(AfterCaptureAction::showQuickAccess, CaptureType::screenshot);
+    run->step = [this, run, cards] {
+        if (cards && run->next < run->urls.size()) {
+            const QString path = run->urls[run->next++].toLocalFile();
+            m_quickAccess.addDadevoviza(path, [this, run, path](std::optional<QuickAccessItem> item) {
+                handOverSession(item, run->sessions.value(path));
+                run->step();
+            });
+            return;
+        }
+        const QUrl& first = run->urls.front();
+        if (m_preferences.isActionEnabled(AfterCaptureAction::openAnnotate, CaptureType::screenshot)) {
+            m_services.openAnnotationForFile(first.toLocalFile(), run->sessions.value(first.toLocalFile()));
+            log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate,
+                u"Dezavovuru batch opened first capture in Annotate"_s,
+                {{u"fileName"_s, fileName(first)}, {u"skippedCount"_s, run->urls.size() - 1}});
+        }
+        for (const QUrl& url : run->urls)
+            addDadevovizaToHistory(url);
+        auto finished = std::move(run->done);
+        run->step = nullptr;  // ends the cycle run -> step -> run
+        if (finished)
+            finished();
+    };
+    run->step();
+}
+
+void PostCaptureActionHandler::copyEditedCaptureToClipboardIfEnabled(CaptureType type, const QUrl& url)
+{
+    const QString typeWord = toRaw(type).toString();
+    const QString name = fileName(url);
+    if (!m_preferences.isActionEnabled(AfterCaptureAction::copyFile, type)) {
+        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard,
+            u"Edited capture clipboard copy skipped by preference"_s, {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
+        return;
+    }
+    if (type == CaptureType::recording) {
+        copyToClipboard(url, true);
+    } else {
+        auto task = std::make_shared<EditedCopy>();
+        const std::shared_ptr<EditedCopy> previous = std::exchange(m_editedClipboardTask, task);
+        ++m_pendingEditedCopies;
+        auto start = [this, task, url] {
+            ClipboardHelper::copyImageOffMain(url, [this, task] {
+                task->finished = true;
+                --m_pendingEditedCopies;
+                for (auto& next : std::exchange(task->waiting, {}))
+                    next();
+            });
+        };
+        if (previous && !previous->finished)
+            previous->waiting.push_back(std::move(start));
+        else
+            start();
+    }
+    qCDebug(lcPostCapture, "Clipboard re-copy executed for edited %s", qUtf8Printable(name));
+    log(DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Edited capture copied to clipboard"_s,
+        {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
+}
+
+void PostCaptureActionHandler::copyToClipboard(const QUrl& url, bool isVideo)
+{
+    if (isVideo) {
+        ClipboardHelper::copyMediaFile(url);
+        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard, u"File URL written to clipboard"_s,
+            {{u"fileName"_s, fileName(url)}, {u"kind"_s, u"video"_s}});
+    } else {
+        ClipboardHelper::copyImage(url);
+        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard, u"Image written to clipboard"_s,
+            {{u"fileName"_s, fileName(url)}});
+    }
+}

@@ -1,14 +1,41 @@
 #pragma once
 
 #include "Features/Preferences/CaptureType.h"
+#include "Features/QuickAccess/QuickAccessItem.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QUrl>
+#include <QUuid>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
-struct QuickAccessItem;
+class CaptureHistoryStore;
+class DadevovizaPresetAutoApplier;
+class PreferencesProviding;
+class QuickAccessManaging;
+class SandboxFileAccessing;
+class UserDefaults;
+struct AnnotationSessionData;
+struct VideoFileMetadata;
+
+// The editor, session and history services the handler reaches; empty members take the
+// process's own (AnnotateManager, the annotation session store, TempCaptureManager,
+// CaptureHistoryStore, the video metadata reader).
+struct PostCaptureServices {
+    using Session = std::shared_ptr<const AnnotationSessionData>;
+    std::function<void(const QuickAccessItem&)> openAnnotationForItem;
+    std::function<void(const QString& path, Session)> openAnnotationForFile;
+    std::function<void(Session, const QUuid& itemID)> saveSessionData;
+    std::function<bool(Session, const QString& path)> persistSession;
+    std::function<bool(const QString& path)> isTempFile;
+    std::function<VideoFileMetadata(const QString& path)> readVideoMetadata;
+    CaptureHistoryStore* history = nullptr;
+    UserDefaults* defaults = nullptr;
+};
 
 // The one place where a capture file that has just been written receives its follow-up actions:
 // the default canvas preset, then, as the after-capture matrix says, the clipboard, a
@@ -17,14 +44,19 @@ struct QuickAccessItem;
 class PostCaptureActionHandler : public QObject {
     Q_OBJECT
 public:
-    using ItemCompletion = std::function<void(const QuickAccessItem* item)>;  // null: no card
+    using ItemCompletion = std::function<void(std::optional<QuickAccessItem>)>;
+    using Session = std::shared_ptr<const AnnotationSessionData>;
 
-    explicit PostCaptureActionHandler(QObject* parent = nullptr);
+    using Services = PostCaptureServices;
+
+    PostCaptureActionHandler(PreferencesProviding& preferences, QuickAccessManaging& quickAccess,
+                             SandboxFileAccessing& fileAccess, DadevovizaPresetAutoApplier& dadevovizaPresetAutoApplier,
+                             Services services = {}, QObject* parent = nullptr);
     ~PostCaptureActionHandler() override;
 
     static PostCaptureActionHandler& shared();
 
-    // One saved screenshot; `done` gets the card made or pinned for it, or null.
+    // One saved screenshot; `done` gets the card made or pinned for it, or none.
     void handleDadevovizaCapture(const QUrl& url, bool pinToScreen, ItemCompletion done = {});
     // The files of one multi-display screenshot, in display order.
     void handleDadevovizaCaptures(const QList<QUrl>& urls, std::function<void()> done = {});
@@ -33,4 +65,27 @@ public:
     // After an editor or a card saved an edited capture: copies it again when copyFile is on for
     // `type`. Screenshot copies run one after the other off the GUI thread, so the last save wins.
     void copyEditedCaptureToClipboardIfEnabled(CaptureType type, const QUrl& url);
+
+    // Whether a re-copy of an edited screenshot is still pending.
+    bool hasPendingEditedClipboardCopy() const { return m_pendingEditedCopies > 0; }
+
+private:
+    void executeActions(CaptureType type, const QUrl& url, bool skipQuickAccess, bool pinToScreen, ItemCompletion done);
+    void copyToClipboard(const QUrl& url, bool isVideo);
+    void persistAnnotationSessionIfNeeded(const Session& session, const QUrl& url);
+    void handOverSession(const std::optional<QuickAccessItem>& item, const Session& session);
+    void addDadevovizaToHistory(const QUrl& url);
+    void addVideoToHistory(const QUrl& url);
+    void runBatch(QList<QUrl> urls, QHash<QString, Session> sessions, std::function<void()> done);
+
+    PreferencesProviding& m_preferences;
+    QuickAccessManaging& m_quickAccess;
+    SandboxFileAccessing& m_fileAccess;
+    DadevovizaPresetAutoApplier& m_dadevovizaPresetAutoApplier;
+    Services m_services;
+
+    // The latest re-copy of an edited screenshot; each one waits for the one before it.
+    struct EditedCopy;
+    std::shared_ptr<EditedCopy> m_editedClipboardTask;
+    int m_pendingEditedCopies = 0;
 };
