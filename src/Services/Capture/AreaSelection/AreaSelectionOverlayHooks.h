@@ -5,10 +5,12 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 class AreaSelectionOverlayView;
+class UserDefaults;
 enum class SelectionMode;
 
 // What the overlay view asks of the selection magnifier. The view works without one: the zoom is
@@ -42,9 +44,12 @@ struct AreaSelectionOverlayShortcutHint {
 
 namespace AreaSelectionOverlayHooks {
 // The overlay shortcut of a session of this mode (the recording variant for recording sessions);
-// none when the user removed it. Until the overlay shortcut settings are wired in this answers the
-// default, the A key.
+// none when the user removed it. By default the stored overlay shortcut (AreaSelectionOverlayShortcut),
+// named by its key on a US layout; a provider replaces that (for the in-overlay shortcut settings).
 using ShortcutHintProvider = std::function<std::optional<AreaSelectionOverlayShortcutHint>(SelectionMode)>;
 void setShortcutHintProvider(ShortcutHintProvider provider);
-std::optional<AreaSelectionOverlayShortcutHint> shortcutHint(SelectionMode mode);
+std::optional<AreaSelectionOverlayShortcutHint> shortcutHint(SelectionMode mode, UserDefaults& defaults);
+// The name of a key by its macOS virtual key code on a US layout ("A", "7", "Space"); empty when
+// the key has no name here.
+QString keyName(uint32_t keyCode);
 }  // namespace AreaSelectionOverlayHooks

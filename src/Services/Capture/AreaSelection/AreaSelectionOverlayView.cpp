@@ -367,7 +367,7 @@ void AreaSelectionOverlayView::updateModeHint()
     const bool regionWithDetection =
         m_interactionMode == AreaSelectionInteractionMode::manualRegion && isAutoWindowDetectionActive();
     if (m_allowsApplicationWindowSelection && !regionWithDetection)
-        shortcut = AreaSelectionOverlayHooks::shortcutHint(m_selectionMode);
+        shortcut = AreaSelectionOverlayHooks::shortcutHint(m_selectionMode, m_defaults);
     if (!shortcut || shortcut->isIndependent) {
         changeLayers([](AreaSelectionOverlayLayers& l) { l.modeHintHidden = true; });
         return;
