@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/DisplayGeometry.h"
+#include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Capture/MultiDisplayCapture.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
@@ -63,7 +64,7 @@ ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
     , m_clock(options.clock ? *options.clock : Clock::system())
     , m_options(std::move(options))
     , m_captureCompleted(std::make_unique<CaptureCompletionPublisher>())
-    , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock))
+    , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock, CaptureOutputNaming::imageBaseNameResolver(m_defaults)))
 {
     if (m_options.observeScreens)
         observeScreens();
