@@ -1,0 +1,384 @@
+#include "App/AppCoordinator.h"
+#include "App/AppDelegate.h"
+#include "App/AppEnvironment.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Status = VuroConfigurationAutoImportStatus;
+
+namespace {
+
+// Records every call as one line, in call order; deferred work waits until run.
+class RecordingServices : public AppCoordinatorServices {
+public:
+    QStringList steps;
+    UserDefaults store{QString()};
+    NotificationCenter center;
+    VuroConfigurationAutoImportResult importResult;
+    LegacyBrandingMigration::Result migration;
+    bool defaultsMigrated = false;
+    bool previousCrash = false;
+    std::optional<FeatureIntroCampaign> campaign;
+    std::optional<VuroConfigurationSyncCoordinator::SyncError> flushError;
+    std::vector<std::function<void()>> deferred;
+
+    void runDeferred()
+    {
+        // Work scheduled by deferred work runs too, in scheduling order.
+        for (size_t i = 0; i < deferred.size(); ++i)
+            deferred[i]();
+        deferred.clear();
+    }
+
+    UserDefaults& defaults() override { return store; }
+    NotificationCenter& notificationCenter() override { return center; }
+    void log(DiagnosticLogLevel, DiagnosticLogCategory, const QString& message, const DiagnosticContext& context,
+             std::source_location) override
+    {
+        QString line = u"log "_s + message;
+        for (auto it = context.map().begin(); it != context.map().end(); ++it)
+            line += u" "_s + it.key() + u"="_s + it.value();
+        steps << line;
+    }
+    void setApplicationIcon() override { steps << u"icon"_s; }
+    bool raiseCrashSentinel() override { steps << u"raiseCrashSentinel"_s; return previousCrash; }
+    void startLogSession() override { steps << u"startLogSession"_s; }
+    VuroConfigurationAutoImportResult importConfiguration() override { steps << u"importConfiguration"_s; return importResult; }
+    LegacyBrandingMigration::Result runLegacyBrandingMigration() override { steps << u"legacyBrandingMigration"_s; return migration; }
+    bool didMigrateDefaultsThisLaunch() override { return defaultsMigrated; }
+    void startConfigurationSync() override { steps << u"startConfigurationSync"_s; }
+    void scheduleConfigurationSync(VuroConfigurationSyncCoordinator::Reason) override { steps << u"scheduleLaunchSync"_s; }
+    void startLogCleanup() override { steps << u"startLogCleanup"_s; }
+    void startRecordingMetadataCleanup() override { steps << u"startRecordingMetadataCleanup"_s; }
+    void startHistoryRetention() override { steps << u"startHistoryRetention"_s; }
+    QString interfaceLanguage() override { return u"de"_s; }
+    void startOfflineTools(const QString& language) override { steps << u"startOfflineTools "_s + language; }
+    void setupStatusBar(ScreenCaptureViewModel*) override { steps << u"setupStatusBar"_s; }
+    void startHotKeys() override { steps << u"startHotKeys"_s; }
+    void runAfter(std::chrono::milliseconds delay, std::function<void()> work) override
+    {
+        steps << u"after %1ms"_s.arg(delay.count());
+        deferred.push_back(std::move(work));
+    }
+    void checkPermission(bool settle, std::function<void()> done) override
+    {
+        steps << u"checkPermission settle=%1"_s.arg(settle);
+        done();
+    }
+    void showConfigurationAccessOnboarding() override { steps << u"showConfigurationAccess"_s; }
+    void showOnboarding(bool force) override { steps << u"showOnboarding force=%1"_s.arg(force); }
+    std::optional<FeatureIntroCampaign> pendingFeatureCampaign() override { steps << u"pendingCampaign"_s; return campaign; }
+    void showFeatureCampaign(const FeatureIntroCampaign& c) override { steps << u"showCampaign "_s + c.id; }
+    void handleDeepLink(ScreenCaptureViewModel*, const QUrl& url) override { steps << u"deepLink "_s + url.toString(); }
+    std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
+    flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason) override
+    {
+        steps << u"flushConfigurationSync"_s;
+        if (flushError)
+            return std::unexpected(*flushError);
+        return std::optional<VuroConfigurationSyncCoordinator::SyncResult>{};
+    }
+    void lowerCrashSentinel() override { steps << u"lowerCrashSentinel"_s; }
+    void stopLogCleanup() override { steps << u"stopLogCleanup"_s; }
+    void stopRecordingMetadataCleanup() override { steps << u"stopRecordingMetadataCleanup"_s; }
+    void stopConfigurationSync() override { steps << u"stopConfigurationSync"_s; }
+    void flushLog() override { steps << u"flushLog"_s; }
+};
+
+std::unique_ptr<AppCoordinator> makeCoordinator(RecordingServices& services)
+{
+    return std::make_unique<AppCoordinator>(std::make_unique<AppEnvironment>(nullptr), services);
+}
+
+QStringList without(QStringList steps, const QString& prefix)
+{
+    steps.removeIf([&](const QString& s) { return s.startsWith(prefix); });
+    return steps;
+}
+
+} // namespace
+
+TEST(AppCoordinator, LaunchAndShutdownRunTheirStepsInOrder)
+{
+    RecordingServices services;
+    services.importResult.status = Status::skippedMissingFile;
+    services.importResult.fileURL = u"/home/u/.config/vuro-screenshot/config.toml"_s;
+    services.previousCrash = true;
+    services.campaign = FeatureIntroCampaign{u"smart"_s, std::nullopt};
+    auto coordinator = makeCoordinator(services);
+
+    coordinator->applicationDidFinishLaunching();
+    const QStringList launch = {
+        u"icon"_s,
+        u"raiseCrashSentinel"_s,
+        u"startLogSession"_s,
+        u"log App launch sequence started previousCrash=true"_s,
+        u"importConfiguration"_s,
+        u"log TOML configuration auto-apply skipped; file missing file=/home/u/.config/vuro-screenshot/config.toml"_s,
+        u"legacyBrandingMigration"_s,
+        u"startConfigurationSync"_s,
+        u"scheduleLaunchSync"_s,
+        u"startLogCleanup"_s,
+        u"startRecordingMetadataCleanup"_s,
+        u"startHistoryRetention"_s,
+        u"log Background schedulers started"_s,
+        u"startOfflineTools de"_s,
+        u"setupStatusBar"_s,
+        u"log Status bar controller configured"_s,
+        u"startHotKeys"_s,
+        u"after 300ms"_s,
+        u"log App notifications observed observerCount=1"_s,
+    };
+    EXPECT_EQ(services.steps, launch);
+
+    services.steps.clear();
+    services.store.set(u"hasSeenSmartElementIntro"_s, true);
+    services.runDeferred();
+    EXPECT_EQ(services.steps, (QStringList{u"checkPermission settle=0"_s, u"log Splash presentation scheduled"_s,
+                                           u"showOnboarding force=0"_s, u"after 1500ms"_s, u"pendingCampaign"_s,
+                                           u"showCampaign smart"_s}));
+    EXPECT_FALSE(services.store.value(u"hasSeenSmartElementIntro"_s).isValid());
+
+    services.steps.clear();
+    coordinator->applicationWillTerminate();
+    coordinator->applicationWillTerminate();
+    EXPECT_EQ(services.steps, (QStringList{u"flushConfigurationSync"_s, u"log App terminated normally"_s, u"lowerCrashSentinel"_s,
+                                           u"stopLogCleanup"_s, u"stopRecordingMetadataCleanup"_s, u"stopConfigurationSync"_s,
+                                           u"flushLog"_s}));
+    EXPECT_EQ(coordinator->observerCount(), 0);
+}
+
+TEST(AppCoordinator, WritesOnlyAbsentLaunchDefaults)
+{
+    RecordingServices services;
+    services.store.set(u"history.maxCount"_s, QVariant::fromValue<qint64>(0));
+    services.store.set(u"urlSchemeEnabled"_s, u"yes"_s);
+    services.store.registerDefaults({{u"history.openOnLaunch"_s, true}});
+    makeCoordinator(services)->applicationDidFinishLaunching();
+
+    const struct { const char16_t* key; QVariant value; } expected[] = {
+        {u"diagnostics.retentionDays", QVariant::fromValue<qint64>(3)},
+        {u"urlSchemeEnabled", u"yes"_s},
+        {u"history.enabled", true},
+        {u"history.retentionDays", QVariant::fromValue<qint64>(30)},
+        {u"history.maxCount", QVariant::fromValue<qint64>(0)},
+        {u"history.floating.enabled", true},
+        {u"history.floating.position", u"topCenter"_s},
+        {u"history.floating.maxDisplayedItems", QVariant::fromValue<qint64>(10)},
+    };
+    for (const auto& c : expected)
+        EXPECT_EQ(services.store.value(QString::fromUtf16(c.key)), c.value) << QString::fromUtf16(c.key);
+    // A registered default counts as present.
+    EXPECT_FALSE(services.store.hasStoredValue(u"history.openOnLaunch"_s));
+}
+
+TEST(AppCoordinator, LaunchSyncAndStartupPresentationFollowTheImport)
+{
+    const struct {
+        Status status;
+        bool migrated;
+        bool onboardingCompleted;
+        bool prompted;
+        bool launchSync;
+        bool configurationAccess;
+    } cases[] = {
+        {Status::applied, false, true, false, false, false},
+        {Status::applied, true, true, false, true, false},
+        {Status::skippedUnchanged, false, true, false, true, false},
+        {Status::failed, false, false, false, true, false},
+        {Status::skippedPermissionRequired, false, true, false, true, true},
+        {Status::skippedPermissionRequired, false, true, true, true, false},
+        {Status::skippedPermissionRequired, false, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        RecordingServices services;
+        services.importResult.status = c.status;
+        services.migration.didMigrate = c.migrated;
+        services.store.set(u"onboardingCompleted"_s, c.onboardingCompleted);
+        services.store.set(u"configuration.accessOnboardingPrompted"_s, c.prompted);
+        auto coordinator = makeCoordinator(services);
+        coordinator->applicationDidFinishLaunching();
+        services.runDeferred();
+        const auto trace = QStringLiteral("status %1 migrated %2 completed %3 prompted %4")
+                               .arg(int(c.status)).arg(c.migrated).arg(c.onboardingCompleted).arg(c.prompted);
+        EXPECT_EQ(services.steps.contains(u"scheduleLaunchSync"_s), c.launchSync) << trace;
+        EXPECT_EQ(services.steps.contains(u"showConfigurationAccess"_s), c.configurationAccess) << trace;
+        EXPECT_EQ(services.steps.contains(u"showOnboarding force=0"_s), !c.configurationAccess) << trace;
+        EXPECT_EQ(services.steps.contains(u"pendingCampaign"_s), !c.configurationAccess) << trace;
+        EXPECT_EQ(services.steps.contains(QStringLiteral("checkPermission settle=%1").arg(c.onboardingCompleted)), true) << trace;
+        if (c.configurationAccess)
+            EXPECT_EQ(services.store.boolValue(u"configuration.accessOnboardingPrompted"_s), true);
+    }
+}
+
+TEST(AppCoordinator, ImportAndMigrationOutcomesAreLogged)
+{
+    RecordingServices services;
+    services.importResult.status = Status::failed;
+    services.importResult.fileURL = u"/c.toml"_s;
+    services.importResult.importResult = VuroConfigurationImportResult{2, 1, 3};
+    services.importResult.errorMessage = u"bad table"_s;
+    services.migration.didMigrate = true;
+    services.migration.error = LegacyBrandingMigration::Error{u"Desktop is read-only"_s};
+    services.flushError = VuroConfigurationSyncCoordinator::SyncError{u"disk full"_s};
+    auto coordinator = makeCoordinator(services);
+    coordinator->applicationDidFinishLaunching();
+    coordinator->applicationWillTerminate();
+
+    const QStringList logs = services.steps.filter(u"log "_s);
+    EXPECT_TRUE(logs.contains(u"log TOML configuration auto-apply failed changes=2 error=bad table errors=3 file=/c.toml warnings=1"_s))
+        << logs.join(u'\n');
+    EXPECT_TRUE(logs.contains(u"log Legacy capture folder and filename defaults migrated"_s));
+    const auto migrationFailure = logs.filter(u"Legacy capture folder migration failed: Desktop is read-only"_s);
+    ASSERT_EQ(migrationFailure.size(), 1);
+    EXPECT_TRUE(migrationFailure[0].contains(u"code=0"_s) && migrationFailure[0].contains(u"domain="_s));
+    EXPECT_EQ(logs.filter(u"TOML configuration sync before termination failed: disk full"_s).size(), 1);
+    // A failed flush does not stop the rest of the shutdown.
+    EXPECT_TRUE(services.steps.contains(u"lowerCrashSentinel"_s));
+}
+
+TEST(AppCoordinator, OnboardingNotificationOpensOnboardingUntilShutdown)
+{
+    RecordingServices services;
+    auto coordinator = makeCoordinator(services);
+    coordinator->applicationDidFinishLaunching();
+
+    services.steps.clear();
+    services.center.post(u"showOnboarding"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(services.steps, (QStringList{u"log Onboarding requested from notification"_s, u"showOnboarding force=1"_s}));
+
+    coordinator->applicationWillTerminate();
+    services.steps.clear();
+    services.center.post(u"showOnboarding"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(services.steps.isEmpty()) << services.steps.join(u'\n');
+}
+
+// MARK: - Delegate
+
+namespace {
+
+struct DelegateFixture {
+    RecordingServices services;
+    QStringList calls;
+    AppLaunchPolicy policy;
+    bool databaseReady = true;
+
+    AppDelegateHooks hooks()
+    {
+        AppDelegateHooks h;
+        h.launchPolicyProvider = [this] { calls << u"policy"_s; return policy; };
+        h.nonProductionLoginItemCleanup = [this] { calls << u"loginItemCleanup"_s; };
+        h.siblingTerminator = [this](const QList<qint64>&) { calls << u"siblings"_s; };
+        h.terminateApplication = [this] { calls << u"terminate"_s; };
+        h.sandboxDataMigrationGate = [this] { calls << u"migrationGate"_s; return true; };
+        h.databaseGate = [this] { calls << u"databaseGate"_s; return databaseReady; };
+        h.cleanupOrphanedTemporaryCaptures = [this] { calls << u"tempSweep"_s; };
+        h.makeCoordinator = [this] { calls << u"coordinator"_s; return makeCoordinator(services); };
+        h.applyActivationPolicy = [this] { calls << u"activationPolicy"_s; };
+        h.openImage = [this](const QUrl& url) { services.steps << u"open "_s + url.fileName(); };
+        h.viewModel = [] { return nullptr; };
+        h.openPreferences = [this](std::optional<PreferencesTab> tab) { calls << (tab ? u"preferences general"_s : u"preferences"_s); };
+        return h;
+    }
+};
+
+QStringList deliveries(const QStringList& steps)
+{
+    QStringList out;
+    for (const QString& s : steps)
+        if (s.startsWith(u"deepLink "_s) || s.startsWith(u"open "_s))
+            out << s;
+    return out;
+}
+
+} // namespace
+
+TEST(AppDelegate, QueuedLinksAndFilesReplayInArrivalOrderAfterLaunch)
+{
+    DelegateFixture f;
+    AppDelegate delegate(f.hooks());
+    delegate.handleGetURLEvent(u"didorazozavoru://capture/area"_s);
+    delegate.openURLs({QUrl(u"https://example.com/a.png"_s), QUrl::fromLocalFile(u"/tmp/one.png"_s)});
+    delegate.handleGetURLEvent(u"didorazozavoru://history"_s);
+    delegate.openURLs({QUrl::fromLocalFile(u"/tmp/two.png"_s)});
+    delegate.handleGetURLEvent(u""_s);
+    EXPECT_TRUE(delegate.applicationShouldHandleReopen(false));
+    EXPECT_FALSE(f.calls.contains(u"preferences general"_s));
+    EXPECT_TRUE(deliveries(f.services.steps).isEmpty());
+
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(f.calls, (QStringList{u"policy"_s, u"loginItemCleanup"_s, u"siblings"_s, u"migrationGate"_s, u"databaseGate"_s,
+                                    u"tempSweep"_s, u"coordinator"_s, u"activationPolicy"_s}));
+    EXPECT_EQ(deliveries(f.services.steps), (QStringList{u"deepLink didorazozavoru://capture/area"_s,
+                                                         u"deepLink didorazozavoru://history"_s, u"open one.png"_s,
+                                                         u"open two.png"_s}));
+    // The replay follows the launch sequence and comes before its deferred presentation.
+    EXPECT_LT(f.services.steps.indexOf(u"log App notifications observed observerCount=1"_s),
+              f.services.steps.indexOf(u"deepLink didorazozavoru://capture/area"_s));
+
+    f.services.steps.clear();
+    delegate.handleGetURLEvent(u"didorazozavoru://settings"_s);
+    delegate.openURLs({QUrl::fromLocalFile(u"/tmp/three.png"_s)});
+    EXPECT_EQ(deliveries(f.services.steps), (QStringList{u"deepLink didorazozavoru://settings"_s, u"open three.png"_s}));
+    EXPECT_TRUE(delegate.pendingDeepLinkURLs().isEmpty());
+    EXPECT_TRUE(delegate.pendingOpenFileURLs().isEmpty());
+}
+
+TEST(AppDelegate, LaunchThatStopsEarlyNeverReplays)
+{
+    const struct { bool interactive; bool yield; bool databaseReady; const char16_t* last; } cases[] = {
+        {false, false, true, u"policy"},
+        {true, true, true, u"terminate"},
+        {true, false, false, u"databaseGate"},
+    };
+    for (const auto& c : cases) {
+        DelegateFixture f;
+        f.policy.shouldStartInteractiveApplication = c.interactive;
+        f.policy.shouldYieldToRunningProductionInstance = c.yield;
+        f.databaseReady = c.databaseReady;
+        AppDelegate delegate(f.hooks());
+        delegate.handleGetURLEvent(u"didorazozavoru://capture"_s);
+        delegate.openURLs({QUrl::fromLocalFile(u"/tmp/x.png"_s)});
+        delegate.applicationDidFinishLaunching();
+        EXPECT_EQ(f.calls.last(), QString::fromUtf16(c.last));
+        EXPECT_EQ(delegate.coordinator(), nullptr);
+        EXPECT_TRUE(deliveries(f.services.steps).isEmpty());
+        EXPECT_EQ(delegate.pendingDeepLinkURLs().size(), 1);
+        delegate.applicationShouldHandleReopen(false);
+        EXPECT_FALSE(f.calls.contains(u"preferences general"_s));
+        delegate.applicationWillTerminate();
+        EXPECT_FALSE(f.services.steps.contains(u"log App terminated normally"_s));
+    }
+}
+
+TEST(AppDelegate, ReopenAndDockMenu)
+{
+    DelegateFixture f;
+    AppDelegate delegate(f.hooks());
+    delegate.applicationDidFinishLaunching();
+    EXPECT_TRUE(delegate.applicationShouldHandleReopen(true));
+    EXPECT_FALSE(f.calls.contains(u"preferences general"_s));
+    EXPECT_TRUE(delegate.applicationShouldHandleReopen(false));
+    EXPECT_EQ(f.calls.count(u"preferences general"_s), 1);
+
+    QStringList names;
+    for (const DockMenuItem& item : delegate.dockMenu())
+        names << (item.isSeparator() ? u"-"_s : item.actionName + u":"_s + item.title);
+    EXPECT_EQ(names, (QStringList{u"capture:Dezavovuru"_s, u"scrollshot:Scrollshot"_s, u"record:Record Screen"_s,
+                                  u"image-to-text:Image to Text"_s, u"-"_s, u"preferences:"_s + delegate.dockMenu().last().title}));
+    // Capture entries without a view model do nothing; an unknown name is refused.
+    EXPECT_TRUE(delegate.performDockAction(u"capture"_s));
+    EXPECT_FALSE(delegate.performDockAction(u"Capture"_s));
+    EXPECT_TRUE(delegate.performDockAction(u"preferences"_s));
+    EXPECT_EQ(f.calls.count(u"preferences general"_s), 2);
+}

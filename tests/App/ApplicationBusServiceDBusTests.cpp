@@ -1,0 +1,89 @@
+#include "App/ApplicationBusService.h"
+
+#include <QDBusConnection>
+#include <QSignalSpy>
+#include <QtConcurrent>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
+{
+    const struct {
+        QStringList arguments;
+        QStringList urls;
+        std::optional<QString> action;
+    } cases[] = {
+        {{u"didorazozavoru://capture/area"_s}, {u"didorazozavoru://capture/area"_s}, std::nullopt},
+        {{u"shot.png"_s, u"../b/c.png"_s, u"/abs/d.png"_s}, {u"file:///work/dir/shot.png"_s, u"file:///work/b/c.png"_s, u"file:///abs/d.png"_s}, std::nullopt},
+        {{u"--action=capture"_s}, {}, u"capture"_s},
+        {{u"--action"_s, u"captureFullscreen"_s, u"--verbose"_s}, {}, u"captureFullscreen"_s},
+        {{u"a:b.png"_s, u"file:///x/y.png"_s}, {u"file:///work/dir/a:b.png"_s, u"file:///x/y.png"_s}, std::nullopt},
+        {{u"--action"_s}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const LaunchRequest request = LaunchRequest::fromArguments(c.arguments, u"/work/dir"_s);
+        QStringList urls;
+        for (const QUrl& url : request.urls)
+            urls << url.toString();
+        EXPECT_EQ(urls, c.urls) << c.arguments.join(u' ');
+        EXPECT_EQ(request.action, c.action) << c.arguments.join(u' ');
+    }
+}
+
+TEST(ApplicationBusService, SecondStartHandsItsRequestToTheFirst)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+
+    ApplicationBusService first(bus);
+    ASSERT_EQ(first.claim(), ApplicationBusService::Claim::primary);
+
+    // The second start has a connection of its own, as another process would.
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
+    ASSERT_TRUE(other.isConnected());
+    {
+        ApplicationBusService second(other);
+        EXPECT_EQ(second.claim(), ApplicationBusService::Claim::secondary);
+    }
+
+    QSignalSpy opened(&first, &ApplicationBusService::openRequested);
+    QSignalSpy actions(&first, &ApplicationBusService::actionRequested);
+    QSignalSpy activations(&first, &ApplicationBusService::activateRequested);
+
+    // The first instance answers on this thread, so the blocking hand-over runs on another.
+    const auto handOver = [&other](const LaunchRequest& request) {
+        return QtConcurrent::run([other, request] { return ApplicationBusService::forward(other, request); });
+    };
+    LaunchRequest links = LaunchRequest::fromArguments({u"didorazozavoru://history"_s, u"/tmp/a b.png"_s}, u"/"_s);
+    auto done = handOver(links);
+    ASSERT_TRUE(opened.wait(10000));
+    done.waitForFinished();
+    EXPECT_TRUE(done.result());
+    const auto urls = opened.takeFirst().at(0).value<QList<QUrl>>();
+    ASSERT_EQ(urls.size(), 2);
+    EXPECT_EQ(urls[0], QUrl(u"didorazozavoru://history"_s));
+    EXPECT_EQ(urls[1].toLocalFile(), u"/tmp/a b.png"_s);
+
+    done = handOver(LaunchRequest::fromArguments({u"--action=captureFullscreen"_s}, u"/"_s));
+    ASSERT_TRUE(actions.wait(10000));
+    done.waitForFinished();
+    EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
+
+    done = handOver(LaunchRequest{});
+    ASSERT_TRUE(activations.wait(10000));
+    done.waitForFinished();
+    EXPECT_TRUE(done.result());
+    EXPECT_TRUE(opened.isEmpty());
+    QDBusConnection::disconnectFromBus(u"second-start"_s);
+}
+
+TEST(ApplicationBusService, HandOverWithoutARunningInstanceFails)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    EXPECT_FALSE(ApplicationBusService::forward(bus, LaunchRequest::fromArguments({u"--action=capture"_s}, u"/"_s), 2000));
+}

@@ -1,0 +1,98 @@
+#include "App/MenuBar/MenuBarIconStyle.h"
+#include "App/MenuBarIconRenderer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage squareIcon(int size, QRect opaque, int alpha = 255)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(opaque, QColor(0, 0, 0, alpha));
+    return image;
+}
+
+} // namespace
+
+TEST(MenuBarIconRenderer, CustomImageIsFittedByItsVisiblePixels)
+{
+    const struct {
+        const char* name;
+        QImage image;
+        QRectF expected;
+    } cases[] = {
+        {"content fills the file", squareIcon(18, QRect(0, 0, 18, 18)), QRectF(0.99, 0.99, 16.02, 16.02)},
+        // 9 x 9 in the centre: the box measured at 128 px is a little wider than half, so about x1.78.
+        {"content is a centred half", squareIcon(18, QRect(4, 4, 9, 9)), QRectF(-7.02, -7.02, 32.04, 32.04)},
+        {"fully transparent", squareIcon(18, QRect()), QRectF(0.99, 0.99, 16.02, 16.02)},
+        {"alpha 7 is not content", squareIcon(18, QRect(0, 0, 18, 18), 7), QRectF(0.99, 0.99, 16.02, 16.02)},
+        {"wide transparent file", QImage(36, 18, QImage::Format_ARGB32), QRectF(0.99, 4.995, 16.02, 8.01)},
+    };
+    for (const auto& c : cases) {
+        QImage image = c.image;
+        if (image.width() == 36)
+            image.fill(Qt::transparent);
+        const auto rect = MenuBarIconRenderer::customImageRect(image.size(), MenuBarIconRenderer::alphaBoundingBox(image));
+        ASSERT_TRUE(rect) << c.name;
+        if (std::string_view(c.name) == "content is a centred half") {
+            // Scale = 0.89 / f with f the box's relative extent measured on the stretched raster.
+            const qreal scale = rect->width() / 18;
+            EXPECT_NEAR(scale, 1.78, 0.03) << c.name;
+            EXPECT_NEAR(rect->center().x(), 9, 1e-9) << c.name;
+            continue;
+        }
+        EXPECT_NEAR(rect->x(), c.expected.x(), 1e-6) << c.name;
+        EXPECT_NEAR(rect->y(), c.expected.y(), 1e-6) << c.name;
+        EXPECT_NEAR(rect->width(), c.expected.width(), 1e-6) << c.name;
+        EXPECT_NEAR(rect->height(), c.expected.height(), 1e-6) << c.name;
+    }
+}
+
+TEST(MenuBarIconRenderer, ImportKeepsTheFileAndRefusesNonImages)
+{
+    QTemporaryDir dir;
+    const MenuBarIconRenderer renderer(dir.path());
+    EXPECT_FALSE(renderer.hasCustomIcon());
+    renderer.removeCustomIcon();  // nothing there: nothing happens
+    EXPECT_FALSE(renderer.customIconModificationDate());
+
+    const QString jpeg = dir.filePath(u"icon.jpg"_s);
+    ASSERT_TRUE(squareIcon(18, QRect(2, 2, 14, 14)).convertToFormat(QImage::Format_RGB32).save(jpeg, "JPEG"));
+    ASSERT_TRUE(renderer.saveCustomIcon(jpeg));
+    ASSERT_TRUE(renderer.hasCustomIcon());
+    EXPECT_EQ(*renderer.customIconURL(), dir.path() + u"/MenuBarIcon/custom.png"_s);
+    QFile source(jpeg), copy(*renderer.customIconURL());
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(source.readAll(), copy.readAll());
+    EXPECT_TRUE(renderer.customIconModificationDate());
+    const auto image = renderer.statusImage(MenuBarIconStyle::custom);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size() / image->devicePixelRatio(), QSize(18, 18));
+
+    const QString text = dir.filePath(u"notes.txt"_s);
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not an image");
+    notes.close();
+    EXPECT_FALSE(renderer.saveCustomIcon(text));
+    EXPECT_TRUE(renderer.hasCustomIcon());  // the earlier icon stays
+
+    renderer.removeCustomIcon();
+    EXPECT_FALSE(renderer.hasCustomIcon());
+    // Without a custom icon the custom style still draws something.
+    EXPECT_TRUE(renderer.statusImage(MenuBarIconStyle::custom));
+    EXPECT_TRUE(renderer.statusImage(MenuBarIconStyle::default_));
+
+    const MenuBarIconRenderer homeless(std::nullopt);
+    EXPECT_FALSE(homeless.customIconURL());
+    EXPECT_FALSE(homeless.saveCustomIcon(jpeg));
+}
