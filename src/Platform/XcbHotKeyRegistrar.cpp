@@ -97,7 +97,7 @@ void XcbHotKeyRegistrar::unregisterHotKey(uint32_t id)
     ungrab(it->second);
     m_keysDown.erase(it->second.keycode);
     m_grabs.erase(it);
-    xcb_flush(m_connection);
+    sync();
 }
 
 void XcbHotKeyRegistrar::unregisterAll()
@@ -107,7 +107,15 @@ void XcbHotKeyRegistrar::unregisterAll()
     m_grabs.clear();
     m_keysDown.clear();
     if (m_connection)
-        xcb_flush(m_connection);
+        sync();
+}
+
+void XcbHotKeyRegistrar::sync()
+{
+    // A round trip: the server has carried out every request sent before it, so a released key
+    // is free for other clients when the call returns.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    scheduleDrain();
 }
 
 std::set<uint16_t> XcbHotKeyRegistrar::lockVariants() const
@@ -140,7 +148,7 @@ std::expected<void, HotKeyRegistrationError> XcbHotKeyRegistrar::grab(const Grab
         // Only our own grabs are released: another client's grab of the same keys stays.
         for (const uint16_t variant : held)
             xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
-        xcb_flush(m_connection);
+        sync();
     }
     scheduleDrain();
     if (failure)

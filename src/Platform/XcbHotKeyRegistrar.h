@@ -38,6 +38,7 @@ private:
     void ungrab(const Grab& grab);
     std::set<uint16_t> lockVariants() const;
     void readNumLockMask();
+    void sync();
     void scheduleDrain();
     void drainEvents();
 
