@@ -3,6 +3,7 @@
 #include "Features/Capture/ShortcutAction.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 
@@ -95,7 +96,14 @@ KeyboardShortcutManager& KeyboardShortcutManager::shared()
 {
     // Both live until the process ends; the display server drops the grabs with the connection.
     static HotKeyRegistrar* registrar = HotKeyRegistrar::create().release();
-    static auto* manager = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared());
+    static auto* manager = [] {
+        ScreenRecordingManager& recorder = ScreenRecordingManager::shared();
+        auto* made = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared(),
+                                                 [&recorder] { return recorder.state() != RecordingState::idle; });
+        QObject::connect(&recorder, &ScreenRecordingManager::stateChanged, made,
+                         [made](RecordingState state) { made->recordingSessionActivityChanged(state != RecordingState::idle); });
+        return made;
+    }();
     return *manager;
 }
 
