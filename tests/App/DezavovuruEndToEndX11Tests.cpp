@@ -1,0 +1,271 @@
+// The built program, started as a child process in a home, X server and session bus of its own.
+
+#include "Features/Preferences/AfterCaptureAction.h"
+#include "Features/Preferences/CaptureType.h"
+#include "Features/Preferences/PreferencesManager.h"
+#include "Platform/KeyCodeMapping.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Shortcuts/ShortcutConfig.h"
+#include "support/PrivateXServer.h"
+#include "support/TempHome.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QImage>
+#include <QThread>
+#include <QUrl>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Waits (processing events) until `condition` holds or `timeoutMs` passed.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// A plain X client on the private server: types with XTest and reads the clipboard.
+class Client {
+public:
+    explicit Client(const QString& display)
+    {
+        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        m_window = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_flush(m_c);
+    }
+    ~Client() { xcb_disconnect(m_c); }
+
+    xcb_atom_t atom(const char* name) const
+    {
+        auto* reply = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return a;
+    }
+    bool selectionOwned(const char* selection) const
+    {
+        auto* reply = xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, atom(selection)), nullptr);
+        const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+        free(reply);
+        return owned;
+    }
+    void type(std::initializer_list<uint8_t> keys)
+    {
+        const std::vector<uint8_t> held(keys);
+        for (const uint8_t k : held)
+            xcb_test_fake_input(m_c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        for (auto it = held.rbegin(); it != held.rend(); ++it)
+            xcb_test_fake_input(m_c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+    // The clipboard converted to `target`: the property's type name and bytes (an INCR transfer
+    // answers its type and no bytes). Nothing when the owner refused or did not answer.
+    std::optional<std::pair<QByteArray, QByteArray>> clipboard(const char* target)
+    {
+        const xcb_atom_t property = atom("DZ_E2E_CLIPBOARD");
+        xcb_convert_selection(m_c, m_window, atom("CLIPBOARD"), atom(target), property, XCB_CURRENT_TIME);
+        xcb_flush(m_c);
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            xcb_generic_event_t* event = xcb_poll_for_event(m_c);
+            if (!event) {
+                QThread::msleep(10);
+                continue;
+            }
+            const bool notify = (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
+            const xcb_atom_t got = notify ? reinterpret_cast<xcb_selection_notify_event_t*>(event)->property : 0;
+            free(event);
+            if (!notify)
+                continue;
+            if (got == XCB_ATOM_NONE)
+                return std::nullopt;
+            auto* reply = xcb_get_property_reply(m_c, xcb_get_property(m_c, 1, m_window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24), nullptr);
+            if (!reply)
+                return std::nullopt;
+            QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)),
+                             xcb_get_property_value_length(reply));
+            const QByteArray typeName = atomName(reply->type);
+            free(reply);
+            return std::pair{typeName, bytes};
+        }
+        return std::nullopt;
+    }
+    QByteArray atomName(xcb_atom_t a) const
+    {
+        auto* reply = xcb_get_atom_name_reply(m_c, xcb_get_atom_name(m_c, a), nullptr);
+        QByteArray name = reply ? QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply)) : QByteArray();
+        free(reply);
+        return name;
+    }
+    QList<QByteArray> clipboardTargets()
+    {
+        QList<QByteArray> names;
+        if (const auto targets = clipboard("TARGETS")) {
+            const auto* atoms = reinterpret_cast<const xcb_atom_t*>(targets->second.constData());
+            for (qsizetype i = 0; i < targets->second.size() / qsizetype(sizeof(xcb_atom_t)); ++i)
+                names << atomName(atoms[i]);
+        }
+        return names;
+    }
+
+private:
+    xcb_connection_t* m_c;
+    xcb_window_t m_root;
+    xcb_window_t m_window;
+};
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(DezavovuruEndToEnd, CapturesFromHotKeyAndMenuActionThenEndsNormally)
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program;
+
+    TempHome home;
+    PrivateXServer x;
+    ASSERT_TRUE(x.isRunning()) << x.failure();
+    Client client(x.displayName());
+
+    QProcessEnvironment env = home.environment();
+    env.insert(u"DISPLAY"_s, x.displayName());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+
+    // A tray host, so the program shows its item there.
+    QProcess tray;
+    tray.setProcessEnvironment(env);
+    tray.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s, u"request"_s, u"--height"_s, u"24"_s});
+    ASSERT_TRUE(tray.waitForStarted()) << "trayer is not installed";
+    ASSERT_TRUE(waitFor([&] { return client.selectionOwned("_NET_SYSTEM_TRAY_S0"); }, 15000));
+
+    // A session bus of the test's own: the program takes its well-known name there.
+    QProcess bus;
+    bus.setProcessEnvironment(env);
+    bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+    ASSERT_TRUE(bus.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return bus.canReadLine(); }, 10000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
+
+    // Settings as a user would have them: the full-screen hot key Ctrl+Shift+3, copies to the
+    // clipboard after a capture, and a file-name template of one's own.
+    {
+        UserDefaults defaults(home.paths().userDefaultsFile());
+        defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
+        defaults.set(u"fullscreenShortcut"_s, ShortcutConfig::defaultFullscreen.toJson());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-capture"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+        PreferencesManager preferences(defaults);
+        preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, true);
+    }
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    ASSERT_TRUE(app.waitForStarted());
+
+    const QString logs = home.paths().logs();
+    const auto log = [&] {
+        QString text;
+        for (const QFileInfo& file : QDir(logs).entryInfoList({u"vuro_*.txt"_s}, QDir::Files))
+            text += readAll(file.absoluteFilePath());
+        return text;
+    };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    EXPECT_FALSE(log().contains(u"System tray unavailable"_s));
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Registered shortcut fullscreen"_s); }, 10000)) << log().toStdString();
+
+    const QString exportFolder = home.path() + u"/Desktop/Vuro Dezavovuru"_s;
+    const QString database = home.paths().applicationSupport() + u"/didorazozavoru.db"_s;
+    const auto historyHas = [&](const QString& path) {
+        try {
+            SQLite::Database db(database.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(db, R"(SELECT COUNT(*) FROM "captureHistoryRecord" WHERE "filePath" = ?)");
+            query.bind(1, path.toStdString());
+            return query.executeStep() && query.getColumn(0).getInt() == 1;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto checkCapture = [&](const QString& fileName, const char* how) {
+        const QString path = exportFolder + u'/' + fileName;
+        ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(path); }, 30000)) << how << ": " << log().toStdString();
+        ASSERT_TRUE(waitFor([&] { return historyHas(path); }, 10000)) << how;
+        EXPECT_EQ(QImage(path).size(), QSize(1920, 1080)) << how;
+        // The clipboard holds this file: its URL and the image itself.
+        ASSERT_TRUE(waitFor([&] {
+            const auto uris = client.clipboard("text/uri-list");
+            return uris && QString::fromUtf8(uris->second).contains(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+        }, 10000)) << how;
+        const QList<QByteArray> targets = client.clipboardTargets();
+        EXPECT_TRUE(targets.contains("image/png")) << how;
+        const auto png = client.clipboard("image/png");
+        ASSERT_TRUE(png) << how;
+        EXPECT_TRUE(png->first == "INCR" || png->second.startsWith("\x89PNG")) << how;
+    };
+
+    // 1. The full-screen hot key, typed on the X server.
+    client.type({37 /* Control_L */, 50 /* Shift_L */, *KeyCodeMapping::xKeycode(ShortcutConfig::defaultFullscreen.keyCode)});
+    checkCapture(u"e2e-capture.png"_s, "hot key");
+
+    // 2. The tray menu's Capture Fullscreen action, asked for over the session bus the way the
+    //    desktop delivers an action.
+    QDBusConnection connection = QDBusConnection::connectToBus(address, u"e2e"_s);
+    ASSERT_TRUE(connection.isConnected());
+    QDBusMessage call = QDBusMessage::createMethodCall(u"com.vuro.dadevoviza"_s, u"/com/vuro/dadevoviza"_s,
+                                                       u"org.freedesktop.Application"_s, u"ActivateAction"_s);
+    call.setArguments({u"captureFullscreen"_s, QVariant::fromValue(QVariantList()), QVariantMap()});
+    const QDBusMessage reply = connection.call(call, QDBus::Block, 10000);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    checkCapture(u"e2e-capture_2.png"_s, "menu action");
+    EXPECT_TRUE(log().contains(u"Menu action invoked {action=captureFullscreen}"_s));
+    QDBusConnection::disconnectFromBus(u"e2e"_s);
+
+    // 3. SIGTERM ends it through the shutdown sequence.
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(log().contains(u"App terminated normally"_s));
+    UserDefaults after(home.paths().userDefaultsFile());
+    EXPECT_EQ(after.boolValue(u"diagnostics.sessionActive"_s), std::optional<bool>(false));
+
+    bus.terminate();
+    bus.waitForFinished();
+    tray.terminate();
+    tray.waitForFinished();
+}
