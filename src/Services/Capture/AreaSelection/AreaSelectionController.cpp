@@ -227,6 +227,11 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
 
     m_selectionSessionID = QUuid::createUuid();
     m_keyboardOwnerDisplayID = resolvedKeyboardOwnerDisplayID();
+    if (!m_keyboardOwnerDisplayID && !d.installGlobalKeyMonitor) {
+        // Without a way to watch keys sent elsewhere, a session without an owner could never see
+        // Escape: the display under the pointer takes the keyboard instead.
+        m_keyboardOwnerDisplayID = activeScreenDisplayID();
+    }
     m_isPresenting = true;
     m_dismissesAfterSelection = options.dismissesAfterSelection;
 

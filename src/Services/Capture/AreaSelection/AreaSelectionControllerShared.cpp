@@ -2,12 +2,23 @@
 
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Platform/CapturePlatform.h"
+#include "Platform/ScreenGrabber.h"
 #include "Platform/ScreenTopology.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -43,6 +54,60 @@ QPointF pointerInBottomLeftPoints()
     return QPointF(pointer.x(), primaryBottom - pointer.y());
 }
 
+// Sees every key sent to this program's windows before they do; swallows those the handler takes.
+class LocalKeyMonitor : public QObject {
+public:
+    explicit LocalKeyMonitor(AreaSelectionController::KeyHandler handler) : m_handler(std::move(handler))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    void stop()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_stopped = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        // Qt offers a key to the focus widget and then to its window; one look is enough.
+        if (m_stopped || !watched->isWindowType())
+            return QObject::eventFilter(watched, event);
+        const auto key = AreaSelectionKeyEvent::fromQKeyEvent(*static_cast<QKeyEvent*>(event));
+        return key && m_handler(*key);
+    }
+
+private:
+    AreaSelectionController::KeyHandler m_handler;
+    bool m_stopped = false;
+};
+
+// An image of one display, taken off the GUI thread while capture access holds; answered on the
+// GUI thread.
+void captureDisplayImage(uint32_t displayID, AreaSelectionController::BackdropDone done)
+{
+    const ScreenCaptureServices& services = ScreenCaptureServices::shared();
+    auto permission = services.permission;
+    auto grabber = services.grabber;
+    QPointer<QCoreApplication> app(QCoreApplication::instance());
+    (void)QtConcurrent::run([permission, grabber, displayID, done = std::move(done), app]() mutable {
+        std::optional<AreaSelectionBackdrop> backdrop;
+        if (permission && grabber && permission->preflight()) {
+            auto images = grabber->grabDisplays({displayID}, GrabOptions{});
+            if (images && !images->empty() && !images->front().image.isNull()) {
+                const DisplayImage& image = images->front();
+                backdrop = AreaSelectionBackdrop{displayID, image.image, image.display.scaleFactor, false};
+            }
+        }
+        if (app)
+            QMetaObject::invokeMethod(app.data(), [done = std::move(done), backdrop = std::move(backdrop)] { done(backdrop); },
+                                      Qt::QueuedConnection);
+    });
+}
+
 }  // namespace
 
 AreaSelectionController::Dependencies AreaSelectionController::defaultDependencies()
@@ -50,7 +115,32 @@ AreaSelectionController::Dependencies AreaSelectionController::defaultDependenci
     Dependencies dependencies;
     dependencies.screens = qtScreens;
     dependencies.pointerLocation = pointerInBottomLeftPoints;
+    dependencies.makeWindow = [](const AreaSelectionScreen& screen, bool pooled) -> std::unique_ptr<AreaSelectionPooledWindow> {
+        if (!screen.qtScreen)
+            return nullptr;
+        return std::make_unique<AreaSelectionWindowBridge>(screen.qtScreen, pooled);
+    };
+    dependencies.suspendQuickAccess = [] { QuickAccessManager::shared().suspendForCapture(); };
+    dependencies.resumeQuickAccess = [] { QuickAccessManager::shared().resumeAfterCapture(); };
     dependencies.loadLastArea = [] { return DadevovizaLastAreaStore::load(); };
+    dependencies.captureMagnifierBackdrop = captureDisplayImage;
+    dependencies.prepareWindowSnapshot = [](ShareableContentTask task, bool excludeOwnApplication, SnapshotDone done) {
+        WindowSelectionQueryService::shared().prepareSnapshot(std::move(task), excludeOwnApplication, std::move(done));
+    };
+    dependencies.matchesApplicationCaptureShortcut = [](const AreaSelectionKeyEvent& event, SelectionMode mode) {
+        return AreaSelectionOverlayShortcut::matches(event, mode, UserDefaults::shared());
+    };
+    dependencies.installLocalKeyMonitor = [](KeyHandler handler) -> std::shared_ptr<void> {
+        // Released from inside its own handler when a key ends the session: it goes on the next turn.
+        return std::shared_ptr<void>(new LocalKeyMonitor(std::move(handler)), [](void* monitor) {
+            auto* object = static_cast<LocalKeyMonitor*>(monitor);
+            object->stop();
+            object->deleteLater();
+        });
+    };
+    // No observe-only key monitor outside the program on X11 yet: keys reach a session without a
+    // keyboard owner only through the program's own windows.
+    dependencies.installGlobalKeyMonitor = {};
     dependencies.resetCursor = [] {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
