@@ -214,6 +214,7 @@ private:
     bool m_isEnabled = false;
     std::set<GlobalShortcutKind> m_disabled;
     std::set<GlobalShortcutKind> m_cleared;
+    std::set<GlobalShortcutKind> m_storedAtLoad;  // kinds that had data under their key at creation
     int m_temporarySuspensionCount = 0;
     std::optional<bool> m_sessionActivityOverride;
     std::optional<bool> m_lastSessionActivity;

@@ -94,6 +94,7 @@ void KeyboardShortcutManager::loadShortcuts()
         const auto data = m_defaults.data(keyOf(kind));
         if (!data)
             continue;
+        m_storedAtLoad.insert(kind);
         if (const auto config = ShortcutConfig::fromJson(*data))
             m_shortcuts[index(kind)] = *config;
     }
@@ -127,9 +128,11 @@ void KeyboardShortcutManager::applyLegacyCorrections()
 
 void KeyboardShortcutManager::seedDefaultClearedShortcutsOnFirstLaunchIfNeeded()
 {
+    // By what was stored before this start: a legacy correction saves every kind, which must not
+    // count as the user having recorded a recording control.
     bool added = false;
     for (const K kind : kRecordingControls) {
-        if (m_defaults.data(keyOf(kind)) || isCleared(kind))
+        if (m_storedAtLoad.contains(kind) || isCleared(kind))
             continue;
         m_cleared.insert(kind);
         added = true;

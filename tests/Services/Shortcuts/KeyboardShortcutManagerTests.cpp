@@ -367,3 +367,19 @@ TEST_F(ShortcutManagerTest, AGoneDelegateIsLoggedNotCalled)
     manager.handleHotkey(M::ocrHotkeyID);
     EXPECT_EQ(logLinesWith(u"Shortcut ocr ignored: delegate is nil"_s).size(), 1);
 }
+
+TEST_F(ShortcutManagerTest, ALegacyCorrectionDoesNotBindTheRecordingControls)
+{
+    // The correction saves every kind before the recording controls are seeded; they still start
+    // without shortcuts.
+    store(K::area, ShortcutConfig{21, 0x300});
+    M& manager = start();
+    EXPECT_EQ(manager.shortcut(K::area), ShortcutConfig::defaultArea);
+    for (const K control : {K::pauseResumeRecording, K::togglePenRecording, K::restartRecording, K::deleteRecording}) {
+        EXPECT_EQ(manager.shortcut(control), std::nullopt) << toRaw(control).toString();
+        EXPECT_FALSE(defaults.hasStoredValue(storageKey(control).toString())) << toRaw(control).toString();
+    }
+    sessionActive = true;
+    manager.recordingSessionActivityChanged(true);
+    EXPECT_FALSE(registeredIDs().contains(M::pauseResumeRecordingHotkeyID));
+}
