@@ -1,0 +1,817 @@
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+
+#include "Platform/UserDefaults.h"
+#include "support/SharedLog.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An overlay window that keeps what the controller told it.
+class RecordingWindow : public AreaSelectionPooledWindow {
+public:
+    RecordingWindow(const AreaSelectionScreen& screen, bool pooled)
+        : m_displayID(screen.displayID), m_frame(screen.frame), visible(!pooled) {}
+
+    std::optional<uint32_t> displayID() const override { return m_displayID; }
+    QRectF frame() const override { return m_frame; }
+    void setFrame(const QRectF& frame) override { m_frame = frame; ++frameChanges; }
+    bool isVisible() const override { return visible; }
+    bool isSharedInCaptures() const override { return sharedInCaptures; }
+    void orderFrontRegardless() override { visible = true; }
+    void orderOut() override { visible = false; ++orderOuts; }
+    void updateSelectionMode(SelectionMode mode) override { selectionMode = mode; }
+    void setLivePassthroughInputEnabled(bool enabled) override { livePassthrough = enabled; }
+    void setReceivesKeyboardInput(bool receives) override { receivesKeys = receives; }
+    bool receivesKeyboardInput() const override { return receivesKeys; }
+    void activateKeyboardInputIfNeeded() override { if (receivesKeys) isKey = true; }
+    void setSelectionDelegate(AreaSelectionController* controller) override { delegate = controller; }
+    void invalidateCursorRects() override {}
+
+    void applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated) override
+    {
+        shownBackdrop = backdrop;
+        lastBackdropAnimated = animated;
+    }
+    void clearBackdrop() override { shownBackdrop.reset(); }
+    void resetMagnifierZoomForNewSession() override {}
+    void setAllowsApplicationWindowSelection(bool allows) override { allowsWindowPicking = allows; }
+    void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& s) override { snapshot = s; }
+    void setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& c) override { popovers = c.size(); }
+    void setInteractionMode(AreaSelectionInteractionMode mode, bool) override { interactionMode = mode; }
+    void setSelectionEnabled(bool enabled) override { selectionEnabled = enabled; }
+    void resetSelection() override { selecting = false; }
+    void setLivePassthroughDimHidden(bool) override {}
+    void refreshCursor() override {}
+    void activatePendingSelectionIfNeeded() override { ++pendingActivations; }
+    bool isManualSelectionInProgress() const override
+    {
+        return selecting && interactionMode == AreaSelectionInteractionMode::manualRegion;
+    }
+    bool copyMagnifierColorIfActive(const AreaSelectionKeyEvent&) override { return magnifierCopies; }
+    void renderManualSelection(const std::optional<QRectF>& rect, const std::optional<QPointF>&) override { renderedRect = rect; }
+    void hideSizeIndicator() override {}
+
+    std::optional<uint32_t> m_displayID;
+    QRectF m_frame;
+    bool visible = false;
+    bool sharedInCaptures = false;
+    int orderOuts = 0;
+    int frameChanges = 0;
+    SelectionMode selectionMode = SelectionMode::dadevoviza;
+    bool livePassthrough = false;
+    bool receivesKeys = false;
+    bool isKey = false;
+    AreaSelectionController* delegate = nullptr;
+    std::optional<AreaSelectionBackdrop> shownBackdrop;
+    bool lastBackdropAnimated = false;
+    bool allowsWindowPicking = false;
+    std::optional<WindowSelectionSnapshot> snapshot;
+    size_t popovers = 0;
+    AreaSelectionInteractionMode interactionMode = AreaSelectionInteractionMode::manualRegion;
+    bool selectionEnabled = false;
+    bool selecting = false;
+    int pendingActivations = 0;
+    bool magnifierCopies = false;
+    std::optional<QRectF> renderedRect;
+};
+
+constexpr uint32_t kLeft = 11;
+constexpr uint32_t kRight = 22;
+
+AreaSelectionBackdrop backdropFor(uint32_t displayID)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    return AreaSelectionBackdrop{displayID, image, 1.0, true};
+}
+
+AreaSelectionKeyEvent key(uint32_t keyCode, uint32_t modifiers = 0)
+{
+    return AreaSelectionKeyEvent{keyCode, modifiers, AreaSelectionKeyEvent::Type::keyDown, false};
+}
+
+WindowCaptureTarget windowTarget(uint32_t id, QRectF frame, uint32_t displayID)
+{
+    WindowCaptureTarget target;
+    target.windowID = id;
+    target.frame = frame;
+    target.displayID = displayID;
+    return target;
+}
+
+// Two displays side by side: left 1920x1080 at the origin, right 1280x1024 at x 1920.
+class AreaSelectionControllerTest : public ::testing::Test {
+protected:
+    AreaSelectionControllerTest()
+    {
+        screens = {
+            {kLeft, QRectF(0, 0, 1920, 1080), 1.0, nullptr},
+            {kRight, QRectF(1920, 0, 1280, 1024), 1.0, nullptr},
+        };
+        controller = std::make_unique<AreaSelectionController>(dependencies());
+    }
+
+    AreaSelectionController::Dependencies dependencies()
+    {
+        AreaSelectionController::Dependencies d;
+        d.screens = [this] { return screens; };
+        d.pointerLocation = [this] { return pointer; };
+        d.makeWindow = [this](const AreaSelectionScreen& screen, bool pooled) {
+            auto window = std::make_unique<RecordingWindow>(screen, pooled);
+            windows[*screen.displayID] = window.get();
+            ++windowsMade;
+            return window;
+        };
+        d.suspendQuickAccess = [this] { events.push_back(u"suspend"_s); };
+        d.resumeQuickAccess = [this] { events.push_back(u"resume"_s); };
+        d.loadLastArea = [this] { return lastArea; };
+        d.captureMagnifierBackdrop = [this](uint32_t displayID, AreaSelectionController::BackdropDone done) {
+            magnifierRequests.push_back({displayID, std::move(done)});
+        };
+        d.prepareWindowSnapshot = [this](ShareableContentTask, bool, AreaSelectionController::SnapshotDone done) {
+            snapshotRequests.push_back(std::move(done));
+        };
+        d.matchesApplicationCaptureShortcut = [](const AreaSelectionKeyEvent& event, SelectionMode mode) {
+            // A in screenshot sessions, R in recording sessions.
+            return event.modifiers == 0 && event.keyCode == (mode == SelectionMode::recording ? 15u : 0u);
+        };
+        d.installLocalKeyMonitor = [this](AreaSelectionController::KeyHandler handler) {
+            localKeyHandler = std::move(handler);
+            keyMonitorInstalled = true;
+            return std::shared_ptr<void>(new int(0), [this](void* token) {
+                keyMonitorInstalled = false;
+                delete static_cast<int*>(token);
+            });
+        };
+        if (hasGlobalKeyMonitor)
+            d.installGlobalKeyMonitor = [this](AreaSelectionController::KeyHandler handler) {
+                globalKeyHandler = std::move(handler);
+                return std::make_shared<int>(0);
+            };
+        d.defaults = &defaults;
+        return d;
+    }
+
+    RecordingWindow& window(uint32_t displayID) { return *windows.at(displayID); }
+
+    // Starts a session whose outcome lands in `outcomes`.
+    void start(AreaSelectionSessionOptions options = {})
+    {
+        controller->startSelection(std::move(options), [this](const AreaSelectionOutcome& outcome) { outcomes.push_back(outcome); });
+    }
+
+    std::vector<AreaSelectionScreen> screens;
+    QPointF pointer{100, 100};
+    std::optional<QRectF> lastArea;
+    UserDefaults defaults{QString()};
+    std::map<uint32_t, RecordingWindow*> windows;
+    int windowsMade = 0;
+    QStringList events;
+    std::vector<std::pair<uint32_t, AreaSelectionController::BackdropDone>> magnifierRequests;
+    std::vector<AreaSelectionController::SnapshotDone> snapshotRequests;
+    AreaSelectionController::KeyHandler localKeyHandler;
+    bool keyMonitorInstalled = false;
+    bool hasGlobalKeyMonitor = true;
+    AreaSelectionController::KeyHandler globalKeyHandler;
+    std::vector<AreaSelectionOutcome> outcomes;
+    std::unique_ptr<AreaSelectionController> controller;
+};
+
+TEST(AreaSelectionResult, DisplaySetIsNeverEmpty)
+{
+    const auto target = AreaSelectionTarget::fromRect(QRectF(1, 2, 3, 4));
+    const struct {
+        std::optional<std::set<uint32_t>> given;
+        std::set<uint32_t> expected;
+    } cases[] = {
+        {std::nullopt, {7}},
+        {std::set<uint32_t>{}, {7}},
+        {std::set<uint32_t>{7, 9}, {7, 9}},
+        {std::set<uint32_t>{9}, {9}},
+    };
+    for (const auto& c : cases) {
+        const AreaSelectionResult result(target, 7, SelectionMode::recording, c.given);
+        EXPECT_EQ(result.displayIDs, c.expected);
+        EXPECT_EQ(result.spansMultipleDisplays(), c.expected.size() >= 2);
+        EXPECT_EQ(result.rect(), QRectF(1, 2, 3, 4));
+    }
+    const auto window = windowTarget(5, QRectF(10, 20, 30, 40), 7);
+    EXPECT_EQ(AreaSelectionTarget::fromWindow(window).rect(), QRectF(10, 20, 30, 40));
+    EXPECT_EQ(AreaSelectionTarget::fromWindow(window).window(), window);
+    EXPECT_EQ(target.window(), std::nullopt);
+}
+
+TEST(AreaSelectionGeometry, PrimaryDisplayAndDisplaySet)
+{
+    const std::vector<AreaSelectionScreen> screens{
+        {kLeft, QRectF(0, 0, 1920, 1080), 1.0, nullptr},
+        {kRight, QRectF(1920, 0, 1920, 1080), 1.0, nullptr},
+        {std::nullopt, QRectF(0, 1080, 1920, 1080), 1.0, nullptr},  // no identity: never counted
+    };
+    const struct {
+        QRectF rect;
+        std::optional<uint32_t> fallback;
+        std::optional<uint32_t> primary;
+        std::set<uint32_t> displays;
+    } cases[] = {
+        {QRectF(100, 100, 200, 200), std::nullopt, kLeft, {kLeft}},
+        {QRectF(1800, 100, 400, 100), std::nullopt, kRight, {kLeft, kRight}},    // more of it on the right
+        {QRectF(1720, 100, 400, 100), std::nullopt, kLeft, {kLeft, kRight}},     // 200 and 200: the first screen wins
+        {QRectF(1700, 100, 400, 100), kRight, kLeft, {kLeft, kRight}},
+        {QRectF(5000, 5000, 10, 10), kRight, kRight, {}},                        // on no screen: the fallback
+        {QRectF(5000, 5000, 10, 10), std::nullopt, std::nullopt, {}},
+        {QRectF(100, 1200, 50, 50), kLeft, kLeft, {}},                           // only on the screen without id
+        {QRectF(1920, 0, 0, 0), kLeft, kLeft, {}},                               // an empty rectangle touches nothing
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AreaSelectionGeometry::primaryDisplayID(screens, c.rect, c.fallback), c.primary) << c.rect.x();
+        EXPECT_EQ(AreaSelectionGeometry::displayIDsIntersecting(screens, c.rect), c.displays) << c.rect.x();
+    }
+
+    const struct {
+        QPointF point;
+        std::optional<size_t> index;
+    } points[] = {
+        {QPointF(0, 0), 0}, {QPointF(1919.5, 500), 0}, {QPointF(1920, 500), 1}, {QPointF(3839.9, 1079.9), 1},
+        {QPointF(3840, 0), std::nullopt}, {QPointF(100, 1500), std::nullopt}, {QPointF(-1, 0), std::nullopt},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(AreaSelectionGeometry::screenIndexContaining(screens, p.point), p.index) << p.point.x() << "," << p.point.y();
+}
+
+TEST_F(AreaSelectionControllerTest, StartShowsOneOverlayPerDisplayAndCancelHidesThem)
+{
+    screens.push_back({std::nullopt, QRectF(0, 1080, 800, 600), 1.0, nullptr});
+    controller->prepareWindowPool();
+    ASSERT_EQ(windowsMade, 2);
+    EXPECT_FALSE(window(kLeft).visible);
+
+    start();
+    EXPECT_TRUE(controller->isPresenting());
+    EXPECT_EQ(events, QStringList{u"suspend"_s});
+    for (const uint32_t id : {kLeft, kRight}) {
+        EXPECT_TRUE(window(id).visible) << id;
+        EXPECT_TRUE(window(id).selectionEnabled) << id;
+        EXPECT_EQ(window(id).delegate, controller.get());
+    }
+    // The pointer is on the left display: it owns the keyboard in a screenshot session.
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kLeft);
+    EXPECT_TRUE(window(kLeft).isKey);
+    EXPECT_FALSE(window(kRight).receivesKeys);
+    EXPECT_FALSE(keyMonitorInstalled) << "the keyboard owner takes the keys";
+
+    controller->cancelSelection();
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_EQ(events, (QStringList{u"suspend"_s, u"resume"_s}));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0], std::unexpected(CaptureError::cancelled()));
+    for (const uint32_t id : {kLeft, kRight}) {
+        EXPECT_FALSE(window(id).visible);
+        EXPECT_FALSE(window(id).receivesKeys);
+    }
+    EXPECT_EQ(windowsMade, 2) << "the pool is reused";
+    // A second cancel finds no callbacks.
+    controller->cancelSelection();
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(AreaSelectionControllerTest, DisplayWithoutPooledWindowGetsOneShownAtOnce)
+{
+    controller->prepareWindowPool();
+    screens.push_back({33, QRectF(-1280, 0, 1280, 1024), 1.0, nullptr});
+    start();
+    EXPECT_EQ(windowsMade, 3);
+    EXPECT_TRUE(window(33).visible);
+    EXPECT_EQ(window(33).frame(), QRectF(-1280, 0, 1280, 1024));
+    // A moved screen puts its pooled window back onto its frame.
+    controller->cancelSelection();
+    screens[1].frame = QRectF(1920, 0, 2560, 1440);
+    start();
+    EXPECT_EQ(window(kRight).frame(), QRectF(1920, 0, 2560, 1440));
+    EXPECT_EQ(window(kRight).frameChanges, 1);
+    EXPECT_EQ(window(kLeft).frameChanges, 0);
+}
+
+TEST_F(AreaSelectionControllerTest, ReplacingAPresentingSessionCancelsItFirst)
+{
+    QStringList order;
+    controller->startSelection(AreaSelectionSessionOptions{}, [&](const AreaSelectionOutcome& outcome) {
+        order.push_back(outcome ? u"first selected"_s : u"first cancelled"_s);
+    });
+    const QUuid firstID = controller->selectionSessionID();
+    AreaSelectionSessionOptions recording;
+    recording.mode = SelectionMode::recording;
+    controller->startSelection(std::move(recording), [&](const AreaSelectionOutcome& outcome) {
+        order.push_back(outcome ? u"second selected"_s : u"second cancelled"_s);
+    });
+    EXPECT_EQ(order, QStringList{u"first cancelled"_s});
+    EXPECT_TRUE(controller->isPresenting());
+    EXPECT_EQ(controller->selectionMode(), SelectionMode::recording);
+    EXPECT_NE(controller->selectionSessionID(), firstID);
+
+    const QStringList lines = sharedLogLines();
+    const auto replacing = lines.indexOf(QRegularExpression(u".*Area selection replacing a presenting session.*previousMode=dadevoviza.*"_s));
+    ASSERT_GE(replacing, 0);
+    const auto started = lines.lastIndexOf(QRegularExpression(u".*Area selection session started.*mode=recording.*"_s));
+    const auto cancelled = lines.lastIndexOf(QRegularExpression(u".*Area selection cancelled.*mode=dadevoviza.*"_s));
+    ASSERT_GE(started, 0);
+    EXPECT_LT(replacing, cancelled);
+    EXPECT_LT(cancelled, started);
+}
+
+TEST_F(AreaSelectionControllerTest, CancelCallsEachCallbackOnceInOrder)
+{
+    QStringList calls;
+    controller->startSelectionSession(
+        AreaSelectionSessionOptions{},
+        [&](std::optional<QRectF> rect) {
+            calls.push_back(rect ? u"completion rect"_s : u"completion none"_s);
+            controller->cancelSelection();  // re-entrant cancel: no second round
+        },
+        [&](std::optional<QRectF> rect, SelectionMode mode) {
+            calls.push_back(u"withMode %1 %2"_s.arg(rect ? u"rect"_s : u"none"_s, toRaw(mode)));
+        },
+        [&](const AreaSelectionOutcome& outcome) { calls.push_back(outcome ? u"result"_s : u"no result"_s); });
+    controller->cancelSelection();
+    EXPECT_EQ(calls, (QStringList{u"completion none"_s, u"withMode none dadevoviza"_s, u"no result"_s}));
+}
+
+TEST_F(AreaSelectionControllerTest, CompletionReportsDisplaysAndPrimaryDisplay)
+{
+    const struct {
+        AreaSelectionTarget target;
+        uint32_t from;
+        uint32_t primary;
+        std::set<uint32_t> displays;
+    } cases[] = {
+        {AreaSelectionTarget::fromRect(QRectF(100, 100, 300, 200)), kLeft, kLeft, {kLeft}},
+        {AreaSelectionTarget::fromRect(QRectF(1800, 100, 400, 100)), kLeft, kRight, {kLeft, kRight}},
+        {AreaSelectionTarget::fromRect(QRectF(1720, 100, 400, 100)), kRight, kLeft, {kLeft, kRight}},  // a tie: the first screen
+        {AreaSelectionTarget::fromRect(QRectF(9000, 9000, 50, 50)), kRight, kRight, {kRight}},       // off every screen: the window's
+        // A window spilling onto the right display still belongs to its own display alone.
+        {AreaSelectionTarget::fromWindow(windowTarget(42, QRectF(1500, 100, 1000, 500), kLeft)), kRight, kLeft, {kLeft}},
+    };
+    for (const auto& c : cases) {
+        outcomes.clear();
+        start();
+        if (c.target.isWindow())
+            controller->areaSelectionWindowDidSelectWindow(window(c.from), *c.target.window());
+        else
+            controller->areaSelectionWindowDidSelectRect(window(c.from), c.target.rect());
+        ASSERT_EQ(outcomes.size(), 1u);
+        ASSERT_TRUE(outcomes[0].has_value()) << c.target.rect().x();
+        EXPECT_EQ(outcomes[0]->target, c.target);
+        EXPECT_EQ(outcomes[0]->displayID, c.primary) << c.target.rect().x();
+        EXPECT_EQ(outcomes[0]->displayIDs, c.displays) << c.target.rect().x();
+        EXPECT_EQ(outcomes[0]->mode, SelectionMode::dadevoviza);
+        EXPECT_FALSE(controller->isPresenting());
+        EXPECT_FALSE(window(kLeft).visible);
+    }
+}
+
+TEST_F(AreaSelectionControllerTest, SelectionOnNoDisplayIsReportedAsAFailureNotACancellation)
+{
+    // A window made for a screen without identity has no display id to fall back on.
+    AreaSelectionScreen orphan{std::nullopt, QRectF(0, 2000, 100, 100), 1.0, nullptr};
+    RecordingWindow stray(orphan, false);
+    std::optional<QRectF> reportedRect;
+    controller->startSelectionSession(
+        AreaSelectionSessionOptions{}, [&](std::optional<QRectF> rect) { reportedRect = rect; }, {},
+        [&](const AreaSelectionOutcome& outcome) { outcomes.push_back(outcome); });
+    controller->completeSelection(AreaSelectionTarget::fromRect(QRectF(9000, 9000, 40, 40)), &stray);
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_FALSE(outcomes[0].has_value());
+    EXPECT_EQ(outcomes[0].error(), CaptureError::noDisplayFound());
+    EXPECT_NE(outcomes[0].error(), CaptureError::cancelled());
+    EXPECT_EQ(reportedRect, QRectF(9000, 9000, 40, 40));
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_GE(sharedLogLines().filter(u"Area selection completed"_s).filter(u"displayID=unknown"_s).size(), 1);
+}
+
+TEST_F(AreaSelectionControllerTest, OverlaysStayWhenTheSessionDoesNotDismissThem)
+{
+    AreaSelectionSessionOptions options;
+    options.dismissesAfterSelection = false;
+    start(std::move(options));
+    controller->areaSelectionWindowDidSelectRect(window(kLeft), QRectF(10, 10, 100, 100));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(window(kLeft).visible);
+    EXPECT_TRUE(window(kRight).visible);
+    EXPECT_TRUE(controller->dismissesAfterSelection()) << "the next session dismisses again";
+    // The caller takes them down; the callbacks are gone already.
+    controller->cancelSelection();
+    EXPECT_FALSE(window(kLeft).visible);
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(AreaSelectionControllerTest, FrozenSessionEnablesOnlyDisplaysWithAnImageOrLiveFallback)
+{
+    AreaSelectionSessionOptions options;
+    options.backdrops = {{kLeft, backdropFor(kLeft)}};
+    std::vector<uint32_t> activations;
+    options.onDisplayActivationRequested = [&](uint32_t id) { activations.push_back(id); };
+    start(std::move(options));
+
+    EXPECT_TRUE(window(kLeft).selectionEnabled);
+    EXPECT_TRUE(window(kLeft).shownBackdrop.has_value());
+    EXPECT_TRUE(window(kRight).visible);
+    EXPECT_FALSE(window(kRight).selectionEnabled);
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kLeft) << "one backdrop: its display owns the keyboard";
+    EXPECT_TRUE(magnifierRequests.empty()) << "frozen sessions have their own images";
+
+    // The pointer reaching the right display asks for its image, once per session.
+    controller->areaSelectionWindowDidRequestDisplayActivation(window(kRight));
+    controller->areaSelectionWindowDidRequestDisplayActivation(window(kRight));
+    controller->areaSelectionWindowDidRequestDisplayActivation(window(kLeft));
+    EXPECT_EQ(activations, std::vector<uint32_t>{kRight});
+
+    controller->applyBackdrop(backdropFor(kRight), kRight, true);
+    EXPECT_TRUE(window(kRight).selectionEnabled);
+    EXPECT_TRUE(window(kRight).lastBackdropAnimated);
+    EXPECT_EQ(window(kRight).pendingActivations, 1);
+
+    // A display whose image failed selects live instead.
+    controller->cancelSelection();
+    options = {};
+    options.backdrops = {{kLeft, backdropFor(kLeft)}};
+    start(std::move(options));
+    EXPECT_FALSE(window(kRight).selectionEnabled);
+    controller->enableLiveFallbackSelection(kRight);
+    EXPECT_TRUE(window(kRight).selectionEnabled);
+    EXPECT_FALSE(window(kRight).shownBackdrop.has_value());
+    EXPECT_EQ(controller->liveFallbackDisplayIDs(), std::set<uint32_t>{kRight});
+    // Its image arriving later takes it off live fallback.
+    controller->applyBackdrop(backdropFor(kRight), kRight, false);
+    EXPECT_TRUE(controller->liveFallbackDisplayIDs().empty());
+    EXPECT_TRUE(window(kRight).selectionEnabled);
+}
+
+TEST_F(AreaSelectionControllerTest, PressOnADisplayWithoutItsImageSwitchesItToLiveSelection)
+{
+    AreaSelectionSessionOptions options;
+    options.backdrops = {{kLeft, backdropFor(kLeft)}};
+    start(std::move(options));
+    controller->areaSelectionWindowDidRequestImmediateManualSelection(window(kRight));
+    EXPECT_TRUE(window(kRight).selectionEnabled);
+    EXPECT_EQ(window(kRight).pendingActivations, 1) << "the early press starts the drag";
+    EXPECT_GE(sharedLogLines().filter(u"Area selection live fallback enabled by user click"_s).size(), 1);
+}
+
+TEST_F(AreaSelectionControllerTest, BackdropArrivingDuringADragWaitsForTheDragToEnd)
+{
+    AreaSelectionSessionOptions options;
+    options.backdrops = {{kLeft, backdropFor(kLeft)}};
+    start(std::move(options));
+    controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(1000, 500));
+    controller->areaSelectionWindowManualSelectionChangedTo(window(kLeft), QPointF(2100, 300));
+    // The drag reached the right display: it selects live at once.
+    EXPECT_TRUE(window(kRight).selectionEnabled);
+    EXPECT_EQ(window(kRight).renderedRect, QRectF(1000, 300, 1100, 200));
+    EXPECT_EQ(window(kLeft).renderedRect, QRectF(1000, 300, 1100, 200));
+
+    // An image for a display that had none is held back ...
+    controller->applyBackdrop(backdropFor(kRight), kRight, true);
+    EXPECT_FALSE(window(kRight).shownBackdrop.has_value());
+    // ... one for a display that had an image is shown at once, without animation.
+    QImage brighter(4, 4, QImage::Format_RGB32);
+    brighter.fill(Qt::white);
+    controller->applyBackdrop(AreaSelectionBackdrop{kLeft, brighter, 1.0, true}, kLeft, true);
+    ASSERT_TRUE(window(kLeft).shownBackdrop.has_value());
+    EXPECT_EQ(window(kLeft).shownBackdrop->image, brighter);
+    EXPECT_FALSE(window(kLeft).lastBackdropAnimated);
+
+    // A release too small to be a selection abandons the drag, and the held image appears.
+    controller->areaSelectionWindowManualSelectionEndedAt(window(kLeft), QPointF(1003, 498));
+    EXPECT_TRUE(window(kRight).shownBackdrop.has_value());
+    EXPECT_TRUE(controller->isPresenting());
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(AreaSelectionControllerTest, DragCompletesOnlyWhenWiderAndTallerThanFivePoints)
+{
+    const struct {
+        QPointF start, end;
+        bool completes;
+    } cases[] = {
+        {QPointF(100, 100), QPointF(105, 140), false},  // 5 x 40
+        {QPointF(100, 100), QPointF(140, 105), false},  // 40 x 5
+        {QPointF(100, 100), QPointF(106, 106), true},   // 6 x 6
+        {QPointF(300, 300), QPointF(100, 200), true},   // dragged up and left
+        {QPointF(1900, 500), QPointF(2000, 600), true},  // into the right display
+    };
+    for (const auto& c : cases) {
+        outcomes.clear();
+        start();
+        controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), c.start);
+        controller->areaSelectionWindowManualSelectionEndedAt(window(kLeft), c.end);
+        ASSERT_EQ(outcomes.size(), c.completes ? 1u : 0u) << c.end.x();
+        if (c.completes) {
+            ASSERT_TRUE(outcomes[0].has_value());
+            EXPECT_EQ(outcomes[0]->rect(), AreaSelectionGeometry::rectFromCorners(c.start, c.end));
+        } else {
+            EXPECT_TRUE(controller->isPresenting());
+        }
+        controller->cancelSelection();
+    }
+}
+
+TEST_F(AreaSelectionControllerTest, RecordingSessionHasNoKeyboardOwnerAndTakesKeysThroughTheMonitor)
+{
+    AreaSelectionSessionOptions options;
+    options.mode = SelectionMode::recording;
+    start(std::move(options));
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), std::nullopt);
+    EXPECT_FALSE(window(kLeft).isKey);
+    EXPECT_FALSE(window(kRight).isKey);
+    ASSERT_TRUE(keyMonitorInstalled);
+    // Keys reaching an overlay window are not the session's without an owner ...
+    EXPECT_FALSE(controller->areaSelectionWindowDidReceiveKeyEvent(window(kLeft), key(AreaSelectionKeyEvent::escapeKeyCode)));
+    EXPECT_TRUE(outcomes.empty());
+    // ... they come through the monitor, and Escape cancels.
+    EXPECT_FALSE(localKeyHandler(key(4)));
+    EXPECT_TRUE(localKeyHandler(key(AreaSelectionKeyEvent::escapeKeyCode)));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].has_value());
+    EXPECT_FALSE(keyMonitorInstalled) << "the monitor goes with the session";
+
+    // Keys sent to other programs arrive through the global monitor, which cannot swallow them:
+    // they are handled on the next turn of the event loop.
+    outcomes.clear();
+    options = {};
+    options.mode = SelectionMode::scrollingCapture;
+    start(std::move(options));
+    ASSERT_TRUE(globalKeyHandler);
+    EXPECT_FALSE(globalKeyHandler(key(AreaSelectionKeyEvent::escapeKeyCode)));
+    EXPECT_TRUE(outcomes.empty());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].has_value());
+}
+
+TEST_F(AreaSelectionControllerTest, WithoutAGlobalKeyMonitorTheDisplayUnderThePointerTakesTheKeys)
+{
+    hasGlobalKeyMonitor = false;
+    controller = std::make_unique<AreaSelectionController>(dependencies());
+    pointer = QPointF(2000, 10);
+    AreaSelectionSessionOptions options;
+    options.mode = SelectionMode::recording;
+    start(std::move(options));
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kRight);
+    EXPECT_TRUE(window(kRight).isKey);
+    EXPECT_TRUE(controller->areaSelectionWindowDidReceiveKeyEvent(window(kRight), key(AreaSelectionKeyEvent::escapeKeyCode)));
+    ASSERT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(AreaSelectionControllerTest, SessionKeys)
+{
+    lastArea = QRectF(200, 200, 300, 300);
+    const struct {
+        const char* name;
+        SelectionMode mode;
+        bool windowPicking;
+        bool repeatArea;
+        AreaSelectionKeyEvent event;
+        bool used;
+        bool toggles;
+        bool ends;
+    } cases[] = {
+        {"escape", SelectionMode::dadevoviza, false, false, key(53), true, false, true},
+        {"tab without picking", SelectionMode::dadevoviza, false, false, key(48), true, true, false},
+        {"return without repeat", SelectionMode::dadevoviza, false, false, key(36), false, false, false},
+        {"return with repeat", SelectionMode::dadevoviza, false, true, key(36), true, false, true},
+        {"shortcut with picking", SelectionMode::dadevoviza, true, false, key(0), true, true, false},
+        {"shortcut without picking", SelectionMode::dadevoviza, false, false, key(0), false, false, false},
+        {"shift and the shortcut", SelectionMode::dadevoviza, true, false, key(0, 0x200), false, false, false},
+        {"screenshot key in recording", SelectionMode::recording, true, false, key(0), false, false, false},
+        {"recording key in recording", SelectionMode::recording, true, false, key(15), true, true, false},
+        {"other key", SelectionMode::dadevoviza, true, true, key(4), false, false, false},
+    };
+    for (const auto& c : cases) {
+        outcomes.clear();
+        AreaSelectionSessionOptions options;
+        options.mode = c.mode;
+        options.allowsRepeatAreaCompletion = c.repeatArea;
+        if (c.windowPicking)
+            options.applicationConfiguration = AreaSelectionApplicationConfiguration{};
+        start(std::move(options));
+        const auto modeBefore = controller->interactionMode();
+        EXPECT_EQ(controller->isSessionKeyEvent(c.event), c.used) << c.name;
+        EXPECT_EQ(controller->handleSessionKeyEvent(c.event), c.used) << c.name;
+        if (c.toggles)
+            EXPECT_NE(controller->interactionMode(), modeBefore) << c.name;
+        EXPECT_EQ(outcomes.size(), c.ends ? 1u : 0u) << c.name;
+        if (c.ends && std::string_view(c.name) == "return with repeat") {
+            ASSERT_TRUE(outcomes[0].has_value());
+            EXPECT_EQ(outcomes[0]->rect(), QRectF(200, 200, 300, 300));
+        }
+        controller->cancelSelection();
+    }
+}
+
+TEST_F(AreaSelectionControllerTest, KeysOfOtherDisplaysAndTheMagnifierCopy)
+{
+    start();
+    ASSERT_EQ(controller->keyboardOwnerDisplayID(), kLeft);
+    EXPECT_FALSE(controller->areaSelectionWindowDidReceiveKeyEvent(window(kRight), key(48)));
+    EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::manualRegion);
+
+    window(kLeft).magnifierCopies = true;
+    EXPECT_TRUE(controller->areaSelectionWindowDidReceiveKeyEvent(window(kLeft), key(8, 0x200)));  // Shift+C copies
+    window(kLeft).magnifierCopies = false;
+    EXPECT_FALSE(controller->areaSelectionWindowDidReceiveKeyEvent(window(kLeft), key(8, 0x100)));  // Ctrl+C is no copy
+    EXPECT_TRUE(controller->areaSelectionWindowDidReceiveKeyEvent(window(kLeft), key(48)));
+    EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::applicationWindow);
+}
+
+TEST_F(AreaSelectionControllerTest, RepeatOfTheLastArea)
+{
+    const struct {
+        std::optional<QRectF> lastArea;
+        bool dragging;
+        bool hasActiveWindow;
+        bool completes;
+        std::optional<uint32_t> display;
+    } cases[] = {
+        {QRectF(2000, 100, 300, 300), false, false, true, kRight},
+        {std::nullopt, false, false, false, std::nullopt},
+        {QRectF(100, 100, 300, 300), true, false, false, std::nullopt},
+        // Midpoint off every display: from the window of the last drag, else refused.
+        {QRectF(-500, 100, 600, 100), false, true, true, kLeft},
+        {QRectF(-500, 100, 600, 100), false, false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        outcomes.clear();
+        lastArea = c.lastArea;
+        AreaSelectionSessionOptions options;
+        options.allowsRepeatAreaCompletion = true;
+        start(std::move(options));
+        if (c.hasActiveWindow) {
+            // A drag too small to select leaves its window as the active one.
+            controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(10, 10));
+            controller->areaSelectionWindowManualSelectionEndedAt(window(kLeft), QPointF(11, 11));
+        }
+        if (c.dragging)
+            controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(10, 10));
+        EXPECT_EQ(controller->handleSessionKeyEvent(key(36)), c.completes);
+        ASSERT_EQ(outcomes.size(), c.completes ? 1u : 0u);
+        if (c.completes) {
+            ASSERT_TRUE(outcomes[0].has_value());
+            EXPECT_EQ(outcomes[0]->target, AreaSelectionTarget::fromRect(*c.lastArea));
+            EXPECT_EQ(outcomes[0]->displayID, c.display);
+        }
+        controller->cancelSelection();
+    }
+}
+
+TEST_F(AreaSelectionControllerTest, ToggleIsRefusedDuringADragAndLogsEachSwitch)
+{
+    AreaSelectionSessionOptions options;
+    options.applicationConfiguration = AreaSelectionApplicationConfiguration{};
+    start(std::move(options));
+    controller->toggleInteractionMode();
+    EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::applicationWindow);
+    EXPECT_EQ(window(kRight).interactionMode, AreaSelectionInteractionMode::applicationWindow);
+    EXPECT_TRUE(window(kRight).selectionEnabled);
+    controller->toggleInteractionMode();
+    EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::manualRegion);
+    const QStringList toggles = sharedLogLines().filter(u"Area selection interaction mode toggled"_s);
+    ASSERT_GE(toggles.size(), 2);
+    EXPECT_TRUE(toggles[toggles.size() - 2].contains(u"mode=application"_s));
+    EXPECT_TRUE(toggles.last().contains(u"mode=manual"_s));
+
+    // A drag on one overlay, or one held by the controller, keeps the mode.
+    window(kRight).selecting = true;
+    controller->toggleInteractionMode();
+    EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::manualRegion);
+    window(kRight).selecting = false;
+    controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(10, 10));
+    controller->toggleInteractionMode();
+    EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::manualRegion);
+    EXPECT_EQ(sharedLogLines().filter(u"Area selection interaction mode toggled"_s).size(), toggles.size());
+
+    // Without window picking the window mode leaves every display disabled.
+    controller->cancelSelection();
+    start();
+    controller->toggleInteractionMode();
+    EXPECT_FALSE(window(kLeft).selectionEnabled);
+    EXPECT_FALSE(window(kRight).selectionEnabled);
+}
+
+TEST_F(AreaSelectionControllerTest, PickableWindowsStartWithThePopoversAndDropLateLists)
+{
+    AreaSelectionApplicationConfiguration configuration;
+    configuration.immediateMenuBarPopoverCaptures.push_back(
+        ImmediateMenuBarPopoverCapture{windowTarget(7, QRectF(10, 1000, 200, 60), kLeft), QImage(), 1.0});
+    AreaSelectionSessionOptions options;
+    options.applicationConfiguration = configuration;
+    options.initialInteractionMode = AreaSelectionInteractionMode::applicationWindow;
+    start(options);
+    ASSERT_TRUE(window(kLeft).snapshot.has_value());
+    ASSERT_EQ(window(kLeft).snapshot->orderedCandidates.size(), 1u);
+    EXPECT_EQ(window(kLeft).snapshot->orderedCandidates[0].windowLayer, 1);
+    EXPECT_EQ(window(kLeft).popovers, 1u);
+    EXPECT_EQ(window(kLeft).interactionMode, AreaSelectionInteractionMode::applicationWindow);
+    ASSERT_EQ(snapshotRequests.size(), 1u);
+
+    // The list arrives: the popover stays in front, its duplicate is dropped.
+    WindowSelectionSnapshot prepared;
+    prepared.orderedCandidates = {
+        WindowSelectionCandidate{windowTarget(7, QRectF(10, 1000, 200, 60), kLeft), u"dup"_s, 0},
+        WindowSelectionCandidate{windowTarget(8, QRectF(100, 100, 600, 400), kLeft), u"Editor"_s, 0},
+    };
+    snapshotRequests[0](prepared);
+    ASSERT_TRUE(window(kRight).snapshot.has_value());
+    ASSERT_EQ(window(kRight).snapshot->orderedCandidates.size(), 2u);
+    EXPECT_EQ(window(kRight).snapshot->orderedCandidates[0].target.windowID, 7u);
+    EXPECT_EQ(window(kRight).snapshot->orderedCandidates[1].target.windowID, 8u);
+
+    // A list that arrives after its session was replaced changes nothing.
+    controller->cancelSelection();
+    start(options);
+    ASSERT_EQ(snapshotRequests.size(), 2u);
+    start(options);
+    snapshotRequests[1](prepared);
+    EXPECT_EQ(controller->windowSelectionSnapshot()->orderedCandidates.size(), 1u);
+    snapshotRequests[2](std::nullopt);  // no list at all keeps the popovers
+    EXPECT_EQ(controller->windowSelectionSnapshot()->orderedCandidates.size(), 1u);
+}
+
+TEST_F(AreaSelectionControllerTest, MagnifierImageOfALiveSessionIsDroppedWhenTheSessionChanged)
+{
+    pointer = QPointF(2500, 500);
+    start();
+    ASSERT_EQ(magnifierRequests.size(), 1u);
+    EXPECT_EQ(magnifierRequests[0].first, kRight) << "the display under the pointer";
+    QImage image(4, 4, QImage::Format_RGB32);
+    magnifierRequests[0].second(AreaSelectionBackdrop{kRight, image, 1.0, false});
+    ASSERT_TRUE(window(kRight).shownBackdrop.has_value());
+    EXPECT_FALSE(window(kRight).shownBackdrop->isVisible);
+    // The session now holds an image, so the other display selects once a press asks for it.
+    EXPECT_FALSE(window(kLeft).selectionEnabled);
+    controller->areaSelectionWindowDidRequestImmediateManualSelection(window(kLeft));
+    EXPECT_TRUE(window(kLeft).selectionEnabled);
+
+    start();
+    start();
+    ASSERT_EQ(magnifierRequests.size(), 3u);
+    magnifierRequests[1].second(AreaSelectionBackdrop{kRight, image, 1.0, false});
+    EXPECT_FALSE(window(kRight).shownBackdrop.has_value());
+    magnifierRequests[2].second(std::nullopt);
+    EXPECT_GE(sharedLogLines().filter(u"Failed to capture background backdrop for magnifier zoom in backdrop-less session"_s).size(), 1);
+}
+
+TEST_F(AreaSelectionControllerTest, OverlayHiddenAroundWorkOnlyWhenItWouldShowInGrabs)
+{
+    start();
+    bool visibleDuring = true;
+    controller->withDisplayOverlayHidden(kLeft, [&] { visibleDuring = window(kLeft).visible; });
+    EXPECT_TRUE(visibleDuring) << "a window kept out of grabs stays";
+
+    window(kLeft).sharedInCaptures = true;
+    controller->withDisplayOverlayHidden(kLeft, [&] { visibleDuring = window(kLeft).visible; });
+    EXPECT_FALSE(visibleDuring);
+    EXPECT_TRUE(window(kLeft).visible);
+    EXPECT_TRUE(window(kLeft).isKey);
+
+    std::function<void()> finish;
+    controller->withDisplayOverlayHiddenAsync(kLeft, [&](std::function<void()> finished) { finish = std::move(finished); });
+    EXPECT_FALSE(window(kLeft).visible);
+    finish();
+    EXPECT_TRUE(window(kLeft).visible);
+
+    int ran = 0;
+    controller->withDisplayOverlayHidden(999, [&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(AreaSelectionControllerTest, LivePassthroughSetting)
+{
+    const std::map<uint32_t, AreaSelectionBackdrop> none;
+    const std::map<uint32_t, AreaSelectionBackdrop> frozen{{kLeft, backdropFor(kLeft)}};
+    const struct {
+        QVariant stored;
+        SelectionMode mode;
+        bool frozen;
+        bool expected;
+    } cases[] = {
+        {QVariant(), SelectionMode::dadevoviza, false, true},
+        {QVariant(u"no"_s), SelectionMode::dadevoviza, false, true},
+        {QVariant(false), SelectionMode::dadevoviza, false, false},
+        {QVariant(true), SelectionMode::dadevoviza, true, false},
+        {QVariant(true), SelectionMode::recording, false, false},
+    };
+    for (const auto& c : cases) {
+        defaults.set(u"dadevoviza.livePassthrough"_s, c.stored);
+        EXPECT_EQ(AreaSelectionController::shouldUseLivePassthroughInput(c.mode, c.frozen ? frozen : none, defaults), c.expected)
+            << c.stored.toString().toStdString();
+    }
+}
+
+}  // namespace
