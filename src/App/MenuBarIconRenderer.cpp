@@ -126,8 +126,8 @@ std::optional<QRectF> MenuBarIconRenderer::alphaBoundingBox(const QImage& image)
     QImage raster(boundingRaster, boundingRaster, QImage::Format_RGBA8888_Premultiplied);
     raster.fill(Qt::transparent);
     {
+        // A plain (nearest-pixel) stretch: smoothing would widen the box by the blurred edge.
         QPainter painter(&raster);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QImage source = image;
         source.setDevicePixelRatio(1);
         painter.drawImage(QRectF(0, 0, boundingRaster, boundingRaster), source);

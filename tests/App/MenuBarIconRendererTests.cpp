@@ -31,7 +31,7 @@ TEST(MenuBarIconRenderer, CustomImageIsFittedByItsVisiblePixels)
         QRectF expected;
     } cases[] = {
         {"content fills the file", squareIcon(18, QRect(0, 0, 18, 18)), QRectF(0.99, 0.99, 16.02, 16.02)},
-        // 9 x 9 in the centre: the box measured at 128 px is a little wider than half, so about x1.78.
+        // 9 x 9 in the centre: half of the file, so drawn at 0.89 / 0.5 = 1.78 times its size.
         {"content is a centred half", squareIcon(18, QRect(4, 4, 9, 9)), QRectF(-7.02, -7.02, 32.04, 32.04)},
         {"fully transparent", squareIcon(18, QRect()), QRectF(0.99, 0.99, 16.02, 16.02)},
         {"alpha 7 is not content", squareIcon(18, QRect(0, 0, 18, 18), 7), QRectF(0.99, 0.99, 16.02, 16.02)},
@@ -46,7 +46,7 @@ TEST(MenuBarIconRenderer, CustomImageIsFittedByItsVisiblePixels)
         if (std::string_view(c.name) == "content is a centred half") {
             // Scale = 0.89 / f with f the box's relative extent measured on the stretched raster.
             const qreal scale = rect->width() / 18;
-            EXPECT_NEAR(scale, 1.78, 0.03) << c.name;
+            EXPECT_NEAR(scale, 1.78, 0.01) << c.name;
             EXPECT_NEAR(rect->center().x(), 9, 1e-9) << c.name;
             continue;
         }

@@ -84,21 +84,21 @@ TEST(StatusMenuModel, StateChangesTheEntries)
          {u"Settings"_s, u"-"_s, u"Quit Dezavovuru V"_s}},
         {"no permission",
          [](MenuFixture& f) { f.state.hasPermission = false; },
-         {u"Dezavovuru (off)"_s, u"Scrollshot (off)"_s, u"Image to Text (off)"_s, u"-"_s, u"Record Screen (off)"_s, u"-"_s,
+         {u"Dezavovuru [Ctrl+Shift+A] (off)"_s, u"Scrollshot (off)"_s, u"Image to Text (off)"_s, u"-"_s, u"Record Screen (off)"_s, u"-"_s,
           u"Open History"_s, u"-"_s, u"Grant Permission..."_s, u"-"_s, u"Settings"_s, u"-"_s, u"Quit Dezavovuru V"_s}},
         {"paused recording",
          [](MenuFixture& f) {
              f.state.recorderState = RecordingState::paused;
              f.state.formattedDuration = u"00:42"_s;
          },
-         {u"Stop Recording (00:42)"_s, u"Resume recording"_s, u"-"_s, u"Dezavovuru"_s, u"Scrollshot"_s, u"Image to Text"_s, u"-"_s,
+         {u"Stop Recording (00:42)"_s, u"Resume recording"_s, u"-"_s, u"Dezavovuru [Ctrl+Shift+A]"_s, u"Scrollshot"_s, u"Image to Text"_s, u"-"_s,
           u"Record Screen (off)"_s, u"-"_s, u"Open History"_s, u"-"_s, u"Settings"_s, u"-"_s, u"Quit Dezavovuru V"_s}},
         {"scrolling capture running, campaign without title",
          [](MenuFixture& f) {
              f.state.scrollingCaptureActive = true;
              f.state.pendingCampaignTitle = QString();
          },
-         {u"Dezavovuru"_s, u"Scrollshot (off)"_s, u"Image to Text"_s, u"-"_s, u"Record Screen"_s, u"-"_s, u"Open History"_s,
+         {u"Dezavovuru [Ctrl+Shift+A]"_s, u"Scrollshot (off)"_s, u"Image to Text"_s, u"-"_s, u"Record Screen"_s, u"-"_s, u"Open History"_s,
           u"-"_s, u"What's New"_s, u"Settings"_s, u"-"_s, u"Quit Dezavovuru V"_s}},
         {"application entries shown, cloud not configured",
          [](MenuFixture& f) {
