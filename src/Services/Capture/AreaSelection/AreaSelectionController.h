@@ -211,6 +211,9 @@ private:
     void updateManualSelection(const QPointF& point);
     void endManualSelection(const QPointF& point);
     bool applyManualSelectionPointerSample(const QPointF& sample);
+    bool handleManualSelectionSpaceEvent(const AreaSelectionKeyEvent& event);
+    void installManualSelectionMonitorIfNeeded();
+    void removeManualSelectionMonitor();
     void clearManualSelectionTracking(bool render);
     void renderManualSelectionIfNeeded();
     void applyDeferredBackdropsIfPossible();
@@ -273,6 +276,9 @@ private:
     std::optional<QPointF> m_manualSelectionCurrentPoint;
     AreaSelectionPooledWindow* m_manualSelectionSourceWindow = nullptr;
     std::optional<AreaSelectionMoveAnchors> m_manualSelectionMoveAnchors;
+    // Space down and up while a drag runs.
+    std::shared_ptr<void> m_manualSelectionKeyLocalMonitor;
+    std::shared_ptr<void> m_manualSelectionKeyGlobalMonitor;
 
     // Live pass-through input
     bool m_isLivePassthroughInputActive = false;

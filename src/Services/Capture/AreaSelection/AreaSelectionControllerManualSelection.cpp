@@ -63,6 +63,7 @@ void AreaSelectionController::beginManualSelection(const QPointF& point, AreaSel
     m_activeWindow = &from;
     m_manualSelectionMoveAnchors.reset();
     m_manualSelectionDisplayActivationSettled = false;
+    installManualSelectionMonitorIfNeeded();
     requestDisplayActivationForManualSelection();
     renderManualSelectionIfNeeded();
 }
@@ -100,7 +101,7 @@ void AreaSelectionController::endManualSelection(const QPointF& point)
     if (!m_manualSelectionStartPoint)
         return;
     applyManualSelectionPointerSample(point);
-    m_manualSelectionMoveAnchors.reset();
+    removeManualSelectionMonitor();
 
     const auto rect = manualSelectionRect();
     if (!rect || rect->width() <= 5 || rect->height() <= 5) {
@@ -124,9 +125,45 @@ void AreaSelectionController::endManualSelection(const QPointF& point)
     completeSelection(AreaSelectionTarget::fromRect(*rect), from);
 }
 
+bool AreaSelectionController::handleManualSelectionSpaceEvent(const AreaSelectionKeyEvent& event)
+{
+    if (event.keyCode != AreaSelectionKeyEvent::spaceKeyCode || !m_manualSelectionStartPoint || !m_manualSelectionCurrentPoint)
+        return false;
+    if (event.type == AreaSelectionKeyEvent::Type::keyDown) {
+        if (!m_manualSelectionMoveAnchors)
+            m_manualSelectionMoveAnchors = AreaSelectionMoveAnchors{*m_manualSelectionStartPoint, *m_manualSelectionCurrentPoint};
+        return true;
+    }
+    m_manualSelectionMoveAnchors.reset();
+    return true;
+}
+
+void AreaSelectionController::installManualSelectionMonitorIfNeeded()
+{
+    // The overlay under the pointer keeps the drag's pointer events itself (the press grabs the
+    // pointer); only Space needs watching.
+    QPointer<AreaSelectionController> self(this);
+    if (d.installLocalKeyMonitor && !m_manualSelectionKeyLocalMonitor)
+        m_manualSelectionKeyLocalMonitor = d.installLocalKeyMonitor(
+            [self](const AreaSelectionKeyEvent& event) { return self && self->handleManualSelectionSpaceEvent(event); });
+    if (d.installGlobalKeyMonitor && !m_manualSelectionKeyGlobalMonitor)
+        m_manualSelectionKeyGlobalMonitor = d.installGlobalKeyMonitor([self](const AreaSelectionKeyEvent& event) {
+            if (self)
+                self->handleManualSelectionSpaceEvent(event);
+            return false;
+        });
+}
+
+void AreaSelectionController::removeManualSelectionMonitor()
+{
+    m_manualSelectionKeyLocalMonitor.reset();
+    m_manualSelectionKeyGlobalMonitor.reset();
+    m_manualSelectionMoveAnchors.reset();
+}
+
 void AreaSelectionController::clearManualSelectionTracking(bool render)
 {
-    m_manualSelectionMoveAnchors.reset();
+    removeManualSelectionMonitor();
     m_manualSelectionStartPoint.reset();
     m_manualSelectionCurrentPoint.reset();
     m_manualSelectionSourceWindow = nullptr;

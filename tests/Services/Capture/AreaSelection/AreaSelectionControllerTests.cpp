@@ -4,7 +4,9 @@
 #include "support/SharedLog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -143,10 +145,10 @@ protected:
             return event.modifiers == 0 && event.keyCode == (mode == SelectionMode::recording ? 15u : 0u);
         };
         d.installLocalKeyMonitor = [this](AreaSelectionController::KeyHandler handler) {
-            localKeyHandler = std::move(handler);
-            keyMonitorInstalled = true;
-            return std::shared_ptr<void>(new int(0), [this](void* token) {
-                keyMonitorInstalled = false;
+            const int id = nextKeyMonitor++;
+            localKeyHandlers[id] = std::move(handler);
+            return std::shared_ptr<void>(new int(id), [this](void* token) {
+                localKeyHandlers.erase(*static_cast<int*>(token));
                 delete static_cast<int*>(token);
             });
         };
@@ -176,8 +178,18 @@ protected:
     QStringList events;
     std::vector<std::pair<uint32_t, AreaSelectionController::BackdropDone>> magnifierRequests;
     std::vector<AreaSelectionController::SnapshotDone> snapshotRequests;
-    AreaSelectionController::KeyHandler localKeyHandler;
-    bool keyMonitorInstalled = false;
+    // A key sent to the program's windows: the local monitors see it first; true when one took it.
+    bool sendLocalKey(const AreaSelectionKeyEvent& event)
+    {
+        auto handlers = localKeyHandlers;
+        for (auto& [id, handler] : handlers)
+            if (handler(event))
+                return true;
+        return false;
+    }
+
+    std::map<int, AreaSelectionController::KeyHandler> localKeyHandlers;
+    int nextKeyMonitor = 0;
     bool hasGlobalKeyMonitor = true;
     AreaSelectionController::KeyHandler globalKeyHandler;
     std::vector<AreaSelectionOutcome> outcomes;
@@ -265,7 +277,7 @@ TEST_F(AreaSelectionControllerTest, StartShowsOneOverlayPerDisplayAndCancelHides
     EXPECT_EQ(controller->keyboardOwnerDisplayID(), kLeft);
     EXPECT_TRUE(window(kLeft).isKey);
     EXPECT_FALSE(window(kRight).receivesKeys);
-    EXPECT_FALSE(keyMonitorInstalled) << "the keyboard owner takes the keys";
+    EXPECT_TRUE(localKeyHandlers.empty()) << "the keyboard owner takes the keys";
 
     controller->cancelSelection();
     EXPECT_FALSE(controller->isPresenting());
@@ -530,16 +542,16 @@ TEST_F(AreaSelectionControllerTest, RecordingSessionHasNoKeyboardOwnerAndTakesKe
     EXPECT_EQ(controller->keyboardOwnerDisplayID(), std::nullopt);
     EXPECT_FALSE(window(kLeft).isKey);
     EXPECT_FALSE(window(kRight).isKey);
-    ASSERT_TRUE(keyMonitorInstalled);
+    ASSERT_EQ(localKeyHandlers.size(), 1u);
     // Keys reaching an overlay window are not the session's without an owner ...
     EXPECT_FALSE(controller->areaSelectionWindowDidReceiveKeyEvent(window(kLeft), key(AreaSelectionKeyEvent::escapeKeyCode)));
     EXPECT_TRUE(outcomes.empty());
     // ... they come through the monitor, and Escape cancels.
-    EXPECT_FALSE(localKeyHandler(key(4)));
-    EXPECT_TRUE(localKeyHandler(key(AreaSelectionKeyEvent::escapeKeyCode)));
+    EXPECT_FALSE(sendLocalKey(key(4)));
+    EXPECT_TRUE(sendLocalKey(key(AreaSelectionKeyEvent::escapeKeyCode)));
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].has_value());
-    EXPECT_FALSE(keyMonitorInstalled) << "the monitor goes with the session";
+    EXPECT_TRUE(localKeyHandlers.empty()) << "the monitor goes with the session";
 
     // Keys sent to other programs arrive through the global monitor, which cannot swallow them:
     // they are handled on the next turn of the event loop.
@@ -812,6 +824,53 @@ TEST_F(AreaSelectionControllerTest, LivePassthroughSetting)
         EXPECT_EQ(AreaSelectionController::shouldUseLivePassthroughInput(c.mode, c.frozen ? frozen : none, defaults), c.expected)
             << c.stored.toString().toStdString();
     }
+}
+
+TEST_F(AreaSelectionControllerTest, SpaceMovesTheDragWithoutResizingIt)
+{
+    start();
+    const auto space = [](AreaSelectionKeyEvent::Type type) {
+        return AreaSelectionKeyEvent{AreaSelectionKeyEvent::spaceKeyCode, 0, type, false};
+    };
+    EXPECT_FALSE(sendLocalKey(space(AreaSelectionKeyEvent::Type::keyDown))) << "no drag: Space is not taken";
+
+    controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(100, 100));
+    controller->areaSelectionWindowManualSelectionChangedTo(window(kLeft), QPointF(200, 150));
+    EXPECT_TRUE(sendLocalKey(space(AreaSelectionKeyEvent::Type::keyDown)));
+    EXPECT_TRUE(sendLocalKey(AreaSelectionKeyEvent{AreaSelectionKeyEvent::spaceKeyCode, 0, AreaSelectionKeyEvent::Type::keyDown, true}));
+    controller->areaSelectionWindowManualSelectionChangedTo(window(kLeft), QPointF(300, 250));
+    EXPECT_EQ(controller->manualSelectionRect(), QRectF(200, 200, 100, 50));
+    EXPECT_TRUE(sendLocalKey(space(AreaSelectionKeyEvent::Type::keyUp)));
+    controller->areaSelectionWindowManualSelectionChangedTo(window(kLeft), QPointF(400, 300));
+    EXPECT_EQ(controller->manualSelectionRect(), QRectF(200, 200, 200, 100));
+    controller->areaSelectionWindowManualSelectionEndedAt(window(kLeft), QPointF(400, 300));
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_TRUE(outcomes[0].has_value());
+    EXPECT_EQ(outcomes[0]->rect(), QRectF(200, 200, 200, 100));
+    EXPECT_TRUE(localKeyHandlers.empty());
+}
+
+TEST_F(AreaSelectionControllerTest, InALiveSessionTheDisplayUnderThePointerOwnsTheKeyboard)
+{
+    start();
+    ASSERT_EQ(controller->keyboardOwnerDisplayID(), kLeft);
+    pointer = QPointF(2500, 300);
+    QElapsedTimer timer;
+    timer.start();
+    while (controller->keyboardOwnerDisplayID() != kRight && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kRight);
+    EXPECT_TRUE(window(kRight).isKey);
+    EXPECT_FALSE(window(kLeft).receivesKeys);
+
+    // During a drag the owner stays.
+    controller->areaSelectionWindowManualSelectionBeganAt(window(kRight), QPointF(2500, 300));
+    pointer = QPointF(100, 100);
+    bool ticked = false;
+    QTimer::singleShot(100, [&] { ticked = true; });
+    while (!ticked)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kRight);
 }
 
 }  // namespace
