@@ -1,5 +1,7 @@
 #include "Services/FileAccess/ScopedAccess.h"
 
+#include <utility>
+
 ScopedAccess::ScopedAccess(QString url, QString accessURL, bool didStartAccessing,
                            std::function<void(const QString&)> stopAccessing)
     : m_url(std::move(url)), m_accessURL(std::move(accessURL)), m_didStartAccessing(didStartAccessing),

@@ -1,0 +1,313 @@
+#include "Services/Capture/TempCaptureManager.h"
+
+#include "Features/Preferences/PreferencesManager.h"
+#include "Platform/UserDefaults.h"
+#include "Services/FileAccess/SandboxFileAccessing.h"
+#include "support/SharedLog.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int logCount(const QString& text)
+{
+    return int(sharedLogLines().filter(text).size());
+}
+
+void write(const QString& path, const QByteArray& contents = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The export folder and the access brackets taken on it.
+class RecordingFileAccess final : public SandboxFileAccessing {
+public:
+    QString exportFolder;
+    int begun = 0, stopped = 0;
+
+    QString resolvedExportDirectoryURL() override { return exportFolder; }
+    ScopedAccess beginAccessingURL(const QString& path) override
+    {
+        ++begun;
+        return ScopedAccess(path, path, true, [this](const QString&) { ++stopped; });
+    }
+};
+
+struct TempFixture {
+    TempHome home;
+    UserDefaults defaults{QString()};
+    PreferencesManager preferences{defaults};
+    RecordingFileAccess access;
+    QMap<QString, QByteArray> metadata;
+
+    TempFixture() { access.exportFolder = home.path() + u"/Desktop/Vuro Dezavovuru"_s; }
+
+    TempCaptureManager make(std::optional<QString> applicationSupport = std::nullopt)
+    {
+        TempCaptureManager::Options o;
+        o.applicationSupport = std::move(applicationSupport);
+        o.metadata.load = [this](const QString& p) -> std::optional<QByteArray> {
+            if (!metadata.contains(p))
+                return std::nullopt;
+            return metadata.value(p);
+        };
+        o.metadata.save = [this](const QByteArray& m, const QString& p) -> std::expected<void, std::error_code> {
+            metadata.insert(p, m);
+            return {};
+        };
+        o.metadata.remove = [this](const QString& p) -> std::expected<void, std::error_code> {
+            metadata.remove(p);
+            return {};
+        };
+        return TempCaptureManager(preferences, access, defaults, home.paths(), std::move(o));
+    }
+};
+
+} // namespace
+
+TEST(TempCaptureManager, FoldersAreMadeUnderApplicationSupportOrTheTemporaryFolder)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    EXPECT_EQ(m.tempCaptureDirectory(), f.home.paths().applicationSupport() + u"/Captures"_s);
+    EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
+    EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory() + u"/RecordingProcessing"_s).isDir());
+
+    const TempCaptureManager fallback = f.make(u""_s);
+    EXPECT_EQ(fallback.tempCaptureDirectory(), f.home.paths().temporary() + u"/DidoRazozavoru_Captures"_s);
+    EXPECT_EQ(fallback.recordingProcessingDirectory(), fallback.tempCaptureDirectory() + u"/RecordingProcessing"_s);
+    EXPECT_TRUE(QFileInfo(fallback.recordingProcessingDirectory()).isDir());
+}
+
+TEST(TempCaptureManager, SaveFolderFollowsTheAfterCaptureMatrix)
+{
+    const struct {
+        bool saveScreenshots, saveRecordings;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        TempFixture f;
+        f.preferences.setAction(AfterCaptureAction::save, CaptureType::screenshot, c.saveScreenshots);
+        f.preferences.setAction(AfterCaptureAction::save, CaptureType::recording, c.saveRecordings);
+        // Other actions do not matter.
+        f.preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, !c.saveScreenshots);
+        const TempCaptureManager m = f.make();
+        const QString exportFolder = f.access.exportFolder;
+        const QString message = c.saveScreenshots ? u"Temp capture resolved to export directory {autoSave=true, captureType=dadevoviza}"_s
+                                                  : u"Temp capture resolved to temp directory {autoSave=false, captureType=dadevoviza}"_s;
+        const int before = logCount(message);
+
+        EXPECT_EQ(m.resolveSaveDirectory(CaptureType::screenshot, exportFolder),
+                  c.saveScreenshots ? exportFolder : m.tempCaptureDirectory());
+        EXPECT_EQ(m.resolveSaveDirectory(CaptureType::recording, exportFolder),
+                  c.saveRecordings ? exportFolder : m.tempCaptureDirectory());
+        EXPECT_EQ(logCount(message), before + 1);
+
+        const auto plan = m.makeRecordingSavePlan(exportFolder);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->autoSaveEnabled, c.saveRecordings);
+        EXPECT_EQ(plan->finalDirectory, c.saveRecordings ? exportFolder : m.tempCaptureDirectory());
+        EXPECT_EQ(QFileInfo(plan->processingDirectory).absolutePath(), m.recordingProcessingDirectory());
+        const QString uuid = QFileInfo(plan->processingDirectory).fileName();
+        EXPECT_EQ(uuid.size(), 36);
+        EXPECT_EQ(uuid, uuid.toUpper());
+        EXPECT_TRUE(QFileInfo(plan->processingDirectory).isDir());
+    }
+    // Nothing stored: save is on for both.
+    TempFixture f;
+    EXPECT_EQ(f.make().resolveSaveDirectory(CaptureType::screenshot, u"/x"_s), u"/x"_s);
+}
+
+TEST(TempCaptureManager, TemporaryMeansTheFolderOrBelowIt)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const QString root = m.tempCaptureDirectory();
+    const struct {
+        QString path;
+        bool temp;
+        std::optional<QString> relative;
+    } cases[] = {
+        {root, true, std::nullopt},
+        {root + u"/"_s, true, std::nullopt},
+        {root + u"/a.png"_s, true, u"a.png"_s},
+        {root + u"/2026/01/a.png"_s, true, u"2026/01/a.png"_s},
+        {root + u"/x/../a.png"_s, true, u"a.png"_s},
+        {root + u"2/a.png"_s, false, std::nullopt},
+        {root + u"/../a.png"_s, false, std::nullopt},
+        {QFileInfo(root).absolutePath(), false, std::nullopt},
+        {f.access.exportFolder + u"/a.png"_s, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m.isTempFile(c.path), c.temp) << c.path.toStdString();
+        EXPECT_EQ(m.relativeTempPath(c.path), c.relative) << c.path.toStdString();
+    }
+}
+
+TEST(TempCaptureManager, SavingMovesToTheSameRelativePlaceAndPrunesEmptyFolders)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const QString source = m.tempCaptureDirectory() + u"/year/month/shot.png"_s;
+    write(source, "pixels");
+    write(m.tempCaptureDirectory() + u"/keep.png"_s);
+    f.metadata.insert(source, "meta");
+
+    const std::optional<QString> saved = m.saveToExportLocation(source);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(*saved, f.access.exportFolder + u"/year/month/shot.png"_s);
+    EXPECT_EQ(read(*saved), QByteArray("pixels"));
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_FALSE(QFileInfo::exists(m.tempCaptureDirectory() + u"/year"_s));
+    EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
+    EXPECT_EQ(f.metadata.value(*saved), QByteArray("meta"));
+    EXPECT_FALSE(f.metadata.contains(source));
+    EXPECT_EQ(f.access.begun, 1);
+    EXPECT_EQ(f.access.stopped, 1);
+
+    // The folder itself is never pruned, even when it is left empty.
+    QFile::remove(m.tempCaptureDirectory() + u"/keep.png"_s);
+    write(m.tempCaptureDirectory() + u"/last.png"_s);
+    ASSERT_TRUE(m.saveToExportLocation(m.tempCaptureDirectory() + u"/last.png"_s));
+    EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
+}
+
+TEST(TempCaptureManager, SavingNeverReplacesAFileInTheExportFolder)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const QString source = m.tempCaptureDirectory() + u"/shot.png"_s;
+    write(source, "new");
+    write(f.access.exportFolder + u"/shot.png"_s, "old");
+    f.metadata.insert(source, "meta");
+    const int failures = logCount(u"Temp capture save to export failed: "_s);
+
+    EXPECT_EQ(m.saveToExportLocation(source), std::nullopt);
+    EXPECT_EQ(read(source), QByteArray("new"));
+    EXPECT_EQ(read(f.access.exportFolder + u"/shot.png"_s), QByteArray("old"));
+    EXPECT_EQ(f.metadata.value(source), QByteArray("meta"));
+    EXPECT_EQ(logCount(u"Temp capture save to export failed: "_s), failures + 1);
+    EXPECT_EQ(f.access.begun, f.access.stopped);
+}
+
+TEST(TempCaptureManager, SavingRefusesWhatIsNotATemporaryCapture)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const QString outside = f.home.path() + u"/elsewhere.png"_s;
+    write(outside);
+    const int notTemp = logCount(u"Temp capture save skipped; source is not a temp file {fileName=elsewhere.png}"_s);
+    EXPECT_EQ(m.saveToExportLocation(outside), std::nullopt);
+    EXPECT_EQ(f.access.begun, 0);
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_EQ(logCount(u"Temp capture save skipped; source is not a temp file {fileName=elsewhere.png}"_s), notTemp + 1);
+
+    const int noRelative = logCount(u"Temp capture save skipped; source has no relative temp path"_s);
+    EXPECT_EQ(m.saveToExportLocation(m.tempCaptureDirectory()), std::nullopt);
+    EXPECT_EQ(logCount(u"Temp capture save skipped; source has no relative temp path"_s), noRelative + 1);
+    EXPECT_EQ(f.access.begun, 1);
+    EXPECT_EQ(f.access.stopped, 1);
+    EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
+}
+
+TEST(TempCaptureManager, DeletingTouchesOnlyTemporaryCaptures)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const QString outside = f.home.path() + u"/mine.png"_s;
+    write(outside);
+    const QString deep = m.tempCaptureDirectory() + u"/a/b/shot.png"_s;
+    write(deep);
+    write(m.tempCaptureDirectory() + u"/a/other.png"_s);
+    f.metadata.insert(deep, "meta");
+
+    const int deletes = logCount(u"Temp capture deleted"_s);
+    m.deleteTempFile(outside);
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_EQ(logCount(u"Temp capture deleted"_s), deletes);
+
+    m.deleteTempFile(deep);
+    EXPECT_FALSE(QFileInfo::exists(deep));
+    EXPECT_FALSE(QFileInfo::exists(m.tempCaptureDirectory() + u"/a/b"_s));
+    EXPECT_TRUE(QFileInfo::exists(m.tempCaptureDirectory() + u"/a/other.png"_s));
+    EXPECT_FALSE(f.metadata.contains(deep));
+    EXPECT_EQ(logCount(u"Temp capture deleted {fileName=shot.png}"_s), deletes + 1);
+
+    // The folder itself holds every other capture: it is not deleted as one.
+    m.deleteTempFile(m.tempCaptureDirectory());
+    EXPECT_TRUE(QFileInfo::exists(m.tempCaptureDirectory() + u"/a/other.png"_s));
+
+    const int failures = logCount(u"Temp capture delete failed"_s);
+    m.deleteTempFile(m.tempCaptureDirectory() + u"/missing.png"_s);
+    EXPECT_EQ(logCount(u"Temp capture delete failed"_s), failures + 1);
+}
+
+TEST(TempCaptureManager, RecoveredRecordingsTakeTheFirstFreeName)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const QString root = m.tempCaptureDirectory();
+    EXPECT_EQ(m.makeRecoveredRecordingURL(u"/x/rec.mp4"_s), root + u"/rec.mp4"_s);
+    write(root + u"/rec.mp4"_s);
+    EXPECT_EQ(m.makeRecoveredRecordingURL(u"/x/rec.mp4"_s), root + u"/rec_2.mp4"_s);
+    write(root + u"/rec_2.mp4"_s);
+    EXPECT_EQ(m.makeRecoveredRecordingURL(u"/x/rec.mp4"_s), root + u"/rec_3.mp4"_s);
+    EXPECT_EQ(m.makeRecoveredRecordingURL(u"/x/clip"_s), root + u"/clip.mov"_s);
+    EXPECT_EQ(m.makeRecoveredRecordingURL(u"/x/a.b.mov"_s), root + u"/a.b.mov"_s);
+    EXPECT_FALSE(QFileInfo::exists(root + u"/rec_3.mp4"_s));
+}
+
+TEST(TempCaptureManager, ProcessingFoldersAreRemovedOnlyBelowTheirRoot)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const auto plan = m.makeRecordingSavePlan(f.access.exportFolder);
+    ASSERT_TRUE(plan.has_value());
+    write(plan->processingDirectory + u"/part.mov"_s);
+
+    const QString skipped = u"Recording processing directory cleanup skipped; path outside processing root"_s;
+    const int refusals = logCount(skipped);
+    for (const QString& refused : {m.recordingProcessingDirectory(), m.tempCaptureDirectory(), f.home.path(),
+                                   m.recordingProcessingDirectory() + u"/../x"_s}) {
+        m.deleteRecordingProcessingDirectory(refused);
+        EXPECT_TRUE(QFileInfo(m.recordingProcessingDirectory()).isDir()) << refused.toStdString();
+    }
+    EXPECT_EQ(logCount(skipped), refusals + 4);
+    EXPECT_TRUE(QFileInfo::exists(plan->processingDirectory + u"/part.mov"_s));
+
+    m.deleteRecordingProcessingDirectory(plan->processingDirectory);
+    EXPECT_FALSE(QFileInfo::exists(plan->processingDirectory));
+    EXPECT_TRUE(QFileInfo(m.recordingProcessingDirectory()).isDir());
+
+    // Already gone: silently nothing.
+    const int cleaned = logCount(u"Recording processing directory cleanup"_s);
+    m.deleteRecordingProcessingDirectory(plan->processingDirectory);
+    EXPECT_EQ(logCount(u"Recording processing directory cleanup"_s), cleaned);
+}
+
+TEST(TempCaptureManager, APlanFailsWhenItsFolderCannotBeMade)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    QDir(m.recordingProcessingDirectory()).removeRecursively();
+    write(m.recordingProcessingDirectory(), "a file where the folder belongs");
+    const auto plan = m.makeRecordingSavePlan(f.access.exportFolder);
+    ASSERT_FALSE(plan.has_value());
+    EXPECT_TRUE(bool(plan.error()));
+}
