@@ -1,0 +1,101 @@
+#include "App/AppStatusBarController.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Platform/AppPaths.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int countInLog(const QString& message)
+{
+    DiagnosticLogger::shared().flush();
+    int count = 0;
+    const QDir logs(AppPaths::shared().logs());
+    for (const QString& name : logs.entryList({u"vuro_*.txt"_s}, QDir::Files)) {
+        QFile file(logs.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            count += QString::fromUtf8(file.readAll()).count(message);
+    }
+    return count;
+}
+
+QStringList actionNames(const QMenu* menu)
+{
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names << (action->isSeparator() ? u"-"_s : action->data().toString());
+    return names;
+}
+
+} // namespace
+
+// The process's one controller, walked through its life in order: before setup, set up, busy,
+// switched off and on again.
+TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
+{
+    auto& controller = AppStatusBarController::shared();
+    UserDefaults::shared().remove(QString(AppStatusBarController::showMenuBarIconKey));
+
+    const int warningsBefore = countInLog(u"Status bar menu requested before view model setup"_s);
+    controller.buildMenu();
+    ASSERT_NE(controller.menu(), nullptr);
+    EXPECT_TRUE(controller.menu()->actions().isEmpty());
+    EXPECT_EQ(countInLog(u"Status bar menu requested before view model setup"_s), warningsBefore + 1);
+    EXPECT_FALSE(controller.isMenuBarIconVisible());
+
+    ScreenCaptureViewModelDependencies dependencies;
+    dependencies.isTestHost = true;
+    ScreenCaptureViewModel viewModel(dependencies);
+    viewModel.setHasPermission(true);
+    controller.setup(&viewModel, nullptr);
+    EXPECT_EQ(controller.screenCaptureViewModel(), &viewModel);
+    EXPECT_TRUE(controller.isMenuBarIconVisible());
+    EXPECT_EQ(controller.currentToolTip(), u"Dezavovuru V"_s);
+    EXPECT_EQ(actionNames(controller.menu()),
+              (QStringList{u"captureArea"_s, u"captureScrolling"_s, u"captureOCR"_s, u"-"_s, u"recordScreen"_s, u"-"_s,
+                           u"openHistory"_s, u"-"_s, u"openPreferences"_s, u"-"_s, u"quit"_s}));
+
+    // Opening the menu rebuilds it from the current state.
+    viewModel.setHasPermission(false);
+    emit controller.menu()->aboutToShow();
+    EXPECT_TRUE(actionNames(controller.menu()).contains(u"grantPermission"_s));
+    EXPECT_FALSE(controller.menu()->actions().first()->isEnabled());
+
+    const QImage idle = controller.currentStatusImage();
+    ASSERT_FALSE(idle.isNull());
+    const int started = countInLog(u"Status bar processing indicator started"_s);
+    const int stopped = countInLog(u"Status bar processing indicator stopped"_s);
+    controller.setProcessing(true);
+    controller.setProcessing(true);
+    EXPECT_TRUE(controller.isProcessing());
+    EXPECT_NE(controller.currentStatusImage(), idle);
+    controller.setProcessing(false);
+    EXPECT_EQ(controller.currentStatusImage(), idle);
+    EXPECT_EQ(countInLog(u"Status bar processing indicator started"_s), started + 1);
+    EXPECT_EQ(countInLog(u"Status bar processing indicator stopped"_s), stopped + 1);
+
+    // Switching the item off while busy drops the processing state; switching it on makes a new item.
+    controller.setProcessing(true);
+    controller.setMenuBarIconVisible(false);
+    EXPECT_FALSE(controller.isMenuBarIconVisible());
+    EXPECT_FALSE(controller.isProcessing());
+    EXPECT_EQ(UserDefaults::shared().boolValue(QString(AppStatusBarController::showMenuBarIconKey)), std::optional<bool>(false));
+    controller.setMenuBarIconVisible(true);
+    EXPECT_TRUE(controller.isMenuBarIconVisible());
+
+    EXPECT_FALSE(controller.performMenuAction(u"scrollingCapture"_s));  // the catalogue name is not an action
+    const int invoked = countInLog(u"Menu action invoked {action=openHistory}"_s);
+    EXPECT_TRUE(controller.performMenuAction(u"openHistory"_s));
+    EXPECT_EQ(countInLog(u"Menu action invoked {action=openHistory}"_s), invoked + 1);
+
+    controller.setup(nullptr, nullptr);  // leave no pointer to this test's view model behind
+}
