@@ -261,7 +261,7 @@ void ClipboardHelper::copyImage(const QImage& image, std::optional<ImageFormat> 
         return;
     }
     const QUrl fileUrl = QUrl::fromLocalFile(*written);
-    writeSingleImageItem(fileUrl, image, TiffEncoder::encode(ClipboardImageCodec::withScaleResolution(image)), encoded,
+    writeSingleImageItem(fileUrl, image, TiffEncoder::encode(image, 72.0 * std::max(image.devicePixelRatio(), 1.0)), encoded,
                          pasteboardImageType(extension));
     qCInfo(lcClipboard, "Clipboard: copied rendered image as %s via temp file", qUtf8Printable(extension));
     ClipboardTempFiles::adopt(*written);

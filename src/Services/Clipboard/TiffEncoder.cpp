@@ -35,8 +35,10 @@ void put32(QByteArray& out, quint32 v)
 
 QByteArray TiffEncoder::encode(const QImage& image)
 {
-    const double dpm = image.dotsPerMeterX();
-    return encode(image, dpm > 0 ? dpm * 0.0254 : 72.0);
+    // Dots per metre are whole numbers, so whole DPI come back slightly off: 2835 is 72.009.
+    const double dpi = image.dotsPerMeterX() * 0.0254;
+    const double whole = std::round(dpi);
+    return encode(image, dpi <= 0 ? 72.0 : std::abs(dpi - whole) < 0.05 ? whole : dpi);
 }
 
 QByteArray TiffEncoder::encode(const QImage& source, double dotsPerInch)
