@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -310,4 +312,28 @@ TEST(TempCaptureManager, APlanFailsWhenItsFolderCannotBeMade)
     const auto plan = m.makeRecordingSavePlan(f.access.exportFolder);
     ASSERT_FALSE(plan.has_value());
     EXPECT_TRUE(bool(plan.error()));
+}
+
+TEST(TempCaptureManager, SavingAcrossFileSystemsCopiesThenRemoves)
+{
+    // The temporary captures on a memory file system, the export folder on the disk.
+    QTemporaryDir memory(u"/dev/shm/dz-temp-XXXXXX"_s);
+    TempFixture f;
+    if (!memory.isValid() || QStorageInfo(memory.path()).device() == QStorageInfo(f.home.path()).device())
+        GTEST_SKIP() << "needs a second file system at /dev/shm";
+    const TempCaptureManager m = f.make(memory.path());
+    const QString source = m.tempCaptureDirectory() + u"/day/clip.png"_s;
+    write(source, QByteArray(200000, 'p'));
+
+    const std::optional<QString> saved = m.saveToExportLocation(source);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(read(*saved), QByteArray(200000, 'p'));
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_FALSE(QFileInfo::exists(m.tempCaptureDirectory() + u"/day"_s));
+
+    // A name taken on the other side stops the copy before anything is written or removed.
+    write(m.tempCaptureDirectory() + u"/day/clip.png"_s, "second");
+    EXPECT_EQ(m.saveToExportLocation(m.tempCaptureDirectory() + u"/day/clip.png"_s), std::nullopt);
+    EXPECT_EQ(read(*saved), QByteArray(200000, 'p'));
+    EXPECT_EQ(read(m.tempCaptureDirectory() + u"/day/clip.png"_s), QByteArray("second"));
 }
