@@ -2,6 +2,8 @@
 
 #include "Platform/XcbHotKeyRegistrar.h"
 
+#include <QGuiApplication>
+
 using namespace Qt::StringLiterals;
 
 QString HotKeyRegistrationError::description() const
@@ -36,6 +38,9 @@ public:
 
 std::unique_ptr<HotKeyRegistrar> HotKeyRegistrar::create()
 {
+    // Only where the program's windows are on X11: an offscreen or Wayland run grabs nothing.
+    if (!qGuiApp || QGuiApplication::platformName() != u"xcb"_s)
+        return std::make_unique<UnavailableHotKeyRegistrar>();
     auto xcb = std::make_unique<XcbHotKeyRegistrar>(QString());
     if (xcb->isConnected())
         return xcb;

@@ -41,8 +41,8 @@ public:
     virtual void unregisterHotKey(uint32_t id) = 0;
     virtual void unregisterAll() = 0;
 
-    // The backend of the running display system: X11 on $DISPLAY, else one that refuses every
-    // registration with displayUnavailable.
+    // The backend of the running display system: X11 on $DISPLAY when the application runs on
+    // the xcb platform, else one that refuses every registration with displayUnavailable.
     static std::unique_ptr<HotKeyRegistrar> create();
 
 signals:

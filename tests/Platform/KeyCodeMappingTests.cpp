@@ -52,3 +52,14 @@ TEST(KeyCodeMapping, Modifiers)
         EXPECT_EQ(KeyCodeMapping::carbonMask(c.qt), c.carbon & ~0x2000u) << c.carbon;
     }
 }
+
+#include "Platform/HotKeyRegistrar.h"
+
+TEST(HotKeyRegistrar, OffTheXcbPlatformNothingIsGrabbed)
+{
+    // Unit tests run offscreen: the factory must not grab keys on whatever display is around.
+    const auto registrar = HotKeyRegistrar::create();
+    const auto result = registrar->registerHotKey(1, 0, 0x300);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, HotKeyRegistrationError::Kind::displayUnavailable);
+}
