@@ -375,6 +375,7 @@ void TempCaptureManager::deleteRecordingProcessingDirectory(const QString& direc
 
 void TempCaptureManager::cleanupOrphanedFiles() const
 {
-    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess,
-                 u"Launch sweep of temporary captures is not available yet"_s);
+    // Housekeeping nobody asked for at that moment: logged only, no toast at every launch.
+    m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::fileAccess, u"Feature not available yet"_s,
+                 {{u"feature"_s, u"Launch sweep of temporary captures"_s}});
 }

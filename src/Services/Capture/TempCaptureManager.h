@@ -73,7 +73,7 @@ public:
     QString makeRecoveredRecordingURL(const QString& recording) const;
     // Removes a recording's processing folder; refuses anything outside the processing root.
     void deleteRecordingProcessingDirectory(const QString& directory) const;
-    // The launch-time sweep of temporary captures.
+    // The launch-time sweep of temporary captures; not built yet: it only logs that it is missing.
     void cleanupOrphanedFiles() const;
 
     // The path below the temporary captures folder ("2026/01/shot.png"), or none.
