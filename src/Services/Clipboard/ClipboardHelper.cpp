@@ -4,6 +4,7 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Clipboard/TiffEncoder.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
 
 #include "Platform/UserDefaults.h"
 
@@ -41,6 +42,15 @@ void log(DiagnosticLogLevel level, const QString& message, const DiagnosticConte
 }
 
 QString fileName(const QUrl& url) { return QFileInfo(url.toLocalFile()).fileName(); }
+
+// Access to a user file, ended when the bracket goes out of scope.
+struct AccessBracket {
+    ScopedAccess access;
+    explicit AccessBracket(const QUrl& url) : access(SandboxFileAccessManager::shared().beginAccessingURL(url.toLocalFile())) {}
+    ~AccessBracket() { access.stop(); }
+    AccessBracket(const AccessBracket&) = delete;
+    AccessBracket& operator=(const AccessBracket&) = delete;
+};
 
 QString standardized(const QUrl& url) { return QFileInfo(url.toLocalFile()).absoluteFilePath(); }
 
@@ -271,6 +281,7 @@ void ClipboardHelper::copyImage(const QUrl& fileUrl)
 {
     const QString path = fileUrl.toLocalFile();
     log(DiagnosticLogLevel::info, u"Copy image from file"_s, {{u"file"_s, fileName(fileUrl)}});
+    const AccessBracket access(fileUrl);
     if (!QFileInfo::exists(path)) {
         qCCritical(lcClipboard, "ClipboardHelper: file not found %s", qUtf8Printable(fileName(fileUrl)));
         log(DiagnosticLogLevel::error, u"File not found"_s, {{u"file"_s, fileName(fileUrl)}});
@@ -295,7 +306,10 @@ void ClipboardHelper::copyImageOffMain(const QUrl& fileUrl, std::function<void()
         }
         auto contents = std::make_shared<ImageFileContents>(readImageFile(path));
         runOnGuiThread([fileUrl, contents, done = std::move(done)] {
-            writeImageFileContents(fileUrl, *contents);
+            {
+                const AccessBracket access(fileUrl);
+                writeImageFileContents(fileUrl, *contents);
+            }
             QThreadPool::globalInstance()->start(
                 [name = fileName(fileUrl)] { qCInfo(lcClipboard, "Clipboard: copied file %s", qUtf8Printable(name)); });
             if (done)
@@ -355,6 +369,7 @@ void ClipboardHelper::copyMediaFile(const QUrl& fileUrl)
 {
     const QString path = fileUrl.toLocalFile();
     log(DiagnosticLogLevel::info, u"Copy media file"_s, {{u"file"_s, fileName(fileUrl)}});
+    const AccessBracket access(fileUrl);
     if (!QFileInfo::exists(path)) {
         qCCritical(lcClipboard, "ClipboardHelper: media file not found %s", qUtf8Printable(fileName(fileUrl)));
         log(DiagnosticLogLevel::error, u"Media file not found"_s, {{u"file"_s, fileName(fileUrl)}});

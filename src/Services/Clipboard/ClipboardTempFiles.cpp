@@ -1,10 +1,10 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 
 #include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Capture/TempCaptureManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 
 #include "Features/QuickAccess/QuickAccessManager.h"
-#include "Platform/AppPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ bool usedElsewhere(const QString& path)
     return CaptureHistoryStore::shared().hasRecord(path);
 }
 
-QString temporaryCapturesFolder() { return AppPaths::shared().applicationSupport() + u"/Captures"_s; }
+QString temporaryCapturesFolder() { return TempCaptureManager::shared().tempCaptureDirectory(); }
 
 } // namespace
 

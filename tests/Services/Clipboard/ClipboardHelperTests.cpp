@@ -46,11 +46,6 @@ const QMimeData* clipboardData() { return QGuiApplication::clipboard()->mimeData
 
 QString captures() { return AppPaths::shared().applicationSupport() + u"/Captures"_s; }
 
-QStringList clipboardFiles()
-{
-    return QDir(captures()).entryList({u"DidoRazozavoru_clipboard_*"_s}, QDir::Files);
-}
-
 struct ClipboardHelperTest : testing::Test {
     QTemporaryDir dir;
 
