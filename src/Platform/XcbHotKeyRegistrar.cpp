@@ -94,8 +94,9 @@ void XcbHotKeyRegistrar::unregisterHotKey(uint32_t id)
     const auto it = m_grabs.find(id);
     if (it == m_grabs.end())
         return;
+    // A key held now stays marked until its release: a grab taken again while it is held (the
+    // manager rebuilds every registration) must not fire on its auto-repeat.
     ungrab(it->second);
-    m_keysDown.erase(it->second.keycode);
     m_grabs.erase(it);
     sync();
 }
@@ -105,7 +106,6 @@ void XcbHotKeyRegistrar::unregisterAll()
     for (const auto& [id, grab] : m_grabs)
         ungrab(grab);
     m_grabs.clear();
-    m_keysDown.clear();
     if (m_connection)
         sync();
 }

@@ -154,6 +154,10 @@ TEST_F(HotKeyX11Test, FiresWhateverTheLocksUntilUnregistered)
     other->press(kShift);
     other->press(key(kA));
     other->press(key(kA));
+    // Registered again while the key is held (as a registration pass does): still one press.
+    registrar->unregisterHotKey(1);
+    ASSERT_TRUE(registrar->registerHotKey(1, kA, kCtrlShift));
+    other->press(key(kA));
     other->release(key(kA));
     other->release(kShift);
     other->release(kControl);
