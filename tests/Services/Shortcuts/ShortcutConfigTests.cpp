@@ -173,6 +173,10 @@ TEST(ShortcutConfig, MenuKeyEquivalents)
         EXPECT_EQ((ShortcutConfig{c.code, cmd}).menuKeyEquivalent(c.layout), c.key) << c.code;
     EXPECT_EQ((ShortcutConfig{0, cmd | shift | opt | ctrl | fn}).menuModifierFlags(),
               Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Offscreen there is no layout: the table's names.
+    EXPECT_EQ((ShortcutConfig{0, cmd | shift}).menuKeySequence(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    EXPECT_EQ((ShortcutConfig{15, opt | ctrl | fn}).menuKeySequence(), QKeySequence(Qt::ALT | Qt::META | Qt::Key_R));
+    EXPECT_TRUE((ShortcutConfig{130, cmd}).menuKeySequence().isEmpty());
 }
 
 TEST(GlobalShortcutKind, RawValuesKeysAndNames)
