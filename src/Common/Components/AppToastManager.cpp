@@ -38,11 +38,13 @@ AppToastManager::~AppToastManager() = default;
 
 AppToastManager& AppToastManager::shared()
 {
+    // Never destroyed: as a child of the application its panel would be deleted after the
+    // application's widget state is gone, which crashes at exit.
     static AppToastManager* manager = new AppToastManager({
         .screens = [] { return ScreenUtility::currentScreens(); },
         .pointer = [] { return ScreenUtility::pointerLocation(); },
         .compositing = [] { return CompositorStatus::shared().isCompositing(); },
-    }, {}, qApp);
+    }, {}, nullptr);
     return *manager;
 }
 

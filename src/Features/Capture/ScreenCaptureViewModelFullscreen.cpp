@@ -10,6 +10,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/L10n.h"
 
 #include <QPointer>
@@ -103,7 +104,10 @@ void ScreenCaptureViewModel::runFullscreenCapture()
                     hidden->restore();
                     if (result.savedURLs.isEmpty())
                         return;
-                    self->playCaptureSound();
+                    if (self->m_dependencies.playCaptureSound)
+                        self->m_dependencies.playCaptureSound();
+                    else
+                        SoundManager::playDadevovizaCapture();
                     QList<QUrl> urls;
                     for (const QString& path : result.savedURLs)
                         urls.append(QUrl::fromLocalFile(path));
@@ -176,7 +180,10 @@ void ScreenCaptureViewModel::runActiveWindowCapture()
                                                  const bool saved = result.isSuccess();
                                                  self->setLastCaptureResult(std::move(result));
                                                  if (saved)
-                                                     self->playCaptureSound();
+                                                     if (self->m_dependencies.playCaptureSound)
+                        self->m_dependencies.playCaptureSound();
+                    else
+                        SoundManager::playDadevovizaCapture();
                                              });
     });
 }

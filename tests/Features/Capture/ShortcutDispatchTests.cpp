@@ -1,0 +1,267 @@
+#include "Features/Capture/ScreenCaptureViewModel.h"
+
+#include "Common/Components/AppToastManager.h"
+#include "Common/Components/AppToastPanel.h"
+#include "Features/Capture/ShortcutAction.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "support/CaptureManagerFixture.h"
+#include "support/SharedLog.h"
+#include "support/SyntheticTopologies.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Takes every selection and never finishes it, so the selection stays open.
+class HeldSelectionPresenter : public AreaSelectionPresenter {
+public:
+    std::vector<AreaSelectionSessionOptions> started;
+
+    void startSelection(AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)>) override
+    {
+        started.push_back(std::move(options));
+    }
+    void cancelSelection() override {}
+    void applyBackdrop(const AreaSelectionBackdrop&, uint32_t, bool) override {}
+    void enableLiveFallbackSelection(uint32_t) override {}
+    void withDisplayOverlayHidden(uint32_t, const std::function<void()>& perform) override { perform(); }
+};
+
+// A view model over fake capture services, with no windows of its own to hide. Without
+// `folderGranted` the export folder is missing and the request for one is dismissed.
+struct DispatchFixture {
+    TempHome home;
+    CaptureManagerFixture capture{SyntheticTopologies::single()};
+    UserDefaults defaults{QString()};
+    std::shared_ptr<HeldSelectionPresenter> presenter = std::make_shared<HeldSelectionPresenter>();
+    std::unique_ptr<SandboxFileAccessManager> files;
+    std::unique_ptr<ScreenCaptureViewModel> model;
+    int folderRequests = 0;
+
+    explicit DispatchFixture(bool folderGranted)
+    {
+        capture.make();
+        SandboxFileAccessPlatform platform;
+        platform.chooseDirectory = [this](const QString&, const QString&, const QString&) -> std::optional<QString> {
+            ++folderRequests;
+            return std::nullopt;
+        };
+        platform.resolveBookmark = [](const QByteArray&) -> std::expected<ResolvedFolderBookmark, FolderBookmarkError> {
+            return std::unexpected(FolderBookmarkError{u"no record"_s});
+        };
+        platform.startAccessing = [](const QString&) { return false; };
+        platform.stopAccessing = [](const QString&) {};
+        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), !folderGranted, platform);
+
+        ScreenCaptureViewModel::Dependencies d;
+        d.captureManager = capture.manager.get();
+        d.defaults = &defaults;
+        d.fileAccessManager = files.get();
+        d.selectionPresenter = presenter;
+        OwnWindowOperations windows = OwnWindowOperations::qt();
+        windows.windows = [] { return QList<QWidget*>{}; };
+        d.ownWindows = windows;
+        d.grabMenuBarPopovers = [](bool) { return std::vector<ImmediateMenuBarPopoverCapture>{}; };
+        d.activeDisplayID = [id = SyntheticTopologies::single().displays().front().id] { return id; };
+        d.isTestHost = true;
+        model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
+        model->setHasPermission(true);
+        model->setWindowHideSettleDelays(std::chrono::nanoseconds(0));
+    }
+};
+
+QString toastMessage()
+{
+    auto* panel = static_cast<AppToastPanel*>(AppToastManager::shared().panel());
+    return panel ? panel->presentation().message : QString();
+}
+
+// The log lines written since `from` lines were there.
+QStringList linesSince(qsizetype from)
+{
+    return sharedLogLines().mid(from);
+}
+
+bool containsAll(const QStringList& lines, const QStringList& fragments)
+{
+    for (const QString& f : fragments)
+        if (lines.filter(f).isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Each hot key reaches its command, or the feature that is not there yet says so in the log and
+// in a toast. The recording-session keys find no session and stay silent.
+TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
+{
+    const QString unavailable = u"Feature not available yet"_s;
+    const struct {
+        ShortcutAction action;
+        QStringList fragments;         // each in some new log line
+        std::optional<QString> feature;  // the name the stand-in reports, in the log and the toast
+    } cases[] = {
+        {ShortcutAction::fullscreen, {u"Fullscreen capture aborted: no save location"_s}, {}},
+        {ShortcutAction::area, {}, u"Capture Markup"_s},
+        {ShortcutAction::repeatArea, {}, u"Repeat Area Dezavovuru"_s},
+        {ShortcutAction::areaAnnotate, {}, u"Capture Markup"_s},
+        {ShortcutAction::activeWindow, {u"Active window capture aborted: no save location"_s}, {}},
+        {ShortcutAction::scrolling, {}, u"Scrollshot"_s},
+        {ShortcutAction::ocr, {}, u"Image to Text"_s},
+        {ShortcutAction::smartElement, {}, u"Smart Element Capture"_s},
+        {ShortcutAction::objectCutout, {}, u"Capture Subject"_s},
+        {ShortcutAction::recording, {u"Recording shortcut: start"_s, u"initialMode=manual"_s}, u"Record Video"_s},
+        {ShortcutAction::applicationRecording, {u"Recording shortcut: start"_s, u"initialMode=application"_s}, u"Record Video"_s},
+        {ShortcutAction::pauseResume, {u"Pause shortcut ignored: no active recording"_s}, {}},
+        {ShortcutAction::togglePen, {}, {}},
+        {ShortcutAction::restart, {}, {}},
+        {ShortcutAction::delete_, {}, {}},
+        {ShortcutAction::annotate, {}, u"Open Annotate"_s},
+        {ShortcutAction::videoEditor, {}, u"Open Video Editor"_s},
+        {ShortcutAction::cloudUploads, {}, u"Cloud Uploads"_s},
+        {ShortcutAction::uploadClipboardToCloud, {}, u"Upload to Cloud"_s},
+        {ShortcutAction::shortcutList, {}, u"Show Shortcut List"_s},
+        {ShortcutAction::history, {}, u"Open History"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toRaw(c.action).toString().toStdString());
+        DispatchFixture f(false);
+        const qsizetype before = sharedLogLines().size();
+        const QUuid toastBefore = AppToastManager::shared().activePresentationID();
+
+        f.model->shortcutTriggered(c.action);
+
+        QStringList expected = c.fragments;
+        if (c.feature)
+            expected << unavailable << u"feature=%1"_s.arg(*c.feature);
+        if (!expected.isEmpty())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return containsAll(linesSince(before), expected); }, 5000)) << linesSince(before).join(u'\n').toStdString();
+        QTest::qWait(20);  // let queued work run before checking what did not happen
+        const QStringList lines = linesSince(before);
+        if (c.feature) {
+            EXPECT_EQ(lines.filter(unavailable).size(), 1);
+            EXPECT_EQ(toastMessage(), u"%1 is not available yet"_s.arg(*c.feature));
+        } else {
+            EXPECT_TRUE(lines.filter(unavailable).isEmpty());
+            EXPECT_EQ(AppToastManager::shared().activePresentationID(), toastBefore);
+        }
+        if (expected.isEmpty())
+            EXPECT_TRUE(lines.filter(u"RECORDING"_s).isEmpty()) << lines.join(u'\n').toStdString();
+        // None of these opens the selection overlay.
+        EXPECT_TRUE(f.presenter->started.empty());
+        EXPECT_FALSE(f.model->isCapturing());
+    }
+}
+
+TEST(ShortcutDispatch, FullScreenAndWindowWithoutAFolderFailWithoutCapturing)
+{
+    for (const ShortcutAction action : {ShortcutAction::fullscreen, ShortcutAction::activeWindow}) {
+        DispatchFixture f(false);
+        QSignalSpy capturing(f.model.get(), &ScreenCaptureViewModel::isCapturingChanged);
+        f.model->shortcutTriggered(action);
+        // The command starts later, on the GUI thread.
+        EXPECT_FALSE(f.model->lastCaptureResult().has_value());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.model->lastCaptureResult().has_value(); }, 5000));
+        EXPECT_EQ(*f.model->lastCaptureResult(),
+                  CaptureResult::failure(CaptureError::saveFailed(u"Save location permission is required."_s)));
+        EXPECT_EQ(f.folderRequests, 1);
+        EXPECT_EQ(capturing.count(), 0);
+    }
+}
+
+// The application-capture key opens the overlay in window picking; while that selection is open
+// the other selection commands refuse with their log entries and start nothing.
+TEST(ShortcutDispatch, OpenSelectionHoldsOffTheOtherSelectionCommands)
+{
+    DispatchFixture f(true);
+    f.model->shortcutTriggered(ShortcutAction::applicationCapture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.presenter->started.empty(); }, 5000));
+    EXPECT_EQ(f.presenter->started.front().initialInteractionMode, AreaSelectionInteractionMode::applicationWindow);
+    ASSERT_TRUE(f.model->isAreaSelectionActive());
+
+    const qsizetype before = sharedLogLines().size();
+    const struct {
+        std::function<void()> command;
+        QString blocked;
+    } cases[] = {
+        {[&] { f.model->shortcutTriggered(ShortcutAction::ocr); }, u"captureOCR blocked: area selection active"_s},
+        {[&] { f.model->shortcutTriggered(ShortcutAction::objectCutout); }, u"captureObjectCutout blocked: area selection active"_s},
+        {[&] { f.model->shortcutTriggered(ShortcutAction::scrolling); }, u"captureScrolling blocked: area selection active"_s},
+        {[&] { f.model->captureScrolling(QRectF(10, 10, 300, 200)); }, u"captureScrolling blocked: area selection active"_s},
+        {[&] { f.model->shortcutTriggered(ShortcutAction::recording); }, u"startRecordingFlow blocked: area selection active"_s},
+        {[&] { f.model->startRecordingFlow(QRectF(10, 10, 300, 200)); },
+         u"startRecordingFlow(selectedScreenRect:) blocked: capture active"_s},
+    };
+    for (const auto& c : cases) {
+        const qsizetype start = sharedLogLines().size();
+        c.command();
+        EXPECT_EQ(linesSince(start).filter(c.blocked).size(), 1) << c.blocked.toStdString();
+    }
+    f.model->shortcutTriggered(ShortcutAction::area);
+    f.model->shortcutTriggered(ShortcutAction::applicationCapture);
+    QTest::qWait(20);
+    EXPECT_EQ(f.presenter->started.size(), 1u);
+    EXPECT_TRUE(linesSince(before).filter(u"Feature not available yet"_s).isEmpty());
+    EXPECT_TRUE(f.model->isAreaSelectionActive());
+}
+
+// Rectangles handed over by the in-place annotation: a scrolling rectangle is made whole first,
+// a recording rectangle is not; too small a rectangle falls back to the interactive flow.
+TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
+{
+    const struct {
+        bool recording;
+        QRectF rect;
+        QStringList fragments;  // empty: the interactive flow ran instead
+    } cases[] = {
+        {false, QRectF(10, 20, 0.4, 100), {u"Scrolling capture flow started from selection"_s, u"rect=1x100"_s, u"format=png"_s}},
+        {false, QRectF(10.5, 20.5, 300, 200), {u"Scrolling capture flow started from selection"_s, u"rect=301x201"_s}},
+        {false, QRectF(10, 20, 0, 100), {}},
+        {true, QRectF(10.9, 20.0, 640.7, 480.2), {u"Recording flow started from selection"_s, u"rect=640x480"_s, u"origin=10,20"_s}},
+        {true, QRectF(650.7, 500.2, -640.7, -480.2), {u"Recording flow started from selection"_s, u"rect=640x480"_s, u"origin=10,20"_s}},
+        {true, QRectF(10, 20, 0.4, 100), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QDebug::toString(c.rect).toStdString());
+        DispatchFixture f(true);
+        const qsizetype before = sharedLogLines().size();
+        if (c.recording)
+            f.model->startRecordingFlow(c.rect);
+        else
+            f.model->captureScrolling(c.rect);
+        const QString feature = c.recording ? u"feature=Record Video"_s : u"feature=Scrollshot"_s;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !linesSince(before).filter(feature).isEmpty(); }, 5000));
+        const QStringList lines = linesSince(before);
+        if (c.fragments.isEmpty())
+            EXPECT_TRUE(lines.filter(u"from selection"_s).isEmpty()) << lines.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(containsAll(lines, c.fragments)) << lines.join(u'\n').toStdString();
+        EXPECT_FALSE(f.model->isAreaSelectionActive());
+        EXPECT_TRUE(f.presenter->started.empty());
+    }
+}
+
+TEST(ShortcutDispatch, RecordingWithoutPermissionAsksForItAndStartsNothing)
+{
+    DispatchFixture f(true);
+    f.model->setHasPermission(false);
+    f.capture.permission->granted = false;
+    const qsizetype before = sharedLogLines().size();
+    const int checks = f.capture.permission->preflights;
+    f.model->startRecordingFlow(QRectF(0, 0, 300, 200));
+    f.model->startRecordingFlow();
+    // Each entry asks the engine for the permission.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.capture.permission->preflights >= checks + 2; }, 5000));
+    QTest::qWait(20);
+    const QStringList lines = linesSince(before);
+    EXPECT_TRUE(lines.filter(u"Recording flow started"_s).isEmpty());
+    EXPECT_TRUE(lines.filter(u"Feature not available yet"_s).isEmpty());
+}

@@ -1,0 +1,87 @@
+#include "Shared/Services/FeatureAvailability.h"
+
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Preferences/CloudUploadHistoryWindowController.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/Recording/RecordingCoordinator.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+#include "support/SharedLog.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(FeatureAvailability, ReportsInTheLogAndInAToast)
+{
+    QStringList toasts;
+    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
+    const qsizetype before = sharedLogLines().size();
+    availability.reportUnavailable(u"Open History"_s, DiagnosticLogCategory::history);
+    EXPECT_EQ(toasts, QStringList{u"Open History is not available yet"_s});
+    const QStringList lines = sharedLogLines().mid(before).filter(u"Feature not available yet"_s);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.front().contains(u"[WRN][HISTORY]"_s)) << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().contains(u"feature=Open History"_s)) << lines.front().toStdString();
+    // The caller's place, not the helper's.
+    EXPECT_TRUE(lines.front().contains(u"FeatureAvailabilityTests.cpp"_s)) << lines.front().toStdString();
+}
+
+// What the missing subsystems answer is what is true of them: nothing runs, nothing was shown,
+// and the callers' completions still come, once.
+TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
+{
+    QStringList toasts;
+    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
+
+    RecordingCoordinator recording(availability);
+    int ended = 0;
+    recording.showToolbar(QRectF(0, 0, 100, 100), RecordingCaptureMode::area, std::nullopt, [&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(recording.isActive());
+
+    ScrollingCaptureCoordinator scrolling(availability);
+    scrolling.beginSession(QRectF(0, 0, 100, 100), ImageFormat::png(), {}, nullptr, [&] { ++ended; });
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(scrolling.isActive());
+
+    CloudUploadHistoryWindowController uploads(availability);
+    EXPECT_FALSE(uploads.toggleWindow());  // nothing was shown
+
+    AnnotateManager annotate(availability);
+    annotate.openCombineImages({u"/tmp/a.png"_s});  // one file combines nothing
+    EXPECT_EQ(toasts.size(), 3);
+    annotate.openCombineImages({u"/tmp/a.png"_s, u"/tmp/b.png"_s});
+    EXPECT_EQ(toasts.size(), 4);
+
+    EXPECT_EQ(ScreenRecordingManager().state(), RecordingState::idle);
+    EXPECT_EQ(toRaw(RecordingState::stopping), u"stopping");
+}
+
+TEST(QuickAccessManager, CardsWhileSwitchedOffAreSkippedAndWhileOnReportedMissing)
+{
+    QStringList toasts;
+    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
+    UserDefaults defaults{QString()};
+    QuickAccessManager quickAccess(defaults, availability);
+    quickAccess.suspendForCapture();  // nothing to suspend
+    quickAccess.resumeAfterCapture();
+
+    const qsizetype before = sharedLogLines().size();
+    int answers = 0;
+    const auto expectNone = [&](std::optional<QuickAccessItem> item) {
+        EXPECT_FALSE(item.has_value());
+        ++answers;
+    };
+    quickAccess.addDadevoviza(u"/tmp/shot.png"_s, expectNone);
+    EXPECT_EQ(sharedLogLines().mid(before).filter(u"Quick access screenshot skipped; feature disabled"_s).size(), 1);
+    EXPECT_TRUE(toasts.isEmpty());
+
+    defaults.set(u"floatingDadevoviza.enabled"_s, true);
+    quickAccess.addDadevoviza(u"/tmp/shot.png"_s, expectNone);
+    quickAccess.pinDadevoviza(u"/tmp/shot.png"_s, expectNone);
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(toasts, (QStringList{u"Quick Access is not available yet"_s, u"Quick Access is not available yet"_s}));
+    EXPECT_TRUE(quickAccess.items().isEmpty());
+}
