@@ -293,7 +293,6 @@ void ClipboardHelper::copyImage(const QUrl& fileUrl)
 
 void ClipboardHelper::copyImageOffMain(const QUrl& fileUrl, std::function<void()> done)
 {
-    ClipboardWatch::instance();
     QThreadPool::globalInstance()->start([fileUrl, done = std::move(done)]() mutable {
         const QString path = fileUrl.toLocalFile();
         log(DiagnosticLogLevel::info, u"Copy image from file (off-main)"_s, {{u"file"_s, fileName(fileUrl)}});
@@ -341,7 +340,6 @@ std::optional<ClipboardHelper::BitmapPayload> ClipboardHelper::bitmapPasteboardP
 
 void ClipboardHelper::copyBitmap(const QImage& image, double scaleFactor, std::function<void(bool)> done)
 {
-    ClipboardWatch::instance();
     QThreadPool::globalInstance()->start([image, scaleFactor, done = std::move(done)]() mutable {
         auto payload = bitmapPasteboardPayload(image, scaleFactor);
         if (!payload) {
