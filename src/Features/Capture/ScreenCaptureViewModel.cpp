@@ -9,7 +9,9 @@
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Localization/L10n.h"
 
 #include <QCursor>
@@ -59,8 +61,8 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_captureManager = d.captureManager ? d.captureManager : &ScreenCaptureManager::shared();
     m_defaults = d.defaults ? d.defaults : &UserDefaults::shared();
     m_logger = d.logger ? d.logger : &DiagnosticLogger::shared();
-    m_shortcutManager = d.shortcutManager;
-    m_quickAccessManager = d.quickAccessManager;
+    m_shortcutManager = d.shortcutManager ? d.shortcutManager : (d.isTestHost ? nullptr : &KeyboardShortcutManager::shared());
+    m_quickAccessManager = d.quickAccessManager ? d.quickAccessManager : (d.isTestHost ? nullptr : &QuickAccessManager::shared());
     m_postCaptureHandler = d.postCaptureHandler;
     m_fileAccessManager = d.fileAccessManager ? d.fileAccessManager : &SandboxFileAccessManager::shared();
     m_tempCaptureManager = d.tempCaptureManager;
@@ -74,6 +76,20 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
 
     m_fileAccessManager->ensureExportLocationInitialized();
     m_saveDirectory = m_fileAccessManager->resolvedExportDirectoryURL();
+
+    if (m_shortcutManager) {
+        KeyboardShortcutManager& shortcuts = *m_shortcutManager;
+        m_fullscreenShortcut = shortcuts.fullscreenShortcut();
+        m_areaShortcut = shortcuts.areaShortcut();
+        m_scrollingCaptureShortcut = shortcuts.scrollingCaptureShortcut();
+        m_recordingShortcut = shortcuts.recordingShortcut();
+        m_pauseResumeRecordingShortcut = shortcuts.shortcut(GlobalShortcutKind::pauseResumeRecording);
+        m_togglePenRecordingShortcut = shortcuts.shortcut(GlobalShortcutKind::togglePenRecording);
+        m_restartRecordingShortcut = shortcuts.shortcut(GlobalShortcutKind::restartRecording);
+        m_deleteRecordingShortcut = shortcuts.shortcut(GlobalShortcutKind::deleteRecording);
+        m_objectCutoutShortcut = shortcuts.objectCutoutShortcut();
+        shortcuts.setDelegate(this);
+    }
 
     connect(&m_captureManager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted, this,
             &ScreenCaptureViewModel::handleCapturedFile, Qt::QueuedConnection);

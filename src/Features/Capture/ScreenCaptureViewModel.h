@@ -13,6 +13,7 @@
 #include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
+#include "Services/Shortcuts/ShortcutConfig.h"
 
 #include <QImage>
 #include <QObject>
@@ -70,6 +71,13 @@ public:
     virtual void applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool animated) = 0;
     virtual void enableLiveFallbackSelection(uint32_t displayID) = 0;
     virtual void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform) = 0;
+    // Overlay windows the presenter knows of on the displays, besides this program's stay-on-top
+    // windows there, which the grabs of the view model always leave out.
+    virtual std::vector<uint32_t> overlayWindowNumbers(const std::set<uint32_t>& displayIDs) const
+    {
+        (void)displayIDs;
+        return {};
+    }
 
     // Over a controller (the shared one when none).
     static std::shared_ptr<AreaSelectionPresenter> forController(AreaSelectionController* controller = nullptr);
@@ -107,7 +115,8 @@ struct ScreenCaptureViewModelDependencies {
     std::function<void(const QString& filePath)> handleCapturedFile;
     // Plays the screenshot sound (when sounds are on); empty: the sound manager.
     std::function<void()> playCaptureSound;
-    // Skip the shortcut manager's delegate registration and the first permission check.
+    // Without a shortcut manager or quick-access manager given, take none (no shared ones), and
+    // skip the first permission check.
     bool isTestHost = false;
 };
 
@@ -137,6 +146,17 @@ public:
     ImageFormatOption selectedFormat() const { return m_selectedFormat; }
     const std::optional<CaptureResult>& lastCaptureResult() const { return m_lastCaptureResult; }
     bool shortcutsEnabled() const { return m_shortcutsEnabled; }
+
+    // The shortcuts as the manager held them at construction, for menus and views.
+    const ShortcutConfig& fullscreenShortcut() const { return m_fullscreenShortcut; }
+    const ShortcutConfig& areaShortcut() const { return m_areaShortcut; }
+    const ShortcutConfig& scrollingCaptureShortcut() const { return m_scrollingCaptureShortcut; }
+    const ShortcutConfig& recordingShortcut() const { return m_recordingShortcut; }
+    const std::optional<ShortcutConfig>& pauseResumeRecordingShortcut() const { return m_pauseResumeRecordingShortcut; }
+    const std::optional<ShortcutConfig>& togglePenRecordingShortcut() const { return m_togglePenRecordingShortcut; }
+    const std::optional<ShortcutConfig>& restartRecordingShortcut() const { return m_restartRecordingShortcut; }
+    const std::optional<ShortcutConfig>& deleteRecordingShortcut() const { return m_deleteRecordingShortcut; }
+    const ShortcutConfig& objectCutoutShortcut() const { return m_objectCutoutShortcut; }
 
     // A selection-based command owns the selection overlay; the others refuse while it is set.
     bool isAreaSelectionActive() const { return m_isAreaSelectionActive; }
@@ -370,6 +390,15 @@ private:
     ImageFormatOption m_selectedFormat = ImageFormatOption::png;
     std::optional<CaptureResult> m_lastCaptureResult;
     bool m_shortcutsEnabled = false;
+    ShortcutConfig m_fullscreenShortcut;
+    ShortcutConfig m_areaShortcut;
+    ShortcutConfig m_scrollingCaptureShortcut;
+    ShortcutConfig m_recordingShortcut;
+    std::optional<ShortcutConfig> m_pauseResumeRecordingShortcut;
+    std::optional<ShortcutConfig> m_togglePenRecordingShortcut;
+    std::optional<ShortcutConfig> m_restartRecordingShortcut;
+    std::optional<ShortcutConfig> m_deleteRecordingShortcut;
+    ShortcutConfig m_objectCutoutShortcut;
 
     bool m_isAreaSelectionActive = false;
     std::optional<QUuid> m_activeAreaSelectionSessionID;

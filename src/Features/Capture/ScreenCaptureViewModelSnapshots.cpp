@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<uint32_t> ScreenCaptureViewModel::ownOverlayWindowNumbers(const ScreenTopology& topology,
@@ -30,6 +31,9 @@ std::vector<uint32_t> ScreenCaptureViewModel::ownOverlayWindowNumbers(const Scre
         if (aboveNormal && (!w->screen() || names.contains(w->screen()->name())))
             out.push_back(uint32_t(w->winId()));
     }
+    for (const uint32_t number : m_selectionPresenter->overlayWindowNumbers(displayIDs))
+        if (std::ranges::find(out, number) == out.end())
+            out.push_back(number);
     return out;
 }
 

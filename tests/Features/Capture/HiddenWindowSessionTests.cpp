@@ -1,0 +1,159 @@
+#include "Features/Capture/HiddenWindowSession.h"
+
+#include "support/SharedLog.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Real widgets; the window operations the session calls are recorded on the way through.
+struct OwnWindows {
+    std::unique_ptr<QWidget> a = named(u"A"_s), b = named(u"B"_s), c = named(u"C"_s);
+    std::unique_ptr<QWidget> panel = named(u"panel"_s, Qt::Tool | Qt::WindowStaysOnTopHint);
+    QWidget* key = nullptr;
+    QWidget* main = nullptr;
+    bool active = true;
+    QStringList calls;
+
+    static std::unique_ptr<QWidget> named(const QString& name, Qt::WindowFlags flags = {})
+    {
+        auto w = std::make_unique<QWidget>(nullptr, flags);
+        w->setObjectName(name);
+        w->resize(120, 80);
+        return w;
+    }
+
+    OwnWindowOperations operations()
+    {
+        OwnWindowOperations qt = OwnWindowOperations::qt();
+        OwnWindowOperations o = qt;
+        o.windows = [this] {
+            QList<QWidget*> out;
+            for (QWidget* w : {a.get(), b.get(), c.get(), panel.get()})
+                if (w)
+                    out.push_back(w);
+            return out;
+        };
+        o.keyWindow = [this] { return key; };
+        o.mainWindow = [this] { return main; };
+        o.isApplicationActive = [this] { return active; };
+        o.orderFront = [this, qt](QWidget* w) {
+            calls << u"front "_s + w->objectName();
+            qt.orderFront(w);
+        };
+        o.makeKeyAndOrderFront = [this](QWidget* w) {
+            calls << u"key "_s + w->objectName();
+            w->show();
+        };
+        o.activateApplication = [this] { calls << u"activate"_s; };
+        o.postMouseMoved = [this] { calls << u"mouse moved"_s; };
+        return o;
+    }
+
+    void showAll()
+    {
+        for (QWidget* w : {a.get(), b.get(), c.get(), panel.get()})
+            w->show();
+    }
+};
+
+int logCount(const QString& text)
+{
+    return int(sharedLogLines().filter(text).size());
+}
+
+}  // namespace
+
+TEST(HiddenWindowSession, RestoresInListOrderAndMakesTheKeyWindowKeyOnce)
+{
+    OwnWindows windows;
+    windows.showAll();
+    windows.key = windows.b.get();
+    windows.main = windows.a.get();
+    const int hiddenLogs = logCount(u"Vuro Dezavovuru windows hidden for capture"_s);
+
+    auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations());
+    EXPECT_TRUE(session->didHideWindows());
+    EXPECT_FALSE(windows.a->isVisible() || windows.b->isVisible() || windows.c->isVisible());
+    EXPECT_TRUE(windows.panel->isVisible()) << "a panel above the normal level stays";
+    EXPECT_EQ(session->windowNumbers().size(), 3u);
+    EXPECT_EQ(logCount(u"Vuro Dezavovuru windows hidden for capture"_s), hiddenLogs + 1);
+    EXPECT_EQ(sharedLogLines().filter(u"Vuro Dezavovuru windows hidden for capture"_s).last().contains(u"count=3"_s), true)
+        << sharedLogLines().join(u'\n').toStdString();
+
+    session->restore();
+    EXPECT_EQ(windows.calls, (QStringList{u"front A"_s, u"front B"_s, u"front C"_s, u"key B"_s, u"activate"_s}));
+    EXPECT_TRUE(windows.a->isVisible() && windows.b->isVisible() && windows.c->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.calls.contains(u"mouse moved"_s); }));
+    EXPECT_TRUE(sharedLogLines().filter(u"Hidden Vuro Dezavovuru windows restored"_s).last().contains(u"count=3"_s));
+
+    // A second restore does nothing at all.
+    windows.calls.clear();
+    const int restoredLogs = logCount(u"Hidden Vuro Dezavovuru windows restored"_s);
+    session->restore();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(windows.calls.isEmpty());
+    EXPECT_EQ(logCount(u"Hidden Vuro Dezavovuru windows restored"_s), restoredLogs);
+}
+
+TEST(HiddenWindowSession, WindowsChangedWhileHidden)
+{
+    const struct {
+        const char* name;
+        bool closeB;          // B is released while hidden
+        bool showCAgain;      // the user brings C back during the capture
+        bool active;          // the program was active when hiding
+        QStringList calls;
+        int count;
+    } cases[] = {
+        {"key window closed: the main window becomes key", true, false, true,
+         {u"front A"_s, u"front C"_s, u"key A"_s, u"activate"_s}, 2},
+        {"a window shown again is not ordered, but may be key", false, true, true,
+         {u"front A"_s, u"front B"_s, u"key B"_s, u"activate"_s}, 3},
+        {"inactive program is not activated", false, false, false, {u"front A"_s, u"front B"_s, u"front C"_s, u"key B"_s}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnWindows windows;
+        windows.showAll();
+        windows.key = windows.b.get();
+        windows.main = windows.a.get();
+        windows.active = c.active;
+        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations());
+        if (c.closeB)
+            windows.b.reset();
+        if (c.showCAgain)
+            windows.c->show();
+        session->restore();
+        EXPECT_EQ(windows.calls, c.calls);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windows.calls.size() == c.calls.size() + 1; })) << "then one mouse-moved event";
+        EXPECT_TRUE(sharedLogLines().filter(u"Hidden Vuro Dezavovuru windows restored"_s).last().contains(u"count=%1"_s.arg(c.count)));
+    }
+}
+
+TEST(HiddenWindowSession, NothingToHide)
+{
+    // Not asked to hide, or only a panel above the normal level on screen: no entry, no log,
+    // and restoring only marks the session restored.
+    for (const bool hide : {false, true}) {
+        OwnWindows windows;
+        windows.panel->show();
+        const int hiddenLogs = logCount(u"Vuro Dezavovuru windows hidden for capture"_s);
+        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(hide, windows.operations());
+        EXPECT_FALSE(session->didHideWindows());
+        EXPECT_FALSE(session->keyWindowNumber() || session->mainWindowNumber());
+        EXPECT_EQ(logCount(u"Vuro Dezavovuru windows hidden for capture"_s), hiddenLogs);
+        session->restore();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(session->didRestore());
+        EXPECT_TRUE(windows.calls.isEmpty());
+    }
+}

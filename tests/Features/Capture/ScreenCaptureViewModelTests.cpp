@@ -1,0 +1,503 @@
+#include "Features/Capture/ScreenCaptureViewModel.h"
+
+#include "Services/Capture/CaptureCompletionPublisher.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
+#include "support/CaptureManagerFixture.h"
+#include "support/SharedLog.h"
+#include "support/SyntheticTopologies.h"
+#include "ViewModelFixture.h"
+
+#include <QColorSpace>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage savedImage(const std::optional<CaptureResult>& result)
+{
+    if (!result || !result->filePath())
+        return {};
+    return QImage(*result->filePath()).convertToFormat(QImage::Format_RGB32);
+}
+
+// Same size and the same RGB values (whatever colour space the file names).
+::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " instead of "
+                                             << expected.width() << "x" << expected.height();
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32), e = expected.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != e.pixel(x, y))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << a.pixel(x, y)
+                                                     << " instead of " << e.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+int logCount(const QString& text)
+{
+    return int(sharedLogLines().filter(text).size());
+}
+
+AreaSelectionResult rectSelection(const QRectF& rect, uint32_t display, std::set<uint32_t> displays = {})
+{
+    return AreaSelectionResult(AreaSelectionTarget::fromRect(rect), display, SelectionMode::dadevoviza,
+                               displays.empty() ? std::nullopt : std::optional(displays));
+}
+
+// A view model over a fake screen whose displays show position patterns.
+struct AreaCaptureTest : ::testing::Test {
+    CaptureManagerFixture engine{SyntheticTopologies::single()};
+    std::unique_ptr<ViewModelParts> parts;
+    std::unique_ptr<ScreenCaptureViewModel> model;
+    uint32_t screenID = 0;
+
+    void build(ScreenTopology topology = SyntheticTopologies::single(), bool sandboxed = false)
+    {
+        engine.grabber->topology = topology;
+        for (const DisplayInfo& d : topology.displays())
+            engine.grabber->displayImages[d.id] = positionPattern(d.pixelGeometry.size());
+        engine.make();
+        screenID = topology.displays().front().id;
+        parts = std::make_unique<ViewModelParts>(engine.defaults, sandboxed);
+        model = std::make_unique<ScreenCaptureViewModel>(parts->dependencies(*engine.manager, screenID));
+    }
+
+    // The display's pattern cut at a bottom-left point rectangle on a 1080-pixel-high main display.
+    QImage expectedCut(const QRect& bottomLeftPixels, uint32_t display) const
+    {
+        const DisplayInfo* d = engine.grabber->topology.display(display);
+        const QImage pattern = engine.grabber->displayImages.value(display);
+        const int topY = d->pixelGeometry.height() - bottomLeftPixels.y() - bottomLeftPixels.height();
+        return pattern.copy(bottomLeftPixels.x() - d->pixelGeometry.x(), topY, bottomLeftPixels.width(), bottomLeftPixels.height());
+    }
+};
+
+}  // namespace
+
+TEST(ScreenCaptureViewModelSettings, ReadsEverySettingAtUse)
+{
+    CaptureManagerFixture engine{SyntheticTopologies::single()};
+    engine.make();
+    ViewModelParts parts(engine.defaults);
+    ScreenCaptureViewModel model(parts.dependencies(*engine.manager, 1));
+
+    const struct {
+        QVariant stored;
+        ImageFormat format;
+        QStringView extension;
+    } formats[] = {
+        {QVariant(), ImageFormat::png(), u"png"},
+        {u"png"_s, ImageFormat::png(), u"png"},
+        {u"jpeg"_s, ImageFormat::jpeg(0.9), u"jpg"},
+        {u"webp"_s, ImageFormat::webp(), u"webp"},
+        {u"JPEG"_s, ImageFormat::png(), u"png"},
+        {u"gif"_s, ImageFormat::png(), u"png"},
+        {42, ImageFormat::png(), u"png"},
+    };
+    for (const auto& c : formats) {
+        if (c.stored.isValid())
+            engine.defaults.set(u"dadevoviza.format"_s, c.stored);
+        else
+            engine.defaults.remove(u"dadevoviza.format"_s);
+        EXPECT_EQ(model.resolvedFormat(), c.format) << c.stored.toString().toStdString();
+        EXPECT_EQ(model.resolvedFormat().fileExtension(), c.extension);
+    }
+
+    const struct {
+        QString key;
+        std::function<bool()> read;
+    } flags[] = {
+        {u"dadevoviza.showCursor"_s, [&] { return model.showsCursorInDadevovizas(); }},
+        {u"dadevoviza.includeOwnApp"_s, [&] { return model.includesOwnAppInDadevovizas(); }},
+        {u"recording.includeOwnApp"_s, [&] { return model.includesOwnAppInRecordings(); }},
+        {u"dadevoviza.freezeArea"_s, [&] { return model.freezesAreaCapture(); }},
+        {u"hideDesktopIcons"_s, [&] { return model.excludesDesktopIcons(); }},
+        {u"hideDesktopWidgets"_s, [&] { return model.excludesDesktopWidgets(); }},
+    };
+    for (const auto& f : flags) {
+        engine.defaults.remove(f.key);
+        EXPECT_FALSE(f.read()) << f.key.toStdString() << " absent";
+        engine.defaults.set(f.key, u"true"_s);
+        EXPECT_FALSE(f.read()) << f.key.toStdString() << " holding text";
+        engine.defaults.set(f.key, true);
+        EXPECT_TRUE(f.read()) << f.key.toStdString();
+        engine.defaults.remove(f.key);
+    }
+
+    const struct {
+        bool ownInShots, ownInRecordings, hides;
+    } recording[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+    for (const auto& r : recording) {
+        engine.defaults.set(u"dadevoviza.includeOwnApp"_s, r.ownInShots);
+        engine.defaults.set(u"recording.includeOwnApp"_s, r.ownInRecordings);
+        EXPECT_EQ(model.shouldHideOwnWindowsForRecordingToolbarFlow(), r.hides) << r.ownInShots << r.ownInRecordings;
+    }
+}
+
+TEST(ScreenCaptureViewModelSettings, SelectedFormatIsReadOnceAtConstruction)
+{
+    CaptureManagerFixture engine{SyntheticTopologies::single()};
+    engine.make();
+    ViewModelParts parts(engine.defaults);
+    const struct {
+        QString stored;
+        ImageFormatOption option;
+    } cases[] = {{u"jpeg"_s, ImageFormatOption::jpeg}, {u"webp"_s, ImageFormatOption::webp}, {u"JPEG"_s, ImageFormatOption::png},
+                 {u"gif"_s, ImageFormatOption::png}};
+    for (const auto& c : cases) {
+        engine.defaults.set(u"dadevoviza.format"_s, c.stored);
+        ScreenCaptureViewModel model(parts.dependencies(*engine.manager, 1));
+        EXPECT_EQ(model.selectedFormat(), c.option) << c.stored.toStdString();
+        engine.defaults.set(u"dadevoviza.format"_s, u"webp"_s);
+        EXPECT_EQ(model.selectedFormat(), c.option) << "changed after construction";
+    }
+    ScreenCaptureViewModel model(parts.dependencies(*engine.manager, 1));
+    EXPECT_EQ(model.saveDirectory(), parts.exportFolder());
+    EXPECT_FALSE(model.shortcutsEnabled());
+}
+
+TEST(ScreenCaptureViewModelPermission, MirrorsTheEngineAfterTheFirstReport)
+{
+    CaptureManagerFixture engine{SyntheticTopologies::single()};
+    engine.make();
+    ViewModelParts parts(engine.defaults);
+    ScreenCaptureViewModel model(parts.dependencies(*engine.manager, 1));
+    EXPECT_FALSE(model.hasPermission()) << "false until the first report, even when granted";
+
+    std::optional<bool> refreshed;
+    model.updatePermissionState([&] { refreshed = model.hasPermission(); });
+    EXPECT_TRUE(awaitValue(refreshed));
+
+    // Each value the engine publishes is copied, also the same value again.
+    QSignalSpy changes(&model, &ScreenCaptureViewModel::hasPermissionChanged);
+    engine.permission->granted = false;
+    engine.manager->updatePermissionStatus(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasPermission(); }));
+    std::optional<bool> again;
+    model.updatePermissionState([&] { again = model.hasPermission(); });
+    EXPECT_FALSE(awaitValue(again));
+    EXPECT_GE(changes.size(), 2);
+
+    engine.permission->granted = true;
+    model.requestPermission();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.hasPermission(); }));
+    EXPECT_EQ(model.hasPermission(), engine.manager->hasPermission());
+}
+
+TEST(ScreenCaptureViewModelCompletion, EverySavedScreenshotGoesToTheAfterCaptureActionsOnce)
+{
+    CaptureManagerFixture engine{SyntheticTopologies::single()};
+    engine.make();
+    ViewModelParts parts(engine.defaults);
+    auto model = std::make_unique<ScreenCaptureViewModel>(parts.dependencies(*engine.manager, 1));
+
+    engine.manager->captureCompletedPublisher().publish(u"/tmp/one.png"_s);
+    engine.manager->captureCompletedPublisher().publish(u"/tmp/two.png"_s);
+    EXPECT_TRUE(parts.handledFiles.isEmpty()) << "delivered on a later turn of the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts.handledFiles.size() == 2; }));
+    EXPECT_EQ(parts.handledFiles, (QStringList{u"/tmp/one.png"_s, u"/tmp/two.png"_s}));
+
+    // A file announced after the view model is gone is dropped.
+    engine.manager->captureCompletedPublisher().publish(u"/tmp/three.png"_s);
+    model.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(parts.handledFiles.size(), 2);
+}
+
+TEST_F(AreaCaptureTest, FrozenSelectionIsCutFromTheImageTakenBeforeTheOverlay)
+{
+    build();
+    engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+    QSignalSpy capturing(model.get(), &ScreenCaptureViewModel::isCapturingChanged);
+
+    model->captureApplication();
+    EXPECT_TRUE(model->isAreaSelectionActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == 1; }));
+    const AreaSelectionSessionOptions& options = *parts->presenter->options;
+    EXPECT_EQ(options.mode, SelectionMode::dadevoviza);
+    EXPECT_EQ(options.initialInteractionMode, AreaSelectionInteractionMode::applicationWindow);
+    ASSERT_EQ(options.backdrops.size(), 1u);
+    EXPECT_TRUE(options.backdrops.contains(screenID));
+    EXPECT_TRUE(options.dismissesAfterSelection);
+    EXPECT_TRUE(options.allowsRepeatAreaCompletion);
+    ASSERT_TRUE(options.applicationConfiguration);
+    EXPECT_TRUE(options.applicationConfiguration->excludeOwnApplication);
+    EXPECT_TRUE(options.applicationConfiguration->immediateMenuBarPopoverCaptures.empty());
+    EXPECT_TRUE(model->activeAreaSelectionSessionID());
+    EXPECT_FALSE(model->isCapturing());
+    ASSERT_EQ(capturing.size(), 2) << "capturing while the display was frozen";
+
+    // The screen changes after freezing: the saved pixels are still those of the frozen image.
+    const QImage frozenPattern = engine.grabber->displayImages[screenID];
+    engine.grabber->displayImages[screenID].fill(Qt::red);
+    const size_t grabsBefore = engine.grabber->calls.size();
+    parts->presenter->complete(rectSelection(QRectF(100, 200, 300, 150), screenID));
+    EXPECT_FALSE(model->isAreaSelectionActive());
+    EXPECT_FALSE(model->activeAreaSelectionSessionID());
+
+    const auto result = awaitResult(*model);
+    ASSERT_TRUE(result && result->isSuccess()) << (result && result->error() ? result->error()->description().toStdString() : "");
+    EXPECT_TRUE(result->filePath()->startsWith(parts->exportFolder()));
+    EXPECT_TRUE(samePixels(savedImage(result), frozenPattern.copy(100, 1080 - 200 - 150, 300, 150)));
+    EXPECT_EQ(engine.grabber->calls.size(), grabsBefore) << "no grab after the selection";
+    EXPECT_EQ(DadevovizaLastAreaStore::load({QRectF(0, 0, 1920, 1080)}, engine.defaults), QRectF(100, 200, 300, 150));
+    EXPECT_EQ(parts->sounds, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts->handledFiles.size() == 1; }));
+    EXPECT_EQ(parts->handledFiles.front(), *result->filePath());
+    EXPECT_GE(logCount(u"Frozen area snapshot prepared"_s), 1);
+    EXPECT_GE(logCount(u"Area selected from frozen snapshot"_s), 1);
+}
+
+TEST_F(AreaCaptureTest, CancelledFrozenSelectionReportsCancelledAndAllowsTheNextStart)
+{
+    build();
+    engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+    model->captureApplication();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == 1; }));
+
+    model->captureApplication();
+    EXPECT_GE(logCount(u"captureArea blocked: already active"_s), 1);
+    QTest::qWait(20);
+    EXPECT_EQ(parts->presenter->starts, 1) << "a second start while the overlay is open changes nothing";
+
+    parts->presenter->cancelSelection();
+    ASSERT_TRUE(model->lastCaptureResult());
+    EXPECT_EQ(*model->lastCaptureResult(), CaptureResult::failure(CaptureError::cancelled()));
+    EXPECT_FALSE(model->isAreaSelectionActive());
+    EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().empty());
+    EXPECT_EQ(parts->sounds, 0);
+    EXPECT_GE(logCount(u"Area capture cancelled by user"_s), 1);
+
+    model->captureApplication();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == 2; }));
+}
+
+TEST_F(AreaCaptureTest, DeclinedSaveLocationRefusesTheStart)
+{
+    build(SyntheticTopologies::single(), /*sandboxed*/ true);
+    model->captureApplication();
+    ASSERT_TRUE(model->lastCaptureResult());
+    EXPECT_EQ(*model->lastCaptureResult(),
+              CaptureResult::failure(CaptureError::saveFailed(u"Save location permission is required."_s)));
+    EXPECT_FALSE(model->isAreaSelectionActive());
+    QTest::qWait(20);
+    EXPECT_EQ(parts->presenter->starts, 0);
+}
+
+TEST_F(AreaCaptureTest, FrozenSetupFailureRestoresAndOpensNoOverlay)
+{
+    build();
+    engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+    engine.grabber->failure = ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"refused"_s};
+    model->captureApplication();
+    const auto result = awaitResult(*model);
+    ASSERT_TRUE(result && result->error());
+    EXPECT_NE(result->error()->kind(), CaptureError::Kind::cancelled);
+    EXPECT_FALSE(model->isAreaSelectionActive());
+    EXPECT_FALSE(model->isCapturing());
+    EXPECT_EQ(parts->presenter->starts, 0);
+    EXPECT_GE(logCount(u"Frozen area capture setup failed: "_s), 1);
+}
+
+TEST_F(AreaCaptureTest, FurtherDisplaysOfAFrozenSelection)
+{
+    build(SyntheticTopologies::sideBySide());
+    engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+    const uint32_t left = engine.grabber->topology.displays()[0].id;
+    const uint32_t right = engine.grabber->topology.displays()[1].id;
+
+    struct Case {
+        const char* name;
+        bool activateRight;  // the overlay asks for the right display during the selection
+        AreaSelectionResult selection;
+        std::optional<QRect> expectedPixels;  // bottom-left pixels, left display at 0
+        std::optional<CaptureError> error;
+    };
+    const Case cases[] = {
+        // Never frozen and never failed: nothing to cut from.
+        {"unfrozen display", false, rectSelection(QRectF(2000, 100, 200, 100), right), std::nullopt,
+         CaptureError::captureFailed(u"The selected area is outside the display bounds"_s)},
+        // Asked for during the selection: selected live, captured live.
+        {"live fallback", true, rectSelection(QRectF(2000, 100, 200, 100), right), QRect(2000, 100, 200, 100), std::nullopt},
+        // Across both: the missing display is taken at completion and one image composed.
+        {"across displays", false, rectSelection(QRectF(1800, 100, 300, 100), left, {left, right}), QRect(1800, 100, 300, 100),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int starts = parts->presenter->starts;
+        model->captureApplication();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == starts + 1; }));
+        EXPECT_EQ(parts->presenter->options->backdrops.size(), 1u) << "only the display under the pointer is frozen";
+        if (c.activateRight) {
+            parts->presenter->options->onDisplayActivationRequested(right);
+            EXPECT_EQ(parts->presenter->liveFallbacks.back(), right);
+            EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().contains(right));
+            parts->presenter->options->onDisplayActivationRequested(left);
+            EXPECT_EQ(parts->presenter->appliedBackdrops.back(), left) << "a frozen display gets its backdrop again";
+        }
+        parts->presenter->complete(c.selection);
+        const auto result = awaitResult(*model);
+        ASSERT_TRUE(result);
+        if (c.error) {
+            EXPECT_EQ(*result, CaptureResult::failure(*c.error));
+        } else {
+            ASSERT_TRUE(result->isSuccess()) << (result->error() ? result->error()->description().toStdString() : "");
+            QImage whole(3840, 1080, QImage::Format_RGB32);
+            QPainter p(&whole);
+            p.drawImage(0, 0, engine.grabber->displayImages[left]);
+            p.drawImage(1920, 0, engine.grabber->displayImages[right]);
+            p.end();
+            const QRect r = *c.expectedPixels;
+            EXPECT_TRUE(samePixels(savedImage(result), whole.copy(r.x(), 1080 - r.y() - r.height(), r.width(), r.height())));
+        }
+        EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().empty());
+        EXPECT_FALSE(model->isAreaSelectionActive());
+        model.reset();
+        model = std::make_unique<ScreenCaptureViewModel>(parts->dependencies(*engine.manager, left));
+    }
+    EXPECT_GE(logCount(u"Using live area capture fallback after lazy snapshot failure"_s), 1);
+    EXPECT_GE(logCount(u"Area selection completed without a frozen snapshot"_s), 1);
+    EXPECT_GE(logCount(u"Cross-display frozen snapshots ensured"_s), 1);
+}
+
+TEST_F(AreaCaptureTest, LiveSelectionIsCutFromTheScreenAtMouseUp)
+{
+    build();
+    const std::vector<ImmediateMenuBarPopoverCapture> popovers{{WindowCaptureTarget{.windowID = 77}, QImage(10, 10, QImage::Format_ARGB32), 1.0}};
+    model.reset();
+    auto deps = parts->dependencies(*engine.manager, screenID);
+    deps.grabMenuBarPopovers = [&](bool) { return popovers; };
+    model = std::make_unique<ScreenCaptureViewModel>(deps);
+
+    model->captureApplication();
+    ASSERT_EQ(parts->presenter->starts, 1) << "the live overlay opens at once";
+    const AreaSelectionSessionOptions& options = *parts->presenter->options;
+    EXPECT_TRUE(options.backdrops.empty());
+    EXPECT_FALSE(options.dismissesAfterSelection);
+    EXPECT_FALSE(options.onDisplayActivationRequested);
+    ASSERT_TRUE(options.applicationConfiguration);
+    EXPECT_EQ(options.applicationConfiguration->immediateMenuBarPopoverCaptures.size(), 1u);
+
+    // The image is taken before the overlay is taken down; what the screen shows later is not saved.
+    const QImage atRelease = engine.grabber->displayImages[screenID];
+    size_t grabsAtCancel = 0;
+    parts->presenter->onCancel = [&] {
+        grabsAtCancel = engine.grabber->calls.size();
+        engine.grabber->displayImages[screenID].fill(Qt::blue);
+    };
+    parts->presenter->complete(rectSelection(QRectF(10, 20, 64, 48), screenID));
+    EXPECT_EQ(parts->presenter->cancels, 1);
+    ASSERT_GE(grabsAtCancel, 1u);
+    EXPECT_EQ(engine.grabber->calls.back().operation, u"displays"_s);
+    EXPECT_FALSE(model->isAreaSelectionActive());
+
+    const auto result = awaitResult(*model);
+    ASSERT_TRUE(result && result->isSuccess());
+    EXPECT_TRUE(samePixels(savedImage(result), atRelease.copy(10, 1080 - 20 - 48, 64, 48)));
+    EXPECT_EQ(parts->sounds, 1);
+    EXPECT_GE(logCount(u"Area captured from mouse-up fast snapshot"_s), 1);
+}
+
+TEST_F(AreaCaptureTest, LiveAndFrozenCutTheSameRectangle)
+{
+    build(SyntheticTopologies::sideBySide());
+    const uint32_t left = engine.grabber->topology.displays()[0].id;
+    const uint32_t right = engine.grabber->topology.displays()[1].id;
+    const AreaSelectionResult selections[] = {
+        rectSelection(QRectF(333.5, 101.25, 250.5, 99.5), left),
+        rectSelection(QRectF(1900, 0, 64, 1080), left, {left, right}),
+    };
+    // Frozen, live from mouse-up images, and live with the pointer drawn (captured afresh).
+    const struct {
+        const char* name;
+        bool freeze, showCursor;
+    } modes[] = {{"frozen", true, false}, {"live", false, false}, {"live afresh", false, true}};
+    for (const AreaSelectionResult& selection : selections) {
+        std::optional<QImage> first;
+        for (const auto& mode : modes) {
+            SCOPED_TRACE(std::string(mode.name) + " " + std::to_string(selection.displayIDs.size()));
+            engine.defaults.set(u"dadevoviza.freezeArea"_s, mode.freeze);
+            engine.defaults.set(u"dadevoviza.showCursor"_s, mode.showCursor);
+            model = std::make_unique<ScreenCaptureViewModel>(parts->dependencies(*engine.manager, left));
+            const int starts = parts->presenter->starts;
+            model->captureApplication();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == starts + 1; }));
+            parts->presenter->complete(selection);
+            const auto result = awaitResult(*model);
+            ASSERT_TRUE(result && result->isSuccess()) << (result && result->error() ? result->error()->description().toStdString() : "");
+            const QImage saved = savedImage(result);
+            EXPECT_FALSE(saved.isNull());
+            if (!first)
+                first = saved;
+            else
+                EXPECT_TRUE(samePixels(saved, *first));
+        }
+    }
+    EXPECT_GE(logCount(u"Area captured live"_s), 1);
+}
+
+TEST_F(AreaCaptureTest, CancelledLiveSelection)
+{
+    build();
+    model->captureApplication();
+    parts->presenter->cancelSelection();
+    EXPECT_EQ(*model->lastCaptureResult(), CaptureResult::failure(CaptureError::cancelled()));
+    EXPECT_FALSE(model->isAreaSelectionActive());
+    EXPECT_EQ(parts->sounds, 0);
+    EXPECT_GE(logCount(u"Live area capture cancelled by user"_s), 1);
+}
+
+TEST_F(AreaCaptureTest, SelectionImageForTextRecognition)
+{
+    build();
+    const ImmediateMenuBarPopoverCapture popover{WindowCaptureTarget{.windowID = 5, .frame = QRectF(0, 0, 10, 10)},
+                                                 positionPattern(QSize(20, 20)), 2.0};
+    auto window = AreaSelectionResult(AreaSelectionTarget::fromWindow(popover.target), screenID, SelectionMode::dadevoviza);
+    const auto snapshots = model->captureLiveMouseUpSnapshots(rectSelection(QRectF(0, 0, 1, 1), screenID), false, false, false);
+    ASSERT_EQ(snapshots.size(), 1u);
+
+    const struct {
+        const char* name;
+        AreaSelectionResult selection;
+        bool withSnapshots;
+        QSize size;
+        double scale;
+    } cases[] = {
+        {"grabbed popover wins over snapshots", window, true, QSize(20, 20), 2.0},
+        {"cut from snapshots", rectSelection(QRectF(5, 5, 40, 30), screenID), true, QSize(40, 30), 1.0},
+        {"captured afresh", rectSelection(QRectF(5, 5, 40, 30), screenID), false, QSize(40, 30), 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ScreenCaptureViewModel::SelectionImageResult> answer;
+        model->captureLiveSelectionImage(c.selection, c.withSnapshots ? snapshots : std::vector<FrozenDisplaySnapshot>{},
+                                         {popover}, CaptureSwitches{}, nullptr, [&](auto r) { answer = std::move(r); });
+        const auto image = awaitValue(answer);
+        ASSERT_TRUE(image && *image);
+        EXPECT_EQ((*image)->image.size(), c.size);
+        EXPECT_DOUBLE_EQ((*image)->scaleFactor, c.scale);
+    }
+
+    // Mouse-up images are skipped whenever the capture must differ from the plain screen.
+    const bool skips[][3] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    for (const auto& s : skips)
+        EXPECT_TRUE(model->captureLiveMouseUpSnapshots(rectSelection(QRectF(0, 0, 1, 1), screenID), s[0], s[1], s[2]).empty());
+}
+
+TEST(ScreenCaptureViewModelScale, CaptureScaleFactorFallsBackBySide)
+{
+    const QImage image(200, 100, QImage::Format_RGB32);
+    EXPECT_DOUBLE_EQ(ScreenCaptureViewModel::captureScaleFactor(image, QRectF(0, 0, 100, 50)), 2.0);
+    EXPECT_DOUBLE_EQ(ScreenCaptureViewModel::captureScaleFactor(image, QRectF(0, 0, 0, 50)), 2.0);
+    const double screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 2.0;
+    EXPECT_DOUBLE_EQ(ScreenCaptureViewModel::captureScaleFactor(image, QRectF(0, 0, 0, 0)), screen);
+}
