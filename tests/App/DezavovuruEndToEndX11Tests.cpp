@@ -124,6 +124,20 @@ public:
         free(reply);
         return name;
     }
+    // The first viewable window (depth first from the root) whose WM_CLASS contains `name` and
+    // whose frame, in root coordinates, passes `accept`.
+    std::optional<QRect> findWindow(const QByteArray& name, const std::function<bool(QRect)>& accept) const
+    {
+        return findWindow(m_root, name, QPoint(), accept);
+    }
+    void click(QPoint at, uint8_t button)
+    {
+        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(at.x()), int16_t(at.y()), 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+
     QList<QByteArray> clipboardTargets()
     {
         QList<QByteArray> names;
@@ -136,6 +150,39 @@ public:
     }
 
 private:
+    std::optional<QRect> findWindow(xcb_window_t parent, const QByteArray& name, QPoint origin,
+                                    const std::function<bool(QRect)>& accept) const
+    {
+        auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, parent), nullptr);
+        if (!tree)
+            return std::nullopt;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        std::optional<QRect> found;
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            const xcb_window_t w = children[i];
+            auto* attributes = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
+            auto* geometry = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, w), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            const QPoint at = origin + (geometry ? QPoint(geometry->x, geometry->y) : QPoint());
+            const QSize size = geometry ? QSize(geometry->width, geometry->height) : QSize();
+            free(attributes);
+            free(geometry);
+            if (!viewable)
+                continue;
+            auto* wmClass = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+            const QByteArray classes = wmClass ? QByteArray(static_cast<const char*>(xcb_get_property_value(wmClass)),
+                                                            xcb_get_property_value_length(wmClass))
+                                               : QByteArray();
+            free(wmClass);
+            if (classes.toLower().contains(name) && accept(QRect(at, size)))
+                found = QRect(at, size);
+            else
+                found = findWindow(w, name, at, accept);
+        }
+        free(tree);
+        return found;
+    }
+
     xcb_connection_t* m_c;
     xcb_window_t m_root;
     xcb_window_t m_window;
@@ -149,7 +196,7 @@ QString readAll(const QString& path)
 
 } // namespace
 
-TEST(DezavovuruEndToEnd, CapturesFromHotKeyAndMenuActionThenEndsNormally)
+TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndBusActionThenEndsNormally)
 {
     const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program;
@@ -189,6 +236,13 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyAndMenuActionThenEndsNormally)
         defaults.set(u"fullscreenShortcut"_s, ShortcutConfig::defaultFullscreen.toJson());
         defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-capture"_s);
         defaults.set(u"onboardingCompleted"_s, true);
+        QVariantList hidden;
+        for (const char* kind : {"captureArea", "scrollingCapture", "captureOCR", "captureAreaAnnotate", "captureApplication",
+                                 "captureActiveWindow", "captureSmartElement", "captureObjectCutout", "recordScreen",
+                                 "recordApplication", "openAnnotate", "combineImages", "editVideo", "cloudUploads", "openHistory",
+                                 "shortcutList", "checkForUpdates"})
+            hidden << QString::fromLatin1(kind);
+        defaults.set(u"menuBar.hiddenItems"_s, hidden);
         PreferencesManager preferences(defaults);
         preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, true);
     }
@@ -243,8 +297,21 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyAndMenuActionThenEndsNormally)
     client.type({37 /* Control_L */, 50 /* Shift_L */, *KeyCodeMapping::xKeycode(ShortcutConfig::defaultFullscreen.keyCode)});
     checkCapture(u"e2e-capture.png"_s, "hot key");
 
-    // 2. The tray menu's Capture Fullscreen action, asked for over the session bus the way the
-    //    desktop delivers an action.
+    // 2. The tray menu: a right click on the icon that the tray host docked opens the menu (with
+    //    every entry but Capture Fullscreen hidden, that one comes first); Down and Return choose it.
+    std::optional<QRect> icon;
+    ASSERT_TRUE(waitFor([&] { return (icon = client.findWindow("dezavovuru", [](QRect r) { return r.width() <= 64; })).has_value(); },
+                        15000));
+    client.click(icon->center(), 3);
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar menu opened {event=rightMouseUp}"_s); }, 10000)) << log().toStdString();
+    // The menu maps on the next turns of the program's event loop; typing waits for its window.
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", [](QRect r) { return r.width() > 64; }).has_value(); }, 10000));
+    client.type({116 /* Down */});
+    client.type({36 /* Return */});
+    checkCapture(u"e2e-capture_2.png"_s, "tray menu");
+    EXPECT_TRUE(log().contains(u"Menu action invoked {action=captureFullscreen}"_s));
+
+    // 3. The same action asked for over the session bus, the way the desktop delivers one.
     QDBusConnection connection = QDBusConnection::connectToBus(address, u"e2e"_s);
     ASSERT_TRUE(connection.isConnected());
     QDBusMessage call = QDBusMessage::createMethodCall(u"com.vuro.dadevoviza"_s, u"/com/vuro/dadevoviza"_s,
@@ -252,11 +319,10 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyAndMenuActionThenEndsNormally)
     call.setArguments({u"captureFullscreen"_s, QVariant::fromValue(QVariantList()), QVariantMap()});
     const QDBusMessage reply = connection.call(call, QDBus::Block, 10000);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-    checkCapture(u"e2e-capture_2.png"_s, "menu action");
-    EXPECT_TRUE(log().contains(u"Menu action invoked {action=captureFullscreen}"_s));
+    checkCapture(u"e2e-capture_3.png"_s, "bus action");
     QDBusConnection::disconnectFromBus(u"e2e"_s);
 
-    // 3. SIGTERM ends it through the shutdown sequence.
+    // 4. SIGTERM ends it through the shutdown sequence.
     ::kill(pid_t(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(30000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
