@@ -116,35 +116,42 @@ TEST_F(ShortcutManagerTest, FreshInstallationKeepsThreeShortcutsAndRegistersThem
 
 TEST_F(ShortcutManagerTest, UpgradeMigration)
 {
-    // What earlier versions stored, and what this start makes of it.
-    defaults.set(u"recordingShortcut"_s, ShortcutConfig::legacyDefaultRecording.toJson());
-    store(K::fullscreen, ShortcutConfig::defaultFullscreen);    // the legacy seed: cleared
-    store(K::ocr, ShortcutConfig{20, 0x900});                   // chosen by the user: kept
-    store(K::history, ShortcutConfig{0, 0});                    // a placeholder: cleared
-    store(K::area, ShortcutConfig{21, 0x300});                  // Ctrl+Shift+4: back to the area default
-    store(K::annotate, ShortcutConfig{0, 0x300});               // the old annotate default: cleared
-    store(K::pauseResumeRecording, ShortcutConfig{35, 0x300});  // stored: not seeded as cleared
-    defaults.set(storageKey(K::videoEditor).toString(), QByteArray("{not json"));
+    // What an earlier version stored under a kind's key, and what this start makes of it.
+    const struct {
+        K kind;
+        std::optional<QByteArray> stored;
+        std::optional<ShortcutConfig> shortcut;  // nothing: cleared
+        ShortcutConfig field;
+    } cases[] = {
+        {K::recording, ShortcutConfig::legacyDefaultRecording.toJson(), ShortcutConfig::defaultRecording, ShortcutConfig::defaultRecording},
+        {K::fullscreen, ShortcutConfig::defaultFullscreen.toJson(), std::nullopt, ShortcutConfig::defaultFullscreen},  // the legacy seed
+        {K::ocr, ShortcutConfig{20, 0x900}.toJson(), ShortcutConfig{20, 0x900}, ShortcutConfig{20, 0x900}},  // the user's choice
+        {K::history, ShortcutConfig{0, 0}.toJson(), std::nullopt, ShortcutConfig{0, 0}},  // a placeholder
+        {K::area, ShortcutConfig{21, 0x300}.toJson(), ShortcutConfig::defaultArea, ShortcutConfig::defaultArea},  // Ctrl+Shift+4
+        {K::annotate, ShortcutConfig{0, 0x300}.toJson(), std::nullopt, ShortcutConfig{0, 0}},  // the old annotate default
+        {K::pauseResumeRecording, ShortcutConfig{35, 0x300}.toJson(), ShortcutConfig{35, 0x300}, ShortcutConfig{35, 0x300}},
+        {K::togglePenRecording, std::nullopt, std::nullopt, ShortcutConfig{0, 0}},  // seeded as cleared
+        {K::smartElement, ShortcutConfig{21, 0x1A00}.toJson(), ShortcutConfig{21, 0x1A00}, ShortcutConfig{21, 0x1A00}},
+        // Unreadable data keeps the factory value, which is the legacy seed: cleared by the migration.
+        {K::videoEditor, QByteArray("{not json"), std::nullopt, ShortcutConfig::defaultVideoEditor},
+        {K::uploadClipboardToCloud, std::nullopt, ShortcutConfig::defaultUploadClipboardToCloud, ShortcutConfig::defaultUploadClipboardToCloud},
+    };
+    for (const auto& c : cases)
+        if (c.stored)
+            defaults.set(storageKey(c.kind).toString(), *c.stored);
     defaults.set(M::disabledShortcutsKey, QStringList{u"ocr"_s, u"dadevoviza"_s});
 
     M& manager = start();
-    EXPECT_EQ(manager.shortcut(K::recording), ShortcutConfig::defaultRecording);
+    for (const auto& c : cases) {
+        EXPECT_EQ(manager.shortcut(c.kind), c.shortcut) << toRaw(c.kind).toString();
+        EXPECT_EQ(manager.storedShortcut(c.kind), c.field) << toRaw(c.kind).toString();
+    }
     EXPECT_EQ(stored(K::recording), ShortcutConfig::defaultRecording);
-    EXPECT_EQ(manager.shortcut(K::fullscreen), std::nullopt);
-    EXPECT_EQ(manager.fullscreenShortcut(), ShortcutConfig::defaultFullscreen);
-    EXPECT_EQ(manager.shortcut(K::ocr), (ShortcutConfig{20, 0x900}));
-    EXPECT_EQ(manager.shortcut(K::history), std::nullopt);
-    EXPECT_EQ(manager.shortcut(K::area), ShortcutConfig::defaultArea);
     EXPECT_EQ(stored(K::area), ShortcutConfig::defaultArea);
-    EXPECT_EQ(manager.shortcut(K::annotate), std::nullopt);
-    EXPECT_EQ(manager.annotateShortcut(), (ShortcutConfig{0, 0}));
-    EXPECT_EQ(manager.shortcut(K::pauseResumeRecording), (ShortcutConfig{35, 0x300}));
-    // Unreadable data keeps the factory value, which is the legacy seed: cleared by the migration.
-    EXPECT_EQ(manager.videoEditorShortcut(), ShortcutConfig::defaultVideoEditor);
-    EXPECT_EQ(manager.shortcut(K::videoEditor), std::nullopt);
     EXPECT_FALSE(manager.isShortcutEnabled(K::ocr));
     EXPECT_TRUE(manager.isShortcutEnabled(K::history));
     EXPECT_FALSE(registeredIDs().contains(M::ocrHotkeyID));
+    EXPECT_TRUE(registeredIDs().contains(M::smartElementHotkeyID));
 }
 
 TEST_F(ShortcutManagerTest, LaterStartsKeepTheUsersChoices)
