@@ -2,6 +2,8 @@
 
 #include "Platform/X11Connection.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -96,6 +98,29 @@ void applyAllDesktopsAboveState(QWindow& window)
         sendToRoot(c, root, id, netWmDesktop, {kAllDesktops, 1, 0, 0, 0});
     }
     xcb_flush(c);
+}
+
+bool waitUntilWithdrawn(QWindow& window, int timeoutMs)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return true;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        xcb_query_tree_reply_t* reply = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+        if (!reply)
+            return true;
+        // A managed window lives in a frame of the window manager; withdrawn, it is back on the root.
+        const bool withdrawn = reply->parent == reply->root;
+        std::free(reply);
+        if (withdrawn)
+            return true;
+        if (timer.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(2);
+    }
 }
 
 }  // namespace OverlayWindowState

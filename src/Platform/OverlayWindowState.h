@@ -11,4 +11,8 @@ namespace OverlayWindowState {
 // After: asks the window manager to add it (EWMH client messages).
 void applyAllDesktopsAboveState(QWindow& window);
 
+// After the window was hidden: waits (at most `timeoutMs`) until the window manager has let go of
+// it, so that no frame of the window manager still shows its last pixels. True when it has.
+bool waitUntilWithdrawn(QWindow& window, int timeoutMs);
+
 }  // namespace OverlayWindowState

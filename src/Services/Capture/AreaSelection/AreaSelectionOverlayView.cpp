@@ -1,6 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 
 #include "Platform/CompositorStatus.h"
+#include "Platform/OverlayWindowState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayCursors.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
@@ -221,9 +222,13 @@ void AreaSelectionOverlayView::clearBackdrop()
     QImage fallback;
     // Without a compositor the window cannot show the live screen through itself: it paints a
     // picture of the screen taken while it is still hidden.
-    if (!m_translucent && !window()->isVisible())
+    if (!m_translucent && !window()->isVisible()) {
+        // A window manager's frame may still show the last session's overlay for a moment.
+        if (QWindow* handle = window()->windowHandle())
+            OverlayWindowState::waitUntilWithdrawn(*handle, 250);
         if (QScreen* s = window()->screen())
             fallback = s->grabWindow(0).toImage();
+    }
     changeLayers([&](AreaSelectionOverlayLayers& l) {
         l.snapshotImage = fallback;
         l.snapshotScale = 1;

@@ -1,0 +1,432 @@
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/FrozenAreaCaptureSession.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Mode = AreaSelectionInteractionMode;
+
+namespace {
+
+QString point(const QPointF& p)
+{
+    return u"%1,%2"_s.arg(p.x()).arg(p.y());
+}
+
+// Everything a window reports, in order, as text.
+struct RecordingDelegate : AreaSelectionWindowDelegate {
+    QStringList events;
+    bool handlesKeys = true;
+
+    void areaSelectionWindowDidSelectRect(AreaSelectionWindow&, const QRectF& r) override
+    {
+        events << u"rect %1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    void areaSelectionWindowDidSelectWindow(AreaSelectionWindow&, const WindowCaptureTarget& t) override
+    {
+        events << u"window %1"_s.arg(t.windowID);
+    }
+    void areaSelectionWindowDidCancel(AreaSelectionWindow&) override { events << u"cancel"_s; }
+    bool areaSelectionWindowDidReceiveKeyEvent(AreaSelectionWindow&, const AreaSelectionKeyEvent& e) override
+    {
+        events << u"key %1"_s.arg(e.keyCode);
+        return handlesKeys;
+    }
+    void areaSelectionWindowDidRequestDisplayActivation(AreaSelectionWindow&) override {}
+    void areaSelectionWindowDidRequestImmediateManualSelection(AreaSelectionWindow&) override { events << u"immediate"_s; }
+    void areaSelectionWindowManualSelectionBeganAt(AreaSelectionWindow&, const QPointF& p) override { events << u"began "_s + point(p); }
+    void areaSelectionWindowManualSelectionChangedTo(AreaSelectionWindow&, const QPointF& p) override { events << u"changed "_s + point(p); }
+    void areaSelectionWindowManualSelectionEndedAt(AreaSelectionWindow&, const QPointF& p) override { events << u"ended "_s + point(p); }
+};
+
+struct FakeMagnifier : AreaSelectionOverlayMagnifier {
+    double currentZoom = 1;
+    int copies = 0;
+    double zoom() const override { return currentZoom; }
+    void setZoom(double z) override { currentZoom = z; }
+    void resetZoom(bool showByDefault) override { currentZoom = showByDefault ? 7 : 1; }
+    void setShowsColorPanel(bool) override {}
+    void setShowsCoordinates(bool) override {}
+    void setReverseZoomDirection(bool) override {}
+    void update(const QPointF&, const QRectF&, const QImage&, double, AreaSelectionOverlayView&) override {}
+    void removeLayers() override {}
+    bool copyColorToClipboard() override { return ++copies, true; }
+    bool handleScroll(double, bool) override { return false; }
+};
+
+WindowSelectionCandidate candidate(uint32_t id, const QRectF& frame)
+{
+    WindowSelectionCandidate c;
+    c.target.windowID = id;
+    c.target.frame = frame;
+    return c;
+}
+
+// An overlay window at a frame of its own (bottom-left global points), shown, with the pointer on it.
+class OverlayFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        UserDefaults::shared().remove(u"dadevoviza.showSelectionAreaOverlay"_s);
+        UserDefaults::shared().remove(u"dadevoviza.autoDetectWindowUnderCursor"_s);
+        window = std::make_unique<AreaSelectionWindow>(QGuiApplication::primaryScreen(), true);
+        window->setSelectionDelegate(&delegate);
+    }
+    void TearDown() override
+    {
+        UserDefaults::shared().remove(u"dadevoviza.showSelectionAreaOverlay"_s);
+        UserDefaults::shared().remove(u"dadevoviza.autoDetectWindowUnderCursor"_s);
+    }
+
+    AreaSelectionOverlayView& view() { return window->overlayView(); }
+
+    // A session on this window: shown, reset, with the pointer at the view point.
+    void start(const QRectF& frame, const QPointF& pointer, bool windowPicking = false)
+    {
+        window->setFrame(frame);
+        window->orderFrontRegardless();
+        movePointer(pointer);
+        view().setAllowsApplicationWindowSelection(windowPicking);
+        if (windowPicking)
+            view().setWindowSelectionSnapshot(WindowSelectionSnapshot{{candidate(7, QRectF(frame.x() + 100, frame.y() + 100, 400, 300))}});
+        view().setInteractionMode(Mode::manualRegion, false);
+        view().setSelectionEnabled(true);
+        view().resetSelection();
+    }
+
+    void movePointer(const QPointF& viewPoint)
+    {
+        const QRectF qt = AreaSelectionWindow::qtGeometryFromBottomLeft(QRectF(window->convertToScreenPoint(viewPoint), QSizeF()));
+        QCursor::setPos(qt.topLeft().toPoint());
+    }
+
+    RecordingDelegate delegate;
+    std::unique_ptr<AreaSelectionWindow> window;
+};
+
+}  // namespace
+
+TEST_F(OverlayFixture, ADragReportsGlobalPointsOfItsDisplay)
+{
+    // A display to the right of the main one: every view point arrives shifted by its origin.
+    start(QRectF(1920, 0, 800, 600), QPointF(10, 20));
+    view().handlePrimaryMouseDown(QPointF(10, 20));
+    view().handlePrimaryMouseDragged(QPointF(110, 70));
+    view().handlePrimaryMouseUp(QPointF(210, 120));
+    EXPECT_EQ(delegate.events, (QStringList{u"began 1930,20"_s, u"changed 2030,70"_s, u"ended 2130,120"_s}));
+    EXPECT_FALSE(view().isSelecting());
+
+    delegate.events.clear();
+    window->overlayViewDidSelectRect(view(), QRectF(5, 6, 70, 80));
+    EXPECT_EQ(delegate.events, QStringList{u"rect 1925,6 70x80"_s}) << "width and height unchanged";
+}
+
+TEST_F(OverlayFixture, APressOverAHoveredWindowPicksItUnlessItMovesFourPoints)
+{
+    const struct {
+        QPointF release;
+        QStringList events;
+        const char* what;
+    } cases[] = {
+        {{203, 200}, {u"window 7"_s}, "3 points: a click on the window"},
+        {{204, 200}, {u"began 200,200"_s, u"changed 204,200"_s, u"ended 204,200"_s}, "4 points: a drag from the press point"},
+    };
+    for (const auto& c : cases) {
+        start(QRectF(0, 0, 800, 600), QPointF(200, 200), true);
+        view().handlePrimaryMouseMoved(QPointF(200, 200));
+        ASSERT_TRUE(view().hoveredWindowCandidate()) << "the window under the pointer is hovered";
+        EXPECT_FALSE(view().layers().selectionBorderHidden) << "and highlighted";
+        delegate.events.clear();
+        view().handlePrimaryMouseDown(QPointF(200, 200));
+        view().handlePrimaryMouseDragged(c.release);
+        view().handlePrimaryMouseUp(c.release);
+        EXPECT_EQ(delegate.events, c.events) << c.what;
+    }
+}
+
+TEST_F(OverlayFixture, WindowPickingNeverDragsAndPicksTheWindowUnderTheRelease)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(50, 50), true);
+    view().setInteractionMode(Mode::applicationWindow, true);
+    view().handlePrimaryMouseDown(QPointF(50, 50));
+    view().handlePrimaryMouseDragged(QPointF(150, 150));
+    EXPECT_FALSE(view().isSelecting());
+    view().handlePrimaryMouseUp(QPointF(300, 300));
+    EXPECT_EQ(delegate.events, QStringList{u"window 7"_s});
+
+    delegate.events.clear();
+    view().handlePrimaryMouseDown(QPointF(700, 500));
+    view().handlePrimaryMouseUp(QPointF(700, 500));
+    EXPECT_TRUE(delegate.events.isEmpty()) << "no window there";
+}
+
+TEST_F(OverlayFixture, APressOnADisabledDisplayIsReplayedOnceItIsEnabled)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(40, 40));
+    view().setSelectionEnabled(false);
+    view().handlePrimaryMouseDown(QPointF(40, 40));
+    view().handlePrimaryMouseDragged(QPointF(90, 60));
+    EXPECT_EQ(delegate.events, QStringList{u"immediate"_s});
+    EXPECT_FALSE(view().isSelecting());
+
+    view().setSelectionEnabled(true);
+    movePointer(QPointF(90, 60));
+    view().handlePrimaryMouseDragged(QPointF(90, 60));
+    delegate.events.clear();
+    view().activatePendingSelectionIfNeeded();
+    EXPECT_EQ(delegate.events, (QStringList{u"began 40,40"_s, u"changed 90,60"_s}));
+    EXPECT_TRUE(view().isSelecting());
+
+    // A release while disabled drops the pending press.
+    view().setSelectionEnabled(false);
+    view().handlePrimaryMouseDown(QPointF(10, 10));
+    view().handlePrimaryMouseUp(QPointF(10, 10));
+    view().setSelectionEnabled(true);
+    delegate.events.clear();
+    view().activatePendingSelectionIfNeeded();
+    EXPECT_TRUE(delegate.events.isEmpty());
+}
+
+TEST_F(OverlayFixture, TheRightButtonCancelsFromEveryState)
+{
+    const struct {
+        const char* state;
+        std::function<void(AreaSelectionOverlayView&)> enter;
+    } states[] = {
+        {"hover", [](AreaSelectionOverlayView& v) { v.handlePrimaryMouseMoved(QPointF(600, 500)); }},
+        {"selecting", [](AreaSelectionOverlayView& v) { v.handlePrimaryMouseDown(QPointF(600, 500)); v.handlePrimaryMouseDragged(QPointF(650, 550)); }},
+        {"pending window pick", [](AreaSelectionOverlayView& v) { v.handlePrimaryMouseMoved(QPointF(200, 200)); v.handlePrimaryMouseDown(QPointF(200, 200)); }},
+        {"window picking", [](AreaSelectionOverlayView& v) { v.setInteractionMode(Mode::applicationWindow, true); }},
+        {"pending press", [](AreaSelectionOverlayView& v) { v.setSelectionEnabled(false); v.handlePrimaryMouseDown(QPointF(5, 5)); }},
+    };
+    for (const auto& s : states) {
+        start(QRectF(0, 0, 800, 600), QPointF(600, 500), true);
+        s.enter(view());
+        delegate.events.clear();
+        QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(300, 300));
+        EXPECT_EQ(delegate.events, QStringList{u"cancel"_s}) << s.state;
+    }
+}
+
+TEST_F(OverlayFixture, LivePassthroughIgnoresQtEventsAndFollowsTheTap)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(100, 100));
+    window->setLivePassthroughInputEnabled(true);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(view().layers().dimHidden);
+    QTest::mousePress(&view(), Qt::LeftButton, {}, QPoint(100, 500));
+    QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(100, 500));
+    EXPECT_TRUE(delegate.events.isEmpty());
+
+    view().handleLivePassthroughMouseDown(QPointF(100, 100));
+    view().handleLivePassthroughMouseDragged(QPointF(300, 200));
+    view().handleLivePassthroughMouseUp(QPointF(300, 200));
+    EXPECT_EQ(delegate.events, (QStringList{u"began 100,100"_s, u"changed 300,200"_s, u"ended 300,200"_s}));
+    EXPECT_TRUE(view().hasLivePassthroughPointerPosition());
+    EXPECT_EQ(view().currentLocalMousePoint(), QPointF(300, 200)) << "the tap's position, not the system pointer";
+
+    window->setLivePassthroughInputEnabled(false);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_FALSE(view().layers().dimHidden);
+    EXPECT_TRUE(view().layers().cursorProxyHidden);
+    EXPECT_FALSE(view().hasLivePassthroughPointerPosition());
+    delegate.events.clear();
+    view().handleLivePassthroughMouseDown(QPointF(10, 10));
+    EXPECT_TRUE(delegate.events.isEmpty()) << "the tap entries do nothing without pass-through";
+}
+
+TEST_F(OverlayFixture, KeysGoToTheControllerAndTheCKeyToTheMagnifier)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(100, 100));
+    QTest::keyClick(&view(), Qt::Key_Escape);
+    EXPECT_EQ(delegate.events, QStringList{u"key 53"_s});
+
+    auto magnifier = std::make_unique<FakeMagnifier>();
+    FakeMagnifier* m = magnifier.get();
+    view().setMagnifier(std::move(magnifier));
+    const struct {
+        uint32_t modifiers;
+        bool copies;
+    } cases[] = {
+        {0, true},
+        {AreaSelectionKeyEvent::shiftModifier, true},
+        {AreaSelectionKeyEvent::commandModifier, false},
+        {AreaSelectionKeyEvent::optionModifier, false},
+        {AreaSelectionKeyEvent::controlModifier, false},
+    };
+    for (const auto& c : cases) {
+        const int before = m->copies;
+        EXPECT_EQ(view().copyMagnifierColorIfActive(AreaSelectionKeyEvent{AreaSelectionKeyEvent::cKeyCode, c.modifiers}), c.copies) << c.modifiers;
+        EXPECT_EQ(m->copies - before, c.copies ? 1 : 0);
+    }
+    EXPECT_FALSE(view().copyMagnifierColorIfActive(AreaSelectionKeyEvent{0, 0})) << "another key";
+
+    // Without a selection delegate keys count as not handled.
+    window->setSelectionDelegate(nullptr);
+    EXPECT_FALSE(view().keyEventHandler(AreaSelectionKeyEvent{53, 0}));
+}
+
+TEST_F(OverlayFixture, ASelectionAcrossTwoDisplaysShowsItsWholeSizeOnlyUnderThePointer)
+{
+    AreaSelectionWindow other(QGuiApplication::primaryScreen(), true);
+    other.setFrame(QRectF(800, 0, 800, 600));
+    other.orderFrontRegardless();
+    start(QRectF(0, 0, 800, 600), QPointF(700, 100));
+    other.overlayView().resetSelection();
+
+    // 1280 x 720 from (200, 0): 600 points on this display, 680 on the other.
+    const QRectF selection(200, -120, 1280, 720);
+    view().renderManualSelection(selection, QPointF(700, 100));
+    other.overlayView().renderManualSelection(selection, QPointF(700, 100));
+
+    const AreaSelectionOverlayLayers& here = view().layers();
+    EXPECT_FALSE(here.bubbleHidden);
+    EXPECT_EQ(here.bubbleText, u"1280\n720"_s);
+    EXPECT_EQ(here.selectionBorderRect, QRectF(200, 0, 600, 600));
+    EXPECT_EQ(here.dimMask, std::optional<QRectF>(QRectF(200, 0, 600, 600)));
+    EXPECT_TRUE(view().hasVisibleSelectionRect());
+
+    const AreaSelectionOverlayLayers& there = other.overlayView().layers();
+    EXPECT_TRUE(there.bubbleHidden) << "no bubble where the pointer is not";
+    EXPECT_EQ(there.selectionBorderRect, QRectF(0, 0, 680, 600));
+
+    // Nothing there any more and the pointer elsewhere: the display shows nothing, then ignores requests.
+    const QRectF elsewhere(100, 100, 50, 50);
+    other.overlayView().renderManualSelection(elsewhere, QPointF(120, 120));
+    EXPECT_TRUE(other.overlayView().layers().selectionBorderHidden);
+    EXPECT_FALSE(other.overlayView().hasManualSelectionContentOnScreen());
+    other.overlayView().updateDimLayerMask(QRectF(1, 1, 2, 2));  // a mark that a render would clear
+    other.overlayView().renderManualSelection(elsewhere, QPointF(120, 120));
+    EXPECT_EQ(other.overlayView().layers().dimMask, std::optional<QRectF>(QRectF(1, 1, 2, 2))) << "the render gate skipped it";
+}
+
+TEST_F(OverlayFixture, TheBubbleShowsCoordinatesUntilASelectionOrTheMagnifierTakesOver)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(100, 150));
+    view().handlePrimaryMouseMoved(QPointF(100, 150));
+    EXPECT_FALSE(view().layers().bubbleHidden);
+    EXPECT_EQ(view().layers().bubbleText, u"100\n450"_s) << "points from the top-left corner";
+
+    view().renderManualSelection(QRectF(50, 50, 60, 110), QPointF(110, 160));
+    EXPECT_EQ(view().layers().bubbleText, u"60\n110"_s);
+    view().updateCoordinateIndicator(QPointF(100, 150));
+    EXPECT_TRUE(view().layers().bubbleHidden) << "hidden while a selection is visible";
+
+    start(QRectF(0, 0, 800, 600), QPointF(100, 150));
+    auto magnifier = std::make_unique<FakeMagnifier>();
+    magnifier->currentZoom = 7;
+    view().setMagnifier(std::move(magnifier));
+    view().handlePrimaryMouseMoved(QPointF(100, 150));
+    EXPECT_TRUE(view().layers().bubbleHidden) << "the magnifier shows the coordinates";
+}
+
+TEST_F(OverlayFixture, WithoutTheDimOverlayTheSelectionIsTinted)
+{
+    UserDefaults::shared().set(u"dadevoviza.showSelectionAreaOverlay"_s, false);
+    start(QRectF(0, 0, 800, 600), QPointF(100, 100));
+    EXPECT_FALSE(view().layers().dimColor.isValid()) << "nothing is dimmed";
+    view().renderManualSelection(QRectF(50, 50, 100, 100), QPointF(150, 150));
+    EXPECT_FALSE(view().layers().insideSelectionHidden);
+    EXPECT_EQ(view().layers().insideSelectionRect, QRectF(50, 50, 100, 100));
+    EXPECT_FALSE(view().layers().dimMask);
+
+    UserDefaults::shared().set(u"dadevoviza.showSelectionAreaOverlay"_s, u"yes"_s);  // not a Boolean: the default
+    start(QRectF(0, 0, 800, 600), QPointF(100, 100));
+    view().renderManualSelection(QRectF(50, 50, 100, 100), QPointF(150, 150));
+    EXPECT_EQ(view().layers().dimColor, QColor(0, 0, 0, 102));
+    EXPECT_TRUE(view().layers().insideSelectionHidden);
+    EXPECT_EQ(view().layers().dimMask, std::optional<QRectF>(QRectF(50, 50, 100, 100)));
+}
+
+TEST_F(OverlayFixture, TheModeHintNamesASingleKeyWhenWindowPickingIsPossible)
+{
+    UserDefaults::shared().set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
+    start(QRectF(0, 0, 800, 600), QPointF(100, 100), true);
+    EXPECT_FALSE(view().layers().modeHintHidden);
+    EXPECT_EQ(view().layers().modeHintText, u"Press A to select an app window"_s);
+    EXPECT_DOUBLE_EQ(view().layers().modeHintBackgroundFrame.y(), 24);
+    view().setInteractionMode(Mode::applicationWindow, true);
+    EXPECT_EQ(view().layers().modeHintText, u"Press A for manual area selection"_s);
+
+    const struct {
+        const char* what;
+        std::function<void()> setup;
+    } hidden[] = {
+        {"window picking not allowed", [&] { view().setAllowsApplicationWindowSelection(false); }},
+        {"shortcut with modifiers", [&] {
+             UserDefaults::shared().set(u"shortcuts.area.applicationCapture"_s, QByteArray(R"({"keyCode":0,"modifiers":256})"));
+         }},
+        {"shortcut removed", [&] { UserDefaults::shared().set(u"shortcuts.area.applicationCapture"_s, QByteArray("null")); }},
+        {"region mode with window detection", [&] {
+             UserDefaults::shared().set(u"dadevoviza.autoDetectWindowUnderCursor"_s, true);
+             view().setInteractionMode(Mode::manualRegion, true);
+         }},
+    };
+    for (const auto& h : hidden) {
+        start(QRectF(0, 0, 800, 600), QPointF(100, 100), true);
+        h.setup();
+        view().updateModeHint();
+        EXPECT_TRUE(view().layers().modeHintHidden) << h.what;
+        UserDefaults::shared().remove(u"shortcuts.area.applicationCapture"_s);
+        UserDefaults::shared().set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
+    }
+}
+
+TEST_F(OverlayFixture, BackdropsAndDiagnostics)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(100, 100));
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    view().applyBackdrop(AreaSelectionBackdrop{1, image, 1.0, false}, true);
+    QMap<QString, QString> d = view().presentationDiagnostics();
+    EXPECT_EQ(d.value(u"snapshotLayerHidden"_s), u"true"_s) << "an invisible backdrop stays hidden";
+    EXPECT_EQ(d.value(u"backdropImagePresent"_s), u"true"_s) << "but feeds the magnifier";
+    EXPECT_EQ(d.value(u"overlayBounds"_s), u"{{0, 0}, {800, 600}}"_s);
+    EXPECT_EQ(d.size(), 12);
+
+    view().applyBackdrop(AreaSelectionBackdrop{1, image, 2.0, true}, false);
+    EXPECT_EQ(view().presentationDiagnostics().value(u"snapshotLayerHidden"_s), u"false"_s);
+    view().clearBackdrop();
+    d = view().presentationDiagnostics();
+    EXPECT_EQ(d.value(u"snapshotLayerHidden"_s), u"true"_s);
+    EXPECT_EQ(d.value(u"backdropImagePresent"_s), u"false"_s);
+}
+
+TEST(AreaSelectionWindow, PoolingSizeAndKeyboard)
+{
+    AreaSelectionWindow pooled(QGuiApplication::primaryScreen(), true);
+    EXPECT_FALSE(pooled.isVisible()) << "a pooled window waits for a session";
+    AreaSelectionWindow immediate(QGuiApplication::primaryScreen(), false);
+    EXPECT_TRUE(immediate.isVisible()) << "a window made during a session shows at once";
+    EXPECT_EQ(pooled.frame(), AreaSelectionWindow::screenFrame(*QGuiApplication::primaryScreen()));
+    EXPECT_EQ(pooled.displayID().has_value(), !QGuiApplication::primaryScreen()->name().isEmpty()) << "named screens have ids";
+
+    pooled.setFrame(QRectF(100, 50, 640, 480));
+    EXPECT_EQ(pooled.minimumSize(), QSize(640, 480));
+    EXPECT_EQ(pooled.maximumSize(), QSize(640, 480));
+    EXPECT_EQ(pooled.frame(), QRectF(100, 50, 640, 480));
+    EXPECT_EQ(pooled.overlayView().size(), QSize(640, 480));
+
+    EXPECT_FALSE(pooled.canBecomeKey());
+    EXPECT_FALSE(pooled.canBecomeMain());
+    EXPECT_TRUE(pooled.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    pooled.orderFrontRegardless();
+    pooled.activateKeyboardInputIfNeeded();
+    EXPECT_FALSE(pooled.overlayView().hasFocus()) << "not the keyboard owner";
+    pooled.setReceivesKeyboardInput(true);
+    EXPECT_TRUE(pooled.canBecomeKey());
+    EXPECT_FALSE(pooled.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(pooled.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(pooled.windowFlags().testFlag(Qt::FramelessWindowHint));
+}

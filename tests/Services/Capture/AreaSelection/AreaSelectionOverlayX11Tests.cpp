@@ -1,0 +1,370 @@
+// Selection sessions on a real X server: a child copy of this test program runs the sessions on a
+// private server (Qt connects to one display per process), the test injects the pointer and the
+// keys with XTest from its own X client and reads the outcome the child prints.
+
+#include "Platform/ScreenTopology.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
+#include "support/PrivateXServer.h"
+#include "support/Session.h"
+#include "support/X11WindowFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char* kChildVariable = "DZ_AREA_SELECTION_SESSIONS";
+
+// MARK: - The child: runs the sessions named in its environment, one after the other.
+
+QString describe(const AreaSelectionOutcome& outcome)
+{
+    if (!outcome)
+        return outcome.error() == CaptureError::cancelled() ? u"cancelled"_s : u"error"_s;
+    const AreaSelectionResult& r = *outcome;
+    QStringList displays;
+    for (uint32_t id : r.displayIDs)
+        displays << QString::number(id);
+    if (const auto window = r.target.window())
+        return u"window %1 display %2"_s.arg(window->windowID).arg(r.displayID);
+    const QRectF rect = r.rect();
+    return u"rect %1 %2 %3 %4 display %5 displays %6"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+        .arg(r.displayID).arg(displays.join(u';'));
+}
+
+void say(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Whether every overlay is on screen and the keyboard owner has the focus.
+bool overlaysPresented(AreaSelectionController& controller)
+{
+    for (uint32_t id : controller.pooledDisplayIDs()) {
+        auto* bridge = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(id));
+        if (!bridge || !bridge->window().windowHandle() || !bridge->window().windowHandle()->isExposed())
+            return false;
+        if (controller.keyboardOwnerDisplayID() == id && QGuiApplication::focusWindow() != bridge->window().windowHandle())
+            return false;
+    }
+    return !controller.pooledDisplayIDs().empty();
+}
+
+}  // namespace
+
+TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
+{
+    const QString sessions = qEnvironmentVariable(kChildVariable);
+    if (sessions.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the overlay tests";
+    AreaSelectionController& controller = AreaSelectionController::shared();
+    controller.prepareWindowPool();
+    int index = 0;
+    for (const QString& kind : sessions.split(u',')) {
+        AreaSelectionSessionOptions options;
+        if (kind != u"region") {
+            options.applicationConfiguration = AreaSelectionApplicationConfiguration{{}, true, {}};
+            options.initialInteractionMode =
+                kind == u"pick" ? AreaSelectionInteractionMode::applicationWindow : AreaSelectionInteractionMode::manualRegion;
+        }
+        bool done = false;
+        controller.startSelection(options, [&, index](const AreaSelectionOutcome& outcome) {
+            say(u"RESULT %1 %2"_s.arg(index).arg(describe(outcome)));
+            done = true;
+        });
+        const bool presented = waitFor([&] {
+            return overlaysPresented(controller)
+                && (kind == u"region" || (controller.windowSelectionSnapshot() && !controller.windowSelectionSnapshot()->orderedCandidates.empty()));
+        }, 10000);
+        say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
+        ASSERT_TRUE(waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
+        // The next session starts once the windows are down, the focus has gone and the buttons are up.
+        waitFor([] { return !QGuiApplication::focusWindow() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
+        ++index;
+    }
+}
+
+namespace {
+
+// MARK: - The test's side
+
+// Pointer, buttons and keys through XTest, and pixels of the root window, on one server.
+class XTestInput {
+public:
+    explicit XTestInput(const QString& display)
+    {
+        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(m_c)) {
+            xcb_disconnect(m_c);
+            m_c = nullptr;
+            return;
+        }
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+    }
+    ~XTestInput()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+    }
+
+    void move(QPoint p) { fake(XCB_MOTION_NOTIFY, 0, p); }
+    void button(uint8_t button, bool down) { fake(down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, button); }
+    void key(uint8_t keycode)
+    {
+        fake(XCB_KEY_PRESS, keycode);
+        fake(XCB_KEY_RELEASE, keycode);
+    }
+    // Presses at `from`, moves in steps to `to`; releases when asked.
+    void drag(QPoint from, QPoint to, bool release = true)
+    {
+        move(from);
+        button(1, true);
+        for (int i = 1; i <= 8; ++i)
+            move(from + (to - from) * i / 8);
+        if (release)
+            button(1, false);
+    }
+    QColor pixel(QPoint p) const
+    {
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(p.x()), int16_t(p.y()), 1, 1, ~0u), nullptr);
+        if (!reply)
+            return {};
+        const uint8_t* bytes = xcb_get_image_data(reply);
+        const QColor color(bytes[2], bytes[1], bytes[0]);
+        std::free(reply);
+        return color;
+    }
+
+private:
+    void fake(uint8_t type, uint8_t detail, QPoint p = {})
+    {
+        xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_WINDOW_NONE,
+                            int16_t(p.x()), int16_t(p.y()), 0);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = 0;
+};
+
+// evdev key numbers plus 8, as Xvfb's keymap has them.
+constexpr uint8_t kEscape = 9;
+constexpr uint8_t kTab = 23;
+
+// The child copy of this program running a list of sessions on the server.
+class SessionChild {
+public:
+    SessionChild(const PrivateXServer& server, const QStringList& sessions)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DISPLAY"_s, server.displayName());
+        env.insert(QString::fromLatin1(kChildVariable), sessions.join(u','));
+        env.remove(u"DZ_REQUIRE_SESSION"_s);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {u"--gtest_filter=AreaSelectionOverlaySessionChild.RunsTheSessionsItIsGiven"_s});
+    }
+    ~SessionChild()
+    {
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // The text after "<word> <index> ", waiting for it.
+    QString await(const QString& word, int index, int timeoutMs = 20000)
+    {
+        const QString prefix = u"%1 %2 "_s.arg(word).arg(index);
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                m_lines << line;
+                if (line.startsWith(prefix))
+                    return line.mid(prefix.size());
+            }
+            if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
+                return u"(nothing; child said: %1 / %2)"_s.arg(m_lines.join(u" | "), QString::fromUtf8(m_process.readAllStandardError().right(2000)));
+            m_process.waitForReadyRead(200);
+        }
+    }
+
+    bool finishedCleanly()
+    {
+        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+private:
+    QProcess m_process;
+    QStringList m_lines;
+};
+
+QString displayIdText(const char* name)
+{
+    return QString::number(displayIdForName(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+TEST(AreaSelectionOverlayX11, ADragAndAWindowPickGiveTheirTargetsInEverySpace)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    // Two displays side by side on the 1920 x 1080 screen.
+    ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}, {u"SIDE"_s, QRect(960, 0, 960, 1080)}}));
+    fixture.setRootBackground(QColor(200, 200, 200));
+    const uint32_t picked = fixture.showManaged(QRect(1200, 200, 400, 300), QColor(200, 40, 40), u"Picked"_s);
+    const QRect pickedFrame = fixture.rootGeometry(picked);
+    XTestInput input(server.displayName());
+    input.move(QPoint(100, 100));
+
+    SessionChild child(server, {u"region"_s, u"region"_s, u"pick"_s, u"pickRegion"_s});
+    const ScreenTopology topology = ScreenTopology::fromMonitors(
+        {{u"MAIN"_s, QRect(0, 0, 960, 1080), {}, true}, {u"SIDE"_s, QRect(960, 0, 960, 1080), {}, false}}, 1.0);
+
+    const struct {
+        QPoint from, to;
+        QRectF bottomLeft, topLeft, imagePixels;
+        const char* display;
+        QString displays;
+    } drags[] = {
+        {{200, 300}, {600, 500}, {200, 580, 400, 200}, {200, 300, 400, 200}, {200, 300, 400, 200}, "MAIN", displayIdText("MAIN")},
+        // Dragged up and left on the side display; pixels count from that display's own corner.
+        {{1300, 400}, {1100, 100}, {1100, 680, 200, 300}, {1100, 100, 200, 300}, {140, 100, 200, 300}, "SIDE", displayIdText("SIDE")},
+    };
+    int index = 0;
+    for (const auto& d : drags) {
+        EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s);
+        input.drag(d.from, d.to);
+        const QString result = child.await(u"RESULT"_s, index);
+        const QString expected = u"rect %1 %2 %3 %4 display %5 displays %6"_s.arg(d.bottomLeft.x()).arg(d.bottomLeft.y())
+            .arg(d.bottomLeft.width()).arg(d.bottomLeft.height()).arg(displayIdText(d.display)).arg(d.displays);
+        EXPECT_EQ(result, expected) << "drag " << index;
+        // The same rectangle in the other two spaces.
+        EXPECT_EQ(topology.topLeftFromBottomLeft(d.bottomLeft), d.topLeft);
+        const DisplayInfo* display = topology.display(displayIdForName(QString::fromLatin1(d.display)));
+        ASSERT_TRUE(display);
+        EXPECT_EQ(ScreenTopology::imagePixelsFromBottomLeft(d.bottomLeft, display->frame, display->scaleFactor), d.imagePixels);
+        ++index;
+    }
+
+    // Window picking, and a click on a hovered window in region mode: the fixture window.
+    for (const char* how : {"picking mode", "region mode"}) {
+        EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << how;
+        // The window under the pointer is highlighted: a clear hole in the dim.
+        const QPoint probe = pickedFrame.topLeft() + QPoint(30, 30);
+        int step = 0;
+        EXPECT_TRUE(X11WindowFixture::waitUntil([&] {
+            ++step;
+            input.move(pickedFrame.center() + QPoint(step % 2, step % 3));
+            return input.pixel(probe) == QColor(200, 40, 40);
+        })) << how << ": " << input.pixel(probe).name().toStdString();
+        input.button(1, true);
+        input.button(1, false);
+        EXPECT_EQ(child.await(u"RESULT"_s, index), u"window %1 display %2"_s.arg(picked).arg(displayIdText("SIDE"))) << how;
+        ++index;
+    }
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryState)
+{
+    DZ_REQUIRE_X11();
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "with a compositor" : "without a compositor");
+        PrivateXServer server;
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        if (compositor)
+            ASSERT_TRUE(server.startCompositor());
+        X11WindowFixture fixture(server.displayName());
+        ASSERT_TRUE(fixture.isConnected());
+        fixture.setRootBackground(QColor(200, 200, 200));
+        const uint32_t window = fixture.showManaged(QRect(1000, 200, 400, 300), QColor(200, 40, 40), u"Hovered"_s);
+        const QPoint inWindow = fixture.rootGeometry(window).center();
+        XTestInput input(server.displayName());
+        input.move(QPoint(100, 100));
+        // The screen as it looks without the overlay (a compositor paints the root its own way).
+        const QColor screen = input.pixel(QPoint(400, 350));
+        ASSERT_EQ(input.pixel(QPoint(800, 800)), screen);
+
+        const struct {
+            const char* state;
+            const char* session;
+            std::function<void()> enter;
+            std::function<void()> leave;  // after the cancel: let go of what is held
+        } states[] = {
+            {"hover", "region", [&] { input.move(QPoint(300, 300)); input.move(QPoint(320, 310)); }, [] {}},
+            {"selecting", "region", [&] { input.drag(QPoint(200, 200), QPoint(600, 500), false); }, [&] { input.button(1, false); }},
+            {"window picking", "pick", [&] { input.move(inWindow); }, [] {}},
+            {"region mode switched to window picking", "pickRegion", [&] { input.move(QPoint(300, 300)); input.key(kTab); }, [] {}},
+            {"pending window pick", "pickRegion", [&] { input.move(inWindow); input.button(1, true); }, [&] { input.button(1, false); }},
+        };
+        QStringList sessions;
+        for (int cancel = 0; cancel < 2; ++cancel)
+            for (const auto& s : states)
+                sessions << QString::fromLatin1(s.session);
+        SessionChild child(server, sessions);
+
+        int index = 0;
+        for (const char* how : {"Escape", "right button"}) {
+            for (const auto& s : states) {
+                EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << s.state;
+                s.enter();
+                if (std::string_view(s.state) == "selecting") {
+                    // The overlay dims the screen around the selection and leaves the selection clear,
+                    // translucent over a compositor and painted by itself without one.
+                    const auto outside = [&] { return input.pixel(QPoint(800, 800)); };
+                    const auto inside = [&] { return input.pixel(QPoint(400, 350)); };
+                    EXPECT_TRUE(X11WindowFixture::waitUntil([&] {
+                        return inside() == screen && std::abs(outside().red() - screen.red() * 0.6) <= 3;
+                    })) << "outside " << outside().name().toStdString() << ", inside " << inside().name().toStdString();
+                }
+                if (std::string_view(how) == "Escape") {
+                    input.key(kEscape);
+                } else {
+                    input.button(3, true);
+                    input.button(3, false);
+                }
+                EXPECT_EQ(child.await(u"RESULT"_s, index), u"cancelled"_s) << how << " in " << s.state;
+                s.leave();
+                ++index;
+            }
+        }
+        EXPECT_TRUE(child.finishedCleanly());
+    }
+}
