@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,9 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_EQ(UserDefaults::shared().boolValue(QString(AppStatusBarController::showMenuBarIconKey)), std::optional<bool>(false));
     controller.setMenuBarIconVisible(true);
     EXPECT_TRUE(controller.isMenuBarIconVisible());
+    // Without a tray the program says so once, however often the item comes back.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        EXPECT_EQ(countInLog(u"System tray unavailable"_s), 1);
 
     EXPECT_FALSE(controller.performMenuAction(u"scrollingCapture"_s));  // the catalogue name is not an action
     const int invoked = countInLog(u"Menu action invoked {action=openHistory}"_s);
