@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 AreaSelectionController::AreaSelectionController(Dependencies dependencies, QObject* parent)
@@ -132,7 +134,10 @@ bool AreaSelectionController::selectionEnabled(uint32_t displayID) const
 {
     if (m_interactionMode == AreaSelectionInteractionMode::applicationWindow)
         return m_allowsApplicationWindowSelection;
-    if (m_selectionBackdrops.empty())
+    // A live session stays live when it receives images that are not shown (the magnifier's):
+    // only frozen screens make the displays without one wait for theirs.
+    const bool frozen = std::ranges::any_of(m_selectionBackdrops, [](const auto& entry) { return entry.second.isVisible; });
+    if (!frozen)
         return true;
     return m_selectionBackdrops.contains(displayID) || m_liveFallbackDisplayIDs.contains(displayID);
 }

@@ -765,10 +765,10 @@ TEST_F(AreaSelectionControllerTest, MagnifierImageOfALiveSessionIsDroppedWhenThe
     magnifierRequests[0].second(AreaSelectionBackdrop{kRight, image, 1.0, false});
     ASSERT_TRUE(window(kRight).shownBackdrop.has_value());
     EXPECT_FALSE(window(kRight).shownBackdrop->isVisible);
-    // The session now holds an image, so the other display selects once a press asks for it.
-    EXPECT_FALSE(window(kLeft).selectionEnabled);
-    controller->areaSelectionWindowDidRequestImmediateManualSelection(window(kLeft));
+    // An image that is not shown keeps the session live: every display still selects at once.
     EXPECT_TRUE(window(kLeft).selectionEnabled);
+    EXPECT_TRUE(window(kRight).selectionEnabled);
+    EXPECT_TRUE(controller->selectionEnabled(kLeft));
 
     start();
     start();
