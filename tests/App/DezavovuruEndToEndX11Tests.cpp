@@ -10,8 +10,6 @@
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -196,7 +194,7 @@ QString readAll(const QString& path)
 
 } // namespace
 
-TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndBusActionThenEndsNormally)
+TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormally)
 {
     const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program;
@@ -311,16 +309,16 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndBusActionThenEndsNormally)
     checkCapture(u"e2e-capture_2.png"_s, "tray menu");
     EXPECT_TRUE(log().contains(u"Menu action invoked {action=captureFullscreen}"_s));
 
-    // 3. The same action asked for over the session bus, the way the desktop delivers one.
-    QDBusConnection connection = QDBusConnection::connectToBus(address, u"e2e"_s);
-    ASSERT_TRUE(connection.isConnected());
-    QDBusMessage call = QDBusMessage::createMethodCall(u"com.vuro.dadevoviza"_s, u"/com/vuro/dadevoviza"_s,
-                                                       u"org.freedesktop.Application"_s, u"ActivateAction"_s);
-    call.setArguments({u"captureFullscreen"_s, QVariant::fromValue(QVariantList()), QVariantMap()});
-    const QDBusMessage reply = connection.call(call, QDBus::Block, 10000);
-    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-    checkCapture(u"e2e-capture_3.png"_s, "bus action");
-    QDBusConnection::disconnectFromBus(u"e2e"_s);
+    // 3. A second start with the launcher's action hands it to the running copy (ActivateAction
+    //    on the session bus) and ends at once.
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {u"--action=captureFullscreen"_s});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    checkCapture(u"e2e-capture_3.png"_s, "second start");
+    EXPECT_EQ(app.state(), QProcess::Running);
 
     // 4. SIGTERM ends it through the shutdown sequence.
     ::kill(pid_t(app.processId()), SIGTERM);
