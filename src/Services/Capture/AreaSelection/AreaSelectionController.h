@@ -121,7 +121,9 @@ public:
     // Runs `perform` with the display's overlay out of screen grabs. Overlay windows never appear
     // in the program's grabs, so for them `perform` simply runs.
     void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform);
-    // The same for work that finishes later: `perform` gets a function to call when done.
+    // The same for work that finishes later: `perform` gets a function to call when done. When
+    // the overlay has to go, `perform` runs on a later turn, once the screen beneath had time to
+    // repaint.
     void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform);
 
     // --- Window pool

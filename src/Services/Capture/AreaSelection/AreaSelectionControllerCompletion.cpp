@@ -5,7 +5,18 @@
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include <QTimer>
+
+#include <chrono>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// As long as the screen grabber gives windows it hides to repaint.
+constexpr std::chrono::milliseconds kOverlayHiddenSettle{50};
+
+}  // namespace
 
 // --- Interaction modes ------------------------------------------------------------------------
 
@@ -198,7 +209,7 @@ void AreaSelectionController::withDisplayOverlayHiddenAsync(uint32_t displayID,
     }
     window->orderOut();
     QPointer<AreaSelectionController> self(this);
-    perform([self, displayID] {
+    auto reshow = [self, displayID] {
         if (!self)
             return;
         if (auto* again = self->pooledWindow(displayID)) {
@@ -206,7 +217,10 @@ void AreaSelectionController::withDisplayOverlayHiddenAsync(uint32_t displayID,
             again->activateKeyboardInputIfNeeded();
             again->refreshCursor();
         }
-    });
+    };
+    // The display server takes the window down and has the windows beneath repaint before the
+    // work may read the screen.
+    QTimer::singleShot(kOverlayHiddenSettle, this, [perform = std::move(perform), reshow = std::move(reshow)] { perform(reshow); });
 }
 
 // --- Session keys ------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -150,6 +151,20 @@ AreaSelectionController::Dependencies AreaSelectionController::defaultDependenci
 
 AreaSelectionController& AreaSelectionController::shared()
 {
-    static auto* controller = new AreaSelectionController(defaultDependencies());
+    static auto* controller = [] {
+        auto* made = new AreaSelectionController(defaultDependencies());
+        // Screens that come and go get their pooled window, or lose it, between sessions.
+        const auto refreshPool = [made] {
+            QTimer::singleShot(0, made, [made] {
+                if (made->isPoolReady() && !made->isPresenting())
+                    made->prepareWindowPool();
+            });
+        };
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QObject::connect(app, &QGuiApplication::screenAdded, made, refreshPool);
+            QObject::connect(app, &QGuiApplication::screenRemoved, made, refreshPool);
+        }
+        return made;
+    }();
     return *controller;
 }

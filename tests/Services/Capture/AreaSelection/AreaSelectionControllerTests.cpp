@@ -793,7 +793,18 @@ TEST_F(AreaSelectionControllerTest, OverlayHiddenAroundWorkOnlyWhenItWouldShowIn
     EXPECT_TRUE(window(kLeft).isKey);
 
     std::function<void()> finish;
-    controller->withDisplayOverlayHiddenAsync(kLeft, [&](std::function<void()> finished) { finish = std::move(finished); });
+    bool visibleWhenRun = true;
+    controller->withDisplayOverlayHiddenAsync(kLeft, [&](std::function<void()> finished) {
+        visibleWhenRun = window(kLeft).visible;
+        finish = std::move(finished);
+    });
+    EXPECT_FALSE(window(kLeft).visible);
+    QElapsedTimer timer;
+    timer.start();
+    while (!finish && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(finish);
+    EXPECT_FALSE(visibleWhenRun);
     EXPECT_FALSE(window(kLeft).visible);
     finish();
     EXPECT_TRUE(window(kLeft).visible);
