@@ -176,8 +176,11 @@ void AppStatusBarController::setupStatusItem()
         m_toldNoTray = true;
         const QString message = u"No tray found on this desktop: Dezavovuru V runs from its hot keys"_s;
         log(DiagnosticLogLevel::warning, u"System tray unavailable"_s);
-        AppToastManager::shared().show(message, AppToastStyle::info, AppToastPosition::bottomCenter, 4.0,
-                                       AppToastVariant::regular, AppToastIconMode::symbol);
+        // After the launch-time notices, which would otherwise replace it at once.
+        QTimer::singleShot(2000, this, [message] {
+            AppToastManager::shared().show(message, AppToastStyle::info, AppToastPosition::bottomCenter, 4.0,
+                                           AppToastVariant::regular, AppToastIconMode::symbol);
+        });
     }
     if (!m_menu)
         m_menu = std::make_unique<QMenu>();
