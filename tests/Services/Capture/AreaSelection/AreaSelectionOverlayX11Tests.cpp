@@ -190,7 +190,8 @@ public:
         env.insert(QString::fromLatin1(kChildVariable), sessions.join(u','));
         env.remove(u"DZ_REQUIRE_SESSION"_s);
         m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        // The child's diagnostics go straight to the test's own stderr: a full pipe would stall it.
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QCoreApplication::applicationFilePath(),
                         {u"--gtest_filter=AreaSelectionOverlaySessionChild.RunsTheSessionsItIsGiven"_s});
     }
@@ -216,7 +217,7 @@ public:
                     return line.mid(prefix.size());
             }
             if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
-                return u"(nothing; child said: %1 / %2)"_s.arg(m_lines.join(u" | "), QString::fromUtf8(m_process.readAllStandardError().right(2000)));
+                return u"(nothing; child said: %1)"_s.arg(m_lines.join(u" | "));
             m_process.waitForReadyRead(200);
         }
     }
