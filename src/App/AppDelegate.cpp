@@ -6,6 +6,7 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
+#include "Platform/AppPaths.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -13,8 +14,10 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10n.h"
+#include "Shared/Services/FeatureAvailability.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -38,7 +41,12 @@ AppDelegateHooks AppDelegateHooks::live()
     // Other copies are never looked for or ended: the bus name keeps one instance.
     hooks.siblingTerminator = [](const QList<qint64>&) {};
     hooks.terminateApplication = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
-    hooks.sandboxDataMigrationGate = [] { return true; };
+    hooks.sandboxDataMigrationGate = [] {
+        // Moving the data of an earlier sandboxed (Flatpak) copy is not built yet; say so when there is any.
+        if (QFileInfo::exists(AppPaths::shared().sandboxContainer()))
+            FeatureAvailability::shared().reportUnavailable(u"Moving data from the sandboxed copy"_s, DiagnosticLogCategory::fileAccess);
+        return true;
+    };
     hooks.databaseGate = [] {
         const auto database = DatabaseManager::prepare();
         if (!database) {
