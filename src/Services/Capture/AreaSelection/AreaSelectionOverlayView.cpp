@@ -43,7 +43,14 @@ AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, UserDefaults
     m_coordinateIndicatorFont.setWeight(QFont::Medium);
     m_painter.bubbleFont = m_coordinateIndicatorFont;
     m_painter.modeHintFont = m_overlayFont;
-    cursorSetEffect = [this](const QCursor& cursor) { setCursor(cursor); };
+    cursorSetEffect = [this](const QCursor& cursor) {
+        // Applied on every pointer event: only a different cursor reaches the window system.
+        const qint64 key = cursor.shape() == Qt::BitmapCursor ? cursor.pixmap().cacheKey() : -int(cursor.shape()) - 1;
+        if (testAttribute(Qt::WA_SetCursor) && key == m_appliedCursorKey)
+            return;
+        m_appliedCursorKey = key;
+        setCursor(cursor);
+    };
     m_layers.dimColor = kDimColor;
     m_layers.dimFrame = viewBounds();
     m_translucent = CompositorStatus::shared().isCompositing();

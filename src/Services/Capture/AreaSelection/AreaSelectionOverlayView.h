@@ -217,6 +217,7 @@ private:
     bool m_hasLivePassthroughPointerPosition = false;
     bool m_livePassthroughDimHidden = false;
     QPixmap m_cursorProxySourceImage;
+    qint64 m_appliedCursorKey = 0;
     // A compositor blends the window over the screen (read at each session's reset).
     bool m_translucent = false;
     AreaSelectionOverlayLayers m_layers;
