@@ -96,9 +96,8 @@ struct FullscreenFixture {
     CaptureResult run()
     {
         model->captureFullscreen();
+        // The windows come back and the sound plays in the same step that publishes the result.
         EXPECT_TRUE(QTest::qWaitFor([&] { return model->lastCaptureResult().has_value(); }, 10000));
-        // The windows come back and the files reach the after-capture handling after the result.
-        QTest::qWait(20);
         return model->lastCaptureResult().value_or(CaptureResult::failure(CaptureError::cancelled()));
     }
 };
