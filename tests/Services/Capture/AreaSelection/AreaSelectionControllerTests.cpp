@@ -311,6 +311,27 @@ TEST_F(AreaSelectionControllerTest, DisplayWithoutPooledWindowGetsOneShownAtOnce
     EXPECT_EQ(window(kLeft).frameChanges, 0);
 }
 
+TEST_F(AreaSelectionControllerTest, PoolFollowsTheScreensBetweenSessions)
+{
+    controller->prepareWindowPool();
+    EXPECT_EQ(controller->pooledDisplayIDs(), (std::vector<uint32_t>{kLeft, kRight}));
+    // A screen unplugged during a session keeps its window until the session is over.
+    start();
+    const auto unplugged = screens.back();
+    screens.pop_back();
+    controller->prepareWindowPool();
+    EXPECT_EQ(controller->pooledDisplayIDs().size(), 2u);
+    controller->cancelSelection();
+    controller->prepareWindowPool();
+    EXPECT_EQ(controller->pooledDisplayIDs(), std::vector<uint32_t>{kLeft});
+    // A new screen gets a hidden window ahead of the next session.
+    screens.push_back(unplugged);
+    controller->prepareWindowPool();
+    EXPECT_EQ(controller->pooledDisplayIDs(), (std::vector<uint32_t>{kLeft, kRight}));
+    EXPECT_FALSE(window(kRight).visible);
+    EXPECT_EQ(windowsMade, 3);
+}
+
 TEST_F(AreaSelectionControllerTest, ReplacingAPresentingSessionCancelsItFirst)
 {
     QStringList order;
