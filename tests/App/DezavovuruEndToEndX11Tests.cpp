@@ -123,8 +123,8 @@ public:
         return name;
     }
     // The first viewable window (depth first from the root) whose WM_CLASS contains `name` and
-    // whose frame, in root coordinates, passes `accept`.
-    std::optional<QRect> findWindow(const QByteArray& name, const std::function<bool(QRect)>& accept) const
+    // whose frame, in root coordinates, passes `accept` (told whether the window is top-level).
+    std::optional<QRect> findWindow(const QByteArray& name, const std::function<bool(QRect, bool)>& accept) const
     {
         return findWindow(m_root, name, QPoint(), accept);
     }
@@ -149,7 +149,7 @@ public:
 
 private:
     std::optional<QRect> findWindow(xcb_window_t parent, const QByteArray& name, QPoint origin,
-                                    const std::function<bool(QRect)>& accept) const
+                                    const std::function<bool(QRect, bool)>& accept) const
     {
         auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, parent), nullptr);
         if (!tree)
@@ -172,7 +172,7 @@ private:
                                                             xcb_get_property_value_length(wmClass))
                                                : QByteArray();
             free(wmClass);
-            if (classes.toLower().contains(name) && accept(QRect(at, size)))
+            if (classes.toLower().contains(name) && accept(QRect(at, size), parent == m_root))
                 found = QRect(at, size);
             else
                 found = findWindow(w, name, at, accept);
@@ -295,15 +295,16 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormall
     client.type({37 /* Control_L */, 50 /* Shift_L */, *KeyCodeMapping::xKeycode(ShortcutConfig::defaultFullscreen.keyCode)});
     checkCapture(u"e2e-capture.png"_s, "hot key");
 
-    // 2. The tray menu: a right click on the icon that the tray host docked opens the menu (with
+    // 2. The tray menu: a right click on the icon, once the tray host has docked it (a window of
+    //    the program inside the host's), opens the menu (with
     //    every entry but Capture Fullscreen hidden, that one comes first); Down and Return choose it.
     std::optional<QRect> icon;
-    ASSERT_TRUE(waitFor([&] { return (icon = client.findWindow("dezavovuru", [](QRect r) { return r.width() <= 64; })).has_value(); },
-                        15000));
+    const auto dockedIcon = [](QRect r, bool topLevel) { return !topLevel && r.width() <= 64; };
+    ASSERT_TRUE(waitFor([&] { return (icon = client.findWindow("dezavovuru", dockedIcon)).has_value(); }, 15000));
     client.click(icon->center(), 3);
     ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar menu opened {event=rightMouseUp}"_s); }, 10000)) << log().toStdString();
     // The menu maps on the next turns of the program's event loop; typing waits for its window.
-    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", [](QRect r) { return r.width() > 64; }).has_value(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", [](QRect r, bool) { return r.width() > 64; }).has_value(); }, 10000));
     client.type({116 /* Down */});
     client.type({36 /* Return */});
     checkCapture(u"e2e-capture_2.png"_s, "tray menu");
