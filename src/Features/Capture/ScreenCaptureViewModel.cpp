@@ -11,6 +11,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/Sound/SoundManager.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Localization/L10n.h"
 
@@ -310,6 +311,8 @@ void ScreenCaptureViewModel::playCaptureSound()
 {
     if (m_dependencies.playCaptureSound)
         m_dependencies.playCaptureSound();
+    else
+        SoundManager::playDadevovizaCapture();
 }
 
 // --- Commands

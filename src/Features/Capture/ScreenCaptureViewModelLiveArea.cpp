@@ -40,10 +40,15 @@ void ScreenCaptureViewModel::startLiveAreaSelection(const QString& saveDirectory
     options.allowsRepeatAreaCompletion = true;
 
     QPointer<ScreenCaptureViewModel> self(this);
-    selection().startSelection(std::move(options), [self, hidden, context, saveDirectory, prefetchedContentTask, switches,
+    std::weak_ptr<AreaSelectionPresenter> presenter = m_selectionPresenter;
+    selection().startSelection(std::move(options), [self, presenter, hidden, context, saveDirectory, prefetchedContentTask, switches,
                                                      popovers](const AreaSelectionOutcome& outcome) {
         if (!self) {
             hidden->restore();
+            // A completed live session leaves its overlays on screen for the capture; with
+            // nobody left to capture, take them down.
+            if (auto overlay = presenter.lock(); overlay && outcome)
+                overlay->cancelSelection();
             return;
         }
         self->completeLiveAreaSelection(outcome, hidden, context, saveDirectory, prefetchedContentTask, switches, popovers);
@@ -59,9 +64,11 @@ void ScreenCaptureViewModel::completeLiveAreaSelection(const AreaSelectionOutcom
         hidden->restore();
         if (outcome.error().kind() == CaptureError::Kind::cancelled)
             m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Live area capture cancelled by user"_s);
-        else
+        else {
             m_logger->log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
                           u"Area selection ended without a selection: "_s + outcome.error().description());
+            selection().cancelSelection();  // a completion leaves the live overlays ordered in
+        }
         setLastCaptureResult(CaptureResult::failure(outcome.error()));
         m_isAreaSelectionActive = false;
         return;

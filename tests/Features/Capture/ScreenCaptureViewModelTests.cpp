@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -443,6 +444,59 @@ TEST_F(AreaCaptureTest, LiveAndFrozenCutTheSameRectangle)
         }
     }
     EXPECT_GE(logCount(u"Area captured live"_s), 1);
+}
+
+TEST_F(AreaCaptureTest, ViewModelGoneWhileTheOverlayIsOpen)
+{
+    // Live: a completed session's overlays stay up for the capture; nobody captures, so they go.
+    build();
+    QWidget own;
+    own.show();
+    model.reset();
+    auto deps = parts->dependencies(*engine.manager, screenID);
+    deps.ownWindows = OwnWindowOperations::qt();
+    model = std::make_unique<ScreenCaptureViewModel>(deps);
+    model->captureApplication();
+    EXPECT_FALSE(own.isVisible());
+    model.reset();
+    parts->presenter->complete(rectSelection(QRectF(0, 0, 10, 10), screenID));
+    EXPECT_EQ(parts->presenter->cancels, 1);
+    EXPECT_TRUE(own.isVisible()) << "the hidden window comes back";
+
+    // Frozen: the images are dropped and the window comes back.
+    engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+    model = std::make_unique<ScreenCaptureViewModel>(deps);
+    model->captureApplication();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == 2; }));
+    EXPECT_FALSE(own.isVisible());
+    model.reset();
+    parts->presenter->complete(rectSelection(QRectF(0, 0, 10, 10), screenID));
+    EXPECT_TRUE(own.isVisible());
+    EXPECT_GE(logCount(u"captureArea completion: self deallocated"_s), 1);
+}
+
+TEST_F(AreaCaptureTest, FrozenImageWaitsUntilOwnWindowsAreOffTheScreen)
+{
+    build();
+    engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+    QWidget own;
+    own.show();
+    bool stillShown = true;
+    model.reset();
+    auto deps = parts->dependencies(*engine.manager, screenID);
+    deps.ownWindows = OwnWindowOperations::qt();
+    deps.isWindowOnScreen = [&](uintptr_t number) { return stillShown && number == HiddenWindowSession::windowNumber(&own); };
+    model = std::make_unique<ScreenCaptureViewModel>(deps);
+    model->setWindowHideSettleDelays(std::chrono::milliseconds(1));
+    const size_t grabs = engine.grabber->calls.size();
+    model->captureApplication();
+    QTest::qWait(40);
+    EXPECT_EQ(engine.grabber->calls.size(), grabs) << "no image while the display server still shows our window";
+    stillShown = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == 1; }));
+    EXPECT_GT(engine.grabber->calls.size(), grabs);
+    parts->presenter->cancelSelection();
+    EXPECT_TRUE(own.isVisible());
 }
 
 TEST_F(AreaCaptureTest, CancelledLiveSelection)

@@ -4,6 +4,7 @@
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WindowList.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
@@ -19,6 +20,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QPalette>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -88,6 +91,27 @@ TEST(ScreenCaptureViewModelAreaChild, RunsTheCapturesItIsGiven)
     d.playCaptureSound = [] {};
     ScreenCaptureViewModel model(d);
 
+    // A window of our own over the area the test drags: hidden for every capture, shown after it.
+    QWidget own;
+    own.setWindowTitle(u"Own window"_s);
+    own.setAutoFillBackground(true);
+    QPalette palette = own.palette();
+    palette.setColor(QPalette::Window, QColor(255, 0, 255));
+    own.setPalette(palette);
+    own.setGeometry(600, 350, 600, 500);
+    own.show();
+    const std::shared_ptr<WindowList> windows = engine.services().windows;
+    auto onScreen = [&] {
+        const uint32_t id = uint32_t(own.winId());
+        for (const WindowInfo& w : windows->windows(WindowListOptions{}))
+            if (w.windowId == id && w.isOnScreen)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return onScreen() && own.windowHandle()->isExposed(); }, 10000));
+    const QRect frame = own.frameGeometry();
+    say(u"OWN %1 %2 %3 %4"_s.arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+
     int index = 0;
     for (const QString& kind : captures.split(u',')) {
         UserDefaults::shared().set(u"dadevoviza.freezeArea"_s, kind == u"frozen");
@@ -105,6 +129,7 @@ TEST(ScreenCaptureViewModelAreaChild, RunsTheCapturesItIsGiven)
         else
             say(u"RESULT %1 error %2"_s.arg(index).arg(result && result->error() ? result->error()->description() : u"none"_s));
         EXPECT_FALSE(model.isAreaSelectionActive());
+        say(u"RESTORED %1 %2"_s.arg(index).arg(waitFor([&] { return own.isVisible() && onScreen(); }, 10000) ? u"yes"_s : u"no"_s));
         waitFor([&] { return !controller.isPresenting() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
         ++index;
     }
@@ -187,7 +212,7 @@ public:
 
     QString await(const QString& word, int index, int timeoutMs = 30000)
     {
-        const QString prefix = u"%1 %2 "_s.arg(word).arg(index);
+        const QString prefix = index < 0 ? word + u' ' : u"%1 %2 "_s.arg(word).arg(index);
         QElapsedTimer timer;
         timer.start();
         for (;;) {
@@ -257,6 +282,10 @@ TEST(ScreenCaptureViewModelX11, ADragSavesExactlyThePixelsUnderItLiveAndFrozen)
     ASSERT_TRUE(samePixels(pointer.rootImage(dragged), expected)) << "the screen as drawn";
 
     CaptureChild child(server, {u"live"_s, u"frozen"_s});
+    const QStringList own = child.await(u"OWN"_s, -1).split(u' ');
+    ASSERT_EQ(own.size(), 4) << own.join(u' ').toStdString();
+    EXPECT_TRUE(QRect(own[0].toInt(), own[1].toInt(), own[2].toInt(), own[3].toInt()).intersects(dragged))
+        << "the program's own window lies over the dragged area";
     for (int index = 0; index < 2; ++index) {
         SCOPED_TRACE(index == 0 ? "live" : "frozen");
         ASSERT_EQ(child.await(u"READY"_s, index), u"presented"_s);
@@ -266,7 +295,7 @@ TEST(ScreenCaptureViewModelX11, ADragSavesExactlyThePixelsUnderItLiveAndFrozen)
         ASSERT_TRUE(result.startsWith(u"file "_s)) << result.toStdString();
         const QImage saved(result.mid(5));
         EXPECT_TRUE(samePixels(saved, expected)) << result.toStdString();
-        EXPECT_TRUE(samePixels(pointer.rootImage(dragged), expected)) << "the overlay is gone again";
+        EXPECT_EQ(child.await(u"RESTORED"_s, index), u"yes"_s);
     }
     EXPECT_TRUE(child.finishedCleanly());
 }
