@@ -499,6 +499,70 @@ TEST_F(AreaCaptureTest, FrozenImageWaitsUntilOwnWindowsAreOffTheScreen)
     EXPECT_TRUE(own.isVisible());
 }
 
+TEST_F(AreaCaptureTest, PickedWindowIsCapturedLiveWithItsApplication)
+{
+    build();
+    engine.windows->all = {fakeWindow(500, QRect(100, 100, 200, 100), 0, u"Editor"_s, 31)};
+    engine.grabber->windowImages[500] = positionPattern(QSize(200, 100));
+    const WindowCaptureTarget window{.windowID = 500, .frame = QRectF(100, 880, 200, 100), .displayID = screenID,
+                                     .title = u"Doc"_s, .ownerPID = 31};
+    const WindowCaptureTarget popover{.windowID = 77, .frame = QRectF(300, 1000, 40, 30), .displayID = screenID,
+                                      .kind = WindowCaptureTargetKind::menuBarPopover};
+    QImage popoverImage(40, 30, QImage::Format_RGB32);
+    popoverImage.fill(QColor(250, 220, 0));
+    std::vector<std::pair<std::optional<int32_t>, std::optional<QString>>> contexts;
+    auto deps = parts->dependencies(*engine.manager, screenID);
+    deps.grabMenuBarPopovers = [&](bool) { return std::vector<ImmediateMenuBarPopoverCapture>{{popover, popoverImage, 1.0}}; };
+    deps.contextForPID = [&](std::optional<int32_t> pid, std::optional<QString> title) {
+        contexts.emplace_back(pid, title);
+        return CaptureContext{u"Editor"_s, title};
+    };
+    DadevovizaLastAreaStore::save(QRectF(1, 2, 3, 4), engine.defaults);
+
+    const struct {
+        const char* name;
+        bool freeze;
+        WindowCaptureTarget target;
+        QImage expected;
+    } cases[] = {
+        {"frozen window", true, window, engine.grabber->windowImages[500]},
+        {"live window", false, window, engine.grabber->windowImages[500]},
+        {"live popover grabbed at the start", false, popover, popoverImage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.defaults.set(u"dadevoviza.freezeArea"_s, c.freeze);
+        model = std::make_unique<ScreenCaptureViewModel>(deps);
+        const int starts = parts->presenter->starts;
+        model->captureApplication();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == starts + 1; }));
+        contexts.clear();
+        parts->presenter->complete(AreaSelectionResult(AreaSelectionTarget::fromWindow(c.target), screenID, SelectionMode::dadevoviza));
+        const auto result = awaitResult(*model);
+        ASSERT_TRUE(result && result->isSuccess()) << (result && result->error() ? result->error()->description().toStdString() : "");
+        EXPECT_TRUE(samePixels(savedImage(result), c.expected));
+        ASSERT_EQ(contexts.size(), 1u);
+        EXPECT_EQ(contexts.front().first, c.target.ownerPID);
+        EXPECT_EQ(contexts.front().second, c.target.title);
+        EXPECT_EQ(DadevovizaLastAreaStore::load({QRectF(0, 0, 1920, 1080)}, engine.defaults), QRectF(1, 2, 3, 4))
+            << "a window leaves the last area alone";
+    }
+}
+
+TEST_F(AreaCaptureTest, AreaShortcutsReachTheInPlaceAnnotationStandIn)
+{
+    build();
+    for (auto command : {&ScreenCaptureViewModel::captureArea, &ScreenCaptureViewModel::captureAreaAnnotate}) {
+        model = std::make_unique<ScreenCaptureViewModel>(parts->dependencies(*engine.manager, screenID));
+        (model.get()->*command)();
+        const auto result = awaitResult(*model);
+        ASSERT_TRUE(result && result->error());
+        EXPECT_EQ(result->error()->kind(), CaptureError::Kind::unavailable);
+        EXPECT_FALSE(model->isAreaSelectionActive());
+        EXPECT_EQ(parts->presenter->starts, 0);
+    }
+}
+
 TEST_F(AreaCaptureTest, CancelledLiveSelection)
 {
     build();
