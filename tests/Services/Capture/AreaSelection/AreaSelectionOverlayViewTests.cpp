@@ -5,6 +5,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -85,6 +86,8 @@ protected:
     }
     void TearDown() override
     {
+        // Presses are logged: the entries are written before the process ends.
+        DiagnosticLogger::shared().flush(std::chrono::seconds(5));
         UserDefaults::shared().remove(u"dadevoviza.showSelectionAreaOverlay"_s);
         UserDefaults::shared().remove(u"dadevoviza.autoDetectWindowUnderCursor"_s);
     }

@@ -6,6 +6,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
@@ -110,6 +111,8 @@ TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
         waitFor([] { return !QGuiApplication::focusWindow() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
         ++index;
     }
+    // The sessions' log entries are written before the process ends.
+    DiagnosticLogger::shared().flush(std::chrono::seconds(5));
 }
 
 namespace {
