@@ -8,6 +8,7 @@
 #include "ViewModelFixture.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -19,6 +20,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QImage savedImage(const CaptureResult& result)
+{
+    return result.filePath() ? QImage(*result.filePath()).convertToFormat(QImage::Format_RGB32) : QImage();
+}
 
 QImage savedImage(const std::optional<CaptureResult>& result)
 {
@@ -560,6 +566,46 @@ TEST_F(AreaCaptureTest, AreaShortcutsReachTheInPlaceAnnotationStandIn)
         EXPECT_EQ(result->error()->kind(), CaptureError::Kind::unavailable);
         EXPECT_FALSE(model->isAreaSelectionActive());
         EXPECT_EQ(parts->presenter->starts, 0);
+    }
+}
+
+TEST_F(AreaCaptureTest, MouseUpCutFallsBackToAFreshCapture)
+{
+    build();
+    const AreaSelectionResult selection = rectSelection(QRectF(10, 20, 64, 48), screenID);
+    const auto snapshots = model->captureLiveMouseUpSnapshots(selection, false, false, false);
+    ASSERT_EQ(snapshots.size(), 1u);
+    FrozenDisplaySnapshot elsewhere = snapshots.front();
+    elsewhere.screenFrame.translate(5000, 0);  // covers nothing of the selection
+    QFile notAFolder(parts->home.path() + u"/file"_s);
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+
+    const struct {
+        const char* name;
+        std::vector<FrozenDisplaySnapshot> snapshots;
+        QString folder;
+        bool succeeds;
+        QString logged;
+    } cases[] = {
+        {"cut from the images", snapshots, parts->exportFolder(), true, u"Area captured from mouse-up fast snapshot"_s},
+        {"cut fails: captured afresh", {elsewhere}, parts->exportFolder(), true,
+         u"Mouse-up snapshot crop failed; falling back to captureArea: "_s},
+        {"no images: captured afresh", {}, parts->exportFolder(), true, u"Area captured live"_s},
+        {"save fails after a good cut", snapshots, notAFolder.fileName(), false, u"Area captured from mouse-up fast snapshot"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = logCount(c.logged);
+        std::optional<CaptureResult> result;
+        model->captureLiveRectFromSnapshots(selection, c.snapshots, c.folder, CaptureSwitches{}, nullptr, CaptureContext{},
+                                            [&](CaptureResult r) { result = std::move(r); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }));
+        const CaptureResult r = *result;
+        EXPECT_EQ(r.isSuccess(), c.succeeds) << (r.error() ? r.error()->description().toStdString() : "");
+        if (r.isSuccess())
+            EXPECT_TRUE(samePixels(savedImage(r), engine.grabber->displayImages[screenID].copy(10, 1080 - 20 - 48, 64, 48)));
+        EXPECT_EQ(logCount(c.logged), before + 1);
     }
 }
 
