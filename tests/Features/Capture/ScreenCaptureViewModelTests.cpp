@@ -1,6 +1,9 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
+#include "Platform/FakeHotKeyRegistrar.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SharedLog.h"
@@ -169,6 +172,34 @@ TEST(ScreenCaptureViewModelSettings, SelectedFormatIsReadOnceAtConstruction)
     ScreenCaptureViewModel model(parts.dependencies(*engine.manager, 1));
     EXPECT_EQ(model.saveDirectory(), parts.exportFolder());
     EXPECT_FALSE(model.shortcutsEnabled());
+}
+
+TEST(ScreenCaptureViewModelShortcuts, SnapshotsTheShortcutsAndBecomesTheDelegate)
+{
+    CaptureManagerFixture engine{SyntheticTopologies::single()};
+    engine.make();
+    ViewModelParts parts(engine.defaults);
+    FakeHotKeyRegistrar registrar;
+    KeyboardShortcutManager shortcuts(engine.defaults, registrar, DiagnosticLogger::shared());
+    shortcuts.setShortcut(GlobalShortcutKind::pauseResumeRecording, std::nullopt);  // cleared by the user
+    auto deps = parts.dependencies(*engine.manager, 1);
+    deps.shortcutManager = &shortcuts;
+    ScreenCaptureViewModel model(deps);
+
+    EXPECT_EQ(shortcuts.delegate(), &model);
+    EXPECT_FALSE(model.pauseResumeRecordingShortcut());
+    EXPECT_EQ(model.togglePenRecordingShortcut(), shortcuts.shortcut(GlobalShortcutKind::togglePenRecording));
+    EXPECT_EQ(model.restartRecordingShortcut(), shortcuts.shortcut(GlobalShortcutKind::restartRecording));
+    EXPECT_EQ(model.deleteRecordingShortcut(), shortcuts.shortcut(GlobalShortcutKind::deleteRecording));
+    EXPECT_EQ(model.fullscreenShortcut(), shortcuts.fullscreenShortcut());
+    EXPECT_EQ(model.areaShortcut(), shortcuts.areaShortcut());
+    EXPECT_EQ(model.scrollingCaptureShortcut(), shortcuts.scrollingCaptureShortcut());
+    EXPECT_EQ(model.recordingShortcut(), shortcuts.recordingShortcut());
+    EXPECT_EQ(model.objectCutoutShortcut(), shortcuts.objectCutoutShortcut());
+
+    // Written only at construction.
+    shortcuts.setShortcut(GlobalShortcutKind::pauseResumeRecording, shortcuts.storedShortcut(GlobalShortcutKind::fullscreen));
+    EXPECT_FALSE(model.pauseResumeRecordingShortcut());
 }
 
 TEST(ScreenCaptureViewModelPermission, MirrorsTheEngineAfterTheFirstReport)
