@@ -278,6 +278,18 @@ TEST_F(OverlayFixture, KeysGoToTheControllerAndTheCKeyToTheMagnifier)
     // Without a selection delegate keys count as not handled.
     window->setSelectionDelegate(nullptr);
     EXPECT_FALSE(view().keyEventHandler(AreaSelectionKeyEvent{53, 0}));
+
+    // The delegate is held weakly: once it is gone, reports are dropped.
+    {
+        RecordingDelegate gone;
+        window->setSelectionDelegate(&gone);
+        EXPECT_TRUE(view().keyEventHandler(AreaSelectionKeyEvent{53, 0}));
+    }
+    EXPECT_EQ(window->selectionDelegate(), nullptr);
+    EXPECT_FALSE(view().keyEventHandler(AreaSelectionKeyEvent{53, 0}));
+    QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(10, 10));
+    view().handlePrimaryMouseDown(QPointF(10, 10));
+    EXPECT_TRUE(view().isSelecting()) << "the view's own state still changes";
 }
 
 TEST_F(OverlayFixture, ASelectionAcrossTwoDisplaysShowsItsWholeSizeOnlyUnderThePointer)
