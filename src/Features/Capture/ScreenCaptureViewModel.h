@@ -402,7 +402,7 @@ private:
 
     bool m_isAreaSelectionActive = false;
     std::optional<QUuid> m_activeAreaSelectionSessionID;
-    // Per-display freezes in flight: each is cancelled by dropping its token.
+    // Per-display freezes in flight; setting a task's token asks it to stop.
     std::map<uint32_t, std::shared_ptr<bool>> m_lazyAreaSnapshotTasks;
     std::set<uint32_t> m_lazyAreaSnapshotFailedDisplayIDs;
     std::shared_ptr<AreaSelectionPresenter> m_selectionPresenter;

@@ -165,7 +165,7 @@ void ScreenCaptureViewModel::startFrozenAreaCaptureAfterSettle(const QString& sa
 
 void ScreenCaptureViewModel::cancelLazyAreaSnapshotTasks(bool clearFailures)
 {
-    // Dropping a task's token is its cancellation; the task checks the session id itself too.
+    // Only asks the tasks to stop; each also checks the session id itself.
     for (auto& [display, token] : m_lazyAreaSnapshotTasks)
         *token = true;
     m_lazyAreaSnapshotTasks.clear();
