@@ -9,12 +9,14 @@
 #include "Services/Diagnostics/DiagnosticSessionHeader.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <future>
 #include <limits>
@@ -228,8 +230,15 @@ DiagnosticLogger& DiagnosticLogger::shared()
     static DiagnosticLogger* logger = [] {
         DiagnosticSystemSources sources;
         sources.home = AppPaths::shared().home();
-        return new DiagnosticLogger(AppPaths::shared().logs(), UserDefaults::shared(), Clock::system(),
-                                    CrashSentinel::shared(), sources);
+        auto* made = new DiagnosticLogger(AppPaths::shared().logs(), UserDefaults::shared(), Clock::system(),
+                                          CrashSentinel::shared(), sources);
+        // The process logger is never destroyed, so its writer could still be formatting while
+        // static data is torn down at exit. Qt's locale and time-zone data are built first, so
+        // the exit handler registered after them runs before they are destroyed.
+        (void)QLocale().zeroDigit();
+        (void)QDateTime::currentDateTime().toString(u"HH:mm:ss.zzz"_s);
+        std::atexit([] { shared().closeForExit(); });
+        return made;
     }();
     return *logger;
 }
@@ -286,6 +295,8 @@ void DiagnosticLogger::enqueue(DiagnosticLogLevel level, DiagnosticLogCategory c
 {
     // The time is taken here, on the caller's thread; everything else happens on the queue. The
     // system clock answers local time, whose conversion is slow: its instant is read in UTC.
+    if (m_closedForExit.load(std::memory_order_acquire))
+        return;
     const QDateTime timestamp = m_systemClock ? QDateTime::currentDateTimeUtc() : m_clock.now();
     if (m_writer->hand(Writer::PendingEntry{timestamp, level, category, std::move(message), std::move(context), where}))
         m_queue->async([writer = m_writer.get()] { writer->drain(); });
@@ -293,6 +304,8 @@ void DiagnosticLogger::enqueue(DiagnosticLogLevel level, DiagnosticLogCategory c
 
 void DiagnosticLogger::post(std::function<void(Writer&)> task)
 {
+    if (m_closedForExit.load(std::memory_order_acquire))
+        return;
     if (m_writer->hand(std::move(task)))
         m_queue->async([writer = m_writer.get()] { writer->drain(); });
 }
@@ -317,4 +330,10 @@ bool DiagnosticLogger::flush(std::chrono::milliseconds timeout)
 bool DiagnosticLogger::shutdown(std::chrono::milliseconds timeout)
 {
     return waitForQueue(timeout, true);
+}
+
+void DiagnosticLogger::closeForExit()
+{
+    waitForQueue(std::chrono::seconds(1), true);
+    m_closedForExit.store(true, std::memory_order_release);
 }

@@ -9,6 +9,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -91,6 +92,9 @@ private:
                  QMap<QString, QString> context, std::source_location where);
     void post(std::function<void(Writer&)> task);
     bool waitForQueue(std::chrono::milliseconds timeout, bool close);
+    // At process exit, before the static data the writer formats with is destroyed: writes what
+    // is queued and drops every later entry.
+    void closeForExit();
 
     QString m_directory;
     UserDefaults& m_defaults;
@@ -99,4 +103,5 @@ private:
     bool m_systemClock;
     std::unique_ptr<Writer> m_writer;     // lives on the queue; outlives it
     std::unique_ptr<SerialQueue> m_queue;
+    std::atomic<bool> m_closedForExit{false};
 };
