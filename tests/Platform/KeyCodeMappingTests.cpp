@@ -19,13 +19,16 @@ TEST(KeyCodeMapping, KeyPositionsToXKeycodes)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KeyCodeMapping::xKeycode(c.mac), c.x) << c.mac;
-        if (c.x)
+        if (c.x) {
             EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(*c.x), c.mac) << c.mac;
+        }
     }
     // Every position maps back to itself.
-    for (uint32_t mac = 0; mac < 128; ++mac)
-        if (const auto x = KeyCodeMapping::xKeycode(mac))
+    for (uint32_t mac = 0; mac < 128; ++mac) {
+        if (const auto x = KeyCodeMapping::xKeycode(mac)) {
             EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(*x), mac);
+        }
+    }
     EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(0), std::nullopt);
     EXPECT_EQ(KeyCodeMapping::macKeyCodeFromXKeycode(255), std::nullopt);
 }

@@ -61,7 +61,7 @@ TEST(CaptureOutputNaming, AbsentOrBlankTemplateTakesTheKindsDefault)
 {
     UserDefaults defaults{QString()};
     const QDateTime date = sampleDate();
-    for (const std::optional<QString> stored : {std::optional<QString>(), std::optional(u""_s), std::optional(u"  \n\t "_s)}) {
+    for (const std::optional<QString>& stored : {std::optional<QString>(), std::optional(u""_s), std::optional(u"  \n\t "_s)}) {
         if (stored)
             defaults.set(u"dadevoviza.fileNameTemplate"_s, *stored), defaults.set(u"recording.fileNameTemplate"_s, *stored);
         EXPECT_EQ(naming::resolveBaseName(std::nullopt, CaptureOutputKind::dadevoviza, date, {}, defaults),
@@ -213,7 +213,7 @@ TEST(CaptureOutputNaming, FreeNamesNeverLeadOutsideTheFolder)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"export"_s);
-    for (const QString base : {u"../escape"_s, u"a/../../escape"_s, u"/etc/escape"_s, u".."_s, u""_s}) {
+    for (const QString& base : {u"../escape"_s, u"a/../../escape"_s, u"/etc/escape"_s, u".."_s, u""_s}) {
         const QString path = naming::makeUniqueFileURL(folder, base, u"png"_s);
         EXPECT_TRUE(naming::isInside(path, folder)) << base.toStdString() << " -> " << path.toStdString();
         EXPECT_NE(QDir::cleanPath(path), QDir::cleanPath(folder + u"/.png"_s)) << base.toStdString();

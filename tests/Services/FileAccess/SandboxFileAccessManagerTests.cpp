@@ -106,7 +106,7 @@ TEST(SandboxFileAccessManager, DefaultFolderIsOnTheUsersDesktop)
 
 TEST(SandboxFileAccessManager, FirstReaderStoresTheDefaultAndStoredPathsWin)
 {
-    for (const std::optional<QString> stored : {std::optional<QString>(), std::optional(u""_s)}) {
+    for (const std::optional<QString>& stored : {std::optional<QString>(), std::optional(u""_s)}) {
         FileAccessFixture f;
         if (stored)
             f.defaults.set(u"exportLocation"_s, *stored);
