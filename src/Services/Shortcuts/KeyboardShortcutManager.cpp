@@ -3,6 +3,7 @@
 #include "Features/Capture/ShortcutAction.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
@@ -275,10 +276,9 @@ void KeyboardShortcutManager::registerShortcuts()
     for (const K kind : {K::repeatArea, K::areaAnnotate, K::activeWindow, K::scrollingCapture, K::recording,
                          K::pauseResumeRecording, K::togglePenRecording, K::restartRecording, K::deleteRecording})
         registerShortcutIfNeeded(kind, kKindHotkeyIDs[index(kind)]);
-    registerOverlayShortcutIfNeeded(u"application-capture", K::area,
-                                    overlayIndependentShortcut(applicationCaptureOverlayShortcutKey), applicationCaptureHotkeyID);
-    registerOverlayShortcutIfNeeded(u"application-recording", K::recording,
-                                    overlayIndependentShortcut(recordingApplicationCaptureOverlayShortcutKey),
+    registerOverlayShortcutIfNeeded(u"application-capture", K::area, overlayIndependentShortcut(SelectionMode::dadevoviza),
+                                    applicationCaptureHotkeyID);
+    registerOverlayShortcutIfNeeded(u"application-recording", K::recording, overlayIndependentShortcut(SelectionMode::recording),
                                     applicationRecordingHotkeyID);
     for (const K kind : {K::annotate, K::videoEditor, K::ocr, K::smartElement, K::cloudUploads, K::uploadClipboardToCloud,
                          K::shortcutList, K::objectCutout, K::history})
@@ -324,17 +324,14 @@ void KeyboardShortcutManager::registerHotKey(QStringView name, const ShortcutCon
                  u"Registered shortcut "_s + name.toString() + u": "_s + config.displayString());
 }
 
-std::optional<ShortcutConfig> KeyboardShortcutManager::overlayIndependentShortcut(QLatin1StringView key) const
+std::optional<ShortcutConfig> KeyboardShortcutManager::overlayIndependentShortcut(SelectionMode mode) const
 {
-    // Only a stored shortcut with modifiers is a global hot key; "null" (cleared), an older text
-    // value and the default are single keys handled inside the selection overlay.
-    const auto data = m_defaults.data(key);
-    if (!data || *data == "null")
+    // Only a stored shortcut with modifiers is a global hot key; a removed one is none, and single
+    // keys (an older text value, the default) are handled inside the selection overlay.
+    const auto stored = AreaSelectionOverlayShortcut::stored(mode, m_defaults);
+    if (!stored || stored->modifiers == 0)
         return std::nullopt;
-    const auto config = ShortcutConfig::fromJson(*data);
-    if (!config || config->modifiers == 0)
-        return std::nullopt;
-    return config;
+    return ShortcutConfig{stored->keyCode, stored->modifiers};
 }
 
 void KeyboardShortcutManager::logRegistrationAudit()

@@ -18,6 +18,7 @@ class DiagnosticLogger;
 class HotKeyRegistrar;
 class KeyboardShortcutDelegate;
 class UserDefaults;
+enum class SelectionMode;
 enum class ShortcutAction;
 
 // The user's twenty global shortcuts, registered as system-wide hot keys. A pressed hot key becomes
@@ -172,9 +173,6 @@ public:
     static constexpr QLatin1StringView disabledShortcutsKey{"shortcuts.disabledGlobalActions"};
     static constexpr QLatin1StringView clearedShortcutsKey{"shortcuts.clearedGlobalActions"};
     static constexpr QLatin1StringView ovetDefaultsKey{"shortcuts.ovetDefaults.v1"};
-    // Where the in-overlay application-capture shortcuts are stored.
-    static constexpr QLatin1StringView applicationCaptureOverlayShortcutKey{"shortcuts.area.applicationCapture"};
-    static constexpr QLatin1StringView recordingApplicationCaptureOverlayShortcutKey{"shortcuts.recording.applicationCapture"};
 
 private:
     static constexpr std::size_t index(GlobalShortcutKind kind) { return static_cast<std::size_t>(kind); }
@@ -201,7 +199,7 @@ private:
     void registerOverlayShortcutIfNeeded(QStringView label, GlobalShortcutKind parentKind,
                                          std::optional<ShortcutConfig> config, uint32_t hotkeyID);
     void registerHotKey(QStringView name, const ShortcutConfig& config, uint32_t hotkeyID);
-    std::optional<ShortcutConfig> overlayIndependentShortcut(QLatin1StringView key) const;
+    std::optional<ShortcutConfig> overlayIndependentShortcut(SelectionMode mode) const;
     void logRegistrationAudit();
 
     UserDefaults& m_defaults;

@@ -3,6 +3,7 @@
 #include "Features/Capture/ShortcutAction.h"
 #include "Platform/FakeHotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "support/SharedLog.h"
@@ -311,8 +312,8 @@ TEST_F(ShortcutManagerTest, OverlayShortcutsWithModifiersAreGlobal)
         {"garbage", false},
     };
     for (const auto& c : cases) {
-        defaults.set(M::applicationCaptureOverlayShortcutKey, c.stored);
-        defaults.set(M::recordingApplicationCaptureOverlayShortcutKey, c.stored);
+        defaults.set(AreaSelectionOverlayShortcut::settingsKey(SelectionMode::dadevoviza), c.stored);
+        defaults.set(AreaSelectionOverlayShortcut::settingsKey(SelectionMode::recording), c.stored);
         M& manager = start();
         EXPECT_EQ(registeredIDs().contains(M::applicationCaptureHotkeyID), c.registered) << c.stored.constData();
         manager.setShortcutEnabled(false, K::recording);

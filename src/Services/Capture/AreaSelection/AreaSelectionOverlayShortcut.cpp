@@ -1,26 +1,13 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 
 #include "Platform/UserDefaults.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "Services/Shortcuts/ShortcutConfig.h"
 
 namespace {
 
 // The US-layout positions of the letters a..z.
 constexpr uint32_t kLetterKeyCodes[26] = {0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46,
                                           45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6};
-
-std::optional<uint32_t> unsignedMember(const QJsonObject& object, const char* name)
-{
-    const QJsonValue value = object.value(QLatin1StringView(name));
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number < 0 || number > 4294967295.0 || number != double(qint64(number)))
-        return std::nullopt;
-    return uint32_t(number);
-}
 
 std::optional<AreaSelectionOverlayShortcut> legacyShortcut(const QVariant& value)
 {
@@ -40,24 +27,20 @@ std::optional<AreaSelectionOverlayShortcut> legacyShortcut(const QVariant& value
 
 }  // namespace
 
-const char* AreaSelectionOverlayShortcut::settingsKey(SelectionMode mode)
+QLatin1StringView AreaSelectionOverlayShortcut::settingsKey(SelectionMode mode)
 {
-    return mode == SelectionMode::recording ? "shortcuts.recording.applicationCapture" : "shortcuts.area.applicationCapture";
+    return mode == SelectionMode::recording ? QLatin1StringView("shortcuts.recording.applicationCapture")
+                                            : QLatin1StringView("shortcuts.area.applicationCapture");
 }
 
 std::optional<AreaSelectionOverlayShortcut> AreaSelectionOverlayShortcut::stored(SelectionMode mode, UserDefaults& defaults)
 {
-    const QString key = QString::fromLatin1(settingsKey(mode));
+    const QString key = settingsKey(mode);
     if (const auto data = defaults.data(key)) {
         if (*data == "null")
             return std::nullopt;
-        const QJsonDocument document = QJsonDocument::fromJson(*data);
-        if (document.isObject()) {
-            const auto keyCode = unsignedMember(document.object(), "keyCode");
-            const auto modifiers = unsignedMember(document.object(), "modifiers");
-            if (keyCode && modifiers)
-                return AreaSelectionOverlayShortcut{*keyCode, *modifiers};
-        }
+        if (const auto config = ShortcutConfig::fromJson(*data))
+            return AreaSelectionOverlayShortcut{config->keyCode, config->modifiers};
     }
     if (const auto legacy = legacyShortcut(defaults.value(key)))
         return legacy;

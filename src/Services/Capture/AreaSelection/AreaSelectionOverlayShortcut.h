@@ -3,6 +3,8 @@
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 
+#include <QLatin1StringView>
+
 #include <cstdint>
 #include <optional>
 
@@ -16,7 +18,7 @@ struct AreaSelectionOverlayShortcut {
     uint32_t keyCode = 0;
     uint32_t modifiers = 0;
 
-    static const char* settingsKey(SelectionMode mode);
+    static QLatin1StringView settingsKey(SelectionMode mode);
     // Read anew on every call; none when the user removed it.
     static std::optional<AreaSelectionOverlayShortcut> stored(SelectionMode mode, UserDefaults& defaults);
     // The key code and the whole modifier mask match.
