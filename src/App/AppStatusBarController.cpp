@@ -30,8 +30,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
@@ -74,20 +72,10 @@ QKeySequence configuredKeyEquivalent(MenuBarItemKind kind)
     return shortcut ? shortcut->menuKeySequence() : QKeySequence();
 }
 
-// The overlay shortcuts are stored as JSON; absent means the built-in single key (code 0), a
-// stored value that is not a shortcut means the user cleared it.
-std::optional<OverlayShortcut> storedOverlayShortcut(MenuBarItemKind kind)
+std::optional<AreaSelectionOverlayShortcut> storedOverlayShortcut(MenuBarItemKind kind)
 {
-    const QString key = kind == MenuBarItemKind::captureApplication ? u"shortcuts.area.applicationCapture"_s
-                                                                     : u"shortcuts.recording.applicationCapture"_s;
-    const QVariant stored = UserDefaults::shared().value(key);
-    if (!stored.isValid())
-        return OverlayShortcut{0, 0};
-    const QByteArray json = stored.metaType().id() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
-    const auto config = ShortcutConfig::fromJson(json);
-    if (!config)
-        return std::nullopt;
-    return OverlayShortcut{config->keyCode, config->modifiers};
+    const SelectionMode mode = kind == MenuBarItemKind::captureApplication ? SelectionMode::dadevoviza : SelectionMode::recording;
+    return AreaSelectionOverlayShortcut::stored(mode, UserDefaults::shared());
 }
 
 QIcon iconFor(const QString& symbol)
@@ -345,7 +333,7 @@ void AppStatusBarController::buildMenu()
     state.visibleItems = [&store](MenuBarItemGroup group) { return store.orderedVisibleItems(group); };
     state.globalKeyEquivalent = configuredKeyEquivalent;
     state.overlayShortcut = storedOverlayShortcut;
-    state.overlayKeySequence = [](const OverlayShortcut& shortcut) {
+    state.overlayKeySequence = [](const AreaSelectionOverlayShortcut& shortcut) {
         return ShortcutConfig{shortcut.keyCode, shortcut.modifiers}.menuKeySequence();
     };
     state.keyDisplayText = [](uint32_t keyCode) { return ShortcutConfig::keyCodeToDisplayString(keyCode); };

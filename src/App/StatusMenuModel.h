@@ -2,6 +2,7 @@
 
 #include "App/MenuBar/MenuBarItemGroup.h"
 #include "App/MenuBar/MenuBarItemKind.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/RecordingState.h"
 
 #include <QKeySequence>
@@ -25,13 +26,6 @@ struct StatusMenuEntry {
     static StatusMenuEntry separator() { return {}; }
 };
 
-// A key pressed inside the selection overlay: single key after the parent shortcut, or a
-// shortcut of its own when it has modifiers.
-struct OverlayShortcut {
-    uint32_t keyCode = 0;
-    uint32_t modifiers = 0;
-};
-
 // What the menu is built from, read afresh at every opening.
 struct StatusMenuState {
     bool hasViewModel = false;
@@ -45,9 +39,10 @@ struct StatusMenuState {
     std::function<std::vector<MenuBarItemKind>(MenuBarItemGroup)> visibleItems;
     // The key equivalent of a kind's global shortcut (empty when disabled, cleared or keyless).
     std::function<QKeySequence(MenuBarItemKind)> globalKeyEquivalent;
-    // Overlay shortcuts of captureApplication and recordApplication, with the display text of a key.
-    std::function<std::optional<OverlayShortcut>(MenuBarItemKind)> overlayShortcut;
-    std::function<QKeySequence(const OverlayShortcut&)> overlayKeySequence;
+    // Overlay shortcuts of captureApplication and recordApplication, with the display text of a key:
+    // a single key pressed after the parent shortcut, or a shortcut of its own when it has modifiers.
+    std::function<std::optional<AreaSelectionOverlayShortcut>(MenuBarItemKind)> overlayShortcut;
+    std::function<QKeySequence(const AreaSelectionOverlayShortcut&)> overlayKeySequence;
     std::function<QString(uint32_t keyCode)> keyDisplayText;
 };
 

@@ -44,8 +44,8 @@ struct MenuFixture {
                 return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
             return QKeySequence();
         };
-        state.overlayShortcut = [](MenuBarItemKind) { return std::optional<OverlayShortcut>(OverlayShortcut{0, 0}); };
-        state.overlayKeySequence = [](const OverlayShortcut&) { return QKeySequence(Qt::ALT | Qt::Key_W); };
+        state.overlayShortcut = [](MenuBarItemKind) { return std::optional(AreaSelectionOverlayShortcut{0, 0}); };
+        state.overlayKeySequence = [](const AreaSelectionOverlayShortcut&) { return QKeySequence(Qt::ALT | Qt::Key_W); };
         state.keyDisplayText = [](uint32_t keyCode) { return keyCode == 0 ? u"A"_s : u"?"_s; };
     }
     QStringList menu() const { return render(buildStatusMenuEntries(state)); }
@@ -134,14 +134,14 @@ TEST(StatusMenuModel, StateChangesTheEntries)
 TEST(StatusMenuModel, OverlayShortcutTitles)
 {
     const struct {
-        std::optional<OverlayShortcut> overlay;
+        std::optional<AreaSelectionOverlayShortcut> overlay;
         bool parentAssigned;
         const char16_t* title;
         const char* keys;
     } cases[] = {
-        {OverlayShortcut{0, 0}, true, u"Application Capture A", "Ctrl+Shift+A"},
-        {OverlayShortcut{0, 0}, false, u"Application Capture", ""},
-        {OverlayShortcut{13, 0x800}, true, u"Application Capture", "Alt+W"},
+        {AreaSelectionOverlayShortcut{0, 0}, true, u"Application Capture A", "Ctrl+Shift+A"},
+        {AreaSelectionOverlayShortcut{0, 0}, false, u"Application Capture", ""},
+        {AreaSelectionOverlayShortcut{13, 0x800}, true, u"Application Capture", "Alt+W"},
         {std::nullopt, true, u"Application Capture", ""},
     };
     for (const auto& c : cases) {
