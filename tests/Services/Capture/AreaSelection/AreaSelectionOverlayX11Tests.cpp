@@ -7,23 +7,16 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
+#include "support/XTestInput.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
-
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -48,24 +41,6 @@ QString describe(const AreaSelectionOutcome& outcome)
         .arg(r.displayID).arg(displays.join(u';'));
 }
 
-void say(const QString& line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 // Whether every overlay is on screen and the keyboard owner has the focus.
 bool overlaysPresented(AreaSelectionController& controller)
 {
@@ -83,13 +58,13 @@ bool overlaysPresented(AreaSelectionController& controller)
 
 TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
 {
-    const QString sessions = qEnvironmentVariable(kChildVariable);
+    const QStringList sessions = ChildTestSession::entries(kChildVariable);
     if (sessions.isEmpty())
         GTEST_SKIP() << "runs only as the child of the overlay tests";
     AreaSelectionController& controller = AreaSelectionController::shared();
     controller.prepareWindowPool();
     int index = 0;
-    for (const QString& kind : sessions.split(u',')) {
+    for (const QString& kind : sessions) {
         AreaSelectionSessionOptions options;
         if (kind != u"region") {
             options.applicationConfiguration = AreaSelectionApplicationConfiguration{{}, true, {}};
@@ -98,17 +73,17 @@ TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
         }
         bool done = false;
         controller.startSelection(options, [&, index](const AreaSelectionOutcome& outcome) {
-            say(u"RESULT %1 %2"_s.arg(index).arg(describe(outcome)));
+            ChildTestSession::say(u"RESULT %1 %2"_s.arg(index).arg(describe(outcome)));
             done = true;
         });
-        const bool presented = waitFor([&] {
+        const bool presented = ChildTestSession::waitFor([&] {
             return overlaysPresented(controller)
                 && (kind == u"region" || (controller.windowSelectionSnapshot() && !controller.windowSelectionSnapshot()->orderedCandidates.empty()));
         }, 10000);
-        say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
-        ASSERT_TRUE(waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
+        ChildTestSession::say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
+        ASSERT_TRUE(ChildTestSession::waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
         // The next session starts once the windows are down, the focus has gone and the buttons are up.
-        waitFor([] { return !QGuiApplication::focusWindow() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
+        ChildTestSession::waitFor([] { return !QGuiApplication::focusWindow() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
         ++index;
     }
     // The sessions' log entries are written before the process ends.
@@ -119,121 +94,15 @@ namespace {
 
 // MARK: - The test's side
 
-// Pointer, buttons and keys through XTest, and pixels of the root window, on one server.
-class XTestInput {
-public:
-    explicit XTestInput(const QString& display)
-    {
-        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-        if (xcb_connection_has_error(m_c)) {
-            xcb_disconnect(m_c);
-            m_c = nullptr;
-            return;
-        }
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-    }
-    ~XTestInput()
-    {
-        if (m_c)
-            xcb_disconnect(m_c);
-    }
-
-    void move(QPoint p) { fake(XCB_MOTION_NOTIFY, 0, p); }
-    void button(uint8_t button, bool down) { fake(down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, button); }
-    void key(uint8_t keycode)
-    {
-        fake(XCB_KEY_PRESS, keycode);
-        fake(XCB_KEY_RELEASE, keycode);
-    }
-    // Presses at `from`, moves in steps to `to`; releases when asked.
-    void drag(QPoint from, QPoint to, bool release = true)
-    {
-        move(from);
-        button(1, true);
-        for (int i = 1; i <= 8; ++i)
-            move(from + (to - from) * i / 8);
-        if (release)
-            button(1, false);
-    }
-    QColor pixel(QPoint p) const
-    {
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(
-            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(p.x()), int16_t(p.y()), 1, 1, ~0u), nullptr);
-        if (!reply)
-            return {};
-        const uint8_t* bytes = xcb_get_image_data(reply);
-        const QColor color(bytes[2], bytes[1], bytes[0]);
-        std::free(reply);
-        return color;
-    }
-
-private:
-    void fake(uint8_t type, uint8_t detail, QPoint p = {})
-    {
-        xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_WINDOW_NONE,
-                            int16_t(p.x()), int16_t(p.y()), 0);
-        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
-    }
-
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_root = 0;
-};
-
 // evdev key numbers plus 8, as Xvfb's keymap has them.
 constexpr uint8_t kEscape = 9;
 constexpr uint8_t kTab = 23;
 
 // The child copy of this program running a list of sessions on the server.
-class SessionChild {
-public:
-    SessionChild(const PrivateXServer& server, const QStringList& sessions)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DISPLAY"_s, server.displayName());
-        env.insert(QString::fromLatin1(kChildVariable), sessions.join(u','));
-        env.remove(u"DZ_REQUIRE_SESSION"_s);
-        m_process.setProcessEnvironment(env);
-        // The child's diagnostics go straight to the test's own stderr: a full pipe would stall it.
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {u"--gtest_filter=AreaSelectionOverlaySessionChild.RunsTheSessionsItIsGiven"_s});
-    }
-    ~SessionChild()
-    {
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    // The text after "<word> <index> ", waiting for it.
-    QString await(const QString& word, int index, int timeoutMs = 20000)
-    {
-        const QString prefix = u"%1 %2 "_s.arg(word).arg(index);
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                m_lines << line;
-                if (line.startsWith(prefix))
-                    return line.mid(prefix.size());
-            }
-            if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
-                return u"(nothing; child said: %1)"_s.arg(m_lines.join(u" | "));
-            m_process.waitForReadyRead(200);
-        }
-    }
-
-    bool finishedCleanly()
-    {
-        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
-    }
-
-private:
-    QProcess m_process;
-    QStringList m_lines;
-};
+ChildTestSession::Options sessionChild(const QStringList& sessions)
+{
+    return {kChildVariable, sessions, u"AreaSelectionOverlaySessionChild.RunsTheSessionsItIsGiven"_s, true};
+}
 
 QString displayIdText(const char* name)
 {
@@ -257,7 +126,7 @@ TEST(AreaSelectionOverlayX11, ADragAndAWindowPickGiveTheirTargetsInEverySpace)
     XTestInput input(server.displayName());
     input.move(QPoint(100, 100));
 
-    SessionChild child(server, {u"region"_s, u"region"_s, u"pick"_s, u"pickRegion"_s});
+    ChildTestSession child(server, sessionChild({u"region"_s, u"region"_s, u"pick"_s, u"pickRegion"_s}));
     const ScreenTopology topology = ScreenTopology::fromMonitors(
         {{u"MAIN"_s, QRect(0, 0, 960, 1080), {}, true}, {u"SIDE"_s, QRect(960, 0, 960, 1080), {}, false}}, 1.0);
 
@@ -313,8 +182,9 @@ TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryState)
         SCOPED_TRACE(compositor ? "with a compositor" : "without a compositor");
         PrivateXServer server;
         ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-        if (compositor)
+        if (compositor) {
             ASSERT_TRUE(server.startCompositor());
+        }
         X11WindowFixture fixture(server.displayName());
         ASSERT_TRUE(fixture.isConnected());
         fixture.setRootBackground(QColor(200, 200, 200));
@@ -333,7 +203,7 @@ TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryState)
             std::function<void()> leave;  // after the cancel: let go of what is held
         } states[] = {
             {"hover", "region", [&] { input.move(QPoint(300, 300)); input.move(QPoint(320, 310)); }, [] {}},
-            {"selecting", "region", [&] { input.drag(QPoint(200, 200), QPoint(600, 500), false); }, [&] { input.button(1, false); }},
+            {"selecting", "region", [&] { input.drag(QPoint(200, 200), QPoint(600, 500), 8, false); }, [&] { input.button(1, false); }},
             {"window picking", "pick", [&] { input.move(inWindow); }, [] {}},
             {"region mode switched to window picking", "pickRegion", [&] { input.move(QPoint(300, 300)); input.key(kTab); }, [] {}},
             {"pending window pick", "pickRegion", [&] { input.move(inWindow); input.button(1, true); }, [&] { input.button(1, false); }},
@@ -342,7 +212,7 @@ TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryState)
         for (int cancel = 0; cancel < 2; ++cancel)
             for (const auto& s : states)
                 sessions << QString::fromLatin1(s.session);
-        SessionChild child(server, sessions);
+        ChildTestSession child(server, sessionChild(sessions));
 
         int index = 0;
         for (const char* how : {"Escape", "right button"}) {

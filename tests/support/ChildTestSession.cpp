@@ -1,0 +1,83 @@
+#include "support/ChildTestSession.h"
+
+#include "support/PrivateXServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+ChildTestSession::ChildTestSession(const PrivateXServer& server, const Options& options)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_s, server.displayName());
+    env.insert(QString::fromLatin1(options.variable), options.entries.join(u','));
+    env.remove(u"DZ_REQUIRE_SESSION"_s);
+    m_process.setProcessEnvironment(env);
+    if (options.forwardStandardError)
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + options.testFilter});
+}
+
+ChildTestSession::~ChildTestSession()
+{
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(10000)) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QString ChildTestSession::await(const QString& word, int index, int timeoutMs)
+{
+    const QString prefix = index < 0 ? word + u' ' : u"%1 %2 "_s.arg(word).arg(index);
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        while (m_process.canReadLine()) {
+            const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+            m_lines << line;
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size());
+        }
+        if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning) {
+            QString said = u"(nothing; child said: %1"_s.arg(m_lines.join(u" | "));
+            const QByteArray errors = m_process.readAllStandardError().right(2000);
+            if (!errors.isEmpty())
+                said += u" / "_s + QString::fromUtf8(errors);
+            return said + u')';
+        }
+        m_process.waitForReadyRead(200);
+    }
+}
+
+bool ChildTestSession::finishedCleanly()
+{
+    return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+QStringList ChildTestSession::entries(const char* variable)
+{
+    const QString list = qEnvironmentVariable(variable);
+    return list.isEmpty() ? QStringList{} : list.split(u',');
+}
+
+void ChildTestSession::say(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+bool ChildTestSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
