@@ -5,9 +5,9 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/CapturePlatform.h"
 #include "Platform/ScreenGrabber.h"
-#include "Platform/ScreenTopology.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
@@ -23,21 +23,16 @@
 
 namespace {
 
-// Qt's screens in the system's order: ids as the capture engine gives them (from the output
-// name), frames flipped about the primary screen's bottom edge into bottom-left global points.
+// Qt's screens in the system's order, ids and frames as their overlay windows have them.
 std::vector<AreaSelectionScreen> qtScreens()
 {
     std::vector<AreaSelectionScreen> screens;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary)
+    if (!QGuiApplication::primaryScreen())
         return screens;
-    const double primaryBottom = primary->geometry().y() + primary->geometry().height();
     for (QScreen* screen : QGuiApplication::screens()) {
         AreaSelectionScreen entry;
-        if (!screen->name().isEmpty())
-            entry.displayID = displayIdForName(screen->name());
-        const QRectF geometry = screen->geometry();
-        entry.frame = QRectF(geometry.x(), primaryBottom - (geometry.y() + geometry.height()), geometry.width(), geometry.height());
+        entry.displayID = AreaSelectionWindow::displayID(*screen);
+        entry.frame = AreaSelectionWindow::screenFrame(*screen);
         entry.scaleFactor = screen->devicePixelRatio();
         entry.qtScreen = screen;
         screens.push_back(entry);
@@ -47,12 +42,7 @@ std::vector<AreaSelectionScreen> qtScreens()
 
 QPointF pointerInBottomLeftPoints()
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QPoint pointer = QCursor::pos();
-    if (!primary)
-        return pointer;
-    const double primaryBottom = primary->geometry().y() + primary->geometry().height();
-    return QPointF(pointer.x(), primaryBottom - pointer.y());
+    return AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(QPointF(QCursor::pos()), QSizeF(0, 0))).topLeft();
 }
 
 // Sees every key sent to this program's windows before they do; swallows those the handler takes.

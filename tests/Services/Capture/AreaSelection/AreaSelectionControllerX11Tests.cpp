@@ -7,24 +7,19 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
+#include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
+#include "support/XTestInput.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QWindow>
-
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -32,22 +27,14 @@ namespace {
 
 constexpr const char* kChildVariable = "DZ_AREA_SELECTION_DRAG_SESSIONS";
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+// "<id>:<x>,<y>,<w>,<h>" per frame, in text order.
+QString framesText(const std::vector<std::pair<uint32_t, QRectF>>& frames)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void say(const QString& line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
+    QStringList texts;
+    for (const auto& [id, r] : frames)
+        texts << u"%1:%2,%3,%4,%5"_s.arg(id).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    texts.sort();
+    return texts.join(u' ');
 }
 
 }  // namespace
@@ -55,13 +42,21 @@ void say(const QString& line)
 // The child: "live" sessions, and "frozenMain" sessions whose only frozen image is the MAIN display's.
 TEST(AreaSelectionControllerDragChild, RunsTheSessionsItIsGiven)
 {
-    const QString sessions = qEnvironmentVariable(kChildVariable);
+    const QStringList sessions = ChildTestSession::entries(kChildVariable);
     if (sessions.isEmpty())
         GTEST_SKIP() << "runs only as the child of the drag tests";
     AreaSelectionController& controller = AreaSelectionController::shared();
     controller.prepareWindowPool();
+    // The screens the controller selects on, and its overlay windows before any session.
+    std::vector<std::pair<uint32_t, QRectF>> screens, windows;
+    for (const AreaSelectionScreen& screen : AreaSelectionController::defaultDependencies().screens())
+        screens.emplace_back(screen.displayID.value_or(0), screen.frame);
+    for (uint32_t id : controller.pooledDisplayIDs())
+        windows.emplace_back(id, controller.pooledWindow(id)->frame());
+    ChildTestSession::say(u"SCREENS "_s + framesText(screens));
+    ChildTestSession::say(u"WINDOWS "_s + framesText(windows));
     int index = 0;
-    for (const QString& kind : sessions.split(u',')) {
+    for (const QString& kind : sessions) {
         AreaSelectionSessionOptions options;
         if (kind == u"frozenMain") {
             QImage image(960, 1080, QImage::Format_RGB32);
@@ -80,10 +75,10 @@ TEST(AreaSelectionControllerDragChild, RunsTheSessionsItIsGiven)
                 text = u"%1 %2 %3 %4 display %5 displays %6"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                            .arg(outcome->displayID).arg(displays.join(u';'));
             }
-            say(u"RESULT %1 %2"_s.arg(index).arg(text));
+            ChildTestSession::say(u"RESULT %1 %2"_s.arg(index).arg(text));
             done = true;
         });
-        const bool presented = waitFor([&] {
+        const bool presented = ChildTestSession::waitFor([&] {
             for (uint32_t id : controller.pooledDisplayIDs()) {
                 auto* bridge = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(id));
                 if (!bridge || !bridge->window().windowHandle() || !bridge->window().windowHandle()->isExposed())
@@ -91,100 +86,14 @@ TEST(AreaSelectionControllerDragChild, RunsTheSessionsItIsGiven)
             }
             return controller.pooledDisplayIDs().size() == 2;
         }, 10000);
-        say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
-        ASSERT_TRUE(waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
-        waitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton && !QGuiApplication::focusWindow(); }, 3000);
+        ChildTestSession::say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
+        ASSERT_TRUE(ChildTestSession::waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
+        ChildTestSession::waitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton && !QGuiApplication::focusWindow(); }, 3000);
         ++index;
     }
 }
 
 namespace {
-
-class PointerInput {
-public:
-    explicit PointerInput(const QString& display)
-    {
-        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-        if (xcb_connection_has_error(m_c)) {
-            xcb_disconnect(m_c);
-            m_c = nullptr;
-            return;
-        }
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-    }
-    ~PointerInput()
-    {
-        if (m_c)
-            xcb_disconnect(m_c);
-    }
-    bool isConnected() const { return m_c != nullptr; }
-
-    void drag(QPoint from, QPoint to)
-    {
-        fake(XCB_MOTION_NOTIFY, 0, from);
-        fake(XCB_BUTTON_PRESS, 1);
-        for (int i = 1; i <= 10; ++i)
-            fake(XCB_MOTION_NOTIFY, 0, from + (to - from) * i / 10);
-        fake(XCB_BUTTON_RELEASE, 1);
-    }
-
-private:
-    void fake(uint8_t type, uint8_t detail, QPoint p = {})
-    {
-        xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_WINDOW_NONE,
-                            int16_t(p.x()), int16_t(p.y()), 0);
-        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
-    }
-
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_root = 0;
-};
-
-class DragChild {
-public:
-    DragChild(const PrivateXServer& server, const QStringList& sessions)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DISPLAY"_s, server.displayName());
-        env.insert(QString::fromLatin1(kChildVariable), sessions.join(u','));
-        env.remove(u"DZ_REQUIRE_SESSION"_s);
-        m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=AreaSelectionControllerDragChild.*"_s});
-    }
-    ~DragChild()
-    {
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    QString await(const QString& word, int index)
-    {
-        const QString prefix = u"%1 %2 "_s.arg(word).arg(index);
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                m_lines << line;
-                if (line.startsWith(prefix))
-                    return line.mid(prefix.size());
-            }
-            if (timer.elapsed() > 20000 || m_process.state() == QProcess::NotRunning)
-                return u"(nothing; child said: %1)"_s.arg(m_lines.join(u" | "));
-            m_process.waitForReadyRead(200);
-        }
-    }
-    bool finishedCleanly()
-    {
-        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
-    }
-
-private:
-    QProcess m_process;
-    QStringList m_lines;
-};
 
 QString id(const char* name)
 {
@@ -199,7 +108,7 @@ TEST(AreaSelectionControllerX11, DragsAcrossDisplaysAndOntoADisplayWithoutItsIma
     X11WindowFixture fixture(server.displayName());
     ASSERT_TRUE(fixture.isConnected());
     ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}, {u"SIDE"_s, QRect(960, 0, 960, 1080)}}));
-    PointerInput input(server.displayName());
+    XTestInput input(server.displayName());
     ASSERT_TRUE(input.isConnected());
     fixture.movePointer(QPoint(100, 100));
 
@@ -222,16 +131,58 @@ TEST(AreaSelectionControllerX11, DragsAcrossDisplaysAndOntoADisplayWithoutItsIma
     for (const auto& d : drags)
         sessions << QString::fromLatin1(d.session);
     // Display ids are sorted as numbers in the child's set.
-    DragChild child(server, sessions);
+    ChildTestSession child(server, {kChildVariable, sessions, u"AreaSelectionControllerDragChild.*"_s});
     int index = 0;
     for (const auto& d : drags) {
         EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << index;
-        input.drag(d.from, d.to);
+        input.drag(d.from, d.to, 10);
         QString expected = d.expected;
         const QStringList both{id("MAIN"), id("SIDE")};
         if (both[0].toULongLong() > both[1].toULongLong())
             expected.replace(both.join(u';'), QStringList{both[1], both[0]}.join(u';'));
         EXPECT_EQ(child.await(u"RESULT"_s, index), expected) << "drag " << index;
+        ++index;
+    }
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+// The primary display lies right of the other one. Both point spaces start at the primary's
+// bottom-left corner, so the other display has negative x for the controller as for its windows.
+TEST(AreaSelectionControllerX11, ScreensAndSelectionsCountFromThePrimaryDisplayWhereverItLies)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, QRect(960, 0, 960, 1080)}, {u"SIDE"_s, QRect(0, 0, 960, 1080)}}));
+    XTestInput input(server.displayName());
+    ASSERT_TRUE(input.isConnected());
+    fixture.movePointer(QPoint(1500, 100));
+    const ScreenTopology topology = ScreenTopology::fromMonitors(
+        {{u"MAIN"_s, QRect(960, 0, 960, 1080), {}, true}, {u"SIDE"_s, QRect(0, 0, 960, 1080), {}, false}}, 1.0);
+    std::vector<std::pair<uint32_t, QRectF>> frames;
+    for (const DisplayInfo& display : topology.displays())
+        frames.emplace_back(display.id, display.frame);
+
+    QStringList both{id("MAIN"), id("SIDE")};
+    std::sort(both.begin(), both.end(), [](const QString& a, const QString& b) { return a.toULongLong() < b.toULongLong(); });
+    const struct {
+        QPoint from, to;
+        QString expected;
+    } drags[] = {
+        {{100, 300}, {500, 500}, u"-860 580 400 200 display %1 displays %1"_s.arg(id("SIDE"))},
+        // Mostly on the side display, into the primary one.
+        {{700, 300}, {1100, 500}, u"-260 580 400 200 display %1 displays %2"_s.arg(id("SIDE"), both.join(u';'))},
+    };
+    ChildTestSession child(server, {kChildVariable, {u"live"_s, u"live"_s}, u"AreaSelectionControllerDragChild.*"_s});
+    EXPECT_EQ(child.await(u"SCREENS"_s, -1), framesText(frames));
+    EXPECT_EQ(child.await(u"WINDOWS"_s, -1), framesText(frames));
+    int index = 0;
+    for (const auto& d : drags) {
+        EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << index;
+        input.drag(d.from, d.to, 10);
+        EXPECT_EQ(child.await(u"RESULT"_s, index), d.expected) << "drag " << index;
         ++index;
     }
     EXPECT_TRUE(child.finishedCleanly());
