@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
+#include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -24,8 +25,6 @@
 #include <QUrl>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -240,22 +239,6 @@ void ScreenCaptureViewModel::afterWindowsSettled(const std::shared_ptr<HiddenWin
     });
 }
 
-namespace {
-
-// The window the window manager reports active, and the shown windows.
-std::optional<WindowInfo> activeWindowInfo(WindowList& windows)
-{
-    const std::optional<uint32_t> active = windows.activeWindow();
-    if (!active)
-        return std::nullopt;
-    for (const WindowInfo& w : windows.windows(WindowListOptions{}))
-        if (w.windowId == *active)
-            return w;
-    return std::nullopt;
-}
-
-}  // namespace
-
 uint32_t ScreenCaptureViewModel::currentActiveDisplayID() const
 {
     if (m_dependencies.activeDisplayID)
@@ -281,30 +264,16 @@ CaptureContext ScreenCaptureViewModel::currentFrontmostContext() const
 {
     if (m_dependencies.frontmostContext)
         return m_dependencies.frontmostContext();
-    // The application of the active window; empty when none is active or it is this program.
     const std::shared_ptr<WindowList> windows = m_captureManager->services().windows;
-    if (!windows)
-        return {};
-    const std::optional<WindowInfo> active = activeWindowInfo(*windows);
-    if (!active || !active->ownerName || active->ownerPid == int32_t(getpid()))
-        return {};
-    return CaptureContext{active->ownerName, std::nullopt};
+    return windows ? captureContextFromFrontmostApp(*windows) : CaptureContext{};
 }
 
 CaptureContext ScreenCaptureViewModel::contextForPID(std::optional<int32_t> pid, std::optional<QString> windowTitle) const
 {
     if (m_dependencies.contextForPID)
         return m_dependencies.contextForPID(pid, std::move(windowTitle));
-    CaptureContext context{std::nullopt, std::move(windowTitle)};
     const std::shared_ptr<WindowList> windows = m_captureManager->services().windows;
-    if (!pid || !windows)
-        return context;
-    for (const WindowInfo& w : windows->windows(WindowListOptions{.onScreenOnly = false}))
-        if (w.ownerPid == pid && w.ownerName) {
-            context.appName = w.ownerName;
-            break;
-        }
-    return context;
+    return windows ? captureContextFromPID(*windows, pid, windowTitle) : CaptureContext{std::nullopt, std::move(windowTitle)};
 }
 
 void ScreenCaptureViewModel::playCaptureSound()
