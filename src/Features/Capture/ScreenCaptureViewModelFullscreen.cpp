@@ -10,7 +10,6 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
-#include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/L10n.h"
 
 #include <QPointer>
@@ -104,10 +103,7 @@ void ScreenCaptureViewModel::runFullscreenCapture()
                     hidden->restore();
                     if (result.savedURLs.isEmpty())
                         return;
-                    if (self->m_dependencies.playCaptureSound)
-                        self->m_dependencies.playCaptureSound();
-                    else
-                        SoundManager::playDadevovizaCapture();
+                    self->playCaptureSound();
                     QList<QUrl> urls;
                     for (const QString& path : result.savedURLs)
                         urls.append(QUrl::fromLocalFile(path));
@@ -180,10 +176,7 @@ void ScreenCaptureViewModel::runActiveWindowCapture()
                                                  const bool saved = result.isSuccess();
                                                  self->setLastCaptureResult(std::move(result));
                                                  if (saved)
-                                                     if (self->m_dependencies.playCaptureSound)
-                        self->m_dependencies.playCaptureSound();
-                    else
-                        SoundManager::playDadevovizaCapture();
+                                                     self->playCaptureSound();
                                              });
     });
 }
