@@ -1,17 +1,8 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Features/Preferences/PreferencesManager.h"
-#include "Features/QuickAccess/QuickAccessManager.h"
-#include "Platform/UserDefaults.h"
-#include "Services/Capture/TempCaptureManager.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
-#include "Shared/Services/FeatureAvailability.h"
 #include "support/CaptureManagerFixture.h"
-#include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
-#include "support/TempHome.h"
+#include "ViewModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,46 +14,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class NoSelection : public AreaSelectionPresenter {
-public:
-    void startSelection(AreaSelectionSessionOptions, std::function<void(const AreaSelectionOutcome&)>) override {}
-    void cancelSelection() override {}
-    void applyBackdrop(const AreaSelectionBackdrop&, uint32_t, bool) override {}
-    void enableLiveFallbackSelection(uint32_t) override {}
-    void withDisplayOverlayHidden(uint32_t, const std::function<void()>& perform) override { perform(); }
-};
-
 // The full-screen command over fake screens, with one window of the program's own whose hiding
 // and showing are recorded against the grabs made so far.
-struct FullscreenFixture {
-    TempHome home;
-    QTemporaryDir exportDir;
+struct FullscreenFixture : AfterCaptureParts {
     CaptureManagerFixture capture{SyntheticTopologies::sideBySide()};
-    UserDefaults defaults{QString()};
-    PreferencesManager preferences{defaults};
-    FeatureAvailability availability{[](const QString&) {}};
-    QuickAccessManager quickAccess{defaults, availability};
-    std::unique_ptr<SandboxFileAccessManager> files;
-    std::unique_ptr<TempCaptureManager> temp;
-    std::unique_ptr<DadevovizaPresetAutoApplier> presets;
-    std::unique_ptr<PostCaptureActionHandler> afterCapture;
     QWidget window;
     std::vector<std::pair<QString, std::size_t>> windowEvents;  // "out" / "front", grabs made by then
-    int sounds = 0;
     std::unique_ptr<ScreenCaptureViewModel> model;
 
     FullscreenFixture()
     {
         capture.make();
-        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), false);
-        files->setExportDirectory(exportDir.path());
-        temp = std::make_unique<TempCaptureManager>(preferences, *files, defaults, home.paths());
-        presets = std::make_unique<DadevovizaPresetAutoApplier>(defaults, *files, availability);
-        PostCaptureActionHandler::Services services;
-        services.defaults = &defaults;
-        afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, *files, *presets, services);
-        preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, false);
-        preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, false);
 
         OwnWindowOperations ops;
         ops.windows = [this] { return QList<QWidget*>{&window}; };
@@ -77,18 +39,10 @@ struct FullscreenFixture {
         ops.activateApplication = [] {};
         ops.postMouseMoved = [] {};
 
-        ScreenCaptureViewModel::Dependencies d;
-        d.captureManager = capture.manager.get();
-        d.defaults = &defaults;
-        d.fileAccessManager = files.get();
-        d.tempCaptureManager = temp.get();
-        d.postCaptureHandler = afterCapture.get();
-        d.selectionPresenter = std::make_shared<NoSelection>();
+        ScreenCaptureViewModel::Dependencies d = dependencies(*capture.manager);
         d.ownWindows = ops;
         d.isWindowOnScreen = [](uintptr_t) { return false; };
         d.activeDisplayID = [this] { return capture.grabber->topology.displays().back().id; };
-        d.playCaptureSound = [this] { ++sounds; };
-        d.isTestHost = true;
         model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
         model->setWindowHideSettleDelays(std::chrono::nanoseconds(0));
     }

@@ -1,20 +1,11 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Features/Preferences/PreferencesManager.h"
-#include "Features/QuickAccess/QuickAccessManager.h"
-#include "Platform/UserDefaults.h"
 #include "Platform/XcbScreenCapture.h"
-#include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/Capture/TempCaptureManager.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
-#include "Shared/Services/FeatureAvailability.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/SharedLog.h"
-#include "support/TempHome.h"
 #include "support/X11WindowFixture.h"
+#include "ViewModelFixture.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -48,33 +39,13 @@ int pixelsOf(const QImage& image, const QColor& colour)
     return count;
 }
 
-class NoSelection : public AreaSelectionPresenter {
-public:
-    void startSelection(AreaSelectionSessionOptions, std::function<void(const AreaSelectionOutcome&)>) override {}
-    void cancelSelection() override {}
-    void applyBackdrop(const AreaSelectionBackdrop&, uint32_t, bool) override {}
-    void enableLiveFallbackSelection(uint32_t) override {}
-    void withDisplayOverlayHidden(uint32_t, const std::function<void()>& perform) override { perform(); }
-};
-
 // The capture view model on a private X server, with the real capture engine, file access,
 // temporary captures and after-capture handling in a temporary home.
-struct LiveViewModel {
-    TempHome home;
-    QTemporaryDir exportDir;
+struct LiveViewModel : AfterCaptureParts {
     std::shared_ptr<XcbScreenCapture> backend;
-    UserDefaults defaults{QString()};
     std::unique_ptr<ScreenCaptureManager> manager;
-    PreferencesManager preferences{defaults};
-    FeatureAvailability availability{[](const QString&) {}};
-    QuickAccessManager quickAccess{defaults, availability};
-    std::unique_ptr<SandboxFileAccessManager> files;
-    std::unique_ptr<TempCaptureManager> temp;
-    std::unique_ptr<DadevovizaPresetAutoApplier> presets;
-    std::unique_ptr<PostCaptureActionHandler> afterCapture;
     std::unique_ptr<ScreenCaptureViewModel> model;
     uint32_t pointerDisplay = 0;
-    int sounds = 0;
 
     explicit LiveViewModel(const QString& display)
     {
@@ -89,27 +60,8 @@ struct LiveViewModel {
         o.isTestHost = true;
         manager = std::make_unique<ScreenCaptureManager>(std::move(o));
 
-        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), false);
-        files->setExportDirectory(exportDir.path());
-        temp = std::make_unique<TempCaptureManager>(preferences, *files, defaults, home.paths());
-        presets = std::make_unique<DadevovizaPresetAutoApplier>(defaults, *files, availability);
-        PostCaptureActionHandler::Services services;
-        services.defaults = &defaults;
-        afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, *files, *presets, services);
-        // Nothing on the clipboard or in an editor: the files are what these tests look at.
-        preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, false);
-        preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, false);
-
-        ScreenCaptureViewModel::Dependencies d;
-        d.captureManager = manager.get();
-        d.defaults = &defaults;
-        d.fileAccessManager = files.get();
-        d.tempCaptureManager = temp.get();
-        d.postCaptureHandler = afterCapture.get();
-        d.selectionPresenter = std::make_shared<NoSelection>();
+        ScreenCaptureViewModel::Dependencies d = dependencies(*manager);
         d.activeDisplayID = [this] { return pointerDisplay; };
-        d.playCaptureSound = [this] { ++sounds; };
-        d.isTestHost = true;
         model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
     }
 

@@ -36,24 +36,21 @@ QImage savedImage(const std::optional<CaptureResult>& result)
     return QImage(*result->filePath()).convertToFormat(QImage::Format_RGB32);
 }
 
-// Same size and the same RGB values (whatever colour space the file names).
-::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " instead of "
-                                             << expected.width() << "x" << expected.height();
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32), e = expected.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != e.pixel(x, y))
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << a.pixel(x, y)
-                                                     << " instead of " << e.pixel(x, y);
-    return ::testing::AssertionSuccess();
-}
-
 int logCount(const QString& text)
 {
     return int(sharedLogLines().filter(text).size());
+}
+
+// A target of the window alone: no title or owner.
+WindowCaptureTarget windowTarget(uint32_t windowID, const QRectF& frame = {}, uint32_t displayID = 0,
+                                 WindowCaptureTargetKind kind = WindowCaptureTargetKind::normal)
+{
+    WindowCaptureTarget target;
+    target.windowID = windowID;
+    target.frame = frame;
+    target.displayID = displayID;
+    target.kind = kind;
+    return target;
 }
 
 AreaSelectionResult rectSelection(const QRectF& rect, uint32_t display, std::set<uint32_t> displays = {})
@@ -410,7 +407,7 @@ TEST_F(AreaCaptureTest, FurtherDisplaysOfAFrozenSelection)
 TEST_F(AreaCaptureTest, LiveSelectionIsCutFromTheScreenAtMouseUp)
 {
     build();
-    const std::vector<ImmediateMenuBarPopoverCapture> popovers{{WindowCaptureTarget{.windowID = 77}, QImage(10, 10, QImage::Format_ARGB32), 1.0}};
+    const std::vector<ImmediateMenuBarPopoverCapture> popovers{{windowTarget(77), QImage(10, 10, QImage::Format_ARGB32), 1.0}};
     model.reset();
     auto deps = parts->dependencies(*engine.manager, screenID);
     deps.grabMenuBarPopovers = [&](bool) { return popovers; };
@@ -542,9 +539,8 @@ TEST_F(AreaCaptureTest, PickedWindowIsCapturedLiveWithItsApplication)
     engine.windows->all = {fakeWindow(500, QRect(100, 100, 200, 100), 0, u"Editor"_s, 31)};
     engine.grabber->windowImages[500] = positionPattern(QSize(200, 100));
     const WindowCaptureTarget window{.windowID = 500, .frame = QRectF(100, 880, 200, 100), .displayID = screenID,
-                                     .title = u"Doc"_s, .ownerPID = 31};
-    const WindowCaptureTarget popover{.windowID = 77, .frame = QRectF(300, 1000, 40, 30), .displayID = screenID,
-                                      .kind = WindowCaptureTargetKind::menuBarPopover};
+                                     .title = u"Doc"_s, .bundleIdentifier = std::nullopt, .ownerPID = 31};
+    const WindowCaptureTarget popover = windowTarget(77, QRectF(300, 1000, 40, 30), screenID, WindowCaptureTargetKind::menuBarPopover);
     QImage popoverImage(40, 30, QImage::Format_RGB32);
     popoverImage.fill(QColor(250, 220, 0));
     std::vector<std::pair<std::optional<int32_t>, std::optional<QString>>> contexts;
@@ -634,8 +630,9 @@ TEST_F(AreaCaptureTest, MouseUpCutFallsBackToAFreshCapture)
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }));
         const CaptureResult r = *result;
         EXPECT_EQ(r.isSuccess(), c.succeeds) << (r.error() ? r.error()->description().toStdString() : "");
-        if (r.isSuccess())
+        if (r.isSuccess()) {
             EXPECT_TRUE(samePixels(savedImage(r), engine.grabber->displayImages[screenID].copy(10, 1080 - 20 - 48, 64, 48)));
+        }
         EXPECT_EQ(logCount(c.logged), before + 1);
     }
 }
@@ -654,8 +651,7 @@ TEST_F(AreaCaptureTest, CancelledLiveSelection)
 TEST_F(AreaCaptureTest, SelectionImageForTextRecognition)
 {
     build();
-    const ImmediateMenuBarPopoverCapture popover{WindowCaptureTarget{.windowID = 5, .frame = QRectF(0, 0, 10, 10)},
-                                                 positionPattern(QSize(20, 20)), 2.0};
+    const ImmediateMenuBarPopoverCapture popover{windowTarget(5, QRectF(0, 0, 10, 10)), positionPattern(QSize(20, 20)), 2.0};
     auto window = AreaSelectionResult(AreaSelectionTarget::fromWindow(popover.target), screenID, SelectionMode::dadevoviza);
     const auto snapshots = model->captureLiveMouseUpSnapshots(rectSelection(QRectF(0, 0, 1, 1), screenID), false, false, false);
     ASSERT_EQ(snapshots.size(), 1u);

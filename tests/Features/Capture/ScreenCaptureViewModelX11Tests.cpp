@@ -13,6 +13,7 @@
 #include "support/Session.h"
 #include "support/SharedLog.h"
 #include "support/X11WindowFixture.h"
+#include "ViewModelFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -182,7 +183,7 @@ public:
 private:
     void fake(uint8_t type, uint8_t detail, QPoint p = {})
     {
-        xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_WINDOW_NONE,
+        xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : xcb_window_t(XCB_WINDOW_NONE),
                             int16_t(p.x()), int16_t(p.y()), 0);
         std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
     }
@@ -238,20 +239,6 @@ private:
     QProcess m_process;
     QStringList m_lines;
 };
-
-::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " instead of "
-                                             << expected.width() << "x" << expected.height();
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32), e = expected.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xffffff) != (e.pixel(x, y) & 0xffffff))
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << a.pixel(x, y)
-                                                     << " instead of " << e.pixel(x, y);
-    return ::testing::AssertionSuccess();
-}
 
 }  // namespace
 

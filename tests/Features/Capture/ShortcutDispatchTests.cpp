@@ -10,6 +10,7 @@
 #include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
 #include "support/TempHome.h"
+#include "ViewModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Takes every selection and never finishes it, so the selection stays open.
-class HeldSelectionPresenter : public AreaSelectionPresenter {
-public:
-    std::vector<AreaSelectionSessionOptions> started;
-
-    void startSelection(AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)>) override
-    {
-        started.push_back(std::move(options));
-    }
-    void cancelSelection() override {}
-    void applyBackdrop(const AreaSelectionBackdrop&, uint32_t, bool) override {}
-    void enableLiveFallbackSelection(uint32_t) override {}
-    void withDisplayOverlayHidden(uint32_t, const std::function<void()>& perform) override { perform(); }
-};
 
 // A view model over fake capture services, with no windows of its own to hide. Without
 // `folderGranted` the export folder is missing and the request for one is dismissed.
@@ -142,8 +128,9 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         QStringList expected = c.fragments;
         if (c.feature)
             expected << unavailable << u"feature=%1"_s.arg(*c.feature);
-        if (!expected.isEmpty())
+        if (!expected.isEmpty()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return containsAll(linesSince(before), expected); }, 5000)) << linesSince(before).join(u'\n').toStdString();
+        }
         QTest::qWait(20);  // let queued work run before checking what did not happen
         const QStringList lines = linesSince(before);
         if (c.feature) {
@@ -153,8 +140,9 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
             EXPECT_TRUE(lines.filter(unavailable).isEmpty());
             EXPECT_EQ(AppToastManager::shared().activePresentationID(), toastBefore);
         }
-        if (expected.isEmpty())
+        if (expected.isEmpty()) {
             EXPECT_TRUE(lines.filter(u"RECORDING"_s).isEmpty()) << lines.join(u'\n').toStdString();
+        }
         // None of these opens the selection overlay.
         EXPECT_TRUE(f.presenter->started.empty());
         EXPECT_FALSE(f.model->isCapturing());

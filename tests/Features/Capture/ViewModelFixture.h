@@ -1,15 +1,24 @@
 #pragma once
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/Preferences/PreferencesManager.h"
 #include "Features/Preferences/PreferencesProviding.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Shared/Services/FeatureAvailability.h"
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -57,6 +66,22 @@ public:
         if (auto c = std::exchange(completion, {}))
             c(outcome);
     }
+};
+
+// Takes every selection and never finishes it, so a selection stays open; the overlay of the
+// commands that open none.
+class HeldSelectionPresenter final : public AreaSelectionPresenter {
+public:
+    std::vector<AreaSelectionSessionOptions> started;
+
+    void startSelection(AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)>) override
+    {
+        started.push_back(std::move(options));
+    }
+    void cancelSelection() override {}
+    void applyBackdrop(const AreaSelectionBackdrop&, uint32_t, bool) override {}
+    void enableLiveFallbackSelection(uint32_t) override {}
+    void withDisplayOverlayHidden(uint32_t, const std::function<void()>& perform) override { perform(); }
 };
 
 class SavingPreferences final : public PreferencesProviding {
@@ -112,9 +137,69 @@ struct ViewModelParts {
     }
 };
 
+// The real after-capture chain in a temporary home over settings of its own: files go to a
+// temporary export folder, nothing to the clipboard or an editor.
+struct AfterCaptureParts {
+    TempHome home;
+    QTemporaryDir exportDir;
+    UserDefaults defaults{QString()};
+    PreferencesManager preferences{defaults};
+    FeatureAvailability availability{[](const QString&) {}};
+    QuickAccessManager quickAccess{defaults, availability};
+    std::unique_ptr<SandboxFileAccessManager> files;
+    std::unique_ptr<TempCaptureManager> temp;
+    std::unique_ptr<DadevovizaPresetAutoApplier> presets;
+    std::unique_ptr<PostCaptureActionHandler> afterCapture;
+    int sounds = 0;
+
+    AfterCaptureParts()
+    {
+        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), false);
+        files->setExportDirectory(exportDir.path());
+        temp = std::make_unique<TempCaptureManager>(preferences, *files, defaults, home.paths());
+        presets = std::make_unique<DadevovizaPresetAutoApplier>(defaults, *files, availability);
+        PostCaptureActionHandler::Services services;
+        services.defaults = &defaults;
+        afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, *files, *presets, services);
+        preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, false);
+        preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, false);
+    }
+
+    // A view model over `manager` and these parts, with an overlay that never selects and the
+    // screenshot sound counted.
+    ScreenCaptureViewModel::Dependencies dependencies(ScreenCaptureManager& manager)
+    {
+        ScreenCaptureViewModel::Dependencies d;
+        d.captureManager = &manager;
+        d.defaults = &defaults;
+        d.fileAccessManager = files.get();
+        d.tempCaptureManager = temp.get();
+        d.postCaptureHandler = afterCapture.get();
+        d.selectionPresenter = std::make_shared<HeldSelectionPresenter>();
+        d.playCaptureSound = [this] { ++sounds; };
+        d.isTestHost = true;
+        return d;
+    }
+};
+
 // Waits for the view model's next published result.
 inline std::optional<CaptureResult> awaitResult(const ScreenCaptureViewModel& model, int timeoutMs = 10000)
 {
-    QTest::qWaitFor([&] { return model.lastCaptureResult().has_value() && !model.isCapturing(); }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return model.lastCaptureResult().has_value() && !model.isCapturing(); }, timeoutMs);
     return model.lastCaptureResult();
+}
+
+// Same size and the same RGB values (whatever colour space the file names).
+inline ::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " instead of "
+                                             << expected.width() << "x" << expected.height();
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32), e = expected.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xffffff) != (e.pixel(x, y) & 0xffffff))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << a.pixel(x, y)
+                                                     << " instead of " << e.pixel(x, y);
+    return ::testing::AssertionSuccess();
 }
