@@ -5,9 +5,9 @@
 
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
-#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
-#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPooledWindow.h"
 #include "support/ChildTestSession.h"
+#include "support/OverlaysOnScreen.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
@@ -15,7 +15,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -78,14 +77,8 @@ TEST(AreaSelectionControllerDragChild, RunsTheSessionsItIsGiven)
             ChildTestSession::say(u"RESULT %1 %2"_s.arg(index).arg(text));
             done = true;
         });
-        const bool presented = ChildTestSession::waitFor([&] {
-            for (uint32_t id : controller.pooledDisplayIDs()) {
-                auto* bridge = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(id));
-                if (!bridge || !bridge->window().windowHandle() || !bridge->window().windowHandle()->isExposed())
-                    return false;
-            }
-            return controller.pooledDisplayIDs().size() == 2;
-        }, 10000);
+        const bool presented = ChildTestSession::waitFor(
+            [&] { return overlaysOnScreen(controller, false) && controller.pooledDisplayIDs().size() == 2; }, 10000);
         ChildTestSession::say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
         ChildTestSession::waitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton && !QGuiApplication::focusWindow(); }, 3000);

@@ -4,17 +4,15 @@
 
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
-#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
-#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "support/ChildTestSession.h"
+#include "support/OverlaysOnScreen.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
 #include <QGuiApplication>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -41,19 +39,6 @@ QString describe(const AreaSelectionOutcome& outcome)
         .arg(r.displayID).arg(displays.join(u';'));
 }
 
-// Whether every overlay is on screen and the keyboard owner has the focus.
-bool overlaysPresented(AreaSelectionController& controller)
-{
-    for (uint32_t id : controller.pooledDisplayIDs()) {
-        auto* bridge = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(id));
-        if (!bridge || !bridge->window().windowHandle() || !bridge->window().windowHandle()->isExposed())
-            return false;
-        if (controller.keyboardOwnerDisplayID() == id && QGuiApplication::focusWindow() != bridge->window().windowHandle())
-            return false;
-    }
-    return !controller.pooledDisplayIDs().empty();
-}
-
 }  // namespace
 
 TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
@@ -77,7 +62,7 @@ TEST(AreaSelectionOverlaySessionChild, RunsTheSessionsItIsGiven)
             done = true;
         });
         const bool presented = ChildTestSession::waitFor([&] {
-            return overlaysPresented(controller)
+            return overlaysOnScreen(controller, true)
                 && (kind == u"region" || (controller.windowSelectionSnapshot() && !controller.windowSelectionSnapshot()->orderedCandidates.empty()));
         }, 10000);
         ChildTestSession::say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));

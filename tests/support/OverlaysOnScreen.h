@@ -1,0 +1,7 @@
+#pragma once
+
+class AreaSelectionController;
+
+// Whether the controller has overlay windows and every one of them is exposed; with
+// `keyboardOwnerFocused`, also whether the keyboard owner's window has Qt's focus.
+bool overlaysOnScreen(const AreaSelectionController& controller, bool keyboardOwnerFocused);
