@@ -292,8 +292,10 @@ public:
 private:
     void runFullscreenCapture();
     void runActiveWindowCapture();
-    // The export folder for a command, asking for one when needed; none: the command must not run.
-    std::optional<QString> exportDirectoryForCommand();
+    // The export folder for a command, asking for one when needed, and shown as the save
+    // directory. None: the command must not run; the published result says why, and
+    // `abortedLogText`, when given, goes to the log.
+    std::optional<QString> exportDirectoryForCommand(const QString& abortedLogText = {});
     QString captureDirectory(const QString& exportDirectory) const;
 
 public:

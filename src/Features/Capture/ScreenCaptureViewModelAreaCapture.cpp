@@ -6,8 +6,6 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Shared/Localization/L10n.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -61,13 +59,9 @@ void ScreenCaptureViewModel::startAreaCapture(AreaSelectionInteractionMode initi
         m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"captureArea blocked: already active"_s);
         return;
     }
-    const std::optional<QString> folder =
-        m_fileAccessManager->ensureExportDirectoryForOperation(L10n::Recording::chooseSaveLocationMessage());
-    if (!folder) {
-        setLastCaptureResult(CaptureResult::failure(CaptureError::saveFailed(L10n::ScreenCapture::saveLocationPermissionRequired())));
+    const std::optional<QString> folder = exportDirectoryForCommand();
+    if (!folder)
         return;
-    }
-    setSaveDirectory(*folder);
     const CaptureContext context = currentFrontmostContext();
     m_isAreaSelectionActive = true;
     m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area capture flow started"_s,

@@ -27,10 +27,17 @@ QString formatDetail(const ImageFormat& format)
 
 } // namespace
 
-std::optional<QString> ScreenCaptureViewModel::exportDirectoryForCommand()
+std::optional<QString> ScreenCaptureViewModel::exportDirectoryForCommand(const QString& abortedLogText)
 {
-    SandboxFileAccessManager& files = fileAccessManager() ? *fileAccessManager() : SandboxFileAccessManager::shared();
-    return files.ensureExportDirectoryForOperation(L10n::Recording::chooseSaveLocationMessage());
+    const std::optional<QString> folder = m_fileAccessManager->ensureExportDirectoryForOperation(L10n::Recording::chooseSaveLocationMessage());
+    if (!folder) {
+        setLastCaptureResult(CaptureResult::failure(CaptureError::saveFailed(L10n::ScreenCapture::saveLocationPermissionRequired())));
+        if (!abortedLogText.isEmpty())
+            logger().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, abortedLogText);
+        return std::nullopt;
+    }
+    setSaveDirectory(*folder);
+    return folder;
 }
 
 QString ScreenCaptureViewModel::captureDirectory(const QString& exportDirectory) const
@@ -53,14 +60,10 @@ void ScreenCaptureViewModel::runFullscreenCapture()
 {
     const uint32_t displayID = currentActiveDisplayID();
 
-    const std::optional<QString> exportDirectory = exportDirectoryForCommand();
-    if (!exportDirectory) {
-        setLastCaptureResult(CaptureResult::failure(CaptureError::saveFailed(L10n::ScreenCapture::saveLocationPermissionRequired())));
-        logger().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, u"Fullscreen capture aborted: no save location"_s);
+    const std::optional<QString> exportDirectory = exportDirectoryForCommand(u"Fullscreen capture aborted: no save location"_s);
+    if (!exportDirectory)
         return;
-    }
 
-    setSaveDirectory(*exportDirectory);
     const CaptureContext context = currentFrontmostContext();
     setCapturing(true);
     logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Fullscreen capture flow started"_s,
@@ -117,14 +120,10 @@ void ScreenCaptureViewModel::runFullscreenCapture()
 
 void ScreenCaptureViewModel::runActiveWindowCapture()
 {
-    const std::optional<QString> exportDirectory = exportDirectoryForCommand();
-    if (!exportDirectory) {
-        setLastCaptureResult(CaptureResult::failure(CaptureError::saveFailed(L10n::ScreenCapture::saveLocationPermissionRequired())));
-        logger().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, u"Active window capture aborted: no save location"_s);
+    const std::optional<QString> exportDirectory = exportDirectoryForCommand(u"Active window capture aborted: no save location"_s);
+    if (!exportDirectory)
         return;
-    }
 
-    setSaveDirectory(*exportDirectory);
     setCapturing(true);
     logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Active window capture flow started"_s,
                  {{u"format"_s, formatDetail(resolvedFormat())}});
