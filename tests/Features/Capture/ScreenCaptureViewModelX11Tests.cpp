@@ -6,10 +6,9 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
-#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
-#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "support/ChildTestSession.h"
+#include "support/OverlaysOnScreen.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/SharedLog.h"
@@ -34,20 +33,6 @@ namespace {
 constexpr const char* kChildVariable = "DZ_VIEW_MODEL_AREA_CAPTURES";
 constexpr auto say = &ChildTestSession::say;
 constexpr auto waitFor = &ChildTestSession::waitFor;
-
-bool overlaysPresented(AreaSelectionController& controller)
-{
-    if (!controller.isPresenting() || controller.pooledDisplayIDs().empty())
-        return false;
-    for (uint32_t id : controller.pooledDisplayIDs()) {
-        auto* bridge = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(id));
-        if (!bridge || !bridge->window().windowHandle() || !bridge->window().windowHandle()->isExposed())
-            return false;
-        if (controller.keyboardOwnerDisplayID() == id && QGuiApplication::focusWindow() != bridge->window().windowHandle())
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -97,7 +82,7 @@ TEST(ScreenCaptureViewModelAreaChild, RunsTheCapturesItIsGiven)
         int results = 0;
         auto connection = QObject::connect(&model, &ScreenCaptureViewModel::lastCaptureResultChanged, [&] { ++results; });
         model.startAreaCapture(AreaSelectionInteractionMode::manualRegion);
-        const bool presented = waitFor([&] { return overlaysPresented(controller); }, 10000);
+        const bool presented = waitFor([&] { return controller.isPresenting() && overlaysOnScreen(controller, true); }, 10000);
         say(u"READY %1 %2"_s.arg(index).arg(presented ? u"presented"_s : u"late"_s));
         ASSERT_TRUE(waitFor([&] { return results > 0 && !model.isCapturing(); }, 20000))
             << "capture " << index << " never ended; log: " << sharedLogLines().join(u" | "_s).right(6000).toStdString();
