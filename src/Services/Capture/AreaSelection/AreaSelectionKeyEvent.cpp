@@ -25,11 +25,6 @@ constexpr std::array<std::pair<uint32_t, uint32_t>, 50> kEvdevToVirtual{{
     {96, 76},  // keypad Enter
 }};
 
-// Letters a..z in order.
-constexpr std::array<uint32_t, 26> kLetterToVirtual{0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46,
-                                                    45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6};
-// Digits 0..9 in order.
-constexpr std::array<uint32_t, 10> kDigitToVirtual{29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
 
 uint32_t carbonModifiers(Qt::KeyboardModifiers modifiers)
 {
@@ -61,9 +56,9 @@ std::optional<uint32_t> AreaSelectionKeyEvent::virtualKeyCodeForXKeycode(uint32_
 std::optional<uint32_t> AreaSelectionKeyEvent::virtualKeyCodeForQtKey(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return kLetterToVirtual[size_t(qtKey - Qt::Key_A)];
+        return letterKeyCodes[size_t(qtKey - Qt::Key_A)];
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return kDigitToVirtual[size_t(qtKey - Qt::Key_0)];
+        return digitKeyCodes[size_t(qtKey - Qt::Key_0)];
     switch (qtKey) {
     case Qt::Key_Escape: return escapeKeyCode;
     case Qt::Key_Return: return returnKeyCode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -16,6 +17,10 @@ struct AreaSelectionKeyEvent {
     static constexpr uint32_t tabKeyCode = 48;
     static constexpr uint32_t spaceKeyCode = 49;
     static constexpr uint32_t cKeyCode = 8;
+    // The US-layout key codes of the letters a..z and the digits 0..9, in that order.
+    static constexpr std::array<uint32_t, 26> letterKeyCodes{0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46,
+                                                             45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6};
+    static constexpr std::array<uint32_t, 10> digitKeyCodes{29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
 
     static constexpr uint32_t commandModifier = 0x100;
     static constexpr uint32_t shiftModifier = 0x200;

@@ -1,13 +1,10 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Services/Shortcuts/ShortcutConfig.h"
 
 namespace {
-
-// The US-layout positions of the letters a..z.
-constexpr uint32_t kLetterKeyCodes[26] = {0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46,
-                                          45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6};
 
 std::optional<AreaSelectionOverlayShortcut> legacyShortcut(const QVariant& value)
 {
@@ -15,13 +12,13 @@ std::optional<AreaSelectionOverlayShortcut> legacyShortcut(const QVariant& value
         return std::nullopt;
     const QString text = value.toString();
     if (text == u" ")
-        return AreaSelectionOverlayShortcut{49, 0};
+        return AreaSelectionOverlayShortcut{AreaSelectionKeyEvent::spaceKeyCode, 0};
     const QString trimmed = text.trimmed().toLower();
     if (trimmed.isEmpty())
         return std::nullopt;
     const QChar first = trimmed.front();
     if (first >= u'a' && first <= u'z')
-        return AreaSelectionOverlayShortcut{kLetterKeyCodes[first.unicode() - u'a'], 0};
+        return AreaSelectionOverlayShortcut{AreaSelectionKeyEvent::letterKeyCodes[first.unicode() - u'a'], 0};
     return std::nullopt;
 }
 
