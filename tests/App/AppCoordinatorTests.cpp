@@ -98,11 +98,6 @@ std::unique_ptr<AppCoordinator> makeCoordinator(RecordingServices& services)
     return std::make_unique<AppCoordinator>(std::make_unique<AppEnvironment>(nullptr), services);
 }
 
-QStringList without(QStringList steps, const QString& prefix)
-{
-    steps.removeIf([&](const QString& s) { return s.startsWith(prefix); });
-    return steps;
-}
 
 } // namespace
 
@@ -214,8 +209,9 @@ TEST(AppCoordinator, LaunchSyncAndStartupPresentationFollowTheImport)
         EXPECT_EQ(services.steps.contains(u"showOnboarding force=0"_s), !c.configurationAccess) << trace;
         EXPECT_EQ(services.steps.contains(u"pendingCampaign"_s), !c.configurationAccess) << trace;
         EXPECT_EQ(services.steps.contains(QStringLiteral("checkPermission settle=%1").arg(c.onboardingCompleted)), true) << trace;
-        if (c.configurationAccess)
+        if (c.configurationAccess) {
             EXPECT_EQ(services.store.boolValue(u"configuration.accessOnboardingPrompted"_s), true);
+        }
     }
 }
 

@@ -93,8 +93,9 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     controller.setMenuBarIconVisible(true);
     EXPECT_TRUE(controller.isMenuBarIconVisible());
     // Without a tray the program says so once, however often the item comes back.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         EXPECT_EQ(countInLog(u"System tray unavailable"_s), 1);
+    }
 
     EXPECT_FALSE(controller.performMenuAction(u"scrollingCapture"_s));  // the catalogue name is not an action
     const int invoked = countInLog(u"Menu action invoked {action=openHistory}"_s);

@@ -637,8 +637,9 @@ TEST_F(AreaSelectionControllerTest, SessionKeys)
         const auto modeBefore = controller->interactionMode();
         EXPECT_EQ(controller->isSessionKeyEvent(c.event), c.used) << c.name;
         EXPECT_EQ(controller->handleSessionKeyEvent(c.event), c.used) << c.name;
-        if (c.toggles)
+        if (c.toggles) {
             EXPECT_NE(controller->interactionMode(), modeBefore) << c.name;
+        }
         EXPECT_EQ(outcomes.size(), c.ends ? 1u : 0u) << c.name;
         if (c.ends && std::string_view(c.name) == "return with repeat") {
             ASSERT_TRUE(outcomes[0].has_value());

@@ -160,70 +160,79 @@ TEST(AreaSelectionOverlayX11, ADragAndAWindowPickGiveTheirTargetsInEverySpace)
     EXPECT_TRUE(child.finishedCleanly());
 }
 
-TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryState)
+// Every state of a session ends in a cancellation on Escape and on the right button.
+static void cancelFromEveryState(bool compositor)
+{
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    if (compositor) {
+        ASSERT_TRUE(server.startCompositor());
+    }
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setRootBackground(QColor(200, 200, 200));
+    const uint32_t window = fixture.showManaged(QRect(1000, 200, 400, 300), QColor(200, 40, 40), u"Hovered"_s);
+    const QPoint inWindow = fixture.rootGeometry(window).center();
+    XTestInput input(server.displayName());
+    input.move(QPoint(100, 100));
+    // The screen as it looks without the overlay (a compositor paints the root its own way).
+    const QColor screen = input.pixel(QPoint(400, 350));
+    ASSERT_EQ(input.pixel(QPoint(800, 800)), screen);
+
+    const struct {
+        const char* state;
+        const char* session;
+        std::function<void()> enter;
+        std::function<void()> leave;  // after the cancel: let go of what is held
+    } states[] = {
+        {"hover", "region", [&] { input.move(QPoint(300, 300)); input.move(QPoint(320, 310)); }, [] {}},
+        {"selecting", "region", [&] { input.drag(QPoint(200, 200), QPoint(600, 500), 8, false); }, [&] { input.button(1, false); }},
+        {"window picking", "pick", [&] { input.move(inWindow); }, [] {}},
+        {"region mode switched to window picking", "pickRegion", [&] { input.move(QPoint(300, 300)); input.key(kTab); }, [] {}},
+        {"pending window pick", "pickRegion", [&] { input.move(inWindow); input.button(1, true); }, [&] { input.button(1, false); }},
+    };
+    QStringList sessions;
+    for (int cancel = 0; cancel < 2; ++cancel)
+        for (const auto& s : states)
+            sessions << QString::fromLatin1(s.session);
+    ChildTestSession child(server, sessionChild(sessions));
+
+    int index = 0;
+    for (const char* how : {"Escape", "right button"}) {
+        for (const auto& s : states) {
+            EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << s.state;
+            s.enter();
+            if (std::string_view(s.state) == "selecting") {
+                // The overlay dims the screen around the selection and leaves the selection clear,
+                // translucent over a compositor and painted by itself without one.
+                const auto outside = [&] { return input.pixel(QPoint(800, 800)); };
+                const auto inside = [&] { return input.pixel(QPoint(400, 350)); };
+                EXPECT_TRUE(X11WindowFixture::waitUntil([&] {
+                    return inside() == screen && std::abs(outside().red() - screen.red() * 0.6) <= 3;
+                })) << "outside " << outside().name().toStdString() << ", inside " << inside().name().toStdString();
+            }
+            if (std::string_view(how) == "Escape") {
+                input.key(kEscape);
+            } else {
+                input.button(3, true);
+                input.button(3, false);
+            }
+            EXPECT_EQ(child.await(u"RESULT"_s, index), u"cancelled"_s) << how << " in " << s.state;
+            s.leave();
+            ++index;
+        }
+    }
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryStateWithoutACompositor)
 {
     DZ_REQUIRE_X11();
-    for (const bool compositor : {false, true}) {
-        SCOPED_TRACE(compositor ? "with a compositor" : "without a compositor");
-        PrivateXServer server;
-        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-        if (compositor) {
-            ASSERT_TRUE(server.startCompositor());
-        }
-        X11WindowFixture fixture(server.displayName());
-        ASSERT_TRUE(fixture.isConnected());
-        fixture.setRootBackground(QColor(200, 200, 200));
-        const uint32_t window = fixture.showManaged(QRect(1000, 200, 400, 300), QColor(200, 40, 40), u"Hovered"_s);
-        const QPoint inWindow = fixture.rootGeometry(window).center();
-        XTestInput input(server.displayName());
-        input.move(QPoint(100, 100));
-        // The screen as it looks without the overlay (a compositor paints the root its own way).
-        const QColor screen = input.pixel(QPoint(400, 350));
-        ASSERT_EQ(input.pixel(QPoint(800, 800)), screen);
+    cancelFromEveryState(false);
+}
 
-        const struct {
-            const char* state;
-            const char* session;
-            std::function<void()> enter;
-            std::function<void()> leave;  // after the cancel: let go of what is held
-        } states[] = {
-            {"hover", "region", [&] { input.move(QPoint(300, 300)); input.move(QPoint(320, 310)); }, [] {}},
-            {"selecting", "region", [&] { input.drag(QPoint(200, 200), QPoint(600, 500), 8, false); }, [&] { input.button(1, false); }},
-            {"window picking", "pick", [&] { input.move(inWindow); }, [] {}},
-            {"region mode switched to window picking", "pickRegion", [&] { input.move(QPoint(300, 300)); input.key(kTab); }, [] {}},
-            {"pending window pick", "pickRegion", [&] { input.move(inWindow); input.button(1, true); }, [&] { input.button(1, false); }},
-        };
-        QStringList sessions;
-        for (int cancel = 0; cancel < 2; ++cancel)
-            for (const auto& s : states)
-                sessions << QString::fromLatin1(s.session);
-        ChildTestSession child(server, sessionChild(sessions));
-
-        int index = 0;
-        for (const char* how : {"Escape", "right button"}) {
-            for (const auto& s : states) {
-                EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << s.state;
-                s.enter();
-                if (std::string_view(s.state) == "selecting") {
-                    // The overlay dims the screen around the selection and leaves the selection clear,
-                    // translucent over a compositor and painted by itself without one.
-                    const auto outside = [&] { return input.pixel(QPoint(800, 800)); };
-                    const auto inside = [&] { return input.pixel(QPoint(400, 350)); };
-                    EXPECT_TRUE(X11WindowFixture::waitUntil([&] {
-                        return inside() == screen && std::abs(outside().red() - screen.red() * 0.6) <= 3;
-                    })) << "outside " << outside().name().toStdString() << ", inside " << inside().name().toStdString();
-                }
-                if (std::string_view(how) == "Escape") {
-                    input.key(kEscape);
-                } else {
-                    input.button(3, true);
-                    input.button(3, false);
-                }
-                EXPECT_EQ(child.await(u"RESULT"_s, index), u"cancelled"_s) << how << " in " << s.state;
-                s.leave();
-                ++index;
-            }
-        }
-        EXPECT_TRUE(child.finishedCleanly());
-    }
+TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryStateWithACompositor)
+{
+    DZ_REQUIRE_X11();
+    cancelFromEveryState(true);
 }
