@@ -104,7 +104,7 @@ struct ScreenCaptureViewModelDependencies {
     std::function<uint32_t()> activeDisplayID;
     // The front application at capture time; empty: the engine's active window.
     std::function<CaptureContext()> frontmostContext;
-    // The context of a picked window's application.
+    // The context of a picked window's application; empty: by the engine's window list.
     std::function<CaptureContext(std::optional<int32_t> pid, std::optional<QString> windowTitle)> contextForPID;
     // Runs the pixel work of a crop off the GUI thread; empty: Qt's global thread pool.
     std::function<void(std::function<void()>)> runInBackground;
