@@ -80,6 +80,16 @@ constexpr ShortcutConfig factoryShortcut(GlobalShortcutKind kind)
 {
     return kGlobalShortcutKinds[static_cast<std::size_t>(kind)].factoryShortcut;
 }
+// The controls of a running recording: registered only while a session is under way.
+inline constexpr std::array kRecordingControlKinds{GlobalShortcutKind::pauseResumeRecording, GlobalShortcutKind::togglePenRecording,
+                                                   GlobalShortcutKind::restartRecording, GlobalShortcutKind::deleteRecording};
+constexpr bool isRecordingControl(GlobalShortcutKind kind)
+{
+    for (const GlobalShortcutKind control : kRecordingControlKinds)
+        if (control == kind)
+            return true;
+    return false;
+}
 // The kind's name in menus and settings.
 QString displayName(GlobalShortcutKind kind);
 // The kinds whose shortcuts can collide with the system's own screenshot shortcuts.

@@ -52,12 +52,6 @@ constexpr std::array<uint32_t, kGlobalShortcutKinds.size()> kKindHotkeyIDs{
 
 constexpr ShortcutConfig kControlShiftA{0, ShortcutConfig::controlMask | ShortcutConfig::shiftMask};
 
-bool isRecordingSessionKind(GlobalShortcutKind kind)
-{
-    return kind == GlobalShortcutKind::pauseResumeRecording || kind == GlobalShortcutKind::togglePenRecording
-        || kind == GlobalShortcutKind::restartRecording || kind == GlobalShortcutKind::deleteRecording;
-}
-
 }  // namespace
 
 KeyboardShortcutManager::KeyboardShortcutManager(UserDefaults& defaults, HotKeyRegistrar& registrar, DiagnosticLogger& logger,
@@ -163,7 +157,7 @@ bool KeyboardShortcutManager::sessionActive() const
 
 bool KeyboardShortcutManager::shouldRegisterNow(GlobalShortcutKind kind) const
 {
-    return !isRecordingSessionKind(kind) || sessionActive();
+    return !isRecordingControl(kind) || sessionActive();
 }
 
 bool KeyboardShortcutManager::shouldRegisterShortcuts() const
@@ -346,7 +340,7 @@ void KeyboardShortcutManager::logRegistrationAudit()
             item += u"=cleared"_s;
         else {
             item += u'=' + config.displayString();
-            if (isRecordingSessionKind(info.kind) && !sessionActive())
+            if (isRecordingControl(info.kind) && !sessionActive())
                 item += u"[session-gated]"_s;
             else if (config.modifiers & ShortcutConfig::fnMask)
                 item += u"[fn-monitor]"_s;

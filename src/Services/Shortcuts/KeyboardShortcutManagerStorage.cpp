@@ -11,16 +11,6 @@ namespace {
 
 using K = GlobalShortcutKind;
 
-constexpr K kRecordingControls[] = {K::pauseResumeRecording, K::togglePenRecording, K::restartRecording, K::deleteRecording};
-
-bool isRecordingControl(K kind)
-{
-    for (const K control : kRecordingControls)
-        if (control == kind)
-            return true;
-    return false;
-}
-
 QString keyOf(K kind)
 {
     return storageKey(kind).toString();
@@ -87,16 +77,13 @@ std::set<GlobalShortcutKind> KeyboardShortcutManager::disabledShortcutSet(const 
 
 void KeyboardShortcutManager::loadShortcuts()
 {
-    for (const K kind : {K::fullscreen, K::area, K::repeatArea, K::areaAnnotate, K::scrollingCapture, K::recording,
-                         K::pauseResumeRecording, K::togglePenRecording, K::restartRecording, K::deleteRecording,
-                         K::annotate, K::videoEditor, K::cloudUploads, K::uploadClipboardToCloud, K::shortcutList, K::ocr,
-                         K::smartElement, K::objectCutout, K::history, K::activeWindow}) {
-        const auto data = m_defaults.data(keyOf(kind));
+    for (const auto& info : kGlobalShortcutKinds) {
+        const auto data = m_defaults.data(keyOf(info.kind));
         if (!data)
             continue;
-        m_storedAtLoad.insert(kind);
+        m_storedAtLoad.insert(info.kind);
         if (const auto config = ShortcutConfig::fromJson(*data))
-            m_shortcuts[index(kind)] = *config;
+            m_shortcuts[index(info.kind)] = *config;
     }
 }
 
@@ -131,7 +118,7 @@ void KeyboardShortcutManager::seedDefaultClearedShortcutsOnFirstLaunchIfNeeded()
     // By what was stored before this start: a legacy correction saves every kind, which must not
     // count as the user having recorded a recording control.
     bool added = false;
-    for (const K kind : kRecordingControls) {
+    for (const K kind : kRecordingControlKinds) {
         if (m_storedAtLoad.contains(kind) || isCleared(kind))
             continue;
         m_cleared.insert(kind);
