@@ -140,7 +140,7 @@ void addFileURLs(QMimeData& data, const QList<QUrl>& urls)
 
 struct ImageFileContents {
     QImage image;        // null when the file does not decode
-    QByteArray tiff;     // of the decoded image
+    QByteArray tiff;     // of the decoded image; empty when there is none
     std::optional<QByteArray> bytes;  // the file's own bytes
     std::optional<QString> type;      // the MIME type of its extension
 };
@@ -159,14 +159,14 @@ ImageFileContents readImageFile(const QString& path)
 }
 
 // The one image item: the file URL, then the encoded bytes under their type and the TIFF.
-void writeSingleImageItem(const QUrl& fileUrl, const QImage& image, const QByteArray& tiff,
-                          const std::optional<QByteArray>& encoded, const std::optional<QString>& encodedType)
+void writeSingleImageItem(const QUrl& fileUrl, const QByteArray& tiff, const std::optional<QByteArray>& encoded,
+                          const std::optional<QString>& encodedType)
 {
     auto* data = new QMimeData;
     addFileURLs(*data, {fileUrl});
     if (encoded && encodedType)
         data->setData(*encodedType, *encoded);
-    if (!image.isNull() && !tiff.isEmpty())
+    if (!tiff.isEmpty())
         data->setData(kTiff, tiff);
     const bool written = writeToClipboard(data);
     if (written) {
@@ -182,7 +182,7 @@ void writeSingleImageItem(const QUrl& fileUrl, const QImage& image, const QByteA
 
 void writeImageFileContents(const QUrl& fileUrl, const ImageFileContents& contents)
 {
-    writeSingleImageItem(fileUrl, contents.image, contents.tiff, contents.bytes, contents.type);
+    writeSingleImageItem(fileUrl, contents.tiff, contents.bytes, contents.type);
     if (contents.image.isNull()) {
         qCCritical(lcClipboard, "ClipboardHelper: could not decode image, file/data-only clipboard for %s",
                    qUtf8Printable(fileName(fileUrl)));
@@ -271,7 +271,7 @@ void ClipboardHelper::copyImage(const QImage& image, std::optional<ImageFormat> 
         return;
     }
     const QUrl fileUrl = QUrl::fromLocalFile(*written);
-    writeSingleImageItem(fileUrl, image, TiffEncoder::encode(image, 72.0 * std::max(image.devicePixelRatio(), 1.0)), encoded,
+    writeSingleImageItem(fileUrl, TiffEncoder::encode(image, 72.0 * std::max(image.devicePixelRatio(), 1.0)), encoded,
                          pasteboardImageType(extension));
     qCInfo(lcClipboard, "Clipboard: copied rendered image as %s via temp file", qUtf8Printable(extension));
     ClipboardTempFiles::adopt(*written);

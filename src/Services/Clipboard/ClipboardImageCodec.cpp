@@ -64,8 +64,7 @@ std::optional<QByteArray> ClipboardImageCodec::encodeTagged(const QImage& image,
     QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
     if (jpeg)
         writer.setQuality(90);
-    const QImage& source = image;
-    if (!writer.write(source))
+    if (!writer.write(image))
         return std::nullopt;
     return bytes;
 }
