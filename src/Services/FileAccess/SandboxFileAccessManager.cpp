@@ -23,6 +23,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFileAccess, "dezavovuru.SandboxFileAccess")
 
+using FilePaths::liesInside;
 using FilePaths::resolvingSymlinks;
 using FilePaths::standardized;
 
@@ -314,7 +315,7 @@ QString SandboxFileAccessManager::resolveURLForScopedAccess(const QString& path)
         return path;
     const QString target = resolvingSymlinks(path);
     const QString exportPath = resolvingSymlinks(*folder);
-    if (target == exportPath || target.startsWith(exportPath + u'/'))
+    if (target == exportPath || liesInside(target, exportPath))
         return *folder;
     return path;
 }
