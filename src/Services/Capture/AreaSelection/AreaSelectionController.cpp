@@ -385,22 +385,29 @@ void AreaSelectionController::cancelSelection()
         d.resumeQuickAccess();
     logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area selection cancelled"_s,
                  {{u"mode"_s, toRaw(m_selectionMode)}});
+    finishSession(true, std::nullopt, [] { return std::unexpected(CaptureError::cancelled()); });
+}
+
+void AreaSelectionController::finishSession(bool hideWindows, std::optional<QRectF> rect,
+                                            const std::function<AreaSelectionOutcome()>& outcome)
+{
     clearManualSelectionTracking(false);
     removeEscapeMonitors();
     cancelWindowSelectionTask();
     resetPooledWindows();
-    hidePooledWindows();
+    if (hideWindows)
+        hidePooledWindows();
 
     const SelectionMode mode = m_selectionMode;
     auto completion = std::exchange(m_completion, {});
     auto completionWithMode = std::exchange(m_completionWithMode, {});
     auto completionWithResult = std::exchange(m_completionWithResult, {});
     if (completion)
-        completion(std::nullopt);
+        completion(rect);
     if (completionWithMode)
-        completionWithMode(std::nullopt, mode);
+        completionWithMode(rect, mode);
     if (completionWithResult)
-        completionWithResult(std::unexpected(CaptureError::cancelled()));
+        completionWithResult(outcome());
 
     resetCallbacks();
     forceCursorReset();

@@ -196,6 +196,10 @@ private:
     void removeEscapeMonitors();
     void resetCallbacks();
     void forceCursorReset();
+    // Ends the running session: stops its input, resets the pooled windows (hiding them when
+    // asked), hands `rect` and the outcome made by `outcome` to the session's callbacks, then
+    // clears the session.
+    void finishSession(bool hideWindows, std::optional<QRectF> rect, const std::function<AreaSelectionOutcome()>& outcome);
     void startLivePassthroughInputIfNeeded();
     void stopLivePassthroughInput();
     bool livePassthroughShowsDim() const;

@@ -111,36 +111,15 @@ void AreaSelectionController::completeSelection(const AreaSelectionTarget& targe
                   {u"displayID"_s, primary ? QString::number(*primary) : u"unknown"_s},
                   {u"target"_s, target.isWindow() ? u"window"_s : u"region"_s}});
 
-    clearManualSelectionTracking(false);
-    removeEscapeMonitors();
-    cancelWindowSelectionTask();
-    resetPooledWindows();
-    if (m_dismissesAfterSelection)
-        hidePooledWindows();
-
-    const SelectionMode mode = m_selectionMode;
-    auto completion = std::exchange(m_completion, {});
-    auto completionWithMode = std::exchange(m_completionWithMode, {});
-    auto completionWithResult = std::exchange(m_completionWithResult, {});
-    if (completion)
-        completion(rect);
-    if (completionWithMode)
-        completionWithMode(rect, mode);
-    if (completionWithResult) {
-        if (primary) {
-            completionWithResult(AreaSelectionResult(target, *primary, mode, displays));
-        } else {
-            // A selection on no display cannot be captured: say so instead of passing it off as
-            // a cancellation.
-            logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
-                         u"Area selection completed without a display"_s, {{u"rect"_s, AreaSelectionGeometry::rectDescription(rect)}});
-            completionWithResult(std::unexpected(CaptureError::noDisplayFound()));
-        }
-    }
-
-    resetCallbacks();
-    m_dismissesAfterSelection = true;
-    forceCursorReset();
+    finishSession(m_dismissesAfterSelection, rect, [&, mode = m_selectionMode]() -> AreaSelectionOutcome {
+        if (primary)
+            return AreaSelectionResult(target, *primary, mode, displays);
+        // A selection on no display cannot be captured: say so instead of passing it off as a
+        // cancellation.
+        logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                     u"Area selection completed without a display"_s, {{u"rect"_s, AreaSelectionGeometry::rectDescription(rect)}});
+        return std::unexpected(CaptureError::noDisplayFound());
+    });
 }
 
 // --- Backdrops during a session ---------------------------------------------------------------
