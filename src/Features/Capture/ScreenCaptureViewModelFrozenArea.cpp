@@ -4,6 +4,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "Features/Preferences/CaptureType.h"
+#include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -16,16 +17,6 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A size as whole points, "640x480".
-QString sizeText(const QRectF& rect)
-{
-    return u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()));
-}
-
-}  // namespace
 
 void ScreenCaptureViewModel::startFrozenAreaSelection(const FrozenSessionPtr& frozenSession, const QString& saveDirectory,
                                                       ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
@@ -168,7 +159,7 @@ void ScreenCaptureViewModel::runFrozenAreaCapture(const AreaSelectionResult& sel
 
     if (const std::optional<WindowCaptureTarget> window = selection.target.window()) {
         m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Application mode target selected"_s,
-                      {{u"windowID"_s, window->windowID}, {u"rect"_s, sizeText(window->frame)}});
+                      {{u"windowID"_s, window->windowID}, {u"rect"_s, AreaSelectionGeometry::sizeDescription(window->frame)}});
         m_captureManager->captureWindow(*window, folder, std::nullopt, format, switches, prefetchedContentTask, std::nullopt,
                                         context, finish);
         return;
@@ -176,7 +167,7 @@ void ScreenCaptureViewModel::runFrozenAreaCapture(const AreaSelectionResult& sel
 
     const QRectF rect = selection.rect();
     m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area selected from frozen snapshot"_s,
-                  {{u"rect"_s, sizeText(rect)}});
+                  {{u"rect"_s, AreaSelectionGeometry::sizeDescription(rect)}});
 
     if (!selection.spansMultipleDisplays() && !frozenSession->containsSnapshot(selection.displayID)) {
         if (m_lazyAreaSnapshotFailedDisplayIDs.contains(selection.displayID)) {

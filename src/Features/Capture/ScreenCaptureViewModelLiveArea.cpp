@@ -4,6 +4,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "Features/Preferences/CaptureType.h"
+#include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -14,15 +15,6 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString sizeText(const QRectF& rect)
-{
-    return u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()));
-}
-
-}  // namespace
 
 void ScreenCaptureViewModel::startLiveAreaSelection(const QString& saveDirectory, ShareableContentTask prefetchedContentTask,
                                                     const CaptureSwitches& switches,
@@ -152,7 +144,7 @@ void ScreenCaptureViewModel::captureLiveRectFresh(const AreaSelectionResult& sel
                                                   const CaptureContext& selectionContext, std::function<void(CaptureResult)> done)
 {
     m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area captured live"_s,
-                  {{u"rect"_s, sizeText(selection.rect())}});
+                  {{u"rect"_s, AreaSelectionGeometry::sizeDescription(selection.rect())}});
     m_captureManager->captureArea(selection.rect(), saveDirectory, std::nullopt, resolvedFormat(), switches, prefetchedContentTask,
                                   selectionContext, std::move(done));
 }
@@ -196,7 +188,7 @@ void ScreenCaptureViewModel::captureLiveRectFromSnapshots(const AreaSelectionRes
                               if (self)
                                   self->m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
                                                       u"Area captured from mouse-up fast snapshot"_s,
-                                                      {{u"rect"_s, sizeText(selection.rect())},
+                                                      {{u"rect"_s, AreaSelectionGeometry::sizeDescription(selection.rect())},
                                                        {u"spanMultiple"_s, composite},
                                                        {u"cropSaveMs"_s, started->elapsed()}});
                               done(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));

@@ -10,6 +10,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
+#include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
@@ -193,7 +194,7 @@ void ScreenCaptureViewModel::startRecordingFlow(const QRectF& selectedScreenRect
         return;
     }
     logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording flow started from selection"_s,
-                 {{u"rect"_s, u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()))},
+                 {{u"rect"_s, AreaSelectionGeometry::sizeDescription(rect)},
                   {u"origin"_s, u"%1,%2"_s.arg(qint64(rect.x())).arg(qint64(rect.y()))}});
     const std::shared_ptr<HiddenWindowSession> hidden = hideVisibleNormalWindowsIfNeeded(shouldHideOwnWindowsForRecordingToolbarFlow());
     coordinator.showToolbar(rect, RecordingCaptureMode::area, std::nullopt, [hidden] { hidden->restore(); });

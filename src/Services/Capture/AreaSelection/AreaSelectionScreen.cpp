@@ -48,6 +48,11 @@ QString rectDescription(const QRectF& rect)
     return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+QString sizeDescription(const QRectF& rect)
+{
+    return QStringLiteral("%1x%2").arg(qint64(rect.width())).arg(qint64(rect.height()));
+}
+
 QRectF rectFromCorners(const QPointF& a, const QPointF& b)
 {
     return QRectF(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));

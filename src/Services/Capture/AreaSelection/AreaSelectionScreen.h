@@ -37,6 +37,8 @@ std::optional<uint32_t> primaryDisplayID(const std::vector<AreaSelectionScreen>&
                                          std::optional<uint32_t> fallback);
 // A rectangle as log details show it: {{x, y}, {width, height}}.
 QString rectDescription(const QRectF& rect);
+// A rectangle's size in whole points as log details show it: 640x480.
+QString sizeDescription(const QRectF& rect);
 // The rectangle spanned by two corners (no rounding).
 QRectF rectFromCorners(const QPointF& a, const QPointF& b);
 
