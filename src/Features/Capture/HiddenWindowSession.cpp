@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -95,9 +93,8 @@ HiddenWindowSession::HiddenWindowSession(const QList<QWidget*>& windows, QWidget
                                          bool shouldReactivateApp, OwnWindowOperations operations, DiagnosticLogger* logger)
     : m_shouldReactivateApp(shouldReactivateApp), m_operations(std::move(operations)), m_logger(logger)
 {
-    int index = 0;
     for (QWidget* w : windows)
-        m_entries.push_back({QPointer<QWidget>(w), windowNumber(w), index++});
+        m_entries.push_back({QPointer<QWidget>(w), windowNumber(w)});
     if (keyWindow)
         m_keyWindowNumber = windowNumber(keyWindow);
     if (mainWindow)
@@ -160,13 +157,10 @@ void HiddenWindowSession::restore()
     if (live.empty())
         return;
 
-    std::vector<Entry> byOrder = live;
-    std::ranges::stable_sort(byOrder, {}, &Entry::orderIndex);
-    for (const Entry& e : byOrder)
+    for (const Entry& e : live)
         if (!e.window->isVisible())
             m_operations.orderFront(e.window);
 
-    QWidget* key = nullptr;
     auto firstWithNumber = [&](std::optional<uintptr_t> number) -> QWidget* {
         if (!number)
             return nullptr;
@@ -175,7 +169,7 @@ void HiddenWindowSession::restore()
                 return e.window;
         return nullptr;
     };
-    key = firstWithNumber(m_keyWindowNumber);
+    QWidget* key = firstWithNumber(m_keyWindowNumber);
     if (!key)
         key = firstWithNumber(m_mainWindowNumber);
     if (!key)

@@ -71,9 +71,9 @@ private:
     struct Entry {
         QPointer<QWidget> window;
         uintptr_t windowNumber = 0;
-        int orderIndex = 0;
     };
 
+    // In the order the windows were taken, which is the order they come back in.
     std::vector<Entry> m_entries;
     std::optional<uintptr_t> m_keyWindowNumber;
     std::optional<uintptr_t> m_mainWindowNumber;
