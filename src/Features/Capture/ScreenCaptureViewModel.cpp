@@ -14,7 +14,6 @@
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Localization/L10n.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -168,11 +167,7 @@ bool boolSetting(const UserDefaults& defaults, const QString& key)
 ImageFormat ScreenCaptureViewModel::resolvedFormat() const
 {
     const QString raw = m_defaults->string(u"dadevoviza.format"_s).value_or(QString());
-    if (raw == u"jpeg")
-        return ImageFormat::jpeg(0.9);
-    if (raw == u"webp")
-        return ImageFormat::webp();
-    return ImageFormat::png();
+    return imageFormat(imageFormatOptionFromRaw(raw).value_or(ImageFormatOption::png));
 }
 
 bool ScreenCaptureViewModel::showsCursorInDadevovizas() const { return boolSetting(*m_defaults, u"dadevoviza.showCursor"_s); }
