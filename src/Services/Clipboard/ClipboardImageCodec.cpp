@@ -35,7 +35,10 @@ QImage ClipboardImageCodec::decode(const QByteArray& bytes)
     return decoded;
 }
 
-QImage ClipboardImageCodec::withScaleResolution(const QImage& image)
+namespace {
+
+// A copy whose dots per metre stand for 72 × its device pixel ratio (at least 1) DPI.
+QImage withScaleResolution(const QImage& image)
 {
     QImage tagged = image;
     const double scale = image.devicePixelRatio() > 1 ? image.devicePixelRatio() : 1.0;
@@ -44,6 +47,8 @@ QImage ClipboardImageCodec::withScaleResolution(const QImage& image)
     tagged.setDotsPerMeterY(dpm);
     return tagged;
 }
+
+} // namespace
 
 std::optional<QByteArray> ClipboardImageCodec::encode(const QImage& image, const QString& extension)
 {

@@ -18,6 +18,4 @@ public:
     static std::optional<QByteArray> encode(const QImage& image, const QString& extension);
     // The same with the image's own resolution left as it is.
     static std::optional<QByteArray> encodeTagged(const QImage& image, const QString& extension);
-    // A copy whose dots per metre stand for 72 × its device pixel ratio (at least 1) DPI.
-    static QImage withScaleResolution(const QImage& image);
 };
