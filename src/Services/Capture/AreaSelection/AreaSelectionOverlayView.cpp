@@ -337,7 +337,6 @@ void AreaSelectionOverlayView::placeBubble(AreaSelectionOverlayLayers& l, const 
 
 void AreaSelectionOverlayView::updateSizeIndicator(const QRectF& rect, const std::optional<QSizeF>& measuredSize)
 {
-    updateTextLayerScales();
     const QString text = Geo::sizeText(measuredSize.value_or(rect.size()));
     changeLayers([&](AreaSelectionOverlayLayers& l) { placeBubble(l, text, m_currentMousePosition); });
 }
@@ -349,7 +348,6 @@ void AreaSelectionOverlayView::updateCoordinateIndicator(const QPointF& p)
         hideSizeIndicator();
         return;
     }
-    updateTextLayerScales();
     const QString text = Geo::coordinateText(p, height());
     changeLayers([&](AreaSelectionOverlayLayers& l) { placeBubble(l, text, p); });
 }
@@ -368,11 +366,6 @@ void AreaSelectionOverlayView::updateCrosshairLayers()
         hideSizeIndicator();
 }
 
-void AreaSelectionOverlayView::updateTextLayerScales()
-{
-    // Text is drawn at the widget's device pixel ratio by QPainter; nothing to keep in step.
-}
-
 void AreaSelectionOverlayView::updateModeHint()
 {
     std::optional<AreaSelectionOverlayShortcutHint> shortcut;
@@ -389,7 +382,6 @@ void AreaSelectionOverlayView::updateModeHint()
         : L10n::ScreenCapture::applicationModeHint(shortcut->displayString);
     const QFontMetricsF metrics(m_overlayFont);
     const QSizeF textSize(std::ceil(metrics.horizontalAdvance(text)), std::ceil(metrics.height()));
-    updateTextLayerScales();
     changeLayers([&](AreaSelectionOverlayLayers& l) {
         l.modeHintBackgroundFrame = Geo::modeHintBackgroundRect(textSize, viewBounds());
         l.modeHintTextFrame = Geo::modeHintTextRect(textSize, l.modeHintBackgroundFrame);

@@ -81,7 +81,6 @@ public:
     void updateModeHint();
     void updateDimLayerMask(const QRectF& viewRect);
     void updateMagnifier(const QPointF& viewPoint);
-    void updateTextLayerScales();
     void updateCursorProxy();
 
     // Window and element hover (view points).
