@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
+#include "Services/FileAccess/FilePaths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -153,18 +154,16 @@ QString resolveBaseName(const std::optional<QString>& customName, CaptureOutputK
 
 bool isInside(const QString& path, const QString& folder)
 {
-    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString base = FilePaths::standardized(folder);
     const QString target = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
-    if (target == base)
-        return true;
-    return target.startsWith(base == u"/"_s ? base : base + u'/');
+    return target == base || FilePaths::liesInside(target, base);
 }
 
 QString makeUniqueFileURL(const QString& folder, const QString& baseName, const QString& fileExtension)
 {
     QString base = baseName;
     if (base.isEmpty() || QDir::isAbsolutePath(base) || !isInside(base + u'.' + fileExtension, folder)
-        || QDir::cleanPath(QDir(folder).absoluteFilePath(base)) == QDir::cleanPath(QDir(folder).absolutePath())) {
+        || QDir::cleanPath(QDir(folder).absoluteFilePath(base)) == FilePaths::standardized(folder)) {
         base = sanitizeBaseName(base);
         if (base.isEmpty())
             base = u"_"_s;
