@@ -207,8 +207,9 @@ std::optional<QString> TempCaptureManager::relativeTempPath(const QString& path)
 
 void TempCaptureManager::deleteTempFile(const QString& path) const
 {
-    // The folder itself holds every temporary capture: it is never deleted as one of them.
-    if (!isTempFile(path) || !relativeTempPath(path))
+    // Only what lies below the folder: the folder itself holds every temporary capture and is
+    // never deleted as one of them.
+    if (!relativeTempPath(path))
         return;
     const QString target = standardized(path);
     std::error_code ec;
