@@ -177,6 +177,8 @@ private:
     void repaintChanged(const AreaSelectionOverlayLayers& before);
     void applyActiveCursor();
     void applyScroll(double delta, bool precise);
+    // Hands a pass-through pointer sample on this view's screen to a primary-button handler.
+    void forwardLivePassthroughPointer(const QPointF& screenPoint, void (AreaSelectionOverlayView::*handler)(const QPointF&));
     QPointF viewPointFromWidget(const QPointF& widgetPoint) const;
     QPointF screenPointFromView(const QPointF& viewPoint) const;
     std::optional<QPointF> windowOrigin() const;

@@ -336,44 +336,35 @@ void AreaSelectionOverlayView::setLivePassthroughDimHidden(bool hidden)
     changeLayers([&](AreaSelectionOverlayLayers& l) { l.dimHidden = hidden; });
 }
 
-void AreaSelectionOverlayView::handleLivePassthroughMouseDown(const QPointF& screenPoint)
+void AreaSelectionOverlayView::forwardLivePassthroughPointer(const QPointF& screenPoint,
+                                                             void (AreaSelectionOverlayView::*handler)(const QPointF&))
 {
     if (!m_isLivePassthroughInput)
         return;
     if (const std::optional<QPointF> p = localPoint(screenPoint)) {
         m_hasLivePassthroughPointerPosition = true;
-        handlePrimaryMouseDown(*p);
+        (this->*handler)(*p);
     }
+}
+
+void AreaSelectionOverlayView::handleLivePassthroughMouseDown(const QPointF& screenPoint)
+{
+    forwardLivePassthroughPointer(screenPoint, &AreaSelectionOverlayView::handlePrimaryMouseDown);
 }
 
 void AreaSelectionOverlayView::handleLivePassthroughMouseDragged(const QPointF& screenPoint)
 {
-    if (!m_isLivePassthroughInput)
-        return;
-    if (const std::optional<QPointF> p = localPoint(screenPoint)) {
-        m_hasLivePassthroughPointerPosition = true;
-        handlePrimaryMouseDragged(*p);
-    }
+    forwardLivePassthroughPointer(screenPoint, &AreaSelectionOverlayView::handlePrimaryMouseDragged);
 }
 
 void AreaSelectionOverlayView::handleLivePassthroughMouseUp(const QPointF& screenPoint)
 {
-    if (!m_isLivePassthroughInput)
-        return;
-    if (const std::optional<QPointF> p = localPoint(screenPoint)) {
-        m_hasLivePassthroughPointerPosition = true;
-        handlePrimaryMouseUp(*p);
-    }
+    forwardLivePassthroughPointer(screenPoint, &AreaSelectionOverlayView::handlePrimaryMouseUp);
 }
 
 void AreaSelectionOverlayView::handleLivePassthroughMouseMoved(const QPointF& screenPoint)
 {
-    if (!m_isLivePassthroughInput)
-        return;
-    if (const std::optional<QPointF> p = localPoint(screenPoint)) {
-        m_hasLivePassthroughPointerPosition = true;
-        handlePrimaryMouseMoved(*p);
-    }
+    forwardLivePassthroughPointer(screenPoint, &AreaSelectionOverlayView::handlePrimaryMouseMoved);
 }
 
 void AreaSelectionOverlayView::handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown)
