@@ -197,31 +197,38 @@ void ScreenCaptureViewModel::afterWindowsSettled(const std::shared_ptr<HiddenWin
         QTimer::singleShot(0, qApp, std::move(work));
         return;
     }
-    std::function<bool(uintptr_t)> onScreen = m_dependencies.isWindowOnScreen;
-    if (!onScreen) {
+    // Whether any of the windows still shows; the window list is read once per check.
+    std::function<bool(const std::vector<uintptr_t>&)> anyOnScreen;
+    if (std::function<bool(uintptr_t)> onScreen = m_dependencies.isWindowOnScreen) {
+        anyOnScreen = [onScreen = std::move(onScreen)](const std::vector<uintptr_t>& numbers) {
+            return std::ranges::any_of(numbers, [&](uintptr_t n) { return n != 0 && onScreen(n); });
+        };
+    } else {
         std::shared_ptr<WindowList> windows = m_captureManager->services().windows;
-        onScreen = [windows](uintptr_t number) {
+        anyOnScreen = [windows](const std::vector<uintptr_t>& numbers) {
             if (!windows)
                 return false;
             const auto list = windows->windows(WindowListOptions{});
-            return std::ranges::any_of(list, [&](const WindowInfo& w) { return w.isOnScreen && w.windowId == number; });
+            return std::ranges::any_of(numbers, [&](uintptr_t n) {
+                return n != 0 && std::ranges::any_of(list, [&](const WindowInfo& w) { return w.isOnScreen && w.windowId == n; });
+            });
         };
     }
     // The display server withdraws the windows on its own time: poll until none of them shows,
     // for at most half a second.
     struct Poll {
         std::vector<uintptr_t> numbers;
-        std::function<bool(uintptr_t)> onScreen;
+        std::function<bool(const std::vector<uintptr_t>&)> anyOnScreen;
         std::function<void()> work;
         QElapsedTimer elapsed;
     };
-    auto poll = std::make_shared<Poll>(Poll{session->windowNumbers(), std::move(onScreen), std::move(work), {}});
+    auto poll = std::make_shared<Poll>(Poll{session->windowNumbers(), std::move(anyOnScreen), std::move(work), {}});
     const int delayMs = int(std::chrono::ceil<std::chrono::milliseconds>(delay).count());
     QTimer::singleShot(delayMs, qApp, [poll] {
         poll->elapsed.start();
         auto step = std::make_shared<std::function<void()>>();
         *step = [poll, weakStep = std::weak_ptr<std::function<void()>>(step)] {
-            const bool shown = std::ranges::any_of(poll->numbers, [&](uintptr_t n) { return n != 0 && poll->onScreen(n); });
+            const bool shown = poll->anyOnScreen(poll->numbers);
             if (!shown || poll->elapsed.elapsed() > 500) {
                 auto work = std::move(poll->work);
                 work();
