@@ -1,7 +1,11 @@
 #include "App/MenuBar/MenuBarCustomizationStore.h"
+#include "App/MenuBar/MenuBarIconStyle.h"
+#include "App/MenuBar/MenuBarItemKind.h"
 #include "App/StatusMenuModel.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Styles/SymbolIcon.h"
 
+#include <QIcon>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -156,5 +160,23 @@ TEST(StatusMenuModel, OverlayShortcutTitles)
         ASSERT_NE(it, entries.end());
         EXPECT_EQ(it->title, QString::fromUtf16(c.title));
         EXPECT_EQ(it->keyEquivalent.toString(QKeySequence::PortableText), QString::fromLatin1(c.keys));
+    }
+}
+
+// Each symbol the menu and the icon styles show names an icon of the installed Breeze theme.
+TEST(StatusMenuModel, EverySymbolOfTheMenuHasAThemeIcon)
+{
+    QStringList symbols{u"stop.fill"_s, u"play.fill"_s, u"pause.fill"_s, u"lock.shield"_s, u"gear"_s, u"power"_s};
+    for (const auto& info : kMenuBarItemKinds)
+        symbols << info.systemImage.toString();
+    for (const auto& info : kMenuBarIconStyles) {
+        if (info.symbolName)
+            symbols << info.symbolName->toString();
+    }
+    (void)SymbolIcon::named(u"gear"_s);  // sets up the theme search
+    for (const QString& symbol : symbols) {
+        const std::optional<QString> name = SymbolIcon::themeName(symbol);
+        ASSERT_TRUE(name) << symbol.toStdString();
+        EXPECT_TRUE(QIcon::hasThemeIcon(*name)) << symbol.toStdString() << " -> " << name->toStdString();
     }
 }
