@@ -287,6 +287,21 @@ std::optional<QVariantList> UserDefaults::array(const QString& key) const
     return v.toList();
 }
 
+std::optional<QStringList> UserDefaults::stringArray(const QString& key) const
+{
+    const std::optional<QVariantList> values = array(key);
+    if (!values)
+        return std::nullopt;
+    QStringList strings;
+    strings.reserve(values->size());
+    for (const QVariant& item : *values) {
+        if (item.typeId() != QMetaType::QString)
+            return std::nullopt;
+        strings.append(item.toString());
+    }
+    return strings;
+}
+
 std::optional<QVariantMap> UserDefaults::map(const QString& key) const
 {
     const QVariant v = value(key);

@@ -31,6 +31,8 @@ public:
     std::optional<QString> string(const QString& key) const;
     std::optional<QByteArray> data(const QString& key) const;
     std::optional<QVariantList> array(const QString& key) const;
+    // An array made only of texts; anything else (another kind, a non-text member) is none.
+    std::optional<QStringList> stringArray(const QString& key) const;
     std::optional<QVariantMap> map(const QString& key) const;
 
     // True when the key is stored (registered defaults do not count).

@@ -8,8 +8,8 @@
 
 MenuBarCustomizationStore::MenuBarCustomizationStore(UserDefaults& defaults, QObject* parent)
     : QObject(parent), m_defaults(defaults),
-      m_itemOrder(normalizedOrder(storedStrings(itemOrderKey))),
-      m_hiddenItems(normalizedHiddenItems(storedStrings(hiddenItemsKey))),
+      m_itemOrder(normalizedOrder(defaults.stringArray(itemOrderKey))),
+      m_hiddenItems(normalizedHiddenItems(defaults.stringArray(hiddenItemsKey))),
       m_iconStyle(normalizedIconStyle(defaults.string(iconStyleKey)))
 {
 }
@@ -18,22 +18,6 @@ MenuBarCustomizationStore& MenuBarCustomizationStore::shared()
 {
     static MenuBarCustomizationStore* store = new MenuBarCustomizationStore(UserDefaults::shared());
     return *store;
-}
-
-std::optional<QStringList> MenuBarCustomizationStore::storedStrings(const QString& key) const
-{
-    // Only an array made of texts counts; anything else reads as nothing stored.
-    const std::optional<QVariantList> array = m_defaults.array(key);
-    if (!array)
-        return std::nullopt;
-    QStringList strings;
-    strings.reserve(array->size());
-    for (const QVariant& value : *array) {
-        if (value.metaType().id() != QMetaType::QString)
-            return std::nullopt;
-        strings.append(value.toString());
-    }
-    return strings;
 }
 
 std::vector<MenuBarItemKind> MenuBarCustomizationStore::defaultOrder()

@@ -67,7 +67,6 @@ signals:
 
 private:
     void save();
-    std::optional<QStringList> storedStrings(const QString& key) const;
 
     UserDefaults& m_defaults;
     std::vector<MenuBarItemKind> m_itemOrder;

@@ -16,21 +16,6 @@ QString keyOf(K kind)
     return storageKey(kind).toString();
 }
 
-// An array of texts only; anything else (another kind, an element that is not a text) is nothing.
-std::optional<QStringList> stringArray(const UserDefaults& defaults, QLatin1StringView key)
-{
-    const auto array = defaults.array(key);
-    if (!array)
-        return std::nullopt;
-    QStringList names;
-    for (const QVariant& item : *array) {
-        if (item.typeId() != QMetaType::QString)
-            return std::nullopt;
-        names << item.toString();
-    }
-    return names;
-}
-
 }  // namespace
 
 const std::set<GlobalShortcutKind>& KeyboardShortcutManager::unboundByDefaultKinds()
@@ -89,12 +74,12 @@ void KeyboardShortcutManager::loadShortcuts()
 
 void KeyboardShortcutManager::loadDisabledShortcuts()
 {
-    m_disabled = disabledShortcutSet(stringArray(m_defaults, disabledShortcutsKey));
+    m_disabled = disabledShortcutSet(m_defaults.stringArray(disabledShortcutsKey));
 }
 
 void KeyboardShortcutManager::loadClearedShortcuts()
 {
-    m_cleared = disabledShortcutSet(stringArray(m_defaults, clearedShortcutsKey));
+    m_cleared = disabledShortcutSet(m_defaults.stringArray(clearedShortcutsKey));
 }
 
 void KeyboardShortcutManager::applyLegacyCorrections()
