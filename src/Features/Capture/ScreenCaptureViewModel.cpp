@@ -27,32 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-QStringView toRaw(ImageFormatOption option)
-{
-    for (const auto& info : kImageFormatOptions)
-        if (info.option == option)
-            return info.raw;
-    return u"png";
-}
-
-std::optional<ImageFormatOption> imageFormatOptionFromRaw(QStringView raw)
-{
-    for (const auto& info : kImageFormatOptions)
-        if (info.raw == raw)
-            return info.option;
-    return std::nullopt;
-}
-
-ImageFormat imageFormat(ImageFormatOption option)
-{
-    switch (option) {
-    case ImageFormatOption::jpeg: return ImageFormat::jpeg(0.9);
-    case ImageFormatOption::webp: return ImageFormat::webp();
-    case ImageFormatOption::png: break;
-    }
-    return ImageFormat::png();
-}
-
 ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_dependencies(std::move(dependencies))
 {
@@ -166,8 +140,7 @@ bool boolSetting(const UserDefaults& defaults, const QString& key)
 
 ImageFormat ScreenCaptureViewModel::resolvedFormat() const
 {
-    const QString raw = m_defaults->string(u"dadevoviza.format"_s).value_or(QString());
-    return imageFormat(imageFormatOptionFromRaw(raw).value_or(ImageFormatOption::png));
+    return imageFormatForSetting(m_defaults->string(u"dadevoviza.format"_s));
 }
 
 bool ScreenCaptureViewModel::showsCursorInDadevovizas() const { return boolSetting(*m_defaults, u"dadevoviza.showCursor"_s); }

@@ -9,6 +9,7 @@
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImageFormat.h"
+#include "Services/Capture/ImageFormatOption.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
@@ -42,23 +43,6 @@ class ScreenCaptureManager;
 class TempCaptureManager;
 class UserDefaults;
 class WindowSelectionQueryService;
-
-// The image format setting "dadevoviza.format".
-enum class ImageFormatOption { png, jpeg, webp };
-
-struct ImageFormatOptionInfo {
-    ImageFormatOption option;
-    QStringView raw;
-};
-inline constexpr std::array kImageFormatOptions{
-    ImageFormatOptionInfo{ImageFormatOption::png, u"png"},
-    ImageFormatOptionInfo{ImageFormatOption::jpeg, u"jpeg"},
-    ImageFormatOptionInfo{ImageFormatOption::webp, u"webp"},
-};
-QStringView toRaw(ImageFormatOption option);
-std::optional<ImageFormatOption> imageFormatOptionFromRaw(QStringView raw);  // exact, case-sensitive
-// png → PNG, jpeg → JPEG at quality 0.9, webp → WebP.
-ImageFormat imageFormat(ImageFormatOption option);
 
 // What the area capture needs of the selection overlay: one session at a time, its backdrops and
 // the overlay windows that must stay out of the program's own grabs.

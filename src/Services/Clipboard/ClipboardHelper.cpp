@@ -2,6 +2,7 @@
 
 #include "Services/Clipboard/ClipboardImageCodec.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"
+#include "Services/Capture/ImageFormatOption.h"
 #include "Services/Clipboard/TiffEncoder.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
@@ -213,12 +214,7 @@ struct FileError {
 // The screenshot format setting "dadevoviza.format"; png when absent or unknown.
 ImageFormat currentFormat()
 {
-    const QString raw = UserDefaults::shared().string(u"dadevoviza.format"_s).value_or(QString());
-    if (raw == u"jpeg"_s)
-        return ImageFormat::jpeg(0.9);
-    if (raw == u"webp"_s)
-        return ImageFormat::webp();
-    return ImageFormat::png();
+    return imageFormatForSetting(UserDefaults::shared().string(u"dadevoviza.format"_s));
 }
 
 void writeImageObject(const QImage& image)

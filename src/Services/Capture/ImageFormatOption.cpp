@@ -1,0 +1,32 @@
+#include "Services/Capture/ImageFormatOption.h"
+
+QStringView toRaw(ImageFormatOption option)
+{
+    for (const auto& info : kImageFormatOptions)
+        if (info.option == option)
+            return info.raw;
+    return u"png";
+}
+
+std::optional<ImageFormatOption> imageFormatOptionFromRaw(QStringView raw)
+{
+    for (const auto& info : kImageFormatOptions)
+        if (info.raw == raw)
+            return info.option;
+    return std::nullopt;
+}
+
+ImageFormat imageFormat(ImageFormatOption option)
+{
+    switch (option) {
+    case ImageFormatOption::jpeg: return ImageFormat::jpeg(0.9);
+    case ImageFormatOption::webp: return ImageFormat::webp();
+    case ImageFormatOption::png: break;
+    }
+    return ImageFormat::png();
+}
+
+ImageFormat imageFormatForSetting(const std::optional<QString>& raw)
+{
+    return imageFormat(imageFormatOptionFromRaw(raw.value_or(QString())).value_or(ImageFormatOption::png));
+}
