@@ -1,6 +1,6 @@
 #pragma once
 
-// Metrics, colours and measuring of the toast; shared by the manager and its panel.
+// Metrics, colours and measuring of the toast; shared by the manager and its views.
 
 #include "Common/Components/AppToastManager.h"
 

@@ -1,7 +1,8 @@
 #include "Common/Components/AppToastManager.h"
 
 #include "Common/Components/AppToastLayout.h"
-#include "Common/Components/AppToastPanel.h"
+#include "Common/Components/AppToastView.h"
+#include "Common/Components/AppToastViewModel.h"
 #include "Platform/CompositorStatus.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,7 @@ void AppToastManager::update(const AppToastHandle& handle, const QString& messag
     if (handle.id != m_activePresentationID)
         return;
     const AppToastPosition resolvedPosition = position.value_or(m_activePosition);
-    const AppToastVariant resolvedVariant = variant.value_or(m_panel ? m_panel->presentation().variant : AppToastVariant::regular);
+    const AppToastVariant resolvedVariant = variant.value_or(m_viewModel ? m_viewModel->presentation().variant : AppToastVariant::regular);
     const QString trimmed = message.trimmed();
     if (trimmed.isEmpty())
         return;
@@ -109,14 +110,15 @@ void AppToastManager::present(const QString& message, AppToastStyle style, AppTo
     m_frame = frame;
 
     const AppToastPresentation presentation{message, style, variant, iconMode};
+    AppToastViewModel& viewModel = resolveViewModel(presentation);
     const bool wasVisible = m_panel && m_panel->isVisible();
     // A fade-out still running belongs to an earlier presentation: it must not hide this one.
     if (m_fade)
         m_fade->stop();
 
     if (!m_panel) {
-        m_panel = std::make_unique<AppToastPanel>(m_environment.compositing && m_environment.compositing(), presentation,
-                                                  m_timing.contentChange);
+        m_panel = std::make_unique<AppToastView>(viewModel, m_environment.compositing && m_environment.compositing(),
+                                                 m_timing.contentChange);
     }
     if (wasVisible) {
         if (m_move)
@@ -135,7 +137,7 @@ void AppToastManager::present(const QString& message, AppToastStyle style, AppTo
         m_panel->show();
         m_panel->raise();
     }
-    m_panel->setPresentation(presentation, wasVisible);
+    viewModel.update(presentation, wasVisible);
 
     auto* fade = new QPropertyAnimation(m_panel.get(), "windowOpacity", this);
     fade->setDuration(m_timing.fade);
@@ -151,6 +153,13 @@ void AppToastManager::present(const QString& message, AppToastStyle style, AppTo
             m_dismissTimer->start(static_cast<int>(std::lround(seconds * 1000)));
         }
     }
+}
+
+AppToastViewModel& AppToastManager::resolveViewModel(const AppToastPresentation& presentation)
+{
+    if (!m_viewModel)
+        m_viewModel = std::make_unique<AppToastViewModel>(presentation);
+    return *m_viewModel;
 }
 
 void AppToastManager::dismissIfNeeded(const QUuid& presentationID)

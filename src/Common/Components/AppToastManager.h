@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 
-class AppToastPanel;
+struct AppToastPresentation;
+class AppToastView;
+class AppToastViewModel;
 class QPropertyAnimation;
 class QTimer;
 
@@ -88,10 +90,13 @@ private:
     void cancelDismiss();
     std::optional<ScreenGeometry> targetScreen() const;
     std::optional<QRect> frameForToast(const QString& message, AppToastPosition position, AppToastVariant variant) const;
+    AppToastViewModel& resolveViewModel(const AppToastPresentation& presentation);
 
     Environment m_environment;
     Timing m_timing;
-    std::unique_ptr<AppToastPanel> m_panel;
+    // Created with the first toast, then kept; the view model first, as the view observes it.
+    std::unique_ptr<AppToastViewModel> m_viewModel;
+    std::unique_ptr<AppToastView> m_panel;
     QTimer* m_dismissTimer;
     QUuid m_dismissTarget;
     QUuid m_activePresentationID;

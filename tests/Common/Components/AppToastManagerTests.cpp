@@ -1,7 +1,7 @@
 #include "Common/Components/AppToastManager.h"
 
 #include "Common/Components/AppToastLayout.h"
-#include "Common/Components/AppToastPanel.h"
+#include "Common/Components/AppToastView.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -47,7 +47,7 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
 
 const AppToastPresentation& shownPresentation(const AppToastManager& manager)
 {
-    return static_cast<const AppToastPanel*>(manager.panel())->presentation();
+    return static_cast<const AppToastView*>(manager.panel())->presentation();
 }
 
 bool isFullyShown(const AppToastManager& manager)

@@ -1,7 +1,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Common/Components/AppToastPanel.h"
+#include "Common/Components/AppToastView.h"
 #include "Features/Capture/ShortcutAction.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
@@ -65,7 +65,7 @@ struct DispatchFixture {
 
 QString toastMessage()
 {
-    auto* panel = static_cast<AppToastPanel*>(AppToastManager::shared().panel());
+    auto* panel = static_cast<AppToastView*>(AppToastManager::shared().panel());
     return panel ? panel->presentation().message : QString();
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// The toast's spinning ring for work in progress; private to the toast code.
+
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// A ring of diameter `size`, centred in the widget, that turns once every 0.9 s while the widget
+// is shown. The stroke reaches past the diameter by half its width: give it a little room.
+class AppToastSpinnerView final : public QWidget {
+public:
+    AppToastSpinnerView(QList<QColor> colors, qreal size, QWidget* parent = nullptr);
+
+    const QList<QColor>& colors() const { return m_colors; }
+    qreal size() const { return m_size; }
+    void setColors(QList<QColor> colors);
+    void setSize(qreal size);
+    // Turning: from the moment it is shown until it is hidden.
+    bool isSpinning() const { return m_spinning; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QList<QColor> m_colors;
+    qreal m_size;
+    bool m_spinning = false;
+    qreal m_angle = 0;  // degrees, clockwise
+    QVariantAnimation* m_spin;
+};
