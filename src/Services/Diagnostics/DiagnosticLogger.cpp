@@ -1,6 +1,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Clock.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
@@ -261,6 +262,7 @@ void DiagnosticLogger::startSession()
     info.start = m_clock.now();
     if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty())
         info.applicationVersion = version;
+    info.build = BuildInfo::build();
     info.architecture = QSysInfo::buildCpuArchitecture();
     info.screens = currentScreens();
     info.processId = QCoreApplication::applicationPid();
