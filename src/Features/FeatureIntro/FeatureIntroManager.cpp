@@ -12,5 +12,5 @@ FeatureIntroManager& FeatureIntroManager::shared()
 
 void FeatureIntroManager::showCampaign(const FeatureIntroCampaign&)
 {
-    FeatureAvailability::shared().reportUnavailable(u"Feature introductions"_s, DiagnosticLogCategory::ui);
+    FeatureAvailability::shared().logUnavailableOnce(u"Feature introductions"_s, DiagnosticLogCategory::ui);
 }

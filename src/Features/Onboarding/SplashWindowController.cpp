@@ -14,7 +14,8 @@ SplashWindowController& SplashWindowController::shared()
 
 void SplashWindowController::showWindow(bool, SplashScreen, const QList<SplashScreen>&)
 {
-    FeatureAvailability::shared().reportUnavailable(u"The setup window"_s, DiagnosticLogCategory::ui);
+    // Only the launch asks for this step.
+    FeatureAvailability::shared().logUnavailableOnce(u"The setup window"_s, DiagnosticLogCategory::ui);
 }
 
 void SplashWindowController::show(bool forceOnboarding)
@@ -22,5 +23,9 @@ void SplashWindowController::show(bool forceOnboarding)
     if (!forceOnboarding && UserDefaults::shared().boolValue(u"onboardingCompleted"_s).value_or(false)
         && ScreenCaptureManager::shared().hasPermission())
         return;
-    FeatureAvailability::shared().reportUnavailable(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+    // Forced means the user asked for it; otherwise the launch did.
+    if (forceOnboarding)
+        FeatureAvailability::shared().reportUnavailable(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+    else
+        FeatureAvailability::shared().logUnavailableOnce(u"The onboarding window"_s, DiagnosticLogCategory::ui);
 }

@@ -16,7 +16,7 @@ VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeededOn
         return result;
     }
     const QString feature = u"Configuration file import"_s;
-    FeatureAvailability::shared().reportUnavailable(feature, DiagnosticLogCategory::preferences);
+    FeatureAvailability::shared().logUnavailableOnce(feature, DiagnosticLogCategory::preferences);
     result.status = VuroConfigurationAutoImportStatus::failed;
     result.errorMessage = FeatureAvailability::message(feature);
     return result;

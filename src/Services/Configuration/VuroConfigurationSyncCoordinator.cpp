@@ -13,7 +13,7 @@ VuroConfigurationSyncCoordinator& VuroConfigurationSyncCoordinator::shared()
 void VuroConfigurationSyncCoordinator::start()
 {
     m_running = true;
-    FeatureAvailability::shared().reportUnavailable(u"Configuration file sync"_s, DiagnosticLogCategory::preferences);
+    FeatureAvailability::shared().logUnavailableOnce(u"Configuration file sync"_s, DiagnosticLogCategory::preferences);
 }
 
 void VuroConfigurationSyncCoordinator::scheduleSync(Reason) {}

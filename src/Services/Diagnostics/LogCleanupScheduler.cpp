@@ -13,5 +13,5 @@ LogCleanupScheduler& LogCleanupScheduler::shared()
 void LogCleanupScheduler::start()
 {
     m_started = true;
-    FeatureAvailability::shared().reportUnavailable(u"Log cleanup"_s, DiagnosticLogCategory::system);
+    FeatureAvailability::shared().logUnavailableOnce(u"Log cleanup"_s, DiagnosticLogCategory::system);
 }

@@ -13,5 +13,5 @@ CaptureHistoryRetentionService& CaptureHistoryRetentionService::shared()
 void CaptureHistoryRetentionService::start()
 {
     m_started = true;
-    FeatureAvailability::shared().reportUnavailable(u"History retention"_s, DiagnosticLogCategory::history);
+    FeatureAvailability::shared().logUnavailableOnce(u"History retention"_s, DiagnosticLogCategory::history);
 }

@@ -12,5 +12,5 @@ OfflineToolsPreparer& OfflineToolsPreparer::shared()
 
 void OfflineToolsPreparer::start(const QString&)
 {
-    FeatureAvailability::shared().reportUnavailable(u"Text recognition"_s, DiagnosticLogCategory::ocr);
+    FeatureAvailability::shared().logUnavailableOnce(u"Text recognition"_s, DiagnosticLogCategory::ocr);
 }

@@ -6,6 +6,6 @@ using namespace Qt::StringLiterals;
 
 LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults&, const std::optional<QString>&)
 {
-    FeatureAvailability::shared().reportUnavailable(u"Legacy capture folder migration"_s, DiagnosticLogCategory::fileAccess);
+    FeatureAvailability::shared().logUnavailableOnce(u"Legacy capture folder migration"_s, DiagnosticLogCategory::fileAccess);
     return {};
 }

@@ -13,5 +13,5 @@ RecordingMetadataCleanupScheduler& RecordingMetadataCleanupScheduler::shared()
 void RecordingMetadataCleanupScheduler::start()
 {
     m_started = true;
-    FeatureAvailability::shared().reportUnavailable(u"Recording metadata cleanup"_s, DiagnosticLogCategory::recording);
+    FeatureAvailability::shared().logUnavailableOnce(u"Recording metadata cleanup"_s, DiagnosticLogCategory::recording);
 }

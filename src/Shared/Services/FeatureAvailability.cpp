@@ -31,3 +31,14 @@ void FeatureAvailability::reportUnavailable(const QString& feature, DiagnosticLo
     if (m_toast)
         m_toast(message(feature));
 }
+
+void FeatureAvailability::logUnavailableOnce(const QString& feature, DiagnosticLogCategory category,
+                                             std::source_location where) const
+{
+    if (m_logged.contains(feature))
+        return;
+    m_logged.insert(feature);
+    DiagnosticLogger& logger = DiagnosticLogger::shared();
+    if (logger.isEnabled())
+        logger.log(DiagnosticLogLevel::warning, category, u"Feature not available yet"_s, {{u"feature"_s, feature}}, where);
+}

@@ -2,6 +2,7 @@
 
 #include "Services/Diagnostics/DiagnosticLogCategory.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -23,9 +24,15 @@ public:
     void reportUnavailable(const QString& feature, DiagnosticLogCategory category,
                            std::source_location where = std::source_location::current()) const;
 
+    // For work the program starts on its own: the same warning entry, once per feature and run,
+    // and no toast.
+    void logUnavailableOnce(const QString& feature, DiagnosticLogCategory category,
+                            std::source_location where = std::source_location::current()) const;
+
     // The toast text for `feature`.
     static QString message(const QString& feature);
 
 private:
     ToastPresenter m_toast;
+    mutable QSet<QString> m_logged;
 };
