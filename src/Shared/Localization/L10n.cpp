@@ -447,4 +447,19 @@ bool installLanguage(const QString& languageIdentifier)
     return true;
 }
 
+std::optional<QString> installPreferredLanguage(const QStringList& preferredLanguages)
+{
+    for (const QString& preferred : preferredLanguages) {
+        const QString identifier = QString(preferred).replace(u'_', u'-');
+        const QString bare = identifier.section(u'-', 0, 0);
+        for (const QString& candidate : {identifier, bare}) {
+            if (candidate.compare(u"en"_s, Qt::CaseInsensitive) == 0)
+                return std::nullopt;
+            if (installLanguage(candidate))
+                return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace L10n

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <concepts>
@@ -117,5 +118,9 @@ QTranslator* translator(const QString& languageIdentifier);
 // Makes `languageIdentifier` the process's language; false when it has no translation file. Texts
 // already read keep their value.
 bool installLanguage(const QString& languageIdentifier);
+// Installs the first of `preferredLanguages` (most wanted first, "fr-FR" or "fr_FR") that has a
+// translation file, trying each one's bare language ("fr") right after it. English ends the
+// search: its texts are the defaults. Answers the language installed, none when the defaults stay.
+std::optional<QString> installPreferredLanguage(const QStringList& preferredLanguages);
 
 } // namespace L10n

@@ -159,6 +159,28 @@ TEST_F(L10nLookup, AFixedTextKeepsItsFirstValueWhileTheChosenLanguageFollowsAtOn
     EXPECT_EQ(L10n::text(entryOf("common.close"), u"de"_s), u"Schließen"_s);
 }
 
+TEST_F(L10nLookup, ThePreferredLanguageWithATranslationIsInstalled)
+{
+    write(u"de"_s, {translated("common.close", u"Schließen"_s)});
+    const L10n::Entry& close = entryOf("common.close");
+    const struct {
+        QStringList preferred;
+        std::optional<QString> installed;
+        QString text;
+    } cases[] = {
+        {{}, std::nullopt, u"Close"_s},
+        // English comes first: its defaults are the texts.
+        {{u"en-US"_s, u"de"_s}, std::nullopt, u"Close"_s},
+        {{u"fr_FR"_s, u"de_DE"_s}, u"de"_s, u"Schließen"_s},
+        {{u"../de"_s}, std::nullopt, u"Close"_s},
+    };
+    for (const auto& c : cases) {
+        L10n::setTranslationsFolder(dir.path());
+        EXPECT_EQ(L10n::installPreferredLanguage(c.preferred), c.installed) << c.preferred.join(u',').toStdString();
+        EXPECT_EQ(L10n::text(close), c.text) << c.preferred.join(u',').toStdString();
+    }
+}
+
 TEST_F(L10nChosenLanguage, AnswersInTheNamedLanguage)
 {
     write(u"de"_s, {translated("common.done", u"Fertig"_s)});
