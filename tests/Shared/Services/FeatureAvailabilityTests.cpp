@@ -28,6 +28,23 @@ TEST(FeatureAvailability, ReportsInTheLogAndInAToast)
     EXPECT_TRUE(lines.front().contains(u"FeatureAvailabilityTests.cpp"_s)) << lines.front().toStdString();
 }
 
+// Work the program starts on its own: one entry per feature and run, and nothing on screen.
+TEST(FeatureAvailability, LaunchWorkLogsOnceAndShowsNothing)
+{
+    QStringList toasts;
+    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
+    const qsizetype before = sharedLogLines().size();
+    for (int i = 0; i < 3; ++i) {
+        availability.logUnavailableOnce(u"Log cleanup"_s, DiagnosticLogCategory::system);
+        availability.logUnavailableOnce(u"History retention"_s, DiagnosticLogCategory::history);
+    }
+    EXPECT_TRUE(toasts.isEmpty());
+    const QStringList lines = sharedLogLines().mid(before).filter(u"Feature not available yet"_s);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(u"feature=Log cleanup"_s)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(u"[WRN][HISTORY]"_s)) << lines[1].toStdString();
+}
+
 // What the missing subsystems answer is what is true of them: nothing runs, nothing was shown,
 // and the callers' completions still come, once.
 TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
