@@ -1,10 +1,9 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 
-#include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Platform/KeyboardLayout.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
-
-#include <array>
+#include "Services/Shortcuts/ShortcutConfig.h"
 
 namespace AreaSelectionOverlayHooks {
 
@@ -27,28 +26,22 @@ std::optional<AreaSelectionOverlayShortcutHint> shortcutHint(SelectionMode mode,
 {
     if (provider())
         return provider()(mode);
+    return shortcutHint(mode, defaults, KeyboardLayout::current());
+}
+
+std::optional<AreaSelectionOverlayShortcutHint> shortcutHint(SelectionMode mode, UserDefaults& defaults,
+                                                             const KeyboardLayout* layout)
+{
     const std::optional<AreaSelectionOverlayShortcut> stored = AreaSelectionOverlayShortcut::stored(mode, defaults);
     if (!stored)
         return std::nullopt;
-    const QString name = keyName(stored->keyCode);
-    if (name.isEmpty())
+    const ShortcutConfig config{stored->keyCode, stored->modifiers};
+    if (config.modifiers != 0)
+        return AreaSelectionOverlayShortcutHint{config.displayString(layout), true};
+    const QString name = ShortcutConfig::keyCodeToDisplayString(config.keyCode, layout);
+    if (name == u"?")  // a position without a name
         return std::nullopt;
-    return AreaSelectionOverlayShortcutHint{name, stored->modifiers != 0};
-}
-
-QString keyName(uint32_t keyCode)
-{
-    const auto& letters = AreaSelectionKeyEvent::letterKeyCodes;
-    const auto& digits = AreaSelectionKeyEvent::digitKeyCodes;
-    for (size_t i = 0; i < letters.size(); ++i)
-        if (letters[i] == keyCode)
-            return QString(QChar(u'A' + int(i)));
-    for (size_t i = 0; i < digits.size(); ++i)
-        if (digits[i] == keyCode)
-            return QString(QChar(u'0' + int(i)));
-    if (keyCode == AreaSelectionKeyEvent::spaceKeyCode)
-        return QStringLiteral("Space");
-    return {};
+    return AreaSelectionOverlayShortcutHint{name, false};
 }
 
 }  // namespace AreaSelectionOverlayHooks

@@ -10,6 +10,7 @@
 #include <optional>
 
 class AreaSelectionOverlayView;
+class KeyboardLayout;
 class UserDefaults;
 enum class SelectionMode;
 
@@ -36,7 +37,7 @@ public:
 
 // The in-overlay shortcut that switches between region and window picking, as the mode hint shows it.
 struct AreaSelectionOverlayShortcutHint {
-    // The key as the user reads it ("A").
+    // The key as the user's keyboard layout names it ("A", "Q" on a French keyboard, "Space").
     QString displayString;
     // True when the shortcut holds modifiers; the hint names single keys only.
     bool isIndependent = false;
@@ -44,12 +45,13 @@ struct AreaSelectionOverlayShortcutHint {
 
 namespace AreaSelectionOverlayHooks {
 // The overlay shortcut of a session of this mode (the recording variant for recording sessions);
-// none when the user removed it. By default the stored overlay shortcut (AreaSelectionOverlayShortcut),
-// named by its key on a US layout; a provider replaces that (for the in-overlay shortcut settings).
+// none when the user removed it or its key has no name. The stored overlay shortcut
+// (AreaSelectionOverlayShortcut), its key named as `layout` prints it (ShortcutConfig's key names;
+// the US names without a layout). The two-argument form asks the provider when one is set (for the
+// in-overlay shortcut settings), else names the key in the display's current layout.
 using ShortcutHintProvider = std::function<std::optional<AreaSelectionOverlayShortcutHint>(SelectionMode)>;
 void setShortcutHintProvider(ShortcutHintProvider provider);
 std::optional<AreaSelectionOverlayShortcutHint> shortcutHint(SelectionMode mode, UserDefaults& defaults);
-// The name of a key by its macOS virtual key code on a US layout ("A", "7", "Space"); empty when
-// the key has no name here.
-QString keyName(uint32_t keyCode);
+std::optional<AreaSelectionOverlayShortcutHint> shortcutHint(SelectionMode mode, UserDefaults& defaults,
+                                                             const KeyboardLayout* layout);
 }  // namespace AreaSelectionOverlayHooks

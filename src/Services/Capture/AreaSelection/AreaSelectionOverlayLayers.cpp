@@ -1,6 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayLayers.h"
 
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
+#include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -39,12 +40,16 @@ const QColor kInsideFillDark(0, 0, 0, 31);     // black, alpha 0.12
 const QColor kInsideStrokeDark(0, 0, 0, 77);   // black, alpha 0.3
 const QColor kInsideFillLight(255, 255, 255, 31);
 const QColor kInsideStrokeLight(255, 255, 255, 77);
-const QColor kBubbleBackground(0, 0, 0, 191);
-const QColor kBubbleText(255, 255, 255);
-const QColor kBubbleShadow(0, 0, 0, 128);
 const QColor kModeHintBackground(0, 0, 0, 173);  // black, alpha 0.68
 
 }  // namespace
+
+QRectF AreaSelectionOverlayLayers::bubblePaintedRect() const
+{
+    const double blur = CoordinateBubbleStyle::shadowRadius;
+    const QRectF halo = bubbleTextFrame.translated(CoordinateBubbleStyle::shadowOffset).adjusted(-blur, -blur, blur, blur);
+    return bubbleBackgroundFrame.united(bubbleTextFrame).united(halo);
+}
 
 namespace AreaSelectionOverlayLayerDamage {
 
@@ -103,7 +108,7 @@ QRegion damage(const AreaSelectionOverlayLayers& a, const AreaSelectionOverlayLa
         || a.bubbleText != b.bubbleText || a.bubbleTextFrame != b.bubbleTextFrame) {
         for (const auto& l : {&a, &b})
             if (!l->bubbleHidden)
-                region += touched(l->bubbleBackgroundFrame.united(l->bubbleTextFrame), viewHeight, 2);
+                region += touched(l->bubblePaintedRect(), viewHeight, 2);
     }
 
     if (a.modeHintHidden != b.modeHintHidden || a.modeHintBackgroundFrame != b.modeHintBackgroundFrame
@@ -224,14 +229,23 @@ void AreaSelectionOverlayPainter::paint(QPainter& painter, const QRegion& region
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (!layers.bubbleHidden) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kBubbleBackground);
-        painter.drawRoundedRect(widgetRect(layers.bubbleBackgroundFrame, h), 4, 4);
+        const QColor background = CoordinateBubbleStyle::backgroundColor();
+        if (background.alpha() > 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(background);
+            painter.drawRoundedRect(widgetRect(layers.bubbleBackgroundFrame, h), CoordinateBubbleStyle::cornerRadius,
+                                    CoordinateBubbleStyle::cornerRadius);
+        }
         painter.setFont(bubbleFont);
         const QRectF text = widgetRect(layers.bubbleTextFrame, h);
-        painter.setPen(kBubbleShadow);
-        painter.drawText(text.translated(0.5, 0.5), Qt::AlignLeft | Qt::AlignTop, layers.bubbleText);
-        painter.setPen(kBubbleText);
+        // The halo: the text in white beneath itself, moved right and down. Its blur is a tenth of
+        // a point, below a device pixel, so the copy is drawn sharp.
+        QColor halo = CoordinateBubbleStyle::shadowColor();
+        halo.setAlphaF(halo.alphaF() * static_cast<float>(CoordinateBubbleStyle::shadowOpacity));
+        const QPointF offset(CoordinateBubbleStyle::shadowOffset.x(), -CoordinateBubbleStyle::shadowOffset.y());
+        painter.setPen(halo);
+        painter.drawText(text.translated(offset), Qt::AlignLeft | Qt::AlignTop, layers.bubbleText);
+        painter.setPen(CoordinateBubbleStyle::textColor());
         painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, layers.bubbleText);
     }
     if (!layers.modeHintHidden) {

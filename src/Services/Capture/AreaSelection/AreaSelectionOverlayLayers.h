@@ -36,11 +36,13 @@ struct AreaSelectionOverlayLayers {
     bool cursorProxyHidden = true;
     QRectF cursorProxyFrame;
     QPixmap cursorProxyImage;
-    // 6, 7: the size and coordinate bubble.
+    // 6, 7: the size and coordinate bubble (CoordinateBubbleStyle).
     bool bubbleHidden = true;
     QRectF bubbleBackgroundFrame;
     QRectF bubbleTextFrame;
     QString bubbleText;
+    // Everything the bubble paints: its background, its text and the text's halo.
+    QRectF bubblePaintedRect() const;
     // 8, 9: the mode hint.
     bool modeHintHidden = true;
     QRectF modeHintBackgroundFrame;

@@ -1,7 +1,15 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayLayers.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+#include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
+#include "Services/Capture/AreaSelection/SelectionMode.h"
 
+#include "Platform/KeyboardLayout.h"
+#include "Platform/UserDefaults.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -89,14 +97,50 @@ TEST(AreaSelectionOverlayGeometry, RenderGate)
             << c.content << c.pointer << c.intersects;
 }
 
-TEST(AreaSelectionOverlayGeometry, KeyNamesOfTheModeHint)
+TEST(AreaSelectionOverlayGeometry, TheModeHintNamesTheKeyAsTheLayoutPrintsIt)
 {
+    const auto us = KeyboardLayout::fromNames(u"us"_s);
+    const auto fr = KeyboardLayout::fromNames(u"fr"_s);
+    ASSERT_TRUE(us && fr) << "the XKB data (xkb-data) is needed";
     const struct {
+        const KeyboardLayout* layout;
         uint32_t keyCode;
-        QString name;
-    } cases[] = {{0, u"A"_s}, {8, u"C"_s}, {6, u"Z"_s}, {29, u"0"_s}, {25, u"9"_s}, {49, u"Space"_s}, {53, {}}, {122, {}}};
-    for (const auto& c : cases)
-        EXPECT_EQ(AreaSelectionOverlayHooks::keyName(c.keyCode), c.name) << c.keyCode;
+        std::optional<QString> name;  // none: no hint
+    } cases[] = {
+        {us.get(), 0, u"A"_s}, {fr.get(), 0, u"Q"_s}, {fr.get(), 12, u"A"_s}, {fr.get(), 13, u"Z"_s},
+        {fr.get(), 46, u","_s}, {fr.get(), 18, u"&"_s}, {us.get(), 29, u"0"_s}, {us.get(), 41, u";"_s},
+        {us.get(), 49, u"Space"_s}, {fr.get(), 49, u"Space"_s}, {us.get(), 48, u"Tab"_s}, {fr.get(), 96, u"F5"_s},
+        {us.get(), 122, u"F1"_s}, {us.get(), 53, u"Esc"_s}, {us.get(), 36, u"Return"_s},
+        // The key beside the left Shift of a 105-key keyboard has no US name but prints "<".
+        {us.get(), 10, u"<"_s},
+        // Without a layout (no display): the names of a US keyboard.
+        {nullptr, 0, u"A"_s}, {nullptr, 47, u"."_s},
+        // A position without a name gets no hint.
+        {nullptr, 10, std::nullopt}, {us.get(), 130, std::nullopt}, {fr.get(), 52, std::nullopt},
+    };
+    UserDefaults defaults{QString()};
+    for (const auto& c : cases) {
+        defaults.set(u"shortcuts.area.applicationCapture"_s,
+                     QByteArray(R"({"keyCode":)" + QByteArray::number(c.keyCode) + R"(,"modifiers":0})"));
+        const auto hint = AreaSelectionOverlayHooks::shortcutHint(SelectionMode::dadevoviza, defaults, c.layout);
+        EXPECT_EQ(hint.has_value(), c.name.has_value()) << c.keyCode;
+        if (hint && c.name) {
+            EXPECT_EQ(hint->displayString, *c.name) << c.keyCode;
+            EXPECT_FALSE(hint->isIndependent);
+        }
+    }
+
+    // The recording session's own key; a key with modifiers is independent (and not named in the hint).
+    defaults.set(u"shortcuts.recording.applicationCapture"_s, QByteArray(R"({"keyCode":0,"modifiers":768})"));
+    const auto recording = AreaSelectionOverlayHooks::shortcutHint(SelectionMode::recording, defaults, fr.get());
+    ASSERT_TRUE(recording);
+    EXPECT_TRUE(recording->isIndependent);
+    EXPECT_EQ(recording->displayString, u"Ctrl+Shift+Q"_s);
+    // Nothing stored: the A key, wherever it sits in the layout.
+    defaults.remove(u"shortcuts.area.applicationCapture"_s);
+    EXPECT_EQ(AreaSelectionOverlayHooks::shortcutHint(SelectionMode::dadevoviza, defaults, fr.get())->displayString, u"Q"_s);
+    defaults.set(u"shortcuts.area.applicationCapture"_s, QByteArray("null"));
+    EXPECT_FALSE(AreaSelectionOverlayHooks::shortcutHint(SelectionMode::dadevoviza, defaults, us.get()));
 }
 
 // MARK: - Layers
@@ -183,4 +227,130 @@ TEST(AreaSelectionOverlayLayers, PaintsTheFrozenBackdropDimmedWithAClearHoleAndA
     }
     EXPECT_EQ(out.pixelColor(10, 10).alpha(), 102);
     EXPECT_EQ(out.pixelColor(100, 60).alpha(), 0);
+}
+
+// MARK: - Bubble style
+
+namespace {
+
+const QColor kBackdrop(60, 70, 90);
+
+// A frozen backdrop of one colour, undimmed, with the bubble showing `text` next to `pointer`.
+AreaSelectionOverlayLayers bubbleOver(const QSize& size, const QString& text, const QPointF& pointer)
+{
+    QImage backdrop(size, QImage::Format_RGB32);
+    backdrop.fill(kBackdrop);
+    AreaSelectionOverlayLayers l;
+    l.snapshotHidden = false;
+    l.snapshotImage = backdrop;
+    l.dimHidden = true;
+    l.dimFrame = QRectF(QPointF(0, 0), QSizeF(size));
+    l.bubbleHidden = false;
+    l.bubbleText = text;
+    l.bubbleTextFrame = Geo::bubbleTextRect(pointer, Geo::multiLineTextSize(text, CoordinateBubbleStyle::font()),
+                                            QRectF(QPointF(0, 0), QSizeF(size)));
+    l.bubbleBackgroundFrame = Geo::bubbleBackgroundRect(l.bubbleTextFrame);
+    return l;
+}
+
+QImage painted(const AreaSelectionOverlayLayers& layers, const QSize& size, double ratio)
+{
+    QImage out((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(ratio);
+    out.fill(Qt::magenta);
+    QPainter p(&out);
+    AreaSelectionOverlayPainter painter;
+    painter.bubbleFont = CoordinateBubbleStyle::font();
+    painter.paint(p, QRegion(QRect(QPoint(0, 0), size)), layers, QSizeF(size), ratio, false);
+    return out;
+}
+
+}  // namespace
+
+TEST(CoordinateBubbleStyle, SystemFontNearBlackTextWhiteHaloNoBackground)
+{
+    const QFont font = CoordinateBubbleStyle::font();
+    EXPECT_EQ(font.pointSizeF(), 10);
+    EXPECT_EQ(font.weight(), QFont::Medium);
+    EXPECT_EQ(font.family(), QGuiApplication::font().family());
+    EXPECT_FALSE(QFontInfo(font).fixedPitch());
+
+    EXPECT_EQ(CoordinateBubbleStyle::textColor(), QColor::fromRgbF(0.05f, 0.05f, 0.05f, 1.0f));
+    EXPECT_EQ(CoordinateBubbleStyle::textColor().rgba(), qRgba(13, 13, 13, 255));
+    EXPECT_EQ(CoordinateBubbleStyle::backgroundColor().alpha(), 0);
+    EXPECT_EQ(CoordinateBubbleStyle::shadowColor(), QColor(Qt::white));
+
+    // The overlay measures and places its bubble in this font.
+    UserDefaults defaults{QString()};
+    AreaSelectionOverlayView view(nullptr, &defaults);
+    view.resize(1600, 900);
+    view.updateSizeIndicator(QRectF(10, 10, 1280, 720), std::nullopt);
+    ASSERT_FALSE(view.layers().bubbleHidden);
+    EXPECT_EQ(view.layers().bubbleTextFrame.size(), Geo::multiLineTextSize(u"1280\n720"_s, font));
+}
+
+TEST(AreaSelectionOverlayLayers, TheBubbleIsDarkTextWithAWhiteHaloOverTheBackdrop)
+{
+    const QSize size(300, 200);
+    const AreaSelectionOverlayLayers layers = bubbleOver(size, u"1280\n720"_s, QPointF(100, 150));
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage out = painted(layers, size, ratio);
+        const QRectF background = Geo::widgetRect(layers.bubbleBackgroundFrame, size.height());
+        const QRectF text = Geo::widgetRect(layers.bubbleTextFrame, size.height());
+        // Where text or halo may draw: the text rectangle and its copy half a point right and down.
+        const QRectF inked = text.united(text.translated(0.5, 0.5)).adjusted(-1, -1, 1, 1);
+        int changedOutsideInk = 0, dark = 0, light = 0, white = 0;
+        for (int y = int(background.top() * ratio); y < int(background.bottom() * ratio); ++y) {
+            for (int x = int(background.left() * ratio); x < int(background.right() * ratio); ++x) {
+                const QColor c = out.pixelColor(x, y);
+                if (!inked.contains(QPointF(x, y) / ratio)) {
+                    changedOutsideInk += c != kBackdrop;
+                    continue;
+                }
+                dark += c.red() <= 40 && c.green() <= 40 && c.blue() <= 40;
+                light += c.red() >= kBackdrop.red() + 80 && c.green() >= kBackdrop.green() + 80 && c.blue() >= kBackdrop.blue() + 80;
+                white += c.red() >= 235 && c.green() >= 235 && c.blue() >= 235;
+            }
+        }
+        EXPECT_EQ(changedOutsideInk, 0) << "no pill: the backdrop shows around the text, ratio " << ratio;
+        EXPECT_GT(dark, 20 * ratio * ratio) << "near-black glyphs, ratio " << ratio;
+        EXPECT_GT(light, 10 * ratio * ratio) << "a white halo, ratio " << ratio;
+        if (ratio == 2.0)
+            EXPECT_GT(white, 20) << "half a point is a whole device pixel of white";
+        EXPECT_EQ(out.pixelColor(QPointF(background.topLeft() * ratio).toPoint()), kBackdrop);
+        EXPECT_EQ(out.pixelColor(int(background.right() * ratio) - 1, int(background.bottom() * ratio) - 1), kBackdrop);
+    }
+}
+
+TEST(AreaSelectionOverlayLayers, TheDamageCoversEveryPixelTheBubbleChanges)
+{
+    const QSize size(300, 200);
+    AreaSelectionOverlayLayers hidden = bubbleOver(size, u"100\n50"_s, QPointF(100, 150));
+    hidden.bubbleHidden = true;
+    const struct {
+        AreaSelectionOverlayLayers before, after;
+        const char* what;
+    } cases[] = {
+        {bubbleOver(size, u"100\n50"_s, QPointF(100, 150)), bubbleOver(size, u"103\n47"_s, QPointF(103, 153)), "pointer moved"},
+        {bubbleOver(size, u"9\n9"_s, QPointF(100, 150)), bubbleOver(size, u"1280\n720"_s, QPointF(100, 150)), "text grew"},
+        {bubbleOver(size, u"1280\n720"_s, QPointF(100, 150)), bubbleOver(size, u"9\n9"_s, QPointF(100, 150)), "text shrank"},
+        {bubbleOver(size, u"100\n50"_s, QPointF(290, 5)), bubbleOver(size, u"100\n50"_s, QPointF(100, 150)), "flipped back"},
+        {bubbleOver(size, u"100\n50"_s, QPointF(100, 150)), hidden, "hidden"},
+        {hidden, bubbleOver(size, u"100\n50"_s, QPointF(100, 150)), "shown"},
+    };
+    for (const auto& c : cases) {
+        const QRegion damage = AreaSelectionOverlayLayerDamage::damage(c.before, c.after, size.width(), size.height());
+        for (const double ratio : {1.0, 2.0}) {
+            const QImage a = painted(c.before, size, ratio), b = painted(c.after, size, ratio);
+            int changed = 0, missed = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y)) {
+                        ++changed;
+                        missed += !damage.contains(QPoint(int(x / ratio), int(y / ratio)));
+                    }
+            EXPECT_GT(changed, 0) << c.what;
+            EXPECT_EQ(missed, 0) << c.what << ", ratio " << ratio;
+        }
+    }
 }
