@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <vector>
 
 enum class ScreenGrabErrorCode {
@@ -34,6 +35,10 @@ struct GrabOptions {
     // them for the grab and shows them again afterwards; windows of other programs are never
     // touched. Windows that are not shown are left alone.
     std::vector<uint32_t> hiddenWindows;
+    // Also leave out every top-level window this process shows at the moment of the grab, as the
+    // live window list names them (a window opened a moment ago too). Only the calling process's
+    // own id hides anything; another id is logged and ignored.
+    std::optional<int32_t> hiddenProcess;
     // After hiding, the time given to the compositor and to the windows beneath to repaint.
     std::chrono::milliseconds repaintWait{50};
 };
@@ -70,7 +75,7 @@ public:
     virtual bool canGrabWindowsAlone() = 0;
     // One shown window alone, with the window manager's frame, at its pixel size; fails with
     // notAvailable when no compositing manager runs, so the caller can crop a screen grab instead.
-    // `options.hiddenWindows` is not used: nothing else is in the image.
+    // `options.hiddenWindows` and `hiddenProcess` are not used: nothing else is in the image.
     virtual std::expected<QImage, ScreenGrabError> grabWindow(uint32_t windowId, const GrabOptions& options) = 0;
 };
 

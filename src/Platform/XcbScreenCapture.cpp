@@ -427,6 +427,8 @@ struct XcbScreenCapture::State {
         xcb_window_t window;
         xcb_window_t topLevel;
     };
+    // The windows the options name, with those our process shows now, as the window list reads them.
+    std::vector<uint32_t> windowsToHide(const GrabOptions& options);
     std::vector<Hidden> hide(const std::vector<uint32_t>& windows, std::chrono::milliseconds repaintWait);
     void show(const std::vector<Hidden>& hidden);
 
@@ -508,6 +510,23 @@ QRect XcbScreenCapture::State::workArea()
     if (values.size() < 4)
         return {};
     return QRect(int(values[index * 4]), int(values[index * 4 + 1]), int(values[index * 4 + 2]), int(values[index * 4 + 3]));
+}
+
+std::vector<uint32_t> XcbScreenCapture::State::windowsToHide(const GrabOptions& options)
+{
+    std::vector<uint32_t> windows = options.hiddenWindows;
+    if (!options.hiddenProcess)
+        return windows;
+    const int32_t ownPid = int32_t(getpid());
+    if (*options.hiddenProcess != ownPid) {
+        qCWarning(lcXcbCapture) << "not hiding the windows of process" << *options.hiddenProcess << "for a grab";
+        return windows;
+    }
+    // Read now, not earlier: a window shown a moment ago (a toast) is left out too.
+    for (const WindowInfo& w : windowList({}))
+        if (w.ownerPid == ownPid && std::find(windows.begin(), windows.end(), w.windowId) == windows.end())
+            windows.push_back(w.windowId);
+    return windows;
 }
 
 std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const std::vector<uint32_t>& windows,
@@ -805,7 +824,7 @@ std::expected<QImage, ScreenGrabError> XcbScreenCapture::grabArea(const QRect& r
     if (!d->c)
         return std::unexpected(unavailable());
     d->drainEvents();
-    const auto hidden = d->hide(options.hiddenWindows, options.repaintWait);
+    const auto hidden = d->hide(d->windowsToHide(options), options.repaintWait);
     auto image = d->grabRoot(rootPixels);
     d->show(hidden);
     if (image && options.showCursor)
@@ -835,7 +854,7 @@ std::expected<std::vector<DisplayImage>, ScreenGrabError> XcbScreenCapture::grab
     for (const DisplayInfo& display : wanted)
         bounds |= display.pixelGeometry;
 
-    const auto hidden = d->hide(options.hiddenWindows, options.repaintWait);
+    const auto hidden = d->hide(d->windowsToHide(options), options.repaintWait);
     auto image = d->grabRoot(bounds);
     d->show(hidden);
     if (!image)

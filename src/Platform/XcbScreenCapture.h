@@ -14,7 +14,8 @@
 //  - the pointer from XFixes, drawn over the grab when asked;
 //  - one window alone from its Composite pixmap while a compositing manager runs;
 //  - the window list from the window manager's EWMH properties and the root window's stacking;
-//  - our own windows hidden around a grab, since X11 cannot leave a window out of one.
+//  - our own windows (those named, or all this process shows at that moment) hidden around a
+//    grab, since X11 cannot leave a window out of one.
 class XcbScreenCapture final : public ScreenTopologySource, public ScreenGrabber, public WindowList {
 public:
     struct Options {

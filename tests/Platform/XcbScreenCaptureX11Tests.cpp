@@ -11,6 +11,10 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <thread>
+
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 // Each test runs its own X server (PrivateXServer): windows, the pointer, monitors and the
@@ -399,6 +403,73 @@ TEST(XcbScreenCaptureX11, OwnWindowsAreHiddenForTheGrabAndShownAgain)
     EXPECT_EQ(fixture.rootGeometry(panel), panelClient) << "in the same place";
     auto after = capture.grabArea(QRect(150, 150, 1, 1), {});
     EXPECT_EQ(after->pixelColor(0, 0), kRed);
+
+    other.kill();
+    other.waitForFinished();
+}
+
+TEST(XcbScreenCaptureX11, TheWindowsOurProcessShowsAtGrabTimeAreHidden)
+{
+    DZ_PRIVATE_SERVER(server);
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setRootBackground(kBlue);
+    XcbScreenCapture capture(on(server));
+    GrabOptions ours;
+    ours.hiddenProcess = int32_t(getpid());
+
+    // Nothing of ours is shown: nothing to hide, and the grab still answers.
+    auto none = capture.grabArea(QRect(100, 100, 200, 200), ours);
+    ASSERT_TRUE(none) << none.error().detail.toStdString();
+    EXPECT_EQ(none->pixelColor(50, 50), kBlue);
+
+    // Shown after the backend was made, and never named to it.
+    const uint32_t overlay = fixture.showOverrideRedirect(QRect(100, 100, 200, 200), kRed, u"Our overlay"_s);
+    const uint32_t panel = fixture.showManaged(QRect(600, 300, 200, 200), kGreen, u"Our panel"_s);
+    const QRect panelClient = fixture.rootGeometry(panel);
+
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_s, server.displayName());
+    other.setProcessEnvironment(env);
+    other.start(u"xmessage"_s, {u"-geometry"_s, u"+1200+500"_s, u"-bg"_s, u"yellow"_s, u"another program"_s});
+    ASSERT_TRUE(other.waitForStarted());
+    uint32_t foreign = 0;
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] {
+        for (const WindowInfo& w : capture.windows({}))
+            if (w.ownerPid == int32_t(other.processId()))
+                foreign = w.windowId;
+        return foreign != 0;
+    }));
+    const QRect foreignClient = fixture.rootGeometry(foreign);
+
+    // Another program's process: nothing of it, nor of ours, is touched.
+    GrabOptions theirs;
+    theirs.hiddenProcess = int32_t(other.processId());
+    auto untouched = capture.grabDisplays({}, theirs);
+    ASSERT_TRUE(untouched);
+    EXPECT_EQ(untouched->front().image.pixelColor(150, 150), kRed);
+    EXPECT_EQ(untouched->front().image.pixelColor(panelClient.center()), kGreen);
+    EXPECT_NE(untouched->front().image.pixelColor(foreignClient.center()), kBlue);
+
+    // A window shown while the grab waits for the repaint was not listed, so it is not left hidden.
+    ours.repaintWait = std::chrono::milliseconds(400);
+    std::expected<std::vector<DisplayImage>, ScreenGrabError> grabbed = std::unexpected(ScreenGrabError{});
+    std::thread grab([&] { grabbed = capture.grabDisplays({}, ours); });
+    // Only paces the test: the checks below hold however the two interleave.
+    (void)X11WindowFixture::waitUntil([&] { return !fixture.isViewable(overlay); }, 2000);
+    const uint32_t late = fixture.showOverrideRedirect(QRect(1000, 100, 100, 100), kYellow, u"Opened during the grab"_s);
+    grab.join();
+    ASSERT_TRUE(grabbed) << grabbed.error().detail.toStdString();
+    const QImage& pixels = grabbed->front().image;
+    EXPECT_EQ(pixels.pixelColor(150, 150), kBlue) << "the overlay was hidden";
+    EXPECT_EQ(pixels.pixelColor(panelClient.center()), kBlue) << "the managed panel was hidden";
+    EXPECT_NE(pixels.pixelColor(foreignClient.center()), kBlue) << "another program's window stays";
+
+    EXPECT_TRUE(fixture.isViewable(late)) << "opened during the grab and left alone";
+    EXPECT_TRUE(fixture.isViewable(overlay));
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.isViewable(panel); }));
+    EXPECT_TRUE(fixture.isViewable(foreign));
 
     other.kill();
     other.waitForFinished();

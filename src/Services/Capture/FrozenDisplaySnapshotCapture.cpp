@@ -69,7 +69,7 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
         const DisplayInfo* display = content.topology.display(screen.id);
         if (!display)
             return std::unexpected(CaptureError::noDisplayFound());
-        DisplayCaptureFilter filter = buildFilter(*display, content.windows, d.ownProcessId, request.excludeDesktopIcons,
+        DisplayCaptureFilter filter = buildFilter(*display, d.ownProcessId, request.excludeDesktopIcons,
                                                   request.excludeDesktopWidgets, request.excludeOwnApplication);
         const double scale = displaySnapshotScaleFactor(&screen, *display, &filter);
         DisplaySnapshotConfiguration configuration = makeDisplaySnapshotConfiguration(

@@ -28,16 +28,16 @@ std::vector<DisplayCaptureTarget> makeDisplayCaptureTargets(const ScreenTopology
     return targets;
 }
 
-DisplayCapturePlan makeDisplayCapturePlan(const DisplayCaptureTarget& target, const ShareableContent& content,
-                                          const CaptureSwitches& switches, std::optional<int32_t> ownProcessId,
-                                          const UserDefaults& defaults, std::optional<QString> colorSpaceName)
+DisplayCapturePlan makeDisplayCapturePlan(const DisplayCaptureTarget& target, const CaptureSwitches& switches,
+                                          std::optional<int32_t> ownProcessId, const UserDefaults& defaults,
+                                          std::optional<QString> colorSpaceName)
 {
     const DisplayInfo& display = target.display ? *target.display : target.screen;
     DisplayCapturePlan plan;
     plan.displayID = target.displayID;
     plan.order = target.order;
     plan.screenFrame = target.screenFrame;
-    plan.filter = buildFilter(display, content.windows, ownProcessId, switches.excludeDesktopIcons, switches.excludeDesktopWidgets,
+    plan.filter = buildFilter(display, ownProcessId, switches.excludeDesktopIcons, switches.excludeDesktopWidgets,
                               switches.excludeOwnApplication);
     plan.captureScale = displaySnapshotScaleFactor(&target.screen, display, &plan.filter);
     plan.configuration = makeDisplaySnapshotConfiguration(target.screen, plan.captureScale, switches.showCursor, defaults,

@@ -61,9 +61,9 @@ struct DisplayPayloadResult {
 std::vector<DisplayCaptureTarget> makeDisplayCaptureTargets(const ScreenTopology& screens, const ShareableContent& content,
                                                             const std::optional<std::set<uint32_t>>& targetDisplayIDs);
 
-DisplayCapturePlan makeDisplayCapturePlan(const DisplayCaptureTarget& target, const ShareableContent& content,
-                                          const CaptureSwitches& switches, std::optional<int32_t> ownProcessId,
-                                          const UserDefaults& defaults, std::optional<QString> colorSpaceName = std::nullopt);
+DisplayCapturePlan makeDisplayCapturePlan(const DisplayCaptureTarget& target, const CaptureSwitches& switches,
+                                          std::optional<int32_t> ownProcessId, const UserDefaults& defaults,
+                                          std::optional<QString> colorSpaceName = std::nullopt);
 
 // Captures the plan's display, paints the immediate windows of that display into it and promotes
 // an image with fewer pixels per point than the output scale. Any thread.

@@ -1,12 +1,9 @@
 #include "Services/Capture/OneShotCapture.h"
 
 #include "Platform/UserDefaults.h"
-#include "Platform/WindowList.h"
 #include "Services/Capture/DisplayGeometry.h"
 
 #include <QColorSpace>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -15,18 +12,14 @@ bool includeWindowShadow(const UserDefaults& defaults)
     return defaults.boolValue(u"capture.includeWindowShadow"_s).value_or(true);
 }
 
-DisplayCaptureFilter buildFilter(const DisplayInfo& display, const std::vector<WindowInfo>& windows,
-                                 std::optional<int32_t> ownProcessId, bool /*excludeDesktopIcons*/,
+DisplayCaptureFilter buildFilter(const DisplayInfo& display, std::optional<int32_t> ownProcessId, bool /*excludeDesktopIcons*/,
                                  bool /*excludeDesktopWidgets*/, bool excludeOwnApplication)
 {
     DisplayCaptureFilter filter;
     filter.display = display;
     filter.pointPixelScale = display.scaleFactor;
-    if (excludeOwnApplication && ownProcessId) {
-        for (const WindowInfo& w : windows)
-            if (w.isOnScreen && w.ownerPid == ownProcessId)
-                filter.excludedWindows.push_back(w.windowId);
-    }
+    if (excludeOwnApplication)
+        filter.excludedApplication = ownProcessId;
     return filter;
 }
 
@@ -52,9 +45,8 @@ std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber&
     for (const DisplayCaptureRequest& r : requests) {
         ids.push_back(r.filter.display.id);
         options.showCursor = options.showCursor || r.configuration.showsCursor;
-        for (uint32_t w : r.filter.excludedWindows)
-            if (std::find(options.hiddenWindows.begin(), options.hiddenWindows.end(), w) == options.hiddenWindows.end())
-                options.hiddenWindows.push_back(w);
+        if (r.filter.excludedApplication)
+            options.hiddenProcess = r.filter.excludedApplication;
     }
     auto grabbed = grabber.grabDisplays(ids, options);
     if (!grabbed)

@@ -12,7 +12,6 @@
 #include <vector>
 
 class UserDefaults;
-struct WindowInfo;
 
 // The setting "capture.includeWindowShadow": whether a captured single window keeps its drop
 // shadow. True when absent or not a Boolean; read at every use.
@@ -22,12 +21,14 @@ namespace WindowShadowPreference {
 constexpr bool ignoreShadowsSingleWindow(bool includeWindowShadow) { return !includeWindowShadow; }
 } // namespace WindowShadowPreference
 
-// What one capture of a display shows: the display, and the windows of our own to leave out.
+// What one capture of a display shows: the display, and whether our own windows are left out.
 // X11 grabs the root window, so leaving out a window means hiding it for the grab; only our own
 // windows are ever hidden, and desktop icons cannot be left out.
 struct DisplayCaptureFilter {
     DisplayInfo display;
-    std::vector<uint32_t> excludedWindows;
+    // The process whose windows are left out (ours): every window it shows when the grab
+    // happens, so one opened after the shareable content was read is left out too.
+    std::optional<int32_t> excludedApplication;
     // Pixels per point the capture service delivers for this display.
     std::optional<double> pointPixelScale;
 };
@@ -42,12 +43,11 @@ struct DisplaySnapshotConfiguration {
     std::optional<QString> colorSpaceName;
 };
 
-// The filter for a whole display. `windows` is the shareable content's window list; with
-// `excludeOwnApplication` and a known process id of our own (`ownProcessId`) every shown window
-// of that process is left out. `excludeDesktopIcons` and `excludeDesktopWidgets` are accepted for
-// the callers' sake: the X11 root grab cannot leave another program's windows out.
-DisplayCaptureFilter buildFilter(const DisplayInfo& display, const std::vector<WindowInfo>& windows,
-                                 std::optional<int32_t> ownProcessId, bool excludeDesktopIcons,
+// The filter for a whole display. With `excludeOwnApplication` and a known process id of our own
+// (`ownProcessId`) that process's windows are left out, whichever it shows at grab time.
+// `excludeDesktopIcons` and `excludeDesktopWidgets` are accepted for the callers' sake: the X11
+// root grab cannot leave another program's windows out.
+DisplayCaptureFilter buildFilter(const DisplayInfo& display, std::optional<int32_t> ownProcessId, bool excludeDesktopIcons,
                                  bool excludeDesktopWidgets, bool excludeOwnApplication);
 
 // The configuration that captures the whole `screen` at `scaleFactor` (finite, above 0).

@@ -68,7 +68,7 @@ std::expected<PreparedAreaCaptureContext, CaptureError> makePreparedAreaCaptureC
     if (!display)
         return std::unexpected(CaptureError::noDisplayFound());
 
-    DisplayCaptureFilter filter = buildFilter(*display, inputs.content.windows, inputs.ownProcessId, switches.excludeDesktopIcons,
+    DisplayCaptureFilter filter = buildFilter(*display, inputs.ownProcessId, switches.excludeDesktopIcons,
                                               switches.excludeDesktopWidgets, switches.excludeOwnApplication);
     if (!screen) {
         for (const DisplayInfo& s : screens)

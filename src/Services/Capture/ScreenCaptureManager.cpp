@@ -560,6 +560,11 @@ ScreenTopology ScreenCaptureManager::currentScreens() const
     return topology ? *std::move(topology) : ScreenTopology{};
 }
 
+std::optional<int32_t> ScreenCaptureManager::ownProcessId() const
+{
+    return m_options.ownProcessId ? m_options.ownProcessId : std::optional<int32_t>(int32_t(QCoreApplication::applicationPid()));
+}
+
 ImmediateWindowPainter ScreenCaptureManager::grabImmediateWindows() const
 {
     return m_options.grabImmediateWindows ? m_options.grabImmediateWindows() : ImmediateWindowPainter{};
@@ -570,8 +575,7 @@ FrozenDisplaySnapshotCapture::Dependencies ScreenCaptureManager::frozenDependenc
 {
     FrozenDisplaySnapshotCapture::Dependencies deps = FrozenDisplaySnapshotCapture::defaultDependencies(m_services);
     deps.defaults = &m_defaults;
-    if (m_options.ownProcessId)
-        deps.ownProcessId = m_options.ownProcessId;
+    deps.ownProcessId = ownProcessId();
     deps.loadContent = [content = std::move(content)](bool) -> ShareableContentResult { return content; };
     deps.grabImmediateWindows = [painter = std::move(painter)] { return painter; };
     return deps;
@@ -668,9 +672,7 @@ void ScreenCaptureManager::makePreparedAreaCaptureContext(const QRectF& rect, co
                                  return;
                              }
                              const ScreenTopology screens = currentScreens();
-                             const std::optional<int32_t> ownProcessId =
-                                 m_options.ownProcessId ? m_options.ownProcessId : std::optional<int32_t>(int32_t(QCoreApplication::applicationPid()));
-                             const AreaPreparationInputs inputs{screens, **content, ownProcessId, m_defaults, painter, {}};
+                             const AreaPreparationInputs inputs{screens, **content, ownProcessId(), m_defaults, painter, {}};
                              done(::makePreparedAreaCaptureContext(rect, switches, minimumOutputScaleFactor, inputs, m_logger));
                          });
 }
@@ -853,11 +855,9 @@ void ScreenCaptureManager::captureAllDisplays(const QString& saveDirectory, cons
 
             auto acquisition = std::make_shared<QElapsedTimer>();
             acquisition->start();
-            const std::optional<int32_t> ownProcessId =
-                m_options.ownProcessId ? m_options.ownProcessId : std::optional<int32_t>(int32_t(QCoreApplication::applicationPid()));
             std::vector<DisplayCapturePlan> plans;
             for (const DisplayCaptureTarget& target : targets)
-                plans.push_back(makeDisplayCapturePlan(target, **content, switches, ownProcessId, m_defaults));
+                plans.push_back(makeDisplayCapturePlan(target, switches, ownProcessId(), m_defaults));
 
             const int displayCount = int(targets.size());
             captureDisplayPayloads(std::move(plans), painter, [=, this](std::vector<DisplayPayloadResult> results) {

@@ -184,25 +184,17 @@ TEST(OneShotCapture, DisplayConfigurationSizeAndShadowSetting)
     }
 }
 
-TEST(OneShotCapture, FilterLeavesOutOnlyOurOwnShownWindows)
+TEST(OneShotCapture, FilterLeavesOutOnlyOurOwnProcess)
 {
     DisplayInfo display;
     display.id = 7;
     display.scaleFactor = 2;
-    const auto window = [](uint32_t id, bool shown, std::optional<int32_t> pid) {
-        WindowInfo w;
-        w.windowId = id;
-        w.isOnScreen = shown;
-        w.ownerPid = pid;
-        return w;
-    };
-    const std::vector<WindowInfo> windows{window(1, true, 100), window(2, true, 200), window(3, false, 100),
-                                          window(4, true, std::nullopt)};
 
-    EXPECT_TRUE(buildFilter(display, windows, 100, false, false, false).excludedWindows.empty());
-    EXPECT_TRUE(buildFilter(display, windows, std::nullopt, true, true, true).excludedWindows.empty());
-    const DisplayCaptureFilter own = buildFilter(display, windows, 100, true, true, true);
-    EXPECT_EQ(own.excludedWindows, std::vector<uint32_t>{1});
+    EXPECT_EQ(buildFilter(display, 100, false, false, false).excludedApplication, std::nullopt);
+    EXPECT_EQ(buildFilter(display, 100, true, true, false).excludedApplication, std::nullopt) << "desktop switches leave nothing out";
+    EXPECT_EQ(buildFilter(display, std::nullopt, true, true, true).excludedApplication, std::nullopt);
+    const DisplayCaptureFilter own = buildFilter(display, 100, true, true, true);
+    EXPECT_EQ(own.excludedApplication, 100);
     EXPECT_EQ(own.display.id, 7u);
     EXPECT_EQ(own.pointPixelScale, 2.0);
 }
@@ -213,7 +205,7 @@ TEST(OneShotCapture, OneGrabServesEveryDisplayAtItsConfiguredSize)
     const DisplayInfo a = grabber.topology.displays()[0], b = grabber.topology.displays()[1];
     grabber.displayImages[a.id] = QImage(1920, 1080, QImage::Format_RGB32);
     grabber.displayImages[a.id].fill(Qt::red);
-    DisplayCaptureFilter fa{a, {11, 12}, 1.0}, fb{b, {12, 13}, 1.0};
+    DisplayCaptureFilter fa{a, std::nullopt, 1.0}, fb{b, 4242, 1.0};
     DisplaySnapshotConfiguration ca{1920, 1080, false, false, u"DisplayP3"_s}, cb{960, 540, true, false, std::nullopt};
 
     auto images = captureImages(grabber, {{fa, ca}, {fb, cb}});
@@ -226,7 +218,8 @@ TEST(OneShotCapture, OneGrabServesEveryDisplayAtItsConfiguredSize)
     ASSERT_EQ(grabber.calls.size(), 1u);
     EXPECT_EQ(grabber.calls[0].ids, (std::vector<uint32_t>{a.id, b.id}));
     EXPECT_TRUE(grabber.calls[0].options.showCursor);
-    EXPECT_EQ(grabber.calls[0].options.hiddenWindows, (std::vector<uint32_t>{11, 12, 13}));
+    EXPECT_EQ(grabber.calls[0].options.hiddenProcess, 4242) << "one display leaving our windows out hides them for the grab";
+    EXPECT_TRUE(grabber.calls[0].options.hiddenWindows.empty());
 
     grabber.failingDisplays.insert(b.id);
     auto failed = captureImage(grabber, fb, cb);

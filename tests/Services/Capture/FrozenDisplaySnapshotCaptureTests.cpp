@@ -67,7 +67,9 @@ TEST(FrozenDisplaySnapshotCapture, FreezesEveryDisplayFromOneGrab)
     ASSERT_EQ(f.grabber->calls.size(), 1u);
     EXPECT_EQ(f.grabber->calls[0].ids, (std::vector<uint32_t>{f.display(0).id, f.display(1).id}));
     EXPECT_TRUE(f.grabber->calls[0].options.showCursor);
-    EXPECT_EQ(f.grabber->calls[0].options.hiddenWindows, (std::vector<uint32_t>{1, 3}));  // ours only
+    // Our process, whose windows the grab reads and hides itself; none named from the content.
+    EXPECT_EQ(f.grabber->calls[0].options.hiddenProcess, 4242);
+    EXPECT_TRUE(f.grabber->calls[0].options.hiddenWindows.empty());
 }
 
 TEST(FrozenDisplaySnapshotCapture, AskedDisplaysOnlyAndNoDisplayFound)

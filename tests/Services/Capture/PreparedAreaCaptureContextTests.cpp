@@ -273,7 +273,7 @@ TEST(AreaCapture, ImageAndPreparationLeaveThePointerOutAndTheCaptureFlagAlone)
     ASSERT_TRUE(*image && **image);
     EXPECT_EQ(***image, positionPattern({400, 300}).copy(10, 10, 30, 20));
     EXPECT_FALSE(f.grabber->calls.back().options.showCursor);
-    EXPECT_EQ(f.grabber->calls.back().options.hiddenWindows, std::vector<uint32_t>{77});
+    EXPECT_EQ(f.grabber->calls.back().options.hiddenProcess, 4242);
 
     std::optional<std::expected<PreparedAreaCaptureContext, CaptureError>> prepared;
     m.prepareAreaCapture(pointsOf(display, {0, 0, 400, 300}), {}, nullptr, [&](auto r) { prepared = std::move(r); });
@@ -284,5 +284,6 @@ TEST(AreaCapture, ImageAndPreparationLeaveThePointerOutAndTheCaptureFlagAlone)
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame.has_value(); }, 10000));
     ASSERT_TRUE(*frame && **frame);
     EXPECT_EQ((**frame)->image, positionPattern({400, 300}));  // the whole display, as it came
+    EXPECT_EQ(f.grabber->calls.back().options.hiddenProcess, std::nullopt) << "our windows stay when not left out";
     EXPECT_EQ(capturing.size(), 0);
 }
