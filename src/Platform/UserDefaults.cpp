@@ -12,6 +12,13 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcDefaults, "dezavovuru.defaults")
@@ -155,7 +162,12 @@ constexpr int kFormatVersion = 1;
 
 } // namespace
 
-UserDefaults::UserDefaults(QString file, QObject* parent) : QObject(parent), m_file(std::move(file))
+UserDefaults::UserDefaults(QString file, QObject* parent) : UserDefaults(std::move(file), &UserDefaults::writeAtomically, parent)
+{
+}
+
+UserDefaults::UserDefaults(QString file, FileWriter writer, QObject* parent)
+    : QObject(parent), m_file(std::move(file)), m_writer(std::move(writer))
 {
     load();
 }
@@ -168,66 +180,176 @@ UserDefaults& UserDefaults::shared()
     return *defaults;
 }
 
-void UserDefaults::load()
+QString UserDefaults::keptCopyFile() const
 {
-    if (m_file.isEmpty() || !QFileInfo::exists(m_file))
-        return;
-
-    QString problem;
-    QFile f(m_file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        problem = f.errorString();
-    } else {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-        f.close();
-        const QJsonObject root = doc.object();
-        if (err.error != QJsonParseError::NoError)
-            problem = err.errorString();
-        else if (!doc.isObject() || root.value(u"format"_s).toInt() != kFormatVersion || !root.value(u"values"_s).isObject())
-            problem = u"not a settings file"_s;
-        else {
-            const QJsonObject values = root.value(u"values"_s).toObject();
-            for (auto it = values.begin(); it != values.end(); ++it) {
-                if (auto v = decode(it.value()))
-                    m_values.insert(it.key(), *v);
-                else
-                    qCWarning(lcDefaults) << "Dropping unreadable value of" << it.key();
-            }
-            return;
-        }
-    }
-
-    // Keep the unreadable file for the user; start empty.
-    const QString aside = m_file + u".corrupt-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
-    if (QFile::rename(m_file, aside)) {
-        m_quarantined = aside;
-        qCWarning(lcDefaults) << "Settings file unreadable (" << problem << "), moved to" << aside;
-    } else {
-        // Could not move it: keep it untouched and do not write over it this run.
-        qCWarning(lcDefaults) << "Settings file unreadable (" << problem << ") and could not be moved; changes stay in memory";
-        m_file.clear();
-    }
+    return m_file.isEmpty() ? QString() : m_file + u".last-good"_s;
 }
 
-bool UserDefaults::persistLocked() const
+std::optional<UserDefaultsWriteFailure> UserDefaults::firstWriteFailure() const
+{
+    QReadLocker lock(&m_lock);
+    return m_firstWriteFailure;
+}
+
+std::expected<void, QString> UserDefaults::writeAtomically(const QString& path, const QByteArray& contents)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size() || !out.commit())
+        return std::unexpected(out.errorString());
+    return {};
+}
+
+std::optional<UserDefaults::FileIdentity> UserDefaults::identityOf(const QString& path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                        qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+std::expected<QVariantMap, QString> UserDefaults::read(const QString& path) const
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::unexpected(f.errorString());
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    if (err.error != QJsonParseError::NoError)
+        return std::unexpected(err.errorString());
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value(u"format"_s).toInt() != kFormatVersion || !root.value(u"values"_s).isObject())
+        return std::unexpected(u"not a settings file"_s);
+    QVariantMap out;
+    const QJsonObject values = root.value(u"values"_s).toObject();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (auto v = decode(it.value()))
+            out.insert(it.key(), *v);
+        else
+            qCWarning(lcDefaults) << "Dropping unreadable value of" << it.key() << "in" << path;
+    }
+    return out;
+}
+
+QString UserDefaults::moveAside(const QString& path) const
+{
+    const QString aside = path + u".corrupt-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    return QFile::rename(path, aside) ? aside : QString();  // never over an existing file
+}
+
+void UserDefaults::load()
+{
+    m_report.file = m_file;
+    if (m_file.isEmpty())
+        return;
+    m_report.keptCopy = keptCopyFile();
+    if (!QFileInfo::exists(m_file))
+        return;
+
+    auto values = read(m_file);
+    if (values) {
+        m_values = std::move(*values);
+        m_goodIdentity = identityOf(m_file);
+        return;
+    }
+
+    // Keep the unreadable file for the user, then fall back on the kept copy.
+    m_report.problem = values.error();
+    m_report.movedAside = moveAside(m_file);
+    if (m_report.movedAside.isEmpty()) {
+        // Could not move it: keep it untouched and do not write over it this run.
+        m_writesBlocked = u"the unreadable settings file could not be moved aside"_s;
+        qCWarning(lcDefaults) << "Settings file unreadable (" << m_report.problem << ") and could not be moved; changes stay in memory";
+    } else {
+        qCWarning(lcDefaults) << "Settings file unreadable (" << m_report.problem << "), moved to" << m_report.movedAside;
+    }
+
+    m_report.outcome = UserDefaultsLoadOutcome::lost;
+    if (!QFileInfo::exists(m_report.keptCopy)) {
+        m_report.keptCopyProblem = u"missing"_s;
+        return;
+    }
+    auto kept = read(m_report.keptCopy);
+    if (!kept) {
+        m_report.keptCopyProblem = kept.error();
+        const QString keptAside = moveAside(m_report.keptCopy);
+        qCWarning(lcDefaults) << "Kept settings copy unreadable too (" << kept.error() << ")" << (keptAside.isEmpty() ? u"and left in place"_s : u"moved to "_s + keptAside);
+        return;
+    }
+    m_report.outcome = UserDefaultsLoadOutcome::restored;
+    m_values = std::move(*kept);
+    qCWarning(lcDefaults) << "Settings restored from" << m_report.keptCopy;
+    if (auto saved = persistLocked(); !saved)
+        m_report.saveError = saved.error();
+}
+
+std::expected<void, QString> UserDefaults::persistLocked()
 {
     if (m_file.isEmpty())
-        return true;
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
+        return {};
+    if (!m_writesBlocked.isEmpty()) {
+        m_unsaved = true;
+        return std::unexpected(m_writesBlocked);
+    }
+
     QJsonObject values;
     for (auto it = m_values.begin(); it != m_values.end(); ++it)
         values[it.key()] = encode(it.value());
     QJsonObject root;
     root[u"format"_s] = kFormatVersion;
     root[u"values"_s] = values;
+    const QByteArray contents = QJsonDocument(root).toJson(QJsonDocument::Indented);
 
-    QSaveFile out(m_file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
-        qCWarning(lcDefaults) << "Could not write settings file" << m_file << out.errorString();
-        return false;
+    // The file about to be replaced becomes the kept copy, but only once the new one is in place,
+    // and only while it still holds what this store read or wrote (not a file someone else broke).
+    const QString kept = keptCopyFile();
+    const QByteArray pending = QFile::encodeName(kept + u".new"_s);
+    bool linked = false;
+    std::optional<QByteArray> previous;
+    if (m_goodIdentity && identityOf(m_file) == m_goodIdentity) {
+        ::unlink(pending.constData());
+        linked = ::linkat(AT_FDCWD, QFile::encodeName(m_file).constData(), AT_FDCWD, pending.constData(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked) {
+            // A file system without hard links: keep a copy of the bytes instead.
+            QFile f(m_file);
+            if (f.open(QIODevice::ReadOnly))
+                previous = f.readAll();
+        }
     }
-    return true;
+
+    auto written = m_writer(m_file, contents);
+    if (!written) {
+        if (linked)
+            ::unlink(pending.constData());
+        if (m_goodIdentity && identityOf(m_file) != m_goodIdentity)
+            m_goodIdentity.reset();
+        m_unsaved = true;
+        qCWarning(lcDefaults) << "Could not write settings file" << m_file << written.error();
+        return written;
+    }
+    m_unsaved = false;
+    m_goodIdentity = identityOf(m_file);
+    if (linked) {
+        if (::rename(pending.constData(), QFile::encodeName(kept).constData()) != 0) {
+            qCWarning(lcDefaults) << "Could not keep the previous settings file as" << kept << strerror(errno);
+            ::unlink(pending.constData());
+        }
+    } else if (previous) {
+        if (auto copied = m_writer(kept, *previous); !copied)
+            qCWarning(lcDefaults) << "Could not keep the previous settings file as" << kept << copied.error();
+    }
+    return {};
+}
+
+void UserDefaults::reportWriteFailure(const QString& key, const QString& reason)
+{
+    {
+        QWriteLocker lock(&m_lock);
+        if (!m_firstWriteFailure)
+            m_firstWriteFailure = UserDefaultsWriteFailure{key, reason};
+    }
+    emit writeFailed(key, reason);
 }
 
 QVariant UserDefaults::value(const QString& key) const
@@ -324,37 +446,53 @@ QStringList UserDefaults::storedKeys() const
 
 bool UserDefaults::set(const QString& key, const QVariant& value)
 {
-    if (!value.isValid()) {
-        remove(key);
-        return true;
-    }
+    if (!value.isValid())
+        return remove(key);
     auto c = canonical(value);
     if (!c) {
         qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
         return false;
     }
+    std::expected<void, QString> saved;
+    bool changedValue = false;
     {
         QWriteLocker lock(&m_lock);
         // QVariant's == converts between kinds ("false" == false): compare the kind as well.
         auto it = m_values.find(key);
-        if (it != m_values.end() && it->typeId() == c->typeId() && *it == *c)
+        const bool same = it != m_values.end() && it->typeId() == c->typeId() && *it == *c;
+        if (same && !m_unsaved)
             return true;
-        m_values.insert(key, *c);
-        persistLocked();
+        if (!same) {
+            m_values.insert(key, *c);
+            changedValue = true;
+        }
+        // An unchanged value is written again while an earlier change is still unsaved.
+        saved = persistLocked();
     }
-    emit changed(key);
+    if (changedValue)
+        emit changed(key);
+    if (!saved) {
+        reportWriteFailure(key, saved.error());
+        return false;
+    }
     return true;
 }
 
-void UserDefaults::remove(const QString& key)
+bool UserDefaults::remove(const QString& key)
 {
+    std::expected<void, QString> saved;
     {
         QWriteLocker lock(&m_lock);
         if (m_values.remove(key) == 0)
-            return;
-        persistLocked();
+            return true;
+        saved = persistLocked();
     }
     emit changed(key);
+    if (!saved) {
+        reportWriteFailure(key, saved.error());
+        return false;
+    }
+    return true;
 }
 
 void UserDefaults::registerDefaults(const QVariantMap& defaults)

@@ -4,21 +4,56 @@
 #include <QReadWriteLock>
 #include <QVariant>
 
+#include <expected>
+#include <functional>
 #include <optional>
 
 class AppPaths;
+
+// How loading the settings file went, for the application to tell the user.
+enum class UserDefaultsLoadOutcome {
+    intact,    // read as it was, or there was no file yet
+    restored,  // the file could not be read; the kept copy of the last good file was
+    lost,      // neither the file nor a kept copy could be read; the store started empty
+};
+
+struct UserDefaultsLoadReport {
+    UserDefaultsLoadOutcome outcome = UserDefaultsLoadOutcome::intact;
+    QString file;          // the settings file
+    QString keptCopy;      // the copy of the last good settings file beside it
+    QString movedAside;    // where the unreadable file now is; empty when it could not be moved
+    QString problem;       // why the settings file could not be read
+    QString keptCopyProblem;  // why the kept copy could not be read (lost only); "missing" when absent
+    QString saveError;     // why the restored values could not be written back, if they could not
+};
+
+// A change that stayed in memory because the file could not be written.
+struct UserDefaultsWriteFailure {
+    QString key;
+    QString reason;
+};
 
 // The settings store: typed values under text keys, a registered-defaults layer beneath them,
 // persisted as JSON in one file that is replaced atomically on every change.
 //
 // Value kinds: Boolean, integer, floating point, text, data, array, map. A typed getter answers
 // nothing when the key is absent or holds another kind (an integer also reads as a double).
-// Safe to use from any thread; `changed` is emitted on the thread that made the change.
+// Safe to use from any thread; `changed` and `writeFailed` are emitted on the thread that made
+// the change.
+//
+// Beside the file the store keeps the content it replaced last ("<file>.last-good"), so that a
+// file damaged later can be recovered: a file that cannot be read is moved aside and the kept
+// copy is read in its place (see loadReport()).
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
+    // Replaces the file at `path` with `contents` atomically, creating its folder; the reason on
+    // failure.
+    using FileWriter = std::function<std::expected<void, QString>(const QString& path, const QByteArray& contents)>;
+
     // `file` is the JSON file; an empty path keeps the store in memory only.
     explicit UserDefaults(QString file, QObject* parent = nullptr);
+    UserDefaults(QString file, FileWriter writer, QObject* parent = nullptr);
     ~UserDefaults() override;
 
     static UserDefaults& shared();
@@ -40,26 +75,59 @@ public:
     QStringList storedKeys() const;
 
     // Stores a value; an invalid QVariant removes the key. Kinds outside the seven are refused.
+    // False also when the file could not be written: the value then holds in memory for this run
+    // and `writeFailed` says why.
     bool set(const QString& key, const QVariant& value);
-    void remove(const QString& key);
+    // False when the file could not be written (the key is gone from memory all the same).
+    bool remove(const QString& key);
 
     // Values answered for keys that are not stored. Never touches stored values.
     void registerDefaults(const QVariantMap& defaults);
 
     QString file() const { return m_file; }
+    // The copy of the last good file; empty for a store in memory only.
+    QString keptCopyFile() const;
     // Where a corrupt file was moved at load, if it was.
-    QString quarantinedFile() const { return m_quarantined; }
+    QString quarantinedFile() const { return m_report.movedAside; }
+    const UserDefaultsLoadReport& loadReport() const { return m_report; }
+    // The first change of this run that could not be written, if any.
+    std::optional<UserDefaultsWriteFailure> firstWriteFailure() const;
+
+    // The real writer: QSaveFile (temporary file, fsync, rename).
+    static std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& contents);
 
 signals:
     // A stored or registered value of `key` changed (or was removed).
     void changed(const QString& key);
+    // The change of `key` could not be written to the file; `reason` is the system's message.
+    void writeFailed(const QString& key, const QString& reason);
 
 private:
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const QString& path);
+
     void load();
-    bool persistLocked() const;
+    std::expected<QVariantMap, QString> read(const QString& path) const;
+    QString moveAside(const QString& path) const;
+    std::expected<void, QString> persistLocked();
+    void reportWriteFailure(const QString& key, const QString& reason);
 
     QString m_file;
-    QString m_quarantined;
+    FileWriter m_writer;
+    UserDefaultsLoadReport m_report;
+    // Set while the file holds what the store last read or wrote; only then is it worth keeping.
+    std::optional<FileIdentity> m_goodIdentity;
+    // Why nothing may be written this run (an unreadable file that could not be moved aside).
+    QString m_writesBlocked;
+    std::optional<UserDefaultsWriteFailure> m_firstWriteFailure;
+    // The last write failed: what memory holds is not all in the file.
+    bool m_unsaved = false;
     mutable QReadWriteLock m_lock;
     QVariantMap m_values;
     QVariantMap m_registered;

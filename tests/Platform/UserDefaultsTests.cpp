@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QPoint>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +26,32 @@ namespace {
 struct Fixture : testing::Test {
     TempHome home;
     QString file() const { return home.paths().userDefaultsFile(); }
+};
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& contents)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contents);
+}
+
+// The real writer, failing with `reason` while one is set.
+struct SwitchableWriter {
+    std::shared_ptr<QString> failure = std::make_shared<QString>();
+    UserDefaults::FileWriter writer() const
+    {
+        return [failure = failure](const QString& path, const QByteArray& contents) -> std::expected<void, QString> {
+            if (!failure->isEmpty())
+                return std::unexpected(*failure);
+            return UserDefaults::writeAtomically(path, contents);
+        };
+    }
 };
 
 using UserDefaultsTest = Fixture;
@@ -126,6 +157,7 @@ TEST_F(UserDefaultsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty)
         h.writeFile(QDir(h.path()).relativeFilePath(path), c.contents);
         UserDefaults d(path);
         EXPECT_TRUE(d.storedKeys().isEmpty());
+        EXPECT_EQ(d.loadReport().outcome, UserDefaultsLoadOutcome::lost);
         ASSERT_FALSE(d.quarantinedFile().isEmpty());
         QFile aside(d.quarantinedFile());
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
@@ -161,5 +193,172 @@ TEST_F(UserDefaultsTest, AKillBetweenWritesLeavesAWholeFile)
         UserDefaults d(file());
         EXPECT_TRUE(d.quarantinedFile().isEmpty());
         EXPECT_TRUE(d.string(u"counter"_s).has_value());
+        // The kept copy, once there, is whole too.
+        if (QFile::exists(d.keptCopyFile())) {
+            QJsonDocument::fromJson(contentsOf(d.keptCopyFile()), &err);
+            EXPECT_EQ(err.error, QJsonParseError::NoError) << "kept copy, round " << round;
+        }
     }
+}
+
+TEST_F(UserDefaultsTest, EachWriteKeepsTheFileItReplaces)
+{
+    UserDefaults d(file());
+    EXPECT_EQ(d.keptCopyFile(), file() + u".last-good"_s);
+    d.set(u"a"_s, 1);
+    EXPECT_FALSE(QFile::exists(d.keptCopyFile()));  // nothing was replaced yet
+    const QByteArray first = contentsOf(file());
+    d.set(u"b"_s, 2);
+    EXPECT_EQ(contentsOf(d.keptCopyFile()), first);
+    const QByteArray second = contentsOf(file());
+    d.remove(u"a"_s);
+    EXPECT_EQ(contentsOf(d.keptCopyFile()), second);
+    EXPECT_EQ(UserDefaults(file()).storedKeys(), QStringList{u"b"_s});
+
+    // A file someone else damaged while the store runs is not kept: the older good copy stays.
+    overwrite(file(), "garbage");
+    d.set(u"c"_s, 3);
+    EXPECT_EQ(contentsOf(d.keptCopyFile()), second);
+    UserDefaults reloaded(file());
+    EXPECT_EQ(reloaded.loadReport().outcome, UserDefaultsLoadOutcome::intact);
+    EXPECT_EQ(reloaded.integer(u"c"_s), 3);
+}
+
+TEST_F(UserDefaultsTest, AnUnreadableFileIsRestoredFromTheKeptCopy)
+{
+    {
+        UserDefaults d(file());
+        d.set(u"shortcut.captureArea"_s, QVariantMap{{u"keyCode"_s, 21}, {u"modifiers"_s, 768}});
+        d.set(u"showDockIcon"_s, false);
+    }
+    const QByteArray garbage("\x13not json at all");
+    overwrite(file(), garbage);
+
+    UserDefaults d(file());
+    const UserDefaultsLoadReport& report = d.loadReport();
+    EXPECT_EQ(report.outcome, UserDefaultsLoadOutcome::restored);
+    EXPECT_EQ(report.file, file());
+    EXPECT_EQ(report.keptCopy, file() + u".last-good"_s);
+    EXPECT_FALSE(report.problem.isEmpty());
+    EXPECT_TRUE(report.saveError.isEmpty());
+    // The copy held the settings before the last change.
+    ASSERT_TRUE(d.map(u"shortcut.captureArea"_s).has_value());
+    EXPECT_EQ(d.map(u"shortcut.captureArea"_s)->value(u"keyCode"_s), QVariant(qint64(21)));
+    EXPECT_FALSE(d.hasStoredValue(u"showDockIcon"_s));
+    // The unreadable file is kept aside, untouched; the restored values are in the file again.
+    ASSERT_FALSE(report.movedAside.isEmpty());
+    EXPECT_EQ(contentsOf(report.movedAside), garbage);
+    UserDefaults reloaded(file());
+    EXPECT_EQ(reloaded.loadReport().outcome, UserDefaultsLoadOutcome::intact);
+    EXPECT_TRUE(reloaded.map(u"shortcut.captureArea"_s).has_value());
+}
+
+TEST_F(UserDefaultsTest, WithoutAReadableCopyTheSettingsAreReportedLost)
+{
+    const struct { const char* name; std::optional<QByteArray> keptCopy; QString keptCopyProblem; } cases[] = {
+        {"no copy", std::nullopt, u"missing"_s},
+        {"copy unreadable too", QByteArray("{\"format\": 1"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome h;
+        const QString path = h.paths().userDefaultsFile();
+        h.writeFile(QDir(h.path()).relativeFilePath(path), "[]");
+        if (c.keptCopy)
+            h.writeFile(QDir(h.path()).relativeFilePath(path + u".last-good"_s), *c.keptCopy);
+
+        UserDefaults d(path);
+        d.registerDefaults({{u"showDockIcon"_s, true}});
+        const UserDefaultsLoadReport& report = d.loadReport();
+        EXPECT_EQ(report.outcome, UserDefaultsLoadOutcome::lost);
+        EXPECT_EQ(report.keptCopy, path + u".last-good"_s);
+        if (!c.keptCopyProblem.isEmpty()) {
+            EXPECT_EQ(report.keptCopyProblem, c.keptCopyProblem);
+        } else {
+            EXPECT_FALSE(report.keptCopyProblem.isEmpty());
+        }
+        EXPECT_TRUE(d.storedKeys().isEmpty());
+        EXPECT_EQ(d.boolValue(u"showDockIcon"_s), true);
+        EXPECT_EQ(contentsOf(report.movedAside), "[]");
+        // Nothing unreadable is deleted: an unreadable copy is moved aside as well.
+        const QStringList names = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
+        const auto holding = [&](const QByteArray& bytes) {
+            return std::ranges::count_if(names, [&](const QString& n) { return contentsOf(QFileInfo(path).absolutePath() + u'/' + n) == bytes; });
+        };
+        EXPECT_EQ(holding("[]"), 1);
+        if (c.keptCopy) {
+            EXPECT_EQ(holding(*c.keptCopy), 1);
+            EXPECT_FALSE(QFile::exists(report.keptCopy));
+        }
+    }
+}
+
+TEST_F(UserDefaultsTest, AFailedWriteIsReportedAndKeepsBothFiles)
+{
+    SwitchableWriter writer;
+    UserDefaults d(file(), writer.writer());
+    d.set(u"a"_s, 1);
+    d.set(u"b"_s, 2);
+    const QByteArray current = contentsOf(file()), kept = contentsOf(d.keptCopyFile());
+    ASSERT_FALSE(kept.isEmpty());
+    QSignalSpy failures(&d, &UserDefaults::writeFailed);
+    QSignalSpy changes(&d, &UserDefaults::changed);
+
+    *writer.failure = u"No space left on device"_s;
+    EXPECT_FALSE(d.set(u"a"_s, 10));
+    EXPECT_FALSE(d.remove(u"b"_s));
+    // Asked again for the value it already holds, the store tries to save it again.
+    EXPECT_FALSE(d.set(u"a"_s, 10));
+    ASSERT_EQ(failures.count(), 3);
+    EXPECT_EQ(failures.at(0).at(0).toString(), u"a"_s);
+    EXPECT_EQ(failures.at(0).at(1).toString(), u"No space left on device"_s);
+    EXPECT_EQ(failures.at(1).at(0).toString(), u"b"_s);
+    EXPECT_EQ(changes.count(), 2);
+    ASSERT_TRUE(d.firstWriteFailure().has_value());
+    EXPECT_EQ(d.firstWriteFailure()->key, u"a"_s);
+    // The values hold for this run; neither file on disk changed.
+    EXPECT_EQ(d.integer(u"a"_s), 10);
+    EXPECT_FALSE(d.hasStoredValue(u"b"_s));
+    EXPECT_EQ(contentsOf(file()), current);
+    EXPECT_EQ(contentsOf(d.keptCopyFile()), kept);
+    EXPECT_FALSE(QFile::exists(d.keptCopyFile() + u".new"_s));
+
+    // Once writing works again the next save carries everything held in memory.
+    writer.failure->clear();
+    EXPECT_TRUE(d.set(u"a"_s, 10));
+    EXPECT_EQ(contentsOf(d.keptCopyFile()), current);
+    UserDefaults reloaded(file());
+    EXPECT_EQ(reloaded.integer(u"a"_s), 10);
+    EXPECT_FALSE(reloaded.hasStoredValue(u"b"_s));
+    EXPECT_EQ(failures.count(), 3);
+}
+
+TEST_F(UserDefaultsTest, AFileThatCannotBeWrittenFailsTheRealWriter)
+{
+    // A folder below a regular file cannot be made, even by root.
+    const QString blocker = home.writeFile(u"blocker"_s, "x");
+    UserDefaults d(blocker + u"/didorazozavoru/defaults.json"_s);
+    QSignalSpy failures(&d, &UserDefaults::writeFailed);
+    EXPECT_FALSE(d.set(u"k"_s, 1));
+    EXPECT_EQ(d.integer(u"k"_s), 1);
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_FALSE(failures.at(0).at(1).toString().isEmpty());
+}
+
+TEST_F(UserDefaultsTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver)
+{
+    const QByteArray garbage("not json");
+    home.writeFile(QDir(home.path()).relativeFilePath(file()), garbage);
+    // Every name the file could be moved to in the next seconds is taken.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = -1; s <= 5; ++s)
+        overwrite(file() + u".corrupt-"_s + now.addSecs(s).toString(u"yyyyMMdd-HHmmss"_s), "taken");
+
+    UserDefaults d(file());
+    EXPECT_TRUE(d.loadReport().movedAside.isEmpty());
+    QSignalSpy failures(&d, &UserDefaults::writeFailed);
+    EXPECT_FALSE(d.set(u"k"_s, 1));
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_EQ(d.integer(u"k"_s), 1);
+    EXPECT_EQ(contentsOf(file()), garbage);
 }

@@ -432,6 +432,13 @@ QString unexpectedBundleIdentifier(const QString& found);
 QString outsideApplications(const QString& path);
 } // namespace AppIdentity
 
+// What the user is told when the settings file could not be read or written.
+namespace SettingsStore {
+QString restored();
+QString lost();
+QString notSaved(const QString& reason);
+} // namespace SettingsStore
+
 // The history settings pane, the history window and the floating history panel.
 namespace PreferencesHistory {
 QString floatingPanelSection();

@@ -349,11 +349,25 @@ constexpr Entry kAppIdentity[] = {
         u"Install Dezavovuru V with its installer before granting permissions. Current path: %@", "@"},
 };
 
+constexpr Entry kSettingsStore[] = {
+    {"restored", QT_TRANSLATE_NOOP3("Common", "common.settings-store.restored",
+         "Toast at start-up when the settings file was damaged and the previous copy of it was read instead"),
+        u"Your settings file could not be read. The previous settings were restored."},
+    {"lost", QT_TRANSLATE_NOOP3("Common", "common.settings-store.lost",
+         "Toast at start-up when the settings file was damaged and no readable earlier copy existed"),
+        u"Your settings file could not be read and no earlier copy was found. Settings were reset to their defaults."},
+    {"notSaved", QT_TRANSLATE_NOOP3("Common", "common.settings-store.not-saved",
+         "Toast, once per run, when a changed setting could not be written to disk; %@ is the system's reason "
+         "(for example: No space left on device)"),
+        u"Your settings could not be saved: %@", "@"},
+};
+
 constexpr Area kAreas[] = {
     {"Actions", "action.", "Common", kActions},
     {"Common", "common.", "Common", kCommon},
     {"Appearance", "appearance.", "Common", kAppearance},
     {"AppIdentity", "app-identity.", "Common", kAppIdentity},
+    {"SettingsStore", "common.settings-store.", "Common", kSettingsStore},
 };
 
 } // namespace
@@ -491,6 +505,14 @@ QString AppIdentity::unexpectedBundleIdentifier(const QString& found)
 QString AppIdentity::outsideApplications(const QString& path)
 {
     DZ_L10N_FORMAT(kAppIdentity, outsideApplications, path);
+}
+
+DZ_L10N_TEXT(SettingsStore, kSettingsStore, restored)
+DZ_L10N_TEXT(SettingsStore, kSettingsStore, lost)
+
+QString SettingsStore::notSaved(const QString& reason)
+{
+    DZ_L10N_FORMAT(kSettingsStore, notSaved, reason);
 }
 
 } // namespace L10n
