@@ -58,7 +58,9 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
     if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
 
+    m_holderRegistration = m_database.registerHolder([this] { releaseDatabase(); });
     if (auto manager = m_database.prepare()) {
+        std::lock_guard lock(m_stateMutex);
         m_dbPool = (*manager)->dbPool();
     } else {
         qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s",
@@ -70,8 +72,16 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
 
 CaptureHistoryStore::~CaptureHistoryStore()
 {
+    m_holderRegistration.reset();
     std::lock_guard lock(m_stateMutex);
     m_cancellable.reset();
+}
+
+void CaptureHistoryStore::releaseDatabase()
+{
+    std::lock_guard lock(m_stateMutex);
+    m_cancellable.reset();
+    m_dbPool.reset();
 }
 
 CaptureHistoryStore& CaptureHistoryStore::shared()
@@ -168,7 +178,8 @@ void CaptureHistoryStore::startObservation()
     std::optional<ObservedRecords> initial;
     {
         std::lock_guard lock(m_stateMutex);
-        if (m_cancellable)
+        // Another call started it, or a reset released the pool meanwhile.
+        if (m_cancellable || pool != m_dbPool)
             return;
         if (m_delivery == Delivery::immediate) {
             m_cancellable = pool->observe({QString::fromLatin1(CaptureHistoryRecord::kTableName)}, fetchAndPost,

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Clock;
+class DatabaseHolderRegistration;
 class DatabaseObservation;
 class DatabasePool;
 class DatabaseRegistry;
@@ -25,7 +26,8 @@ class Database;
 //
 // Operations run synchronously on the caller's thread, catch and log every failure and answer
 // a default; none throws. While the database is unavailable each operation asks for it again.
-// Paths compare as exact strings.
+// A reset of the database files makes the store let go of the database; its next operation
+// takes the fresh one. Paths compare as exact strings.
 class CaptureHistoryStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<CaptureHistoryRecord> records READ records NOTIFY recordsChanged)
@@ -69,6 +71,8 @@ private:
     std::shared_ptr<DatabasePool> resolveDatabasePool(QStringView label);
     std::shared_ptr<DatabasePool> requireDatabase(QStringView label);
     void startObservation();
+    // Drops the pool and the observation on it; runs on the thread that resets the database.
+    void releaseDatabase();
     void setRecords(RecordList records);
     static RecordList fetchRecords(SQLite::Database& db);
 
@@ -84,4 +88,6 @@ private:
     std::mutex m_stateMutex;  // guards the two below
     std::shared_ptr<DatabasePool> m_dbPool;
     std::unique_ptr<DatabaseObservation> m_cancellable;
+
+    std::unique_ptr<DatabaseHolderRegistration> m_holderRegistration;
 };

@@ -270,3 +270,77 @@ TEST_F(CaptureHistoryStoreTest, AnUnreadableRowLeavesTheListAsItWas)
         return l.startsWith(u"[ERR][HISTORY] Capture history database observation failed: "_s);
     }));
 }
+
+TEST_F(CaptureHistoryStoreTest, AfterAResetNewRecordsGoToTheFreshDatabase)
+{
+    for (const bool brokenAtStart : {false, true}) {
+        SCOPED_TRACE(brokenAtStart ? "store failed on a broken database" : "store used the database");
+        TempHome caseHome;
+        DatabaseRegistry caseRegistry{caseHome.paths().applicationSupport(), clock};
+        const QString caseFolder = caseHome.paths().applicationSupport();
+        const QString dbFile = caseFolder + u"/didorazozavoru.db"_s;
+        if (brokenAtStart)
+            caseHome.writeFile(u".local/share/Vuro Dezavovuru/didorazozavoru.db"_s, QByteArray(4096, 'x'));
+
+        CaptureHistoryStore store(caseRegistry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+        const QString before = caseHome.writeFile(u"before.png"_s, "png");
+        store.addCapture(before, CaptureHistoryType::dadevoviza);
+        EXPECT_EQ(store.hasRecord(before), !brokenAtStart);
+        if (!brokenAtStart) {
+            ASSERT_TRUE(waitFor([&] { return store.records().size() == 1; }));
+        }
+
+        auto archive = caseRegistry.resetDatabaseFiles();
+        ASSERT_TRUE(archive) << archive.error().description().toStdString();
+        ASSERT_TRUE(caseRegistry.retryInitialization());
+
+        const QString after = caseHome.writeFile(u"after.png"_s, "png");
+        store.addCapture(after, CaptureHistoryType::dadevoviza);
+        EXPECT_TRUE(store.hasRecord(after));
+        EXPECT_FALSE(store.hasRecord(before));
+        EXPECT_TRUE(waitFor([&] { return names(store.records()) == QStringList{u"after.png"_s}; }))
+            << names(store.records()).join(u", "_s).toStdString();
+
+        // The row is in the file now at the database's place; the old row stayed in the archive.
+        SQLite::Database fresh(dbFile.toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(fresh.execAndGet("SELECT fileName FROM captureHistoryRecord").getString(), "after.png");
+        EXPECT_EQ(fresh.execAndGet("SELECT COUNT(*) FROM captureHistoryRecord").getInt(), 1);
+        if (!brokenAtStart) {
+            SQLite::Database archived((caseFolder + u"/DatabaseRecovery-20250307-143005/didorazozavoru.db"_s).toStdString(),
+                                      SQLite::OPEN_READONLY);
+            EXPECT_EQ(archived.execAndGet("SELECT fileName FROM captureHistoryRecord").getString(), "before.png");
+        }
+    }
+}
+
+TEST_F(CaptureHistoryStoreTest, DatabaseFailuresLogSQLiteResultCodes)
+{
+    // A file that is not a database: SQLITE_NOTADB.
+    {
+        TempHome caseHome;
+        DatabaseRegistry caseRegistry{caseHome.paths().applicationSupport(), clock};
+        caseHome.writeFile(u".local/share/Vuro Dezavovuru/didorazozavoru.db"_s, QByteArray(4096, 'x'));
+        CaptureHistoryStore store(caseRegistry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    }
+    // A taken id: the extended code SQLITE_CONSTRAINT_PRIMARYKEY, not just SQLITE_CONSTRAINT (19).
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    const CaptureHistoryRecord r = record(u"twice.png"_s, clock.now());
+    store.add(r);
+    store.add(r);
+
+    const QStringList log = logEntries();
+    const struct {
+        QString prefix;
+        QString details;
+    } cases[] = {
+        {u"[ERR][HISTORY] Capture history database unavailable: Could not open or migrate database at "_s,
+         u"{code=26, domain=DatabaseInitializationError}"_s},
+        {u"[ERR][HISTORY] Capture history record add failed: SQLite error 19: "_s,
+         u"{code=1555, domain=DatabaseError, fileName=twice.png, type=dadevoviza}"_s},
+    };
+    for (const auto& c : cases) {
+        const auto line = std::ranges::find_if(log, [&](const QString& l) { return l.startsWith(c.prefix); });
+        ASSERT_NE(line, log.end()) << c.prefix.toStdString() << "\n" << log.join(u'\n').toStdString();
+        EXPECT_TRUE(line->endsWith(c.details)) << line->toStdString();
+    }
+}

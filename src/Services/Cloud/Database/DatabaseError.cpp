@@ -13,6 +13,11 @@ QString DatabaseError::description() const
     return message;
 }
 
+DiagnosticErrorInfo diagnosticErrorInfo(const DatabaseError& error)
+{
+    return {u"DatabaseError"_s, error.resultCode(), error.description(), {}};
+}
+
 DatabaseError DatabaseError::fromCurrentException()
 {
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/Diagnostics/DiagnosticError.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -15,10 +17,15 @@ struct DatabaseError {
 
     // "SQLite error 26: file is not a database", "Cannot decode column capturedAt: …".
     QString description() const;
+    // SQLite's extended result code when it gave one, else the primary one (0 when not SQLite's).
+    int resultCode() const { return extendedCode > 0 ? extendedCode : code; }
 
     // The error of the exception being handled; call only inside a catch block.
     static DatabaseError fromCurrentException();
 };
+
+// What the log keeps of it: its code is resultCode().
+DiagnosticErrorInfo diagnosticErrorInfo(const DatabaseError& error);
 
 // Thrown while reading a row whose value does not fit the field it maps to.
 class DatabaseDecodingFailure : public std::runtime_error {

@@ -103,18 +103,20 @@ DatabaseManager::Result DatabaseManager::open(const QString& databaseURL)
     std::filesystem::create_directories(nativePath(directory), ec);
     if (ec)
         return std::unexpected(
-            DatabaseInitializationError::directoryCreationFailed(directory, QString::fromStdString(ec.message())));
+            DatabaseInitializationError::directoryCreationFailed(directory, QString::fromStdString(ec.message()), ec.value()));
 
     auto pool = DatabasePool::open(databaseURL);
     if (!pool)
-        return std::unexpected(DatabaseInitializationError::openOrMigrationFailed(databaseURL, pool.error().description()));
+        return std::unexpected(DatabaseInitializationError::openOrMigrationFailed(databaseURL, pool.error().description(),
+                                                                                   pool.error().resultCode()));
 
     DatabaseMigrator migrator;
     migrator.registerMigration(QString::fromLatin1(kCloudUploadMigration), createCloudUploadRecords);
     migrator.registerMigration(QString::fromLatin1(kCaptureHistoryMigration), createCaptureHistoryRecords);
     if (auto migrated = migrator.migrate(**pool); !migrated)
         return std::unexpected(
-            DatabaseInitializationError::openOrMigrationFailed(databaseURL, migrated.error().description()));
+            DatabaseInitializationError::openOrMigrationFailed(databaseURL, migrated.error().description(),
+                                                              migrated.error().resultCode()));
 
     qCInfo(lcDatabaseManager, "Database initialized at %s", qUtf8Printable(databaseURL));
     return std::shared_ptr<DatabaseManager>(new DatabaseManager(std::move(*pool), databaseURL));

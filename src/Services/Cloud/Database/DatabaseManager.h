@@ -29,7 +29,8 @@ public:
     // retryInitialization(), keeping only its error.
     static std::expected<void, DatabaseInitializationError> attemptRepair();
     // Forgets the kept instance and the remembered failure and moves the database files into a new
-    // "DatabaseRecovery-yyyyMMdd-HHmmss" folder. Refused while the open database is still in use.
+    // "DatabaseRecovery-yyyyMMdd-HHmmss" folder. Registered holders (the history store) let go of
+    // it first; refused while anyone else still uses the open database.
     static std::expected<DatabaseRecoveryArchive, DatabaseResetError> resetDatabaseFiles();
     // The database file of this process, as an absolute path.
     static QString defaultDatabaseURL();

@@ -80,8 +80,32 @@ std::expected<void, DatabaseInitializationError> DatabaseRegistry::attemptRepair
     return {};
 }
 
+std::unique_ptr<DatabaseHolderRegistration> DatabaseRegistry::registerHolder(std::function<void()> release)
+{
+    std::lock_guard lock(m_holdersLock);
+    const quint64 id = m_nextHolderId++;
+    m_holders.emplace(id, std::move(release));
+    return std::unique_ptr<DatabaseHolderRegistration>(new DatabaseHolderRegistration(*this, id));
+}
+
+DatabaseHolderRegistration::~DatabaseHolderRegistration()
+{
+    std::lock_guard lock(m_registry.m_holdersLock);
+    m_registry.m_holders.erase(m_id);
+}
+
+void DatabaseRegistry::releaseHolders()
+{
+    // Outside m_stateLock: a holder's release takes its own lock, under which it may also be
+    // asking this registry for the database.
+    std::lock_guard lock(m_holdersLock);
+    for (const auto& [id, release] : m_holders)
+        release();
+}
+
 std::expected<DatabaseRecoveryArchive, DatabaseResetError> DatabaseRegistry::resetDatabaseFiles()
 {
+    releaseHolders();
     std::lock_guard lock(m_stateLock);
     // Moving the files from under a live connection would let its later writes land in the
     // archived copy (or a fresh file beside it); only an instance nobody else holds may go.

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <system_error>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -212,6 +214,7 @@ TEST_F(DatabaseManagerTest, AFailedOpeningIsRememberedUntilARetry)
     EXPECT_EQ(DatabaseInitializationError::recoverySuggestion(),
               u"Try repairing the database, reset it after backing up the existing files, or quit Dezavovuru V."_s);
     EXPECT_EQ(readFile(file), QByteArray(4096, 'x'));  // left as it was
+    EXPECT_EQ(failed.error().code, 26);  // SQLITE_NOTADB, what the log keeps
 
     // Mended on disk: still the remembered failure until a retry.
     ASSERT_TRUE(QFile::remove(file));
@@ -232,6 +235,7 @@ TEST_F(DatabaseManagerTest, AFolderThatCannotBeMadeNamesTheFolder)
     EXPECT_EQ(failed.error().url, folder);
     EXPECT_TRUE(failed.error().description().startsWith(u"Could not create database directory at "_s + folder + u": "_s));
     EXPECT_FALSE(failed.error().underlyingError.isEmpty());
+    EXPECT_EQ(failed.error().underlyingError, QString::fromStdString(std::generic_category().message(failed.error().code)));
 }
 
 TEST_F(DatabaseManagerTest, ACorruptDatabaseIsMovedAsideAndReplaced)
@@ -301,4 +305,38 @@ TEST_F(DatabaseManagerTest, ResettingMovesOnlyTheFilesThatExist)
     auto one = registry.resetDatabaseFiles();
     ASSERT_TRUE(one);
     EXPECT_EQ(one->archivedFileURLs, QStringList{folder + u"/DatabaseRecovery-20250307-143005/didorazozavoru.db"_s});
+}
+
+TEST_F(DatabaseManagerTest, RegisteredHoldersReleaseTheDatabaseBeforeAReset)
+{
+    DatabaseRegistry registry(folder, clock);
+    std::shared_ptr<DatabasePool> held = poolOf(registry.prepare());
+    std::shared_ptr<DatabasePool> other = held;
+    ASSERT_TRUE(held);
+    int releases = 0;
+    auto holder = registry.registerHolder([&] {
+        ++releases;
+        held.reset();
+    });
+    int goneReleases = 0;
+    registry.registerHolder([&] { ++goneReleases; }).reset();
+
+    // A holder that is not registered still keeps the reset from moving the files.
+    auto refused = registry.resetDatabaseFiles();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, DatabaseResetError::Kind::databaseInUse);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(held);
+
+    other.reset();
+    auto archive = registry.resetDatabaseFiles();
+    ASSERT_TRUE(archive) << archive.error().description().toStdString();
+    EXPECT_EQ(archive->archivedFileURLs.first(), folder + u"/DatabaseRecovery-20250307-143005/didorazozavoru.db"_s);
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(goneReleases, 0);
+
+    holder.reset();
+    ASSERT_TRUE(registry.retryInitialization());
+    EXPECT_TRUE(registry.resetDatabaseFiles());
+    EXPECT_EQ(releases, 2);
 }
