@@ -1,5 +1,6 @@
 #include "Platform/CapturePlatform.h"
 
+#include "Platform/WorkspaceDesktopMonitor.h"
 #include "Platform/XcbScreenCapture.h"
 
 #include <memory>
@@ -9,7 +10,8 @@ ScreenCaptureServices ScreenCaptureServices::create(const QString& displayName)
     XcbScreenCapture::Options options;
     options.displayName = displayName;
     auto backend = std::make_shared<XcbScreenCapture>(options);
-    return {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(displayName)};
+    return {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(displayName),
+            WorkspaceDesktopMonitor::create(displayName)};
 }
 
 const ScreenCaptureServices& ScreenCaptureServices::shared()

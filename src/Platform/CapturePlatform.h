@@ -8,6 +8,7 @@ class ScreenCapturePermission;
 class ScreenGrabber;
 class ScreenTopologySource;
 class WindowList;
+class WorkspaceDesktopMonitor;
 
 // The screen-capture services of the session, from one backend chosen once. Features receive
 // these interfaces and never name a backend; tests build their own from fakes.
@@ -16,6 +17,8 @@ struct ScreenCaptureServices {
     std::shared_ptr<ScreenGrabber> grabber;
     std::shared_ptr<WindowList> windows;
     std::shared_ptr<ScreenCapturePermission> permission;
+    // Switches of the workspace (virtual desktop).
+    std::shared_ptr<WorkspaceDesktopMonitor> desktops{};
 
     // The backend for the display system: X11 through xcb on `displayName` ($DISPLAY when
     // empty). Without a reachable display every call answers displayUnavailable or nothing.

@@ -16,6 +16,7 @@
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Services/Shortcuts/ShortcutConfig.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -34,6 +35,7 @@
 #include <set>
 #include <vector>
 
+class Clock;
 class DiagnosticLogger;
 class KeyboardShortcutManager;
 class PostCaptureActionHandler;
@@ -55,6 +57,13 @@ public:
     virtual void applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool animated) = 0;
     virtual void enableLiveFallbackSelection(uint32_t displayID) = 0;
     virtual void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform) = 0;
+    // The same for work that finishes later: `perform` calls the function it gets when done, and
+    // the overlay comes back then.
+    virtual void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform)
+    {
+        (void)displayID;
+        perform([] {});
+    }
     // Overlay windows the presenter knows of on the displays, besides this program's stay-on-top
     // windows there, which the grabs of the view model always leave out.
     virtual std::vector<uint32_t> overlayWindowNumbers(const std::set<uint32_t>& displayIDs) const
@@ -90,8 +99,11 @@ struct ScreenCaptureViewModelDependencies {
     std::function<CaptureContext()> frontmostContext;
     // The context of a picked window's application; empty: by the engine's window list.
     std::function<CaptureContext(std::optional<int32_t> pid, std::optional<QString> windowTitle)> contextForPID;
-    // Runs the pixel work of a crop off the GUI thread; empty: Qt's global thread pool.
+    // Runs the pixel work of a crop or a display grab off the GUI thread; empty: Qt's global
+    // thread pool.
     std::function<void(std::function<void()>)> runInBackground;
+    // Times how long a further display takes to freeze; null: the system clock.
+    Clock* clock = nullptr;
     // The popovers open now, grabbed before the overlay takes the focus; empty: the window
     // queries of the capture manager.
     std::function<std::vector<ImmediateMenuBarPopoverCapture>(bool excludeOwnApplication)> grabMenuBarPopovers;
@@ -327,9 +339,6 @@ private:
                                   ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
                                   AreaSelectionInteractionMode initialInteractionMode, const HiddenSessionPtr& hidden,
                                   const CaptureContext& context);
-    void handleFrozenDisplayActivation(const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
-                                       ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
-                                       uint32_t displayID);
     void completeFrozenAreaSelection(const AreaSelectionOutcome& outcome, const FrozenSessionPtr& frozenSession,
                                      const HiddenSessionPtr& hidden, const CaptureContext& context, const QString& saveDirectory,
                                      ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
@@ -341,12 +350,47 @@ private:
     void ensureFrozenSnapshots(const std::set<uint32_t>& displayIDs, const FrozenSessionPtr& frozenSession,
                                ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
                                std::function<void(std::optional<CaptureError>)> done);
-    // Freezing a further display once the overlay asks for it, and freezing the displays again
-    // after a workspace switch. Until they are built, a display asked for selects live.
+    // A further display frozen once the overlay asks for it (at most one image on its way per
+    // display; a display whose image fails selects live for the rest of the session), and the
+    // frozen displays taken again after a workspace switch. Results of an ended session are
+    // dropped by the session id. GUI thread.
     void prepareLazyFrozenDisplay(uint32_t displayID, const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
                                   ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
     void refreshFrozenDisplaysAfterTransition(const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
                                               const CaptureSwitches& switches);
+    // Adds the snapshot to the frozen session and installs its backdrop, while the session is
+    // current; logs the time since `startedAt` against the 50 ms target.
+    void applyLazyFrozenSnapshot(const FrozenDisplaySnapshot& snapshot, const QString& mode, uint32_t displayID,
+                                 const QDateTime& startedAt, const QUuid& sessionID, const FrozenSessionPtr& frozenSession);
+
+    // One display's freeze in flight, as its steps pass it on.
+    struct FrozenDisplayTask {
+        uint32_t displayID = 0;
+        QUuid sessionID;
+        FrozenSessionPtr frozenSession;
+        ShareableContentTask prefetchedContentTask;
+        CaptureSwitches switches;
+        QDateTime startedAt;
+        std::shared_ptr<bool> cancelled;  // the entry of lazyAreaSnapshotTasks; empty for a re-freeze
+    };
+    void runLazyFrozenSnapshotTask(const FrozenDisplayTask& task);
+    void captureLazyFrozenDisplayThroughEngine(const FrozenDisplayTask& task);
+    void failLazyFrozenDisplay(const FrozenDisplayTask& task, const CaptureError& error);
+    void finishLazyFrozenSnapshotTask(const FrozenDisplayTask& task);
+    void refreshFrozenDisplayAfterTransition(const FrozenDisplayTask& task);
+    void refreezeThroughEngine(const FrozenDisplayTask& task);
+    bool isCurrentSession(const QUuid& sessionID) const { return m_activeAreaSelectionSessionID == sessionID; }
+    QDateTime now() const;
+
+    // The displays connected now (engine display ids).
+    std::set<uint32_t> connectedDisplayIDs() const;
+    // One display's whole image taken off the GUI thread while its overlay is hidden (our other
+    // stay-on-top windows there are left out of the grab); none when it gives no image. `done`
+    // runs on the GUI thread, also after the view model is gone, and brings the overlay back
+    // with `reshow`.
+    using FastSnapshotDone = std::function<void(std::optional<FrozenDisplaySnapshot> snapshot, std::function<void()> reshow)>;
+    void grabFastDisplaySnapshotOffMain(uint32_t displayID, FastSnapshotDone done);
+    void runInBackground(std::function<void()> work);
 
     // Live selection
     void startLiveAreaSelection(const QString& saveDirectory, ShareableContentTask prefetchedContentTask,

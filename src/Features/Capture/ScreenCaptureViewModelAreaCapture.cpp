@@ -35,6 +35,10 @@ public:
     {
         controller().withDisplayOverlayHidden(displayID, perform);
     }
+    void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform) override
+    {
+        controller().withDisplayOverlayHiddenAsync(displayID, std::move(perform));
+    }
 private:
     AreaSelectionController& controller() const { return m_controller ? *m_controller : AreaSelectionController::shared(); }
 

@@ -37,7 +37,7 @@ void ScreenCaptureViewModel::startFrozenAreaSelection(const FrozenSessionPtr& fr
     options.dismissesAfterSelection = true;
     options.onDisplayActivationRequested = [self, sessionID, frozenSession, prefetchedContentTask, switches](uint32_t displayID) {
         if (self)
-            self->handleFrozenDisplayActivation(sessionID, frozenSession, prefetchedContentTask, switches, displayID);
+            self->prepareLazyFrozenDisplay(displayID, sessionID, frozenSession, prefetchedContentTask, switches);
     };
     options.onTransitionRecapture = [self, sessionID, frozenSession, switches] {
         if (self)
@@ -54,50 +54,6 @@ void ScreenCaptureViewModel::startFrozenAreaSelection(const FrozenSessionPtr& fr
         }
         self->completeFrozenAreaSelection(outcome, frozenSession, hidden, context, saveDirectory, prefetchedContentTask, switches);
     });
-}
-
-void ScreenCaptureViewModel::handleFrozenDisplayActivation(const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
-                                                           ShareableContentTask prefetchedContentTask,
-                                                           const CaptureSwitches& switches, uint32_t displayID)
-{
-    if (m_activeAreaSelectionSessionID != sessionID)
-        return;
-    if (frozenSession->containsSnapshot(displayID)) {
-        if (const std::optional<AreaSelectionBackdrop> backdrop = frozenSession->backdrop(displayID))
-            selection().applyBackdrop(*backdrop, displayID, false);
-        return;
-    }
-    if (m_lazyAreaSnapshotTasks.contains(displayID) || m_lazyAreaSnapshotFailedDisplayIDs.contains(displayID))
-        return;
-    prepareLazyFrozenDisplay(displayID, sessionID, frozenSession, prefetchedContentTask, switches);
-}
-
-void ScreenCaptureViewModel::prepareLazyFrozenDisplay(uint32_t displayID, const QUuid& sessionID,
-                                                      const FrozenSessionPtr& frozenSession,
-                                                      ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches)
-{
-    Q_UNUSED(frozenSession);
-    Q_UNUSED(prefetchedContentTask);
-    Q_UNUSED(switches);
-    if (m_activeAreaSelectionSessionID != sessionID)
-        return;
-    // No freeze of further displays yet: the display selects on the live screen, and a selection
-    // on it alone is captured live.
-    m_lazyAreaSnapshotFailedDisplayIDs.insert(displayID);
-    selection().enableLiveFallbackSelection(displayID);
-    m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Further display selects live; freezing it is not available yet"_s,
-                  {{u"displayID"_s, displayID}});
-}
-
-void ScreenCaptureViewModel::refreshFrozenDisplaysAfterTransition(const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
-                                                                  const CaptureSwitches& switches)
-{
-    Q_UNUSED(frozenSession);
-    Q_UNUSED(switches);
-    if (m_activeAreaSelectionSessionID != sessionID)
-        return;
-    // Taking the frozen displays again after a workspace switch is not built yet: the images
-    // taken before the switch stay.
 }
 
 void ScreenCaptureViewModel::completeFrozenAreaSelection(const AreaSelectionOutcome& outcome, const FrozenSessionPtr& frozenSession,

@@ -16,6 +16,26 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A grabbed display as a frozen snapshot: scale by the image's width over the frame, else the
+// display's scale (at least 1); no colour-space name on X11.
+std::optional<FrozenDisplaySnapshot> snapshotFromGrab(const DisplayImage& grabbed)
+{
+    if (grabbed.image.isNull())
+        return std::nullopt;
+    FrozenDisplaySnapshot snapshot;
+    snapshot.displayID = grabbed.display.id;
+    snapshot.screenFrame = grabbed.display.frame;
+    const double width = grabbed.display.frame.width();
+    const double measured = width > 0 ? grabbed.image.width() / width : 0.0;
+    snapshot.scaleFactor = std::isfinite(measured) && measured > 0 ? measured : std::max(1.0, grabbed.display.scaleFactor);
+    snapshot.image = grabbed.image;
+    return snapshot;
+}
+
+}  // namespace
+
 std::vector<uint32_t> ScreenCaptureViewModel::ownOverlayWindowNumbers(const ScreenTopology& topology,
                                                                       const std::set<uint32_t>& displayIDs) const
 {
@@ -52,18 +72,65 @@ std::optional<std::vector<FrozenDisplaySnapshot>> ScreenCaptureViewModel::grabFa
         return std::nullopt;
     std::vector<FrozenDisplaySnapshot> out;
     for (const DisplayImage& grabbed : *images) {
-        if (grabbed.image.isNull())
+        std::optional<FrozenDisplaySnapshot> snapshot = snapshotFromGrab(grabbed);
+        if (!snapshot)
             return std::nullopt;
-        FrozenDisplaySnapshot snapshot;
-        snapshot.displayID = grabbed.display.id;
-        snapshot.screenFrame = grabbed.display.frame;
-        const double width = grabbed.display.frame.width();
-        const double measured = width > 0 ? grabbed.image.width() / width : 0.0;
-        snapshot.scaleFactor = std::isfinite(measured) && measured > 0 ? measured : std::max(1.0, grabbed.display.scaleFactor);
-        snapshot.image = grabbed.image;
-        out.push_back(std::move(snapshot));
+        out.push_back(std::move(*snapshot));
     }
     return out;
+}
+
+std::set<uint32_t> ScreenCaptureViewModel::connectedDisplayIDs() const
+{
+    std::set<uint32_t> ids;
+    const ScreenCaptureServices& services = m_captureManager->services();
+    if (!services.topology)
+        return ids;
+    if (const auto topology = services.topology->currentTopology())
+        for (const DisplayInfo& display : topology->displays())
+            ids.insert(display.id);
+    return ids;
+}
+
+void ScreenCaptureViewModel::runInBackground(std::function<void()> work)
+{
+    if (m_dependencies.runInBackground)
+        m_dependencies.runInBackground(std::move(work));
+    else
+        QThreadPool::globalInstance()->start(std::move(work));
+}
+
+void ScreenCaptureViewModel::grabFastDisplaySnapshotOffMain(uint32_t displayID, FastSnapshotDone done)
+{
+    QPointer<ScreenCaptureViewModel> self(this);
+    m_selectionPresenter->withDisplayOverlayHiddenAsync(displayID, [self, displayID, done = std::move(done)](std::function<void()> reshow) mutable {
+        if (!self) {
+            done(std::nullopt, std::move(reshow));
+            return;
+        }
+        const ScreenCaptureServices& services = self->m_captureManager->services();
+        std::shared_ptr<ScreenGrabber> grabber = services.grabber;
+        const auto topology = services.topology ? services.topology->currentTopology()
+                                                : std::expected<ScreenTopology, ScreenGrabError>{std::unexpected(ScreenGrabError{})};
+        if (!grabber || !topology || !topology->display(displayID)) {
+            done(std::nullopt, std::move(reshow));
+            return;
+        }
+        // The overlay is out already; our other windows there go for the grab itself.
+        GrabOptions options;
+        options.hiddenWindows = self->ownOverlayWindowNumbers(*topology, {displayID});
+        self->runInBackground([grabber, displayID, options, done = std::move(done), reshow = std::move(reshow)]() mutable {
+            std::optional<FrozenDisplaySnapshot> snapshot;
+            if (const auto images = grabber->grabDisplays({displayID}, options); images && images->size() == 1)
+                snapshot = snapshotFromGrab(images->front());
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [done = std::move(done), reshow = std::move(reshow), snapshot = std::move(snapshot)]() mutable {
+                    done(std::move(snapshot), std::move(reshow));
+                },
+                Qt::QueuedConnection);
+        });
+    });
 }
 
 void ScreenCaptureViewModel::cropSelection(const AreaSelectionResult& selection, FrozenSnapshots snapshots,
@@ -85,10 +152,7 @@ void ScreenCaptureViewModel::cropSelection(const AreaSelectionResult& selection,
             },
             Qt::QueuedConnection);
     };
-    if (m_dependencies.runInBackground)
-        m_dependencies.runInBackground(std::move(work));
-    else
-        QThreadPool::globalInstance()->start(std::move(work));
+    runInBackground(std::move(work));
 }
 
 double ScreenCaptureViewModel::captureScaleFactor(const QImage& image, const QRectF& rect)

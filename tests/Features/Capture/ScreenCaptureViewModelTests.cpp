@@ -349,33 +349,51 @@ TEST_F(AreaCaptureTest, FurtherDisplaysOfAFrozenSelection)
     const uint32_t left = engine.grabber->topology.displays()[0].id;
     const uint32_t right = engine.grabber->topology.displays()[1].id;
 
+    // What becomes of the right display when the overlay asks for it during the selection.
+    enum class Right { notAsked, frozen, failed };
     struct Case {
         const char* name;
-        bool activateRight;  // the overlay asks for the right display during the selection
+        Right right;
         AreaSelectionResult selection;
         std::optional<QRect> expectedPixels;  // bottom-left pixels, left display at 0
         std::optional<CaptureError> error;
     };
     const Case cases[] = {
         // Never frozen and never failed: nothing to cut from.
-        {"unfrozen display", false, rectSelection(QRectF(2000, 100, 200, 100), right), std::nullopt,
+        {"unfrozen display", Right::notAsked, rectSelection(QRectF(2000, 100, 200, 100), right), std::nullopt,
          CaptureError::captureFailed(u"The selected area is outside the display bounds"_s)},
-        // Asked for during the selection: selected live, captured live.
-        {"live fallback", true, rectSelection(QRectF(2000, 100, 200, 100), right), QRect(2000, 100, 200, 100), std::nullopt},
-        // Across both: the missing display is taken at completion and one image composed.
-        {"across displays", false, rectSelection(QRectF(1800, 100, 300, 100), left, {left, right}), QRect(1800, 100, 300, 100),
+        // Frozen when asked for: cut from its image.
+        {"frozen on demand", Right::frozen, rectSelection(QRectF(2000, 100, 200, 100), right), QRect(2000, 100, 200, 100),
          std::nullopt},
+        // Its image failed: selected live, captured live.
+        {"live fallback", Right::failed, rectSelection(QRectF(2000, 100, 200, 100), right), QRect(2000, 100, 200, 100), std::nullopt},
+        // Across both: the missing display is taken at completion and one image composed.
+        {"across displays", Right::notAsked, rectSelection(QRectF(1800, 100, 300, 100), left, {left, right}),
+         QRect(1800, 100, 300, 100), std::nullopt},
     };
+    const QImage rightPattern = engine.grabber->displayImages[right];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        engine.grabber->displayImages[right] = rightPattern;
         const int starts = parts->presenter->starts;
         model->captureApplication();
         ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == starts + 1; }));
         EXPECT_EQ(parts->presenter->options->backdrops.size(), 1u) << "only the display under the pointer is frozen";
-        if (c.activateRight) {
+        if (c.right != Right::notAsked) {
+            if (c.right == Right::failed)
+                engine.grabber->failingDisplays = {right};
             parts->presenter->options->onDisplayActivationRequested(right);
-            EXPECT_EQ(parts->presenter->liveFallbacks.back(), right);
-            EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().contains(right));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model->lazyAreaSnapshotTaskDisplayIDs().empty(); }));
+            engine.grabber->failingDisplays.clear();
+            if (c.right == Right::failed) {
+                EXPECT_EQ(parts->presenter->liveFallbacks.back(), right);
+                EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().contains(right));
+            } else {
+                EXPECT_EQ(parts->presenter->appliedBackdrops.back(), right);
+                EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().empty());
+                // The screen changes afterwards: the selection is cut from the image taken then.
+                engine.grabber->displayImages[right].fill(Qt::red);
+            }
             parts->presenter->options->onDisplayActivationRequested(left);
             EXPECT_EQ(parts->presenter->appliedBackdrops.back(), left) << "a frozen display gets its backdrop again";
         }
@@ -389,7 +407,7 @@ TEST_F(AreaCaptureTest, FurtherDisplaysOfAFrozenSelection)
             QImage whole(3840, 1080, QImage::Format_RGB32);
             QPainter p(&whole);
             p.drawImage(0, 0, engine.grabber->displayImages[left]);
-            p.drawImage(1920, 0, engine.grabber->displayImages[right]);
+            p.drawImage(1920, 0, rightPattern);
             p.end();
             const QRect r = *c.expectedPixels;
             EXPECT_TRUE(samePixels(savedImage(result), whole.copy(r.x(), 1080 - r.y() - r.height(), r.width(), r.height())));
@@ -402,6 +420,256 @@ TEST_F(AreaCaptureTest, FurtherDisplaysOfAFrozenSelection)
     EXPECT_GE(logCount(u"Using live area capture fallback after lazy snapshot failure"_s), 1);
     EXPECT_GE(logCount(u"Area selection completed without a frozen snapshot"_s), 1);
     EXPECT_GE(logCount(u"Cross-display frozen snapshots ensured"_s), 1);
+}
+
+namespace {
+
+// Entries of the shared log holding every one of the texts.
+int logCount(std::initializer_list<QString> texts)
+{
+    int count = 0;
+    for (const QString& line : sharedLogLines())
+        count += std::ranges::all_of(texts, [&](const QString& t) { return line.contains(t); }) ? 1 : 0;
+    return count;
+}
+
+// Grabs of whole displays that asked for the display.
+int displayGrabs(const FakeScreenGrabber& grabber, uint32_t display)
+{
+    return int(std::ranges::count_if(grabber.calls, [&](const FakeScreenGrabber::Call& call) {
+        return call.operation == u"displays" && std::ranges::find(call.ids, display) != call.ids.end();
+    }));
+}
+
+}  // namespace
+
+// Two displays, the left one under the pointer; the view model's clock is the engine's.
+struct LazyFrozenTest : AreaCaptureTest {
+    uint32_t left = 0, right = 0;
+
+    void SetUp() override
+    {
+        build(SyntheticTopologies::sideBySide());
+        engine.defaults.set(u"dadevoviza.freezeArea"_s, true);
+        left = engine.grabber->topology.displays()[0].id;
+        right = engine.grabber->topology.displays()[1].id;
+        ScreenCaptureViewModel::Dependencies d = parts->dependencies(*engine.manager, left);
+        d.clock = &engine.clock;
+        model = std::make_unique<ScreenCaptureViewModel>(d);
+    }
+
+    void startSession()
+    {
+        parts->presenter->backdrops.clear();
+        const int starts = parts->presenter->starts;
+        model->captureApplication();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parts->presenter->starts == starts + 1; }));
+    }
+    void activate(uint32_t display) { parts->presenter->options->onDisplayActivationRequested(display); }
+    bool awaitNoPendingFreeze() { return QTest::qWaitFor([&] { return model->lazyAreaSnapshotTaskDisplayIDs().empty(); }); }
+    QImage backdropImage(uint32_t display) const
+    {
+        const auto it = parts->presenter->backdrops.find(display);
+        return it == parts->presenter->backdrops.end() ? QImage() : it->second.image;
+    }
+};
+
+TEST_F(LazyFrozenTest, AFurtherDisplayIsFrozenOnceWhenTheOverlayFirstAsksForIt)
+{
+    const struct {
+        const char* name;
+        const char* key;  // a setting switched on, or none
+        const char* mode;
+        bool overlayHidden;  // the whole-display grab with the overlay out of the way
+    } cases[] = {
+        {"own windows left out", nullptr, "coregraphics-hidden-overlay", true},
+        {"own windows included", "dadevoviza.includeOwnApp", "coregraphics", true},
+        {"pointer shown", "dadevoviza.showCursor", "screencapturekit", false},
+        {"desktop icons hidden", "hideDesktopIcons", "screencapturekit", false},
+        {"desktop widgets hidden", "hideDesktopWidgets", "screencapturekit", false},
+    };
+    const QImage pattern = engine.grabber->displayImages[right];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.key)
+            engine.defaults.set(QString::fromLatin1(c.key), true);
+        const int prepared = logCount({u"Lazy frozen display snapshot prepared"_s, u"mode=%1,"_s.arg(QLatin1String(c.mode))});
+        const int grabs = displayGrabs(*engine.grabber, right);
+        const size_t hiddenAsync = parts->presenter->overlaysHiddenAsync.size();
+        startSession();
+        EXPECT_TRUE(backdropImage(right).isNull()) << "not frozen before it is needed";
+
+        // Asked twice while its image is on its way: one freeze.
+        activate(right);
+        activate(right);
+        EXPECT_EQ(model->lazyAreaSnapshotTaskDisplayIDs(), std::set<uint32_t>{right});
+        ASSERT_TRUE(awaitNoPendingFreeze());
+        EXPECT_EQ(displayGrabs(*engine.grabber, right), grabs + 1);
+        EXPECT_TRUE(samePixels(backdropImage(right), pattern));
+        EXPECT_EQ(parts->presenter->overlaysHiddenAsync.size(), hiddenAsync + (c.overlayHidden ? 1 : 0));
+        EXPECT_EQ(parts->presenter->overlaysShownAgain, int(parts->presenter->overlaysHiddenAsync.size())) << "overlay back";
+        EXPECT_TRUE(parts->presenter->liveFallbacks.empty());
+        EXPECT_EQ(logCount({u"Lazy frozen display snapshot prepared"_s, u"mode=%1,"_s.arg(QLatin1String(c.mode)),
+                            u"displayID=%1,"_s.arg(right), u"target_ms=50"_s}),
+                  prepared + 1);
+
+        // Asked again once frozen: the same image is installed again, nothing is taken.
+        const size_t applied = parts->presenter->appliedBackdrops.size();
+        activate(right);
+        EXPECT_EQ(parts->presenter->appliedBackdrops.size(), applied + 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(displayGrabs(*engine.grabber, right), grabs + 1);
+
+        parts->presenter->cancelSelection();
+        if (c.key)
+            engine.defaults.remove(QString::fromLatin1(c.key));
+    }
+}
+
+TEST_F(LazyFrozenTest, AFailedFreezeSelectsLiveAndIsNotTriedAgain)
+{
+    engine.grabber->failingDisplays = {right};
+    startSession();
+    activate(right);
+    ASSERT_TRUE(awaitNoPendingFreeze());
+    EXPECT_EQ(parts->presenter->liveFallbacks, std::vector<uint32_t>{right});
+    EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().contains(right));
+    EXPECT_TRUE(backdropImage(right).isNull());
+    EXPECT_GE(logCount({u"[ERR]"_s, u"Lazy frozen display snapshot failed; enabled live fallback: "_s, u"displayID=%1"_s.arg(right)}), 1);
+
+    const int grabs = displayGrabs(*engine.grabber, right);
+    activate(right);
+    QTest::qWait(20);
+    EXPECT_EQ(displayGrabs(*engine.grabber, right), grabs) << "it stays live for the session";
+    EXPECT_EQ(parts->presenter->liveFallbacks.size(), 1u);
+    parts->presenter->cancelSelection();
+    EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().empty());
+}
+
+TEST_F(LazyFrozenTest, ImagesArrivingAfterTheSessionEndedChangeNothing)
+{
+    for (const bool grabFails : {false, true}) {
+        SCOPED_TRACE(grabFails ? "failed grab" : "image");
+        engine.grabber->failingDisplays = grabFails ? QSet<uint32_t>{right} : QSet<uint32_t>{};
+        const int entries = logCount({u"displayID=%1"_s.arg(right)});
+        parts->presenter->holdHiddenWork = true;
+        startSession();
+        activate(right);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !parts->presenter->heldHiddenWork.empty(); }));
+        parts->presenter->cancelSelection();
+        EXPECT_FALSE(model->activeAreaSelectionSessionID());
+        EXPECT_TRUE(model->lazyAreaSnapshotTaskDisplayIDs().empty());
+
+        parts->presenter->runHeldHiddenWork();
+        QTest::qWait(50);
+        EXPECT_TRUE(backdropImage(right).isNull());
+        EXPECT_TRUE(parts->presenter->liveFallbacks.empty());
+        EXPECT_TRUE(model->lazyAreaSnapshotFailedDisplayIDs().empty());
+        EXPECT_EQ(logCount({u"displayID=%1"_s.arg(right)}), entries) << "no entry";
+        parts->presenter->holdHiddenWork = false;
+    }
+}
+
+TEST_F(LazyFrozenTest, PreparationTimeIsLoggedAgainstTheFiftyMillisecondTarget)
+{
+    const struct {
+        qint64 milliseconds;
+        const char* level;
+    } cases[] = {{50, "[INF]"}, {51, "[WRN]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        const QStringList entry{QString::fromLatin1(c.level), u"Lazy frozen display snapshot prepared"_s,
+                                u"duration_ms=%1,"_s.arg(c.milliseconds)};
+        const int before = logCount({entry[0], entry[1], entry[2]});
+        parts->presenter->beforeHiddenWork = [&](uint32_t) { engine.clock.advance(c.milliseconds); };
+        startSession();
+        activate(right);
+        ASSERT_TRUE(awaitNoPendingFreeze());
+        EXPECT_EQ(logCount({entry[0], entry[1], entry[2]}), before + 1);
+        parts->presenter->cancelSelection();
+    }
+}
+
+TEST_F(LazyFrozenTest, ADesktopSwitchTakesTheFrozenConnectedDisplaysAgain)
+{
+    const struct {
+        const char* name;
+        bool showCursor;
+        const char* mode;
+    } cases[] = {{"whole-display grab", false, "transition-refreeze-cg"}, {"pointer shown", true, "transition-refreeze-sck"}};
+    const QImage leftPattern = engine.grabber->displayImages[left];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.defaults.set(u"dadevoviza.showCursor"_s, c.showCursor);
+        engine.grabber->displayImages[left] = leftPattern;
+        startSession();
+        const int rightGrabs = displayGrabs(*engine.grabber, right);
+        const int prepared = logCount({u"Lazy frozen display snapshot prepared"_s, u"mode=%1,"_s.arg(QLatin1String(c.mode))});
+
+        // The desktop behind the overlay changed.
+        engine.grabber->displayImages[left].fill(Qt::green);
+        parts->presenter->options->onTransitionRecapture();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !backdropImage(left).isNull(); }));
+        EXPECT_EQ(backdropImage(left).pixelColor(10, 10), QColor(Qt::green));
+        EXPECT_TRUE(backdropImage(right).isNull()) << "a display never frozen waits for the pointer";
+        EXPECT_EQ(displayGrabs(*engine.grabber, right), rightGrabs);
+        EXPECT_EQ(logCount({u"Lazy frozen display snapshot prepared"_s, u"mode=%1,"_s.arg(QLatin1String(c.mode))}), prepared + 1);
+
+        // The selection is cut from the new image.
+        parts->presenter->complete(rectSelection(QRectF(100, 100, 50, 40), left));
+        const auto result = awaitResult(*model);
+        ASSERT_TRUE(result && result->isSuccess());
+        EXPECT_EQ(savedImage(result).pixelColor(5, 5), QColor(Qt::green));
+        model->cancelLazyAreaSnapshotTasks(true);
+        model = std::make_unique<ScreenCaptureViewModel>([&] {
+            auto d = parts->dependencies(*engine.manager, left);
+            d.clock = &engine.clock;
+            return d;
+        }());
+    }
+    engine.defaults.remove(u"dadevoviza.showCursor"_s);
+}
+
+TEST_F(LazyFrozenTest, AReFreezeThatCannotRunLeavesTheOldImages)
+{
+    const QImage leftPattern = engine.grabber->displayImages[left];
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool beforeTheSwitch;  // else after the switch was seen, before its images are taken
+        bool failureEntry;
+    } cases[] = {
+        {"capture fails", [&] { engine.grabber->failure = ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"refused"_s}; }, false, true},
+        {"session ended", [&] { parts->presenter->cancelSelection(); }, false, false},
+        {"display disconnected", [&] { engine.grabber->topology = SyntheticTopologies::single(); }, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.defaults.set(u"dadevoviza.showCursor"_s, true);
+        engine.grabber->failure.reset();
+        engine.grabber->topology = SyntheticTopologies::sideBySide();
+        startSession();
+        const int failures = logCount({u"[ERR]"_s, u"Frozen transition re-freeze failed: "_s, u"displayID=%1"_s.arg(left)});
+        const size_t applied = parts->presenter->appliedBackdrops.size();
+        const int grabs = displayGrabs(*engine.grabber, left);
+        engine.grabber->displayImages[left].fill(Qt::green);
+
+        if (c.beforeTheSwitch)
+            c.change();
+        parts->presenter->options->onTransitionRecapture();
+        if (!c.beforeTheSwitch)
+            c.change();
+        QTest::qWait(50);
+        EXPECT_EQ(parts->presenter->appliedBackdrops.size(), applied) << "the old image stays";
+        EXPECT_EQ(logCount({u"[ERR]"_s, u"Frozen transition re-freeze failed: "_s, u"displayID=%1"_s.arg(left)}),
+                  failures + (c.failureEntry ? 1 : 0));
+        if (!c.failureEntry)
+            EXPECT_EQ(displayGrabs(*engine.grabber, left), grabs) << "nothing taken";
+        parts->presenter->cancelSelection();
+        engine.grabber->displayImages[left] = leftPattern;
+    }
+    engine.grabber->failure.reset();
+    engine.defaults.remove(u"dadevoviza.showCursor"_s);
 }
 
 TEST_F(AreaCaptureTest, LiveSelectionIsCutFromTheScreenAtMouseUp)

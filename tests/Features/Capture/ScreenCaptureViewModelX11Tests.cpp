@@ -5,7 +5,12 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
+#include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "support/ChildTestSession.h"
 #include "support/OverlaysOnScreen.h"
@@ -24,7 +29,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <QTest>
+
+#include <xcb/xcb.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -143,5 +154,131 @@ TEST(ScreenCaptureViewModelX11, ADragSavesExactlyThePixelsUnderItLiveAndFrozen)
         EXPECT_TRUE(samePixels(saved, expected)) << result.toStdString();
         EXPECT_EQ(child.await(u"RESTORED"_s, index, 30000), u"yes"_s);
     }
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+namespace {
+
+constexpr const char* kLazyChildVariable = "DZ_VIEW_MODEL_LAZY_FROZEN";
+
+// Writes the root's _NET_CURRENT_DESKTOP, as a window manager does on a desktop switch.
+void setCurrentDesktop(const QString& display, uint32_t desktop)
+{
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const char name[] = "_NET_CURRENT_DESKTOP";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (atom)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom->atom, XCB_ATOM_CARDINAL, 32, 1, &desktop);
+    std::free(atom);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+}
+
+// The pooled overlay of a display shows a frozen image.
+bool showsFrozenImage(AreaSelectionController& controller, uint32_t displayID)
+{
+    auto* bridge = dynamic_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(displayID));
+    return bridge && !bridge->window().overlayView().layers().snapshotHidden;
+}
+
+}  // namespace
+
+// The child: one frozen area capture; tells when the side display shows a frozen image and how
+// often the session re-froze after desktop switches.
+TEST(ScreenCaptureViewModelLazyFrozenChild, RunsAFrozenCapture)
+{
+    const QStringList entries = ChildTestSession::entries(kLazyChildVariable);
+    if (entries.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the view model's X11 tests";
+    ScreenCaptureManager::Options engineOptions;
+    engineOptions.isTestHost = true;
+    ScreenCaptureManager engine(engineOptions);
+    AreaSelectionController& controller = AreaSelectionController::shared();
+    controller.prepareWindowPool();
+    ScreenCaptureViewModel::Dependencies d;
+    d.captureManager = &engine;
+    d.isTestHost = true;
+    d.handleCapturedFile = [](const QString&) {};
+    d.playCaptureSound = [] {};
+    ScreenCaptureViewModel model(d);
+    UserDefaults::shared().set(u"dadevoviza.freezeArea"_s, true);
+    const uint32_t side = displayIdForName(entries.front());
+
+    const auto refreezes = [] {
+        return sharedLogLines().filter(u"Frozen session re-freezing displays after transition settle"_s).size();
+    };
+    const auto before = refreezes();
+    model.startAreaCapture(AreaSelectionInteractionMode::manualRegion);
+    say(u"READY 0 %1"_s.arg(waitFor([&] { return controller.isPresenting() && overlaysOnScreen(controller, true); }, 10000)
+                                 ? u"presented"_s : u"late"_s));
+    say(u"SIDEFROZEN 0 %1"_s.arg(waitFor([&] { return showsFrozenImage(controller, side); }, 20000) ? u"yes"_s : u"no"_s));
+    ASSERT_TRUE(waitFor([&] { return model.lastCaptureResult().has_value() && !model.isCapturing(); }, 30000));
+    const std::optional<CaptureResult>& result = model.lastCaptureResult();
+    say(u"RESULT 0 %1"_s.arg(result->filePath() ? u"file "_s + *result->filePath() : u"error"_s));
+    DiagnosticLogger::shared().flush(std::chrono::seconds(5));
+    say(u"REFREEZES 0 %1"_s.arg(refreezes() - before));
+}
+
+TEST(ScreenCaptureViewModelX11, FurtherDisplaysFreezeWhenReachedAndAgainAfterADesktopSwitch)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    // Two displays without a compositor: the overlays are opaque and paint their own pictures.
+    ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}, {u"SIDE"_s, QRect(960, 0, 960, 1080)}}));
+    const QColor first(200, 200, 200), second(60, 120, 240), third(240, 120, 60);
+    fixture.setRootBackground(first);
+    XTestInput pointer(server.displayName());
+    pointer.move(QPoint(100, 100));
+
+    ChildTestSession child(server, {.variable = kLazyChildVariable, .entries = {u"SIDE"_s},
+                                    .testFilter = u"ScreenCaptureViewModelLazyFrozenChild.*"_s});
+    ASSERT_EQ(child.await(u"READY"_s, 0, 30000), u"presented"_s);
+    const auto dimmed = [](const QColor& c) { return QColor(int(c.red() * 0.6), int(c.green() * 0.6), int(c.blue() * 0.6)); };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    };
+    const QPoint onMain(400, 500), onSide(1500, 700);
+
+    // The screen changes behind the overlay; the side display, not frozen yet, keeps its picture.
+    fixture.setRootBackground(second);
+    QTest::qWait(100);
+    EXPECT_TRUE(near(pointer.pixel(onSide), dimmed(first))) << pointer.pixel(onSide).name().toStdString();
+
+    // The pointer reaches the side display: it freezes as it is now, and never turns black.
+    bool black = false;
+    pointer.move(QPoint(1400, 500));
+    pointer.move(QPoint(1410, 505));
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] {
+        const QColor c = pointer.pixel(onSide);
+        black = black || c == QColor(0, 0, 0);
+        return near(c, dimmed(second));
+    }, 10000)) << pointer.pixel(onSide).name().toStdString();
+    EXPECT_FALSE(black);
+    EXPECT_EQ(child.await(u"SIDEFROZEN"_s, 0, 20000), u"yes"_s);
+    EXPECT_TRUE(near(pointer.pixel(onMain), dimmed(first))) << "the main display keeps its image";
+
+    // Two desktop switches in quick succession: both frozen displays are taken again, once.
+    fixture.setRootBackground(third);
+    QTest::qWait(100);
+    EXPECT_TRUE(near(pointer.pixel(onSide), dimmed(second)));
+    setCurrentDesktop(server.displayName(), 1);
+    QTest::qWait(100);
+    setCurrentDesktop(server.displayName(), 2);
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] {
+        return near(pointer.pixel(onSide), dimmed(third)) && near(pointer.pixel(onMain), dimmed(third));
+    }, 10000)) << pointer.pixel(onMain).name().toStdString() << " " << pointer.pixel(onSide).name().toStdString();
+
+    // A selection on the side display is cut from its new image.
+    pointer.drag(QPoint(1200, 300), QPoint(1500, 600));
+    const QString result = child.await(u"RESULT"_s, 0, 30000);
+    ASSERT_TRUE(result.startsWith(u"file "_s)) << result.toStdString();
+    const QImage saved(result.mid(5));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.pixelColor(saved.width() / 2, saved.height() / 2), third);
+    EXPECT_EQ(child.await(u"REFREEZES"_s, 0, 20000), u"1"_s);
     EXPECT_TRUE(child.finishedCleanly());
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,16 @@ public:
     std::vector<uint32_t> appliedBackdrops;
     std::vector<uint32_t> liveFallbacks;
     std::vector<uint32_t> overlaysHidden;
+    // The last backdrop installed per display.
+    std::map<uint32_t, AreaSelectionBackdrop> backdrops;
+    // Work run with a display's overlay hidden until it finishes; held back (for the test to run
+    // later with runHeldHiddenWork) while `holdHiddenWork` is set.
+    std::vector<uint32_t> overlaysHiddenAsync;
+    int overlaysShownAgain = 0;
+    bool holdHiddenWork = false;
+    std::vector<std::function<void()>> heldHiddenWork;
+    // Runs just before such work (a test moves its clock here).
+    std::function<void(uint32_t displayID)> beforeHiddenWork;
     // Called at cancelSelection(), before the cancellation is reported.
     std::function<void()> onCancel;
 
@@ -52,12 +63,34 @@ public:
         if (auto c = std::exchange(completion, {}))
             c(std::unexpected(CaptureError::cancelled()));
     }
-    void applyBackdrop(const AreaSelectionBackdrop&, uint32_t displayID, bool) override { appliedBackdrops.push_back(displayID); }
+    void applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool) override
+    {
+        appliedBackdrops.push_back(displayID);
+        backdrops.insert_or_assign(displayID, backdrop);
+    }
     void enableLiveFallbackSelection(uint32_t displayID) override { liveFallbacks.push_back(displayID); }
     void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform) override
     {
         overlaysHidden.push_back(displayID);
         perform();
+    }
+    void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform) override
+    {
+        overlaysHiddenAsync.push_back(displayID);
+        auto run = [this, displayID, perform = std::move(perform)] {
+            if (beforeHiddenWork)
+                beforeHiddenWork(displayID);
+            perform([this] { ++overlaysShownAgain; });
+        };
+        if (holdHiddenWork)
+            heldHiddenWork.push_back(std::move(run));
+        else
+            run();
+    }
+    void runHeldHiddenWork()
+    {
+        for (auto& work : std::exchange(heldHiddenWork, {}))
+            work();
     }
 
     // Completes the open session once, as the overlay does.

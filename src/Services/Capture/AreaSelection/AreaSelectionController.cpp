@@ -240,6 +240,14 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
     m_isPresenting = true;
     m_dismissesAfterSelection = options.dismissesAfterSelection;
 
+    if (d.observeDesktopChanges) {
+        QPointer<AreaSelectionController> self(this);
+        m_sessionDesktopObserver = d.observeDesktopChanges([self] {
+            if (self)
+                self->handleSessionDesktopChange();
+        });
+    }
+
     // The magnifier image of a live session is taken before the overlays show, so that it holds
     // the screen and not them.
     if (m_selectionBackdrops.empty())
@@ -282,6 +290,31 @@ void AreaSelectionController::startMagnifierBackdropCapture(uint32_t displayID)
         }
         self->applyBackdrop(*backdrop, displayID, false);
     });
+}
+
+void AreaSelectionController::handleSessionDesktopChange()
+{
+    // Live sessions show the screen as it is; only frozen images go stale.
+    if (!m_isPresenting || !m_transitionRecaptureHandler)
+        return;
+    if (!m_transitionRecaptureTimer) {
+        m_transitionRecaptureTimer = new QTimer(this);
+        m_transitionRecaptureTimer->setSingleShot(true);
+        m_transitionRecaptureTimer->setTimerType(Qt::PreciseTimer);  // never earlier than the wait
+        connect(m_transitionRecaptureTimer, &QTimer::timeout, this, &AreaSelectionController::runTransitionRecapture);
+    }
+    m_transitionRecaptureTimer->start(d.transitionSettleDelay);
+}
+
+void AreaSelectionController::runTransitionRecapture()
+{
+    if (!m_isPresenting || !m_transitionRecaptureHandler)
+        return;
+    logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                 u"Frozen session re-freezing displays after transition settle"_s);
+    // The handler may end the session, which clears it.
+    const auto handler = m_transitionRecaptureHandler;
+    handler();
 }
 
 void AreaSelectionController::activatePooledWindows()
@@ -434,6 +467,9 @@ void AreaSelectionController::resetCallbacks()
 {
     m_isPresenting = false;
     m_dismissesAfterSelection = true;
+    m_sessionDesktopObserver.reset();
+    if (m_transitionRecaptureTimer)
+        m_transitionRecaptureTimer->stop();
     stopPointerTracking();
     stopLivePassthroughInput();
     m_completion = {};

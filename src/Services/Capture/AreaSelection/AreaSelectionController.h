@@ -17,6 +17,7 @@
 #include <QRectF>
 #include <QUuid>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,6 +88,12 @@ public:
         std::function<std::shared_ptr<void>(KeyHandler)> installGlobalKeyMonitor;
         // Makes the arrow cursor current again after the overlay.
         std::function<void()> resetCursor;
+        // Calls `changed` on the GUI thread after each switch of the workspace (virtual desktop)
+        // until the token is released; empty or a null token: switches are not seen.
+        std::function<std::shared_ptr<void>(std::function<void()> changed)> observeDesktopChanges;
+        // The wait after the last of a burst of switches before a frozen session's images are
+        // taken again.
+        std::chrono::milliseconds transitionSettleDelay{300};
         DiagnosticLogger* logger = nullptr;  // null: DiagnosticLogger::shared()
         UserDefaults* defaults = nullptr;    // null: UserDefaults::shared()
     };
@@ -204,6 +211,13 @@ private:
     void stopLivePassthroughInput();
     bool livePassthroughShowsDim() const;
     void startMagnifierBackdropCapture(uint32_t displayID);
+    // A workspace switch during a session: a frozen session takes its images again once the
+    // switches have settled (each switch restarts the wait).
+    void handleSessionDesktopChange();
+    void runTransitionRecapture();
+    // A display selected live whose overlay cannot show the screen beneath it (an opaque window
+    // without a picture of the screen) takes that picture while its overlay is hidden.
+    void showLiveScreenIfNeeded(AreaSelectionPooledWindow& window, uint32_t displayID);
 
     // Interaction modes and the pickable windows
     void refreshPooledWindowsForInteractionModeChange();
@@ -269,6 +283,10 @@ private:
     AreaSelectionPooledWindow* m_activeWindow = nullptr;
     std::optional<uint32_t> m_keyboardOwnerDisplayID;
     bool m_isPresenting = false;
+
+    // Workspace switches during the session
+    std::shared_ptr<void> m_sessionDesktopObserver;
+    QTimer* m_transitionRecaptureTimer = nullptr;
 
     // Key monitors
     std::shared_ptr<void> m_localEscapeMonitor;

@@ -151,7 +151,24 @@ void AreaSelectionController::enableLiveFallbackSelection(uint32_t displayID)
     if (!window)
         return;
     window->clearBackdrop();
+    showLiveScreenIfNeeded(*window, displayID);
     refreshAfterSelectionEnablingChange(*window, displayID);
+}
+
+void AreaSelectionController::showLiveScreenIfNeeded(AreaSelectionPooledWindow& window, uint32_t displayID)
+{
+    if (!window.isVisible() || window.showsLiveScreen())
+        return;
+    const QUuid sessionID = m_selectionSessionID;
+    QPointer<AreaSelectionController> self(this);
+    withDisplayOverlayHiddenAsync(displayID, [self, sessionID, displayID](std::function<void()> finished) {
+        // Hidden, the overlay takes its picture of the screen beneath it.
+        if (self && self->m_isPresenting && self->m_selectionSessionID == sessionID
+            && self->m_liveFallbackDisplayIDs.contains(displayID))
+            if (auto* hidden = self->pooledWindow(displayID))
+                hidden->clearBackdrop();
+        finished();
+    });
 }
 
 void AreaSelectionController::refreshAfterSelectionEnablingChange(AreaSelectionPooledWindow& window, uint32_t displayID)

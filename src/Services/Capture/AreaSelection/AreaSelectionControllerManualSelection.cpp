@@ -225,6 +225,7 @@ bool AreaSelectionController::enableLiveSelectionDuringManualDrag(uint32_t displ
         return true;
     if (auto* window = pooledWindow(displayID)) {
         window->clearBackdrop();
+        showLiveScreenIfNeeded(*window, displayID);
         window->setSelectionEnabled(selectionEnabled(displayID));
         window->refreshCursor();
     }

@@ -6,6 +6,7 @@
 #include "Platform/CapturePlatform.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WorkspaceDesktopMonitor.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
@@ -135,6 +136,10 @@ AreaSelectionController::Dependencies AreaSelectionController::defaultDependenci
     dependencies.resetCursor = [] {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
+    };
+    dependencies.observeDesktopChanges = [](std::function<void()> changed) -> std::shared_ptr<void> {
+        const std::shared_ptr<WorkspaceDesktopMonitor>& desktops = ScreenCaptureServices::shared().desktops;
+        return desktops ? desktops->observeDesktopChanges(std::move(changed)) : nullptr;
     };
     return dependencies;
 }

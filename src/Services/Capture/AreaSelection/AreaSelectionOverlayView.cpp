@@ -7,6 +7,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayGeometry.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Shared/Localization/L10n.h"
@@ -38,9 +39,7 @@ AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, UserDefaults
     m_overlayFont = QGuiApplication::font();
     m_overlayFont.setPointSizeF(12);
     m_overlayFont.setWeight(QFont::Medium);
-    m_coordinateIndicatorFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_coordinateIndicatorFont.setPointSizeF(11);
-    m_coordinateIndicatorFont.setWeight(QFont::Medium);
+    m_coordinateIndicatorFont = CoordinateBubbleStyle::font();
     m_painter.bubbleFont = m_coordinateIndicatorFont;
     m_painter.modeHintFont = m_overlayFont;
     cursorSetEffect = [this](const QCursor& cursor) {
@@ -216,6 +215,8 @@ void AreaSelectionOverlayView::applyBackdrop(const AreaSelectionBackdrop& backdr
         l.snapshotScale = backdrop.scaleFactor;
         l.snapshotImage = backdrop.image;
     });
+    // An image that is not shown as frozen (the magnifier's) was taken of the screen as it is.
+    m_showsLiveScreenPicture = !backdrop.isVisible && !backdrop.image.isNull();
     m_currentBackdropImage = backdrop.image;
     if (magnifierZoom() > 1)
         updateMagnifier(m_currentMousePosition);
@@ -226,26 +227,42 @@ void AreaSelectionOverlayView::applyBackdrop(const AreaSelectionBackdrop& backdr
 void AreaSelectionOverlayView::clearBackdrop()
 {
     m_translucent = CompositorStatus::shared().isCompositing();
-    QImage fallback;
-    // Without a compositor the window cannot show the live screen through itself: it paints a
-    // picture of the screen taken while it is still hidden.
-    if (!m_translucent && !window()->isVisible()) {
-        // A window manager's frame may still show the last session's overlay for a moment.
-        if (QWindow* handle = window()->windowHandle())
-            OverlayWindowState::waitUntilWithdrawn(*handle, 250);
-        if (QScreen* s = window()->screen())
-            fallback = s->grabWindow(0).toImage();
+    QImage picture;
+    bool live = false;
+    double scale = 1;
+    if (!m_translucent) {
+        // Without a compositor the window cannot show the live screen through itself: it paints a
+        // picture of the screen taken while it is still hidden. Shown, it cannot take one and keeps
+        // painting what it has, so the display never turns black.
+        if (!window()->isVisible()) {
+            // A window manager's frame may still show the last session's overlay for a moment.
+            if (QWindow* handle = window()->windowHandle())
+                OverlayWindowState::waitUntilWithdrawn(*handle, 250);
+            if (QScreen* s = window()->screen())
+                picture = s->grabWindow(0).toImage();
+            live = !picture.isNull();
+        } else {
+            picture = m_layers.snapshotImage;
+            scale = m_layers.snapshotScale;
+            live = m_showsLiveScreenPicture && !picture.isNull();
+        }
     }
     changeLayers([&](AreaSelectionOverlayLayers& l) {
-        l.snapshotImage = fallback;
-        l.snapshotScale = 1;
+        l.snapshotImage = picture;
+        l.snapshotScale = scale;
         l.snapshotHidden = true;
     });
+    m_showsLiveScreenPicture = live;
     if (m_magnifier) {
         m_magnifier->removeLayers();
         m_magnifier->setZoom(1);
     }
     m_currentBackdropImage = QImage();
+}
+
+bool AreaSelectionOverlayView::showsLiveScreen() const
+{
+    return m_translucent || m_showsLiveScreenPicture;
 }
 
 // MARK: - Drawing

@@ -67,6 +67,9 @@ public:
     // of the magnifier and the chrome's luma).
     void applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated);
     void clearBackdrop();
+    // Whether the view shows the screen beneath it: through a compositor, or as a picture of the
+    // screen taken while its window was hidden (not a frozen image, not nothing).
+    bool showsLiveScreen() const;
     const QImage& currentBackdropImage() const { return m_currentBackdropImage; }
 
     // The controller's drag selection (bottom-left global points), drawn where it meets this
@@ -221,6 +224,8 @@ private:
     qint64 m_appliedCursorKey = 0;
     // A compositor blends the window over the screen (read at each session's reset).
     bool m_translucent = false;
+    // The painted picture (opaque windows) is of the screen as it is, not a frozen image.
+    bool m_showsLiveScreenPicture = false;
     AreaSelectionOverlayLayers m_layers;
     AreaSelectionOverlayPainter m_painter;
 };

@@ -48,6 +48,9 @@ public:
     // --- Its overlay view
     virtual void applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated) = 0;
     virtual void clearBackdrop() = 0;
+    // Whether the overlay shows the screen beneath it (through a compositor, or a picture of it
+    // taken while the window was hidden) and not a frozen image or nothing.
+    virtual bool showsLiveScreen() const { return true; }
     virtual void resetMagnifierZoomForNewSession() = 0;
     virtual void setAllowsApplicationWindowSelection(bool allows) = 0;
     virtual void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& snapshot) = 0;

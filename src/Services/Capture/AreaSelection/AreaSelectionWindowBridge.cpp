@@ -45,6 +45,7 @@ void AreaSelectionWindowBridge::applyBackdrop(const AreaSelectionBackdrop& backd
     m_window->overlayView().applyBackdrop(backdrop, animated);
 }
 void AreaSelectionWindowBridge::clearBackdrop() { m_window->overlayView().clearBackdrop(); }
+bool AreaSelectionWindowBridge::showsLiveScreen() const { return m_window->overlayView().showsLiveScreen(); }
 void AreaSelectionWindowBridge::resetMagnifierZoomForNewSession() { m_window->overlayView().resetMagnifierZoomForNewSession(); }
 void AreaSelectionWindowBridge::setAllowsApplicationWindowSelection(bool allows)
 {

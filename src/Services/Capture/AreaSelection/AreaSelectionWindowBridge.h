@@ -36,6 +36,7 @@ public:
 
     void applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated) override;
     void clearBackdrop() override;
+    bool showsLiveScreen() const override;
     void resetMagnifierZoomForNewSession() override;
     void setAllowsApplicationWindowSelection(bool allows) override;
     void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& snapshot) override;

@@ -1,11 +1,13 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
 #include "Platform/UserDefaults.h"
+#include "Platform/WorkspaceDesktopMonitor.h"
 #include "support/SharedLog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QRegularExpression>
 
@@ -41,7 +43,16 @@ public:
         shownBackdrop = backdrop;
         lastBackdropAnimated = animated;
     }
-    void clearBackdrop() override { shownBackdrop.reset(); }
+    void clearBackdrop() override
+    {
+        shownBackdrop.reset();
+        if (!visible) {
+            // Hidden, an opaque overlay takes its picture of the screen beneath it.
+            ++picturesTakenWhileHidden;
+            liveScreen = true;
+        }
+    }
+    bool showsLiveScreen() const override { return liveScreen; }
     void resetMagnifierZoomForNewSession() override {}
     void setAllowsApplicationWindowSelection(bool allows) override { allowsWindowPicking = allows; }
     void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& s) override { snapshot = s; }
@@ -82,6 +93,8 @@ public:
     int pendingActivations = 0;
     bool magnifierCopies = false;
     std::optional<QRectF> renderedRect;
+    bool liveScreen = true;
+    int picturesTakenWhileHidden = 0;
 };
 
 constexpr uint32_t kLeft = 11;
@@ -157,6 +170,7 @@ protected:
                 globalKeyHandler = std::move(handler);
                 return std::make_shared<int>(0);
             };
+        d.observeDesktopChanges = [this](std::function<void()> changed) { return desktops.observeDesktopChanges(std::move(changed)); };
         d.defaults = &defaults;
         return d;
     }
@@ -193,6 +207,7 @@ protected:
     bool hasGlobalKeyMonitor = true;
     AreaSelectionController::KeyHandler globalKeyHandler;
     std::vector<AreaSelectionOutcome> outcomes;
+    FakeWorkspaceDesktopMonitor desktops;
     std::unique_ptr<AreaSelectionController> controller;
 };
 
@@ -907,3 +922,77 @@ TEST_F(AreaSelectionControllerTest, InALiveSessionTheDisplayUnderThePointerOwnsT
 }
 
 }  // namespace
+
+TEST_F(AreaSelectionControllerTest, DesktopSwitchesReFreezeAFrozenSessionOnceTheyHaveSettled)
+{
+    const auto refreezeEntries = [] {
+        return sharedLogLines().filter(u"Frozen session re-freezing displays after transition settle"_s).size();
+    };
+    const auto entriesBefore = refreezeEntries();
+    int refreezes = 0;
+    AreaSelectionSessionOptions frozen;
+    frozen.backdrops = {{kLeft, backdropFor(kLeft)}};
+    frozen.onTransitionRecapture = [&] { ++refreezes; };
+    start(frozen);
+    EXPECT_EQ(desktops.observerCount(), 1);
+
+    // Three switches 100 ms apart: one re-freeze, 300 ms after the last.
+    QElapsedTimer sinceLast;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            QTest::qWait(100);
+        desktops.switchDesktop();
+        sinceLast.start();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreezes > 0; }, 5000));
+    EXPECT_GE(sinceLast.elapsed(), 300);
+    QTest::qWait(400);
+    EXPECT_EQ(refreezes, 1);
+    EXPECT_EQ(refreezeEntries(), entriesBefore + 1);
+
+    // A session that ends while the switch settles gets none, and stops watching.
+    desktops.switchDesktop();
+    controller->cancelSelection();
+    EXPECT_EQ(desktops.observerCount(), 0);
+    QTest::qWait(400);
+    EXPECT_EQ(refreezes, 1);
+
+    // A live session has nothing frozen to take again.
+    start();
+    desktops.switchDesktop();
+    QTest::qWait(400);
+    EXPECT_EQ(refreezes, 1);
+    controller->cancelSelection();
+    EXPECT_EQ(refreezeEntries(), entriesBefore + 1);
+}
+
+TEST_F(AreaSelectionControllerTest, LiveDisplayWithoutAPictureOfTheScreenTakesOneWhileHidden)
+{
+    AreaSelectionSessionOptions options;
+    options.backdrops = {{kLeft, backdropFor(kLeft)}};
+    start(std::move(options));
+    window(kRight).sharedInCaptures = true;
+    EXPECT_EQ(window(kRight).picturesTakenWhileHidden, 1) << "taken before the overlay showed";
+
+    // Its overlay paints that picture of the screen: it keeps it.
+    const int shownOrderOuts = window(kRight).orderOuts;
+    controller->enableLiveFallbackSelection(kRight);
+    QTest::qWait(100);
+    EXPECT_EQ(window(kRight).picturesTakenWhileHidden, 1);
+    EXPECT_EQ(window(kRight).orderOuts, shownOrderOuts);
+
+    // One that has none (it would paint black) takes it with its overlay out of the way.
+    controller->cancelSelection();
+    options = {};
+    options.backdrops = {{kLeft, backdropFor(kLeft)}};
+    start(std::move(options));
+    window(kRight).liveScreen = false;
+    const int orderOuts = window(kRight).orderOuts;
+    const int pictures = window(kRight).picturesTakenWhileHidden;
+    controller->enableLiveFallbackSelection(kRight);
+    EXPECT_TRUE(window(kRight).selectionEnabled) << "selectable at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window(kRight).picturesTakenWhileHidden == pictures + 1; }, 5000));
+    EXPECT_EQ(window(kRight).orderOuts, orderOuts + 1);
+    EXPECT_TRUE(window(kRight).visible) << "and comes back";
+    EXPECT_TRUE(window(kRight).showsLiveScreen());
+}

@@ -315,8 +315,9 @@ TEST(AreaSelectionOverlayLayers, TheBubbleIsDarkTextWithAWhiteHaloOverTheBackdro
         EXPECT_EQ(changedOutsideInk, 0) << "no pill: the backdrop shows around the text, ratio " << ratio;
         EXPECT_GT(dark, 20 * ratio * ratio) << "near-black glyphs, ratio " << ratio;
         EXPECT_GT(light, 10 * ratio * ratio) << "a white halo, ratio " << ratio;
-        if (ratio == 2.0)
+        if (ratio == 2.0) {
             EXPECT_GT(white, 20) << "half a point is a whole device pixel of white";
+        }
         EXPECT_EQ(out.pixelColor(QPointF(background.topLeft() * ratio).toPoint()), kBackdrop);
         EXPECT_EQ(out.pixelColor(int(background.right() * ratio) - 1, int(background.bottom() * ratio) - 1), kBackdrop);
     }

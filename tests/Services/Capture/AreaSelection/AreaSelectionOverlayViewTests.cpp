@@ -1,5 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 
+#include "Platform/CompositorStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
@@ -444,4 +445,31 @@ TEST(AreaSelectionWindow, PoolingSizeAndKeyboard)
     EXPECT_FALSE(pooled.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(pooled.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(pooled.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(OverlayFixture, ClearedBackdropOfAShownOpaqueOverlayNeverPaintsBlack)
+{
+    ASSERT_FALSE(CompositorStatus::shared().isCompositing()) << "the offscreen platform has no compositor";
+    QImage screen(800, 600, QImage::Format_RGB32);
+    screen.fill(QColor(0, 200, 0));
+    const struct {
+        const char* what;
+        bool frozen;         // the image was shown as the frozen screen
+        bool showsLive;      // afterwards the overlay still shows the screen as it is
+    } cases[] = {
+        {"a picture of the live screen", false, true},
+        {"a frozen image", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(QRectF(0, 0, 800, 600), QPointF(100, 100));
+        view().applyBackdrop(AreaSelectionBackdrop{1, screen, 1.0, c.frozen}, false);
+        view().clearBackdrop();
+        EXPECT_EQ(view().showsLiveScreen(), c.showsLive);
+        // Dimmed, but the picture it had: the window cannot take a new one while it is shown.
+        const QImage painted = view().grab().toImage();
+        const QColor pixel = painted.pixelColor(painted.width() / 2, painted.height() / 2);
+        EXPECT_GT(pixel.green(), 100) << pixel.name().toStdString();
+        EXPECT_LT(pixel.green(), 200) << "dimmed";
+    }
 }
