@@ -3,6 +3,7 @@
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
 #include "App/DeepLink/DidoRazozavoruDeepLinkHandler.h"
+#include "App/SettingsStoreReporter.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Platform/AppPaths.h"
@@ -284,14 +285,27 @@ void LiveAppCoordinatorServices::setApplicationIcon()
         QApplication::setWindowIcon(icon);
 }
 
+bool beginDiagnosticSession()
+{
+    static const bool previousCrash = [] {
+        const bool crashed = CrashSentinel::shared().checkAndReset();
+        DiagnosticLogger::shared().startSession();
+        // What became of the settings file, and every later failed write, is told from here on.
+        SettingsStoreReporter::shared().start();
+        return crashed;
+    }();
+    return previousCrash;
+}
+
+// The delegate began the session before anything else could log; these find it begun.
 bool LiveAppCoordinatorServices::raiseCrashSentinel()
 {
-    return CrashSentinel::shared().checkAndReset();
+    return beginDiagnosticSession();
 }
 
 void LiveAppCoordinatorServices::startLogSession()
 {
-    DiagnosticLogger::shared().startSession();
+    beginDiagnosticSession();
 }
 
 VuroConfigurationAutoImportResult LiveAppCoordinatorServices::importConfiguration()
@@ -352,7 +366,8 @@ void LiveAppCoordinatorServices::setupStatusBar(ScreenCaptureViewModel* viewMode
 
 void LiveAppCoordinatorServices::startHotKeys()
 {
-    KeyboardShortcutManager::shared().enable();
+    // Building the manager registers the hot keys unless the stored switch is off.
+    KeyboardShortcutManager::shared();
 }
 
 void LiveAppCoordinatorServices::runAfter(std::chrono::milliseconds delay, std::function<void()> work)

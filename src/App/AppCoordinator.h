@@ -25,6 +25,10 @@ class ScreenCaptureViewModel;
 class UserDefaults;
 struct FeatureIntroCampaign;
 
+// Raises the crash flag and starts the log session of this run, once per process; later calls do
+// nothing. Answers what the flag was when this run started. GUI thread.
+bool beginDiagnosticSession();
+
 // Everything the launch and shutdown sequences reach outside the coordinator. The process uses
 // LiveAppCoordinatorServices; tests record the calls.
 class AppCoordinatorServices {

@@ -3,21 +3,18 @@
 #include "App/AppCoordinator.h"
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
+#include "App/LaunchRecoveryGates.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
-#include "Platform/AppPaths.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
-#include "Services/Cloud/Database/DatabaseManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -41,22 +38,16 @@ AppDelegateHooks AppDelegateHooks::live()
     // Other copies are never looked for or ended: the bus name keeps one instance.
     hooks.siblingTerminator = [](const QList<qint64>&) {};
     hooks.terminateApplication = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
-    hooks.sandboxDataMigrationGate = [] {
-        // Moving the data of an earlier sandboxed (Flatpak) copy is not built yet; say so when there is any.
-        if (QFileInfo::exists(AppPaths::shared().sandboxContainer()))
-            FeatureAvailability::shared().reportUnavailable(u"Moving data from the sandboxed copy"_s, DiagnosticLogCategory::fileAccess);
-        return true;
+    hooks.sandboxDataMigrationGate = [terminate = hooks.terminateApplication] {
+        return LaunchRecoveryGates(LaunchRecoveryGates::liveDependencies(terminate)).ensureSandboxOffDataMigrationReadyForLaunch();
     };
-    hooks.databaseGate = [] {
-        const auto database = DatabaseManager::prepare();
-        if (!database) {
-            // The store asks for the database again at each use; the program runs without history.
-            DiagnosticLogger::shared().logError(DiagnosticLogCategory::history, database.error(),
-                                                u"Database unavailable at launch"_s);
-            return true;
-        }
+    hooks.databaseGate = [terminate = hooks.terminateApplication] {
+        return LaunchRecoveryGates(LaunchRecoveryGates::liveDependencies(terminate)).ensureDatabaseReadyForLaunch();
+    };
+    hooks.startDiagnosticSession = [] {
+        beginDiagnosticSession();
+        // The history store observes the database the gate made ready; it logs, so it starts here.
         CaptureHistoryStore::shared();
-        return true;
     };
     hooks.cleanupOrphanedTemporaryCaptures = [] { TempCaptureManager::shared().cleanupOrphanedFiles(); };
     hooks.makeCoordinator = [] { return std::make_unique<AppCoordinator>(AppEnvironment::live(), services); };
@@ -94,6 +85,7 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
     if (!m_hooks.databaseGate())
         return;
+    m_hooks.startDiagnosticSession();
     m_hooks.cleanupOrphanedTemporaryCaptures();
     m_coordinator = m_hooks.makeCoordinator();
     m_hooks.applyActivationPolicy();

@@ -40,6 +40,9 @@ struct AppDelegateHooks {
     std::function<void()> terminateApplication;
     std::function<bool()> sandboxDataMigrationGate;
     std::function<bool()> databaseGate;
+    // Raises the crash flag and writes the log's session header: what runs after it logs in
+    // this run's session.
+    std::function<void()> startDiagnosticSession;
     std::function<void()> cleanupOrphanedTemporaryCaptures;
     std::function<std::unique_ptr<AppCoordinator>()> makeCoordinator;
     std::function<void()> applyActivationPolicy;

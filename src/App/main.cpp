@@ -2,13 +2,17 @@
 #include "App/AppStatusBarController.h"
 #include "App/ApplicationBusService.h"
 #include "App/TerminationSignalWatcher.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/CapturePlatform.h"
 #include "Platform/ScreenGrabber.h"
+#include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Localization/L10nCore.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QSessionManager>
 #include <QStringList>
 #include <QTimer>
@@ -49,22 +53,37 @@ void performAction(AppDelegate& delegate, const QString& actionName)
                                        {{u"action"_s, actionName}});
 }
 
+// The language the user chose in the program, else the system's, before any text is read.
+void installInterfaceLanguage()
+{
+    QStringList languages = UserDefaults::shared().stringArray(u"AppleLanguages"_s).value_or(QStringList());
+    if (languages.isEmpty())
+        languages = QLocale::system().uiLanguages();
+    L10n::installPreferredLanguage(languages);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // A copy started by the permission probe answers before any other start-up work.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (arguments.contains(kCheckScreenCaptureGrantedArgument))
-        return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::create().permission);
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (arguments.contains(kCheckScreenCaptureGrantedArgument))
+            return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::create().permission);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dezavovuru V"));
+    QApplication::setApplicationVersion(BuildInfo::version());
     QApplication::setDesktopFileName(QStringLiteral("com.vuro.dadevoviza"));
     QApplication::setQuitOnLastWindowClosed(false);
+    installInterfaceLanguage();
 
+    // Qt has taken its own options ("-platform xcb" …) out of the arguments by now.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
     ApplicationBusService bus(QDBusConnection::sessionBus());
     const ApplicationBusService::Claim claim = bus.claim();

@@ -7,6 +7,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,7 @@ struct DelegateFixture {
         h.terminateApplication = [this] { calls << u"terminate"_s; };
         h.sandboxDataMigrationGate = [this] { calls << u"migrationGate"_s; return true; };
         h.databaseGate = [this] { calls << u"databaseGate"_s; return databaseReady; };
+        h.startDiagnosticSession = [this] { calls << u"diagnosticSession"_s; };
         h.cleanupOrphanedTemporaryCaptures = [this] { calls << u"tempSweep"_s; };
         h.makeCoordinator = [this] { calls << u"coordinator"_s; return makeCoordinator(services); };
         h.applyActivationPolicy = [this] { calls << u"activationPolicy"_s; };
@@ -313,8 +315,9 @@ TEST(AppDelegate, QueuedLinksAndFilesReplayInArrivalOrderAfterLaunch)
     EXPECT_TRUE(deliveries(f.services.steps).isEmpty());
 
     delegate.applicationDidFinishLaunching();
+    // Only the gates come before the log session; everything that may log comes after it.
     EXPECT_EQ(f.calls, (QStringList{u"policy"_s, u"loginItemCleanup"_s, u"siblings"_s, u"migrationGate"_s, u"databaseGate"_s,
-                                    u"tempSweep"_s, u"coordinator"_s, u"activationPolicy"_s}));
+                                    u"diagnosticSession"_s, u"tempSweep"_s, u"coordinator"_s, u"activationPolicy"_s}));
     EXPECT_EQ(deliveries(f.services.steps), (QStringList{u"deepLink didorazozavoru://capture/area"_s,
                                                          u"deepLink didorazozavoru://history"_s, u"open one.png"_s,
                                                          u"open two.png"_s}));
@@ -372,6 +375,26 @@ TEST(AppDelegate, ReopenAndDockMenu)
         names << (item.isSeparator() ? u"-"_s : item.actionName + u":"_s + item.title);
     EXPECT_EQ(names, (QStringList{u"capture:Dezavovuru"_s, u"scrollshot:Scrollshot"_s, u"record:Record Screen"_s,
                                   u"image-to-text:Image to Text"_s, u"-"_s, u"preferences:"_s + delegate.dockMenu().last().title}));
+    // The launcher offers the same actions under the same titles.
+    QFile desktopFile(QStringLiteral(DZ_SOURCE_DIR "/data/com.vuro.dadevoviza.desktop"));
+    ASSERT_TRUE(desktopFile.open(QIODevice::ReadOnly));
+    QStringList launcherActions;
+    QString section, actionList;
+    for (const QString& line : QString::fromUtf8(desktopFile.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            section = line;
+        else if (section == u"[Desktop Entry]"_s && line.startsWith(u"Actions="_s))
+            actionList = line.mid(8);
+        else if (section.startsWith(u"[Desktop Action "_s) && line.startsWith(u"Name="_s))
+            launcherActions << section.mid(16).chopped(1) + u":"_s + line.mid(5);
+    }
+    QStringList dockActions;
+    for (const DockMenuItem& item : delegate.dockMenu())
+        if (!item.isSeparator())
+            dockActions << item.actionName + u":"_s + item.title;
+    EXPECT_EQ(launcherActions, dockActions);
+    EXPECT_EQ(actionList, u"capture;scrollshot;record;image-to-text;preferences;"_s);
+
     // Capture entries without a view model do nothing; an unknown name is refused.
     EXPECT_TRUE(delegate.performDockAction(u"capture"_s));
     EXPECT_FALSE(delegate.performDockAction(u"Capture"_s));

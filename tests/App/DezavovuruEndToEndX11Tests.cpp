@@ -28,6 +28,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -194,37 +195,85 @@ QString readAll(const QString& path)
 
 } // namespace
 
-TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormally)
-{
-    const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
-    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program;
-
+// The built program's surroundings: a temporary home, a private X server with a tray host, and a
+// session bus of their own.
+struct ProgramSession {
+    QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
     TempHome home;
     PrivateXServer x;
-    ASSERT_TRUE(x.isRunning()) << x.failure();
-    Client client(x.displayName());
-
-    QProcessEnvironment env = home.environment();
-    env.insert(u"DISPLAY"_s, x.displayName());
-    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
-    env.remove(u"WAYLAND_DISPLAY"_s);
-
-    // A tray host, so the program shows its item there.
+    std::optional<Client> client;
+    QProcessEnvironment env;
     QProcess tray;
-    tray.setProcessEnvironment(env);
-    tray.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s, u"request"_s, u"--height"_s, u"24"_s});
-    ASSERT_TRUE(tray.waitForStarted()) << "trayer is not installed";
-    ASSERT_TRUE(waitFor([&] { return client.selectionOwned("_NET_SYSTEM_TRAY_S0"); }, 15000));
-
-    // A session bus of the test's own: the program takes its well-known name there.
     QProcess bus;
-    bus.setProcessEnvironment(env);
-    bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-    ASSERT_TRUE(bus.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return bus.canReadLine(); }, 10000));
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
-    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
+
+    // Fails the calling test (through the asserts) when something cannot start.
+    void start()
+    {
+        ASSERT_TRUE(QFileInfo(program).isExecutable()) << program;
+        ASSERT_TRUE(x.isRunning()) << x.failure();
+        client.emplace(x.displayName());
+
+        env = home.environment();
+        env.insert(u"DISPLAY"_s, x.displayName());
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+        env.remove(u"WAYLAND_DISPLAY"_s);
+
+        // A tray host, so the program shows its item there.
+        tray.setProcessEnvironment(env);
+        tray.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s, u"request"_s, u"--height"_s, u"24"_s});
+        ASSERT_TRUE(tray.waitForStarted()) << "trayer is not installed";
+        ASSERT_TRUE(waitFor([&] { return client->selectionOwned("_NET_SYSTEM_TRAY_S0"); }, 15000));
+
+        // A session bus of the test's own: the program takes its well-known name there.
+        bus.setProcessEnvironment(env);
+        bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        ASSERT_TRUE(bus.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return bus.canReadLine(); }, 10000));
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(bus.readLine()).trimmed());
+    }
+
+    ~ProgramSession()
+    {
+        bus.terminate();
+        bus.waitForFinished();
+        tray.terminate();
+        tray.waitForFinished();
+    }
+
+    void launch(QProcess& app, const QStringList& arguments = {})
+    {
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(program, arguments);
+    }
+
+    // Every log file of the home, oldest day first.
+    QString log() const
+    {
+        QString text;
+        for (const QFileInfo& file : QDir(home.paths().logs()).entryInfoList({u"vuro_*.txt"_s}, QDir::Files, QDir::Name))
+            text += readAll(file.absoluteFilePath());
+        return text;
+    }
+
+    // Ends the program with SIGTERM, the normal way out.
+    static void terminate(QProcess& app)
+    {
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(30000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    }
+};
+
+TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormally)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    TempHome& home = session.home;
+    Client& client = *session.client;
+    const QString program = session.program;
+    QProcessEnvironment& env = session.env;
 
     // Settings as a user would have them: the full-screen hot key Ctrl+Shift+3, copies to the
     // clipboard after a capture, and a file-name template of one's own.
@@ -246,18 +295,9 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormall
     }
 
     QProcess app;
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(program, {});
+    session.launch(app);
     ASSERT_TRUE(app.waitForStarted());
-
-    const QString logs = home.paths().logs();
-    const auto log = [&] {
-        QString text;
-        for (const QFileInfo& file : QDir(logs).entryInfoList({u"vuro_*.txt"_s}, QDir::Files))
-            text += readAll(file.absoluteFilePath());
-        return text;
-    };
+    const auto log = [&] { return session.log(); };
     ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
     EXPECT_FALSE(log().contains(u"System tray unavailable"_s));
     ASSERT_TRUE(waitFor([&] { return log().contains(u"Registered shortcut fullscreen"_s); }, 10000)) << log().toStdString();
@@ -322,15 +362,58 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormall
     EXPECT_EQ(app.state(), QProcess::Running);
 
     // 4. SIGTERM ends it through the shutdown sequence.
-    ::kill(pid_t(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(30000));
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
     EXPECT_TRUE(log().contains(u"App terminated normally"_s));
     UserDefaults after(home.paths().userDefaultsFile());
     EXPECT_EQ(after.boolValue(u"diagnostics.sessionActive"_s), std::optional<bool>(false));
+}
 
-    bus.terminate();
-    bus.waitForFinished();
-    tray.terminate();
-    tray.waitForFinished();
+// A first start as a new user has it: no onboarding done, a configuration file present, the hot
+// keys switched off, and Qt's own options on the command line.
+TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"shortcutsEnabled"_s, false);
+    }
+    const QString configuration = session.home.paths().configurationFile();
+    QDir().mkpath(QFileInfo(configuration).absolutePath());
+    QFile toml(configuration);
+    ASSERT_TRUE(toml.open(QIODevice::WriteOnly));
+    toml.write("[general]\nappearance = \"dark\"\n");
+    toml.close();
+
+    for (int run = 0; run < 2; ++run) {
+        QProcess app;
+        session.launch(app, {u"-platform"_s, u"xcb"_s});
+        ASSERT_TRUE(app.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
+            << session.log().toStdString();
+        // Past the start-up presentation (0.3 s) and the feature introduction (1.5 s later): no
+        // window of the program's own, such as a toast, ever shows.
+        const auto topLevelWindow = [](QRect, bool topLevel) { return topLevel; };
+        EXPECT_FALSE(waitFor([&] { return client.findWindow("dezavovuru", topLevelWindow).has_value(); }, 3000)) << "run " << run;
+        ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+    }
+
+    const QString log = session.log();
+    // Each run's entries stand below its own session header, which names the version and build.
+    const QStringList lines = log.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(u"=== SESSION START"_s)) << lines.first().toStdString();
+    EXPECT_EQ(log.count(u"=== SESSION START"_s), 2);
+    const qsizetype secondHeader = log.indexOf(u"=== SESSION START"_s, 1);
+    EXPECT_EQ(log.lastIndexOf(u"App terminated normally"_s, secondHeader) < secondHeader, true);
+    EXPECT_TRUE(log.indexOf(u"App launch sequence started"_s, secondHeader) > secondHeader);
+    EXPECT_FALSE(log.contains(u"Vuro Dezavovuru ? (?)"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"Vuro Dezavovuru 0.1.0 ("_s)) << log.toStdString();
+    // "-platform xcb" is Qt's, not a file to open.
+    EXPECT_FALSE(log.contains(u"Received open-file request"_s)) << log.toStdString();
+    // The switched-off hot keys stay off, over both starts.
+    EXPECT_FALSE(log.contains(u"Registered shortcut"_s)) << log.toStdString();
+    UserDefaults after(session.home.paths().userDefaultsFile());
+    EXPECT_EQ(after.boolValue(u"shortcutsEnabled"_s), std::optional<bool>(false));
 }

@@ -1,5 +1,6 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include "Platform/BuildInfo.h"
 #include "Platform/Clock.h"
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
@@ -233,7 +234,8 @@ TEST_F(LoggerTest, SessionHeaderDescribesTheMachine)
     const QStringList lines = day(7).split(u'\n');
     ASSERT_EQ(lines.size(), 8) << day(7).toStdString();
     EXPECT_EQ(lines[0], u"=== SESSION START 2025-03-07 09:15:02 ==="_s);
-    EXPECT_EQ(lines[1], u"Testix 3 (owl) | Vuro Dezavovuru 2.3.1 (?) | "_s + QSysInfo::buildCpuArchitecture());
+    // The build is the one the build system stamped.
+    EXPECT_EQ(lines[1], u"Testix 3 (owl) | Vuro Dezavovuru 2.3.1 ("_s + BuildInfo::build() + u") | "_s + QSysInfo::buildCpuArchitecture());
     EXPECT_TRUE(QRegularExpression(uR"(^\d+GB RAM \| Intel Corporation HD Graphics 620 \| \d+\.\dGB free$)"_s)
                     .match(lines[2])
                     .hasMatch())

@@ -101,7 +101,7 @@ TEST(L10nCatalogue, EveryEntryIsWellFormed)
 
 TEST(L10nCatalogue, LupdateExtractsEveryEntryInItsTable)
 {
-    const QString sources = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/../../../src/Shared/Localization"_s;
+    const QString sources = QStringLiteral(DZ_SOURCE_DIR "/src/Shared/Localization");
     ASSERT_TRUE(QFileInfo(sources).isDir()) << sources.toStdString();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
