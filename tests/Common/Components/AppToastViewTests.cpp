@@ -145,7 +145,8 @@ TEST(AppToastView, PaintsTheIconInItsBoxOnceItHasAppeared)
         EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(tinted))) << name << " " << text(tinted);
         EXPECT_GT(tinted.width(), m.iconFontSize * 0.6) << name << " " << text(tinted);
         EXPECT_GT(tinted.height(), m.iconFontSize * 0.6) << name << " " << text(tinted);
-        if (c.plainCenter)
+        if (c.plainCenter) {
             EXPECT_FALSE(isTinted(snapshot(view).pixel(box.center().toPoint()))) << name;
+        }
     }
 }
