@@ -36,6 +36,7 @@
 #include <vector>
 
 class Clock;
+struct DisplaySnapshotRequest;
 class DiagnosticLogger;
 class KeyboardShortcutManager;
 class PostCaptureActionHandler;
@@ -373,6 +374,8 @@ private:
         QDateTime startedAt;
         std::shared_ptr<bool> cancelled;  // the entry of lazyAreaSnapshotTasks; empty for a re-freeze
     };
+    // The engine's snapshot request for `displayIDs` with the command's capture options.
+    static DisplaySnapshotRequest snapshotRequest(std::set<uint32_t> displayIDs, const CaptureSwitches& switches);
     void runLazyFrozenSnapshotTask(const FrozenDisplayTask& task);
     void captureLazyFrozenDisplayThroughEngine(const FrozenDisplayTask& task);
     void failLazyFrozenDisplay(const FrozenDisplayTask& task, const CaptureError& error);

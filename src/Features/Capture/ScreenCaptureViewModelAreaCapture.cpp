@@ -126,12 +126,7 @@ void ScreenCaptureViewModel::startFrozenAreaCaptureAfterSettle(const QString& sa
     if (!contentTask)
         contentTask = m_captureManager->prefetchShareableContent(switches.excludeDesktopIcons || switches.excludeDesktopWidgets, false);
 
-    DisplaySnapshotRequest request;
-    request.displayIDs = std::set<uint32_t>{activeDisplay};
-    request.showCursor = switches.showCursor;
-    request.excludeDesktopIcons = switches.excludeDesktopIcons;
-    request.excludeDesktopWidgets = switches.excludeDesktopWidgets;
-    request.excludeOwnApplication = switches.excludeOwnApplication;
+    const DisplaySnapshotRequest request = snapshotRequest({activeDisplay}, switches);
 
     QPointer<ScreenCaptureViewModel> self(this);
     FrozenAreaCaptureSession::prepare(

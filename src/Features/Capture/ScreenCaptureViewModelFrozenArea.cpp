@@ -250,12 +250,7 @@ void ScreenCaptureViewModel::ensureFrozenSnapshots(const std::set<uint32_t>& dis
         conclude();
         return;
     }
-    DisplaySnapshotRequest request;
-    request.displayIDs = missing;
-    request.showCursor = switches.showCursor;
-    request.excludeDesktopIcons = switches.excludeDesktopIcons;
-    request.excludeDesktopWidgets = switches.excludeDesktopWidgets;
-    request.excludeOwnApplication = switches.excludeOwnApplication;
+    const DisplaySnapshotRequest request = snapshotRequest(missing, switches);
     m_captureManager->captureDisplaySnapshots(request, prefetchedContentTask,
                                               [frozenSession, conclude, done](std::expected<FrozenSnapshots, CaptureError> taken) {
                                                   if (!taken) {

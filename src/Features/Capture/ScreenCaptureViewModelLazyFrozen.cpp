@@ -23,18 +23,18 @@ bool allowsFastPath(const CaptureSwitches& switches)
     return !switches.showCursor && !switches.excludeDesktopIcons && !switches.excludeDesktopWidgets;
 }
 
-DisplaySnapshotRequest oneDisplayRequest(uint32_t displayID, const CaptureSwitches& switches)
+}  // namespace
+
+DisplaySnapshotRequest ScreenCaptureViewModel::snapshotRequest(std::set<uint32_t> displayIDs, const CaptureSwitches& switches)
 {
     DisplaySnapshotRequest request;
-    request.displayIDs = std::set<uint32_t>{displayID};
+    request.displayIDs = std::move(displayIDs);
     request.showCursor = switches.showCursor;
     request.excludeDesktopIcons = switches.excludeDesktopIcons;
     request.excludeDesktopWidgets = switches.excludeDesktopWidgets;
     request.excludeOwnApplication = switches.excludeOwnApplication;
     return request;
 }
-
-}  // namespace
 
 QDateTime ScreenCaptureViewModel::now() const
 {
@@ -99,7 +99,7 @@ void ScreenCaptureViewModel::runLazyFrozenSnapshotTask(const FrozenDisplayTask& 
 void ScreenCaptureViewModel::captureLazyFrozenDisplayThroughEngine(const FrozenDisplayTask& task)
 {
     QPointer<ScreenCaptureViewModel> self(this);
-    m_captureManager->captureDisplaySnapshots(oneDisplayRequest(task.displayID, task.switches), task.prefetchedContentTask,
+    m_captureManager->captureDisplaySnapshots(snapshotRequest({task.displayID}, task.switches), task.prefetchedContentTask,
                                               [self, task](std::expected<FrozenSnapshots, CaptureError> taken) {
                                                   if (!self)
                                                       return;
@@ -208,7 +208,7 @@ void ScreenCaptureViewModel::refreezeThroughEngine(const FrozenDisplayTask& task
     QPointer<ScreenCaptureViewModel> self(this);
     DiagnosticLogger* logger = m_logger;
     m_captureManager->captureDisplaySnapshots(
-        oneDisplayRequest(task.displayID, task.switches), {},
+        snapshotRequest({task.displayID}, task.switches), {},
         [self, logger, task](std::expected<FrozenSnapshots, CaptureError> taken) {
             if (!taken) {
                 // The old image stays; the failure is logged even when the session has ended.

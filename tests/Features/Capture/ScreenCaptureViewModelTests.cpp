@@ -663,8 +663,9 @@ TEST_F(LazyFrozenTest, AReFreezeThatCannotRunLeavesTheOldImages)
         EXPECT_EQ(parts->presenter->appliedBackdrops.size(), applied) << "the old image stays";
         EXPECT_EQ(logCount({u"[ERR]"_s, u"Frozen transition re-freeze failed: "_s, u"displayID=%1"_s.arg(left)}),
                   failures + (c.failureEntry ? 1 : 0));
-        if (!c.failureEntry)
+        if (!c.failureEntry) {
             EXPECT_EQ(displayGrabs(*engine.grabber, left), grabs) << "nothing taken";
+        }
         parts->presenter->cancelSelection();
         engine.grabber->displayImages[left] = leftPattern;
     }

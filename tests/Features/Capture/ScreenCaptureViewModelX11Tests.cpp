@@ -45,6 +45,28 @@ constexpr const char* kChildVariable = "DZ_VIEW_MODEL_AREA_CAPTURES";
 constexpr auto say = &ChildTestSession::say;
 constexpr auto waitFor = &ChildTestSession::waitFor;
 
+// The view model a child runs: a test host's engine, files and sounds going nowhere.
+struct ChildViewModel {
+    static ScreenCaptureManager::Options engineOptions()
+    {
+        ScreenCaptureManager::Options options;
+        options.isTestHost = true;
+        return options;
+    }
+    static ScreenCaptureViewModel::Dependencies dependencies(ScreenCaptureManager& engine)
+    {
+        ScreenCaptureViewModel::Dependencies d;
+        d.captureManager = &engine;
+        d.isTestHost = true;
+        d.handleCapturedFile = [](const QString&) {};
+        d.playCaptureSound = [] {};
+        return d;
+    }
+
+    ScreenCaptureManager engine{engineOptions()};
+    ScreenCaptureViewModel model{dependencies(engine)};
+};
+
 }  // namespace
 
 // The child: one area capture per entry of its list ("live" or "frozen"), one after the other.
@@ -53,18 +75,10 @@ TEST(ScreenCaptureViewModelAreaChild, RunsTheCapturesItIsGiven)
     const QStringList captures = ChildTestSession::entries(kChildVariable);
     if (captures.isEmpty())
         GTEST_SKIP() << "runs only as the child of the view model's X11 tests";
-    ScreenCaptureManager::Options engineOptions;
-    engineOptions.isTestHost = true;
-    ScreenCaptureManager engine(engineOptions);
     AreaSelectionController& controller = AreaSelectionController::shared();
     controller.prepareWindowPool();
-
-    ScreenCaptureViewModel::Dependencies d;
-    d.captureManager = &engine;
-    d.isTestHost = true;
-    d.handleCapturedFile = [](const QString&) {};
-    d.playCaptureSound = [] {};
-    ScreenCaptureViewModel model(d);
+    ChildViewModel child;
+    ScreenCaptureViewModel& model = child.model;
 
     // A window of our own over the area the test drags: hidden for every capture, shown after it.
     QWidget own;
@@ -75,7 +89,7 @@ TEST(ScreenCaptureViewModelAreaChild, RunsTheCapturesItIsGiven)
     own.setPalette(palette);
     own.setGeometry(600, 350, 600, 500);
     own.show();
-    const std::shared_ptr<WindowList> windows = engine.services().windows;
+    const std::shared_ptr<WindowList> windows = child.engine.services().windows;
     auto onScreen = [&] {
         const uint32_t id = uint32_t(own.winId());
         for (const WindowInfo& w : windows->windows(WindowListOptions{}))
@@ -191,17 +205,10 @@ TEST(ScreenCaptureViewModelLazyFrozenChild, RunsAFrozenCapture)
     const QStringList entries = ChildTestSession::entries(kLazyChildVariable);
     if (entries.isEmpty())
         GTEST_SKIP() << "runs only as the child of the view model's X11 tests";
-    ScreenCaptureManager::Options engineOptions;
-    engineOptions.isTestHost = true;
-    ScreenCaptureManager engine(engineOptions);
     AreaSelectionController& controller = AreaSelectionController::shared();
     controller.prepareWindowPool();
-    ScreenCaptureViewModel::Dependencies d;
-    d.captureManager = &engine;
-    d.isTestHost = true;
-    d.handleCapturedFile = [](const QString&) {};
-    d.playCaptureSound = [] {};
-    ScreenCaptureViewModel model(d);
+    ChildViewModel child;
+    ScreenCaptureViewModel& model = child.model;
     UserDefaults::shared().set(u"dadevoviza.freezeArea"_s, true);
     const uint32_t side = displayIdForName(entries.front());
 
