@@ -428,7 +428,7 @@ struct XcbScreenCapture::State {
         xcb_window_t topLevel;
     };
     // The windows the options name, with those our process shows now, as the window list reads them.
-    std::vector<uint32_t> windowsToHide(const GrabOptions& options);
+    std::vector<uint32_t> windowsToHide(const GrabOptions& options, const QRect& grabbed);
     std::vector<Hidden> hide(const std::vector<uint32_t>& windows, std::chrono::milliseconds repaintWait);
     void show(const std::vector<Hidden>& hidden);
 
@@ -512,7 +512,7 @@ QRect XcbScreenCapture::State::workArea()
     return QRect(int(values[index * 4]), int(values[index * 4 + 1]), int(values[index * 4 + 2]), int(values[index * 4 + 3]));
 }
 
-std::vector<uint32_t> XcbScreenCapture::State::windowsToHide(const GrabOptions& options)
+std::vector<uint32_t> XcbScreenCapture::State::windowsToHide(const GrabOptions& options, const QRect& grabbed)
 {
     std::vector<uint32_t> windows = options.hiddenWindows;
     if (!options.hiddenProcess)
@@ -522,9 +522,11 @@ std::vector<uint32_t> XcbScreenCapture::State::windowsToHide(const GrabOptions& 
         qCWarning(lcXcbCapture) << "not hiding the windows of process" << *options.hiddenProcess << "for a grab";
         return windows;
     }
-    // Read now, not earlier: a window shown a moment ago (a toast) is left out too.
+    // Read now, not earlier: a window shown a moment ago (a toast) is left out too. Windows away
+    // from the grabbed pixels stay, so an overlay on another display does not flicker.
     for (const WindowInfo& w : windowList({}))
-        if (w.ownerPid == ownPid && std::find(windows.begin(), windows.end(), w.windowId) == windows.end())
+        if (w.ownerPid == ownPid && w.frame.intersects(grabbed)
+            && std::find(windows.begin(), windows.end(), w.windowId) == windows.end())
             windows.push_back(w.windowId);
     return windows;
 }
@@ -824,7 +826,7 @@ std::expected<QImage, ScreenGrabError> XcbScreenCapture::grabArea(const QRect& r
     if (!d->c)
         return std::unexpected(unavailable());
     d->drainEvents();
-    const auto hidden = d->hide(d->windowsToHide(options), options.repaintWait);
+    const auto hidden = d->hide(d->windowsToHide(options, rootPixels), options.repaintWait);
     auto image = d->grabRoot(rootPixels);
     d->show(hidden);
     if (image && options.showCursor)
@@ -854,7 +856,7 @@ std::expected<std::vector<DisplayImage>, ScreenGrabError> XcbScreenCapture::grab
     for (const DisplayInfo& display : wanted)
         bounds |= display.pixelGeometry;
 
-    const auto hidden = d->hide(d->windowsToHide(options), options.repaintWait);
+    const auto hidden = d->hide(d->windowsToHide(options, bounds), options.repaintWait);
     auto image = d->grabRoot(bounds);
     d->show(hidden);
     if (!image)

@@ -471,6 +471,17 @@ TEST(XcbScreenCaptureX11, TheWindowsOurProcessShowsAtGrabTimeAreHidden)
     EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.isViewable(panel); }));
     EXPECT_TRUE(fixture.isViewable(foreign));
 
+    // An area away from the panel hides the overlay in it and leaves the panel shown throughout.
+    std::expected<QImage, ScreenGrabError> area = std::unexpected(ScreenGrabError{});
+    bool panelStayed = true;
+    std::thread areaGrab([&] { area = capture.grabArea(QRect(100, 100, 200, 200), ours); });
+    (void)X11WindowFixture::waitUntil([&] { return !fixture.isViewable(overlay); }, 2000);
+    panelStayed = fixture.isViewable(panel);
+    areaGrab.join();
+    ASSERT_TRUE(area) << area.error().detail.toStdString();
+    EXPECT_EQ(area->pixelColor(50, 50), kBlue) << "the overlay in the area was hidden";
+    EXPECT_TRUE(panelStayed) << "a window of ours outside the grabbed pixels is not hidden";
+
     other.kill();
     other.waitForFinished();
 }

@@ -392,7 +392,9 @@ private:
     // runs on the GUI thread, also after the view model is gone, and brings the overlay back
     // with `reshow`.
     using FastSnapshotDone = std::function<void(std::optional<FrozenDisplaySnapshot> snapshot, std::function<void()> reshow)>;
-    void grabFastDisplaySnapshotOffMain(uint32_t displayID, FastSnapshotDone done);
+    // With `excludeOwnApplication` our other windows on the display (a toast) are hidden for the
+    // grab too, as they stand at grab time.
+    void grabFastDisplaySnapshotOffMain(uint32_t displayID, bool excludeOwnApplication, FastSnapshotDone done);
     void runInBackground(std::function<void()> work);
 
     // Live selection

@@ -78,7 +78,7 @@ void ScreenCaptureViewModel::runLazyFrozenSnapshotTask(const FrozenDisplayTask& 
         return;
     }
     QPointer<ScreenCaptureViewModel> self(this);
-    grabFastDisplaySnapshotOffMain(task.displayID, [self, task](std::optional<FrozenDisplaySnapshot> snapshot, std::function<void()> reshow) {
+    grabFastDisplaySnapshotOffMain(task.displayID, task.switches.excludeOwnApplication, [self, task](std::optional<FrozenDisplaySnapshot> snapshot, std::function<void()> reshow) {
         if (!self || *task.cancelled || !self->isCurrentSession(task.sessionID)) {
             reshow();
             return;
@@ -98,24 +98,32 @@ void ScreenCaptureViewModel::runLazyFrozenSnapshotTask(const FrozenDisplayTask& 
 
 void ScreenCaptureViewModel::captureLazyFrozenDisplayThroughEngine(const FrozenDisplayTask& task)
 {
+    // The display's overlay is out for the capture, whether or not our windows are excluded.
     QPointer<ScreenCaptureViewModel> self(this);
-    m_captureManager->captureDisplaySnapshots(snapshotRequest({task.displayID}, task.switches), task.prefetchedContentTask,
-                                              [self, task](std::expected<FrozenSnapshots, CaptureError> taken) {
-                                                  if (!self)
-                                                      return;
-                                                  if (!taken) {
-                                                      self->failLazyFrozenDisplay(task, taken.error());
-                                                      return;
-                                                  }
-                                                  const auto found = taken->find(task.displayID);
-                                                  if (found == taken->end()) {
-                                                      self->failLazyFrozenDisplay(task, CaptureError::noDisplayFound());
-                                                      return;
-                                                  }
-                                                  self->applyLazyFrozenSnapshot(found->second, u"screencapturekit"_s, task.displayID,
-                                                                                task.startedAt, task.sessionID, task.frozenSession);
-                                                  self->finishLazyFrozenSnapshotTask(task);
-                                              });
+    m_selectionPresenter->withDisplayOverlayHiddenAsync(task.displayID, [self, task](std::function<void()> reshow) {
+        if (!self) {
+            reshow();
+            return;
+        }
+        self->m_captureManager->captureDisplaySnapshots(
+            snapshotRequest({task.displayID}, task.switches), task.prefetchedContentTask,
+            [self, task, reshow](std::expected<FrozenSnapshots, CaptureError> taken) {
+                if (!self) {
+                    reshow();
+                    return;
+                }
+                const auto found = taken ? taken->find(task.displayID) : FrozenSnapshots::const_iterator{};
+                if (!taken || found == taken->end()) {
+                    reshow();
+                    self->failLazyFrozenDisplay(task, taken ? CaptureError::noDisplayFound() : taken.error());
+                    return;
+                }
+                self->applyLazyFrozenSnapshot(found->second, u"screencapturekit"_s, task.displayID, task.startedAt,
+                                              task.sessionID, task.frozenSession);
+                self->finishLazyFrozenSnapshotTask(task);
+                reshow();
+            });
+    });
 }
 
 void ScreenCaptureViewModel::failLazyFrozenDisplay(const FrozenDisplayTask& task, const CaptureError& error)
@@ -186,7 +194,7 @@ void ScreenCaptureViewModel::refreshFrozenDisplayAfterTransition(const FrozenDis
         return;
     }
     QPointer<ScreenCaptureViewModel> self(this);
-    grabFastDisplaySnapshotOffMain(task.displayID, [self, task](std::optional<FrozenDisplaySnapshot> snapshot, std::function<void()> reshow) {
+    grabFastDisplaySnapshotOffMain(task.displayID, task.switches.excludeOwnApplication, [self, task](std::optional<FrozenDisplaySnapshot> snapshot, std::function<void()> reshow) {
         if (!self || !self->isCurrentSession(task.sessionID)) {
             reshow();
             return;
@@ -207,21 +215,27 @@ void ScreenCaptureViewModel::refreezeThroughEngine(const FrozenDisplayTask& task
     // Without the command's prefetched content: the windows may have changed with the desktop.
     QPointer<ScreenCaptureViewModel> self(this);
     DiagnosticLogger* logger = m_logger;
-    m_captureManager->captureDisplaySnapshots(
-        snapshotRequest({task.displayID}, task.switches), {},
-        [self, logger, task](std::expected<FrozenSnapshots, CaptureError> taken) {
-            if (!taken) {
-                // The old image stays; the failure is logged even when the session has ended.
-                logger->logError(DiagnosticLogCategory::capture, taken.error(), u"Frozen transition re-freeze failed"_s,
-                                 {{u"displayID"_s, task.displayID}});
-                return;
-            }
-            if (!self || !self->isCurrentSession(task.sessionID))
-                return;
-            const auto found = taken->find(task.displayID);
-            if (found == taken->end())
-                return;
-            self->applyLazyFrozenSnapshot(found->second, u"transition-refreeze-sck"_s, task.displayID, task.startedAt,
-                                          task.sessionID, task.frozenSession);
-        });
+    m_selectionPresenter->withDisplayOverlayHiddenAsync(task.displayID, [self, logger, task](std::function<void()> reshow) {
+        if (!self) {
+            reshow();
+            return;
+        }
+        self->m_captureManager->captureDisplaySnapshots(
+            snapshotRequest({task.displayID}, task.switches), {},
+            [self, logger, task, reshow](std::expected<FrozenSnapshots, CaptureError> taken) {
+                if (!taken) {
+                    reshow();
+                    // The old image stays; the failure is logged even when the session has ended.
+                    logger->logError(DiagnosticLogCategory::capture, taken.error(), u"Frozen transition re-freeze failed"_s,
+                                     {{u"displayID"_s, task.displayID}});
+                    return;
+                }
+                if (self && self->isCurrentSession(task.sessionID)) {
+                    if (const auto found = taken->find(task.displayID); found != taken->end())
+                        self->applyLazyFrozenSnapshot(found->second, u"transition-refreeze-sck"_s, task.displayID,
+                                                      task.startedAt, task.sessionID, task.frozenSession);
+                }
+                reshow();
+            });
+    });
 }

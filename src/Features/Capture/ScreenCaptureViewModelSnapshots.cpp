@@ -100,10 +100,11 @@ void ScreenCaptureViewModel::runInBackground(std::function<void()> work)
         QThreadPool::globalInstance()->start(std::move(work));
 }
 
-void ScreenCaptureViewModel::grabFastDisplaySnapshotOffMain(uint32_t displayID, FastSnapshotDone done)
+void ScreenCaptureViewModel::grabFastDisplaySnapshotOffMain(uint32_t displayID, bool excludeOwnApplication, FastSnapshotDone done)
 {
     QPointer<ScreenCaptureViewModel> self(this);
-    m_selectionPresenter->withDisplayOverlayHiddenAsync(displayID, [self, displayID, done = std::move(done)](std::function<void()> reshow) mutable {
+    m_selectionPresenter->withDisplayOverlayHiddenAsync(displayID, [self, displayID, excludeOwnApplication,
+                                                                    done = std::move(done)](std::function<void()> reshow) mutable {
         if (!self) {
             done(std::nullopt, std::move(reshow));
             return;
@@ -119,6 +120,8 @@ void ScreenCaptureViewModel::grabFastDisplaySnapshotOffMain(uint32_t displayID, 
         // The overlay is out already; our other windows there go for the grab itself.
         GrabOptions options;
         options.hiddenWindows = self->ownOverlayWindowNumbers(*topology, {displayID});
+        if (excludeOwnApplication)
+            options.hiddenProcess = self->m_captureManager->ownProcessId();
         self->runInBackground([grabber, displayID, options, done = std::move(done), reshow = std::move(reshow)]() mutable {
             std::optional<FrozenDisplaySnapshot> snapshot;
             if (const auto images = grabber->grabDisplays({displayID}, options); images && images->size() == 1)

@@ -224,6 +224,9 @@ public:
     // Paints each display's grabs (in grab order) into its images; empty when there are none.
     static ImmediateWindowPainter quickLookPainter(std::vector<ImmediateQuickLookCapture> captures);
 
+    // Whose windows `excludeOwnApplication` leaves out: the option, else this process.
+    std::optional<int32_t> ownProcessId() const;
+
 signals:
     void permissionStatusChanged(const ScreenRecordingPermissionStatus& status);
     void hasPermissionChanged(bool hasPermission);
@@ -255,8 +258,6 @@ private:
                              std::function<void(QStringList savedURLs, QHash<uint32_t, CaptureError> failures)> done);
     // The screens as the desktop lists them; empty when they cannot be read.
     ScreenTopology currentScreens() const;
-    // Whose windows `excludeOwnApplication` leaves out: the option, else this process.
-    std::optional<int32_t> ownProcessId() const;
     ImmediateWindowPainter grabImmediateWindows() const;
     FrozenDisplaySnapshotCapture::Dependencies frozenDependencies(std::shared_ptr<const ShareableContent> content,
                                                                    ImmediateWindowPainter painter) const;

@@ -480,13 +480,12 @@ TEST_F(LazyFrozenTest, AFurtherDisplayIsFrozenOnceWhenTheOverlayFirstAsksForIt)
         const char* name;
         const char* key;  // a setting switched on, or none
         const char* mode;
-        bool overlayHidden;  // the whole-display grab with the overlay out of the way
     } cases[] = {
-        {"own windows left out", nullptr, "coregraphics-hidden-overlay", true},
-        {"own windows included", "dadevoviza.includeOwnApp", "coregraphics", true},
-        {"pointer shown", "dadevoviza.showCursor", "screencapturekit", false},
-        {"desktop icons hidden", "hideDesktopIcons", "screencapturekit", false},
-        {"desktop widgets hidden", "hideDesktopWidgets", "screencapturekit", false},
+        {"own windows left out", nullptr, "coregraphics-hidden-overlay"},
+        {"own windows included", "dadevoviza.includeOwnApp", "coregraphics"},
+        {"pointer shown", "dadevoviza.showCursor", "screencapturekit"},
+        {"desktop icons hidden", "hideDesktopIcons", "screencapturekit"},
+        {"desktop widgets hidden", "hideDesktopWidgets", "screencapturekit"},
     };
     const QImage pattern = engine.grabber->displayImages[right];
     for (const auto& c : cases) {
@@ -505,8 +504,13 @@ TEST_F(LazyFrozenTest, AFurtherDisplayIsFrozenOnceWhenTheOverlayFirstAsksForIt)
         EXPECT_EQ(model->lazyAreaSnapshotTaskDisplayIDs(), std::set<uint32_t>{right});
         ASSERT_TRUE(awaitNoPendingFreeze());
         EXPECT_EQ(displayGrabs(*engine.grabber, right), grabs + 1);
+        // Our other windows there (a toast) are left out as they stand at grab time, unless included.
+        const bool ownIncluded = c.key && QLatin1String(c.key) == "dadevoviza.includeOwnApp"_L1;
+        EXPECT_EQ(engine.grabber->calls.back().options.hiddenProcess,
+                  ownIncluded ? std::nullopt : engine.manager->ownProcessId());
         EXPECT_TRUE(samePixels(backdropImage(right), pattern));
-        EXPECT_EQ(parts->presenter->overlaysHiddenAsync.size(), hiddenAsync + (c.overlayHidden ? 1 : 0));
+        // Either way of taking it has the display's overlay out of the image.
+        EXPECT_EQ(parts->presenter->overlaysHiddenAsync.size(), hiddenAsync + 1);
         EXPECT_EQ(parts->presenter->overlaysShownAgain, int(parts->presenter->overlaysHiddenAsync.size())) << "overlay back";
         EXPECT_TRUE(parts->presenter->liveFallbacks.empty());
         EXPECT_EQ(logCount({u"Lazy frozen display snapshot prepared"_s, u"mode=%1,"_s.arg(QLatin1String(c.mode)),
