@@ -15,7 +15,7 @@
 // The member named in a definition must exist in the array, and a formatter's parameters must have the
 // kinds its entry declares; both are checked when compiling.
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCore.h"
 
 #include <QtGlobal>
 

@@ -1,3 +1,5 @@
+#include "Shared/Localization/L10nVideoEditor.h"
+
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"
 
