@@ -1,5 +1,6 @@
 #include "Platform/ApplicationActivation.h"
 
+#include "Platform/PlatformServices.h"
 #include "Platform/X11Connection.h"
 
 #include <QEvent>
@@ -135,6 +136,5 @@ std::unique_ptr<ApplicationActivation> ApplicationActivation::makeForApplication
 
 ApplicationActivation& ApplicationActivation::shared()
 {
-    static const std::unique_ptr<ApplicationActivation> activation = makeForApplication();
-    return *activation;
+    return *PlatformServices::shared().activation;
 }

@@ -17,9 +17,11 @@ public:
     virtual ActivationPolicy policy() const = 0;
     virtual void setPolicy(ActivationPolicy policy) = 0;
 
-    // The process instance for the display the application runs on. It starts as accessory:
-    // the start-up sequence raises it to regular when the settings ask for that.
+    // The process instance for the display the application runs on, from the platform loader
+    // (PlatformServices). It starts as accessory: the start-up sequence raises it to regular when
+    // the settings ask for that.
     static ApplicationActivation& shared();
+    // The backend for the display the application runs on, made now.
     static std::unique_ptr<ApplicationActivation> makeForApplication();
 };
 

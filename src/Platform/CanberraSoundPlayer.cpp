@@ -1,10 +1,12 @@
 #include "Platform/CanberraSoundPlayer.h"
 
+#include "Platform/PlatformServices.h"
+
 #include <canberra.h>
 
 std::shared_ptr<SoundPlayer> SoundPlayer::create()
 {
-    return std::make_shared<CanberraSoundPlayer>();
+    return PlatformServices::shared().sounds;
 }
 
 CanberraSoundPlayer::CanberraSoundPlayer()

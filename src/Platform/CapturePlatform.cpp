@@ -1,5 +1,6 @@
 #include "Platform/CapturePlatform.h"
 
+#include "Platform/PlatformServices.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
 #include "Platform/XcbScreenCapture.h"
 
@@ -16,6 +17,5 @@ ScreenCaptureServices ScreenCaptureServices::create(const QString& displayName)
 
 const ScreenCaptureServices& ScreenCaptureServices::shared()
 {
-    static const ScreenCaptureServices services = create();
-    return services;
+    return PlatformServices::shared().capture;
 }

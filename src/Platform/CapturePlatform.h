@@ -23,6 +23,6 @@ struct ScreenCaptureServices {
     // The backend for the display system: X11 through xcb on `displayName` ($DISPLAY when
     // empty). Without a reachable display every call answers displayUnavailable or nothing.
     static ScreenCaptureServices create(const QString& displayName = {});
-    // The process's services, made on first use.
+    // The process's services, from the platform loader (PlatformServices).
     static const ScreenCaptureServices& shared();
 };

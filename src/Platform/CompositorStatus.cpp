@@ -1,5 +1,7 @@
 #include "Platform/CompositorStatus.h"
 
+#include "Platform/PlatformServices.h"
+#include "Platform/UnavailablePlatform.h"
 #include "Platform/X11Connection.h"
 
 #include <QByteArray>
@@ -38,22 +40,16 @@ private:
     uint32_t m_selection;
 };
 
-class NoCompositor final : public CompositorStatus {
-public:
-    bool isCompositing() const override { return false; }
-};
-
 }  // namespace
 
 std::unique_ptr<CompositorStatus> CompositorStatus::makeForApplication()
 {
     if (xcb_connection_t* connection = X11::applicationConnection())
         return std::make_unique<CompositorStatusXcb>(connection, X11::defaultScreenNumber());
-    return std::make_unique<NoCompositor>();
+    return std::make_unique<UnavailableCompositorStatus>();
 }
 
 CompositorStatus& CompositorStatus::shared()
 {
-    static const std::unique_ptr<CompositorStatus> status = makeForApplication();
-    return *status;
+    return *PlatformServices::shared().compositor;
 }

@@ -8,8 +8,9 @@ public:
     virtual ~CompositorStatus() = default;
     virtual bool isCompositing() const = 0;
 
-    // The backend for the display the application runs on: the X11 compositing-manager
-    // selection on xcb, "never" on displays without one (offscreen).
+    // The process's status, from the platform loader (PlatformServices).
     static CompositorStatus& shared();
+    // The backend for the display the application runs on, made now: the X11
+    // compositing-manager selection on xcb, "never" on displays without one (offscreen).
     static std::unique_ptr<CompositorStatus> makeForApplication();
 };

@@ -1,5 +1,7 @@
 #include "Platform/HotKeyRegistrar.h"
 
+#include "Platform/PlatformServices.h"
+#include "Platform/UnavailablePlatform.h"
 #include "Platform/XcbHotKeyRegistrar.h"
 
 #include <QGuiApplication>
@@ -21,21 +23,6 @@ QString HotKeyRegistrationError::description() const
     return {};
 }
 
-namespace {
-
-// Without a display every registration fails.
-class UnavailableHotKeyRegistrar final : public HotKeyRegistrar {
-public:
-    std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t, uint32_t, uint32_t) override
-    {
-        return std::unexpected(HotKeyRegistrationError{HotKeyRegistrationError::Kind::displayUnavailable, 0});
-    }
-    void unregisterHotKey(uint32_t) override {}
-    void unregisterAll() override {}
-};
-
-}  // namespace
-
 std::unique_ptr<HotKeyRegistrar> HotKeyRegistrar::create()
 {
     // Only where the program's windows are on X11: an offscreen or Wayland run grabs nothing.
@@ -45,4 +32,9 @@ std::unique_ptr<HotKeyRegistrar> HotKeyRegistrar::create()
     if (xcb->isConnected())
         return xcb;
     return std::make_unique<UnavailableHotKeyRegistrar>();
+}
+
+HotKeyRegistrar& HotKeyRegistrar::shared()
+{
+    return *PlatformServices::shared().hotKeys;
 }

@@ -44,6 +44,8 @@ public:
     // The backend of the running display system: X11 on $DISPLAY when the application runs on
     // the xcb platform, else one that refuses every registration with displayUnavailable.
     static std::unique_ptr<HotKeyRegistrar> create();
+    // The process's registrar, from the platform loader (PlatformServices).
+    static HotKeyRegistrar& shared();
 
 signals:
     void pressed(uint32_t id);

@@ -1,5 +1,7 @@
 #include "Platform/Keychain.h"
 
+#include "Platform/PlatformServices.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
@@ -55,8 +57,7 @@ QString KeychainError::description() const
 
 Keychain& Keychain::shared()
 {
-    static SecretServiceKeychain keychain;
-    return keychain;
+    return *PlatformServices::shared().keychain;
 }
 
 void Keychain::add(const QString& service, const QString& account, const QByteArray& secret, std::function<void(VoidResult)> done)

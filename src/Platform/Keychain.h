@@ -25,7 +25,7 @@ public:
 
     virtual ~Keychain() = default;
 
-    // The Secret Service keychain of the session.
+    // The Secret Service keychain of the session, from the platform loader (PlatformServices).
     static Keychain& shared();
 
     virtual void read(const QString& service, const QString& account, std::function<void(DataResult)> done) = 0;

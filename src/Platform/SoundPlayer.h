@@ -16,6 +16,7 @@ public:
     // it did not start (no such sound, no sound server).
     virtual bool play(const QString& eventID) = 0;
 
-    // The player of this desktop: libcanberra with the freedesktop sound theme.
+    // The player of this desktop (libcanberra with the freedesktop sound theme), from the
+    // platform loader (PlatformServices).
     static std::shared_ptr<SoundPlayer> create();
 };

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 // Tells when the user switches to another workspace (virtual desktop). Observers are called on the
 // thread that added them, which must run a Qt event loop (the GUI thread), once per switch, and
@@ -20,19 +19,4 @@ public:
     // The backend for the display system: X11 through xcb on `displayName` ($DISPLAY when empty),
     // else one that never reports.
     static std::shared_ptr<WorkspaceDesktopMonitor> create(const QString& displayName = {});
-};
-
-// Switches made by hand, for tests.
-class FakeWorkspaceDesktopMonitor final : public WorkspaceDesktopMonitor {
-public:
-    std::shared_ptr<void> observeDesktopChanges(std::function<void()> changed) override;
-    // Calls every observer still held, as a switch does.
-    void switchDesktop();
-    int observerCount() const;
-
-private:
-    struct Observer {
-        std::function<void()> changed;
-    };
-    std::vector<std::weak_ptr<Observer>> m_observers;
 };

@@ -1,5 +1,6 @@
 #include "Platform/XcbWorkspaceDesktopMonitor.h"
 
+#include "Platform/UnavailablePlatform.h"
 #include "Platform/X11Connection.h"
 
 #include <QByteArray>
@@ -114,18 +115,9 @@ std::shared_ptr<void> XcbWorkspaceDesktopMonitor::observeDesktopChanges(std::fun
     return observer;
 }
 
-namespace {
-
-class NoWorkspaceDesktopMonitor final : public WorkspaceDesktopMonitor {
-public:
-    std::shared_ptr<void> observeDesktopChanges(std::function<void()>) override { return nullptr; }
-};
-
-}  // namespace
-
 std::shared_ptr<WorkspaceDesktopMonitor> WorkspaceDesktopMonitor::create(const QString& displayName)
 {
     if (displayName.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY"))
-        return std::make_shared<NoWorkspaceDesktopMonitor>();
+        return std::make_shared<UnavailableWorkspaceDesktopMonitor>();
     return std::make_shared<XcbWorkspaceDesktopMonitor>(displayName);
 }

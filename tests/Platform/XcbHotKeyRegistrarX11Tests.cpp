@@ -1,6 +1,6 @@
 #include "Platform/XcbHotKeyRegistrar.h"
 
-#include "Features/Capture/ShortcutAction.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/UserDefaults.h"

@@ -6,6 +6,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
+#include "support/TestLogger.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@
 // once on the calling thread, their results still arrive through the event loop.
 struct CaptureManagerFixture {
     QTemporaryDir dir;
+    // What the manager logs, and only that.
+    TestLogger log;
     std::shared_ptr<FakeScreenGrabber> grabber;
     std::shared_ptr<FakeWindowList> windows = std::make_shared<FakeWindowList>();
     std::shared_ptr<FakeScreenCapturePermission> permission = std::make_shared<FakeScreenCapturePermission>();
@@ -34,8 +37,10 @@ struct CaptureManagerFixture {
         o.services = {grabber, grabber, windows, permission};
         o.defaults = &defaults;
         o.clock = &clock;
+        o.logger = &log.logger();
         o.observeScreens = false;
-        o.isTestHost = true;
+        o.readsPermissionAtCreation = false;
+        o.runsPermissionProbe = false;
         o.settleInterval = std::chrono::milliseconds(1);
         o.runInBackground = [](std::function<void()> work) { work(); };
         o.runCaptureInBackground = [](std::function<void()> work) { work(); };

@@ -1,4 +1,4 @@
-#include "Platform/FakeHotKeyRegistrar.h"
+#include "support/FakeHotKeyRegistrar.h"
 
 std::expected<void, HotKeyRegistrationError> FakeHotKeyRegistrar::registerHotKey(uint32_t id, uint32_t keyCode, uint32_t modifiers)
 {

@@ -1,4 +1,4 @@
-#include "Platform/WorkspaceDesktopMonitor.h"
+#include "support/FakeWorkspaceDesktopMonitor.h"
 
 #include <algorithm>
 

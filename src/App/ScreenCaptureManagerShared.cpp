@@ -1,0 +1,23 @@
+#include "Common/Components/AppToastManager.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+// The process's capture manager is wired here, where the toasts it shows are within reach.
+ScreenCaptureManager& ScreenCaptureManager::shared()
+{
+    static ScreenCaptureManager* manager = [] {
+        Options options;
+        options.services = ScreenCaptureServices::shared();
+        options.grabImmediateWindows = [] { return quickLookPainter(WindowSelectionQueryService::shared().captureImmediateQuickLookCaptures()); };
+        options.showWarning = [](const QString& message) {
+            if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+                AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 5.0,
+                                               AppToastVariant::regular, AppToastIconMode::symbol);
+        };
+        return new ScreenCaptureManager(std::move(options));
+    }();
+    return *manager;
+}

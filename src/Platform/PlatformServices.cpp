@@ -1,0 +1,76 @@
+#include "Platform/PlatformServices.h"
+
+#include "Platform/ApplicationActivation.h"
+#include "Platform/CanberraSoundPlayer.h"
+#include "Platform/CompositorStatus.h"
+#include "Platform/HotKeyRegistrar.h"
+#include "Platform/Keychain.h"
+#include "Platform/UnavailablePlatform.h"
+
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcPlatformServices, "dezavovuru.PlatformServices")
+
+std::optional<PlatformBackend> PlatformServices::backendFromName(QStringView name)
+{
+    if (name == u"xcb")
+        return PlatformBackend::xcb;
+    if (name == u"unavailable")
+        return PlatformBackend::unavailable;
+    return std::nullopt;
+}
+
+QStringView PlatformServices::toName(PlatformBackend backend)
+{
+    switch (backend) {
+    case PlatformBackend::xcb: return u"xcb";
+    case PlatformBackend::unavailable: return u"unavailable";
+    }
+    return u"unavailable";
+}
+
+PlatformBackend PlatformServices::selectedBackend()
+{
+    const QString forced = qEnvironmentVariable(backendVariable);
+    if (!forced.isEmpty()) {
+        if (const auto backend = backendFromName(forced))
+            return *backend;
+        qCWarning(lcPlatformServices).noquote() << "Unknown platform backend" << forced << "in" << backendVariable << "; ignored";
+    }
+    return qEnvironmentVariableIsEmpty("DISPLAY") ? PlatformBackend::unavailable : PlatformBackend::xcb;
+}
+
+PlatformServices PlatformServices::load(PlatformBackend backend)
+{
+    PlatformServices services;
+    services.backend = backend;
+    // Neither the Secret Service nor the sound server depends on the display system.
+    services.keychain = std::make_shared<SecretServiceKeychain>();
+    services.sounds = std::make_shared<CanberraSoundPlayer>();
+    switch (backend) {
+    case PlatformBackend::xcb:
+        services.capture = ScreenCaptureServices::create();
+        services.hotKeys = HotKeyRegistrar::create();
+        services.activation = ApplicationActivation::makeForApplication();
+        services.compositor = CompositorStatus::makeForApplication();
+        break;
+    case PlatformBackend::unavailable: {
+        auto capture = std::make_shared<UnavailableScreenCapture>();
+        services.capture = {capture, capture, capture, capture, std::make_shared<UnavailableWorkspaceDesktopMonitor>()};
+        services.hotKeys = std::make_shared<UnavailableHotKeyRegistrar>();
+        services.activation = std::make_shared<StoredActivation>();
+        services.compositor = std::make_shared<UnavailableCompositorStatus>();
+        break;
+    }
+    }
+    return services;
+}
+
+const PlatformServices& PlatformServices::shared()
+{
+    // Never destroyed: services are used until the very end of the run.
+    static const PlatformServices* services = new PlatformServices(load());
+    return *services;
+}

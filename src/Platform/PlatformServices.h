@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/CapturePlatform.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+
+class ApplicationActivation;
+class CompositorStatus;
+class HotKeyRegistrar;
+class Keychain;
+class SoundPlayer;
+
+// The display systems we have backends for.
+enum class PlatformBackend { xcb, unavailable };
+
+// Every platform service of the session, built once for one backend. The process's set is made
+// at start-up (after the application object, so that the backends see the display the
+// application runs on) and reached through shared(); tests build their own sets or fakes.
+struct PlatformServices {
+    PlatformBackend backend = PlatformBackend::unavailable;
+    ScreenCaptureServices capture;
+    std::shared_ptr<HotKeyRegistrar> hotKeys;
+    std::shared_ptr<Keychain> keychain;
+    std::shared_ptr<SoundPlayer> sounds;
+    std::shared_ptr<ApplicationActivation> activation;
+    std::shared_ptr<CompositorStatus> compositor;
+
+    // The environment variable that forces a backend by name ("xcb", "unavailable").
+    static constexpr const char* backendVariable = "DZ_PLATFORM";
+
+    // The backend named by DZ_PLATFORM, else the one of the session: xcb when $DISPLAY names an
+    // X display, else unavailable. An unknown name is ignored with a warning.
+    static PlatformBackend selectedBackend();
+    static std::optional<PlatformBackend> backendFromName(QStringView name);
+    static QStringView toName(PlatformBackend backend);
+
+    // The services of `backend`, built now. GUI thread.
+    static PlatformServices load(PlatformBackend backend);
+    static PlatformServices load() { return load(selectedBackend()); }
+    // The process's services, loaded on first use and kept for the rest of the run.
+    static const PlatformServices& shared();
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/ApplicationActivation.h"
+#include "Platform/CompositorStatus.h"
+#include "Platform/HotKeyRegistrar.h"
+#include "Platform/ScreenGrabber.h"
+#include "Platform/WindowList.h"
+#include "Platform/WorkspaceDesktopMonitor.h"
+
+// The services of a session without a display system we can reach: every screen call fails
+// with displayUnavailable, nothing is listed, hot keys are refused, workspace switches are never
+// reported and no compositor runs.
+class UnavailableScreenCapture final : public ScreenTopologySource, public ScreenGrabber, public WindowList, public ScreenCapturePermission {
+public:
+    std::expected<ScreenTopology, ScreenGrabError> currentTopology() override { return std::unexpected(error()); }
+    std::expected<QImage, ScreenGrabError> grabArea(const QRect&, const GrabOptions&) override { return std::unexpected(error()); }
+    std::expected<std::vector<DisplayImage>, ScreenGrabError> grabDisplays(const std::vector<uint32_t>&, const GrabOptions&) override
+    {
+        return std::unexpected(error());
+    }
+    bool canGrabWindowsAlone() override { return false; }
+    std::expected<QImage, ScreenGrabError> grabWindow(uint32_t, const GrabOptions&) override { return std::unexpected(error()); }
+    std::vector<WindowInfo> windows(const WindowListOptions&) override { return {}; }
+    std::optional<uint32_t> activeWindow() override { return std::nullopt; }
+    bool preflight() override { return false; }
+    bool request() override { return false; }
+
+private:
+    static ScreenGrabError error();
+};
+
+class UnavailableHotKeyRegistrar final : public HotKeyRegistrar {
+    Q_OBJECT
+public:
+    using HotKeyRegistrar::HotKeyRegistrar;
+    std::expected<void, HotKeyRegistrationError> registerHotKey(uint32_t, uint32_t, uint32_t) override
+    {
+        return std::unexpected(HotKeyRegistrationError{HotKeyRegistrationError::Kind::displayUnavailable, 0});
+    }
+    void unregisterHotKey(uint32_t) override {}
+    void unregisterAll() override {}
+};
+
+class UnavailableWorkspaceDesktopMonitor final : public WorkspaceDesktopMonitor {
+public:
+    std::shared_ptr<void> observeDesktopChanges(std::function<void()>) override { return nullptr; }
+};
+
+class UnavailableCompositorStatus final : public CompositorStatus {
+public:
+    bool isCompositing() const override { return false; }
+};
