@@ -1,9 +1,11 @@
 #include "App/AppDelegate.h"
 
+#include "App/Actions.h"
 #include "App/AppCoordinator.h"
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
+#include "App/LiveFeatureHooks.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
@@ -12,7 +14,8 @@
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nMenubar.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,6 +33,7 @@ AppLaunchPolicy AppLaunchPolicy::current()
 
 AppDelegateHooks AppDelegateHooks::live()
 {
+    installLiveFeatureHooks();
     static LiveAppCoordinatorServices services;
     AppDelegateHooks hooks;
     hooks.launchPolicyProvider = [] { return AppLaunchPolicy::current(); };
@@ -164,58 +168,26 @@ bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
 
 QList<DockMenuItem> AppDelegate::dockMenu() const
 {
-    return {
-        {u"capture"_s, L10n::Actions::captureArea()},
-        {u"scrollshot"_s, L10n::Actions::scrollingCapture()},
-        {u"record"_s, L10n::Menu::recordScreen()},
-        {u"image-to-text"_s, L10n::Actions::captureTextOCR()},
-        {QString(), QString()},
-        {u"preferences"_s, L10n::Menu::preferences()},
-    };
+    QList<DockMenuItem> items;
+    for (const std::optional<Action> action : kDesktopActionOrder) {
+        if (!action) {
+            items.append({QString(), QString()});
+            continue;
+        }
+        const ActionInfo& info = actionInfo(*action);
+        items.append({info.desktopId.toString(), info.title()});
+    }
+    return items;
 }
 
 bool AppDelegate::performDockAction(const QString& actionName)
 {
-    static const std::pair<QLatin1StringView, void (AppDelegate::*)()> actions[] = {
-        {"capture"_L1, &AppDelegate::dockCaptureAction},
-        {"scrollshot"_L1, &AppDelegate::dockScrollshotAction},
-        {"record"_L1, &AppDelegate::dockRecordAction},
-        {"image-to-text"_L1, &AppDelegate::dockImageToTextAction},
-        {"preferences"_L1, &AppDelegate::dockPreferencesAction},
-    };
-    for (const auto& [name, action] : actions)
-        if (actionName == name) {
-            (this->*action)();
-            return true;
-        }
-    return false;
-}
-
-void AppDelegate::dockCaptureAction()
-{
-    if (auto* viewModel = m_hooks.viewModel())
-        viewModel->captureArea();
-}
-
-void AppDelegate::dockScrollshotAction()
-{
-    if (auto* viewModel = m_hooks.viewModel())
-        viewModel->captureScrolling();
-}
-
-void AppDelegate::dockRecordAction()
-{
-    if (auto* viewModel = m_hooks.viewModel())
-        viewModel->startRecordingFlow();
-}
-
-void AppDelegate::dockImageToTextAction()
-{
-    if (auto* viewModel = m_hooks.viewModel())
-        viewModel->captureOCR();
-}
-
-void AppDelegate::dockPreferencesAction()
-{
-    m_hooks.openPreferences(PreferencesTab::general);
+    const std::optional<Action> action = actionForDesktopId(actionName);
+    if (!action)
+        return false;
+    ActionContext context;
+    context.viewModel = m_hooks.viewModel();
+    context.openPreferences = m_hooks.openPreferences;
+    runAction(*action, context);
+    return true;
 }

@@ -75,15 +75,10 @@ public:
     // The launcher was activated again. Always true.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
 
+    // The launcher's desktop actions, in the order of the desktop file.
     QList<DockMenuItem> dockMenu() const;
-    // Runs the desktop action of that name; false when there is none.
+    // Runs the action table's row of that desktop action id; false when there is none.
     bool performDockAction(const QString& actionName);
-
-    void dockCaptureAction();
-    void dockScrollshotAction();
-    void dockRecordAction();
-    void dockImageToTextAction();
-    void dockPreferencesAction();
 
     AppCoordinator* coordinator() const { return m_coordinator.get(); }
     bool didFinishLaunching() const { return m_didFinishLaunching; }

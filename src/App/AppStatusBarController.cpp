@@ -1,31 +1,26 @@
 #include "App/AppStatusBarController.h"
 
+#include "App/Actions.h"
 #include "App/MenuBar/MenuBarCustomizationStore.h"
 #include "App/MenuBar/MenuBarIconStyle.h"
 #include "App/MenuBarIconRenderer.h"
 #include "App/StatusMenuModel.h"
 #include "Common/Components/AppToastManager.h"
-#include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
-#include "Features/History/HistoryFloatingManager.h"
-#include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
-#include "Features/Shortcuts/ShortcutOverlayManager.h"
-#include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
-#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/ShortcutConfig.h"
-#include "Services/Update/UpdaterManager.h"
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/L10nRecording.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
@@ -39,30 +34,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<GlobalShortcutKind> globalShortcutKind(MenuBarItemKind kind)
-{
-    switch (kind) {
-    case MenuBarItemKind::captureArea: return GlobalShortcutKind::area;
-    case MenuBarItemKind::scrollingCapture: return GlobalShortcutKind::scrollingCapture;
-    case MenuBarItemKind::captureOCR: return GlobalShortcutKind::ocr;
-    case MenuBarItemKind::captureAreaAnnotate: return GlobalShortcutKind::areaAnnotate;
-    case MenuBarItemKind::captureFullscreen: return GlobalShortcutKind::fullscreen;
-    case MenuBarItemKind::captureActiveWindow: return GlobalShortcutKind::activeWindow;
-    case MenuBarItemKind::captureSmartElement: return GlobalShortcutKind::smartElement;
-    case MenuBarItemKind::captureObjectCutout: return GlobalShortcutKind::objectCutout;
-    case MenuBarItemKind::recordScreen: return GlobalShortcutKind::recording;
-    case MenuBarItemKind::openAnnotate: return GlobalShortcutKind::annotate;
-    case MenuBarItemKind::editVideo: return GlobalShortcutKind::videoEditor;
-    case MenuBarItemKind::cloudUploads: return GlobalShortcutKind::cloudUploads;
-    case MenuBarItemKind::openHistory: return GlobalShortcutKind::history;
-    case MenuBarItemKind::shortcutList: return GlobalShortcutKind::shortcutList;
-    default: return std::nullopt;
-    }
-}
-
 QKeySequence configuredKeyEquivalent(MenuBarItemKind kind)
 {
-    const auto shortcutKind = globalShortcutKind(kind);
+    const std::optional<Action> action = actionForMenuItem(kind);
+    const std::optional<GlobalShortcutKind> shortcutKind = action ? actionInfo(*action).shortcut : std::nullopt;
     if (!shortcutKind)
         return {};
     auto& manager = KeyboardShortcutManager::shared();
@@ -126,6 +101,9 @@ void AppStatusBarController::setup(ScreenCaptureViewModel* viewModel, SoftwareUp
 {
     m_viewModel = viewModel;
     m_updater = updater;
+    // The hot keys run their rows of the action table.
+    if (m_viewModel)
+        m_viewModel->setShortcutHandler(hotKeyActionHandler(actionContext()));
     syncStatusItemVisibility();
     buildMenu();
     observeRecordingState();
@@ -362,77 +340,27 @@ void AppStatusBarController::logMenuAction(const QString& action, const QMap<QSt
     DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Menu action invoked"_s, details);
 }
 
-bool AppStatusBarController::performMenuAction(const QString& action)
+ActionContext AppStatusBarController::actionContext()
 {
-    auto& recorder = ScreenRecordingManager::shared();
-    const auto stateContext = [&recorder] { return QMap<QString, QString>{{u"state"_s, toRaw(recorder.state()).toString()}}; };
-    using Command = std::function<void(ScreenCaptureViewModel*)>;
-    struct Entry {
-        QLatin1StringView name;
-        bool needsViewModel;
-        Command run;
-    };
-    const Entry entries[] = {
-        {"stopRecording"_L1, false, [](ScreenCaptureViewModel*) { RecordingCoordinator::shared().stopFromStatusItem(); }},
-        {"togglePauseRecording"_L1, false, [&recorder](ScreenCaptureViewModel*) { recorder.togglePause(); }},
-        {"captureArea"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureArea(); }},
-        {"captureAreaAnnotate"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureAreaAnnotate(); }},
-        {"captureApplication"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureApplication(); }},
-        {"captureFullscreen"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureFullscreen(); }},
-        {"captureActiveWindow"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureActiveWindow(); }},
-        {"captureScrolling"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureScrolling(); }},
-        {"captureOCR"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureOCR(); }},
-        {"captureSmartElement"_L1, false, [](ScreenCaptureViewModel*) { SmartElementCaptureController::shared().startCapture(); }},
-        {"captureObjectCutout"_L1, true, [](ScreenCaptureViewModel* vm) { vm->captureObjectCutout(); }},
-        {"recordScreen"_L1, true, [](ScreenCaptureViewModel* vm) { vm->startRecordingFlow(); }},
-        {"recordApplication"_L1, true, [](ScreenCaptureViewModel* vm) { vm->startApplicationRecordingFlow(); }},
-        {"openAnnotate"_L1, false, [](ScreenCaptureViewModel*) { AnnotateManager::shared().openEmptyAnnotation(); }},
-        {"openCombineImages"_L1, false,
-         [](ScreenCaptureViewModel*) {
-             FeatureAvailability::shared().reportUnavailable(L10n::Combine::open(), DiagnosticLogCategory::annotate);
-         }},
-        {"editVideo"_L1, false, [](ScreenCaptureViewModel*) { VideoEditorManager::shared().openEmptyEditor(); }},
-        {"openCloudUploads"_L1, false,
-         [](ScreenCaptureViewModel*) {
-             const bool shown = CloudUploadHistoryWindowController::shared().toggleWindow();
-             DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::cloud, u"Cloud uploads window toggled"_s,
-                                            {{u"shown"_s, shown}});
-         }},
-        {"openHistory"_L1, false, [](ScreenCaptureViewModel*) { HistoryFloatingManager::shared().toggle(); }},
-        {"showShortcutList"_L1, false,
-         [](ScreenCaptureViewModel*) {
-             auto& overlay = ShortcutOverlayManager::shared();
-             if (overlay.isVisible())
-                 overlay.hide();
-             else
-                 overlay.show();
-         }},
-        {"grantPermission"_L1, true, [](ScreenCaptureViewModel* vm) { vm->requestPermission(); }},
-        {"checkForUpdates"_L1, false, [](ScreenCaptureViewModel*) { UpdaterManager::shared().checkForUpdates(); }},
-        {"showPendingFeatureIntro"_L1, false,
-         [](ScreenCaptureViewModel*) {
-             if (const auto campaign = FeatureIntroManager::shared().getPendingCampaign())
-                 FeatureIntroManager::shared().showCampaign(*campaign);
-         }},
-        {"openPreferences"_L1, false, [this](ScreenCaptureViewModel*) { openPreferencesWindow(); }},
-        {"quit"_L1, false,
-         [](ScreenCaptureViewModel*) { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }},
-    };
-    for (const Entry& entry : entries) {
-        if (action != entry.name)
-            continue;
-        QMap<QString, QString> context;
-        if (action == u"stopRecording"_s || action == u"togglePauseRecording"_s)
-            context = stateContext();
-        else if (action == u"openCloudUploads"_s)
-            context = {{u"cloudConfigured"_s, u"false"_s}};
-        logMenuAction(action, context);
-        if (entry.needsViewModel && !m_viewModel)
-            return true;
-        entry.run(m_viewModel);
-        return true;
-    }
-    return false;
+    ActionContext context;
+    context.viewModel = m_viewModel;
+    context.openPreferences = [this](std::optional<PreferencesTab> tab) { openPreferencesWindow(tab); };
+    return context;
+}
+
+bool AppStatusBarController::performMenuAction(const QString& name)
+{
+    const std::optional<Action> action = menuActionFromRaw(name);
+    if (!action)
+        return false;
+    QMap<QString, QString> context;
+    if (*action == Action::stopRecording || *action == Action::togglePauseRecording)
+        context = {{u"state"_s, toRaw(ScreenRecordingManager::shared().state()).toString()}};
+    else if (*action == Action::openCloudUploads)
+        context = {{u"cloudConfigured"_s, u"false"_s}};
+    logMenuAction(name, context);
+    runAction(*action, actionContext());
+    return true;
 }
 
 void AppStatusBarController::setProcessing(bool processing)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+struct ActionContext;
 class MenuBarCustomizationStore;
 class MenuBarIconRenderer;
 class QMenu;
@@ -59,9 +60,9 @@ public:
     QMenu* menu() const { return m_menu.get(); }
     // Rebuilds the menu from the current state.
     void buildMenu();
-    // Runs the menu action of that logged name ("captureFullscreen"), as choosing its entry does;
-    // false when there is no such action.
-    bool performMenuAction(const QString& action);
+    // Runs the menu action of that logged name ("captureFullscreen"), as choosing its entry does:
+    // logs it, then runs its row of the action table; false when there is no such menu action.
+    bool performMenuAction(const QString& name);
     // Whether the tray item currently stands for the stop control of a running recording.
     bool isMenuBarActingAsStopControl() const;
 
@@ -80,6 +81,8 @@ private:
     void observeRecordingState();
     void statusBarActivated(int reason);
     void showMenu();
+    // What the action table's rows run against: this controller's view model and windows.
+    ActionContext actionContext();
     void logMenuAction(const QString& action, const QMap<QString, QString>& context = {});
     void advanceSpinner();
 

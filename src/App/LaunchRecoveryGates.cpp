@@ -3,7 +3,7 @@
 #include "Platform/AppPaths.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QFileInfo>
 #include <QList>

@@ -1,44 +1,29 @@
 #include "App/StatusMenuModel.h"
 
-#include "Shared/Localization/L10n.h"
+#include "App/Actions.h"
+
+#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/L10nRecording.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct KindAction {
-    MenuBarItemKind kind;
-    QStringView action;
-    std::optional<MenuBarItemKind> overlayParent;  // overlay shortcut under this kind's global shortcut
-};
-
-constexpr KindAction kKindActions[] = {
-    {MenuBarItemKind::captureArea, u"captureArea", std::nullopt},
-    {MenuBarItemKind::scrollingCapture, u"captureScrolling", std::nullopt},
-    {MenuBarItemKind::captureOCR, u"captureOCR", std::nullopt},
-    {MenuBarItemKind::captureAreaAnnotate, u"captureAreaAnnotate", std::nullopt},
-    {MenuBarItemKind::captureApplication, u"captureApplication", MenuBarItemKind::captureArea},
-    {MenuBarItemKind::captureFullscreen, u"captureFullscreen", std::nullopt},
-    {MenuBarItemKind::captureActiveWindow, u"captureActiveWindow", std::nullopt},
-    {MenuBarItemKind::captureSmartElement, u"captureSmartElement", std::nullopt},
-    {MenuBarItemKind::captureObjectCutout, u"captureObjectCutout", std::nullopt},
-    {MenuBarItemKind::recordScreen, u"recordScreen", std::nullopt},
-    {MenuBarItemKind::recordApplication, u"recordApplication", MenuBarItemKind::recordScreen},
-    {MenuBarItemKind::openAnnotate, u"openAnnotate", std::nullopt},
-    {MenuBarItemKind::combineImages, u"openCombineImages", std::nullopt},
-    {MenuBarItemKind::editVideo, u"editVideo", std::nullopt},
-    {MenuBarItemKind::cloudUploads, u"openCloudUploads", std::nullopt},
-    {MenuBarItemKind::openHistory, u"openHistory", std::nullopt},
-    {MenuBarItemKind::shortcutList, u"showShortcutList", std::nullopt},
-    {MenuBarItemKind::checkForUpdates, u"checkForUpdates", std::nullopt},
-};
-
-const KindAction& kindAction(MenuBarItemKind kind)
+// The entries whose key is an overlay shortcut under another entry's global shortcut.
+std::optional<MenuBarItemKind> overlayParent(MenuBarItemKind kind)
 {
-    for (const auto& entry : kKindActions)
-        if (entry.kind == kind)
-            return entry;
-    return kKindActions[0];
+    if (kind == MenuBarItemKind::captureApplication)
+        return MenuBarItemKind::captureArea;
+    if (kind == MenuBarItemKind::recordApplication)
+        return MenuBarItemKind::recordScreen;
+    return std::nullopt;
+}
+
+// A row of the fixed entries.
+StatusMenuEntry fixedEntry(Action action, const QString& title, QKeySequence key = {})
+{
+    const ActionInfo& info = actionInfo(action);
+    return {info.raw.toString(), title, info.symbol.toString(), key, true, {}};
 }
 
 bool isEnabled(MenuBarItemKind kind, const StatusMenuState& state)
@@ -66,14 +51,13 @@ bool isEnabled(MenuBarItemKind kind, const StatusMenuState& state)
 
 StatusMenuEntry makeEntry(MenuBarItemKind kind, const StatusMenuState& state)
 {
-    const KindAction& info = kindAction(kind);
     StatusMenuEntry entry;
     entry.kind = kind;
-    entry.action = info.action.toString();
+    entry.action = statusMenuActionName(kind);
     entry.title = settingsTitle(kind);
     entry.symbol = systemImage(kind).toString();
     entry.enabled = isEnabled(kind, state);
-    if (info.overlayParent) {
+    if (const std::optional<MenuBarItemKind> parent = overlayParent(kind)) {
         const auto overlay = state.overlayShortcut ? state.overlayShortcut(kind) : std::nullopt;
         if (!overlay)
             return entry;
@@ -81,14 +65,15 @@ StatusMenuEntry makeEntry(MenuBarItemKind kind, const StatusMenuState& state)
             entry.keyEquivalent = state.overlayKeySequence ? state.overlayKeySequence(*overlay) : QKeySequence();
             return entry;
         }
-        const QKeySequence parent = state.globalKeyEquivalent ? state.globalKeyEquivalent(*info.overlayParent) : QKeySequence();
-        if (!parent.isEmpty()) {
+        const QKeySequence parentKey = state.globalKeyEquivalent ? state.globalKeyEquivalent(*parent) : QKeySequence();
+        if (!parentKey.isEmpty()) {
             entry.title += u' ' + (state.keyDisplayText ? state.keyDisplayText(overlay->keyCode) : QString());
-            entry.keyEquivalent = parent;
+            entry.keyEquivalent = parentKey;
         }
         return entry;
     }
-    if (kind != MenuBarItemKind::combineImages && kind != MenuBarItemKind::checkForUpdates && state.globalKeyEquivalent)
+    const std::optional<Action> action = actionForMenuItem(kind);
+    if (action && actionInfo(*action).shortcut && state.globalKeyEquivalent)
         entry.keyEquivalent = state.globalKeyEquivalent(kind);
     return entry;
 }
@@ -97,7 +82,8 @@ StatusMenuEntry makeEntry(MenuBarItemKind kind, const StatusMenuState& state)
 
 QString statusMenuActionName(MenuBarItemKind kind)
 {
-    return kindAction(kind).action.toString();
+    const std::optional<Action> action = actionForMenuItem(kind);
+    return action ? toRaw(*action).toString() : QString();
 }
 
 QList<StatusMenuEntry> buildStatusMenuEntries(const StatusMenuState& state)
@@ -107,11 +93,13 @@ QList<StatusMenuEntry> buildStatusMenuEntries(const StatusMenuState& state)
         return entries;
 
     if (state.recorderState == RecordingState::recording || state.recorderState == RecordingState::paused) {
-        entries.append({u"stopRecording"_s, L10n::Menu::stopRecording(state.formattedDuration), u"stop.fill"_s, {}, true, {}});
+        entries.append(fixedEntry(Action::stopRecording, L10n::Menu::stopRecording(state.formattedDuration)));
         const bool paused = state.recorderState == RecordingState::paused;
-        entries.append({u"togglePauseRecording"_s,
-                        paused ? L10n::RecordingToolbar::resumeRecording() : L10n::RecordingToolbar::pauseRecording(),
-                        paused ? u"play.fill"_s : u"pause.fill"_s, {}, true, {}});
+        StatusMenuEntry pause = fixedEntry(Action::togglePauseRecording,
+                                           paused ? L10n::RecordingToolbar::resumeRecording() : L10n::RecordingToolbar::pauseRecording());
+        if (paused)
+            pause.symbol = u"play.fill"_s;
+        entries.append(pause);
         entries.append(StatusMenuEntry::separator());
     }
 
@@ -124,15 +112,15 @@ QList<StatusMenuEntry> buildStatusMenuEntries(const StatusMenuState& state)
     }
 
     if (!state.hasPermission) {
-        entries.append({u"grantPermission"_s, L10n::Menu::grantPermission(), u"lock.shield"_s, {}, true, {}});
+        entries.append(fixedEntry(Action::grantPermission, L10n::Menu::grantPermission()));
         entries.append(StatusMenuEntry::separator());
     }
     if (state.pendingCampaignTitle) {
         const QString title = state.pendingCampaignTitle->isEmpty() ? u"What's New"_s : *state.pendingCampaignTitle;
-        entries.append({u"showPendingFeatureIntro"_s, title, u"sparkles"_s, {}, true, {}});
+        entries.append(fixedEntry(Action::showPendingFeatureIntro, title));
     }
-    entries.append({u"openPreferences"_s, L10n::Menu::preferences(), u"gear"_s, QKeySequence(Qt::CTRL | Qt::Key_Comma), true, {}});
+    entries.append(fixedEntry(Action::openPreferences, L10n::Menu::preferences(), QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     entries.append(StatusMenuEntry::separator());
-    entries.append({u"quit"_s, L10n::Menu::quitDidoRazozavoru(), u"power"_s, QKeySequence(Qt::CTRL | Qt::Key_Q), true, {}});
+    entries.append(fixedEntry(Action::quit, L10n::Menu::quitDidoRazozavoru(), QKeySequence(Qt::CTRL | Qt::Key_Q)));
     return entries;
 }

@@ -4,6 +4,7 @@
 #include "App/TerminationSignalWatcher.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/CapturePlatform.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(BuildInfo::version());
     QApplication::setDesktopFileName(QStringLiteral("com.vuro.dadevoviza"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every platform service, once, for the display the application now runs on.
+    PlatformServices::shared();
     installInterfaceLanguage();
 
     // Qt has taken its own options ("-platform xcb" …) out of the arguments by now.

@@ -54,7 +54,7 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_FALSE(controller.isMenuBarIconVisible());
 
     ScreenCaptureViewModelDependencies dependencies;
-    dependencies.isTestHost = true;
+    dependencies.checksPermissionAtStart = false;
     ScreenCaptureViewModel viewModel(dependencies);
     viewModel.setHasPermission(true);
     controller.setup(&viewModel, nullptr);

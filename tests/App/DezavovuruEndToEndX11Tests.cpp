@@ -1,7 +1,7 @@
 // The built program, started as a child process in a home, X server and session bus of its own.
 
-#include "Features/Preferences/AfterCaptureAction.h"
-#include "Features/Preferences/CaptureType.h"
+#include "Services/Preferences/AfterCaptureAction.h"
+#include "Services/Preferences/CaptureType.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/UserDefaults.h"

@@ -2,7 +2,7 @@
 
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCommon.h"
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"

@@ -1,16 +1,17 @@
-#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "App/Actions.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
-#include "Features/Capture/ShortcutAction.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/Capture/ViewModelFixture.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
 #include "support/TempHome.h"
-#include "ViewModelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,9 @@ struct DispatchFixture {
         d.ownWindows = windows;
         d.grabMenuBarPopovers = [](bool) { return std::vector<ImmediateMenuBarPopoverCapture>{}; };
         d.activeDisplayID = [id = SyntheticTopologies::single().displays().front().id] { return id; };
-        d.isTestHost = true;
+        d.checksPermissionAtStart = false;
         model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
+        model->setShortcutHandler(hotKeyActionHandler({model.get(), {}}));
         model->setHasPermission(true);
         model->setWindowHideSettleDelays(std::chrono::nanoseconds(0));
     }

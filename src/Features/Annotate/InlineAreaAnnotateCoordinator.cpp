@@ -1,7 +1,7 @@
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(const FeatureAvailability& availability)
     : m_availability(availability)

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 class DiagnosticLogger;
+class QWidget;
 
 // What hiding and restoring needs of the application: its top-level windows and a few window
 // operations. The Qt implementation works on the application's widgets; tests swap parts.

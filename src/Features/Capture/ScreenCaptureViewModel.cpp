@@ -34,8 +34,8 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_captureManager = d.captureManager ? d.captureManager : &ScreenCaptureManager::shared();
     m_defaults = d.defaults ? d.defaults : &UserDefaults::shared();
     m_logger = d.logger ? d.logger : &DiagnosticLogger::shared();
-    m_shortcutManager = d.shortcutManager ? d.shortcutManager : (d.isTestHost ? nullptr : &KeyboardShortcutManager::shared());
-    m_quickAccessManager = d.quickAccessManager ? d.quickAccessManager : (d.isTestHost ? nullptr : &QuickAccessManager::shared());
+    m_shortcutManager = d.shortcutManager;
+    m_quickAccessManager = d.quickAccessManager;
     m_postCaptureHandler = d.postCaptureHandler;
     m_fileAccessManager = d.fileAccessManager ? d.fileAccessManager : &SandboxFileAccessManager::shared();
     m_tempCaptureManager = d.tempCaptureManager;
@@ -69,7 +69,7 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     connect(m_captureManager, &ScreenCaptureManager::hasPermissionChanged, this, &ScreenCaptureViewModel::setHasPermission,
             Qt::QueuedConnection);
 
-    if (!d.isTestHost)
+    if (d.checksPermissionAtStart)
         QTimer::singleShot(0, this, [this] { updatePermissionState(); });
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Features/Capture/HiddenWindowSession.h"
-#include "Features/Capture/ShortcutAction.h"
-#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Shortcuts/ShortcutAction.h"
+#include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
+#include "Services/Capture/AreaSelection/AreaSelectionSessionOptions.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
@@ -35,6 +36,7 @@
 #include <set>
 #include <vector>
 
+class AreaSelectionController;
 class Clock;
 struct DisplaySnapshotRequest;
 class DiagnosticLogger;
@@ -80,6 +82,7 @@ public:
 // What the view model is built on. Empty members take the process's shared instances.
 struct ScreenCaptureViewModelDependencies {
     ScreenCaptureManager* captureManager = nullptr;
+    // The global shortcuts and the quick-access overlay; null: none.
     KeyboardShortcutManager* shortcutManager = nullptr;
     QuickAccessManager* quickAccessManager = nullptr;
     PostCaptureActionHandler* postCaptureHandler = nullptr;
@@ -112,9 +115,8 @@ struct ScreenCaptureViewModelDependencies {
     std::function<void(const QString& filePath)> handleCapturedFile;
     // Plays the screenshot sound (when sounds are on); empty: the sound manager.
     std::function<void()> playCaptureSound;
-    // Without a shortcut manager or quick-access manager given, take none (no shared ones), and
-    // skip the first permission check.
-    bool isTestHost = false;
+    // Whether the permission is checked on the first turn of the event loop after creation.
+    bool checksPermissionAtStart = true;
 };
 
 // The one object that runs the capture commands: full screen, active window, repeat area, area,
@@ -184,8 +186,10 @@ public:
     void captureObjectCutout();
     void startRecordingFlow();
     void startRecordingFlow(const QRectF& selectedScreenRect);
-    // The global hot keys' delegate call.
+    // The global hot keys' delegate call: hands the hot key to the handler App installed (its
+    // action table); without one the hot key is logged and dropped.
     void shortcutTriggered(ShortcutAction action) override;
+    void setShortcutHandler(std::function<void(ShortcutAction)> handler) { m_shortcutHandler = std::move(handler); }
 
     // --- Area capture
 
@@ -276,6 +280,8 @@ public:
     void togglePauseFromShortcut();
     void restartRecordingFromShortcut();
     void deleteRecordingFromShortcut();
+    // The cloud uploads window shown or hidden; brings the program forward when it shows.
+    void toggleCloudUploadsFromShortcut();
     // The interactive recording entry: a region or window selection, then the recording toolbar.
     void startRecordingFlow(AreaSelectionInteractionMode initialInteractionMode);
     void startApplicationRecordingFlow();
@@ -411,6 +417,7 @@ private:
 
     ScreenCaptureManager* m_captureManager = nullptr;
     KeyboardShortcutManager* m_shortcutManager = nullptr;
+    std::function<void(ShortcutAction)> m_shortcutHandler;
     QuickAccessManager* m_quickAccessManager = nullptr;
     PostCaptureActionHandler* m_postCaptureHandler = nullptr;
     SandboxFileAccessManager* m_fileAccessManager = nullptr;

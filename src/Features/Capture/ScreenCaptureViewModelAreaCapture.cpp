@@ -3,6 +3,7 @@
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -3,14 +3,14 @@
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Features/Preferences/CaptureType.h"
+#include "Services/Preferences/CaptureType.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -10,7 +10,8 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nRecording.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -3,7 +3,7 @@
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Features/Preferences/CaptureType.h"
+#include "Services/Preferences/CaptureType.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/ScreenCaptureManager.h"

@@ -1,24 +1,19 @@
-// The global hot keys' dispatch, the recording shortcuts and the entries of scrolling capture,
+// The global hot keys' hand-over, the recording shortcuts and the entries of scrolling capture,
 // recording, text recognition and cutout.
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Features/Annotate/Managers/AnnotateManager.h"
-#include "Features/History/HistoryFloatingManager.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
-#include "Features/Shortcuts/ShortcutOverlayManager.h"
-#include "Features/VideoEditor/VideoEditorManager.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
-#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
-#include "Services/Cloud/ManualCloudUploadService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QPointer>
 
@@ -52,43 +47,21 @@ QRectF integralRect(const QRectF& rect)
 
 void ScreenCaptureViewModel::shortcutTriggered(ShortcutAction action)
 {
-    switch (action) {
-    case ShortcutAction::fullscreen: captureFullscreen(); return;
-    case ShortcutAction::area: captureArea(); return;
-    case ShortcutAction::repeatArea: captureRepeatArea(); return;
-    case ShortcutAction::areaAnnotate: captureAreaAnnotate(); return;
-    case ShortcutAction::applicationCapture: captureApplication(); return;
-    case ShortcutAction::activeWindow: captureActiveWindow(); return;
-    case ShortcutAction::scrolling: captureScrolling(); return;
-    case ShortcutAction::ocr: captureOCR(); return;
-    case ShortcutAction::smartElement: SmartElementCaptureController::shared().startCapture(); return;
-    case ShortcutAction::objectCutout: captureObjectCutout(); return;
-    case ShortcutAction::recording: toggleRecordingFromShortcut(AreaSelectionInteractionMode::manualRegion); return;
-    case ShortcutAction::applicationRecording: toggleRecordingFromShortcut(AreaSelectionInteractionMode::applicationWindow); return;
-    case ShortcutAction::pauseResume: togglePauseFromShortcut(); return;
-    case ShortcutAction::togglePen: togglePenRecordingFromShortcut(); return;
-    case ShortcutAction::restart: restartRecordingFromShortcut(); return;
-    case ShortcutAction::delete_: deleteRecordingFromShortcut(); return;
-    case ShortcutAction::annotate: AnnotateManager::shared().openEmptyAnnotation(); return;
-    case ShortcutAction::videoEditor: VideoEditorManager::shared().openEmptyEditor(); return;
-    case ShortcutAction::cloudUploads:
-        if (CloudUploadHistoryWindowController::shared().toggleWindow()) {
-            const OwnWindowOperations windows = m_dependencies.ownWindows.value_or(OwnWindowOperations::qt());
-            if (windows.activateApplication)
-                windows.activateApplication();
-        }
-        return;
-    case ShortcutAction::uploadClipboardToCloud: ManualCloudUploadService::shared().uploadFromClipboard(); return;
-    case ShortcutAction::shortcutList: {
-        ShortcutOverlayManager& overlay = ShortcutOverlayManager::shared();
-        if (overlay.isVisible())
-            overlay.hide();
-        else
-            overlay.show();
+    if (!m_shortcutHandler) {
+        logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::action, u"Hot key ignored: no action handler"_s,
+                     {{u"action"_s, toRaw(action).toString()}});
         return;
     }
-    case ShortcutAction::history: HistoryFloatingManager::shared().toggle(); return;
-    }
+    m_shortcutHandler(action);
+}
+
+void ScreenCaptureViewModel::toggleCloudUploadsFromShortcut()
+{
+    if (!CloudUploadHistoryWindowController::shared().toggleWindow())
+        return;
+    const OwnWindowOperations windows = m_dependencies.ownWindows.value_or(OwnWindowOperations::qt());
+    if (windows.activateApplication)
+        windows.activateApplication();
 }
 
 void ScreenCaptureViewModel::captureRepeatArea()

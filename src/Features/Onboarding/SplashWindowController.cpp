@@ -2,7 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 CloudUploadHistoryWindowController::CloudUploadHistoryWindowController(const FeatureAvailability& availability)
     : m_availability(availability)

@@ -12,10 +12,10 @@ namespace {
 
 const QString kAfterCaptureActionsKey = u"afterCaptureActions"_s;
 
-void logPreferences(DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {},
+void logPreferences(DiagnosticLogger& logger, DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {},
                     std::source_location where = std::source_location::current())
 {
-    DiagnosticLogger::shared().log(level, DiagnosticLogCategory::preferences, message, context, where);
+    logger.log(level, DiagnosticLogCategory::preferences, message, context, where);
 }
 
 // Decodes an object of objects of Booleans; nullopt when the data has any other shape.
@@ -50,7 +50,13 @@ std::optional<QJsonObject> decodeMatrix(const QByteArray& data, QString& problem
 
 } // namespace
 
-PreferencesManager::PreferencesManager(UserDefaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
+PreferencesManager::PreferencesManager(UserDefaults& defaults, QObject* parent)
+    : PreferencesManager(defaults, DiagnosticLogger::shared(), parent)
+{
+}
+
+PreferencesManager::PreferencesManager(UserDefaults& defaults, DiagnosticLogger& logger, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_logger(logger)
 {
     loadAfterCaptureActions();
 }
@@ -77,7 +83,7 @@ bool PreferencesManager::isActionEnabled(AfterCaptureAction action, CaptureType 
 void PreferencesManager::setAction(AfterCaptureAction action, CaptureType type, bool enabled)
 {
     m_matrix[action][type] = enabled;
-    logPreferences(DiagnosticLogLevel::info, u"After-capture action changed"_s,
+    logPreferences(m_logger, DiagnosticLogLevel::info, u"After-capture action changed"_s,
                    {{u"action"_s, toRaw(action).toString()},
                     {u"captureType"_s, toRaw(type).toString()},
                     {u"enabled"_s, enabled}});
@@ -101,31 +107,29 @@ void PreferencesManager::loadAfterCaptureActions()
     QString problem;
     const std::optional<QJsonObject> outer = decodeMatrix(*data, problem);
     if (!outer) {
-        DiagnosticLogger::shared().logError(DiagnosticLogCategory::preferences,
-                                            DiagnosticErrorInfo{u"DecodingError"_s, 0, problem, {}},
-                                            u"Failed to decode after-capture actions; using defaults"_s,
-                                            {{u"dataBytes"_s, data->size()}});
+        m_logger.logError(DiagnosticLogCategory::preferences, DiagnosticErrorInfo{u"DecodingError"_s, 0, problem, {}},
+                          u"Failed to decode after-capture actions; using defaults"_s, {{u"dataBytes"_s, data->size()}});
         initializeDefaults();
         return;
     }
     for (auto row = outer->begin(); row != outer->end(); ++row) {
         const auto action = afterCaptureActionFromRaw(row.key());
         if (!action) {
-            logPreferences(DiagnosticLogLevel::warning, u"Unknown after-capture action ignored"_s, {{u"action"_s, row.key()}});
+            logPreferences(m_logger, DiagnosticLogLevel::warning, u"Unknown after-capture action ignored"_s, {{u"action"_s, row.key()}});
             continue;
         }
         const QJsonObject inner = row.value().toObject();
         for (auto cell = inner.begin(); cell != inner.end(); ++cell) {
             const auto type = captureTypeFromRaw(cell.key());
             if (!type) {
-                logPreferences(DiagnosticLogLevel::warning, u"Unknown after-capture capture type ignored"_s,
+                logPreferences(m_logger, DiagnosticLogLevel::warning, u"Unknown after-capture capture type ignored"_s,
                                {{u"captureType"_s, cell.key()}});
                 continue;
             }
             m_matrix[*action][*type] = cell.value().toBool();
         }
     }
-    logPreferences(DiagnosticLogLevel::debug, u"After-capture actions loaded"_s,
+    logPreferences(m_logger, DiagnosticLogLevel::debug, u"After-capture actions loaded"_s,
                    {{u"actionCount"_s, qint64(m_matrix.size())}});
 }
 
@@ -137,7 +141,7 @@ void PreferencesManager::initializeDefaults()
         for (CaptureType type : kCaptureTypes)
             row[type] = defaultValue(action, type);
     }
-    logPreferences(DiagnosticLogLevel::debug, u"After-capture action defaults initialized"_s);
+    logPreferences(m_logger, DiagnosticLogLevel::debug, u"After-capture action defaults initialized"_s);
 }
 
 void PreferencesManager::saveAfterCaptureActions()

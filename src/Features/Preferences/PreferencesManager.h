@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Features/Preferences/PreferencesProviding.h"
+#include "Services/Preferences/PreferencesProviding.h"
 
 #include <QObject>
 
 #include <map>
 
+class DiagnosticLogger;
 class UserDefaults;
 
 // The after-capture action matrix: per capture type, which actions run once a capture is saved.
@@ -16,7 +17,9 @@ class PreferencesManager : public QObject, public PreferencesProviding {
 public:
     using Matrix = std::map<AfterCaptureAction, std::map<CaptureType, bool>>;
 
+    // Logs to the process's logger.
     explicit PreferencesManager(UserDefaults& defaults, QObject* parent = nullptr);
+    PreferencesManager(UserDefaults& defaults, DiagnosticLogger& logger, QObject* parent = nullptr);
 
     static PreferencesManager& shared();
 
@@ -38,5 +41,6 @@ private:
     void initializeDefaults();
 
     UserDefaults& m_defaults;
+    DiagnosticLogger& m_logger;
     Matrix m_matrix;
 };

@@ -1,7 +1,7 @@
 #include "Features/Preferences/PreferencesWindowController.h"
 
 #include "Features/Preferences/PreferencesTab.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include "Platform/UserDefaults.h"
 #include <QCoreApplication>
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nSettings.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/QuickAccess/QuickAccessManaging.h"
+#include "Services/QuickAccess/QuickAccessManaging.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "Features/Recording/RecordingCoordinator.h"
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QCoreApplication>
 

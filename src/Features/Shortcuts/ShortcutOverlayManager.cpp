@@ -1,8 +1,8 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 
 #include "Features/Recording/RecordingCoordinator.h"
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 ShortcutOverlayManager::ShortcutOverlayManager(const FeatureAvailability& availability) : m_availability(availability) {}
 

@@ -1,7 +1,7 @@
 #include "Features/VideoEditor/VideoEditorManager.h"
 
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 VideoEditorManager::VideoEditorManager(const FeatureAvailability& availability) : m_availability(availability) {}
 

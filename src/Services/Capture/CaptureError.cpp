@@ -1,6 +1,6 @@
 #include "Services/Capture/CaptureError.h"
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
 
 QString CaptureError::description() const
 {

@@ -5,7 +5,7 @@
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 
-#include "Common/Components/AppToastManager.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
@@ -10,7 +9,8 @@
 #include "Services/Capture/MultiDisplayCapture.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nPermissions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,7 +68,7 @@ ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
 {
     if (m_options.observeScreens)
         observeScreens();
-    if (m_options.isTestHost)
+    if (!m_options.readsPermissionAtCreation)
         return;
     if (!preflight())
         return;
@@ -85,16 +85,6 @@ ScreenCaptureManager::~ScreenCaptureManager()
         process->waitForFinished(1000);
         delete process;
     }
-}
-
-ScreenCaptureManager& ScreenCaptureManager::shared()
-{
-    static ScreenCaptureManager* manager = [] {
-        Options options;
-        options.grabImmediateWindows = [] { return quickLookPainter(WindowSelectionQueryService::shared().captureImmediateQuickLookCaptures()); };
-        return new ScreenCaptureManager(std::move(options));
-    }();
-    return *manager;
 }
 
 void ScreenCaptureManager::observeScreens()
@@ -335,7 +325,7 @@ void ScreenCaptureManager::performSubprocessProbe(std::function<void(bool)> done
 {
     const QString executable = m_options.probeExecutable.isEmpty() ? QCoreApplication::applicationFilePath() : m_options.probeExecutable;
     const QFileInfo info(executable);
-    if (m_options.isTestHost || executable.isEmpty() || !info.isFile() || !info.isExecutable()) {
+    if (!m_options.runsPermissionProbe || executable.isEmpty() || !info.isFile() || !info.isExecutable()) {
         done(false);
         return;
     }
@@ -385,9 +375,8 @@ void ScreenCaptureManager::openScreenRecordingPreferences()
     m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture, u"Screen capture is not available"_s,
                  {{u"display"_s, qEnvironmentVariable("DISPLAY")}});
     qCWarning(lcScreenCaptureManager).noquote() << hint;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        AppToastManager::shared().show(hint, AppToastStyle::warning, AppToastPosition::bottomCenter, 5.0,
-                                       AppToastVariant::regular, AppToastIconMode::symbol);
+    if (m_options.showWarning)
+        m_options.showWarning(hint);
 }
 
 // --- Saving

@@ -52,8 +52,10 @@ struct ScreenCaptureManagerOptions {
     UserDefaults* defaults = nullptr;
     DiagnosticLogger* logger = nullptr;
     Clock* clock = nullptr;
-    // A test host reads no permission at creation and never starts a probe.
-    bool isTestHost = false;
+    // Whether the permission is read when the manager is made.
+    bool readsPermissionAtCreation = true;
+    // Whether a probe starts a fresh copy of the program; without, every probe answers no.
+    bool runsPermissionProbe = true;
     // The program the probe starts; empty: this program's own executable.
     QString probeExecutable;
     std::chrono::milliseconds probeTimeout{5000};
@@ -63,9 +65,11 @@ struct ScreenCaptureManagerOptions {
     std::function<InstallHealth()> installHealth;
     // Runs a content query off the GUI thread; empty: Qt's global thread pool.
     std::function<void(std::function<void()>)> runInBackground;
-    // Shows the user where screen capture is granted; empty: a log entry and a toast that say what
-    // to do on this system.
+    // Shows the user where screen capture is granted; empty: a log entry and `showWarning` with
+    // what to do on this system.
     std::function<void()> openScreenRecordingPreferences;
+    // Shows a warning to the user (a toast) on the GUI thread; empty: nothing is shown.
+    std::function<void(const QString& message)> showWarning;
     // Follow Qt's screens (added, removed, moved, resized) to drop the cached content.
     bool observeScreens = true;
     // Runs a grab and the pixel work after it off the GUI thread; empty: Qt's global thread pool.

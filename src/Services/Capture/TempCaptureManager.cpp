@@ -1,11 +1,12 @@
 #include "Services/Capture/TempCaptureManager.h"
 
-#include "Features/Preferences/PreferencesManager.h"
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/FilePaths.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/Preferences/PreferencesProviding.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,7 +160,7 @@ TempCaptureManager::TempCaptureManager(PreferencesProviding& preferences, Sandbo
 
 TempCaptureManager& TempCaptureManager::shared()
 {
-    static TempCaptureManager manager(PreferencesManager::shared(), SandboxFileAccessManager::shared(),
+    static TempCaptureManager manager(FeatureHooks::processPreferences(), SandboxFileAccessManager::shared(),
                                       UserDefaults::shared(), AppPaths::shared());
     return manager;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Preferences/CaptureType.h"
 #include "Services/Capture/RecordingSavePlan.h"
+#include "Services/Preferences/CaptureType.h"
 
 #include <QByteArray>
 #include <QString>

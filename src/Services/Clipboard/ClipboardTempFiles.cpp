@@ -1,10 +1,10 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 
-#include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/History/CaptureHistoryStore.h"
-
-#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Services/QuickAccess/QuickAccessItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +27,11 @@ bool usedElsewhere(const QString& path)
 {
     if (g_inUseCheck)
         return g_inUseCheck(path);
-    for (const QuickAccessItem& item : QuickAccessManager::shared().items())
-        if (QFileInfo(item.url).absoluteFilePath() == path)
-            return true;
+    if (const auto& cards = FeatureHooks::process().quickAccessItems) {
+        for (const QuickAccessItem& item : cards())
+            if (QFileInfo(item.url).absoluteFilePath() == path)
+                return true;
+    }
     return CaptureHistoryStore::shared().hasRecord(path);
 }
 

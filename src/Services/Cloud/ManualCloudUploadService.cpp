@@ -1,7 +1,7 @@
 #include "Services/Cloud/ManualCloudUploadService.h"
 
-#include "Shared/Localization/L10n.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Shared/Localization/L10nSettings.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 ManualCloudUploadService::ManualCloudUploadService(const FeatureAvailability& availability) : m_availability(availability) {}
 

@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCommon.h"
 
 using namespace Qt::StringLiterals;
 

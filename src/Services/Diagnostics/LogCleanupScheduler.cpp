@@ -1,6 +1,6 @@
 #include "Services/Diagnostics/LogCleanupScheduler.h"
 
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 using namespace Qt::StringLiterals;
 

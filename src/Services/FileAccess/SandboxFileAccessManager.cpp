@@ -4,7 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nPermissions.h"
 
 #include <QDir>
 #include <QFile>

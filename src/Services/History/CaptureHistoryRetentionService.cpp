@@ -1,6 +1,6 @@
 #include "Services/History/CaptureHistoryRetentionService.h"
 
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,15 +6,15 @@
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/Preferences/PreferencesProviding.h"
+#include "Services/QuickAccess/QuickAccessManaging.h"
 
-#include "Features/Annotate/Managers/AnnotateManager.h"
-#include "Features/Preferences/PreferencesManager.h"
-#include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Services/FeatureAvailability.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -59,14 +59,19 @@ PostCaptureActionHandler::PostCaptureActionHandler(PreferencesProviding& prefere
     if (!s.history)
         s.history = &CaptureHistoryStore::shared();
     if (!s.openAnnotationForItem)
-        s.openAnnotationForItem = [](const QuickAccessItem& item) { AnnotateManager::shared().openAnnotation(item); };
+        s.openAnnotationForItem = [](const QuickAccessItem& item) {
+            if (const auto& open = FeatureHooks::process().openAnnotationForItem)
+                open(item);
+        };
     if (!s.openAnnotationForFile)
         s.openAnnotationForFile = [](const QString& path, Session session) {
-            AnnotateManager::shared().openAnnotation(path, std::move(session));
+            if (const auto& open = FeatureHooks::process().openAnnotationForFile)
+                open(path, std::move(session));
         };
     if (!s.saveSessionData)
         s.saveSessionData = [](Session session, const QUuid& id) {
-            AnnotateManager::shared().saveSessionData(std::move(session), id);
+            if (const auto& save = FeatureHooks::process().saveSessionData)
+                save(std::move(session), id);
         };
     if (!s.persistSession)
         s.persistSession = [](Session, const QString&) {
@@ -83,7 +88,7 @@ PostCaptureActionHandler::~PostCaptureActionHandler() = default;
 
 PostCaptureActionHandler& PostCaptureActionHandler::shared()
 {
-    static auto* instance = new PostCaptureActionHandler(PreferencesManager::shared(), QuickAccessManager::shared(),
+    static auto* instance = new PostCaptureActionHandler(FeatureHooks::processPreferences(), FeatureHooks::processQuickAccess(),
                                                          SandboxFileAccessManager::shared(),
                                                          DadevovizaPresetAutoApplier::shared());
     return *instance;

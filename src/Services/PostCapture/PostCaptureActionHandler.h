@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Preferences/CaptureType.h"
-#include "Features/QuickAccess/QuickAccessItem.h"
+#include "Services/Preferences/CaptureType.h"
+#include "Services/QuickAccess/QuickAccessItem.h"
 
 #include <QHash>
 #include <QList>
@@ -23,7 +23,7 @@ struct AnnotationSessionData;
 struct VideoFileMetadata;
 
 // The editor, session and history services the handler reaches; empty members take the
-// process's own (AnnotateManager, the annotation session store, TempCaptureManager,
+// process's own (the editor of FeatureHooks, the annotation session store, TempCaptureManager,
 // CaptureHistoryStore, the video metadata reader).
 struct PostCaptureServices {
     using Session = std::shared_ptr<const AnnotationSessionData>;

@@ -1,6 +1,7 @@
-#include "Features/Preferences/AfterCaptureAction.h"
+#include "Services/Preferences/AfterCaptureAction.h"
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCommon.h"
 
 namespace {
 

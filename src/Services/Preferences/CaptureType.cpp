@@ -1,6 +1,6 @@
-#include "Features/Preferences/CaptureType.h"
+#include "Services/Preferences/CaptureType.h"
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
 
 QStringView toRaw(CaptureType type)
 {

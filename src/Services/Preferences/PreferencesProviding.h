@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/Preferences/AfterCaptureAction.h"
-#include "Features/Preferences/CaptureType.h"
+#include "Services/Preferences/AfterCaptureAction.h"
+#include "Services/Preferences/CaptureType.h"
 
 // What the after-capture handler and the temporary-capture manager ask of the preferences.
 class PreferencesProviding {

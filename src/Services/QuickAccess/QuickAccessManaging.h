@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/QuickAccess/QuickAccessItem.h"
+#include "Services/QuickAccess/QuickAccessItem.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCommon.h"
 
 using namespace Qt::StringLiterals;
 

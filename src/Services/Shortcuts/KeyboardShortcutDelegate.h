@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Capture/ShortcutAction.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
-#include "Features/Capture/ShortcutAction.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
@@ -90,7 +90,7 @@ KeyboardShortcutManager::~KeyboardShortcutManager()
 KeyboardShortcutManager& KeyboardShortcutManager::shared()
 {
     // Both live until the process ends; the display server drops the grabs with the connection.
-    static HotKeyRegistrar* registrar = HotKeyRegistrar::create().release();
+    static HotKeyRegistrar* registrar = &HotKeyRegistrar::shared();
     static auto* manager = [] {
         ScreenRecordingManager& recorder = ScreenRecordingManager::shared();
         auto* made = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared(),

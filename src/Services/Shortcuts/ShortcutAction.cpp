@@ -1,4 +1,4 @@
-#include "Features/Capture/ShortcutAction.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 
 // The table is indexed by the enumeration: each row must sit at its own action's place.
 static_assert([] {

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-// What a global hot key asks for. The order is the dispatch order of the capture view model.
+// What a global hot key asks for, as the shortcut manager reports it.
 enum class ShortcutAction {
     fullscreen,
     area,

@@ -1,6 +1,6 @@
 #include "Services/Update/UpdaterManager.h"
 
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Platform/FakeHotKeyRegistrar.h"
+#include "support/FakeHotKeyRegistrar.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"

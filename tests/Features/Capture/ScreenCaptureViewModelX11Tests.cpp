@@ -50,14 +50,15 @@ struct ChildViewModel {
     static ScreenCaptureManager::Options engineOptions()
     {
         ScreenCaptureManager::Options options;
-        options.isTestHost = true;
+        options.readsPermissionAtCreation = false;
+        options.runsPermissionProbe = false;
         return options;
     }
     static ScreenCaptureViewModel::Dependencies dependencies(ScreenCaptureManager& engine)
     {
         ScreenCaptureViewModel::Dependencies d;
         d.captureManager = &engine;
-        d.isTestHost = true;
+        d.checksPermissionAtStart = false;
         d.handleCapturedFile = [](const QString&) {};
         d.playCaptureSound = [] {};
         return d;

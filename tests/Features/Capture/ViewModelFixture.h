@@ -2,7 +2,7 @@
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesManager.h"
-#include "Features/Preferences/PreferencesProviding.h"
+#include "Services/Preferences/PreferencesProviding.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -10,7 +10,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -155,7 +155,7 @@ struct ViewModelParts {
         d.fileAccessManager = fileAccess.get();
         d.tempCaptureManager = temp.get();
         d.selectionPresenter = presenter;
-        d.isTestHost = true;
+        d.checksPermissionAtStart = false;
         d.activeDisplayID = [activeDisplay] { return activeDisplay; };
         d.frontmostContext = [] { return CaptureContext{QStringLiteral("Frontmost"), std::nullopt}; };
         d.contextForPID = [](std::optional<int32_t> pid, std::optional<QString> title) {
@@ -210,7 +210,7 @@ struct AfterCaptureParts {
         d.postCaptureHandler = afterCapture.get();
         d.selectionPresenter = std::make_shared<HeldSelectionPresenter>();
         d.playCaptureSound = [this] { ++sounds; };
-        d.isTestHost = true;
+        d.checksPermissionAtStart = false;
         return d;
     }
 };

@@ -1,7 +1,7 @@
 #include "Features/Preferences/PreferencesManager.h"
 
 #include "Platform/UserDefaults.h"
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +123,10 @@ TEST(PreferencesManager, UndecodableDataFallsBackToDefaultsAndStaysStored)
 
 TEST(PreferencesManager, LogsWhatItSkipsRejectsAndChanges)
 {
-    auto linesWith = [](const QString& text) {
+    TestLogger log;
+    auto linesWith = [&log](const QString& text) {
         QStringList out;
-        for (const QString& line : sharedLogLines())
+        for (const QString& line : log.lines())
             if (line.contains(text))
                 out << line;
         return out;
@@ -133,13 +134,13 @@ TEST(PreferencesManager, LogsWhatItSkipsRejectsAndChanges)
     {
         UserDefaults d({});
         d.set(kKey, QByteArray(R"({"pin":{"dadevoviza":true},"save":{"video":true,"recording":false}})"));
-        PreferencesManager m(d);
+        PreferencesManager m(d, log);
         m.setAction(AfterCaptureAction::save, CaptureType::recording, false);
     }
     {
         UserDefaults d({});
         d.set(kKey, QByteArray(R"({"save":{"dadevoviza":1}})"));
-        PreferencesManager m(d);
+        PreferencesManager m(d, log);
     }
     const QStringList action = linesWith(u"Unknown after-capture action ignored"_s);
     ASSERT_EQ(action.size(), 1);

@@ -1,4 +1,4 @@
-#include "Shared/Extensions/ApplicationExtensions.h"
+#include "Services/Activation/ApplicationExtensions.h"
 
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"

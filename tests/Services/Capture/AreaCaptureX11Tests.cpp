@@ -49,7 +49,8 @@ struct LiveManager {
         o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(display)};
         o.defaults = &defaults;
         o.observeScreens = false;
-        o.isTestHost = true;
+        o.readsPermissionAtCreation = false;
+        o.runsPermissionProbe = false;
         manager = std::make_unique<ScreenCaptureManager>(std::move(o));
     }
 };

@@ -3,7 +3,6 @@
 #include "Services/Capture/CaptureResult.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/QtPrinters.h"
-#include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
 
 #include <QDir>
@@ -42,9 +41,9 @@ QStringList names(const QStringList& paths)
     return out;
 }
 
-QStringList completionsWith(const QString& text)
+QStringList completionsWith(CaptureManagerFixture& f, const QString& text)
 {
-    return sharedLogLines().filter(text);
+    return f.log.lines().filter(text);
 }
 
 } // namespace
@@ -71,7 +70,7 @@ TEST(MultiDisplayCapture, OneFilePerDisplayInDisplayOrder)
     EXPECT_EQ(completed.size(), 0);  // the files go back to the caller instead
     EXPECT_EQ(capturing.size(), 2);
     EXPECT_FALSE(m.isCapturing());
-    EXPECT_EQ(completionsWith(u"Multi-display fullscreen capture completed"_s).filter(u"captureScope=all-displays"_s).size(), 1);
+    EXPECT_EQ(completionsWith(f, u"Multi-display fullscreen capture completed"_s).filter(u"captureScope=all-displays"_s).size(), 1);
 
     // The same name again: each file gets "_2" after its suffix.
     const MultiDisplayDadevovizaResult again = captureAll(m, f.folder(), u"shot"_s, std::nullopt);
@@ -81,7 +80,7 @@ TEST(MultiDisplayCapture, OneFilePerDisplayInDisplayOrder)
     const MultiDisplayDadevovizaResult third = captureAll(m, f.folder(), u"single"_s, std::set<uint32_t>{displays[2].id});
     EXPECT_EQ(names(third.savedURLs), QStringList{u"single.png"_s});
     EXPECT_EQ(QImage(third.savedURLs.first()).pixelColor(0, 0), colours[2]);
-    const QStringList selected = completionsWith(u"Selected-display fullscreen capture completed"_s);
+    const QStringList selected = completionsWith(f, u"Selected-display fullscreen capture completed"_s);
     ASSERT_EQ(selected.size(), 1);
     EXPECT_TRUE(selected.first().contains(u"captureScope=selected-displays"_s)) << selected.first();
     EXPECT_TRUE(selected.first().contains(u"displayCount=1"_s)) << selected.first();
@@ -105,7 +104,7 @@ TEST(MultiDisplayCapture, AFailedDisplayLeavesTheOthers)
     ASSERT_TRUE(middle.failures.contains(displays[1].id));
     EXPECT_EQ(middle.failures.find(displays[1].id)->kind(), CaptureError::Kind::captureFailed);
     EXPECT_EQ(middle.primaryCaptureResult(), CaptureResult::success(middle.savedURLs.first()));
-    const QStringList completion = completionsWith(u"Multi-display fullscreen capture completed"_s);
+    const QStringList completion = completionsWith(f, u"Multi-display fullscreen capture completed"_s);
     ASSERT_EQ(completion.size(), 1);
     for (const QString& detail : {u"displayCount=3"_s, u"savedCount=2"_s, u"failureCount=1"_s, u"target_ms=50"_s, u"perfect_ms=30"_s})
         EXPECT_TRUE(completion.first().contains(detail)) << completion.first();
@@ -119,7 +118,7 @@ TEST(MultiDisplayCapture, AFailedDisplayLeavesTheOthers)
     const MultiDisplayDadevovizaResult none = captureAll(m, f.folder(), u"none"_s, std::nullopt);
     EXPECT_TRUE(none.savedURLs.isEmpty());
     EXPECT_EQ(none.failures.size(), 3);
-    EXPECT_EQ(completionsWith(u"savedCount=0"_s).size(), 1);
+    EXPECT_EQ(completionsWith(f, u"savedCount=0"_s).size(), 1);
     EXPECT_FALSE(m.isCapturing());
 }
 

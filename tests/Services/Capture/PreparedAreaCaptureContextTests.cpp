@@ -3,10 +3,9 @@
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/QtPrinters.h"
-#include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
 
 #include <QColorSpace>
@@ -203,8 +202,8 @@ TEST(AreaCapture, AnAreaAcrossDisplaysGoesThroughTheComposite)
     // Top-left pixel row 1080 - 600 = 480.
     EXPECT_EQ(saved.copy(0, 0, 100, 100), positionPattern({1920, 1080}).copy(1820, 480, 100, 100));
     EXPECT_EQ(saved.copy(100, 0, 100, 100), positionPattern({1920, 1080}).mirrored(true, false).copy(0, 480, 100, 100));
-    EXPECT_EQ(sharedLogLines().filter(u"Area capture spans multiple displays, using composite path"_s).filter(u"displayCount=2"_s).size(), 1)
-        << sharedLogLines().join(u'\n');
+    EXPECT_EQ(f.log.lines().filter(u"Area capture spans multiple displays, using composite path"_s).filter(u"displayCount=2"_s).size(), 1)
+        << f.log.lines().join(u'\n');
     EXPECT_FALSE(m.isCapturing());
 }
 
@@ -239,7 +238,7 @@ TEST(AreaCapture, FailuresAreCaptureErrorsWithTheirTexts)
         ScreenCaptureManager& m = f.make();
         QSignalSpy completed(&m.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
         QSignalSpy capturing(&m, &ScreenCaptureManager::isCapturingChanged);
-        const int startsBefore = int(sharedLogLines().filter(u"Area capture started 10x10"_s).size());
+        const int startsBefore = int(f.log.lines().filter(u"Area capture started 10x10"_s).size());
 
         const CaptureResult result = captureArea(m, f.folder(), c.rect);
         ASSERT_TRUE(result.isFailure());
@@ -247,7 +246,7 @@ TEST(AreaCapture, FailuresAreCaptureErrorsWithTheirTexts)
         EXPECT_EQ(completed.size(), 0);
         EXPECT_EQ(capturing.size(), c.started ? 2 : 0);
         EXPECT_FALSE(m.isCapturing());
-        EXPECT_EQ(sharedLogLines().filter(u"Area capture started 10x10"_s).size() - startsBefore, c.started ? 1 : 0);
+        EXPECT_EQ(f.log.lines().filter(u"Area capture started 10x10"_s).size() - startsBefore, c.started ? 1 : 0);
         EXPECT_FALSE(QFileInfo::exists(f.folder()));
     }
     EXPECT_EQ(CaptureError::captureFailed(L10n::ScreenCapture::selectionOutsideDisplayBounds()).description(),

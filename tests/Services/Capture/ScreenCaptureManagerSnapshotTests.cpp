@@ -3,7 +3,6 @@
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/QtPrinters.h"
-#include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +36,7 @@ TEST(ScreenCaptureManagerSnapshots, FreezeEveryDisplayWhileCapturing)
     EXPECT_EQ(all->at(displays[1].id).screenFrame, displays[1].frame);
     EXPECT_EQ(all->at(displays[1].id).scaleFactor, 2.0);
     EXPECT_EQ(capturing.size(), 2);
-    EXPECT_EQ(sharedLogLines().filter(u"Frozen display snapshot capture started"_s).size(), 1);
+    EXPECT_EQ(f.log.lines().filter(u"Frozen display snapshot capture started"_s).size(), 1);
 
     // One display failing fails the whole call, and the flag goes back.
     f.grabber->failingDisplays.insert(displays[0].id);

@@ -5,7 +5,7 @@
 #include "Services/Capture/CaptureResult.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 #include "support/SyntheticTopologies.h"
 
 #include <QElapsedTimer>
@@ -55,6 +55,7 @@ struct Fixture {
     std::shared_ptr<ScriptedPermission> permission = std::make_shared<ScriptedPermission>();
     UserDefaults defaults{QString()};
     ManualClock clock{QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
+    TestLogger log;
     InstallHealth health;
     // Content queries wait here until runQueries() while holdQueries is set.
     bool holdQueries = false;
@@ -68,6 +69,7 @@ struct Fixture {
         o.services = {grabber, grabber, windows, permission};
         o.defaults = &defaults;
         o.clock = &clock;
+        o.logger = &log.logger();
         o.observeScreens = false;
         o.probeExecutable = script(u"never"_s, "exit 1\n");
         o.settleInterval = std::chrono::milliseconds(5);
@@ -150,9 +152,9 @@ ShareableContentResult load(ScreenCaptureManager& m, ShareableContentTask task, 
     return result.value_or(std::unexpected(ScreenGrabError{}));
 }
 
-QStringList contentLoads()
+QStringList contentLoads(Fixture& f)
 {
-    return sharedLogLines().filter(u"Shareable content loaded"_s);
+    return f.log.lines().filter(u"Shareable content loaded"_s);
 }
 
 int linesIn(const QString& path)
@@ -222,7 +224,7 @@ TEST(ScreenCaptureManager, CreationReadsThePermissionUnlessTestHost)
 {
     Fixture f;
     f.permission->answers = {true};
-    auto host = f.make([](auto& o) { o.isTestHost = true; });
+    auto host = f.make([](auto& o) { o.readsPermissionAtCreation = false; });
     EXPECT_EQ(f.permission->preflights, 0);
     EXPECT_EQ(host->permissionStatus(), ScreenRecordingPermissionStatus::notGranted());
     EXPECT_FALSE(host->hasPermission());
@@ -333,7 +335,7 @@ TEST(ScreenCaptureManager, ProbeAnswersNoWithoutStartingWhenItMayNot)
     } cases[] = {{"test host", true, probe}, {"not executable", false, plain}, {"missing", false, f.dir.filePath(u"none"_s)}};
     for (const auto& c : cases) {
         auto m = f.make([&](auto& o) {
-            o.isTestHost = c.testHost;
+            o.runsPermissionProbe = !c.testHost;
             o.probeExecutable = c.executable;
         });
         std::optional<bool> answer;
@@ -522,7 +524,7 @@ TEST(ShareableContentCache, LoadSourcesAndTheirLogEntries)
     f.runQueries();
     ASSERT_TRUE(load(*m, given, false, &f));
 
-    const QStringList lines = contentLoads();
+    const QStringList lines = contentLoads(f);
     ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].endsWith(u"{duration_ms=0, mode=standard, source=direct}"_s)) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].endsWith(u"{duration_ms=42, mode=standard, source=cached}"_s)) << lines[1].toStdString();
@@ -545,7 +547,7 @@ TEST(ShareableContentCache, FailedCacheIsRefreshedAndAFailedRefreshReachesTheCal
     f.grabber->failure.reset();
     auto refreshed = load(*m, nullptr, false, &f);
     ASSERT_TRUE(refreshed);
-    EXPECT_TRUE(contentLoads().last().endsWith(u"source=refreshed}"_s));
+    EXPECT_TRUE(contentLoads(f).last().endsWith(u"source=refreshed}"_s));
 
     // Everything fails: the last error is the caller's and the entry is gone.
     m->invalidateShareableContentCache();
@@ -554,7 +556,7 @@ TEST(ShareableContentCache, FailedCacheIsRefreshedAndAFailedRefreshReachesTheCal
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), kNoDisplay);
     EXPECT_FALSE(m->shareableContentCacheEntry(ShareableContentCacheMode::standard));
-    EXPECT_EQ(contentLoads().size(), 1) << "a failed load writes no entry";
+    EXPECT_EQ(contentLoads(f).size(), 1) << "a failed load writes no entry";
 }
 
 TEST(ShareableContentCache, DisplayChangeDropsEntriesButNotRunningFetches)

@@ -49,7 +49,8 @@ TEST(ScreenCaptureManagerX11, TheProgramAnswersTheProbe)
     ScreenCaptureManager::Options options;
     options.services = ScreenCaptureServices::create();
     options.defaults = &defaults;
-    options.isTestHost = true;  // no permission read at creation
+    options.readsPermissionAtCreation = false;
+    options.runsPermissionProbe = false;
     options.probeExecutable = program;
     ScreenCaptureManager manager(options);
     std::optional<bool> answer;
@@ -57,7 +58,7 @@ TEST(ScreenCaptureManagerX11, TheProgramAnswersTheProbe)
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 8000));
     EXPECT_FALSE(*answer) << "a test host never probes";
 
-    options.isTestHost = false;
+    options.runsPermissionProbe = true;
     ScreenCaptureManager real(options);
     answer.reset();
     real.probeScreenCapturePermission([&](bool a) { answer = a; });

@@ -1,7 +1,6 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 
 #include "support/CaptureManagerFixture.h"
-#include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
 
 #include <QPainter>
@@ -54,16 +53,13 @@ struct WindowCapture : CaptureManagerFixture {
     {
         return int(std::count_if(grabber->calls.begin(), grabber->calls.end(), [&](const auto& c) { return c.operation == operation; }));
     }
+    int logged(const QString& text) { return int(log.lines().filter(text).size()); }
     static QImage saved(const CaptureResult& result)
     {
         return result.filePath() ? QImage(*result.filePath()).convertToFormat(QImage::Format_ARGB32) : QImage();
     }
 };
 
-int logged(const QString& text)
-{
-    return int(sharedLogLines().filter(text).size());
-}
 
 } // namespace
 
@@ -93,8 +89,8 @@ TEST(WindowCapture, ShareableWindowIsCapturedAloneAndTrimmed)
     EXPECT_EQ(completed.size(), 1);
     EXPECT_EQ(capturing.size(), 2);
     EXPECT_FALSE(f.manager->isCapturing());
-    EXPECT_EQ(logged(u"Window capture started"_s), 1);
-    EXPECT_EQ(logged(u"Trimmed transparent window capture fringe"_s), 1);
+    EXPECT_EQ(f.logged(u"Window capture started"_s), 1);
+    EXPECT_EQ(f.logged(u"Trimmed transparent window capture fringe"_s), 1);
 }
 
 TEST(WindowCapture, PopoversOutsideTheShareableContent)
@@ -129,7 +125,7 @@ TEST(WindowCapture, PopoversOutsideTheShareableContent)
         ASSERT_TRUE(result.isSuccess());
         EXPECT_EQ(WindowCapture::saved(result).size(), kFrame.size());
         EXPECT_EQ(f.calls(u"displays") + f.calls(u"area"), 1);
-        EXPECT_EQ(logged(u"Menu bar popover Core Graphics capture failed; falling back to area capture"_s), 1);
+        EXPECT_EQ(f.logged(u"Menu bar popover Core Graphics capture failed; falling back to area capture"_s), 1);
         EXPECT_FALSE(f.manager->isCapturing());
     }
 }
@@ -162,7 +158,7 @@ TEST(WindowCapture, FallsBackToTheAreaOfTheFrame)
         const QImage image = WindowCapture::saved(result);
         EXPECT_EQ(image.size(), kFrame.size());
         EXPECT_EQ(image.pixelColor(10, 10), f.grabber->fill);
-        EXPECT_GE(logged(c.entry), 1);
+        EXPECT_GE(f.logged(c.entry), 1);
         EXPECT_FALSE(f.manager->isCapturing());
     }
     // An image of exactly 0.75 of the expected density is accepted.

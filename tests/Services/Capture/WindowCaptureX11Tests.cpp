@@ -54,7 +54,8 @@ TEST(WindowCaptureX11, OneWindowAloneWithACompositorAndByItsAreaWithout)
     o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(server.displayName())};
     o.defaults = &defaults;
     o.observeScreens = false;
-    o.isTestHost = true;
+    o.readsPermissionAtCreation = false;
+    o.runsPermissionProbe = false;
     ScreenCaptureManager manager(std::move(o));
     const ScreenTopology topology = backend->currentTopology().value();
     const WindowCaptureTarget target{window, topology.bottomLeftFromRootPixels(QRectF(frame)), topology.displays().front().id,

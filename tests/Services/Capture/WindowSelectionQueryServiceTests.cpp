@@ -3,8 +3,8 @@
 #include "Services/Capture/WindowCaptureSelectionPolicy.h"
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
-#include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
+#include "support/TestLogger.h"
 
 #include <QTest>
 
@@ -70,6 +70,7 @@ struct Service {
     std::shared_ptr<FakeWindowList> windows = std::make_shared<FakeWindowList>();
     std::vector<ShareableContentResult> fresh;
     int freshQueries = 0;
+    TestLogger log;
     std::unique_ptr<WindowSelectionQueryService> service;
 
     Service()
@@ -78,6 +79,7 @@ struct Service {
         o.windows = windows;
         o.topology = screens;
         o.ownProcessId = kOwnPid;
+        o.logger = &log.logger();
         o.runInBackground = [](std::function<void()> work) { work(); };
         o.fetchShareableContent = [this] {
             ++freshQueries;
@@ -333,7 +335,7 @@ TEST(WindowSelectionQueryService, ImmediateAndPreparedSnapshots)
     ASSERT_TRUE(QTest::qWaitFor([&] { return prepared.has_value(); }, 5000));
     EXPECT_EQ(*prepared, std::nullopt);
     EXPECT_EQ(s.freshQueries, 1);
-    const QStringList lines = sharedLogLines().filter(u"Failed to prepare application mode window candidates: "_s);
+    const QStringList lines = s.log.lines().filter(u"Failed to prepare application mode window candidates: "_s);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains(kRefused.description())) << lines[0].toStdString();
 
@@ -371,7 +373,7 @@ TEST(WindowSelectionQueryService, ResolveWindow)
     s.fresh = {std::unexpected(kRefused)};
     EXPECT_EQ(resolve(9, finished(std::unexpected(kRefused))), std::nullopt);
     EXPECT_EQ(resolve(9, finished(before)), std::nullopt);
-    EXPECT_EQ(sharedLogLines().filter(u"Failed to resolve shareable window 9: "_s).size(), 2);
+    EXPECT_EQ(s.log.lines().filter(u"Failed to resolve shareable window 9: "_s).size(), 2);
 }
 
 TEST(WindowSelectionQueryService, AnswersOfAServiceThatIsGoneAreDropped)

@@ -1,4 +1,4 @@
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"

@@ -3,7 +3,7 @@
 #include "Services/PostCapture/PostCaptureTestSupport.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include "support/SharedLog.h"
 #include "support/TempHome.h"

@@ -12,7 +12,7 @@
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Services/FeatureAvailability.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include "support/SharedLog.h"
 #include "support/TempHome.h"

@@ -2,8 +2,8 @@
 
 #include "Services/FileAccess/SandboxFileAccessing.h"
 
-#include "Features/Preferences/PreferencesProviding.h"
-#include "Features/QuickAccess/QuickAccessManaging.h"
+#include "Services/Preferences/PreferencesProviding.h"
+#include "Services/QuickAccess/QuickAccessManaging.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
-#include "Features/Capture/ShortcutAction.h"
-#include "Platform/FakeHotKeyRegistrar.h"
+#include "Services/Shortcuts/ShortcutAction.h"
+#include "support/FakeHotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

@@ -1,4 +1,4 @@
-#include "Features/Capture/ShortcutAction.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCore.h"
 
 #include "support/TranslationFile.h"
 

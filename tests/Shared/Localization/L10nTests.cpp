@@ -1,4 +1,9 @@
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/L10nSettings.h"
 
 #include "support/TranslationFile.h"
 
@@ -138,9 +143,10 @@ TEST_F(L10nLookup, ATranslationIsFoundInTheTableItsPrefixSelects)
         });
     ASSERT_TRUE(L10n::installLanguage(u"de"_s));
 
-    EXPECT_EQ(L10n::Common::apply(), u"Anwenden"_s);
-    EXPECT_EQ(L10n::Menu::editVideo(), u"Video bearbeiten …"_s);
-    EXPECT_EQ(L10n::Annotate::cropTool(), u"Zuschneiden"_s);
+    // Looked up afresh: a fixed text read earlier in the process keeps its first value.
+    EXPECT_EQ(L10n::text(entryOf("common.apply")), u"Anwenden"_s);
+    EXPECT_EQ(L10n::text(entryOf("menu.edit-video")), u"Video bearbeiten …"_s);
+    EXPECT_EQ(L10n::text(entryOf("annotate.tool.crop")), u"Zuschneiden"_s);
     EXPECT_EQ(L10n::Common::ok(), u"OK"_s);
     EXPECT_EQ(L10n::string(u"preferences.general.title"_s, u"Title"_s, u"c"_s), u"Titel"_s);
     EXPECT_EQ(L10n::Common::withShortcut(u"Kopieren"_s, u"Ctrl+C"_s), u"Ctrl+C · Kopieren"_s);

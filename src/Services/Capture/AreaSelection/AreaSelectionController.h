@@ -8,6 +8,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPooledWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
+#include "Services/Capture/AreaSelection/AreaSelectionSessionOptions.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
 
@@ -29,26 +30,6 @@
 class DiagnosticLogger;
 class QTimer;
 class UserDefaults;
-
-// How a selection session starts.
-struct AreaSelectionSessionOptions {
-    SelectionMode mode = SelectionMode::dadevoviza;
-    // Frozen images by display id; empty: a live session.
-    std::map<uint32_t, AreaSelectionBackdrop> backdrops;
-    // Present: windows can be picked.
-    std::optional<AreaSelectionApplicationConfiguration> applicationConfiguration;
-    // Used only with a configuration.
-    AreaSelectionInteractionMode initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
-    // Hide the overlay windows when a selection completes; otherwise the caller ends the session
-    // with cancelSelection() after taking its pixels.
-    bool dismissesAfterSelection = true;
-    // A display without a frozen image needs one (at most once per display and session).
-    std::function<void(uint32_t displayID)> onDisplayActivationRequested;
-    // The workspace changed and the frozen images need taking again.
-    std::function<void()> onTransitionRecapture;
-    // Return completes the session with the last captured area.
-    bool allowsRepeatAreaCompletion = false;
-};
 
 // The one owner of the area selection overlay: runs one selection session at a time over an
 // overlay window per display and reports exactly one outcome per session. GUI thread only.

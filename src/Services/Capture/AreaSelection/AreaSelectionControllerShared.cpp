@@ -2,8 +2,8 @@
 
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
-#include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/CapturePlatform.h"
+#include "Platform/CompositorStatus.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
@@ -12,6 +12,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
+#include "Services/FeatureHooks/FeatureHooks.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -110,10 +111,17 @@ AreaSelectionController::Dependencies AreaSelectionController::defaultDependenci
     dependencies.makeWindow = [](const AreaSelectionScreen& screen, bool pooled) -> std::unique_ptr<AreaSelectionPooledWindow> {
         if (!screen.qtScreen)
             return nullptr;
-        return std::make_unique<AreaSelectionWindowBridge>(screen.qtScreen, pooled);
+        return std::make_unique<AreaSelectionWindowBridge>(screen.qtScreen, pooled,
+                                                           [] { return CompositorStatus::shared().isCompositing(); });
     };
-    dependencies.suspendQuickAccess = [] { QuickAccessManager::shared().suspendForCapture(); };
-    dependencies.resumeQuickAccess = [] { QuickAccessManager::shared().resumeAfterCapture(); };
+    dependencies.suspendQuickAccess = [] {
+        if (const auto& suspend = FeatureHooks::process().suspendQuickAccess)
+            suspend();
+    };
+    dependencies.resumeQuickAccess = [] {
+        if (const auto& resume = FeatureHooks::process().resumeQuickAccess)
+            resume();
+    };
     dependencies.loadLastArea = [] { return DadevovizaLastAreaStore::load(); };
     dependencies.captureMagnifierBackdrop = captureDisplayImage;
     dependencies.prepareWindowSnapshot = [](ShareableContentTask task, bool excludeOwnApplication, SnapshotDone done) {

@@ -1,6 +1,5 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 
-#include "Platform/CompositorStatus.h"
 #include "Platform/OverlayWindowState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayCursors.h"
@@ -10,7 +9,7 @@
 #include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/L10nCapture.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -28,9 +27,10 @@ const QColor kDimColor(0, 0, 0, 102);  // black, alpha 0.4
 
 }  // namespace
 
-AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, UserDefaults* defaults)
+AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, UserDefaults* defaults, std::function<bool()> isCompositing)
     : QWidget(parent)
     , m_defaults(defaults ? *defaults : UserDefaults::shared())
+    , m_isCompositing(std::move(isCompositing))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -52,7 +52,7 @@ AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, UserDefaults
     };
     m_layers.dimColor = kDimColor;
     m_layers.dimFrame = viewBounds();
-    m_translucent = CompositorStatus::shared().isCompositing();
+    m_translucent = m_isCompositing && m_isCompositing();
 }
 
 AreaSelectionOverlayView::~AreaSelectionOverlayView() = default;
@@ -145,7 +145,7 @@ void AreaSelectionOverlayView::resetSelection()
     else
         m_currentMousePosition = QPointF();
     setMouseTracking(!m_isLivePassthroughInput);
-    m_translucent = CompositorStatus::shared().isCompositing();
+    m_translucent = m_isCompositing && m_isCompositing();
 
     changeLayers([&](AreaSelectionOverlayLayers& l) {
         l.selectionBorderHidden = true;
@@ -209,7 +209,7 @@ void AreaSelectionOverlayView::resizeEvent(QResizeEvent* event)
 
 void AreaSelectionOverlayView::applyBackdrop(const AreaSelectionBackdrop& backdrop, bool /*animated*/)
 {
-    m_translucent = CompositorStatus::shared().isCompositing();
+    m_translucent = m_isCompositing && m_isCompositing();
     changeLayers([&](AreaSelectionOverlayLayers& l) {
         l.snapshotHidden = !backdrop.isVisible;
         l.snapshotScale = backdrop.scaleFactor;
@@ -226,7 +226,7 @@ void AreaSelectionOverlayView::applyBackdrop(const AreaSelectionBackdrop& backdr
 
 void AreaSelectionOverlayView::clearBackdrop()
 {
-    m_translucent = CompositorStatus::shared().isCompositing();
+    m_translucent = m_isCompositing && m_isCompositing();
     QImage picture;
     bool live = false;
     double scale = 1;

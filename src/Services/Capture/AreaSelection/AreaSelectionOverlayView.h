@@ -33,8 +33,10 @@ struct ImmediateMenuBarPopoverCapture;
 class AreaSelectionOverlayView : public QWidget {
     Q_OBJECT
 public:
-    // Settings are read from `defaults` (the process's when null).
-    explicit AreaSelectionOverlayView(QWidget* parent = nullptr, UserDefaults* defaults = nullptr);
+    // Settings are read from `defaults` (the process's when null). `isCompositing` tells whether a
+    // compositing manager runs, asked again at each session and backdrop; empty: never.
+    explicit AreaSelectionOverlayView(QWidget* parent = nullptr, UserDefaults* defaults = nullptr,
+                                      std::function<bool()> isCompositing = {});
     ~AreaSelectionOverlayView() override;
 
     AreaSelectionOverlayViewDelegate* delegate() const { return m_delegate.get(); }
@@ -223,6 +225,7 @@ private:
     QPixmap m_cursorProxySourceImage;
     qint64 m_appliedCursorKey = 0;
     // A compositor blends the window over the screen (read at each session's reset).
+    std::function<bool()> m_isCompositing;
     bool m_translucent = false;
     // The painted picture (opaque windows) is of the screen as it is, not a frozen image.
     bool m_showsLiveScreenPicture = false;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class AreaSelectionOverlayView;
@@ -25,7 +26,8 @@ class AreaSelectionWindow : public QWidget, public AreaSelectionOverlayViewDeleg
 public:
     // A pooled window starts hidden and waits for a session; a window made during a session for a
     // display without a pooled window is shown at once, without taking the focus.
-    AreaSelectionWindow(QScreen* screen, bool pooled);
+    // `isCompositing` goes to the overlay view.
+    AreaSelectionWindow(QScreen* screen, bool pooled, std::function<bool()> isCompositing = {});
     ~AreaSelectionWindow() override;
 
     AreaSelectionWindowDelegate* selectionDelegate() const { return m_selectionDelegate.get(); }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class AreaSelectionWindow;
@@ -14,7 +15,7 @@ class QScreen;
 // delegate, and hands every report on to the controller with itself as the window.
 class AreaSelectionWindowBridge final : public AreaSelectionPooledWindow, public AreaSelectionWindowDelegate {
 public:
-    AreaSelectionWindowBridge(QScreen* screen, bool pooled);
+    AreaSelectionWindowBridge(QScreen* screen, bool pooled, std::function<bool()> isCompositing = {});
     ~AreaSelectionWindowBridge() override;
 
     AreaSelectionWindow& window() const { return *m_window; }

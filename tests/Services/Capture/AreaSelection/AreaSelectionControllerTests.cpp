@@ -1,7 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
 #include "Platform/UserDefaults.h"
-#include "Platform/WorkspaceDesktopMonitor.h"
+#include "support/FakeWorkspaceDesktopMonitor.h"
 #include "support/SharedLog.h"
 
 #include <QCoreApplication>

@@ -473,3 +473,17 @@ TEST_F(OverlayFixture, ClearedBackdropOfAShownOpaqueOverlayNeverPaintsBlack)
         EXPECT_LT(pixel.green(), 200) << "dimmed";
     }
 }
+
+TEST(AreaSelectionOverlayView, ShowsTheLiveScreenThroughTheCompositorItIsTold)
+{
+    bool compositing = true;
+    AreaSelectionOverlayView view(nullptr, nullptr, [&compositing] { return compositing; });
+    view.resize(400, 300);
+    // Shown, it cannot take a picture of the screen beneath it: only a compositor shows it.
+    view.show();
+    view.clearBackdrop();
+    EXPECT_TRUE(view.showsLiveScreen()) << "translucent over a compositor";
+    compositing = false;
+    view.clearBackdrop();
+    EXPECT_FALSE(view.showsLiveScreen()) << "asked again: no compositor and no picture";
+}

@@ -1,0 +1,217 @@
+#include "App/Actions.h"
+
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/History/HistoryFloatingManager.h"
+#include "Features/Preferences/CloudUploadHistoryWindowController.h"
+#include "Features/Preferences/PreferencesTab.h"
+#include "Features/Recording/RecordingCoordinator.h"
+#include "Features/Shortcuts/ShortcutOverlayManager.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
+#include "Services/Cloud/ManualCloudUploadService.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Update/UpdaterManager.h"
+#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nMenubar.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = GlobalShortcutKind;
+using H = ShortcutAction;
+using M = MenuBarItemKind;
+using C = const ActionContext&;
+
+void toggleShortcutList()
+{
+    ShortcutOverlayManager& overlay = ShortcutOverlayManager::shared();
+    if (overlay.isVisible())
+        overlay.hide();
+    else
+        overlay.show();
+}
+
+constexpr std::array kActions{
+    ActionInfo{Action::stopRecording, u"stopRecording", +[] { return L10n::Menu::stopRecording(QString()); }, u"stop.fill",
+               {}, {}, {}, {}, true, false, +[](C) { RecordingCoordinator::shared().stopFromStatusItem(); }},
+    ActionInfo{Action::togglePauseRecording, u"togglePauseRecording", &L10n::Actions::pauseResumeRecording, u"pause.fill",
+               {}, {}, {}, {}, true, false, +[](C) { ScreenRecordingManager::shared().togglePause(); }},
+    ActionInfo{Action::captureArea, u"captureArea", &L10n::Actions::captureArea, u"scissors",
+               K::area, H::area, M::captureArea, u"capture", true, true, +[](C c) { c.viewModel->captureArea(); }},
+    ActionInfo{Action::captureAreaAnnotate, u"captureAreaAnnotate", &L10n::Actions::captureAreaAnnotate, u"pencil.and.scribble",
+               K::areaAnnotate, H::areaAnnotate, M::captureAreaAnnotate, {}, true, true,
+               +[](C c) { c.viewModel->captureAreaAnnotate(); }},
+    ActionInfo{Action::captureApplication, u"captureApplication", +[] { return settingsTitle(MenuBarItemKind::captureApplication); }, u"macwindow",
+               {}, H::applicationCapture, M::captureApplication, {}, true, true, +[](C c) { c.viewModel->captureApplication(); }},
+    ActionInfo{Action::captureFullscreen, u"captureFullscreen", &L10n::Actions::captureFullscreen, u"rectangle.dashed",
+               K::fullscreen, H::fullscreen, M::captureFullscreen, {}, true, true, +[](C c) { c.viewModel->captureFullscreen(); }},
+    ActionInfo{Action::captureActiveWindow, u"captureActiveWindow", &L10n::Actions::captureActiveWindow, u"macwindow.on.rectangle",
+               K::activeWindow, H::activeWindow, M::captureActiveWindow, {}, true, true,
+               +[](C c) { c.viewModel->captureActiveWindow(); }},
+    ActionInfo{Action::captureScrolling, u"captureScrolling", &L10n::Actions::scrollingCapture, u"photo.badge.arrow.down",
+               K::scrollingCapture, H::scrolling, M::scrollingCapture, u"scrollshot", true, true,
+               +[](C c) { c.viewModel->captureScrolling(); }},
+    ActionInfo{Action::captureOCR, u"captureOCR", &L10n::Actions::captureTextOCR, u"text.viewfinder",
+               K::ocr, H::ocr, M::captureOCR, u"image-to-text", true, true, +[](C c) { c.viewModel->captureOCR(); }},
+    ActionInfo{Action::captureSmartElement, u"captureSmartElement", &L10n::Actions::captureSmartElement, u"dot.viewfinder",
+               K::smartElement, H::smartElement, M::captureSmartElement, {}, true, false,
+               +[](C) { SmartElementCaptureController::shared().startCapture(); }},
+    ActionInfo{Action::captureObjectCutout, u"captureObjectCutout", &L10n::Actions::captureSubject, u"person.crop.rectangle",
+               K::objectCutout, H::objectCutout, M::captureObjectCutout, {}, true, true,
+               +[](C c) { c.viewModel->captureObjectCutout(); }},
+    ActionInfo{Action::recordScreen, u"recordScreen", &L10n::Menu::recordScreen, u"record.circle",
+               K::recording, {}, M::recordScreen, u"record", true, true, +[](C c) { c.viewModel->startRecordingFlow(); }},
+    ActionInfo{Action::recordApplication, u"recordApplication", +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
+               {}, {}, M::recordApplication, {}, true, true, +[](C c) { c.viewModel->startApplicationRecordingFlow(); }},
+    ActionInfo{Action::openAnnotate, u"openAnnotate", &L10n::Actions::openAnnotate, u"pencil.and.outline",
+               K::annotate, H::annotate, M::openAnnotate, {}, true, false, +[](C) { AnnotateManager::shared().openEmptyAnnotation(); }},
+    ActionInfo{Action::openCombineImages, u"openCombineImages", &L10n::Combine::open, u"rectangle.3.group",
+               {}, {}, M::combineImages, {}, true, false,
+               +[](C) { FeatureAvailability::shared().reportUnavailable(L10n::Combine::open(), DiagnosticLogCategory::annotate); }},
+    ActionInfo{Action::editVideo, u"editVideo", &L10n::Menu::editVideo, u"film",
+               K::videoEditor, H::videoEditor, M::editVideo, {}, true, false, +[](C) { VideoEditorManager::shared().openEmptyEditor(); }},
+    ActionInfo{Action::openCloudUploads, u"openCloudUploads", &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
+               K::cloudUploads, {}, M::cloudUploads, {}, true, false,
+               +[](C) {
+                   const bool shown = CloudUploadHistoryWindowController::shared().toggleWindow();
+                   DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::cloud,
+                                                  u"Cloud uploads window toggled"_s, {{u"shown"_s, shown}});
+               }},
+    ActionInfo{Action::openHistory, u"openHistory", &L10n::Actions::openHistory, u"clock.arrow.circlepath",
+               K::history, H::history, M::openHistory, {}, true, false, +[](C) { HistoryFloatingManager::shared().toggle(); }},
+    ActionInfo{Action::showShortcutList, u"showShortcutList", &L10n::Actions::showShortcutList, u"list.bullet.rectangle",
+               K::shortcutList, H::shortcutList, M::shortcutList, {}, true, false, +[](C) { toggleShortcutList(); }},
+    ActionInfo{Action::grantPermission, u"grantPermission", &L10n::Menu::grantPermission, u"lock.shield",
+               {}, {}, {}, {}, true, true, +[](C c) { c.viewModel->requestPermission(); }},
+    ActionInfo{Action::checkForUpdates, u"checkForUpdates", &L10n::Menu::checkForUpdates, u"arrow.triangle.2.circlepath",
+               {}, {}, M::checkForUpdates, {}, true, false, +[](C) { UpdaterManager::shared().checkForUpdates(); }},
+    ActionInfo{Action::showPendingFeatureIntro, u"showPendingFeatureIntro", +[] { return u"What's New"_s; }, u"sparkles",
+               {}, {}, {}, {}, true, false,
+               +[](C) {
+                   if (const auto campaign = FeatureIntroManager::shared().getPendingCampaign())
+                       FeatureIntroManager::shared().showCampaign(*campaign);
+               }},
+    ActionInfo{Action::openPreferences, u"openPreferences", &L10n::Menu::preferences, u"gear",
+               {}, {}, {}, u"preferences", true, false,
+               +[](C c) {
+                   if (c.openPreferences)
+                       c.openPreferences(PreferencesTab::general);
+               }},
+    ActionInfo{Action::quit, u"quit", &L10n::Menu::quitDidoRazozavoru, u"power",
+               {}, {}, {}, {}, true, false,
+               +[](C) { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }},
+
+    // Hot keys that behave otherwise than the menu entry of the same name.
+    ActionInfo{Action::captureRepeatArea, u"captureRepeatArea", &L10n::Actions::captureRepeatArea, u"",
+               K::repeatArea, H::repeatArea, {}, {}, false, true, +[](C c) { c.viewModel->captureRepeatArea(); }},
+    ActionInfo{Action::toggleRecording, u"toggleRecording", &L10n::Actions::recordVideo, u"record.circle",
+               K::recording, H::recording, {}, {}, false, true,
+               +[](C c) { c.viewModel->toggleRecordingFromShortcut(AreaSelectionInteractionMode::manualRegion); }},
+    ActionInfo{Action::toggleApplicationRecording, u"toggleApplicationRecording",
+               +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
+               {}, H::applicationRecording, {}, {}, false, true,
+               +[](C c) { c.viewModel->toggleRecordingFromShortcut(AreaSelectionInteractionMode::applicationWindow); }},
+    ActionInfo{Action::pauseResumeRecording, u"pauseResumeRecording", &L10n::Actions::pauseResumeRecording, u"pause.fill",
+               K::pauseResumeRecording, H::pauseResume, {}, {}, false, true, +[](C c) { c.viewModel->togglePauseFromShortcut(); }},
+    ActionInfo{Action::togglePenRecording, u"togglePenRecording", &L10n::Actions::togglePenRecording, u"",
+               K::togglePenRecording, H::togglePen, {}, {}, false, true,
+               +[](C c) { c.viewModel->togglePenRecordingFromShortcut(); }},
+    ActionInfo{Action::restartRecording, u"restartRecording", &L10n::Actions::restartRecording, u"",
+               K::restartRecording, H::restart, {}, {}, false, true, +[](C c) { c.viewModel->restartRecordingFromShortcut(); }},
+    ActionInfo{Action::deleteRecording, u"deleteRecording", &L10n::Actions::deleteRecording, u"",
+               K::deleteRecording, H::delete_, {}, {}, false, true, +[](C c) { c.viewModel->deleteRecordingFromShortcut(); }},
+    ActionInfo{Action::toggleCloudUploads, u"toggleCloudUploads", &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
+               K::cloudUploads, H::cloudUploads, {}, {}, false, true,
+               +[](C c) { c.viewModel->toggleCloudUploadsFromShortcut(); }},
+    ActionInfo{Action::uploadClipboardToCloud, u"uploadClipboardToCloud", +[] { return displayName(GlobalShortcutKind::uploadClipboardToCloud); },
+               u"", K::uploadClipboardToCloud, H::uploadClipboardToCloud, {}, {}, false, false,
+               +[](C) { ManualCloudUploadService::shared().uploadFromClipboard(); }},
+};
+
+// The table is indexed by the enumeration: each row must sit at its own action's place.
+static_assert([] {
+    for (std::size_t i = 0; i < kActions.size(); ++i)
+        if (static_cast<std::size_t>(kActions[i].action) != i)
+            return false;
+    return true;
+}());
+static_assert(kActions.size() == static_cast<std::size_t>(Action::uploadClipboardToCloud) + 1);
+
+template <typename Matches>
+std::optional<Action> findAction(Matches matches)
+{
+    for (const ActionInfo& info : kActions)
+        if (matches(info))
+            return info.action;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::span<const ActionInfo> actionTable()
+{
+    return kActions;
+}
+
+const ActionInfo& actionInfo(Action action)
+{
+    return kActions[static_cast<std::size_t>(action)];
+}
+
+QStringView toRaw(Action action)
+{
+    return actionInfo(action).raw;
+}
+
+std::optional<Action> actionFromRaw(QStringView raw)
+{
+    return findAction([raw](const ActionInfo& info) { return info.raw == raw; });
+}
+
+std::optional<Action> menuActionFromRaw(QStringView raw)
+{
+    return findAction([raw](const ActionInfo& info) { return info.named && info.raw == raw; });
+}
+
+std::optional<Action> actionForDesktopId(QStringView desktopId)
+{
+    if (desktopId.isEmpty())
+        return std::nullopt;
+    return findAction([desktopId](const ActionInfo& info) { return info.desktopId == desktopId; });
+}
+
+std::optional<Action> actionForHotKey(ShortcutAction hotKey)
+{
+    return findAction([hotKey](const ActionInfo& info) { return info.hotKey == hotKey; });
+}
+
+std::optional<Action> actionForMenuItem(MenuBarItemKind kind)
+{
+    return findAction([kind](const ActionInfo& info) { return info.menuItem == kind; });
+}
+
+void runAction(Action action, const ActionContext& context)
+{
+    const ActionInfo& info = actionInfo(action);
+    if (info.needsViewModel && !context.viewModel)
+        return;
+    info.run(context);
+}
+
+std::function<void(ShortcutAction)> hotKeyActionHandler(ActionContext context)
+{
+    return [context = std::move(context)](ShortcutAction hotKey) {
+        if (const auto action = actionForHotKey(hotKey))
+            runAction(*action, context);
+    };
+}

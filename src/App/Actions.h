@@ -1,0 +1,102 @@
+#pragma once
+
+#include "App/MenuBar/MenuBarItemKind.h"
+#include "Services/Shortcuts/GlobalShortcutKind.h"
+#include "Services/Shortcuts/ShortcutAction.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+class ScreenCaptureViewModel;
+enum class PreferencesTab : int;
+
+// Every command the program offers from outside a window: the tray menu, the global hot keys, the
+// launcher's desktop actions (also ActivateAction and "--action=NAME") and links. One row each;
+// every entry point finds its row by id and runs it.
+enum class Action {
+    stopRecording,
+    togglePauseRecording,
+    captureArea,
+    captureAreaAnnotate,
+    captureApplication,
+    captureFullscreen,
+    captureActiveWindow,
+    captureScrolling,
+    captureOCR,
+    captureSmartElement,
+    captureObjectCutout,
+    recordScreen,
+    recordApplication,
+    openAnnotate,
+    openCombineImages,
+    editVideo,
+    openCloudUploads,
+    openHistory,
+    showShortcutList,
+    grantPermission,
+    checkForUpdates,
+    showPendingFeatureIntro,
+    openPreferences,
+    quit,
+    // Hot keys only: not offered by name.
+    captureRepeatArea,
+    toggleRecording,
+    toggleApplicationRecording,
+    pauseResumeRecording,
+    togglePenRecording,
+    restartRecording,
+    deleteRecording,
+    toggleCloudUploads,
+    uploadClipboardToCloud,
+};
+
+// What a row runs against. GUI thread.
+struct ActionContext {
+    ScreenCaptureViewModel* viewModel = nullptr;  // null before the status item is set up
+    std::function<void(std::optional<PreferencesTab>)> openPreferences;
+};
+
+struct ActionInfo {
+    Action action;
+    QStringView raw;                              // the logged name; also "--action=NAME" when `named`
+    QString (*title)();                           // in the language in force
+    QStringView symbol;                           // symbol name of its icon
+    std::optional<GlobalShortcutKind> shortcut;   // the user's global shortcut shown for it
+    std::optional<ShortcutAction> hotKey;         // the hot key that fires it
+    std::optional<MenuBarItemKind> menuItem;      // its customizable tray menu entry
+    QStringView desktopId;                        // the launcher's desktop action id; empty: none
+    bool named;                                   // a tray menu action, reachable by its raw name
+    bool needsViewModel;                          // does nothing without a view model
+    void (*run)(const ActionContext&);
+};
+
+// The launcher's desktop actions in the order of its desktop file; nothing marks a separator.
+inline constexpr std::array<std::optional<Action>, 6> kDesktopActionOrder{
+    Action::captureArea, Action::captureScrolling, Action::recordScreen, Action::captureOCR, std::nullopt, Action::openPreferences,
+};
+
+// The table, in the order of the enumeration.
+std::span<const ActionInfo> actionTable();
+const ActionInfo& actionInfo(Action action);
+
+// "captureFullscreen" …
+QStringView toRaw(Action action);
+// Any row; exact, case-sensitive.
+std::optional<Action> actionFromRaw(QStringView raw);
+// The tray menu action of that name (a row that is `named`).
+std::optional<Action> menuActionFromRaw(QStringView raw);
+// The desktop action of that id ("capture"); exact, case-sensitive.
+std::optional<Action> actionForDesktopId(QStringView desktopId);
+std::optional<Action> actionForHotKey(ShortcutAction hotKey);
+std::optional<Action> actionForMenuItem(MenuBarItemKind kind);
+
+// Runs the row; a row that needs the view model does nothing without one.
+void runAction(Action action, const ActionContext& context);
+
+// What the capture view model hands each pressed hot key to: the hot key's row, over `context`.
+std::function<void(ShortcutAction)> hotKeyActionHandler(ActionContext context);

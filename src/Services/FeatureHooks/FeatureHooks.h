@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PreferencesProviding;
+class QUuid;
+class QuickAccessManaging;
+struct AnnotationSessionData;
+struct QuickAccessItem;
+
+// The features the process instances of services reach (the `shared()` bodies and the default
+// dependencies): App sets the real ones once at start-up, before any of those is made. Members
+// left empty do nothing (a process without features, such as a test). GUI thread.
+struct FeatureHooks {
+    using Session = std::shared_ptr<const AnnotationSessionData>;
+
+    // The after-capture matrix of the preferences.
+    std::function<PreferencesProviding&()> preferences;
+
+    // Quick access: its cards, and the cards made for new captures.
+    std::function<QuickAccessManaging&()> quickAccess;
+    std::function<QList<QuickAccessItem>()> quickAccessItems;
+    std::function<void()> suspendQuickAccess;
+    std::function<void()> resumeQuickAccess;
+
+    // The annotation editor.
+    std::function<void(const QuickAccessItem&)> openAnnotationForItem;
+    std::function<void(const QString& path, Session)> openAnnotationForFile;
+    std::function<void(Session, const QUuid& itemID)> saveSessionData;
+
+    // The process's hooks; empty until App sets them.
+    static FeatureHooks& process();
+
+    // The process's preferences and quick access; unset, ones with no action on and no cards.
+    static PreferencesProviding& processPreferences();
+    static QuickAccessManaging& processQuickAccess();
+};

@@ -1,0 +1,90 @@
+#include "App/Actions.h"
+#include "Features/Preferences/PreferencesTab.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The desktop action ids the launcher's desktop file lists.
+QStringList desktopFileActionIds()
+{
+    QFile file(QStringLiteral(DZ_SOURCE_DIR "/data/com.vuro.dadevoviza.desktop"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (line.startsWith(u"Actions="_s))
+            return line.mid(8).split(u';', Qt::SkipEmptyParts);
+    return {};
+}
+
+} // namespace
+
+// Names from outside find their rows exactly; each id, hot key and menu entry has one row.
+TEST(Actions, EveryIdFindsItsOneRow)
+{
+    QSet<QString> raws, desktopIds;
+    for (const ActionInfo& info : actionTable()) {
+        const std::string name = info.raw.toString().toStdString();
+        EXPECT_FALSE(raws.contains(info.raw.toString())) << name;
+        raws.insert(info.raw.toString());
+        EXPECT_EQ(actionFromRaw(info.raw), info.action) << name;
+        EXPECT_EQ(actionFromRaw(info.raw.toString().toUpper()), std::nullopt) << name;
+        // Only the menu's actions are reachable by name ("--action=NAME", ActivateAction).
+        EXPECT_EQ(menuActionFromRaw(info.raw), info.named ? std::optional(info.action) : std::nullopt) << name;
+        EXPECT_FALSE(info.title().isEmpty()) << name;
+        if (!info.desktopId.isEmpty()) {
+            desktopIds.insert(info.desktopId.toString());
+            EXPECT_EQ(actionForDesktopId(info.desktopId), info.action) << name;
+        }
+        if (info.menuItem) {
+            EXPECT_EQ(info.symbol, systemImage(*info.menuItem)) << name;
+            EXPECT_TRUE(info.named) << name;
+        }
+    }
+    EXPECT_EQ(raws.size(), qsizetype(actionTable().size()));
+    EXPECT_EQ(actionFromRaw(u""), std::nullopt);
+    EXPECT_EQ(actionForDesktopId(u""), std::nullopt);
+    EXPECT_EQ(actionForDesktopId(u"captureArea"), std::nullopt);
+    EXPECT_EQ(menuActionFromRaw(u"capture"), std::nullopt);
+
+    const QStringList launcher = desktopFileActionIds();
+    EXPECT_EQ(QSet<QString>(launcher.begin(), launcher.end()), desktopIds);
+    QStringList ordered;
+    for (const std::optional<Action> action : kDesktopActionOrder)
+        if (action)
+            ordered << actionInfo(*action).desktopId.toString();
+    EXPECT_EQ(ordered, launcher);
+
+    for (const ShortcutActionInfo& hotKey : kShortcutActions) {
+        int rows = 0;
+        for (const ActionInfo& info : actionTable())
+            rows += info.hotKey == hotKey.action;
+        EXPECT_EQ(rows, 1) << hotKey.label.toString().toStdString();
+    }
+    for (const MenuBarItemKindInfo& item : kMenuBarItemKinds) {
+        int rows = 0;
+        for (const ActionInfo& info : actionTable())
+            rows += info.menuItem == item.kind;
+        EXPECT_EQ(rows, 1) << item.raw.toString().toStdString();
+    }
+}
+
+// A row that needs the view model does nothing without one; the others run.
+TEST(Actions, RowsThatNeedTheViewModelWaitForIt)
+{
+    std::vector<std::optional<PreferencesTab>> opened;
+    ActionContext context;
+    context.openPreferences = [&opened](std::optional<PreferencesTab> tab) { opened.push_back(tab); };
+    for (const Action action : {Action::captureArea, Action::captureFullscreen, Action::recordScreen, Action::grantPermission})
+        runAction(action, context);  // would dereference the missing view model
+    EXPECT_TRUE(opened.empty());
+    runAction(*actionForDesktopId(u"preferences"), context);
+    EXPECT_EQ(opened, (std::vector<std::optional<PreferencesTab>>{PreferencesTab::general}));
+}
