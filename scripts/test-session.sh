@@ -34,7 +34,9 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 
 export DZ_REQUIRE_SESSION=1
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
-export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
+# Thread-local storage is not a root: this sanitizer runtime crashes reading the dynamic TLS of
+# libraries that image plugins load late. Objects kept only there would show up as leaks.
+export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 # A test that fails runs once more: a real fault fails twice, a rare hang under load does not

@@ -17,7 +17,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Localization/L10nRecording.h"
 #include "Services/Diagnostics/FeatureAvailability.h"

@@ -5,7 +5,7 @@
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
 

@@ -70,7 +70,7 @@ QImage XTestInput::rootImage(const QRect& r) const
 
 void XTestInput::fake(uint8_t type, uint8_t detail, QPoint p)
 {
-    xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : XCB_WINDOW_NONE,
+    xcb_test_fake_input(m_c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? m_root : xcb_window_t(XCB_WINDOW_NONE),
                         int16_t(p.x()), int16_t(p.y()), 0);
     std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
 }

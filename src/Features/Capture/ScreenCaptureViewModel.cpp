@@ -1,18 +1,29 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+#include "Features/Capture/ActiveWindowCaptureFlow.h"
+#include "Features/Capture/CaptureSettings.h"
+#include "Features/Capture/FastDisplaySnapshots.h"
+#include "Features/Capture/FrozenAreaCaptureFlow.h"
+#include "Features/Capture/FullscreenCaptureFlow.h"
+#include "Features/Capture/LazyFrozenDisplays.h"
+#include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Platform/ScreenTopology.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Preferences/CaptureType.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nRecording.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
 #include <QCursor>
@@ -40,6 +51,9 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_fileAccessManager = d.fileAccessManager ? d.fileAccessManager : &SandboxFileAccessManager::shared();
     m_tempCaptureManager = d.tempCaptureManager;
     m_selectionPresenter = d.selectionPresenter ? d.selectionPresenter : AreaSelectionPresenter::forController();
+    m_settings = std::make_unique<CaptureSettings>(*m_defaults);
+    m_snapshots = std::make_shared<FastDisplaySnapshots>(this, *m_captureManager, m_selectionPresenter, d.runInBackground);
+    m_flowDependencies = makeFlowDependencies();
 
     m_selectedFormat = imageFormatOptionFromRaw(m_defaults->string(u"dadevoviza.format"_s).value_or(QString()))
                            .value_or(ImageFormatOption::png);
@@ -129,26 +143,13 @@ void ScreenCaptureViewModel::requestPermission()
 
 // --- Settings
 
-namespace {
-
-bool boolSetting(const UserDefaults& defaults, const QString& key)
-{
-    return defaults.boolValue(key).value_or(false);
-}
-
-}  // namespace
-
-ImageFormat ScreenCaptureViewModel::resolvedFormat() const
-{
-    return imageFormatForSetting(m_defaults->string(u"dadevoviza.format"_s));
-}
-
-bool ScreenCaptureViewModel::showsCursorInDadevovizas() const { return boolSetting(*m_defaults, u"dadevoviza.showCursor"_s); }
-bool ScreenCaptureViewModel::includesOwnAppInDadevovizas() const { return boolSetting(*m_defaults, u"dadevoviza.includeOwnApp"_s); }
-bool ScreenCaptureViewModel::includesOwnAppInRecordings() const { return boolSetting(*m_defaults, u"recording.includeOwnApp"_s); }
-bool ScreenCaptureViewModel::freezesAreaCapture() const { return boolSetting(*m_defaults, u"dadevoviza.freezeArea"_s); }
-bool ScreenCaptureViewModel::excludesDesktopIcons() const { return boolSetting(*m_defaults, u"hideDesktopIcons"_s); }
-bool ScreenCaptureViewModel::excludesDesktopWidgets() const { return boolSetting(*m_defaults, u"hideDesktopWidgets"_s); }
+ImageFormat ScreenCaptureViewModel::resolvedFormat() const { return m_settings->resolvedFormat(); }
+bool ScreenCaptureViewModel::showsCursorInDadevovizas() const { return m_settings->showsCursorInDadevovizas(); }
+bool ScreenCaptureViewModel::includesOwnAppInDadevovizas() const { return m_settings->includesOwnAppInDadevovizas(); }
+bool ScreenCaptureViewModel::includesOwnAppInRecordings() const { return m_settings->includesOwnAppInRecordings(); }
+bool ScreenCaptureViewModel::freezesAreaCapture() const { return m_settings->freezesAreaCapture(); }
+bool ScreenCaptureViewModel::excludesDesktopIcons() const { return m_settings->excludesDesktopIcons(); }
+bool ScreenCaptureViewModel::excludesDesktopWidgets() const { return m_settings->excludesDesktopWidgets(); }
 
 bool ScreenCaptureViewModel::shouldHideOwnWindowsForRecordingToolbarFlow() const
 {
@@ -259,7 +260,209 @@ void ScreenCaptureViewModel::playCaptureSound()
         SoundManager::playDadevovizaCapture();
 }
 
+// --- Flows
+
+CaptureFlowDependencies ScreenCaptureViewModel::makeFlowDependencies()
+{
+    CaptureFlowDependencies d;
+    d.owner = this;
+    d.captureManager = m_captureManager;
+    d.selectionPresenter = m_selectionPresenter;
+    d.logger = m_logger;
+    d.defaults = m_defaults;
+    d.settings = m_settings.get();
+    d.postCaptureHandler = m_postCaptureHandler;
+    d.clock = m_dependencies.clock;
+    d.snapshots = m_snapshots;
+    d.setCapturing = [this](bool value) { setCapturing(value); };
+    d.publishResult = [this](CaptureResult result) { setLastCaptureResult(std::move(result)); };
+    d.setAreaSelectionActive = [this](bool value) { m_isAreaSelectionActive = value; };
+    d.publishSessionID = [this](std::optional<QUuid> id) { m_activeAreaSelectionSessionID = id; };
+    d.contextForPID = [this](std::optional<int32_t> pid, std::optional<QString> title) { return contextForPID(pid, std::move(title)); };
+    d.captureDirectory = [this](const QString& exportDirectory) { return captureDirectory(exportDirectory); };
+    d.playCaptureSound = [this] { playCaptureSound(); };
+    d.hideOwnWindows = [this](bool hide) { return hideVisibleNormalWindowsIfNeeded(hide); };
+    d.afterWindowsSettled = [this](const std::shared_ptr<HiddenWindowSession>& session, std::chrono::nanoseconds delay,
+                                   std::function<void()> work) { afterWindowsSettled(session, delay, std::move(work)); };
+    d.windowHideSettleDelay = [this] { return m_windowHideSettleDelay; };
+    d.ended = [this](const void* flow) {
+        std::erase_if(m_flows, [flow](const std::shared_ptr<void>& running) { return running.get() == flow; });
+    };
+    return d;
+}
+
+std::optional<QString> ScreenCaptureViewModel::exportDirectoryForCommand(const QString& abortedLogText)
+{
+    const std::optional<QString> folder = m_fileAccessManager->ensureExportDirectoryForOperation(L10n::Recording::chooseSaveLocationMessage());
+    if (!folder) {
+        setLastCaptureResult(CaptureResult::failure(CaptureError::saveFailed(L10n::ScreenCapture::saveLocationPermissionRequired())));
+        if (!abortedLogText.isEmpty())
+            logger().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, abortedLogText);
+        return std::nullopt;
+    }
+    setSaveDirectory(*folder);
+    return folder;
+}
+
+QString ScreenCaptureViewModel::captureDirectory(const QString& exportDirectory) const
+{
+    TempCaptureManager& temp = tempCaptureManager() ? *tempCaptureManager() : TempCaptureManager::shared();
+    return temp.resolveSaveDirectory(CaptureType::screenshot, exportDirectory);
+}
+
 // --- Commands
+
+void ScreenCaptureViewModel::captureFullscreen()
+{
+    QTimer::singleShot(0, this, [this] { runFullscreenCapture(); });
+}
+
+void ScreenCaptureViewModel::captureActiveWindow()
+{
+    QTimer::singleShot(0, this, [this] { runActiveWindowCapture(); });
+}
+
+void ScreenCaptureViewModel::runFullscreenCapture()
+{
+    const uint32_t displayID = currentActiveDisplayID();
+    const std::optional<QString> exportDirectory = exportDirectoryForCommand(u"Fullscreen capture aborted: no save location"_s);
+    if (!exportDirectory)
+        return;
+    runFlow(std::make_shared<FullscreenCaptureFlow>(m_flowDependencies,
+                                                    FullscreenCaptureRequest{displayID, *exportDirectory, currentFrontmostContext()}));
+}
+
+void ScreenCaptureViewModel::runActiveWindowCapture()
+{
+    const std::optional<QString> exportDirectory = exportDirectoryForCommand(u"Active window capture aborted: no save location"_s);
+    if (!exportDirectory)
+        return;
+    runFlow(std::make_shared<ActiveWindowCaptureFlow>(m_flowDependencies, *exportDirectory));
+}
+
+namespace {
+
+QString initialModeName(AreaSelectionInteractionMode mode)
+{
+    return mode == AreaSelectionInteractionMode::applicationWindow ? u"application"_s : u"manual"_s;
+}
+
+}  // namespace
+
+void ScreenCaptureViewModel::startAreaCapture(AreaSelectionInteractionMode initialInteractionMode)
+{
+    if (m_isAreaSelectionActive) {
+        m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"captureArea blocked: already active"_s);
+        return;
+    }
+    const std::optional<QString> folder = exportDirectoryForCommand();
+    if (!folder)
+        return;
+    AreaCaptureRequest request;
+    request.saveDirectory = *folder;
+    request.initialInteractionMode = initialInteractionMode;
+    request.context = currentFrontmostContext();
+    m_isAreaSelectionActive = true;
+    m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area capture flow started"_s,
+                  {{u"format"_s, resolvedFormat().fileExtension()}, {u"initialMode"_s, initialModeName(initialInteractionMode)}});
+
+    const uint32_t activeDisplay = currentActiveDisplayID();
+    CaptureSwitches& switches = request.switches;
+    switches.showCursor = showsCursorInDadevovizas();
+    switches.excludeDesktopIcons = excludesDesktopIcons();
+    switches.excludeDesktopWidgets = excludesDesktopWidgets();
+    switches.excludeOwnApplication = !includesOwnAppInDadevovizas();
+    const bool frozen = freezesAreaCapture();
+
+    // Open popovers close once the overlay takes the focus: grab them first.
+    std::vector<ImmediateMenuBarPopoverCapture> popovers;
+    if (!frozen)
+        popovers = m_dependencies.grabMenuBarPopovers
+                       ? m_dependencies.grabMenuBarPopovers(switches.excludeOwnApplication)
+                       : m_windowQueries->captureImmediateMenuBarPopoverCaptures(switches.excludeOwnApplication);
+
+    const bool includeDesktopWindows = switches.excludeDesktopIcons || switches.excludeDesktopWidgets;
+    request.contentTask = m_captureManager->prefetchShareableContent(includeDesktopWindows, false);
+
+    request.hidden = hideVisibleNormalWindowsIfNeeded(switches.excludeOwnApplication);
+
+    if (!frozen) {
+        runFlow(std::make_shared<LiveAreaCaptureFlow>(m_flowDependencies, std::move(request), std::move(popovers)));
+        return;
+    }
+
+    const auto delay = request.hidden->didHideWindows() ? m_frozenSnapshotWindowHideSettleDelay : std::chrono::nanoseconds(0);
+    auto flow = std::make_shared<FrozenAreaCaptureFlow>(m_flowDependencies, std::move(request), activeDisplay);
+    m_frozenAreaFlow = flow;
+    runFlow(flow, delay);
+}
+
+void ScreenCaptureViewModel::cancelLazyAreaSnapshotTasks(bool clearFailures)
+{
+    const std::shared_ptr<FrozenAreaCaptureFlow> flow = m_frozenAreaFlow.lock();
+    if (LazyFrozenDisplays* displays = flow ? flow->lazyDisplays() : nullptr)
+        displays->cancel(clearFailures);
+    else
+        m_activeAreaSelectionSessionID.reset();
+}
+
+std::set<uint32_t> ScreenCaptureViewModel::lazyAreaSnapshotTaskDisplayIDs() const
+{
+    const std::shared_ptr<FrozenAreaCaptureFlow> flow = m_frozenAreaFlow.lock();
+    const LazyFrozenDisplays* displays = flow ? flow->lazyDisplays() : nullptr;
+    return displays ? displays->taskDisplayIDs() : std::set<uint32_t>{};
+}
+
+const std::set<uint32_t>& ScreenCaptureViewModel::lazyAreaSnapshotFailedDisplayIDs() const
+{
+    static const std::set<uint32_t> none;
+    const std::shared_ptr<FrozenAreaCaptureFlow> flow = m_frozenAreaFlow.lock();
+    const LazyFrozenDisplays* displays = flow ? flow->lazyDisplays() : nullptr;
+    return displays ? displays->failedDisplayIDs() : none;
+}
+
+std::shared_ptr<LiveAreaCaptureFlow> ScreenCaptureViewModel::detachedLiveFlow(const CaptureSwitches& switches,
+                                                                              ShareableContentTask contentTask,
+                                                                              std::vector<ImmediateMenuBarPopoverCapture> popovers)
+{
+    AreaCaptureRequest request;
+    request.switches = switches;
+    request.contentTask = std::move(contentTask);
+    return std::make_shared<LiveAreaCaptureFlow>(m_flowDependencies, std::move(request), std::move(popovers));
+}
+
+std::vector<FrozenDisplaySnapshot> ScreenCaptureViewModel::captureLiveMouseUpSnapshots(const AreaSelectionResult& selection,
+                                                                                       bool showCursor, bool excludeDesktopIcons,
+                                                                                       bool excludeDesktopWidgets)
+{
+    CaptureSwitches switches;
+    switches.showCursor = showCursor;
+    switches.excludeDesktopIcons = excludeDesktopIcons;
+    switches.excludeDesktopWidgets = excludeDesktopWidgets;
+    return detachedLiveFlow(switches, nullptr)->captureMouseUpSnapshots(selection);
+}
+
+void ScreenCaptureViewModel::captureLiveRectFromSnapshots(const AreaSelectionResult& selection,
+                                                          std::vector<FrozenDisplaySnapshot> snapshots, const QString& saveDirectory,
+                                                          const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                                                          const CaptureContext& selectionContext,
+                                                          std::function<void(CaptureResult)> done)
+{
+    detachedLiveFlow(switches, std::move(prefetchedContentTask))
+        ->captureRectFromSnapshots(selection, std::move(snapshots), saveDirectory, selectionContext, std::move(done));
+}
+
+void ScreenCaptureViewModel::captureLiveSelectionImage(const AreaSelectionResult& selection,
+                                                       std::vector<FrozenDisplaySnapshot> mouseUpSnapshots,
+                                                       const std::vector<ImmediateMenuBarPopoverCapture>& immediateMenuBarPopoverCaptures,
+                                                       const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
+                                                       std::function<void(SelectionImageResult)> done)
+{
+    detachedLiveFlow(switches, std::move(prefetchedContentTask), immediateMenuBarPopoverCaptures)
+        ->captureSelectionImage(selection, std::move(mouseUpSnapshots), std::move(done));
+}
+
+// --- Commands of the overlay
 
 void ScreenCaptureViewModel::captureApplication()
 {

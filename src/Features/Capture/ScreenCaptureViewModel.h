@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Features/Capture/AreaSelectionPresenter.h"
+#include "Features/Capture/CaptureFlowDependencies.h"
 #include "Features/Capture/HiddenWindowSession.h"
+#include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
@@ -15,7 +18,7 @@
 #include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -36,10 +39,11 @@
 #include <set>
 #include <vector>
 
-class AreaSelectionController;
+class CaptureSettings;
 class Clock;
-struct DisplaySnapshotRequest;
 class DiagnosticLogger;
+class FastDisplaySnapshots;
+class FrozenAreaCaptureFlow;
 class KeyboardShortcutManager;
 class PostCaptureActionHandler;
 class QuickAccessManager;
@@ -48,36 +52,6 @@ class ScreenCaptureManager;
 class TempCaptureManager;
 class UserDefaults;
 class WindowSelectionQueryService;
-
-// What the area capture needs of the selection overlay: one session at a time, its backdrops and
-// the overlay windows that must stay out of the program's own grabs.
-class AreaSelectionPresenter {
-public:
-    virtual ~AreaSelectionPresenter() = default;
-    // The outcome arrives once: a result, or an error (cancelled when the user cancelled).
-    virtual void startSelection(AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)> completion) = 0;
-    virtual void cancelSelection() = 0;
-    virtual void applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool animated) = 0;
-    virtual void enableLiveFallbackSelection(uint32_t displayID) = 0;
-    virtual void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform) = 0;
-    // The same for work that finishes later: `perform` calls the function it gets when done, and
-    // the overlay comes back then.
-    virtual void withDisplayOverlayHiddenAsync(uint32_t displayID, std::function<void(std::function<void()> finished)> perform)
-    {
-        (void)displayID;
-        perform([] {});
-    }
-    // Overlay windows the presenter knows of on the displays, besides this program's stay-on-top
-    // windows there, which the grabs of the view model always leave out.
-    virtual std::vector<uint32_t> overlayWindowNumbers(const std::set<uint32_t>& displayIDs) const
-    {
-        (void)displayIDs;
-        return {};
-    }
-
-    // Over a controller (the shared one when none).
-    static std::shared_ptr<AreaSelectionPresenter> forController(AreaSelectionController* controller = nullptr);
-};
 
 // What the view model is built on. Empty members take the process's shared instances.
 struct ScreenCaptureViewModelDependencies {
@@ -201,7 +175,8 @@ public:
     // Cancels the per-display freezes in flight and ends the session identity; with
     // `clearFailures` also forgets which displays failed to freeze.
     void cancelLazyAreaSnapshotTasks(bool clearFailures);
-    const std::set<uint32_t>& lazyAreaSnapshotFailedDisplayIDs() const { return m_lazyAreaSnapshotFailedDisplayIDs; }
+    // Of the frozen area capture running now; empty without one.
+    const std::set<uint32_t>& lazyAreaSnapshotFailedDisplayIDs() const;
     std::set<uint32_t> lazyAreaSnapshotTaskDisplayIDs() const;
 
     // Whole-display images of the selection's displays for a live rectangle, taken at once; empty
@@ -213,11 +188,8 @@ public:
                                       const QString& saveDirectory, const CaptureSwitches& switches,
                                       ShareableContentTask prefetchedContentTask, const CaptureContext& selectionContext,
                                       std::function<void(CaptureResult)> done);
-    struct SelectionImage {
-        QImage image;
-        double scaleFactor = 1.0;
-    };
-    using SelectionImageResult = std::expected<std::optional<SelectionImage>, CaptureError>;
+    using SelectionImage = ::SelectionImage;
+    using SelectionImageResult = ::SelectionImageResult;
     // The selection as an image only: a grabbed popover of a picked window, else the cut from the
     // snapshots, else a fresh capture of the rectangle (none when it yields no frame).
     void captureLiveSelectionImage(const AreaSelectionResult& selection, std::vector<FrozenDisplaySnapshot> mouseUpSnapshots,
@@ -226,7 +198,7 @@ public:
                                    std::function<void(SelectionImageResult)> done);
     // Pixels per point of an image of `rect`: by width, else by height, else the main screen's
     // scale, else 2.
-    static double captureScaleFactor(const QImage& image, const QRectF& rect);
+    static double captureScaleFactor(const QImage& image, const QRectF& rect) { return LiveAreaCaptureFlow::captureScaleFactor(image, rect); }
 
     // --- Settings, read at each use
 
@@ -317,103 +289,24 @@ protected:
     void setAreaSelectionActive(bool value) { m_isAreaSelectionActive = value; }
 
 private:
-    using FrozenSessionPtr = std::shared_ptr<FrozenAreaCaptureSession>;
-    using HiddenSessionPtr = std::shared_ptr<HiddenWindowSession>;
-
     void handleCapturedFile(const QString& filePath);
     uint32_t currentActiveDisplayID() const;
     CaptureContext currentFrontmostContext() const;
     CaptureContext contextForPID(std::optional<int32_t> pid, std::optional<QString> windowTitle) const;
-    AreaSelectionPresenter& selection() const { return *m_selectionPresenter; }
     void playCaptureSound();
-    // This program's stay-on-top windows (overlays, toasts) shown now on the displays: a grab of
-    // our own hides them around itself.
-    std::vector<uint32_t> ownOverlayWindowNumbers(const ScreenTopology& topology, const std::set<uint32_t>& displayIDs) const;
-    // One image per display, taken at once with the overlays of those displays left out; none
-    // when a display gives no image.
-    std::optional<std::vector<FrozenDisplaySnapshot>> grabFastDisplaySnapshots(const std::set<uint32_t>& displayIDs);
-    // Cuts the selection from the snapshots off the GUI thread (across displays when it spans
-    // several, at least one pixel per point); `done` runs back on the GUI thread.
-    void cropSelection(const AreaSelectionResult& selection, FrozenSnapshots snapshots,
-                       std::function<void(FrozenAreaCaptureSession::CropResult)> done);
-
-    // Frozen selection
-    void startFrozenAreaCaptureAfterSettle(const QString& saveDirectory, ShareableContentTask contentTask,
-                                           const CaptureSwitches& switches, uint32_t activeDisplay,
-                                           AreaSelectionInteractionMode initialInteractionMode, const HiddenSessionPtr& hidden,
-                                           const CaptureContext& context);
-    void startFrozenAreaSelection(const FrozenSessionPtr& frozenSession, const QString& saveDirectory,
-                                  ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
-                                  AreaSelectionInteractionMode initialInteractionMode, const HiddenSessionPtr& hidden,
-                                  const CaptureContext& context);
-    void completeFrozenAreaSelection(const AreaSelectionOutcome& outcome, const FrozenSessionPtr& frozenSession,
-                                     const HiddenSessionPtr& hidden, const CaptureContext& context, const QString& saveDirectory,
-                                     ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
-    void runFrozenAreaCapture(const AreaSelectionResult& selection, const FrozenSessionPtr& frozenSession,
-                              const HiddenSessionPtr& hidden, const CaptureContext& context, const QString& saveDirectory,
-                              ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
-    void finishFrozenAreaCapture(const CaptureResult& result, const FrozenSessionPtr& frozenSession, const HiddenSessionPtr& hidden);
-    void failFrozenAreaCapture(const CaptureError& error, const FrozenSessionPtr& frozenSession, const HiddenSessionPtr& hidden);
-    void ensureFrozenSnapshots(const std::set<uint32_t>& displayIDs, const FrozenSessionPtr& frozenSession,
-                               ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches,
-                               std::function<void(std::optional<CaptureError>)> done);
-    // A further display frozen once the overlay asks for it (at most one image on its way per
-    // display; a display whose image fails selects live for the rest of the session), and the
-    // frozen displays taken again after a workspace switch. Results of an ended session are
-    // dropped by the session id. GUI thread.
-    void prepareLazyFrozenDisplay(uint32_t displayID, const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
-                                  ShareableContentTask prefetchedContentTask, const CaptureSwitches& switches);
-    void refreshFrozenDisplaysAfterTransition(const QUuid& sessionID, const FrozenSessionPtr& frozenSession,
-                                              const CaptureSwitches& switches);
-    // Adds the snapshot to the frozen session and installs its backdrop, while the session is
-    // current; logs the time since `startedAt` against the 50 ms target.
-    void applyLazyFrozenSnapshot(const FrozenDisplaySnapshot& snapshot, const QString& mode, uint32_t displayID,
-                                 const QDateTime& startedAt, const QUuid& sessionID, const FrozenSessionPtr& frozenSession);
-
-    // One display's freeze in flight, as its steps pass it on.
-    struct FrozenDisplayTask {
-        uint32_t displayID = 0;
-        QUuid sessionID;
-        FrozenSessionPtr frozenSession;
-        ShareableContentTask prefetchedContentTask;
-        CaptureSwitches switches;
-        QDateTime startedAt;
-        std::shared_ptr<bool> cancelled;  // the entry of lazyAreaSnapshotTasks; empty for a re-freeze
-    };
-    // The engine's snapshot request for `displayIDs` with the command's capture options.
-    static DisplaySnapshotRequest snapshotRequest(std::set<uint32_t> displayIDs, const CaptureSwitches& switches);
-    void runLazyFrozenSnapshotTask(const FrozenDisplayTask& task);
-    void captureLazyFrozenDisplayThroughEngine(const FrozenDisplayTask& task);
-    void failLazyFrozenDisplay(const FrozenDisplayTask& task, const CaptureError& error);
-    void finishLazyFrozenSnapshotTask(const FrozenDisplayTask& task);
-    void refreshFrozenDisplayAfterTransition(const FrozenDisplayTask& task);
-    void refreezeThroughEngine(const FrozenDisplayTask& task);
-    bool isCurrentSession(const QUuid& sessionID) const { return m_activeAreaSelectionSessionID == sessionID; }
-    QDateTime now() const;
-
-    // The displays connected now (engine display ids).
-    std::set<uint32_t> connectedDisplayIDs() const;
-    // One display's whole image taken off the GUI thread while its overlay is hidden (our other
-    // stay-on-top windows there are left out of the grab); none when it gives no image. `done`
-    // runs on the GUI thread, also after the view model is gone, and brings the overlay back
-    // with `reshow`.
-    using FastSnapshotDone = std::function<void(std::optional<FrozenDisplaySnapshot> snapshot, std::function<void()> reshow)>;
-    // With `excludeOwnApplication` our other windows on the display (a toast) are hidden for the
-    // grab too, as they stand at grab time.
-    void grabFastDisplaySnapshotOffMain(uint32_t displayID, bool excludeOwnApplication, FastSnapshotDone done);
-    void runInBackground(std::function<void()> work);
-
-    // Live selection
-    void startLiveAreaSelection(const QString& saveDirectory, ShareableContentTask prefetchedContentTask,
-                                const CaptureSwitches& switches, std::vector<ImmediateMenuBarPopoverCapture> popovers,
-                                AreaSelectionInteractionMode initialInteractionMode, const HiddenSessionPtr& hidden,
-                                const CaptureContext& context);
-    void completeLiveAreaSelection(const AreaSelectionOutcome& outcome, const HiddenSessionPtr& hidden, const CaptureContext& context,
-                                   const QString& saveDirectory, ShareableContentTask prefetchedContentTask,
-                                   const CaptureSwitches& switches, const std::vector<ImmediateMenuBarPopoverCapture>& popovers);
-    void captureLiveRectFresh(const AreaSelectionResult& selection, const QString& saveDirectory, const CaptureSwitches& switches,
-                              ShareableContentTask prefetchedContentTask, const CaptureContext& selectionContext,
-                              std::function<void(CaptureResult)> done);
+    // What the flows are built with, their callbacks into this view model.
+    CaptureFlowDependencies makeFlowDependencies();
+    // Keeps the flow until it reports its end, and starts it.
+    template <class Flow, class... StartArguments>
+    void runFlow(std::shared_ptr<Flow> flow, StartArguments... arguments)
+    {
+        m_flows.push_back(flow);
+        flow->start(arguments...);
+    }
+    // A live area flow of the given switches and content that is not kept: the selection steps on
+    // their own.
+    std::shared_ptr<LiveAreaCaptureFlow> detachedLiveFlow(const CaptureSwitches& switches, ShareableContentTask contentTask,
+                                                          std::vector<ImmediateMenuBarPopoverCapture> popovers = {});
 
     ScreenCaptureManager* m_captureManager = nullptr;
     KeyboardShortcutManager* m_shortcutManager = nullptr;
@@ -444,11 +337,15 @@ private:
 
     bool m_isAreaSelectionActive = false;
     std::optional<QUuid> m_activeAreaSelectionSessionID;
-    // Per-display freezes in flight; setting a task's token asks it to stop.
-    std::map<uint32_t, std::shared_ptr<bool>> m_lazyAreaSnapshotTasks;
-    std::set<uint32_t> m_lazyAreaSnapshotFailedDisplayIDs;
     std::shared_ptr<AreaSelectionPresenter> m_selectionPresenter;
     std::unique_ptr<WindowSelectionQueryService> m_windowQueries;
+    std::unique_ptr<CaptureSettings> m_settings;
+    std::shared_ptr<FastDisplaySnapshots> m_snapshots;
+    CaptureFlowDependencies m_flowDependencies;
+    // The running flows, each dropped when it ends; at most one holds the selection overlay.
+    std::vector<std::shared_ptr<void>> m_flows;
+    // The last frozen area flow started, while it runs.
+    std::weak_ptr<FrozenAreaCaptureFlow> m_frozenAreaFlow;
 
     std::chrono::nanoseconds m_windowHideSettleDelay{16'666'666};
     std::chrono::nanoseconds m_frozenSnapshotWindowHideSettleDelay{16'666'666};

@@ -7,6 +7,10 @@
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Capture/MultiDisplayCapture.h"
+#include "Services/Capture/QuickLookWindowCompositing.h"
+#include "Services/Capture/ShareableContentCache.h"
+#include "Services/Capture/WindowCaptureImagePath.h"
+#include "Services/Capture/WindowImageCapture.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10nCapture.h"
@@ -14,22 +18,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QProcess>
-#include <QScreen>
 #include <QThreadPool>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcScreenCaptureManager, "dezavovuru.ScreenCaptureManager")
 
 namespace {
-
-constexpr int kSettleSleeps = 5;
 
 ScreenCaptureServices withDefaults(ScreenCaptureServices services)
 {
@@ -49,13 +45,6 @@ ScreenCaptureServices withDefaults(ScreenCaptureServices services)
 
 } // namespace
 
-std::optional<int> screenCaptureGrantedCheckExitCode(const QStringList& arguments, ScreenCapturePermission& permission)
-{
-    if (!arguments.contains(kCheckScreenCaptureGrantedArgument))
-        return std::nullopt;
-    return permission.preflight() ? 0 : 1;
-}
-
 ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
     : QObject(parent)
     , m_services(withDefaults(std::move(options.services)))
@@ -66,76 +55,49 @@ ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
     , m_captureCompleted(std::make_unique<CaptureCompletionPublisher>())
     , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock, CaptureOutputNaming::imageBaseNameResolver(m_defaults)))
 {
-    if (m_options.observeScreens)
-        observeScreens();
-    if (!m_options.readsPermissionAtCreation)
-        return;
-    if (!preflight())
-        return;
-    setRequiresRelaunchToActivate(false);
-    updatePermissionStatus(true);
-}
-
-ScreenCaptureManager::~ScreenCaptureManager()
-{
-    // A probe still running ends here, without answering into a manager that is going away.
-    for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
-        process->disconnect();
-        process->kill();
-        process->waitForFinished(1000);
-        delete process;
-    }
-}
-
-void ScreenCaptureManager::observeScreens()
-{
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app)
-        return;
-    auto watch = [this](QScreen* screen) {
-        connect(screen, &QScreen::geometryChanged, this, &ScreenCaptureManager::screenParametersChanged);
-        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScreenCaptureManager::screenParametersChanged);
-    };
-    for (QScreen* screen : QGuiApplication::screens())
-        watch(screen);
-    connect(app, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
-        watch(screen);
-        screenParametersChanged();
+    m_content = std::make_unique<ShareableContentCache>(ShareableContentCache::Dependencies{
+        .topology = m_services.topology,
+        .windows = m_services.windows,
+        .clock = &m_clock,
+        .logger = &m_logger,
+        .hasPermission = [this] { return hasPermission(); },
+        .runInBackground = m_options.runInBackground,
     });
-    connect(app, &QGuiApplication::screenRemoved, this, &ScreenCaptureManager::screenParametersChanged);
-    connect(app, &QGuiApplication::primaryScreenChanged, this, &ScreenCaptureManager::screenParametersChanged);
+    m_permission = std::make_unique<ScreenCapturePermissionGate>(ScreenCapturePermissionGate::Dependencies{
+        .permission = m_services.permission,
+        .installHealth = m_options.installHealth,
+        .runsProbe = m_options.runsPermissionProbe,
+        .probeExecutable = m_options.probeExecutable,
+        .probeTimeout = m_options.probeTimeout,
+        .settleInterval = m_options.settleInterval,
+        .queryContent = [this] { return m_content->fetch(false); },
+        .openPreferences = [this] { openScreenRecordingPreferences(); },
+    });
+    m_windowImages = std::make_unique<WindowImageCapture>(WindowImageCapture::Dependencies{
+        .grabber = m_services.grabber,
+        .logger = &m_logger,
+        .runInBackground = m_options.runCaptureInBackground,
+    });
+    connect(m_permission.get(), &ScreenCapturePermissionGate::permissionStatusChanged, this, &ScreenCaptureManager::permissionStatusChanged);
+    connect(m_permission.get(), &ScreenCapturePermissionGate::hasPermissionChanged, this, &ScreenCaptureManager::hasPermissionChanged);
+    connect(m_permission.get(), &ScreenCapturePermissionGate::requiresRelaunchToActivateChanged, this,
+            &ScreenCaptureManager::requiresRelaunchToActivateChanged);
+    connect(m_permission.get(), &ScreenCapturePermissionGate::statusUpdated, this, &ScreenCaptureManager::permissionStatusUpdated);
+
+    if (m_options.observeScreens)
+        m_content->observeScreens();
+    if (m_options.readsPermissionAtCreation)
+        m_permission->readInitialPermission();
 }
+
+ScreenCaptureManager::~ScreenCaptureManager() = default;
 
 void ScreenCaptureManager::screenParametersChanged()
 {
-    QMetaObject::invokeMethod(this, [this] { invalidateShareableContentCache(); }, Qt::QueuedConnection);
+    m_content->screenParametersChanged();
 }
 
 // --- Published state
-
-void ScreenCaptureManager::setPermissionStatus(const ScreenRecordingPermissionStatus& status)
-{
-    if (m_permissionStatus == status)
-        return;
-    m_permissionStatus = status;
-    emit permissionStatusChanged(status);
-}
-
-void ScreenCaptureManager::setHasPermission(bool value)
-{
-    if (m_hasPermission == value)
-        return;
-    m_hasPermission = value;
-    emit hasPermissionChanged(value);
-}
-
-void ScreenCaptureManager::setRequiresRelaunchToActivate(bool value)
-{
-    if (m_requiresRelaunchToActivate == value)
-        return;
-    m_requiresRelaunchToActivate = value;
-    emit requiresRelaunchToActivateChanged(value);
-}
 
 void ScreenCaptureManager::setCapturing(bool capturing)
 {
@@ -145,224 +107,44 @@ void ScreenCaptureManager::setCapturing(bool capturing)
     emit isCapturingChanged(capturing);
 }
 
-// --- Availability gate
+// --- Availability gate and permission
 
 void ScreenCaptureManager::ensureCaptureAvailability(std::function<void(std::optional<CaptureError>)> done)
 {
-    checkPermission(false, [this, done = std::move(done)] {
-        switch (m_permissionStatus.kind()) {
-        case ScreenRecordingPermissionStatus::Kind::granted:
-            done(std::nullopt);
-            return;
-        case ScreenRecordingPermissionStatus::Kind::grantedButUnavailableDueToAppIdentity:
-            done(CaptureError::unavailable(m_permissionStatus.reason()));
-            return;
-        case ScreenRecordingPermissionStatus::Kind::notGranted:
-            break;
-        }
-        if (m_hasPromptedScreenRecordingThisSession) {
-            done(CaptureError::permissionDenied());
-            return;
-        }
-        m_hasPromptedScreenRecordingThisSession = true;
-        requestPermission([this, done](bool granted) {
-            if (granted)
-                done(std::nullopt);
-            else if (m_permissionStatus.kind() == ScreenRecordingPermissionStatus::Kind::grantedButUnavailableDueToAppIdentity)
-                done(CaptureError::unavailable(m_permissionStatus.reason()));  // granted now, but the install has issues
-            else
-                done(CaptureError::permissionDenied());
-        });
-    });
-}
-
-// --- Permission
-
-InstallHealth ScreenCaptureManager::refreshInstallHealth()
-{
-    m_installHealth = m_options.installHealth ? m_options.installHealth() : InstallHealth{};
-    return m_installHealth;
-}
-
-bool ScreenCaptureManager::preflight()
-{
-    return m_services.permission->preflight();
+    m_permission->ensureCaptureAvailability(std::move(done));
 }
 
 void ScreenCaptureManager::checkPermission(bool settleAtStartup, std::function<void()> done, CancellationCheck isCancelled)
 {
-    refreshInstallHealth();
-    if (preflight()) {
-        finishCheck(CheckOutcome::granted, done);
-        return;
-    }
-    probeScreenCapturePermission([this, settleAtStartup, done = std::move(done), isCancelled = std::move(isCancelled)](bool probed) {
-        if (preflight())
-            finishCheck(CheckOutcome::granted, done);
-        else if (probed)
-            finishCheck(CheckOutcome::grantedPendingRelaunch, done);
-        else if (settleAtStartup)
-            settle(1, done, isCancelled);
-        else
-            finishCheck(CheckOutcome::notGranted, done);
-    });
-}
-
-void ScreenCaptureManager::settle(int sleep, std::function<void()> done, CancellationCheck isCancelled)
-{
-    if (isCancelled && isCancelled()) {
-        finishCheck(CheckOutcome::notGranted, done);
-        return;
-    }
-    QTimer::singleShot(m_options.settleInterval, this, [this, sleep, done = std::move(done), isCancelled = std::move(isCancelled)] {
-        if (preflight()) {
-            finishCheck(CheckOutcome::granted, done);
-            return;
-        }
-        if (sleep < kSettleSleeps) {
-            settle(sleep + 1, done, isCancelled);
-            return;
-        }
-        // The final check after the window: the preflight again, else one more probe.
-        if (preflight()) {
-            finishCheck(CheckOutcome::granted, done);
-            return;
-        }
-        probeScreenCapturePermission([this, done](bool probed) {
-            if (preflight())
-                finishCheck(CheckOutcome::granted, done);
-            else
-                finishCheck(probed ? CheckOutcome::grantedPendingRelaunch : CheckOutcome::notGranted, done);
-        });
-    });
-}
-
-void ScreenCaptureManager::finishCheck(CheckOutcome outcome, const std::function<void()>& done)
-{
-    setRequiresRelaunchToActivate(outcome == CheckOutcome::grantedPendingRelaunch);
-    updatePermissionStatus(outcome != CheckOutcome::notGranted);
-    if (done)
-        done();
+    m_permission->check(settleAtStartup, std::move(done), std::move(isCancelled));
 }
 
 void ScreenCaptureManager::requestPermission(std::function<void(bool)> done)
 {
-    auto answer = [this, done = std::move(done)] {
-        if (done)
-            done(m_hasPermission);
-    };
-    refreshInstallHealth();
-    if (preflight()) {
-        setRequiresRelaunchToActivate(false);
-        updatePermissionStatus(true);
-        answer();
-        return;
-    }
-    m_hasPromptedScreenRecordingThisSession = true;
-    // Reading the content is how a system with a prompt shows it to a program not yet granted.
-    fetchShareableContent(false)->then(this, [this, answer](const ShareableContentResult& content) {
-        if (content) {
-            setRequiresRelaunchToActivate(false);
-            updatePermissionStatus(true);
-            answer();
-            return;
-        }
-        probeScreenCapturePermission([this, answer](bool probed) {
-            if (probed) {
-                setRequiresRelaunchToActivate(true);
-                updatePermissionStatus(true);
-                answer();
-                return;
-            }
-            if (!m_services.permission->request())
-                openScreenRecordingPreferences();
-            checkPermission(false, answer);
-        });
-    });
+    m_permission->request(std::move(done));
 }
 
 void ScreenCaptureManager::updatePermissionStatus(bool systemGranted)
 {
-    if (!systemGranted) {
-        setPermissionStatus(ScreenRecordingPermissionStatus::notGranted());
-        setHasPermission(false);
-        invalidateShareableContentCache();
+    m_permission->update(systemGranted);
+}
+
+void ScreenCaptureManager::permissionStatusUpdated()
+{
+    if (!hasPermission()) {
+        m_content->invalidate();
         return;
     }
-    m_hasPromptedScreenRecordingThisSession = false;
-    if (!m_installHealth.isHealthy()) {
-        setPermissionStatus(ScreenRecordingPermissionStatus::grantedButUnavailableDueToAppIdentity(m_installHealth.summary()));
-        setHasPermission(false);
-        invalidateShareableContentCache();
+    if (requiresRelaunchToActivate())
         return;
-    }
-    setPermissionStatus(ScreenRecordingPermissionStatus::granted());
-    setHasPermission(true);
-    if (m_requiresRelaunchToActivate)
-        return;
-    prefetchShareableContent(false, false);
+    m_content->prefetch(false, false);
     if (m_defaults.boolValue(u"hideDesktopIcons"_s).value_or(false) || m_defaults.boolValue(u"hideDesktopWidgets"_s).value_or(false))
-        prefetchShareableContent(true, false);
+        m_content->prefetch(true, false);
 }
 
 void ScreenCaptureManager::probeScreenCapturePermission(std::function<void(bool)> done)
 {
-    if (m_activeProbeTask) {
-        m_activeProbeTask->then(this, std::move(done));
-        return;
-    }
-    auto task = SharedTask<bool>::create();
-    m_activeProbeTask = task;
-    task->then(this, std::move(done));
-    performSubprocessProbe([this, task](bool granted) {
-        if (m_activeProbeTask == task)
-            m_activeProbeTask.reset();
-        task->finish(granted);
-    });
-}
-
-void ScreenCaptureManager::performSubprocessProbe(std::function<void(bool)> done)
-{
-    const QString executable = m_options.probeExecutable.isEmpty() ? QCoreApplication::applicationFilePath() : m_options.probeExecutable;
-    const QFileInfo info(executable);
-    if (!m_options.runsPermissionProbe || executable.isEmpty() || !info.isFile() || !info.isExecutable()) {
-        done(false);
-        return;
-    }
-
-    // The program itself, never a shell; its output is not read.
-    auto* process = new QProcess(this);
-    process->setProgram(info.absoluteFilePath());
-    process->setArguments({kCheckScreenCaptureGrantedArgument});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    auto* deadline = new QTimer(process);
-    deadline->setSingleShot(true);
-
-    auto answered = std::make_shared<bool>(false);
-    auto answer = [process, answered, done = std::move(done)](bool granted) {
-        if (*answered)
-            return;
-        *answered = true;
-        process->disconnect();
-        process->deleteLater();
-        done(granted);
-    };
-    connect(process, &QProcess::finished, this, [answer](int exitCode, QProcess::ExitStatus status) {
-        answer(status == QProcess::NormalExit && exitCode == 0);
-    });
-    connect(process, &QProcess::errorOccurred, this, [answer](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            answer(false);
-    });
-    connect(deadline, &QTimer::timeout, this, [process, answer] {
-        process->kill();
-        process->waitForFinished(1000);
-        answer(false);
-    });
-    deadline->start(m_options.probeTimeout);
-    process->start();
+    m_permission->probe(std::move(done));
 }
 
 void ScreenCaptureManager::openScreenRecordingPreferences()
@@ -390,137 +172,48 @@ void ScreenCaptureManager::saveImage(const QImage& image, const QString& directo
 
 // --- Shareable content
 
-std::optional<ShareableContentCacheEntry>& ScreenCaptureManager::cacheSlot(ShareableContentCacheMode mode)
-{
-    return mode == ShareableContentCacheMode::standard ? m_standardShareableContentCache : m_desktopInclusiveShareableContentCache;
-}
-
 const std::optional<ShareableContentCacheEntry>& ScreenCaptureManager::shareableContentCacheEntry(ShareableContentCacheMode mode) const
 {
-    return mode == ShareableContentCacheMode::standard ? m_standardShareableContentCache : m_desktopInclusiveShareableContentCache;
+    return m_content->entry(mode);
 }
 
 void ScreenCaptureManager::setShareableContentCacheEntry(std::optional<ShareableContentCacheEntry> entry, ShareableContentCacheMode mode)
 {
-    cacheSlot(mode) = std::move(entry);
+    m_content->setEntry(std::move(entry), mode);
 }
 
 void ScreenCaptureManager::invalidateShareableContentCache(std::optional<ShareableContentCacheMode> mode)
 {
-    if (!mode || *mode == ShareableContentCacheMode::standard)
-        m_standardShareableContentCache.reset();
-    if (!mode || *mode == ShareableContentCacheMode::desktopInclusive)
-        m_desktopInclusiveShareableContentCache.reset();
+    m_content->invalidate(mode);
 }
 
 ShareableContentTask ScreenCaptureManager::prefetchShareableContent(bool includeDesktopWindows, bool forceRefresh)
 {
-    if (!m_hasPermission)
-        return nullptr;
-    const ShareableContentCacheMode mode = shareableContentCacheMode(includeDesktopWindows);
-    if (!forceRefresh) {
-        if (const auto& entry = shareableContentCacheEntry(mode))
-            return entry->task;
-    }
-    ShareableContentTask task = makeShareableContentPrefetchTask(includeDesktopWindows);
-    setShareableContentCacheEntry(ShareableContentCacheEntry{mode, task}, mode);
-    return task;
-}
-
-ShareableContentTask ScreenCaptureManager::makeShareableContentPrefetchTask(bool includeDesktopWindows)
-{
-    return fetchShareableContent(includeDesktopWindows);
+    return m_content->prefetch(includeDesktopWindows, forceRefresh);
 }
 
 ShareableContentTask ScreenCaptureManager::fetchShareableContent(bool includeDesktopWindows)
 {
-    auto task = SharedTask<ShareableContentResult>::create();
-    const ShareableContentCacheMode mode = shareableContentCacheMode(includeDesktopWindows);
-    // The query holds the platform, not the manager; its result returns to the GUI thread and
-    // finishes the task even when the manager is gone.
-    auto query = [topology = m_services.topology, windows = m_services.windows, mode, task] {
-        ShareableContentResult result = queryShareableContent(*topology, *windows, mode);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [task, result = std::move(result)]() mutable { task->finish(std::move(result)); },
-                                  Qt::QueuedConnection);
-    };
-    if (m_options.runInBackground)
-        m_options.runInBackground(std::move(query));
-    else
-        QThreadPool::globalInstance()->start(std::move(query));
-    return task;
+    return m_content->fetch(includeDesktopWindows);
 }
 
 void ScreenCaptureManager::loadShareableContent(ShareableContentTask prefetchedContentTask, bool includeDesktopWindows,
                                                 std::function<void(const ShareableContentResult&)> done)
 {
-    const ShareableContentCacheMode mode = shareableContentCacheMode(includeDesktopWindows);
-    const QDateTime startedAt = m_clock.now();
-    auto succeed = [this, mode, startedAt, done](QStringView source, const ShareableContentResult& content) {
-        logShareableContentLoad(mode, source, startedAt);
-        done(content);
-    };
-
-    // Steps 4 and 5: a forced refresh, else (no permission) a direct query.
-    auto refresh = [this, includeDesktopWindows, mode, succeed, done] {
-        if (ShareableContentTask forced = prefetchShareableContent(includeDesktopWindows, true)) {
-            forced->then(this, [this, mode, succeed, done](const ShareableContentResult& content) {
-                if (content) {
-                    succeed(u"refreshed", content);
-                    return;
-                }
-                invalidateShareableContentCache(mode);
-                done(content);
-            });
-            return;
-        }
-        fetchShareableContent(includeDesktopWindows)->then(this, [succeed, done](const ShareableContentResult& content) {
-            if (content)
-                succeed(u"direct", content);
-            else
-                done(content);
-        });
-    };
-
-    // Step 3: the cached task, or a new one when the cache is empty.
-    auto cached = [this, includeDesktopWindows, mode, succeed, refresh] {
-        if (ShareableContentTask task = prefetchShareableContent(includeDesktopWindows, false)) {
-            task->then(this, [this, mode, succeed, refresh](const ShareableContentResult& content) {
-                if (content) {
-                    succeed(u"cached", content);
-                    return;
-                }
-                invalidateShareableContentCache(mode);
-                qCDebug(lcScreenCaptureManager) << "Cached shareable content failed; forcing refresh";
-                refresh();
-            });
-            return;
-        }
-        refresh();
-    };
-
-    // Step 2: the caller's own prefetch.
-    if (prefetchedContentTask) {
-        prefetchedContentTask->then(this, [this, mode, succeed, cached](const ShareableContentResult& content) {
-            if (content) {
-                succeed(u"prefetch", content);
-                return;
-            }
-            invalidateShareableContentCache(mode);
-            qCDebug(lcScreenCaptureManager) << "Prefetched shareable content failed; refetching current content";
-            cached();
-        });
-        return;
-    }
-    cached();
+    m_content->load(std::move(prefetchedContentTask), includeDesktopWindows, std::move(done));
 }
 
-void ScreenCaptureManager::logShareableContentLoad(ShareableContentCacheMode mode, QStringView source, const QDateTime& startedAt)
+// --- Immediate window grabs
+
+QImage ScreenCaptureManager::imageByCompositingQuickLookWindows(const QImage& baseImage, const QRectF& screenFrame,
+                                                                const std::vector<ImmediateQuickLookCapture>& captures)
 {
-    if (!m_logger.isEnabled())
-        return;
-    const qint64 duration = std::max<qint64>(0, startedAt.msecsTo(m_clock.now()));
-    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Shareable content loaded"_s,
-                 {{u"mode"_s, toRaw(mode)}, {u"source"_s, source}, {u"duration_ms"_s, duration}});
+    return ::imageByCompositingQuickLookWindows(baseImage, screenFrame, captures);
+}
+
+ImmediateWindowPainter ScreenCaptureManager::quickLookPainter(std::vector<ImmediateQuickLookCapture> captures)
+{
+    return ::quickLookPainter(std::move(captures));
 }
 
 // --- Capturing
@@ -735,11 +428,10 @@ void ScreenCaptureManager::captureAreaAsImage(const QRectF& rect, const CaptureS
     });
 }
 
-void ScreenCaptureManager::captureArea(const QRectF& rect, const QString& saveDirectory, const std::optional<QString>& fileName,
-                                       ImageFormat format, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
-                                       const CaptureContext& context, std::function<void(CaptureResult)> done)
+void ScreenCaptureManager::captureArea(const QRectF& rect, const CaptureRequest& request, std::function<void(CaptureResult)> done)
 {
     ensureCaptureAvailability([=, this](std::optional<CaptureError> error) {
+        const CaptureSwitches& switches = request.switches;
         if (error) {
             done(CaptureResult::failure(*error));
             return;
@@ -757,8 +449,8 @@ void ScreenCaptureManager::captureArea(const QRectF& rect, const QString& saveDi
             m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, u"Area capture failed: "_s + failure.reason());
             finish(CaptureResult::failure(failure));
         };
-        auto save = [this, saveDirectory, fileName, format, context, finish](const QImage& image, double scaleFactor) {
-            saveImage(image, saveDirectory, fileName, format, scaleFactor, true, context,
+        auto save = [this, request, finish](const QImage& image, double scaleFactor) {
+            saveImage(image, request.saveDirectory, request.fileName, request.format, scaleFactor, true, request.context,
                       [finish](std::expected<QString, CaptureError> saved) {
                           finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));
                       });
@@ -770,7 +462,7 @@ void ScreenCaptureManager::captureArea(const QRectF& rect, const QString& saveDi
             m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area capture spans multiple displays, using composite path"_s,
                          {{u"displayCount"_s, int(ids.size())},
                           {u"rect"_s, u"%1,%2 %3x%4"_s.arg(qint64(r.x())).arg(qint64(r.y())).arg(qint64(r.width())).arg(qint64(r.height()))}});
-            captureAreaComposite(rect, ids, switches, prefetchedContentTask,
+            captureAreaComposite(rect, ids, switches, request.prefetchedContentTask,
                                  [fail, save](std::expected<FrozenAreaCropResult, CaptureError> crop) {
                                      if (!crop)
                                          fail(crop.error());
@@ -779,7 +471,7 @@ void ScreenCaptureManager::captureArea(const QRectF& rect, const QString& saveDi
                                  });
             return;
         }
-        makePreparedAreaCaptureContext(rect, switches, prefetchedContentTask, 1.0,
+        makePreparedAreaCaptureContext(rect, switches, request.prefetchedContentTask, 1.0,
                                        [this, fail, save, finish](std::expected<PreparedAreaCaptureContext, CaptureError> prepared) {
                                            if (!prepared) {
                                                fail(prepared.error());
@@ -800,11 +492,10 @@ void ScreenCaptureManager::captureArea(const QRectF& rect, const QString& saveDi
 
 // --- Whole displays
 
-void ScreenCaptureManager::captureAllDisplays(const QString& saveDirectory, const std::optional<QString>& fileName, ImageFormat format,
-                                              const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
-                                              std::optional<std::set<uint32_t>> targetDisplayIDs, const CaptureContext& context,
+void ScreenCaptureManager::captureAllDisplays(const CaptureRequest& request, std::optional<std::set<uint32_t>> targetDisplayIDs,
                                               std::function<void(MultiDisplayDadevovizaResult)> done)
 {
+    const CaptureSwitches& switches = request.switches;
     uint32_t fallbackID = 0;
     if (targetDisplayIDs && !targetDisplayIDs->empty()) {
         fallbackID = *targetDisplayIDs->begin();
@@ -827,7 +518,7 @@ void ScreenCaptureManager::captureAllDisplays(const QString& saveDirectory, cons
         setCapturing(true);
         ImmediateWindowPainter painter = grabImmediateWindows();
         const bool desktop = includesDesktopWindows(switches.excludeDesktopIcons, switches.excludeDesktopWidgets);
-        loadShareableContent(prefetchedContentTask, desktop, [=, this](const ShareableContentResult& content) {
+        loadShareableContent(request.prefetchedContentTask, desktop, [=, this](const ShareableContentResult& content) {
             if (!content) {
                 m_logger.logError(DiagnosticLogCategory::capture, content.error(), u"Multi-display fullscreen capture failed"_s);
                 setCapturing(false);
@@ -861,7 +552,7 @@ void ScreenCaptureManager::captureAllDisplays(const QString& saveDirectory, cons
                 }
                 auto saving = std::make_shared<QElapsedTimer>();
                 saving->start();
-                saveDisplayPayloads(std::move(payloads), saveDirectory, fileName, format, context,
+                saveDisplayPayloads(std::move(payloads), request,
                                     [=, this](QStringList savedURLs, QHash<uint32_t, CaptureError> saveFailures) {
                                         const qint64 saveMs = saving->elapsed();
                                         for (auto it = saveFailures.cbegin(); it != saveFailures.cend(); ++it)
@@ -919,8 +610,7 @@ void ScreenCaptureManager::captureDisplayPayloads(std::vector<DisplayCapturePlan
     }
 }
 
-void ScreenCaptureManager::saveDisplayPayloads(std::vector<DisplayCapturePayload> payloads, const QString& directory,
-                                               const std::optional<QString>& baseFileName, ImageFormat format, const CaptureContext& context,
+void ScreenCaptureManager::saveDisplayPayloads(std::vector<DisplayCapturePayload> payloads, const CaptureRequest& request,
                                                std::function<void(QStringList, QHash<uint32_t, CaptureError>)> done)
 {
     if (payloads.empty()) {
@@ -928,7 +618,7 @@ void ScreenCaptureManager::saveDisplayPayloads(std::vector<DisplayCapturePayload
         return;
     }
     // Every display shares one base name, resolved once.
-    const QString baseName = m_saver->resolveBaseName(baseFileName, m_clock.now(), context);
+    const QString baseName = m_saver->resolveBaseName(request.fileName, m_clock.now(), request.context);
     const bool several = payloads.size() != 1;
 
     struct Gather {
@@ -939,7 +629,8 @@ void ScreenCaptureManager::saveDisplayPayloads(std::vector<DisplayCapturePayload
     auto gather = std::make_shared<Gather>();
     gather->pending = payloads.size();
     for (const DisplayCapturePayload& payload : payloads) {
-        saveImage(payload.image, directory, displayFileName(baseName, payload.order, several), format, payload.scaleFactor, false, context,
+        saveImage(payload.image, request.saveDirectory, displayFileName(baseName, payload.order, several), request.format,
+                  payload.scaleFactor, false, request.context,
                   [gather, done, order = payload.order, id = payload.displayID](std::expected<QString, CaptureError> result) {
                       if (result)
                           gather->saved.emplace_back(order, *result);
@@ -955,4 +646,77 @@ void ScreenCaptureManager::saveDisplayPayloads(std::vector<DisplayCapturePayload
                       done(std::move(urls), std::move(gather->failures));
                   });
     }
+}
+
+// --- Window capture
+
+WindowSelectionQueryService& ScreenCaptureManager::windowQueries()
+{
+    if (!m_windowQueries)
+        m_windowQueries = new WindowSelectionQueryService(*this, this);
+    return *m_windowQueries;
+}
+
+void ScreenCaptureManager::captureWindow(const WindowCaptureTarget& target, const CaptureRequest& request,
+                                         std::optional<ImmediateMenuBarPopoverCapture> immediateMenuBarPopoverCapture,
+                                         std::function<void(CaptureResult)> done)
+{
+    ensureCaptureAvailability([=, this](std::optional<CaptureError> error) {
+        if (error) {
+            done(CaptureResult::failure(*error));
+            return;
+        }
+        setCapturing(true);
+        const DiagnosticContext windowContext{{u"windowID"_s, QString::number(target.windowID)}};
+        m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Window capture started"_s, windowContext);
+
+        auto finish = [this, done](CaptureResult result) {
+            setCapturing(false);
+            done(std::move(result));
+        };
+        auto save = [this, request, finish](const QImage& image, double scaleFactor) {
+            saveImage(image, request.saveDirectory, request.fileName, request.format, scaleFactor, true, request.context,
+                      [finish](std::expected<QString, CaptureError> saved) {
+                          finish(saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error()));
+                      });
+        };
+        auto areaFallback = [this, target, request, finish] { captureArea(target.frame, request, finish); };
+
+        using WindowImage = WindowImageCapture::WindowImage;
+        windowQueries().resolveWindow(target.windowID, request.prefetchedContentTask, [=, this](std::optional<WindowInfo> window) {
+            switch (WindowCaptureImagePaths::resolve(target.kind, window.has_value(), immediateMenuBarPopoverCapture.has_value())) {
+            case WindowCaptureImagePath::shareableWindow:
+                m_windowImages->captureWindow(*window, currentScreens(), target, request.switches.showCursor,
+                                              [=, this](std::expected<WindowImage, CaptureError> image) {
+                                                  if (image) {
+                                                      save(image->image, image->scaleFactor);
+                                                      return;
+                                                  }
+                                                  m_logger.logError(DiagnosticLogCategory::capture, image.error(),
+                                                                    u"Exact window capture failed; falling back to rect capture"_s);
+                                                  areaFallback();
+                                              });
+                return;
+            case WindowCaptureImagePath::retainedMenuBarPopover:
+                save(immediateMenuBarPopoverCapture->image, std::max(immediateMenuBarPopoverCapture->scaleFactor, 1.0));
+                return;
+            case WindowCaptureImagePath::liveMenuBarPopover:
+                m_windowImages->captureMenuBarPopover(target, [=, this](std::optional<WindowImage> image) {
+                    if (image) {
+                        save(image->image, image->scaleFactor);
+                        return;
+                    }
+                    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                 u"Menu bar popover Core Graphics capture failed; falling back to area capture"_s, windowContext);
+                    areaFallback();
+                });
+                return;
+            case WindowCaptureImagePath::areaFallback:
+                m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                             u"Window missing from shareable content; falling back to area capture"_s, windowContext);
+                areaFallback();
+                return;
+            }
+        });
+    });
 }

@@ -2,19 +2,20 @@
 
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureError.h"
+#include "Services/Capture/CaptureRequest.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/InstallHealth.h"
 #include "Services/Capture/PreparedAreaCaptureContext.h"
+#include "Services/Capture/ScreenCapturePermissionGate.h"
 #include "Services/Capture/ScreenRecordingPermissionStatus.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Capture/SharedTask.h"
 
 #include "Platform/CapturePlatform.h"
 
-#include <QLatin1StringView>
 #include <QObject>
 #include <QString>
 
@@ -30,21 +31,14 @@ class Clock;
 class DiagnosticLogger;
 class ImageSaver;
 class QImage;
+class ShareableContentCache;
 class UserDefaults;
+class WindowImageCapture;
 struct DisplayCapturePayload;
 struct DisplayCapturePlan;
 struct DisplayPayloadResult;
 struct ImmediateQuickLookCapture;
 class WindowSelectionQueryService;
-struct WindowInfo;
-
-// The argument a fresh copy of the program answers with its exit status: 0 when it may capture
-// the screen, 1 when not.
-inline constexpr QLatin1StringView kCheckScreenCaptureGrantedArgument{"--check-screen-capture-granted"};
-
-// The answering side of the permission probe: the exit status when `arguments` hold the flag
-// anywhere, else none.
-std::optional<int> screenCaptureGrantedCheckExitCode(const QStringList& arguments, ScreenCapturePermission& permission);
 
 // What the capture manager is built on. Empty members take the real ones.
 struct ScreenCaptureManagerOptions {
@@ -82,8 +76,10 @@ struct ScreenCaptureManagerOptions {
 };
 
 // The screen capture engine's one object (GUI thread): the published permission and capture
-// state, the capture-completed event, the shareable-content caches and the availability gate
-// that every capture call runs first.
+// state, the capture-completed event, and the capture calls. The permission and its availability
+// gate (run first by every capture call) live in a ScreenCapturePermissionGate, the content
+// queries in a ShareableContentCache, window pixels in a WindowImageCapture; the manager
+// republishes and delegates.
 //
 // Asynchronous operations take a continuation that runs on the GUI thread; one whose manager is
 // gone is dropped.
@@ -103,13 +99,16 @@ public:
     // The process's manager over the real platform, made on first use.
     static ScreenCaptureManager& shared();
 
-    ScreenRecordingPermissionStatus permissionStatus() const { return m_permissionStatus; }
-    bool hasPermission() const { return m_hasPermission; }
-    bool requiresRelaunchToActivate() const { return m_requiresRelaunchToActivate; }
+    ScreenRecordingPermissionStatus permissionStatus() const { return m_permission->status(); }
+    bool hasPermission() const { return m_permission->hasPermission(); }
+    bool requiresRelaunchToActivate() const { return m_permission->requiresRelaunchToActivate(); }
     bool isCapturing() const { return m_isCapturing; }
     // Set by the capture calls between their availability check and their result.
     void setCapturing(bool capturing);
-    bool hasPromptedScreenRecordingThisSession() const { return m_hasPromptedScreenRecordingThisSession; }
+    bool hasPromptedScreenRecordingThisSession() const { return m_permission->hasPromptedThisSession(); }
+
+    ScreenCapturePermissionGate& permissionGate() const { return *m_permission; }
+    ShareableContentCache& shareableContentCache() const { return *m_content; }
 
     // The capture-completed event: captureCompleted(filePath) once per saved image file.
     CaptureCompletionPublisher& captureCompletedPublisher() const { return *m_captureCompleted; }
@@ -123,7 +122,7 @@ public:
     // --- Permission
 
     // Whether the launch task that asked for a check was cancelled; read during the settle window.
-    using CancellationCheck = std::function<bool()>;
+    using CancellationCheck = ScreenCapturePermissionGate::CancellationCheck;
     // Evaluates and publishes the permission. With `settleAtStartup`, a permission not yet seen is
     // waited for during a short settle window.
     void checkPermission(bool settleAtStartup, std::function<void()> done = {}, CancellationCheck isCancelled = {});
@@ -133,7 +132,7 @@ public:
     void updatePermissionStatus(bool systemGranted);
     // Whether a freshly started copy of the program may capture; concurrent callers share one probe.
     void probeScreenCapturePermission(std::function<void(bool)> done);
-    bool isProbeRunning() const { return bool(m_activeProbeTask); }
+    bool isProbeRunning() const { return m_permission->isProbeRunning(); }
     // Shows the user where the permission is given (see Options).
     void openScreenRecordingPreferences();
 
@@ -161,10 +160,8 @@ public:
     // --- Area capture (rectangles in bottom-left global points)
 
     // Captures the area at the full pixel density of its display (an area across displays through
-    // the composite) and saves it with the capture-completed event.
-    void captureArea(const QRectF& rect, const QString& saveDirectory, const std::optional<QString>& fileName,
-                     ImageFormat format, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
-                     const CaptureContext& context, std::function<void(CaptureResult)> done);
+    // the composite) and saves it as `request` says with the capture-completed event.
+    void captureArea(const QRectF& rect, const CaptureRequest& request, std::function<void(CaptureResult)> done);
     // The area as an image, without the pointer and without saving; none when it cannot be cut.
     void captureAreaAsImage(const QRectF& rect, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
                             std::function<void(std::expected<std::optional<QImage>, CaptureError>)> done);
@@ -182,19 +179,16 @@ public:
     // The window alone at its display's pixel density, trimmed of its transparent margin, and
     // saved with the capture-completed event. A popover missing from the shareable content is
     // saved from `immediateMenuBarPopoverCapture`, else grabbed on its own; whatever cannot be
-    // captured alone falls back to an area capture of the target's frame (with `switches`).
-    void captureWindow(const WindowCaptureTarget& target, const QString& saveDirectory, const std::optional<QString>& fileName,
-                       ImageFormat format, const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
-                       std::optional<ImmediateMenuBarPopoverCapture> immediateMenuBarPopoverCapture, const CaptureContext& context,
+    // captured alone falls back to an area capture of the target's frame (with the same request).
+    void captureWindow(const WindowCaptureTarget& target, const CaptureRequest& request,
+                       std::optional<ImmediateMenuBarPopoverCapture> immediateMenuBarPopoverCapture,
                        std::function<void(CaptureResult)> done);
 
     // --- Whole displays
 
     // The targeted displays (every display without a target set), captured concurrently and saved
     // as one file each without the capture-completed event.
-    void captureAllDisplays(const QString& saveDirectory, const std::optional<QString>& fileName, ImageFormat format,
-                            const CaptureSwitches& switches, ShareableContentTask prefetchedContentTask,
-                            std::optional<std::set<uint32_t>> targetDisplayIDs, const CaptureContext& context,
+    void captureAllDisplays(const CaptureRequest& request, std::optional<std::set<uint32_t>> targetDisplayIDs,
                             std::function<void(MultiDisplayDadevovizaResult)> done);
 
     // --- Shareable content
@@ -238,27 +232,14 @@ signals:
     void isCapturingChanged(bool isCapturing);
 
 private:
-    enum class CheckOutcome { notGranted, granted, grantedPendingRelaunch };
-
-    void setPermissionStatus(const ScreenRecordingPermissionStatus& status);
-    void setHasPermission(bool value);
-    void setRequiresRelaunchToActivate(bool value);
-    InstallHealth refreshInstallHealth();
-    bool preflight();
-    void finishCheck(CheckOutcome outcome, const std::function<void()>& done);
-    void settle(int sleep, std::function<void()> done, CancellationCheck isCancelled);
-    void performSubprocessProbe(std::function<void(bool)> done);
-    ShareableContentTask makeShareableContentPrefetchTask(bool includeDesktopWindows);
-    void logShareableContentLoad(ShareableContentCacheMode mode, QStringView source, const QDateTime& startedAt);
-    std::optional<ShareableContentCacheEntry>& cacheSlot(ShareableContentCacheMode mode);
-    void observeScreens();
+    // Keeps the content caches in step with a newly published permission.
+    void permissionStatusUpdated();
     void makePreparedAreaCaptureContext(const QRectF& rect, const CaptureSwitches& switches,
                                         ShareableContentTask prefetchedContentTask, double minimumOutputScaleFactor,
                                         std::function<void(std::expected<PreparedAreaCaptureContext, CaptureError>)> done);
     void captureDisplayPayloads(std::vector<DisplayCapturePlan> plans, ImmediateWindowPainter quickLookCaptures,
                                 std::function<void(std::vector<DisplayPayloadResult>)> done);
-    void saveDisplayPayloads(std::vector<DisplayCapturePayload> payloads, const QString& directory,
-                             const std::optional<QString>& baseFileName, ImageFormat format, const CaptureContext& context,
+    void saveDisplayPayloads(std::vector<DisplayCapturePayload> payloads, const CaptureRequest& request,
                              std::function<void(QStringList savedURLs, QHash<uint32_t, CaptureError> failures)> done);
     // The screens as the desktop lists them; empty when they cannot be read.
     ScreenTopology currentScreens() const;
@@ -267,20 +248,6 @@ private:
                                                                    ImmediateWindowPainter painter) const;
     template <class T>
     std::shared_ptr<SharedTask<T>> inBackground(std::function<T()> work);
-
-    struct WindowImage {
-        QImage image;
-        double scaleFactor = 1.0;  // at least 1
-    };
-    void captureWindowImage(const WindowInfo& window, const WindowCaptureTarget& fallbackTarget, bool showCursor,
-                            std::function<void(std::expected<WindowImage, CaptureError>)> done);
-    void captureMenuBarPopoverImage(const WindowCaptureTarget& target, std::function<void(std::optional<WindowImage>)> done);
-    // The display's scale, else the main display's (2 without displays), at least 1.
-    double resolvedWindowScaleFactor(const ScreenTopology& screens, const QRectF& windowFrame, uint32_t fallbackDisplayID) const;
-    // The display holding the frame's midpoint, else the fallback display, else the one it
-    // overlaps most (ties keep the earlier); none only without displays.
-    static const DisplayInfo* screenContainingWindow(const ScreenTopology& screens, const QRectF& windowFrame, uint32_t fallbackDisplayID);
-    void runWindowWork(std::function<void()> work);
     WindowSelectionQueryService& windowQueries();
 
     ScreenCaptureServices m_services;
@@ -289,16 +256,11 @@ private:
     Clock& m_clock;
     Options m_options;
 
-    ScreenRecordingPermissionStatus m_permissionStatus;
-    bool m_hasPermission = false;
-    bool m_requiresRelaunchToActivate = false;
     bool m_isCapturing = false;
     std::unique_ptr<CaptureCompletionPublisher> m_captureCompleted;
     std::unique_ptr<ImageSaver> m_saver;
-    std::optional<ShareableContentCacheEntry> m_standardShareableContentCache;
-    std::optional<ShareableContentCacheEntry> m_desktopInclusiveShareableContentCache;
-    std::shared_ptr<SharedTask<bool>> m_activeProbeTask;
-    bool m_hasPromptedScreenRecordingThisSession = false;
-    InstallHealth m_installHealth;
+    std::unique_ptr<ShareableContentCache> m_content;
+    std::unique_ptr<ScreenCapturePermissionGate> m_permission;
+    std::unique_ptr<WindowImageCapture> m_windowImages;
     WindowSelectionQueryService* m_windowQueries = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 
 #include <QString>
 #include <QStringView>

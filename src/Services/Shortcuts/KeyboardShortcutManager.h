@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Services/Shortcuts/GlobalShortcutKind.h"
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 
 #include <QObject>
 #include <QStringList>

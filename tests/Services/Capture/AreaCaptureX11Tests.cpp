@@ -90,8 +90,9 @@ TEST(AreaCaptureX11, AWindowsFrameIsSavedWithExactlyItsPixels)
 
         for (const auto& [frame, in] : {std::pair{outer, inner}, std::pair{spanning, inSpanning}}) {
             std::optional<CaptureResult> result;
-            live.manager->captureArea(topology.bottomLeftFromRootPixels(QRectF(frame)), dir.path(), u"window"_s, ImageFormat::png(), {},
-                                      nullptr, {}, [&](CaptureResult r) { result = std::move(r); });
+            live.manager->captureArea(topology.bottomLeftFromRootPixels(QRectF(frame)),
+                                      {.saveDirectory = dir.path(), .fileName = u"window"_s, .format = ImageFormat::png()},
+                                      [&](CaptureResult r) { result = std::move(r); });
             ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
             ASSERT_TRUE(result->isSuccess()) << result->error()->description();
             const QImage image = loaded(*result->filePath());
@@ -120,7 +121,7 @@ TEST(AreaCaptureX11, AFullScreenCaptureSavesOneFilePerDisplay)
     LiveManager live(server.displayName(), 1.0);
     QSignalSpy completed(&live.manager->captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted);
     std::optional<MultiDisplayDadevovizaResult> result;
-    live.manager->captureAllDisplays(dir.path(), u"full"_s, ImageFormat::png(), {}, nullptr, std::nullopt, {},
+    live.manager->captureAllDisplays({.saveDirectory = dir.path(), .fileName = u"full"_s, .format = ImageFormat::png()}, std::nullopt,
                                      [&](MultiDisplayDadevovizaResult r) { result = std::move(r); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
     EXPECT_TRUE(result->failures.isEmpty()) << result->failures.begin()->description();

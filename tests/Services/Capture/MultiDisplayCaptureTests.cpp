@@ -28,7 +28,7 @@ MultiDisplayDadevovizaResult captureAll(ScreenCaptureManager& m, const QString& 
                                         std::optional<std::set<uint32_t>> targets)
 {
     std::optional<MultiDisplayDadevovizaResult> result;
-    m.captureAllDisplays(folder, std::move(fileName), ImageFormat::png(), {}, nullptr, std::move(targets), {},
+    m.captureAllDisplays({.saveDirectory = folder, .fileName = std::move(fileName), .format = ImageFormat::png()}, std::move(targets),
                          [&](MultiDisplayDadevovizaResult r) { result = std::move(r); });
     return awaitValue(result);
 }

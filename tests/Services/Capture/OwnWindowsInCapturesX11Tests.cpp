@@ -179,7 +179,7 @@ TEST(OwnWindowsInCapturesX11, OurWindowsShownAfterTheContentWasReadAreLeftOutOfE
     };
     const auto allDisplays = [&](std::optional<std::set<uint32_t>> targets) {
         std::optional<MultiDisplayDadevovizaResult> result;
-        m.captureAllDisplays(dir.path(), std::nullopt, ImageFormat::png(), switches, nullptr, targets, {},
+        m.captureAllDisplays({.saveDirectory = dir.path(), .format = ImageFormat::png(), .switches = switches}, targets,
                              [&](MultiDisplayDadevovizaResult r) { result = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
         EXPECT_TRUE(result && result->failures.isEmpty());
@@ -187,8 +187,9 @@ TEST(OwnWindowsInCapturesX11, OurWindowsShownAfterTheContentWasReadAreLeftOutOfE
     };
     const auto area = [&](const QRect& rootPixels) {
         std::optional<CaptureResult> result;
-        m.captureArea(topology.bottomLeftFromRootPixels(QRectF(rootPixels)), dir.path(), std::nullopt, ImageFormat::png(), switches,
-                      nullptr, {}, [&](CaptureResult r) { result = std::move(r); });
+        m.captureArea(topology.bottomLeftFromRootPixels(QRectF(rootPixels)),
+                      {.saveDirectory = dir.path(), .format = ImageFormat::png(), .switches = switches},
+                      [&](CaptureResult r) { result = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
         EXPECT_TRUE(result && result->isSuccess());
         return result && result->filePath() ? std::vector<Placed>{{loaded(*result->filePath()), rootPixels.topLeft()}}
@@ -287,8 +288,9 @@ TEST(OwnWindowsInCapturesX11, AnotherProgramsWindowAloneLeavesOurWindowOverItOut
         SCOPED_TRACE(compositor ? "alone" : "by its area");
         ASSERT_TRUE(compositor ? server.startCompositor() : server.stopCompositor());
         std::optional<CaptureResult> result;
-        live.manager->captureWindow(target, dir.path(), std::nullopt, ImageFormat::png(), {.excludeOwnApplication = true}, nullptr,
-                                    std::nullopt, {}, [&](CaptureResult r) { result = std::move(r); });
+        live.manager->captureWindow(target,
+                                    {.saveDirectory = dir.path(), .format = ImageFormat::png(), .switches = {.excludeOwnApplication = true}},
+                                    std::nullopt, [&](CaptureResult r) { result = std::move(r); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
         ASSERT_TRUE(result->isSuccess()) << result->error()->description().toStdString();
         const QImage image = loaded(*result->filePath());

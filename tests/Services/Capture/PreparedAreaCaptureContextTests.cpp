@@ -30,7 +30,8 @@ std::expected<PreparedAreaCaptureContext, CaptureError> prepare(const ScreenTopo
 CaptureResult captureArea(ScreenCaptureManager& m, const QString& folder, const QRectF& rect, CaptureSwitches switches = {})
 {
     std::optional<CaptureResult> result;
-    m.captureArea(rect, folder, u"area"_s, ImageFormat::png(), switches, nullptr, {}, [&](CaptureResult r) { result = std::move(r); });
+    m.captureArea(rect, {.saveDirectory = folder, .fileName = u"area"_s, .format = ImageFormat::png(), .switches = switches},
+                  [&](CaptureResult r) { result = std::move(r); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
     return result.value_or(CaptureResult::failure(CaptureError::cancelled()));
 }

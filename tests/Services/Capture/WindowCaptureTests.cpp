@@ -44,7 +44,7 @@ struct WindowCapture : CaptureManagerFixture {
     CaptureResult capture(const WindowCaptureTarget& target, std::optional<ImmediateMenuBarPopoverCapture> retained = {})
     {
         std::optional<CaptureResult> result;
-        manager->captureWindow(target, folder(), u"shot"_s, ImageFormat::png(), {}, nullptr, std::move(retained), {},
+        manager->captureWindow(target, {.saveDirectory = folder(), .fileName = u"shot"_s, .format = ImageFormat::png()}, std::move(retained),
                                [&](CaptureResult r) { result = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
         return result.value_or(CaptureResult::failure(CaptureError::cancelled()));

@@ -63,7 +63,7 @@ TEST(WindowCaptureX11, OneWindowAloneWithACompositorAndByItsAreaWithout)
     QTemporaryDir dir;
     const auto capture = [&](const QString& name) {
         std::optional<CaptureResult> result;
-        manager.captureWindow(target, dir.path(), name, ImageFormat::png(), {}, nullptr, std::nullopt, {},
+        manager.captureWindow(target, {.saveDirectory = dir.path(), .fileName = name, .format = ImageFormat::png()}, std::nullopt,
                               [&](CaptureResult r) { result = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
         EXPECT_TRUE(result && result->isSuccess()) << (result && result->error() ? result->error()->description().toStdString() : "");

@@ -1,5 +1,5 @@
 #include "Services/Shortcuts/GlobalShortcutKind.h"
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/KeyboardLayout.h"

@@ -1,16 +1,31 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// As long as the screen grabber gives windows it hides to repaint.
+constexpr std::chrono::milliseconds kOverlayHiddenSettle{50};
+
+}  // namespace
+
 AreaSelectionController::AreaSelectionController(Dependencies dependencies, QObject* parent)
-    : QObject(parent), d(std::move(dependencies))
+    : QObject(parent),
+      d(std::move(dependencies)),
+      m_windowPool(d.makeWindow),
+      m_manualSelection(d.installLocalKeyMonitor, d.installGlobalKeyMonitor)
 {
 }
 
@@ -19,6 +34,31 @@ AreaSelectionController::~AreaSelectionController()
     // Windows report to nobody once the controller is gone.
     for (auto& [id, window] : m_windowPool)
         window->setSelectionDelegate(nullptr);
+}
+
+AreaSelectionController::Dependencies AreaSelectionController::defaultDependencies()
+{
+    return areaSelectionPlatformDependencies();
+}
+
+AreaSelectionController& AreaSelectionController::shared()
+{
+    static auto* controller = [] {
+        auto* made = new AreaSelectionController(defaultDependencies());
+        // Screens that come and go get their pooled window, or lose it, between sessions.
+        const auto refreshPool = [made] {
+            QTimer::singleShot(0, made, [made] {
+                if (made->isPoolReady() && !made->isPresenting())
+                    made->prepareWindowPool();
+            });
+        };
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QObject::connect(app, &QGuiApplication::screenAdded, made, refreshPool);
+            QObject::connect(app, &QGuiApplication::screenRemoved, made, refreshPool);
+        }
+        return made;
+    }();
+    return *controller;
 }
 
 DiagnosticLogger& AreaSelectionController::logger() const
@@ -38,78 +78,35 @@ std::vector<AreaSelectionScreen> AreaSelectionController::currentScreens() const
 
 AreaSelectionPooledWindow* AreaSelectionController::pooledWindow(uint32_t displayID) const
 {
-    const auto it = m_windowPool.find(displayID);
-    return it == m_windowPool.end() ? nullptr : it->second.get();
+    return m_windowPool.window(displayID);
 }
 
 std::vector<uint32_t> AreaSelectionController::pooledDisplayIDs() const
 {
-    std::vector<uint32_t> ids;
-    for (const auto& [id, window] : m_windowPool)
-        ids.push_back(id);
-    return ids;
-}
-
-bool AreaSelectionController::isInPool(const AreaSelectionPooledWindow* window) const
-{
-    if (!window)
-        return false;
-    for (const auto& [id, pooled] : m_windowPool)
-        if (pooled.get() == window)
-            return true;
-    return false;
+    return m_windowPool.displayIDs();
 }
 
 std::optional<uint32_t> AreaSelectionController::displayIDOf(const AreaSelectionPooledWindow* window) const
 {
-    if (!window)
-        return std::nullopt;
-    for (const auto& [id, pooled] : m_windowPool)
-        if (pooled.get() == window)
-            return id;
-    return window->displayID();
+    return m_windowPool.displayIDOf(window);
 }
 
 // --- Window pool ------------------------------------------------------------------------------
 
 void AreaSelectionController::prepareWindowPool()
 {
-    const auto screens = currentScreens();
-    std::set<uint32_t> present;
-    for (const auto& screen : screens) {
-        if (!screen.displayID)
-            continue;
-        present.insert(*screen.displayID);
-        if (!m_windowPool.contains(*screen.displayID) && d.makeWindow)
-            if (auto window = d.makeWindow(screen, true))
-                m_windowPool.emplace(*screen.displayID, std::move(window));
-    }
     // Windows of screens that are gone go with them, unless a session shows them.
-    if (!m_isPresenting) {
-        for (auto it = m_windowPool.begin(); it != m_windowPool.end();) {
-            if (present.contains(it->first)) {
-                ++it;
-                continue;
-            }
-            if (m_activeWindow == it->second.get())
-                m_activeWindow = nullptr;
-            it = m_windowPool.erase(it);
-        }
-    }
-    m_isPoolReady = true;
+    m_windowPool.prepare(currentScreens(), m_isPresenting, [this](const AreaSelectionPooledWindow& window) {
+        if (m_activeWindow == &window)
+            m_activeWindow = nullptr;
+    });
 }
 
 // --- Geometry ---------------------------------------------------------------------------------
 
 AreaSelectionPooledWindow* AreaSelectionController::window(const QPointF& containing) const
 {
-    for (const auto& screen : currentScreens()) {
-        if (!screen.displayID || !rectContainsPoint(screen.frame, containing))
-            continue;
-        if (auto* pooled = pooledWindow(*screen.displayID))
-            return pooled;
-    }
-    return nullptr;
+    return m_windowPool.window(currentScreens(), containing);
 }
 
 std::set<uint32_t> AreaSelectionController::displayIDsIntersecting(const QRectF& rect) const
@@ -195,7 +192,7 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
         d.suspendQuickAccess();
 
     removeEscapeMonitors();
-    stopPointerTracking();
+    m_manualSelection.stopPointerTracking();
     clearManualSelectionTracking(false);
     m_windowSelectionTask.reset();
 
@@ -254,7 +251,7 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
         if (const auto active = activeScreenDisplayID())
             startMagnifierBackdropCapture(*active);
 
-    if (!m_isPoolReady)
+    if (!m_windowPool.isReady())
         prepareWindowPool();
     startLivePassthroughInputIfNeeded();
     activatePooledWindows();
@@ -329,18 +326,9 @@ void AreaSelectionController::activatePooledWindows()
             continue;
         }
         const uint32_t displayID = *screen.displayID;
-        bool isPooled = true;
-        AreaSelectionPooledWindow* window = pooledWindow(displayID);
-        if (!window) {
-            if (!d.makeWindow)
-                continue;
-            auto made = d.makeWindow(screen, false);
-            if (!made)
-                continue;
-            window = made.get();
-            m_windowPool.emplace(displayID, std::move(made));
-            isPooled = false;
-        }
+        const auto [window, isPooled] = m_windowPool.windowForSession(screen);
+        if (!window)
+            continue;
         configureSessionWindow(*window, screen, displayID);
         logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Area selection window activated"_s,
                      {{u"displayID"_s, displayID},
@@ -470,14 +458,14 @@ void AreaSelectionController::resetCallbacks()
     m_sessionDesktopObserver.reset();
     if (m_transitionRecaptureTimer)
         m_transitionRecaptureTimer->stop();
-    stopPointerTracking();
+    m_manualSelection.stopPointerTracking();
     stopLivePassthroughInput();
     m_completion = {};
     m_completionWithMode = {};
     m_completionWithResult = {};
     m_selectionBackdrops.clear();
     m_liveFallbackDisplayIDs.clear();
-    m_manualSelectionDisplayActivationSettled = false;
+    m_manualSelection.setDisplayActivationSettled(false);
     m_requestedDisplayActivationIDs.clear();
     m_deferredBackdropDisplayIDs.clear();
     m_applicationConfiguration.reset();
@@ -533,30 +521,16 @@ bool AreaSelectionController::livePassthroughShowsDim() const
 
 void AreaSelectionController::startPointerTrackingIfNeeded()
 {
-    if (m_pointerTrackingTimer)
-        return;
-    m_pointerTrackingTimer = new QTimer(this);
-    m_pointerTrackingTimer->setInterval(1000 / 60);
     QPointer<AreaSelectionController> self(this);
-    connect(m_pointerTrackingTimer, &QTimer::timeout, this, [self] {
+    m_manualSelection.startPointerTracking([self] {
         if (self)
             self->handlePointerTrackingTick();
     });
-    m_pointerTrackingTimer->start();
-}
-
-void AreaSelectionController::stopPointerTracking()
-{
-    if (!m_pointerTrackingTimer)
-        return;
-    m_pointerTrackingTimer->stop();
-    m_pointerTrackingTimer->deleteLater();
-    m_pointerTrackingTimer = nullptr;
 }
 
 void AreaSelectionController::handlePointerTrackingTick()
 {
-    if (!m_isPresenting || m_manualSelectionStartPoint || !d.pointerLocation)
+    if (!m_isPresenting || m_manualSelection.isDragging() || !d.pointerLocation)
         return;
     auto* window = this->window(d.pointerLocation());
     if (!window)
@@ -580,4 +554,486 @@ void AreaSelectionController::promotePointerDisplayToKeyOwner(AreaSelectionPoole
     window.refreshCursor();
     logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Pointer tracking promoted key overlay"_s,
                  {{u"displayID"_s, displayID}});
+}
+
+// --- Interaction modes ------------------------------------------------------------------------
+
+void AreaSelectionController::toggleInteractionMode()
+{
+    if (m_manualSelection.isDragging())
+        return;
+    for (const auto& [id, window] : m_windowPool)
+        if (window->isManualSelectionInProgress())
+            return;
+    const auto next = m_interactionMode == AreaSelectionInteractionMode::manualRegion
+                          ? AreaSelectionInteractionMode::applicationWindow
+                          : AreaSelectionInteractionMode::manualRegion;
+    logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area selection interaction mode toggled"_s,
+                 {{u"mode"_s, next == AreaSelectionInteractionMode::applicationWindow ? u"application"_s : u"manual"_s}});
+    m_interactionMode = next;
+    refreshPooledWindowsForInteractionModeChange();
+}
+
+void AreaSelectionController::refreshPooledWindowsForInteractionModeChange()
+{
+    for (auto& [id, window] : m_windowPool) {
+        window->setInteractionMode(m_interactionMode, false);
+        window->setSelectionEnabled(selectionEnabled(id));
+        window->resetSelection();
+    }
+    updateLivePassthroughDimVisibility();
+}
+
+void AreaSelectionController::updateLivePassthroughDimVisibility()
+{
+    if (!m_isLivePassthroughInputActive)
+        return;
+    for (auto& [id, window] : m_windowPool)
+        window->setLivePassthroughDimHidden(!livePassthroughShowsDim());
+}
+
+void AreaSelectionController::startWindowSelectionPreparationIfNeeded()
+{
+    if (!m_applicationConfiguration || !d.prepareWindowSnapshot)
+        return;
+    const auto captured = m_windowSelectionSnapshot;
+    const QUuid sessionID = m_selectionSessionID;
+    m_windowSelectionTask = sessionID;
+    QPointer<AreaSelectionController> self(this);
+    d.prepareWindowSnapshot(m_applicationConfiguration->prefetchedContentTask, m_applicationConfiguration->excludeOwnApplication,
+                            [self, captured, sessionID](std::optional<WindowSelectionSnapshot> prepared) {
+                                if (!self || self->m_selectionSessionID != sessionID || self->m_windowSelectionTask != sessionID)
+                                    return;
+                                self->m_windowSelectionTask.reset();
+                                std::optional<WindowSelectionSnapshot> merged =
+                                    captured ? std::optional(captured->merging(prepared)) : std::move(prepared);
+                                self->m_windowSelectionSnapshot = merged;
+                                for (auto& [id, window] : self->m_windowPool)
+                                    window->setWindowSelectionSnapshot(merged);
+                            });
+}
+
+void AreaSelectionController::cancelWindowSelectionTask()
+{
+    m_windowSelectionTask.reset();
+}
+
+void AreaSelectionController::reconcileSelectionEnabledAcrossPooledWindows()
+{
+    for (auto& [id, window] : m_windowPool)
+        window->setSelectionEnabled(selectionEnabled(id));
+}
+
+// --- Completion -------------------------------------------------------------------------------
+
+void AreaSelectionController::completeSelection(const AreaSelectionTarget& target, AreaSelectionPooledWindow* from)
+{
+    if (d.resumeQuickAccess)
+        d.resumeQuickAccess();
+
+    const QRectF rect = target.rect();
+    std::optional<uint32_t> primary;
+    std::set<uint32_t> displays;
+    if (const auto window = target.window()) {
+        primary = window->displayID;
+        displays = {window->displayID};
+    } else {
+        displays = displayIDsIntersecting(rect);
+        primary = primaryDisplayID(rect, displayIDOf(from));
+        if (displays.empty() && primary)
+            displays = {*primary};
+    }
+
+    logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area selection completed"_s,
+                 {{u"mode"_s, toRaw(m_selectionMode)},
+                  {u"displayID"_s, primary ? QString::number(*primary) : u"unknown"_s},
+                  {u"target"_s, target.isWindow() ? u"window"_s : u"region"_s}});
+
+    finishSession(m_dismissesAfterSelection, rect, [&, mode = m_selectionMode]() -> AreaSelectionOutcome {
+        if (primary)
+            return AreaSelectionResult(target, *primary, mode, displays);
+        // A selection on no display cannot be captured: say so instead of passing it off as a
+        // cancellation.
+        logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                     u"Area selection completed without a display"_s, {{u"rect"_s, AreaSelectionGeometry::rectDescription(rect)}});
+        return std::unexpected(CaptureError::noDisplayFound());
+    });
+}
+
+// --- Backdrops during a session ---------------------------------------------------------------
+
+void AreaSelectionController::applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool animated)
+{
+    const bool dragging = m_manualSelection.isDragging();
+    const bool deferred = dragging && !m_selectionBackdrops.contains(displayID);
+    m_liveFallbackDisplayIDs.erase(displayID);
+    m_selectionBackdrops.insert_or_assign(displayID, backdrop);
+    reconcileSelectionEnabledAcrossPooledWindows();
+
+    auto* window = pooledWindow(displayID);
+    if (!window)
+        return;
+    if (deferred) {
+        m_deferredBackdropDisplayIDs.insert(displayID);
+    } else {
+        m_deferredBackdropDisplayIDs.erase(displayID);
+        window->applyBackdrop(backdrop, animated && !dragging);
+    }
+    refreshAfterSelectionEnablingChange(*window, displayID);
+}
+
+void AreaSelectionController::enableLiveFallbackSelection(uint32_t displayID)
+{
+    m_liveFallbackDisplayIDs.insert(displayID);
+    auto* window = pooledWindow(displayID);
+    if (!window)
+        return;
+    window->clearBackdrop();
+    showLiveScreenIfNeeded(*window, displayID);
+    refreshAfterSelectionEnablingChange(*window, displayID);
+}
+
+void AreaSelectionController::showLiveScreenIfNeeded(AreaSelectionPooledWindow& window, uint32_t displayID)
+{
+    if (!window.isVisible() || window.showsLiveScreen())
+        return;
+    const QUuid sessionID = m_selectionSessionID;
+    QPointer<AreaSelectionController> self(this);
+    withDisplayOverlayHiddenAsync(displayID, [self, sessionID, displayID](std::function<void()> finished) {
+        // Hidden, the overlay takes its picture of the screen beneath it.
+        if (self && self->m_isPresenting && self->m_selectionSessionID == sessionID
+            && self->m_liveFallbackDisplayIDs.contains(displayID))
+            if (auto* hidden = self->pooledWindow(displayID))
+                hidden->clearBackdrop();
+        finished();
+    });
+}
+
+void AreaSelectionController::refreshAfterSelectionEnablingChange(AreaSelectionPooledWindow& window, uint32_t displayID)
+{
+    window.setSelectionEnabled(selectionEnabled(displayID));
+    window.activatePendingSelectionIfNeeded();
+    window.refreshCursor();
+    renderManualSelectionIfNeeded();
+}
+
+void AreaSelectionController::withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform)
+{
+    auto* window = pooledWindow(displayID);
+    if (!window || !window->isVisible() || !window->isSharedInCaptures()) {
+        perform();
+        return;
+    }
+    window->orderOut();
+    perform();
+    if (auto* again = pooledWindow(displayID)) {
+        again->orderFrontRegardless();
+        again->activateKeyboardInputIfNeeded();
+        again->refreshCursor();
+    }
+}
+
+void AreaSelectionController::withDisplayOverlayHiddenAsync(uint32_t displayID,
+                                                            std::function<void(std::function<void()> finished)> perform)
+{
+    auto* window = pooledWindow(displayID);
+    if (!window || !window->isVisible() || !window->isSharedInCaptures()) {
+        perform([] {});
+        return;
+    }
+    window->orderOut();
+    QPointer<AreaSelectionController> self(this);
+    auto reshow = [self, displayID] {
+        if (!self)
+            return;
+        if (auto* again = self->pooledWindow(displayID)) {
+            again->orderFrontRegardless();
+            again->activateKeyboardInputIfNeeded();
+            again->refreshCursor();
+        }
+    };
+    // The display server takes the window down and has the windows beneath repaint before the
+    // work may read the screen.
+    QTimer::singleShot(kOverlayHiddenSettle, this, [perform = std::move(perform), reshow = std::move(reshow)] { perform(reshow); });
+}
+
+// --- Session keys ------------------------------------------------------------------------------
+
+bool AreaSelectionController::isSessionKeyEvent(const AreaSelectionKeyEvent& event) const
+{
+    if (event.type != AreaSelectionKeyEvent::Type::keyDown)
+        return false;
+    if (event.keyCode == AreaSelectionKeyEvent::escapeKeyCode || event.keyCode == AreaSelectionKeyEvent::tabKeyCode)
+        return true;
+    if (event.keyCode == AreaSelectionKeyEvent::returnKeyCode && m_allowsRepeatAreaCompletion)
+        return true;
+    return m_allowsApplicationWindowSelection && d.matchesApplicationCaptureShortcut
+           && d.matchesApplicationCaptureShortcut(event, m_selectionMode);
+}
+
+bool AreaSelectionController::handleSessionKeyEvent(const AreaSelectionKeyEvent& event)
+{
+    if (event.type != AreaSelectionKeyEvent::Type::keyDown)
+        return false;
+    switch (event.keyCode) {
+    case AreaSelectionKeyEvent::escapeKeyCode:
+        cancelSelection();
+        return true;
+    case AreaSelectionKeyEvent::returnKeyCode:
+        if (m_allowsRepeatAreaCompletion)
+            return completeWithLastAreaSelection();
+        break;
+    case AreaSelectionKeyEvent::tabKeyCode:
+        toggleInteractionMode();
+        return true;
+    default:
+        break;
+    }
+    if (m_allowsApplicationWindowSelection && d.matchesApplicationCaptureShortcut
+        && d.matchesApplicationCaptureShortcut(event, m_selectionMode)) {
+        toggleInteractionMode();
+        return true;
+    }
+    return false;
+}
+
+bool AreaSelectionController::completeWithLastAreaSelection()
+{
+    if (m_manualSelection.isDragging())
+        return false;
+    for (const auto& [id, window] : m_windowPool)
+        if (window->isManualSelectionInProgress())
+            return false;
+    const auto lastArea = d.loadLastArea ? d.loadLastArea() : std::nullopt;
+    if (!lastArea)
+        return false;
+    AreaSelectionPooledWindow* from = window(lastArea->center());
+    if (!from)
+        from = m_activeWindow;
+    if (!from)
+        return false;
+    completeSelection(AreaSelectionTarget::fromRect(*lastArea), from);
+    return true;
+}
+
+// --- What the overlay windows report ----------------------------------------------------------
+
+void AreaSelectionController::areaSelectionWindowDidSelectRect(AreaSelectionPooledWindow& window, const QRectF& screenRect)
+{
+    if (!m_isPresenting)
+        return;
+    completeSelection(AreaSelectionTarget::fromRect(screenRect), &window);
+}
+
+void AreaSelectionController::areaSelectionWindowDidSelectWindow(AreaSelectionPooledWindow& window,
+                                                                 const WindowCaptureTarget& target)
+{
+    if (!m_isPresenting)
+        return;
+    completeSelection(AreaSelectionTarget::fromWindow(target), &window);
+}
+
+void AreaSelectionController::areaSelectionWindowDidCancel(AreaSelectionPooledWindow&)
+{
+    if (!m_isPresenting)
+        return;
+    cancelSelection();
+}
+
+bool AreaSelectionController::areaSelectionWindowDidReceiveKeyEvent(AreaSelectionPooledWindow& window,
+                                                                    const AreaSelectionKeyEvent& event)
+{
+    if (displayIDOf(&window) != m_keyboardOwnerDisplayID)
+        return false;
+    if (event.type == AreaSelectionKeyEvent::Type::keyDown && event.keyCode == AreaSelectionKeyEvent::cKeyCode
+        && (event.modifiers
+            & (AreaSelectionKeyEvent::commandModifier | AreaSelectionKeyEvent::optionModifier | AreaSelectionKeyEvent::controlModifier))
+               == 0
+        && window.copyMagnifierColorIfActive(event))
+        return true;
+    return handleSessionKeyEvent(event);
+}
+
+// --- Drags held across displays, and the requests for a display's frozen image --------------
+
+std::optional<QRectF> AreaSelectionController::manualSelectionRect() const
+{
+    return m_manualSelection.rect();
+}
+
+void AreaSelectionController::areaSelectionWindowManualSelectionBeganAt(AreaSelectionPooledWindow& window,
+                                                                        const QPointF& screenPoint)
+{
+    if (m_isPresenting)
+        beginManualSelection(screenPoint, window);
+}
+
+void AreaSelectionController::areaSelectionWindowManualSelectionChangedTo(AreaSelectionPooledWindow&, const QPointF& screenPoint)
+{
+    updateManualSelection(screenPoint);
+}
+
+void AreaSelectionController::areaSelectionWindowManualSelectionEndedAt(AreaSelectionPooledWindow&, const QPointF& screenPoint)
+{
+    endManualSelection(screenPoint);
+}
+
+void AreaSelectionController::areaSelectionWindowDidRequestDisplayActivation(AreaSelectionPooledWindow& window)
+{
+    if (m_isPresenting)
+        requestDisplayActivationIfNeeded(window);
+}
+
+void AreaSelectionController::areaSelectionWindowDidRequestImmediateManualSelection(AreaSelectionPooledWindow& window)
+{
+    if (!m_isPresenting || m_interactionMode != AreaSelectionInteractionMode::manualRegion)
+        return;
+    const auto displayID = displayIDOf(&window);
+    if (!displayID || m_selectionBackdrops.contains(*displayID) || m_liveFallbackDisplayIDs.contains(*displayID))
+        return;
+    logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area selection live fallback enabled by user click"_s,
+                 {{u"displayID"_s, *displayID}});
+    enableLiveFallbackSelection(*displayID);
+}
+
+void AreaSelectionController::beginManualSelection(const QPointF& point, AreaSelectionPooledWindow& from)
+{
+    if (m_interactionMode != AreaSelectionInteractionMode::manualRegion)
+        return;
+    const auto displayID = displayIDOf(&from);
+    if (!displayID || !selectionEnabled(*displayID)) {
+        requestDisplayActivationIfNeeded(from);
+        return;
+    }
+    m_manualSelection.begin(point, &from);
+    m_activeWindow = &from;
+    requestDisplayActivationForManualSelection();
+    renderManualSelectionIfNeeded();
+}
+
+void AreaSelectionController::updateManualSelection(const QPointF& point)
+{
+    if (!m_manualSelection.isDragging())
+        return;
+    if (!m_manualSelection.applyPointerSample(point))
+        return;
+    requestDisplayActivationForManualSelection();
+    renderManualSelectionIfNeeded();
+}
+
+void AreaSelectionController::endManualSelection(const QPointF& point)
+{
+    if (!m_manualSelection.isDragging())
+        return;
+    m_manualSelection.applyPointerSample(point);
+    m_manualSelection.stopWatchingSpace();
+
+    const auto rect = manualSelectionRect();
+    if (!rect || rect->width() <= 5 || rect->height() <= 5) {
+        clearManualSelectionTracking(true);
+        return;
+    }
+    AreaSelectionPooledWindow* from =
+        m_windowPool.contains(m_manualSelection.sourceWindow()) ? m_manualSelection.sourceWindow() : nullptr;
+    if (!from && m_windowPool.contains(m_activeWindow))
+        from = m_activeWindow;
+    if (!from)
+        from = window(point);
+    if (!from)
+        from = window(rect->topLeft());
+    if (!from) {
+        clearManualSelectionTracking(true);
+        return;
+    }
+    m_manualSelection.clear();
+    completeSelection(AreaSelectionTarget::fromRect(*rect), from);
+}
+
+void AreaSelectionController::clearManualSelectionTracking(bool render)
+{
+    m_manualSelection.clear();
+    if (!render)
+        return;
+    applyDeferredBackdropsIfPossible();
+    for (auto& [id, window] : m_windowPool)
+        window->resetSelection();
+}
+
+void AreaSelectionController::renderManualSelectionIfNeeded()
+{
+    const auto rect = manualSelectionRect();
+    for (auto& [id, window] : m_windowPool)
+        window->renderManualSelection(rect, m_manualSelection.currentPoint());
+}
+
+void AreaSelectionController::applyDeferredBackdropsIfPossible()
+{
+    if (m_manualSelection.isDragging())
+        return;
+    for (const uint32_t displayID : m_deferredBackdropDisplayIDs) {
+        const auto backdrop = m_selectionBackdrops.find(displayID);
+        auto* window = pooledWindow(displayID);
+        if (backdrop == m_selectionBackdrops.end() || !window)
+            continue;
+        window->applyBackdrop(backdrop->second, false);
+        window->setSelectionEnabled(selectionEnabled(displayID));
+        window->refreshCursor();
+    }
+    m_deferredBackdropDisplayIDs.clear();
+}
+
+void AreaSelectionController::requestDisplayActivationForManualSelection()
+{
+    if (m_selectionMode != SelectionMode::dadevoviza || m_manualSelection.displayActivationSettled())
+        return;
+    const auto rect = manualSelectionRect();
+    bool settled = true;
+    for (const auto& screen : currentScreens()) {
+        if (!screen.displayID)
+            continue;
+        const uint32_t displayID = *screen.displayID;
+        const auto& current = m_manualSelection.currentPoint();
+        const bool touched = (current && rectContainsPoint(screen.frame, *current))
+                             || (rect && screen.frame.intersects(*rect));
+        if (touched && !enableLiveSelectionDuringManualDrag(displayID))
+            requestDisplayActivationIfNeeded(displayID);
+        if (!m_selectionBackdrops.contains(displayID) && !m_liveFallbackDisplayIDs.contains(displayID))
+            settled = false;
+    }
+    m_manualSelection.setDisplayActivationSettled(settled);
+}
+
+bool AreaSelectionController::enableLiveSelectionDuringManualDrag(uint32_t displayID)
+{
+    if (!m_manualSelection.isDragging() || m_selectionBackdrops.contains(displayID))
+        return false;
+    if (!m_liveFallbackDisplayIDs.insert(displayID).second)
+        return true;
+    if (auto* window = pooledWindow(displayID)) {
+        window->clearBackdrop();
+        showLiveScreenIfNeeded(*window, displayID);
+        window->setSelectionEnabled(selectionEnabled(displayID));
+        window->refreshCursor();
+    }
+    return true;
+}
+
+void AreaSelectionController::requestDisplayActivationIfNeeded(uint32_t displayID)
+{
+    if (m_selectionBackdrops.contains(displayID))
+        return;
+    if (m_requestedDisplayActivationIDs.insert(displayID).second && m_displayActivationHandler)
+        m_displayActivationHandler(displayID);
+}
+
+void AreaSelectionController::requestDisplayActivationIfNeeded(AreaSelectionPooledWindow& window)
+{
+    if (m_interactionMode != AreaSelectionInteractionMode::manualRegion || m_selectionMode != SelectionMode::dadevoviza)
+        return;
+    const auto displayID = displayIDOf(&window);
+    if (!displayID)
+        return;
+    if (enableLiveSelectionDuringManualDrag(*displayID))
+        return;
+    requestDisplayActivationIfNeeded(*displayID);
 }

@@ -4,11 +4,12 @@
 #include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
-#include "Services/Capture/AreaSelection/AreaSelectionMoveAnchors.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPooledWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
 #include "Services/Capture/AreaSelection/AreaSelectionSessionOptions.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindowPool.h"
+#include "Services/Capture/AreaSelection/CrossDisplaySelectionTracker.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
 
@@ -32,7 +33,8 @@ class QTimer;
 class UserDefaults;
 
 // The one owner of the area selection overlay: runs one selection session at a time over an
-// overlay window per display and reports exactly one outcome per session. GUI thread only.
+// overlay window per display (kept in an AreaSelectionWindowPool) and reports exactly one outcome
+// per session; a drag across displays is held by a CrossDisplaySelectionTracker. GUI thread only.
 class AreaSelectionController : public QObject {
     Q_OBJECT
 public:
@@ -118,7 +120,7 @@ public:
 
     // One hidden overlay window per screen, made ahead of the sessions.
     void prepareWindowPool();
-    bool isPoolReady() const { return m_isPoolReady; }
+    bool isPoolReady() const { return m_windowPool.isReady(); }
     AreaSelectionPooledWindow* pooledWindow(uint32_t displayID) const;
     std::vector<uint32_t> pooledDisplayIDs() const;
 
@@ -211,10 +213,6 @@ private:
     void beginManualSelection(const QPointF& point, AreaSelectionPooledWindow& from);
     void updateManualSelection(const QPointF& point);
     void endManualSelection(const QPointF& point);
-    bool applyManualSelectionPointerSample(const QPointF& sample);
-    bool handleManualSelectionSpaceEvent(const AreaSelectionKeyEvent& event);
-    void installManualSelectionMonitorIfNeeded();
-    void removeManualSelectionMonitor();
     void clearManualSelectionTracking(bool render);
     void renderManualSelectionIfNeeded();
     void applyDeferredBackdropsIfPossible();
@@ -226,7 +224,6 @@ private:
 
     // Pointer tracking (live sessions): the display under the pointer owns the keyboard.
     void startPointerTrackingIfNeeded();
-    void stopPointerTracking();
     void handlePointerTrackingTick();
     void promotePointerDisplayToKeyOwner(AreaSelectionPooledWindow& window, uint32_t displayID);
 
@@ -234,13 +231,10 @@ private:
     UserDefaults& defaults() const;
     std::vector<AreaSelectionScreen> currentScreens() const;
     std::optional<uint32_t> displayIDOf(const AreaSelectionPooledWindow* window) const;
-    bool isInPool(const AreaSelectionPooledWindow* window) const;
 
     Dependencies d;
 
-    // Pool
-    std::map<uint32_t, std::unique_ptr<AreaSelectionPooledWindow>> m_windowPool;
-    bool m_isPoolReady = false;
+    AreaSelectionWindowPool m_windowPool;
 
     // Callbacks of the current session
     Completion m_completion;
@@ -251,7 +245,6 @@ private:
     SelectionMode m_selectionMode = SelectionMode::dadevoviza;
     std::map<uint32_t, AreaSelectionBackdrop> m_selectionBackdrops;
     std::set<uint32_t> m_liveFallbackDisplayIDs;
-    bool m_manualSelectionDisplayActivationSettled = false;
     AreaSelectionInteractionMode m_interactionMode = AreaSelectionInteractionMode::manualRegion;
     bool m_allowsApplicationWindowSelection = false;
     std::optional<AreaSelectionApplicationConfiguration> m_applicationConfiguration;
@@ -273,17 +266,11 @@ private:
     std::shared_ptr<void> m_localEscapeMonitor;
     std::shared_ptr<void> m_globalEscapeMonitor;
 
-    // Drags held across displays
-    QTimer* m_pointerTrackingTimer = nullptr;
+    // Drags held across displays and the pointer between them
+    CrossDisplaySelectionTracker m_manualSelection;
     std::set<uint32_t> m_requestedDisplayActivationIDs;
+    // Images that arrived during a drag that had not touched their display; applied when it ends.
     std::set<uint32_t> m_deferredBackdropDisplayIDs;
-    std::optional<QPointF> m_manualSelectionStartPoint;
-    std::optional<QPointF> m_manualSelectionCurrentPoint;
-    AreaSelectionPooledWindow* m_manualSelectionSourceWindow = nullptr;
-    std::optional<AreaSelectionMoveAnchors> m_manualSelectionMoveAnchors;
-    // Space down and up while a drag runs.
-    std::shared_ptr<void> m_manualSelectionKeyLocalMonitor;
-    std::shared_ptr<void> m_manualSelectionKeyGlobalMonitor;
 
     // Live pass-through input
     bool m_isLivePassthroughInputActive = false;

@@ -3,7 +3,7 @@
 #include "Platform/KeyboardLayout.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 
 namespace AreaSelectionOverlayHooks {
 

@@ -2,7 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 
 namespace {
 

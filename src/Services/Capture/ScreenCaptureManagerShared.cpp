@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-// The process's capture manager is wired here, where the toasts it shows are within reach.
+// The process's capture manager, with the real services; its warnings show as toasts.
 ScreenCaptureManager& ScreenCaptureManager::shared()
 {
     static ScreenCaptureManager* manager = [] {

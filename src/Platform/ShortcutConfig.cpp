@@ -1,4 +1,4 @@
-#include "Services/Shortcuts/ShortcutConfig.h"
+#include "Platform/ShortcutConfig.h"
 
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/KeyboardLayout.h"

@@ -1,6 +1,4 @@
-// The process's controller over the real screens, overlay windows and capture services.
-
-#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 
 #include "Platform/CapturePlatform.h"
 #include "Platform/CompositorStatus.h"
@@ -20,7 +18,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -103,9 +100,11 @@ void captureDisplayImage(uint32_t displayID, AreaSelectionController::BackdropDo
 
 }  // namespace
 
-AreaSelectionController::Dependencies AreaSelectionController::defaultDependencies()
+AreaSelectionController::Dependencies areaSelectionPlatformDependencies()
 {
-    Dependencies dependencies;
+    using KeyHandler = AreaSelectionController::KeyHandler;
+    using SnapshotDone = AreaSelectionController::SnapshotDone;
+    AreaSelectionController::Dependencies dependencies;
     dependencies.screens = qtScreens;
     dependencies.pointerLocation = pointerInBottomLeftPoints;
     dependencies.makeWindow = [](const AreaSelectionScreen& screen, bool pooled) -> std::unique_ptr<AreaSelectionPooledWindow> {
@@ -150,24 +149,4 @@ AreaSelectionController::Dependencies AreaSelectionController::defaultDependenci
         return desktops ? desktops->observeDesktopChanges(std::move(changed)) : nullptr;
     };
     return dependencies;
-}
-
-AreaSelectionController& AreaSelectionController::shared()
-{
-    static auto* controller = [] {
-        auto* made = new AreaSelectionController(defaultDependencies());
-        // Screens that come and go get their pooled window, or lose it, between sessions.
-        const auto refreshPool = [made] {
-            QTimer::singleShot(0, made, [made] {
-                if (made->isPoolReady() && !made->isPresenting())
-                    made->prepareWindowPool();
-            });
-        };
-        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QObject::connect(app, &QGuiApplication::screenAdded, made, refreshPool);
-            QObject::connect(app, &QGuiApplication::screenRemoved, made, refreshPool);
-        }
-        return made;
-    }();
-    return *controller;
 }

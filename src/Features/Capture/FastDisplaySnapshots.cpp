@@ -1,6 +1,8 @@
 // Whole-display images taken at once, and crops of them off the GUI thread.
 
-#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/Capture/FastDisplaySnapshots.h"
+
+#include "Features/Capture/AreaSelectionPresenter.h"
 
 #include "Platform/ScreenGrabber.h"
 #include "Platform/ScreenTopology.h"
@@ -36,8 +38,15 @@ std::optional<FrozenDisplaySnapshot> snapshotFromGrab(const DisplayImage& grabbe
 
 }  // namespace
 
-std::vector<uint32_t> ScreenCaptureViewModel::ownOverlayWindowNumbers(const ScreenTopology& topology,
-                                                                      const std::set<uint32_t>& displayIDs) const
+FastDisplaySnapshots::FastDisplaySnapshots(QObject* owner, ScreenCaptureManager& captureManager,
+                                           std::shared_ptr<AreaSelectionPresenter> presenter,
+                                           std::function<void(std::function<void()>)> runInBackground)
+    : m_owner(owner), m_captureManager(captureManager), m_presenter(std::move(presenter)), m_runInBackground(std::move(runInBackground))
+{
+}
+
+std::vector<uint32_t> FastDisplaySnapshots::ownOverlayWindowNumbers(const ScreenTopology& topology,
+                                                                    const std::set<uint32_t>& displayIDs) const
 {
     QSet<QString> names;
     for (const uint32_t id : displayIDs)
@@ -51,15 +60,15 @@ std::vector<uint32_t> ScreenCaptureViewModel::ownOverlayWindowNumbers(const Scre
         if (aboveNormal && (!w->screen() || names.contains(w->screen()->name())))
             out.push_back(uint32_t(w->winId()));
     }
-    for (const uint32_t number : m_selectionPresenter->overlayWindowNumbers(displayIDs))
+    for (const uint32_t number : m_presenter->overlayWindowNumbers(displayIDs))
         if (std::ranges::find(out, number) == out.end())
             out.push_back(number);
     return out;
 }
 
-std::optional<std::vector<FrozenDisplaySnapshot>> ScreenCaptureViewModel::grabFastDisplaySnapshots(const std::set<uint32_t>& displayIDs)
+std::optional<std::vector<FrozenDisplaySnapshot>> FastDisplaySnapshots::grab(const std::set<uint32_t>& displayIDs) const
 {
-    const ScreenCaptureServices& services = m_captureManager->services();
+    const ScreenCaptureServices& services = m_captureManager.services();
     if (!services.topology || !services.grabber || displayIDs.empty())
         return std::nullopt;
     const auto topology = services.topology->currentTopology();
@@ -80,10 +89,10 @@ std::optional<std::vector<FrozenDisplaySnapshot>> ScreenCaptureViewModel::grabFa
     return out;
 }
 
-std::set<uint32_t> ScreenCaptureViewModel::connectedDisplayIDs() const
+std::set<uint32_t> FastDisplaySnapshots::connectedDisplayIDs() const
 {
     std::set<uint32_t> ids;
-    const ScreenCaptureServices& services = m_captureManager->services();
+    const ScreenCaptureServices& services = m_captureManager.services();
     if (!services.topology)
         return ids;
     if (const auto topology = services.topology->currentTopology())
@@ -92,24 +101,24 @@ std::set<uint32_t> ScreenCaptureViewModel::connectedDisplayIDs() const
     return ids;
 }
 
-void ScreenCaptureViewModel::runInBackground(std::function<void()> work)
+void FastDisplaySnapshots::runInBackground(std::function<void()> work) const
 {
-    if (m_dependencies.runInBackground)
-        m_dependencies.runInBackground(std::move(work));
+    if (m_runInBackground)
+        m_runInBackground(std::move(work));
     else
         QThreadPool::globalInstance()->start(std::move(work));
 }
 
-void ScreenCaptureViewModel::grabFastDisplaySnapshotOffMain(uint32_t displayID, bool excludeOwnApplication, FastSnapshotDone done)
+void FastDisplaySnapshots::grabOffMain(uint32_t displayID, bool excludeOwnApplication, OffMainDone done)
 {
-    QPointer<ScreenCaptureViewModel> self(this);
-    m_selectionPresenter->withDisplayOverlayHiddenAsync(displayID, [self, displayID, excludeOwnApplication,
-                                                                    done = std::move(done)](std::function<void()> reshow) mutable {
-        if (!self) {
+    m_presenter->withDisplayOverlayHiddenAsync(displayID, [weak = weak_from_this(), displayID, excludeOwnApplication,
+                                                           done = std::move(done)](std::function<void()> reshow) mutable {
+        const std::shared_ptr<FastDisplaySnapshots> self = weak.lock();
+        if (!self || !self->m_owner) {
             done(std::nullopt, std::move(reshow));
             return;
         }
-        const ScreenCaptureServices& services = self->m_captureManager->services();
+        const ScreenCaptureServices& services = self->m_captureManager.services();
         std::shared_ptr<ScreenGrabber> grabber = services.grabber;
         const auto topology = services.topology ? services.topology->currentTopology()
                                                 : std::expected<ScreenTopology, ScreenGrabError>{std::unexpected(ScreenGrabError{})};
@@ -121,7 +130,7 @@ void ScreenCaptureViewModel::grabFastDisplaySnapshotOffMain(uint32_t displayID, 
         GrabOptions options;
         options.hiddenWindows = self->ownOverlayWindowNumbers(*topology, {displayID});
         if (excludeOwnApplication)
-            options.hiddenProcess = self->m_captureManager->ownProcessId();
+            options.hiddenProcess = self->m_captureManager.ownProcessId();
         self->runInBackground([grabber, displayID, options, done = std::move(done), reshow = std::move(reshow)]() mutable {
             std::optional<FrozenDisplaySnapshot> snapshot;
             if (const auto images = grabber->grabDisplays({displayID}, options); images && images->size() == 1)
@@ -136,35 +145,23 @@ void ScreenCaptureViewModel::grabFastDisplaySnapshotOffMain(uint32_t displayID, 
     });
 }
 
-void ScreenCaptureViewModel::cropSelection(const AreaSelectionResult& selection, FrozenSnapshots snapshots,
-                                           std::function<void(FrozenAreaCaptureSession::CropResult)> done)
+void FastDisplaySnapshots::cropSelection(const AreaSelectionResult& selection, FrozenSnapshots snapshots,
+                                         std::function<void(FrozenAreaCaptureSession::CropResult)> done)
 {
     const AreaCropSelection crop{selection.rect(), selection.displayID, selection.displayIDs};
     const bool composite = selection.spansMultipleDisplays();
-    QPointer<ScreenCaptureViewModel> self(this);
-    auto work = [self, crop, composite, snapshots = std::move(snapshots), done = std::move(done)]() mutable {
+    auto work = [owner = m_owner, crop, composite, snapshots = std::move(snapshots), done = std::move(done)]() mutable {
         auto result = composite ? FrozenAreaCaptureSession::cropCompositeImage(snapshots, crop, 1.0)
                                 : FrozenAreaCaptureSession::cropImage(snapshots, crop, 1.0);
         snapshots.clear();
-        // Back on the GUI thread; the view model is looked at only there.
+        // Back on the GUI thread; the owner is looked at only there.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, done = std::move(done), result = std::move(result)]() mutable {
-                if (self)
+            [owner, done = std::move(done), result = std::move(result)]() mutable {
+                if (owner)
                     done(std::move(result));
             },
             Qt::QueuedConnection);
     };
     runInBackground(std::move(work));
-}
-
-double ScreenCaptureViewModel::captureScaleFactor(const QImage& image, const QRectF& rect)
-{
-    if (rect.width() > 0)
-        return image.width() / rect.width();
-    if (rect.height() > 0)
-        return image.height() / rect.height();
-    if (const QScreen* main = QGuiApplication::primaryScreen())
-        return main->devicePixelRatio();
-    return 2.0;
 }

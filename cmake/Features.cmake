@@ -1,0 +1,50 @@
+# One library per feature folder.
+
+dz_add_module(dz_features_annotate src/Features/Annotate)
+target_link_libraries(dz_features_annotate
+  PUBLIC Qt6::Core dz_services_capture dz_shared
+  PRIVATE dz_services_diagnostics)
+
+dz_add_module(dz_features_capture src/Features/Capture)
+target_link_libraries(dz_features_capture
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_capture dz_services_shortcuts
+  PRIVATE Qt6::Widgets dz_common dz_features_annotate dz_features_preferences
+    dz_features_quickaccess dz_features_recording dz_services_diagnostics dz_services_fileaccess
+    dz_services_postcapture dz_services_preferences dz_services_sound dz_shared)
+
+dz_add_module(dz_features_featureintro src/Features/FeatureIntro)
+target_link_libraries(dz_features_featureintro
+  PUBLIC Qt6::Core
+  PRIVATE dz_services_diagnostics)
+
+dz_add_module(dz_features_history src/Features/History)
+target_link_libraries(dz_features_history
+  PRIVATE dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_features_onboarding src/Features/Onboarding)
+target_link_libraries(dz_features_onboarding
+  PUBLIC Qt6::Core
+  PRIVATE dz_platform dz_services_capture dz_services_diagnostics)
+
+dz_add_module(dz_features_preferences src/Features/Preferences)
+target_link_libraries(dz_features_preferences
+  PUBLIC Qt6::Core dz_services_preferences
+  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_features_quickaccess src/Features/QuickAccess)
+target_link_libraries(dz_features_quickaccess
+  PUBLIC Qt6::Core dz_services_quickaccess
+  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_features_recording src/Features/Recording)
+target_link_libraries(dz_features_recording
+  PUBLIC Qt6::Core dz_services_capture
+  PRIVATE dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_features_shortcuts src/Features/Shortcuts)
+target_link_libraries(dz_features_shortcuts
+  PRIVATE dz_features_recording dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_features_videoeditor src/Features/VideoEditor)
+target_link_libraries(dz_features_videoeditor
+  PRIVATE dz_services_diagnostics dz_shared)

@@ -1,0 +1,96 @@
+# One library per service folder; Capture holds its AreaSelection, ScrollingCapture and SmartElement
+# folders, which call each other.
+
+dz_add_module(dz_services_activation src/Services/Activation)
+target_link_libraries(dz_services_activation
+  PUBLIC Qt6::Core
+  PRIVATE Qt6::Gui Qt6::Widgets dz_platform dz_services_diagnostics)
+
+dz_add_module(dz_services_capture src/Services/Capture)
+target_link_libraries(dz_services_capture
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_preferences
+  PRIVATE Qt6::Concurrent dz_common dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess
+    dz_services_webpencoder dz_shared)
+
+dz_add_module(dz_services_clipboard src/Services/Clipboard)
+target_link_libraries(dz_services_clipboard
+  PUBLIC Qt6::Core Qt6::Gui dz_services_capture
+  PRIVATE PkgConfig::WEBP dz_platform dz_services_diagnostics dz_services_featurehooks
+    dz_services_fileaccess dz_services_history dz_services_quickaccess dz_services_webpencoder)
+
+dz_add_module(dz_services_cloud src/Services/Cloud)
+target_link_libraries(dz_services_cloud
+  PUBLIC Qt6::Core dz_services_diagnostics
+  PRIVATE SQLiteCpp dz_platform dz_shared)
+
+dz_add_module(dz_services_configuration src/Services/Configuration)
+target_link_libraries(dz_services_configuration
+  PUBLIC Qt6::Core dz_services_diagnostics)
+
+dz_add_module(dz_services_diagnostics src/Services/Diagnostics)
+target_link_libraries(dz_services_diagnostics
+  PUBLIC Qt6::Core
+  PRIVATE Qt6::Gui dz_common dz_platform dz_shared)
+
+dz_add_module(dz_services_featurehooks src/Services/FeatureHooks)
+target_link_libraries(dz_services_featurehooks
+  PUBLIC Qt6::Core
+  PRIVATE dz_services_preferences dz_services_quickaccess)
+
+dz_add_module(dz_services_fileaccess src/Services/FileAccess)
+target_link_libraries(dz_services_fileaccess
+  PUBLIC Qt6::Core
+  PRIVATE Qt6::Widgets dz_platform dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_services_history src/Services/History)
+target_link_libraries(dz_services_history
+  PUBLIC Qt6::Core
+  PRIVATE SQLiteCpp dz_platform dz_services_cloud dz_services_diagnostics)
+
+dz_add_module(dz_services_mediaanalysis src/Services/MediaAnalysis)
+target_link_libraries(dz_services_mediaanalysis
+  PUBLIC Qt6::Core
+  PRIVATE dz_services_diagnostics)
+
+dz_add_module(dz_services_migration src/Services/Migration)
+target_link_libraries(dz_services_migration
+  PUBLIC Qt6::Core
+  PRIVATE dz_services_diagnostics)
+
+dz_add_module(dz_services_postcapture src/Services/PostCapture)
+target_link_libraries(dz_services_postcapture
+  PUBLIC Qt6::Core dz_services_preferences dz_services_quickaccess
+  PRIVATE PkgConfig::WEBP Qt6::Gui dz_platform dz_services_capture dz_services_clipboard
+    dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess dz_services_history)
+
+dz_add_module(dz_services_preferences src/Services/Preferences)
+target_link_libraries(dz_services_preferences
+  PUBLIC Qt6::Core
+  PRIVATE dz_shared)
+
+dz_add_module(dz_services_quickaccess src/Services/QuickAccess)
+target_link_libraries(dz_services_quickaccess
+  PUBLIC Qt6::Core)
+
+dz_add_module(dz_services_recording src/Services/Recording)
+target_link_libraries(dz_services_recording
+  PRIVATE dz_services_diagnostics)
+
+dz_add_module(dz_services_shortcuts src/Services/Shortcuts)
+target_link_libraries(dz_services_shortcuts
+  PUBLIC Qt6::Core dz_platform
+  PRIVATE dz_services_capture dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_services_sound src/Services/Sound)
+target_link_libraries(dz_services_sound
+  PUBLIC Qt6::Core
+  PRIVATE dz_platform)
+
+dz_add_module(dz_services_update src/Services/Update)
+target_link_libraries(dz_services_update
+  PRIVATE dz_services_diagnostics)
+
+dz_add_module(dz_services_webpencoder src/Services/WebPEncoder)
+target_link_libraries(dz_services_webpencoder
+  PUBLIC Qt6::Core
+  PRIVATE PkgConfig::WEBP Qt6::Gui dz_services_diagnostics)

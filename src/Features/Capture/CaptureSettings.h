@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Services/Capture/ImageFormat.h"
+
+class UserDefaults;
+
+// The capture settings of the user defaults, read at each use.
+class CaptureSettings {
+public:
+    explicit CaptureSettings(const UserDefaults& defaults) : m_defaults(defaults) {}
+
+    // "dadevoviza.format": jpeg → JPEG 0.9, webp → WebP, else PNG.
+    ImageFormat resolvedFormat() const;
+    bool showsCursorInDadevovizas() const;
+    bool includesOwnAppInDadevovizas() const;
+    bool includesOwnAppInRecordings() const;
+    bool freezesAreaCapture() const;
+    bool excludesDesktopIcons() const;
+    bool excludesDesktopWidgets() const;
+
+private:
+    bool boolSetting(const QString& key) const;
+
+    const UserDefaults& m_defaults;
+};

@@ -1,0 +1,85 @@
+#include "Features/Capture/FullscreenCaptureFlow.h"
+
+#include "Features/Capture/CaptureSettings.h"
+#include "Features/Capture/HiddenWindowSession.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+
+#include <QTimer>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+FullscreenCaptureFlow::FullscreenCaptureFlow(CaptureFlowDependencies dependencies, FullscreenCaptureRequest request)
+    : m_deps(std::move(dependencies)), m_request(std::move(request))
+{
+}
+
+void FullscreenCaptureFlow::start()
+{
+    const CaptureSettings& settings = *m_deps.settings;
+    m_deps.setCapturing(true);
+    m_deps.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Fullscreen capture flow started"_s,
+                       {{u"displayID"_s, QString::number(m_request.displayID)},
+                        {u"format"_s, settings.resolvedFormat().fileExtension().toString()}});
+
+    m_hideIcons = settings.excludesDesktopIcons();
+    m_hideWidgets = settings.excludesDesktopWidgets();
+    m_includeOwnApp = settings.includesOwnAppInDadevovizas();
+    // The content is only needed to leave something out or to place the pointer.
+    if (settings.showsCursorInDadevovizas() || m_hideIcons || m_hideWidgets)
+        m_prefetched = m_deps.captureManager->prefetchShareableContent(m_hideIcons || m_hideWidgets, false);
+
+    // Yield once to the other work of the GUI thread before the windows go.
+    QTimer::singleShot(0, m_deps.owner.data(), [self = shared_from_this()] { self->hideWindowsAndCapture(); });
+}
+
+void FullscreenCaptureFlow::hideWindowsAndCapture()
+{
+    m_hidden = m_deps.hideOwnWindows(!m_includeOwnApp);
+    m_folder = m_deps.captureDirectory(m_request.exportDirectory);
+    m_deps.afterWindowsSettled(m_hidden, m_deps.windowHideSettleDelay(), [self = shared_from_this()] {
+        if (!self->ownerAlive()) {
+            self->m_hidden->restore();
+            return;
+        }
+        self->capture();
+    });
+}
+
+void FullscreenCaptureFlow::capture()
+{
+    CaptureSwitches switches;
+    switches.showCursor = m_deps.settings->showsCursorInDadevovizas();
+    switches.excludeDesktopIcons = m_hideIcons;
+    switches.excludeDesktopWidgets = m_hideWidgets;
+    switches.excludeOwnApplication = !m_includeOwnApp;
+    m_deps.captureManager->captureAllDisplays(
+        {.saveDirectory = m_folder, .format = m_deps.settings->resolvedFormat(), .switches = switches,
+         .prefetchedContentTask = m_prefetched, .context = m_request.context},
+        std::set<uint32_t>{m_request.displayID}, [self = shared_from_this()](MultiDisplayDadevovizaResult result) {
+            if (!self->ownerAlive()) {
+                self->m_hidden->restore();
+                return;
+            }
+            self->finish(result);
+        });
+}
+
+void FullscreenCaptureFlow::finish(const MultiDisplayDadevovizaResult& result)
+{
+    m_deps.setCapturing(false);
+    m_deps.publishResult(result.primaryCaptureResult());
+    m_hidden->restore();
+    if (!result.savedURLs.isEmpty()) {
+        m_deps.playCaptureSound();
+        QList<QUrl> urls;
+        for (const QString& path : result.savedURLs)
+            urls.append(QUrl::fromLocalFile(path));
+        PostCaptureActionHandler& handler = m_deps.postCaptureHandler ? *m_deps.postCaptureHandler : PostCaptureActionHandler::shared();
+        handler.handleDadevovizaCaptures(urls);
+    }
+    if (ownerAlive())
+        m_deps.ended(this);
+}
