@@ -124,32 +124,45 @@ void LazyFrozenDisplays::runTask(const Task& task)
                                   });
 }
 
+void LazyFrozenDisplays::engineSnapshot(const Task& task, ShareableContentTask content, EngineSnapshotDone done)
+{
+    // The display's overlay is out for the capture, whether or not our windows are excluded. An
+    // image is handed over before the overlay comes back; a failure after.
+    m_deps.selectionPresenter->withDisplayOverlayHiddenAsync(
+        task.displayID, [self = shared_from_this(), task, content = std::move(content), done = std::move(done)](std::function<void()> reshow) {
+            if (!self->ownerAlive()) {
+                reshow();
+                return;
+            }
+            self->m_deps.captureManager->captureDisplaySnapshots(
+                displaySnapshotRequest({task.displayID}, self->m_switches), content,
+                [task, reshow, done](std::expected<FrozenSnapshots, CaptureError> taken) {
+                    const auto found = taken ? taken->find(task.displayID) : FrozenSnapshots::const_iterator{};
+                    if (!taken || found == taken->end()) {
+                        reshow();
+                        done(taken ? std::expected<std::optional<FrozenDisplaySnapshot>, CaptureError>(std::nullopt)
+                                   : std::unexpected(taken.error()));
+                        return;
+                    }
+                    done(std::optional<FrozenDisplaySnapshot>(found->second));
+                    reshow();
+                });
+        });
+}
+
 void LazyFrozenDisplays::captureThroughEngine(const Task& task)
 {
-    // The display's overlay is out for the capture, whether or not our windows are excluded.
-    m_deps.selectionPresenter->withDisplayOverlayHiddenAsync(task.displayID, [self = shared_from_this(), task](std::function<void()> reshow) {
-        if (!self->ownerAlive()) {
-            reshow();
-            return;
-        }
-        self->m_deps.captureManager->captureDisplaySnapshots(
-            displaySnapshotRequest({task.displayID}, self->m_switches), self->m_prefetchedContentTask,
-            [self, task, reshow](std::expected<FrozenSnapshots, CaptureError> taken) {
-                if (!self->ownerAlive()) {
-                    reshow();
-                    return;
-                }
-                const auto found = taken ? taken->find(task.displayID) : FrozenSnapshots::const_iterator{};
-                if (!taken || found == taken->end()) {
-                    reshow();
-                    self->failDisplay(task, taken ? CaptureError::noDisplayFound() : taken.error());
-                    return;
-                }
-                self->applySnapshot(found->second, u"screencapturekit"_s, task);
-                self->finishTask(task);
-                reshow();
-            });
-    });
+    engineSnapshot(task, m_prefetchedContentTask,
+                   [self = shared_from_this(), task](std::expected<std::optional<FrozenDisplaySnapshot>, CaptureError> taken) {
+                       if (!self->ownerAlive())
+                           return;
+                       if (!taken || !*taken) {
+                           self->failDisplay(task, taken ? CaptureError::noDisplayFound() : taken.error());
+                           return;
+                       }
+                       self->applySnapshot(**taken, u"screencapturekit"_s, task);
+                       self->finishTask(task);
+                   });
 }
 
 void LazyFrozenDisplays::failDisplay(const Task& task, const CaptureError& error)
@@ -231,26 +244,14 @@ void LazyFrozenDisplays::refreshDisplay(const Task& request)
 void LazyFrozenDisplays::refreezeThroughEngine(const Task& task)
 {
     // Without the command's prefetched content: the windows may have changed with the desktop.
-    m_deps.selectionPresenter->withDisplayOverlayHiddenAsync(task.displayID, [self = shared_from_this(), task](std::function<void()> reshow) {
-        if (!self->ownerAlive()) {
-            reshow();
+    engineSnapshot(task, {}, [self = shared_from_this(), task](std::expected<std::optional<FrozenDisplaySnapshot>, CaptureError> taken) {
+        if (!taken) {
+            // The old image stays; the failure is logged even when the session has ended.
+            self->m_deps.logger->logError(DiagnosticLogCategory::capture, taken.error(), u"Frozen transition re-freeze failed"_s,
+                                          {{u"displayID"_s, task.displayID}});
             return;
         }
-        self->m_deps.captureManager->captureDisplaySnapshots(
-            displaySnapshotRequest({task.displayID}, self->m_switches), {},
-            [self, task, reshow](std::expected<FrozenSnapshots, CaptureError> taken) {
-                if (!taken) {
-                    reshow();
-                    // The old image stays; the failure is logged even when the session has ended.
-                    self->m_deps.logger->logError(DiagnosticLogCategory::capture, taken.error(), u"Frozen transition re-freeze failed"_s,
-                                                  {{u"displayID"_s, task.displayID}});
-                    return;
-                }
-                if (self->ownerAlive() && self->isCurrentSession(task.sessionID)) {
-                    if (const auto found = taken->find(task.displayID); found != taken->end())
-                        self->applySnapshot(found->second, u"transition-refreeze-sck"_s, task);
-                }
-                reshow();
-            });
+        if (*taken && self->ownerAlive() && self->isCurrentSession(task.sessionID))
+            self->applySnapshot(**taken, u"transition-refreeze-sck"_s, task);
     });
 }

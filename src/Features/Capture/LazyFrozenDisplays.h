@@ -9,6 +9,8 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <expected>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +53,9 @@ private:
     };
 
     void runTask(const Task& task);
+    // The display's image from the engine's snapshot; none when the result lacks the display.
+    using EngineSnapshotDone = std::function<void(std::expected<std::optional<FrozenDisplaySnapshot>, CaptureError>)>;
+    void engineSnapshot(const Task& task, ShareableContentTask content, EngineSnapshotDone done);
     void captureThroughEngine(const Task& task);
     void failDisplay(const Task& task, const CaptureError& error);
     void finishTask(const Task& task);

@@ -4,6 +4,7 @@
 #include "Platform/XcbScreenCapture.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/CaptureResult.h"
+#include "support/LiveCaptureManager.h"
 #include "support/PrivateXServer.h"
 #include "support/QtPrinters.h"
 #include "support/Session.h"
@@ -34,26 +35,7 @@ int mismatches(const QImage& image, const QRect& inner)
     return wrong;
 }
 
-struct LiveManager {
-    std::shared_ptr<XcbScreenCapture> backend;
-    UserDefaults defaults{QString()};
-    std::unique_ptr<ScreenCaptureManager> manager;
-
-    LiveManager(const QString& display, double scale)
-    {
-        XcbScreenCapture::Options options;
-        options.displayName = display;
-        options.scaleFactor = scale;
-        backend = std::make_shared<XcbScreenCapture>(options);
-        ScreenCaptureManager::Options o;
-        o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(display)};
-        o.defaults = &defaults;
-        o.observeScreens = false;
-        o.readsPermissionAtCreation = false;
-        o.runsPermissionProbe = false;
-        manager = std::make_unique<ScreenCaptureManager>(std::move(o));
-    }
-};
+using LiveManager = LiveCaptureManager;
 
 QImage loaded(const QString& path)
 {

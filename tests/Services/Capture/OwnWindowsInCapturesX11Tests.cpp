@@ -4,6 +4,7 @@
 #include "Platform/XcbScreenCapture.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/MultiDisplayCapture.h"
+#include "support/LiveCaptureManager.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
@@ -85,25 +86,8 @@ struct OtherProgram {
     }
 };
 
-struct LiveManager {
-    std::shared_ptr<XcbScreenCapture> backend;
-    UserDefaults defaults{QString()};
-    std::unique_ptr<ScreenCaptureManager> manager;
-
-    explicit LiveManager(const QString& display)
-    {
-        XcbScreenCapture::Options options;
-        options.displayName = display;
-        options.scaleFactor = 1.0;
-        backend = std::make_shared<XcbScreenCapture>(options);
-        ScreenCaptureManager::Options o;
-        o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(display)};
-        o.defaults = &defaults;
-        o.observeScreens = false;
-        o.readsPermissionAtCreation = false;
-        o.runsPermissionProbe = false;
-        manager = std::make_unique<ScreenCaptureManager>(std::move(o));
-    }
+struct LiveManager : LiveCaptureManager {
+    using LiveCaptureManager::LiveCaptureManager;
 
     // Grants, fills the standard cache and answers what it holds.
     std::shared_ptr<const ShareableContent> cachedContent()
