@@ -1,11 +1,13 @@
 // The area selection overlay: from the command to the first overlay frame, and the repaint of one
 // pointer move during a drag on a full-HD and a 4K display with a frozen backdrop.
 
+#include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,7 +105,7 @@ BENCHMARK(BM_SessionStartToFirstOverlayFrame)->UseManualTime()->Unit(benchmark::
 void BM_DragPointerMoveRepaint(benchmark::State& state)
 {
     const QSize size(int(state.range(0)), int(state.range(1)));
-    AreaSelectionWindow window(QGuiApplication::primaryScreen(), true);
+    AreaSelectionWindow window(QGuiApplication::primaryScreen(), true, {UserDefaults::shared(), DiagnosticLogger::shared()});
     window.setFrame(QRectF(QPointF(0, 0), QSizeF(size)));
     window.orderFrontRegardless();
     AreaSelectionOverlayView& view = window.overlayView();

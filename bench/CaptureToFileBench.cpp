@@ -2,6 +2,7 @@
 #include "Platform/XcbScreenCapture.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ImageSaver.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@ void ours(benchmark::State& state, bool area)
     }
     QTemporaryDir dir;
     CaptureCompletionPublisher publisher;
-    ImageSaver saver(publisher, Clock::system());
+    ImageSaver saver(publisher, Clock::system(), DiagnosticLogger::shared());
     const QRect rect = area ? kArea : kFullScreen;
     for (auto _ : state) {
         auto image = capture.grabArea(rect, {});

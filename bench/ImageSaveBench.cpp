@@ -1,4 +1,5 @@
 #include "Services/Capture/ImageSaver.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +56,8 @@ void BM_SaveImage(benchmark::State& state)
     QTemporaryDir dir;
     qint64 bytes = 0;
     for (auto _ : state) {
-        const ImageSaver::Result saved = ImageSaver::writeImage(image, dir.path(), QStringLiteral("shot"), format, properties);
+        const ImageSaver::Result saved =
+            ImageSaver::writeImage(image, dir.path(), QStringLiteral("shot"), format, properties, DiagnosticLogger::shared());
         if (!saved) {
             state.SkipWithError(saved.error().description().toStdString().c_str());
             break;

@@ -52,10 +52,29 @@ target_link_libraries(dz_services_mediaanalysis
   PUBLIC Qt6::Core
   PRIVATE dz_services_diagnostics)
 
+dz_add_module(dz_services_installhealth src/Services/InstallHealth)
+target_link_libraries(dz_services_installhealth
+  PUBLIC Qt6::Core
+  PRIVATE Qt6::Gui dz_platform dz_shared)
+
+dz_add_module(dz_services_localization src/Services/Localization)
+target_link_libraries(dz_services_localization
+  PUBLIC Qt6::Core
+  PRIVATE dz_platform dz_shared)
+
 dz_add_module(dz_services_migration src/Services/Migration)
 target_link_libraries(dz_services_migration
   PUBLIC Qt6::Core
-  PRIVATE dz_services_diagnostics)
+  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_services_network src/Services/Network)
+target_link_libraries(dz_services_network
+  PUBLIC Qt6::Core Qt6::Network)
+
+dz_add_module(dz_services_notifications src/Services/Notifications)
+target_link_libraries(dz_services_notifications
+  PUBLIC Qt6::Core
+  PRIVATE dz_platform dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_services_postcapture src/Services/PostCapture)
 target_link_libraries(dz_services_postcapture
@@ -86,11 +105,22 @@ target_link_libraries(dz_services_sound
   PUBLIC Qt6::Core
   PRIVATE dz_platform)
 
+dz_add_module(dz_services_textrecognition src/Services/TextRecognition)
+target_link_libraries(dz_services_textrecognition
+  PUBLIC Qt6::Core dz_platform
+  PRIVATE dz_services_diagnostics)
+
 dz_add_module(dz_services_update src/Services/Update)
 target_link_libraries(dz_services_update
-  PRIVATE dz_services_diagnostics)
+  PUBLIC Qt6::Core
+  PRIVATE Qt6::Gui Qt6::Network Qt6::Widgets dz_platform dz_services_diagnostics dz_services_installhealth)
 
 dz_add_module(dz_services_webpencoder src/Services/WebPEncoder)
 target_link_libraries(dz_services_webpencoder
   PUBLIC Qt6::Core
   PRIVATE PkgConfig::WEBP Qt6::Gui dz_services_diagnostics)
+
+dz_add_module(dz_services_wallpaper src/Services/Wallpaper)
+target_link_libraries(dz_services_wallpaper
+  PUBLIC Qt6::Core Qt6::Gui
+  PRIVATE Qt6::Concurrent dz_platform)

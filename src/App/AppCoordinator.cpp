@@ -13,6 +13,7 @@
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Diagnostics/LogCleanupScheduler.h"
 #include "Services/History/CaptureHistoryRetentionService.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
@@ -310,12 +311,13 @@ void LiveAppCoordinatorServices::startLogSession()
 
 VuroConfigurationAutoImportResult LiveAppCoordinatorServices::importConfiguration()
 {
-    return VuroConfigurationAutoImporter::applyIfNeededOnLaunch(AppPaths::shared().configurationFile(), UserDefaults::shared());
+    return VuroConfigurationAutoImporter::applyIfNeededOnLaunch(AppPaths::shared().configurationFile(), UserDefaults::shared(),
+                                                                FeatureAvailability::shared());
 }
 
 LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMigration()
 {
-    return LegacyBrandingMigration::run(UserDefaults::shared());
+    return LegacyBrandingMigration::run(UserDefaults::shared(), FeatureAvailability::shared());
 }
 
 bool LiveAppCoordinatorServices::didMigrateDefaultsThisLaunch()
@@ -387,7 +389,7 @@ void LiveAppCoordinatorServices::showConfigurationAccessOnboarding()
 
 void LiveAppCoordinatorServices::showOnboarding(bool force)
 {
-    SplashWindowController::show(force);
+    SplashWindowController::shared().show(force);
 }
 
 std::optional<FeatureIntroCampaign> LiveAppCoordinatorServices::pendingFeatureCampaign()

@@ -21,6 +21,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 AppLaunchPolicy AppLaunchPolicy::current()
@@ -42,14 +46,32 @@ AppDelegateHooks AppDelegateHooks::live()
     // Other copies are never looked for or ended: the bus name keeps one instance.
     hooks.siblingTerminator = [](const QList<qint64>&) {};
     hooks.terminateApplication = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
-    hooks.sandboxDataMigrationGate = [terminate = hooks.terminateApplication] {
-        return LaunchRecoveryGates(LaunchRecoveryGates::liveDependencies(terminate)).ensureSandboxOffDataMigrationReadyForLaunch();
+    // The gates run before the log session begins (the migration merges the old log folder first);
+    // what they log is held and written under the session's header.
+    static std::vector<std::function<void()>> heldGateEntries;
+    const auto gates = [terminate = hooks.terminateApplication] {
+        LaunchRecoveryGates::Dependencies d = LaunchRecoveryGates::liveDependencies(terminate);
+        d.log = [](DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
+                   const DiagnosticContext& context, std::source_location where) {
+            heldGateEntries.push_back([=] { DiagnosticLogger::shared().log(level, category, message, context, where); });
+        };
+        return LaunchRecoveryGates(std::move(d));
     };
-    hooks.databaseGate = [terminate = hooks.terminateApplication] {
-        return LaunchRecoveryGates(LaunchRecoveryGates::liveDependencies(terminate)).ensureDatabaseReadyForLaunch();
+    static const auto writeHeldGateEntries = [] {
+        for (const auto& entry : std::exchange(heldGateEntries, {}))
+            entry();
     };
+    // A gate that stops the launch (the user quits) leaves no session to wait for.
+    const auto stopping = [](bool proceeds) {
+        if (!proceeds)
+            writeHeldGateEntries();
+        return proceeds;
+    };
+    hooks.sandboxDataMigrationGate = [gates, stopping] { return stopping(gates().ensureSandboxOffDataMigrationReadyForLaunch()); };
+    hooks.databaseGate = [gates, stopping] { return stopping(gates().ensureDatabaseReadyForLaunch()); };
     hooks.startDiagnosticSession = [] {
         beginDiagnosticSession();
+        writeHeldGateEntries();
         // The history store observes the database the gate made ready; it logs, so it starts here.
         CaptureHistoryStore::shared();
     };

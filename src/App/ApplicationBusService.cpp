@@ -47,11 +47,17 @@ ApplicationBusService::ApplicationBusService(QDBusConnection connection, QObject
 
 ApplicationBusService::~ApplicationBusService()
 {
-    if (m_registered) {
-        m_connection.unregisterObject(QString(objectPath));
-        if (m_connection.interface())
-            m_connection.interface()->unregisterService(QString(serviceName));
-    }
+    release();
+}
+
+void ApplicationBusService::release()
+{
+    if (!m_registered)
+        return;
+    m_registered = false;
+    m_connection.unregisterObject(QString(objectPath));
+    if (m_connection.interface())
+        m_connection.interface()->unregisterService(QString(serviceName));
 }
 
 ApplicationBusService::Claim ApplicationBusService::claim()

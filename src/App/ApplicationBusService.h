@@ -42,6 +42,9 @@ public:
     // unavailable: no session bus (the program then runs alone, unreachable).
     Claim claim();
 
+    // Gives the name up (before a relaunch), so that the next start becomes the instance.
+    void release();
+
     // Hands `request` to the instance that owns the name; false when the call failed.
     static bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs = 10000);
 

@@ -1,9 +1,8 @@
 #include "App/LaunchRecoveryGates.h"
 
-#include "Platform/AppPaths.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Migration/SandboxOffDataMigrationService.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -29,19 +28,6 @@ std::expected<void, E> withoutValue(const auto& result)
 }
 
 } // namespace
-
-PendingSandboxOffDataMigration::PendingSandboxOffDataMigration(QString containerPath,
-                                                               std::function<void()> reportUnavailable)
-    : m_containerPath(std::move(containerPath)), m_reportUnavailable(std::move(reportUnavailable))
-{
-}
-
-std::expected<SandboxOffDataMigrationResult, SandboxOffDataMigrationError> PendingSandboxOffDataMigration::runIfNeeded()
-{
-    if (QFileInfo::exists(m_containerPath) && m_reportUnavailable)
-        m_reportUnavailable();
-    return SandboxOffDataMigrationResult{};
-}
 
 // Buttons left to right in the order given: the action role keeps that order in every desktop's
 // button layout.
@@ -87,10 +73,7 @@ LaunchRecoveryGates::Dependencies LaunchRecoveryGates::liveDependencies(std::fun
     Dependencies d;
     d.presentAlert = presentLaunchRecoveryAlert;
     d.database = LaunchDatabaseOperations::over(DatabaseRegistry::shared());
-    d.migration = std::make_shared<PendingSandboxOffDataMigration>(AppPaths::shared().sandboxContainer(), [] {
-        FeatureAvailability::shared().logUnavailableOnce(u"Moving data from the sandboxed copy"_s,
-                                                         DiagnosticLogCategory::fileAccess);
-    });
+    d.migration = std::shared_ptr<SandboxOffDataMigration>(&SandboxOffDataMigrationService::shared(), [](auto*) {});
     d.log = [](DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
                const DiagnosticContext& context, std::source_location where) {
         DiagnosticLogger::shared().log(level, category, message, context, where);

@@ -5,6 +5,7 @@
 #include "Services/Diagnostics/DiagnosticContext.h"
 #include "Services/Diagnostics/DiagnosticLogCategory.h"
 #include "Services/Diagnostics/DiagnosticLogLevel.h"
+#include "Services/Migration/SandboxOffDataMigration.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,46 +35,6 @@ using LaunchRecoveryAlertPresenter = std::function<int(const LaunchRecoveryAlert
 // The process's presenter: a modal QMessageBox with the critical icon; Escape and the title
 // bar's close button choose the last button.
 int presentLaunchRecoveryAlert(const LaunchRecoveryAlert& alert);
-
-// What one run of the data migration from the old sandboxed copy did.
-struct SandboxOffDataMigrationResult {
-    bool didRun = false;
-    int copiedApplicationSupportItems = 0;
-    int skippedApplicationSupportItems = 0;
-    int errorSkippedApplicationSupportItems = 0;
-    int importedPreferenceKeys = 0;
-    int skippedPreferenceKeys = 0;
-    int copiedLogItems = 0;
-};
-
-struct SandboxOffDataMigrationError {
-    QString message;
-    QString description() const { return message; }
-};
-
-// Moves the data of the old sandboxed copy out of its folder, once. GUI thread.
-class SandboxOffDataMigration {
-public:
-    virtual ~SandboxOffDataMigration() = default;
-    // Migrates when there is something to migrate; `didRun` says whether anything ran.
-    virtual std::expected<SandboxOffDataMigrationResult, SandboxOffDataMigrationError> runIfNeeded() = 0;
-    // Records that the user chose to start without the old data: later runs find nothing to do.
-    virtual std::expected<void, SandboxOffDataMigrationError> skipMigration() = 0;
-};
-
-// The migration of this version, which moves nothing yet: every run answers didRun false. When
-// the old copy's folder exists, a run calls `reportUnavailable` (the process logs it once, with no
-// toast).
-class PendingSandboxOffDataMigration final : public SandboxOffDataMigration {
-public:
-    PendingSandboxOffDataMigration(QString containerPath, std::function<void()> reportUnavailable);
-    std::expected<SandboxOffDataMigrationResult, SandboxOffDataMigrationError> runIfNeeded() override;
-    std::expected<void, SandboxOffDataMigrationError> skipMigration() override { return {}; }
-
-private:
-    QString m_containerPath;
-    std::function<void()> m_reportUnavailable;
-};
 
 // What the database gate does with the application database.
 struct LaunchDatabaseOperations {
@@ -109,8 +70,8 @@ public:
         std::function<void()> terminate;
     };
 
-    // The process's: a QMessageBox, DatabaseRegistry::shared(), the pending migration over
-    // AppPaths::shared().sandboxContainer(), DiagnosticLogger::shared(), and `terminate`.
+    // The process's: a QMessageBox, DatabaseRegistry::shared(), SandboxOffDataMigrationService::shared(),
+    // DiagnosticLogger::shared(), and `terminate`.
     static Dependencies liveDependencies(std::function<void()> terminate);
 
     explicit LaunchRecoveryGates(Dependencies dependencies);

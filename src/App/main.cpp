@@ -9,11 +9,14 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Localization/AppLanguageManager.h"
+#include "Services/Notifications/SystemNotificationService.h"
 #include "Shared/Localization/L10nCore.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QProcess>
 #include <QSessionManager>
 #include <QStringList>
 #include <QTimer>
@@ -57,10 +60,21 @@ void performAction(AppDelegate& delegate, const QString& actionName)
 // The language the user chose in the program, else the system's, before any text is read.
 void installInterfaceLanguage()
 {
-    QStringList languages = UserDefaults::shared().stringArray(u"AppleLanguages"_s).value_or(QStringList());
-    if (languages.isEmpty())
-        languages = QLocale::system().uiLanguages();
-    L10n::installPreferredLanguage(languages);
+    const QString chosen = AppLanguageManager::currentOverrideIdentifier(UserDefaults::shared());
+    L10n::installPreferredLanguage(chosen.isEmpty() ? QLocale::system().uiLanguages() : QStringList{chosen});
+}
+
+// A new instance replaces this one: the name is given up first, so the new start claims it
+// instead of handing its request over to us.
+std::expected<void, AppRelaunchError> relaunch(ApplicationBusService& bus)
+{
+    bus.release();
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+        bus.claim();
+        return std::unexpected(AppRelaunchError{u"The new instance of Dezavovuru V could not be started."_s});
+    }
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    return {};
 }
 
 } // namespace
@@ -92,6 +106,7 @@ int main(int argc, char** argv)
     const ApplicationBusService::Claim claim = bus.claim();
     if (claim == ApplicationBusService::Claim::secondary)
         return ApplicationBusService::forward(QDBusConnection::sessionBus(), request) ? 0 : 1;
+    AppLanguageManager::installRelauncher([&bus] { return relaunch(bus); });
 
     AppDelegate delegate;
     TerminationSignalWatcher terminationSignals;
@@ -102,6 +117,8 @@ int main(int argc, char** argv)
                      [&delegate](const QList<QUrl>& urls) { deliver(delegate, urls); });
     QObject::connect(&bus, &ApplicationBusService::actionRequested, &delegate,
                      [&delegate](const QString& name) { performAction(delegate, name); });
+    // A notification's chosen action names one of the same actions, never anything else.
+    SystemNotificationService::shared().setRouteRunner([&delegate](const QString& route) { performAction(delegate, route); });
     // The end of the desktop session is a normal end, not a crash.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager&) {
         delegate.applicationWillTerminate();

@@ -3,10 +3,13 @@
 #include "Platform/ApplicationActivation.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/DesktopNotifier.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/Keychain.h"
+#include "Platform/SystemAppearance.h"
 #include "Platform/UnavailablePlatform.h"
 
+#include <QDBusConnection>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +52,13 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
     // Neither the Secret Service nor the sound server depends on the display system.
     services.keychain = std::make_shared<SecretServiceKeychain>();
     services.sounds = std::make_shared<CanberraSoundPlayer>();
+    // The portal's setting, else the palette; with or without a display.
+    services.appearance = SystemAppearance::makeForSession();
+    // The notification server lives on the session bus, with or without a display.
+    if (QDBusConnection::sessionBus().isConnected())
+        services.notifications = std::make_shared<FreedesktopNotifier>();
+    else
+        services.notifications = std::make_shared<UnavailableDesktopNotifier>();
     switch (backend) {
     case PlatformBackend::xcb:
         services.capture = ScreenCaptureServices::create();

@@ -10,9 +10,11 @@
 
 class ApplicationActivation;
 class CompositorStatus;
+class DesktopNotifier;
 class HotKeyRegistrar;
 class Keychain;
 class SoundPlayer;
+class SystemAppearance;
 
 // The display systems we have backends for.
 enum class PlatformBackend { xcb, unavailable };
@@ -28,6 +30,8 @@ struct PlatformServices {
     std::shared_ptr<SoundPlayer> sounds;
     std::shared_ptr<ApplicationActivation> activation;
     std::shared_ptr<CompositorStatus> compositor;
+    std::shared_ptr<SystemAppearance> appearance;
+    std::shared_ptr<DesktopNotifier> notifications;
 
     // The environment variable that forces a backend by name ("xcb", "unavailable").
     static constexpr const char* backendVariable = "DZ_PLATFORM";

@@ -2,6 +2,7 @@
 
 #include "Platform/ApplicationActivation.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/DesktopNotifier.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
@@ -49,4 +50,16 @@ public:
 class UnavailableCompositorStatus final : public CompositorStatus {
 public:
     bool isCompositing() const override { return false; }
+};
+
+// No notification server: nothing is shown and every call answers unavailable.
+class UnavailableDesktopNotifier final : public DesktopNotifier {
+    Q_OBJECT
+public:
+    using DesktopNotifier::DesktopNotifier;
+    void checkAvailable(std::function<void(bool)> done) override { done(false); }
+    void post(const DesktopNotification&, std::function<void(PostResult)> done) override
+    {
+        done(std::unexpected(DesktopNotificationError{DesktopNotificationErrorCode::unavailable, {}}));
+    }
 };

@@ -1,3 +1,4 @@
+#include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Platform/AppPaths.h"
@@ -53,7 +54,7 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_EQ(countInLog(u"Status bar menu requested before view model setup"_s), warningsBefore + 1);
     EXPECT_FALSE(controller.isMenuBarIconVisible());
 
-    ScreenCaptureViewModelDependencies dependencies;
+    ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
     dependencies.checksPermissionAtStart = false;
     ScreenCaptureViewModel viewModel(dependencies);
     viewModel.setHasPermission(true);

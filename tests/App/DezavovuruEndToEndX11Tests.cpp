@@ -8,6 +8,7 @@
 #include "Platform/ShortcutConfig.h"
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
+#include "support/TestLogger.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -290,7 +291,8 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormall
                                  "shortcutList", "checkForUpdates"})
             hidden << QString::fromLatin1(kind);
         defaults.set(u"menuBar.hiddenItems"_s, hidden);
-        PreferencesManager preferences(defaults);
+        TestLogger preferencesLog;
+        PreferencesManager preferences(defaults, preferencesLog);
         preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, true);
     }
 

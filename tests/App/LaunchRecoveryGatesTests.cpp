@@ -4,6 +4,8 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Migration/SandboxOffDataMigrationService.h"
 
 #include "support/TempHome.h"
 
@@ -455,27 +457,33 @@ TEST_F(LaunchRecoveryGatesTest, EveryOtherAnswerToTheMigrationAlertQuits)
     EXPECT_EQ(migration->skipCount, 0);
 }
 
-TEST_F(LaunchRecoveryGatesTest, ThePendingMigrationMovesNothingAndOnlyReportsAnOldCopy)
+TEST_F(LaunchRecoveryGatesTest, TheRealMigrationMovesAnOldCopyOnceWithoutAnAlert)
 {
-    const QString container = home.path() + u"/.var/app/com.vuro.dadevoviza"_s;
-    for (const bool exists : {false, true}) {
-        if (exists) {
-            ASSERT_TRUE(QDir().mkpath(container));
-        }
-        int reports = 0;
-        PendingSandboxOffDataMigration pending(container, [&] { ++reports; });
+    const QString container = home.paths().sandboxContainer();
+    home.writeFile(u".var/app/com.vuro.dadevoviza/data/Vuro Dezavovuru/captures/a.png"_s, "png");
+    UserDefaults defaults(home.paths().userDefaultsFile());
+    ManualClock clock(QDateTime(QDate(2025, 3, 7), QTime(9, 0)));
+    SandboxOffDataMigrationService service(
+        [&] { return SandboxOffDataMigrationService::Configuration::over(home.paths(), defaults, clock); },
+        [](QtMsgType, const QString&) {});
+    for (const bool first : {true, false}) {
+        QStringList messages;
         LaunchRecoveryGates::Dependencies d;
-        d.migration = std::shared_ptr<SandboxOffDataMigration>(&pending, [](auto*) {});
+        d.migration = std::shared_ptr<SandboxOffDataMigration>(&service, [](auto*) {});
         d.presentAlert = [&](const LaunchRecoveryAlert&) {
             ADD_FAILURE() << "no alert expected";
             return -1;
         };
-        d.log = [&](DiagnosticLogLevel, DiagnosticLogCategory, const QString& message, const DiagnosticContext&,
-                    std::source_location) { ADD_FAILURE() << message.toStdString(); };
+        d.log = [&](DiagnosticLogLevel, DiagnosticLogCategory, const QString& message, const DiagnosticContext& context,
+                    std::source_location) {
+            messages << message;
+            EXPECT_EQ(context.map().value(u"appSupportCopied"_s), u"1"_s);
+        };
         EXPECT_TRUE(LaunchRecoveryGates(std::move(d)).ensureSandboxOffDataMigrationReadyForLaunch());
-        EXPECT_EQ(reports, exists ? 1 : 0);
-        EXPECT_TRUE(QDir(container).exists() == exists);
+        EXPECT_EQ(messages, first ? QStringList{u"Sandbox-off data migration completed"_s} : QStringList{});
     }
+    EXPECT_TRUE(QFileInfo::exists(home.paths().applicationSupport() + u"/captures/a.png"_s));
+    EXPECT_FALSE(QFileInfo::exists(container + u"/data/Vuro Dezavovuru"_s));
 }
 
 TEST(LaunchRecoveryAlertPresenter, ShowsTheButtonsInOrderAndCountsAnyOtherWayOutAsTheLast)

@@ -1,4 +1,5 @@
 #include "App/Actions.h"
+#include "App/AppEnvironment.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
@@ -6,6 +7,7 @@
 #include "Features/Capture/ViewModelFixture.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "support/CaptureManagerFixture.h"
@@ -21,14 +23,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A view model over fake capture services, with no windows of its own to hide. Without
-// `folderGranted` the export folder is missing and the request for one is dismissed.
+// A view model over fake capture services, with no windows of its own to hide, and the process's
+// stand-ins, log and toasts. Without `folderGranted` the export folder is missing and the request
+// for one is dismissed.
 struct DispatchFixture {
     TempHome home;
     CaptureManagerFixture capture{SyntheticTopologies::single()};
     UserDefaults defaults{QString()};
     std::shared_ptr<HeldSelectionPresenter> presenter = std::make_shared<HeldSelectionPresenter>();
     std::unique_ptr<SandboxFileAccessManager> files;
+    SavingPreferences preferences;
+    std::unique_ptr<TempCaptureManager> temp;
     std::unique_ptr<ScreenCaptureViewModel> model;
     int folderRequests = 0;
 
@@ -45,12 +50,19 @@ struct DispatchFixture {
         };
         platform.startAccessing = [](const QString&) { return false; };
         platform.stopAccessing = [](const QString&) {};
-        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), !folderGranted, platform);
+        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), !folderGranted, DiagnosticLogger::shared(),
+                                                           platform);
+
+        temp = std::make_unique<TempCaptureManager>(preferences, *files, defaults, home.paths(), DiagnosticLogger::shared());
 
         ScreenCaptureViewModel::Dependencies d;
         d.captureManager = capture.manager.get();
         d.defaults = &defaults;
+        d.logger = &DiagnosticLogger::shared();
         d.fileAccessManager = files.get();
+        d.tempCaptureManager = temp.get();
+        d.inlineAnnotate = &InlineAreaAnnotateCoordinator::shared();
+        d.shortcutServices = AppEnvironment::sharedShortcutServices();
         d.selectionPresenter = presenter;
         OwnWindowOperations windows = OwnWindowOperations::qt();
         windows.windows = [] { return QList<QWidget*>{}; };

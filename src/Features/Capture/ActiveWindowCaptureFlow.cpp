@@ -25,21 +25,15 @@ void ActiveWindowCaptureFlow::start()
 
     m_prefetched = manager.prefetchShareableContent(false, false);
 
-    // The shared resolver reads the shared engine's platform; another engine gets one of its own
-    // for this run.
-    ActiveWindowResolver* resolver = &ActiveWindowResolver::shared();
-    QObject* runOwner = nullptr;
-    if (&manager != &ScreenCaptureManager::shared()) {
-        auto* query = new WindowSelectionQueryService(manager, m_deps.owner.data());
-        ActiveWindowResolver::Options options;
-        options.query = query;
-        options.windows = manager.services().windows;
-        options.topology = manager.services().topology;
-        resolver = new ActiveWindowResolver(std::move(options), query);
-        runOwner = query;
-    }
+    // A resolver of this run over the engine's platform, released when it answers.
+    auto* query = new WindowSelectionQueryService(manager, m_deps.owner.data());
+    ActiveWindowResolver::Options options;
+    options.query = query;
+    options.windows = manager.services().windows;
+    options.topology = manager.services().topology;
+    auto* resolver = new ActiveWindowResolver(std::move(options), query);
 
-    QPointer<QObject> owner(runOwner);
+    QPointer<QObject> owner(query);
     resolver->resolveActiveWindowTarget(m_prefetched, [self = shared_from_this(), owner](std::optional<WindowCaptureTarget> target) {
         if (owner)
             owner->deleteLater();

@@ -6,7 +6,7 @@ namespace {
 
 class ControllerPresenter final : public AreaSelectionPresenter {
 public:
-    explicit ControllerPresenter(AreaSelectionController* controller) : m_controller(controller) {}
+    explicit ControllerPresenter(AreaSelectionController& controller) : m_controller(controller) {}
 
     void startSelection(AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)> completion) override
     {
@@ -27,14 +27,14 @@ public:
         controller().withDisplayOverlayHiddenAsync(displayID, std::move(perform));
     }
 private:
-    AreaSelectionController& controller() const { return m_controller ? *m_controller : AreaSelectionController::shared(); }
+    AreaSelectionController& controller() const { return m_controller; }
 
-    AreaSelectionController* m_controller;
+    AreaSelectionController& m_controller;
 };
 
 }  // namespace
 
-std::shared_ptr<AreaSelectionPresenter> AreaSelectionPresenter::forController(AreaSelectionController* controller)
+std::shared_ptr<AreaSelectionPresenter> AreaSelectionPresenter::forController(AreaSelectionController& controller)
 {
     return std::make_shared<ControllerPresenter>(controller);
 }

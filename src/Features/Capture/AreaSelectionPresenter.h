@@ -38,6 +38,6 @@ public:
         return {};
     }
 
-    // Over a controller (the shared one when none).
-    static std::shared_ptr<AreaSelectionPresenter> forController(AreaSelectionController* controller = nullptr);
+    // Over a controller.
+    static std::shared_ptr<AreaSelectionPresenter> forController(AreaSelectionController& controller);
 };

@@ -36,7 +36,7 @@ struct CaptureFlowDependencies {
     UserDefaults* defaults = nullptr;
     // Owned by the view model.
     const CaptureSettings* settings = nullptr;
-    // Null: the shared after-capture handler.
+    // The after-capture actions; required by the full-screen flow.
     PostCaptureActionHandler* postCaptureHandler = nullptr;
     // Null: the system clock.
     Clock* clock = nullptr;

@@ -51,7 +51,7 @@ void FrozenAreaCaptureFlow::prepareSnapshot()
     const DisplaySnapshotRequest request = displaySnapshotRequest({m_activeDisplayID}, switches);
 
     FrozenAreaCaptureSession::prepare(
-        m_deps.captureManager, request, m_request.contentTask,
+        *m_deps.captureManager, request, m_request.contentTask,
         [self = shared_from_this(), started](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) {
             if (!self->ownerAlive()) {
                 self->m_request.hidden->restore();

@@ -77,8 +77,8 @@ void FullscreenCaptureFlow::finish(const MultiDisplayDadevovizaResult& result)
         QList<QUrl> urls;
         for (const QString& path : result.savedURLs)
             urls.append(QUrl::fromLocalFile(path));
-        PostCaptureActionHandler& handler = m_deps.postCaptureHandler ? *m_deps.postCaptureHandler : PostCaptureActionHandler::shared();
-        handler.handleDadevovizaCaptures(urls);
+        Q_ASSERT(m_deps.postCaptureHandler);
+        m_deps.postCaptureHandler->handleDadevovizaCaptures(urls);
     }
     if (ownerAlive())
         m_deps.ended(this);

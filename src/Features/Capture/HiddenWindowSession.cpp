@@ -90,7 +90,7 @@ OwnWindowOperations OwnWindowOperations::qt()
 }
 
 HiddenWindowSession::HiddenWindowSession(const QList<QWidget*>& windows, QWidget* keyWindow, QWidget* mainWindow,
-                                         bool shouldReactivateApp, OwnWindowOperations operations, DiagnosticLogger* logger)
+                                         bool shouldReactivateApp, OwnWindowOperations operations, DiagnosticLogger& logger)
     : m_shouldReactivateApp(shouldReactivateApp), m_operations(std::move(operations)), m_logger(logger)
 {
     for (QWidget* w : windows)
@@ -101,13 +101,13 @@ HiddenWindowSession::HiddenWindowSession(const QList<QWidget*>& windows, QWidget
         m_mainWindowNumber = windowNumber(mainWindow);
 }
 
-std::shared_ptr<HiddenWindowSession> HiddenWindowSession::empty()
+std::shared_ptr<HiddenWindowSession> HiddenWindowSession::empty(DiagnosticLogger& logger)
 {
-    return std::make_shared<HiddenWindowSession>(QList<QWidget*>{}, nullptr, nullptr, false);
+    return std::make_shared<HiddenWindowSession>(QList<QWidget*>{}, nullptr, nullptr, false, OwnWindowOperations::qt(), logger);
 }
 
 std::shared_ptr<HiddenWindowSession> HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(bool hide, OwnWindowOperations operations,
-                                                                                           DiagnosticLogger* logger)
+                                                                                           DiagnosticLogger& logger)
 {
     if (!hide)
         return std::make_shared<HiddenWindowSession>(QList<QWidget*>{}, nullptr, nullptr, false, std::move(operations), logger);
@@ -120,8 +120,7 @@ std::shared_ptr<HiddenWindowSession> HiddenWindowSession::hideVisibleNormalWindo
     for (QWidget* w : taken)
         operations.orderOut(w);
     if (!taken.isEmpty()) {
-        DiagnosticLogger& log = logger ? *logger : DiagnosticLogger::shared();
-        log.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Vuro Dezavovuru windows hidden for capture"_s,
+        logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Vuro Dezavovuru windows hidden for capture"_s,
                 {{u"count"_s, taken.size()}});
     }
     return session;
@@ -187,7 +186,6 @@ void HiddenWindowSession::restore()
             post();
     });
 
-    DiagnosticLogger& log = m_logger ? *m_logger : DiagnosticLogger::shared();
-    log.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Hidden Vuro Dezavovuru windows restored"_s,
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Hidden Vuro Dezavovuru windows restored"_s,
             {{u"count"_s, live.size()}});
 }

@@ -37,20 +37,21 @@ struct OwnWindowOperations {
     static OwnWindowOperations qt();
 };
 
-// The program's own windows ordered out for one capture, restored exactly once. Shared by every
-// continuation of one command; GUI thread only.
+// The program's own windows ordered out for one capture, restored exactly once; the hiding and
+// the restoring are logged to `logger`. Shared by every continuation of one command; GUI thread
+// only.
 class HiddenWindowSession {
 public:
     HiddenWindowSession(const QList<QWidget*>& windows, QWidget* keyWindow, QWidget* mainWindow, bool shouldReactivateApp,
-                        OwnWindowOperations operations = OwnWindowOperations::qt(), DiagnosticLogger* logger = nullptr);
+                        OwnWindowOperations operations, DiagnosticLogger& logger);
 
     // Nothing hidden: restoring only marks the session restored.
-    static std::shared_ptr<HiddenWindowSession> empty();
+    static std::shared_ptr<HiddenWindowSession> empty(DiagnosticLogger& logger);
 
     // With `hide` false an empty session; otherwise every hideable window, in list order, ordered
     // out, logged as "Vuro Dezavovuru windows hidden for capture" when there was one.
-    static std::shared_ptr<HiddenWindowSession> hideVisibleNormalWindowsIfNeeded(
-        bool hide, OwnWindowOperations operations = OwnWindowOperations::qt(), DiagnosticLogger* logger = nullptr);
+    static std::shared_ptr<HiddenWindowSession> hideVisibleNormalWindowsIfNeeded(bool hide, OwnWindowOperations operations,
+                                                                                 DiagnosticLogger& logger);
 
     // Shows the windows again, in their order, makes one key and reactivates the program when it
     // was active. Only the first call acts.
@@ -80,5 +81,5 @@ private:
     bool m_shouldReactivateApp = false;
     bool m_didRestore = false;
     OwnWindowOperations m_operations;
-    DiagnosticLogger* m_logger;
+    DiagnosticLogger& m_logger;
 };

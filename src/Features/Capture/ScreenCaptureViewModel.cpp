@@ -42,15 +42,20 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     : QObject(parent), m_dependencies(std::move(dependencies))
 {
     Dependencies& d = m_dependencies;
-    m_captureManager = d.captureManager ? d.captureManager : &ScreenCaptureManager::shared();
-    m_defaults = d.defaults ? d.defaults : &UserDefaults::shared();
-    m_logger = d.logger ? d.logger : &DiagnosticLogger::shared();
+    Q_ASSERT(d.captureManager && d.defaults && d.logger && d.fileAccessManager && d.tempCaptureManager && d.inlineAnnotate
+             && d.selectionPresenter);
+    m_captureManager = d.captureManager;
+    m_defaults = d.defaults;
+    m_logger = d.logger;
     m_shortcutManager = d.shortcutManager;
     m_quickAccessManager = d.quickAccessManager;
     m_postCaptureHandler = d.postCaptureHandler;
-    m_fileAccessManager = d.fileAccessManager ? d.fileAccessManager : &SandboxFileAccessManager::shared();
+    m_fileAccessManager = d.fileAccessManager;
     m_tempCaptureManager = d.tempCaptureManager;
-    m_selectionPresenter = d.selectionPresenter ? d.selectionPresenter : AreaSelectionPresenter::forController();
+    m_inlineAnnotate = d.inlineAnnotate;
+    m_selectionPresenter = d.selectionPresenter;
+    m_shortcutCommands = std::make_unique<ScreenCaptureShortcutCommands>(
+        *this, d.shortcutServices, d.ownWindows.value_or(OwnWindowOperations::qt()).activateApplication);
     m_settings = std::make_unique<CaptureSettings>(*m_defaults);
     m_snapshots = std::make_shared<FastDisplaySnapshots>(this, *m_captureManager, m_selectionPresenter, d.runInBackground);
     m_flowDependencies = makeFlowDependencies();
@@ -161,7 +166,7 @@ bool ScreenCaptureViewModel::shouldHideOwnWindowsForRecordingToolbarFlow() const
 std::shared_ptr<HiddenWindowSession> ScreenCaptureViewModel::hideVisibleNormalWindowsIfNeeded(bool hide)
 {
     return HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(
-        hide, m_dependencies.ownWindows.value_or(OwnWindowOperations::qt()), m_logger);
+        hide, m_dependencies.ownWindows.value_or(OwnWindowOperations::qt()), *m_logger);
 }
 
 void ScreenCaptureViewModel::afterWindowsSettled(const std::shared_ptr<HiddenWindowSession>& session,
@@ -306,8 +311,7 @@ std::optional<QString> ScreenCaptureViewModel::exportDirectoryForCommand(const Q
 
 QString ScreenCaptureViewModel::captureDirectory(const QString& exportDirectory) const
 {
-    TempCaptureManager& temp = tempCaptureManager() ? *tempCaptureManager() : TempCaptureManager::shared();
-    return temp.resolveSaveDirectory(CaptureType::screenshot, exportDirectory);
+    return m_tempCaptureManager->resolveSaveDirectory(CaptureType::screenshot, exportDirectory);
 }
 
 // --- Commands
@@ -491,7 +495,7 @@ void ScreenCaptureViewModel::startInlineAreaAnnotateCapture()
     request.outputFormat = resolvedFormat();
     request.context = currentFrontmostContext();
     request.excludeOwnApplication = !includesOwnAppInDadevovizas();
-    InlineAreaAnnotateCoordinator::shared().start(request, [self](CaptureResult result) {
+    m_inlineAnnotate->start(request, [self](CaptureResult result) {
         if (self)
             self->setLastCaptureResult(std::move(result));
     });
@@ -504,6 +508,55 @@ void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)
         m_dependencies.handleCapturedFile(filePath);
         return;
     }
-    PostCaptureActionHandler& handler = m_postCaptureHandler ? *m_postCaptureHandler : PostCaptureActionHandler::shared();
-    handler.handleDadevovizaCapture(QUrl::fromLocalFile(filePath), false);
+    Q_ASSERT(m_postCaptureHandler);
+    m_postCaptureHandler->handleDadevovizaCapture(QUrl::fromLocalFile(filePath), false);
 }
+
+// --- Hot keys and the commands that hand over
+
+void ScreenCaptureViewModel::shortcutTriggered(ShortcutAction action)
+{
+    if (!m_shortcutHandler) {
+        logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::action, u"Hot key ignored: no action handler"_s,
+                     {{u"action"_s, toRaw(action).toString()}});
+        return;
+    }
+    m_shortcutHandler(action);
+}
+
+void ScreenCaptureViewModel::toggleCloudUploadsFromShortcut() { m_shortcutCommands->toggleCloudUploads(); }
+void ScreenCaptureViewModel::captureRepeatArea() { m_shortcutCommands->captureRepeatArea(); }
+
+void ScreenCaptureViewModel::toggleRecordingFromShortcut(AreaSelectionInteractionMode initialInteractionMode)
+{
+    m_shortcutCommands->toggleRecording(initialInteractionMode);
+}
+
+void ScreenCaptureViewModel::togglePenRecordingFromShortcut() { m_shortcutCommands->togglePenRecording(); }
+void ScreenCaptureViewModel::togglePauseFromShortcut() { m_shortcutCommands->togglePause(); }
+void ScreenCaptureViewModel::restartRecordingFromShortcut() { m_shortcutCommands->restartRecording(); }
+void ScreenCaptureViewModel::deleteRecordingFromShortcut() { m_shortcutCommands->deleteRecording(); }
+
+void ScreenCaptureViewModel::startRecordingFlow() { startRecordingFlow(AreaSelectionInteractionMode::manualRegion); }
+void ScreenCaptureViewModel::startApplicationRecordingFlow() { startRecordingFlow(AreaSelectionInteractionMode::applicationWindow); }
+
+void ScreenCaptureViewModel::startRecordingFlow(AreaSelectionInteractionMode initialInteractionMode)
+{
+    m_shortcutCommands->startRecordingFlow(initialInteractionMode);
+}
+
+void ScreenCaptureViewModel::startRecordingFlow(const QRectF& selectedScreenRect) { m_shortcutCommands->startRecordingFlow(selectedScreenRect); }
+
+bool ScreenCaptureViewModel::canBeginScrollingCapture() { return m_shortcutCommands->canBeginScrollingCapture(); }
+ShareableContentTask ScreenCaptureViewModel::prefetchScrollingCaptureContent() { return m_shortcutCommands->prefetchScrollingCaptureContent(); }
+
+void ScreenCaptureViewModel::beginScrollingCaptureSession(const QRectF& rect, ShareableContentTask prefetchedContentTask,
+                                                          std::shared_ptr<HiddenWindowSession> hiddenWindowSession)
+{
+    m_shortcutCommands->beginScrollingCaptureSession(rect, std::move(prefetchedContentTask), std::move(hiddenWindowSession));
+}
+
+void ScreenCaptureViewModel::captureScrolling() { m_shortcutCommands->captureScrolling(); }
+void ScreenCaptureViewModel::captureScrolling(const QRectF& selectedScreenRect) { m_shortcutCommands->captureScrolling(selectedScreenRect); }
+void ScreenCaptureViewModel::captureOCR() { m_shortcutCommands->captureOCR(); }
+void ScreenCaptureViewModel::captureObjectCutout() { m_shortcutCommands->captureObjectCutout(); }

@@ -4,6 +4,7 @@
 #include "Features/Capture/CaptureFlowDependencies.h"
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
+#include "Features/Capture/ScreenCaptureShortcutCommands.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
@@ -44,6 +45,7 @@ class Clock;
 class DiagnosticLogger;
 class FastDisplaySnapshots;
 class FrozenAreaCaptureFlow;
+class InlineAreaAnnotateCoordinator;
 class KeyboardShortcutManager;
 class PostCaptureActionHandler;
 class QuickAccessManager;
@@ -53,18 +55,24 @@ class TempCaptureManager;
 class UserDefaults;
 class WindowSelectionQueryService;
 
-// What the view model is built on. Empty members take the process's shared instances.
+// What the view model is built on. The pointers are required unless their comment says otherwise.
 struct ScreenCaptureViewModelDependencies {
     ScreenCaptureManager* captureManager = nullptr;
     // The global shortcuts and the quick-access overlay; null: none.
     KeyboardShortcutManager* shortcutManager = nullptr;
     QuickAccessManager* quickAccessManager = nullptr;
+    // The after-capture actions of saved screenshots: the full-screen captures' files, and every
+    // other saved file unless `handleCapturedFile` takes it.
     PostCaptureActionHandler* postCaptureHandler = nullptr;
     SandboxFileAccessManager* fileAccessManager = nullptr;
     TempCaptureManager* tempCaptureManager = nullptr;
     UserDefaults* defaults = nullptr;
     DiagnosticLogger* logger = nullptr;
-    // The selection overlay; empty: the shared selection controller.
+    // The in-place annotation of the area-annotate command.
+    InlineAreaAnnotateCoordinator* inlineAnnotate = nullptr;
+    // What the recording, scrolling, text recognition, cutout and cloud uploads commands act on.
+    ScreenCaptureShortcutServices shortcutServices;
+    // The selection overlay; required.
     std::shared_ptr<AreaSelectionPresenter> selectionPresenter;
     // How the program's own windows are found, hidden and shown again; empty: Qt's widgets.
     std::optional<OwnWindowOperations> ownWindows;
@@ -107,7 +115,7 @@ class ScreenCaptureViewModel : public QObject, public KeyboardShortcutDelegate {
 public:
     using Dependencies = ScreenCaptureViewModelDependencies;
 
-    explicit ScreenCaptureViewModel(Dependencies dependencies = {}, QObject* parent = nullptr);
+    explicit ScreenCaptureViewModel(Dependencies dependencies, QObject* parent = nullptr);
     ~ScreenCaptureViewModel() override;
 
     // --- Published state
@@ -150,8 +158,8 @@ public:
     void captureArea();
     void captureAreaAnnotate();
 
-    // Defined with the shortcut dispatch (ScreenCaptureViewModelShortcuts.cpp) and the
-    // full-screen commands (ScreenCaptureViewModelFullscreen.cpp).
+    // The commands below that hand over to recording, scrolling capture or a stand-in run in
+    // ScreenCaptureShortcutCommands.
     void captureFullscreen();
     void captureActiveWindow();
     void captureScrolling();
@@ -237,11 +245,6 @@ public:
     UserDefaults& defaults() const { return *m_defaults; }
     DiagnosticLogger& logger() const { return *m_logger; }
 
-    // ------------------------------------------------------------------
-    // Shortcut dispatch and full-screen commands
-    // (declarations of the dispatch, full-screen, active-window and command-entry members)
-    // ------------------------------------------------------------------
-
     // The last selected rectangle again.
     void captureRepeatArea();
     // The recording shortcuts: stops the active recording session, else starts the interactive
@@ -272,9 +275,6 @@ private:
     // `abortedLogText`, when given, goes to the log.
     std::optional<QString> exportDirectoryForCommand(const QString& abortedLogText = {});
     QString captureDirectory(const QString& exportDirectory) const;
-
-public:
-    // ------------------------------------------------------------------
 
 signals:
     void hasPermissionChanged(bool hasPermission);
@@ -317,7 +317,9 @@ private:
     TempCaptureManager* m_tempCaptureManager = nullptr;
     UserDefaults* m_defaults = nullptr;
     DiagnosticLogger* m_logger = nullptr;
+    InlineAreaAnnotateCoordinator* m_inlineAnnotate = nullptr;
     Dependencies m_dependencies;
+    std::unique_ptr<ScreenCaptureShortcutCommands> m_shortcutCommands;
 
     bool m_hasPermission = false;
     bool m_isCapturing = false;

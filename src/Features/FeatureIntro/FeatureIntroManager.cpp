@@ -4,13 +4,15 @@
 
 using namespace Qt::StringLiterals;
 
+FeatureIntroManager::FeatureIntroManager(const FeatureAvailability& availability) : m_availability(availability) {}
+
 FeatureIntroManager& FeatureIntroManager::shared()
 {
-    static FeatureIntroManager instance;
+    static FeatureIntroManager instance(FeatureAvailability::shared());
     return instance;
 }
 
 void FeatureIntroManager::showCampaign(const FeatureIntroCampaign&)
 {
-    FeatureAvailability::shared().logUnavailableOnce(u"Feature introductions"_s, DiagnosticLogCategory::ui);
+    m_availability.logUnavailableOnce(u"Feature introductions"_s, DiagnosticLogCategory::ui);
 }

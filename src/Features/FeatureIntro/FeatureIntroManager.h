@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class FeatureAvailability;
+
 // One feature introduction of the campaign file.
 struct FeatureIntroCampaign {
     QString id;
@@ -13,7 +15,12 @@ struct FeatureIntroCampaign {
 // Feature introductions. No campaign file ships yet, so none is ever pending.
 class FeatureIntroManager {
 public:
+    explicit FeatureIntroManager(const FeatureAvailability& availability);
+
     static FeatureIntroManager& shared();
     std::optional<FeatureIntroCampaign> getPendingCampaign() const { return std::nullopt; }
     void showCampaign(const FeatureIntroCampaign& campaign);
+
+private:
+    const FeatureAvailability& m_availability;
 };

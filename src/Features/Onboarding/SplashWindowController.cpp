@@ -6,26 +6,32 @@
 
 using namespace Qt::StringLiterals;
 
+SplashWindowController::SplashWindowController(UserDefaults& defaults, std::function<bool()> hasScreenCapturePermission,
+                                               const FeatureAvailability& availability)
+    : m_defaults(defaults), m_hasScreenCapturePermission(std::move(hasScreenCapturePermission)), m_availability(availability)
+{
+}
+
 SplashWindowController& SplashWindowController::shared()
 {
-    static SplashWindowController instance;
+    static SplashWindowController instance(UserDefaults::shared(), [] { return ScreenCaptureManager::shared().hasPermission(); },
+                                           FeatureAvailability::shared());
     return instance;
 }
 
 void SplashWindowController::showWindow(bool, SplashScreen, const QList<SplashScreen>&)
 {
     // Only the launch asks for this step.
-    FeatureAvailability::shared().logUnavailableOnce(u"The setup window"_s, DiagnosticLogCategory::ui);
+    m_availability.logUnavailableOnce(u"The setup window"_s, DiagnosticLogCategory::ui);
 }
 
 void SplashWindowController::show(bool forceOnboarding)
 {
-    if (!forceOnboarding && UserDefaults::shared().boolValue(u"onboardingCompleted"_s).value_or(false)
-        && ScreenCaptureManager::shared().hasPermission())
+    if (!forceOnboarding && m_defaults.boolValue(u"onboardingCompleted"_s).value_or(false) && m_hasScreenCapturePermission())
         return;
     // Forced means the user asked for it; otherwise the launch did.
     if (forceOnboarding)
-        FeatureAvailability::shared().reportUnavailable(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+        m_availability.reportUnavailable(u"The onboarding window"_s, DiagnosticLogCategory::ui);
     else
-        FeatureAvailability::shared().logUnavailableOnce(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+        m_availability.logUnavailableOnce(u"The onboarding window"_s, DiagnosticLogCategory::ui);
 }

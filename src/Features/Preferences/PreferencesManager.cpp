@@ -50,11 +50,6 @@ std::optional<QJsonObject> decodeMatrix(const QByteArray& data, QString& problem
 
 } // namespace
 
-PreferencesManager::PreferencesManager(UserDefaults& defaults, QObject* parent)
-    : PreferencesManager(defaults, DiagnosticLogger::shared(), parent)
-{
-}
-
 PreferencesManager::PreferencesManager(UserDefaults& defaults, DiagnosticLogger& logger, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_logger(logger)
 {
@@ -63,7 +58,7 @@ PreferencesManager::PreferencesManager(UserDefaults& defaults, DiagnosticLogger&
 
 PreferencesManager& PreferencesManager::shared()
 {
-    static PreferencesManager* manager = new PreferencesManager(UserDefaults::shared());
+    static PreferencesManager* manager = new PreferencesManager(UserDefaults::shared(), DiagnosticLogger::shared());
     return *manager;
 }
 

@@ -17,8 +17,6 @@ class PreferencesManager : public QObject, public PreferencesProviding {
 public:
     using Matrix = std::map<AfterCaptureAction, std::map<CaptureType, bool>>;
 
-    // Logs to the process's logger.
-    explicit PreferencesManager(UserDefaults& defaults, QObject* parent = nullptr);
     PreferencesManager(UserDefaults& defaults, DiagnosticLogger& logger, QObject* parent = nullptr);
 
     static PreferencesManager& shared();

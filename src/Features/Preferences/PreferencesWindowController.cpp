@@ -5,13 +5,15 @@
 
 using namespace Qt::StringLiterals;
 
+PreferencesWindowController::PreferencesWindowController(const FeatureAvailability& availability) : m_availability(availability) {}
+
 PreferencesWindowController& PreferencesWindowController::shared()
 {
-    static PreferencesWindowController instance;
+    static PreferencesWindowController instance(FeatureAvailability::shared());
     return instance;
 }
 
 void PreferencesWindowController::show(std::optional<PreferencesTab>)
 {
-    FeatureAvailability::shared().reportUnavailable(u"The settings window"_s, DiagnosticLogCategory::ui);
+    m_availability.reportUnavailable(u"The settings window"_s, DiagnosticLogCategory::ui);
 }

@@ -8,14 +8,15 @@
 
 using namespace Qt::StringLiterals;
 
-QuickAccessManager::QuickAccessManager(UserDefaults& defaults, const FeatureAvailability& availability, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_availability(availability)
+QuickAccessManager::QuickAccessManager(UserDefaults& defaults, const FeatureAvailability& availability, DiagnosticLogger& logger,
+                                       QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_availability(availability), m_logger(logger)
 {
 }
 
 QuickAccessManager& QuickAccessManager::shared()
 {
-    static QuickAccessManager* manager = new QuickAccessManager(UserDefaults::shared(), FeatureAvailability::shared(), qApp);
+    static QuickAccessManager* manager = new QuickAccessManager(UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared(), qApp);
     return *manager;
 }
 
@@ -32,9 +33,8 @@ void QuickAccessManager::addCard(const QString& url, const QString& skippedMessa
 {
     Q_UNUSED(url);
     if (!isEnabled()) {
-        DiagnosticLogger& logger = DiagnosticLogger::shared();
-        if (logger.isEnabled())
-            logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::ui, skippedMessage);
+        if (m_logger.isEnabled())
+            m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::ui, skippedMessage);
     } else {
         m_availability.reportUnavailable(L10n::Preferences::quickAccessTab(), DiagnosticLogCategory::ui);
     }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 
+class DiagnosticLogger;
 class FeatureAvailability;
 class UserDefaults;
 
@@ -16,7 +17,8 @@ class QuickAccessManager : public QObject, public QuickAccessManaging {
 public:
     static constexpr QLatin1StringView enabledKey{"floatingDadevoviza.enabled"};
 
-    QuickAccessManager(UserDefaults& defaults, const FeatureAvailability& availability, QObject* parent = nullptr);
+    QuickAccessManager(UserDefaults& defaults, const FeatureAvailability& availability, DiagnosticLogger& logger,
+                       QObject* parent = nullptr);
 
     static QuickAccessManager& shared();
 
@@ -45,5 +47,6 @@ private:
 
     UserDefaults& m_defaults;
     const FeatureAvailability& m_availability;
+    DiagnosticLogger& m_logger;
     QList<QuickAccessItem> m_items;
 };

@@ -8,14 +8,14 @@
 
 using namespace Qt::StringLiterals;
 
-RecordingCoordinator::RecordingCoordinator(const FeatureAvailability& availability, QObject* parent)
-    : QObject(parent), m_availability(availability)
+RecordingCoordinator::RecordingCoordinator(const FeatureAvailability& availability, DiagnosticLogger& logger, QObject* parent)
+    : QObject(parent), m_availability(availability), m_logger(logger)
 {
 }
 
 RecordingCoordinator& RecordingCoordinator::shared()
 {
-    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), qApp);
+    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), DiagnosticLogger::shared(), qApp);
     return *coordinator;
 }
 
@@ -30,9 +30,8 @@ void RecordingCoordinator::showToolbar(const QRectF&, RecordingCaptureMode, cons
 
 void RecordingCoordinator::stopFromStatusItem()
 {
-    DiagnosticLogger& logger = DiagnosticLogger::shared();
-    if (logger.isEnabled())
-        logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Stop requested from status item"_s);
+    if (m_logger.isEnabled())
+        m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Stop requested from status item"_s);
     // No session runs, so there is nothing to stop or cancel.
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class DiagnosticLogger;
 class FeatureAvailability;
 
 // The recording session controller: toolbar, recording and result of one session. This version
@@ -17,7 +18,7 @@ class FeatureAvailability;
 class RecordingCoordinator : public QObject {
     Q_OBJECT
 public:
-    explicit RecordingCoordinator(const FeatureAvailability& availability, QObject* parent = nullptr);
+    RecordingCoordinator(const FeatureAvailability& availability, DiagnosticLogger& logger, QObject* parent = nullptr);
 
     static RecordingCoordinator& shared();
 
@@ -40,5 +41,6 @@ signals:
 
 private:
     const FeatureAvailability& m_availability;
+    DiagnosticLogger& m_logger;
     bool m_isActive = false;
 };

@@ -4,17 +4,20 @@
 #include "Shared/Localization/L10nCommon.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 
-ShortcutOverlayManager::ShortcutOverlayManager(const FeatureAvailability& availability) : m_availability(availability) {}
+ShortcutOverlayManager::ShortcutOverlayManager(const FeatureAvailability& availability, const RecordingCoordinator& recording)
+    : m_availability(availability), m_recording(recording)
+{
+}
 
 ShortcutOverlayManager& ShortcutOverlayManager::shared()
 {
-    static ShortcutOverlayManager manager(FeatureAvailability::shared());
+    static ShortcutOverlayManager manager(FeatureAvailability::shared(), RecordingCoordinator::shared());
     return manager;
 }
 
 void ShortcutOverlayManager::show()
 {
-    if (RecordingCoordinator::shared().isActive())
+    if (m_recording.isActive())
         return;
     m_availability.reportUnavailable(L10n::Actions::showShortcutList(), DiagnosticLogCategory::ui);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 class FeatureAvailability;
+class RecordingCoordinator;
 
 // The shortcut cheat sheet. This version has no cheat sheet yet: showing it is reported as not
 // available, and it is never visible. GUI thread only.
 class ShortcutOverlayManager {
 public:
-    explicit ShortcutOverlayManager(const FeatureAvailability& availability);
+    ShortcutOverlayManager(const FeatureAvailability& availability, const RecordingCoordinator& recording);
 
     static ShortcutOverlayManager& shared();
 
@@ -20,4 +21,5 @@ public:
 
 private:
     const FeatureAvailability& m_availability;
+    const RecordingCoordinator& m_recording;
 };

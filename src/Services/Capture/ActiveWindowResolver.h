@@ -17,8 +17,9 @@ class WindowSelectionQueryService;
 class ActiveWindowResolver : public QObject {
 public:
     struct Options {
-        WindowSelectionQueryService* query = nullptr;  // null: WindowSelectionQueryService::shared()
-        // The active window and its frame; null: the platform's.
+        // Required: the pickable windows.
+        WindowSelectionQueryService* query = nullptr;
+        // The active window and its frame; null: no active window is found.
         std::shared_ptr<WindowList> windows;
         std::shared_ptr<ScreenTopologySource> topology;
     };

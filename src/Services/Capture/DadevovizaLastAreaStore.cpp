@@ -47,11 +47,6 @@ void DadevovizaLastAreaStore::save(const QRectF& rect, UserDefaults& defaults)
                                            });
 }
 
-void DadevovizaLastAreaStore::save(const QRectF& rect)
-{
-    save(rect, UserDefaults::shared());
-}
-
 std::optional<QRectF> DadevovizaLastAreaStore::load(const QList<QRectF>& screenFrames, UserDefaults& defaults)
 {
     const std::optional<QVariantMap> stored = defaults.map(QString::fromLatin1(key));
@@ -71,9 +66,9 @@ std::optional<QRectF> DadevovizaLastAreaStore::load(const QList<QRectF>& screenF
     return std::nullopt;
 }
 
-std::optional<QRectF> DadevovizaLastAreaStore::load()
+std::optional<QRectF> DadevovizaLastAreaStore::load(UserDefaults& defaults)
 {
-    return load(currentScreenFrames(), UserDefaults::shared());
+    return load(currentScreenFrames(), defaults);
 }
 
 QList<QRectF> DadevovizaLastAreaStore::currentScreenFrames()

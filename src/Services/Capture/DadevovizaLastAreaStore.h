@@ -17,13 +17,12 @@ public:
 
     // Replaces what was stored.
     static void save(const QRectF& rect, UserDefaults& defaults);
-    static void save(const QRectF& rect);
 
     // The stored rectangle, unchanged, when all four numbers are there and it overlaps one of
     // `screenFrames` (bottom-left global points); none otherwise. The stored value stays as it is.
     static std::optional<QRectF> load(const QList<QRectF>& screenFrames, UserDefaults& defaults);
     // Against the screens the application sees now.
-    static std::optional<QRectF> load();
+    static std::optional<QRectF> load(UserDefaults& defaults);
 
     // The application's screens in bottom-left global points (y up, origin at the primary
     // screen's bottom-left corner).

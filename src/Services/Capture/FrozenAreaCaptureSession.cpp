@@ -253,12 +253,11 @@ FrozenAreaCaptureSession::CropResult FrozenAreaCaptureSession::cropCompositeImag
     return FrozenAreaCropResult{std::move(canvas), o, w};
 }
 
-void FrozenAreaCaptureSession::prepare(ScreenCaptureManager* captureManager, const DisplaySnapshotRequest& request,
+void FrozenAreaCaptureSession::prepare(ScreenCaptureManager& captureManager, const DisplaySnapshotRequest& request,
                                        ShareableContentTask prefetchedContentTask,
                                        std::function<void(std::expected<FrozenAreaCaptureSession, CaptureError>)> done)
 {
-    ScreenCaptureManager& manager = captureManager ? *captureManager : ScreenCaptureManager::shared();
-    manager.captureDisplaySnapshots(request, std::move(prefetchedContentTask),
+    captureManager.captureDisplaySnapshots(request, std::move(prefetchedContentTask),
                                     [done = std::move(done)](std::expected<FrozenSnapshots, CaptureError> snapshots) {
                                         if (!snapshots)
                                             done(std::unexpected(snapshots.error()));

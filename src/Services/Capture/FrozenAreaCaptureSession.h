@@ -61,8 +61,8 @@ class FrozenAreaCaptureSession {
 public:
     using CropResult = std::expected<FrozenAreaCropResult, CaptureError>;
 
-    // The snapshots the manager (none: the shared one) takes of the asked displays.
-    static void prepare(ScreenCaptureManager* captureManager, const DisplaySnapshotRequest& request,
+    // The snapshots the manager takes of the asked displays.
+    static void prepare(ScreenCaptureManager& captureManager, const DisplaySnapshotRequest& request,
                         ShareableContentTask prefetchedContentTask,
                         std::function<void(std::expected<FrozenAreaCaptureSession, CaptureError>)> done);
     static FrozenAreaCaptureSession fromSnapshot(FrozenDisplaySnapshot snapshot);

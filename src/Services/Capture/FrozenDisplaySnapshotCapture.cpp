@@ -12,7 +12,10 @@
 
 using namespace Qt::StringLiterals;
 
-FrozenDisplaySnapshotCapture::FrozenDisplaySnapshotCapture(Dependencies dependencies) : d(std::move(dependencies)) {}
+FrozenDisplaySnapshotCapture::FrozenDisplaySnapshotCapture(Dependencies dependencies) : d(std::move(dependencies))
+{
+    Q_ASSERT(d.defaults && d.logger);
+}
 
 FrozenDisplaySnapshotCapture::Dependencies FrozenDisplaySnapshotCapture::defaultDependencies(const ScreenCaptureServices& services)
 {
@@ -62,7 +65,7 @@ std::expected<FrozenSnapshots, CaptureError> FrozenDisplaySnapshotCapture::captu
     if (screens.empty() || !d.grabber)
         return std::unexpected(CaptureError::noDisplayFound());
 
-    const UserDefaults& defaults = d.defaults ? *d.defaults : UserDefaults::shared();
+    const UserDefaults& defaults = *d.defaults;
     std::vector<DisplayCaptureRequest> requests;
     std::vector<double> captureScales;
     for (const DisplayInfo& screen : screens) {
@@ -133,9 +136,9 @@ std::expected<FrozenAreaCropResult, CaptureError> FrozenDisplaySnapshotCapture::
     auto result = session.cropCompositeImage({rect, primary, displayIDs}, 1.0);
     if (!result)
         return std::unexpected(result.error());
-    DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area composite completed"_s,
-                                   {{u"displays"_s, int(displayIDs.size())},
-                                    {u"outputSize"_s, u"%1x%2"_s.arg(result->image.width()).arg(result->image.height())},
-                                    {u"scaleFactor"_s, QString::asprintf("%.2f", result->scaleFactor)}});
+    d.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area composite completed"_s,
+                  {{u"displays"_s, int(displayIDs.size())},
+                   {u"outputSize"_s, u"%1x%2"_s.arg(result->image.width()).arg(result->image.height())},
+                   {u"scaleFactor"_s, QString::asprintf("%.2f", result->scaleFactor)}});
     return result;
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+class DiagnosticLogger;
 class UserDefaults;
 struct ScreenCaptureServices;
 
@@ -38,7 +39,9 @@ public:
         std::shared_ptr<ScreenTopologySource> screens;  // the displays as the desktop lists them
         std::shared_ptr<ScreenGrabber> grabber;
         std::shared_ptr<WindowList> windows;
-        UserDefaults* defaults = nullptr;  // none: UserDefaults::shared()
+        // Required: the capture settings, and the log of the composites.
+        UserDefaults* defaults = nullptr;
+        DiagnosticLogger* logger = nullptr;
         // Our own process, whose windows `excludeOwnApplication` leaves out; none leaves nothing out.
         std::optional<int32_t> ownProcessId;
         // The shareable content (with desktop windows when asked); empty: queried from `screens`
@@ -52,7 +55,7 @@ public:
     };
 
     explicit FrozenDisplaySnapshotCapture(Dependencies dependencies);
-    // The process's screen-capture services, our own process id and the shared settings.
+    // The screen-capture services and our own process id; the settings and the logger are left to the caller.
     static Dependencies defaultDependencies(const ScreenCaptureServices& services);
 
     // One snapshot per asked display, keyed by display id. Fails with noDisplayFound when no

@@ -49,10 +49,10 @@ CaptureError saveFailed(QString reason)
 
 // The bytes of the image in the format, written to `file`.
 std::optional<CaptureError> encodeInto(QFile& file, const QImage& image, ImageFormat format,
-                                       const ImageWriterProperties& properties)
+                                       const ImageWriterProperties& properties, DiagnosticLogger& logger)
 {
     if (format.kind() == ImageFormat::Kind::webp) {
-        const std::optional<QByteArray> data = WebPEncoderService::encode(image, kWebPQuality);
+        const std::optional<QByteArray> data = WebPEncoderService::encode(image, kWebPQuality, logger);
         if (!data)
             return saveFailed(L10n::ScreenCapture::webpEncodingFailed());
         if (file.write(*data) != data->size())
@@ -103,8 +103,9 @@ struct ImageSaver::Prepared {
     ImageWriterProperties properties;
 };
 
-ImageSaver::ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, BaseNameResolver resolver, QObject* parent)
-    : QObject(parent), m_publisher(publisher), m_clock(clock),
+ImageSaver::ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, DiagnosticLogger& logger, BaseNameResolver resolver,
+                       QObject* parent)
+    : QObject(parent), m_publisher(publisher), m_clock(clock), m_logger(logger),
       m_resolver(resolver ? std::move(resolver) : BaseNameResolver(&ImageSaver::defaultBaseName)),
       m_pool(std::make_unique<QThreadPool>())
 {
@@ -181,7 +182,8 @@ bool ImageSaver::verifyFileWritten(const QString& filePath, int maxAttempts, int
 }
 
 ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& directory, const QString& baseName,
-                                          ImageFormat format, const ImageWriterProperties& properties)
+                                          ImageFormat format, const ImageWriterProperties& properties,
+                                          DiagnosticLogger& logger)
 {
     const QString target = QDir(directory).filePath(baseName);
     const QString folder = QFileInfo(target).absolutePath();
@@ -208,7 +210,7 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
         part.close();
         part.remove();
     };
-    if (const std::optional<CaptureError> error = encodeInto(part, image, format, properties)) {
+    if (const std::optional<CaptureError> error = encodeInto(part, image, format, properties, logger)) {
         discardPart();
         return std::unexpected(*error);
     }
@@ -265,13 +267,11 @@ void ImageSaver::finish(const Result& result, bool emitCompletion)
 {
     if (!result) {
         const QString description = result.error().description();
-        DiagnosticLogger::shared().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
-                                       u"Save failed: "_s + description);
+        m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, u"Save failed: "_s + description);
         qCCritical(lcImageSave, "Save failed: %s", qUtf8Printable(description));
         return;
     }
-    DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
-                                   u"Capture saved: "_s + QFileInfo(*result).fileName());
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Capture saved: "_s + QFileInfo(*result).fileName());
     if (emitCompletion)
         m_publisher.publish(*result);
 }
@@ -282,7 +282,7 @@ void ImageSaver::saveImage(const QImage& image, const QString& directory, const 
 {
     const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
     m_pool->start([this, image, directory, prepared, format, emitCompletion, completion = std::move(completion)]() mutable {
-        Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties);
+        Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger);
         runOnGuiThread(
             [this, result = std::move(result), emitCompletion, completion = std::move(completion)] {
                 finish(result, emitCompletion);
@@ -299,7 +299,7 @@ ImageSaver::Result ImageSaver::saveImageNow(const QImage& image, const QString& 
                                             const CaptureContext& context)
 {
     const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
-    Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties);
+    Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger);
     finish(result, emitCompletion);
     return result;
 }

@@ -15,6 +15,7 @@
 
 class CaptureCompletionPublisher;
 class Clock;
+class DiagnosticLogger;
 class QDateTime;
 class QThreadPool;
 
@@ -42,9 +43,9 @@ public:
     using BaseNameResolver =
         std::function<QString(const std::optional<QString>& customName, const QDateTime& date, const CaptureContext& context)>;
 
-    // `resolver` empty: defaultBaseName.
-    explicit ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, BaseNameResolver resolver = {},
-                        QObject* parent = nullptr);
+    // `resolver` empty: defaultBaseName. Saves and failures are logged to `logger`.
+    explicit ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, DiagnosticLogger& logger,
+                        BaseNameResolver resolver = {}, QObject* parent = nullptr);
     // Waits for the writes in flight; their completions are then dropped.
     ~ImageSaver() override;
 
@@ -77,9 +78,9 @@ public:
     static bool verifyFileWritten(const QString& filePath, int maxAttempts, int delayMs);
 
     // Folder creation, encoding, the move to the first free of "base.ext", "base_2.ext" … and the
-    // verification (off the GUI thread).
+    // verification (off the GUI thread). Encoder failures are logged to `logger`.
     static Result writeImage(const QImage& image, const QString& directory, const QString& baseName,
-                             ImageFormat format, const ImageWriterProperties& properties);
+                             ImageFormat format, const ImageWriterProperties& properties, DiagnosticLogger& logger);
 
 private:
     struct Prepared;
@@ -89,6 +90,7 @@ private:
 
     CaptureCompletionPublisher& m_publisher;
     Clock& m_clock;
+    DiagnosticLogger& m_logger;
     BaseNameResolver m_resolver;
     std::unique_ptr<QThreadPool> m_pool;
 };

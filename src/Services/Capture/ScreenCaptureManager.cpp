@@ -25,36 +25,17 @@ using namespace Qt::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcScreenCaptureManager, "dezavovuru.ScreenCaptureManager")
 
-namespace {
-
-ScreenCaptureServices withDefaults(ScreenCaptureServices services)
-{
-    if (!services.topology || !services.grabber || !services.windows || !services.permission) {
-        const ScreenCaptureServices& real = ScreenCaptureServices::shared();
-        if (!services.topology)
-            services.topology = real.topology;
-        if (!services.grabber)
-            services.grabber = real.grabber;
-        if (!services.windows)
-            services.windows = real.windows;
-        if (!services.permission)
-            services.permission = real.permission;
-    }
-    return services;
-}
-
-} // namespace
-
 ScreenCaptureManager::ScreenCaptureManager(Options options, QObject* parent)
     : QObject(parent)
-    , m_services(withDefaults(std::move(options.services)))
-    , m_defaults(options.defaults ? *options.defaults : UserDefaults::shared())
-    , m_logger(options.logger ? *options.logger : DiagnosticLogger::shared())
+    , m_services(std::move(options.services))
+    , m_defaults(*options.defaults)
+    , m_logger(*options.logger)
     , m_clock(options.clock ? *options.clock : Clock::system())
     , m_options(std::move(options))
     , m_captureCompleted(std::make_unique<CaptureCompletionPublisher>())
-    , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock, CaptureOutputNaming::imageBaseNameResolver(m_defaults)))
+    , m_saver(std::make_unique<ImageSaver>(*m_captureCompleted, m_clock, m_logger, CaptureOutputNaming::imageBaseNameResolver(m_defaults)))
 {
+    Q_ASSERT(m_options.defaults && m_options.logger);
     m_content = std::make_unique<ShareableContentCache>(ShareableContentCache::Dependencies{
         .topology = m_services.topology,
         .windows = m_services.windows,
@@ -257,6 +238,7 @@ FrozenDisplaySnapshotCapture::Dependencies ScreenCaptureManager::frozenDependenc
 {
     FrozenDisplaySnapshotCapture::Dependencies deps = FrozenDisplaySnapshotCapture::defaultDependencies(m_services);
     deps.defaults = &m_defaults;
+    deps.logger = &m_logger;
     deps.ownProcessId = ownProcessId();
     deps.loadContent = [content = std::move(content)](bool) -> ShareableContentResult { return content; };
     deps.grabImmediateWindows = [painter = std::move(painter)] { return painter; };

@@ -40,12 +40,14 @@ struct DisplayPayloadResult;
 struct ImmediateQuickLookCapture;
 class WindowSelectionQueryService;
 
-// What the capture manager is built on. Empty members take the real ones.
+// What the capture manager is built on.
 struct ScreenCaptureManagerOptions {
-    ScreenCaptureServices services;  // empty: ScreenCaptureServices::shared()
+    // Required: the platform's capture services (topology, grabber, windows, permission), the
+    // settings and the logger.
+    ScreenCaptureServices services;
     UserDefaults* defaults = nullptr;
     DiagnosticLogger* logger = nullptr;
-    Clock* clock = nullptr;
+    Clock* clock = nullptr;  // none: the system clock
     // Whether the permission is read when the manager is made.
     bool readsPermissionAtCreation = true;
     // Whether a probe starts a fresh copy of the program; without, every probe answers no.
@@ -211,6 +213,7 @@ public:
     void screenParametersChanged();
 
     const ScreenCaptureServices& services() const { return m_services; }
+    DiagnosticLogger& logger() const { return m_logger; }
 
     // --- Immediate window grabs
 

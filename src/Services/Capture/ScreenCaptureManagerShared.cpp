@@ -1,6 +1,8 @@
 #include "Common/Components/AppToastManager.h"
+#include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +13,8 @@ ScreenCaptureManager& ScreenCaptureManager::shared()
     static ScreenCaptureManager* manager = [] {
         Options options;
         options.services = ScreenCaptureServices::shared();
+        options.defaults = &UserDefaults::shared();
+        options.logger = &DiagnosticLogger::shared();
         options.grabImmediateWindows = [] { return quickLookPainter(WindowSelectionQueryService::shared().captureImmediateQuickLookCaptures()); };
         options.showWarning = [](const QString& message) {
             if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

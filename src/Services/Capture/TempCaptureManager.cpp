@@ -140,15 +140,15 @@ std::expected<void, std::error_code> moveWithoutReplacing(const QString& fromPat
 } // namespace
 
 TempCaptureManager::TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess,
-                                       UserDefaults& defaults, const AppPaths& paths)
-    : TempCaptureManager(preferences, fileAccess, defaults, paths, Options{})
+                                       UserDefaults& defaults, const AppPaths& paths, DiagnosticLogger& logger)
+    : TempCaptureManager(preferences, fileAccess, defaults, paths, logger, Options{})
 {
 }
 
 TempCaptureManager::TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess,
-                                       UserDefaults& defaults, const AppPaths& paths, Options options)
+                                       UserDefaults& defaults, const AppPaths& paths, DiagnosticLogger& logger, Options options)
     : m_preferences(preferences), m_fileAccess(fileAccess), m_defaults(defaults), m_metadata(std::move(options.metadata)),
-      m_logger(options.logger ? *options.logger : DiagnosticLogger::shared()),
+      m_logger(logger),
       m_tempCaptureDirectory(tempCaptureRootDirectory(paths, options.applicationSupport)),
       m_recordingProcessingDirectory(m_tempCaptureDirectory + u"/RecordingProcessing"_s)
 {
@@ -161,7 +161,7 @@ TempCaptureManager::TempCaptureManager(PreferencesProviding& preferences, Sandbo
 TempCaptureManager& TempCaptureManager::shared()
 {
     static TempCaptureManager manager(FeatureHooks::processPreferences(), SandboxFileAccessManager::shared(),
-                                      UserDefaults::shared(), AppPaths::shared());
+                                      UserDefaults::shared(), AppPaths::shared(), DiagnosticLogger::shared());
     return manager;
 }
 

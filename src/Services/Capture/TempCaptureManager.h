@@ -40,13 +40,12 @@ public:
         // temporary folder.
         std::optional<QString> applicationSupport;
         RecordingMetadataAccess metadata;
-        DiagnosticLogger* logger = nullptr;
     };
 
     TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess, UserDefaults& defaults,
-                       const AppPaths& paths, Options options);
+                       const AppPaths& paths, DiagnosticLogger& logger, Options options);
     TempCaptureManager(PreferencesProviding& preferences, SandboxFileAccessing& fileAccess, UserDefaults& defaults,
-                       const AppPaths& paths);
+                       const AppPaths& paths, DiagnosticLogger& logger);
 
     static TempCaptureManager& shared();
 

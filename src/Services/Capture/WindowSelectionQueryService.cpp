@@ -37,9 +37,10 @@ double area(const QRectF& r)
 WindowSelectionQueryService::WindowSelectionQueryService(Options options, QObject* parent)
     : QObject(parent),
       m_options(std::move(options)),
-      m_logger(m_options.logger ? *m_options.logger : DiagnosticLogger::shared()),
+      m_logger(*m_options.logger),
       m_ownProcessId(m_options.ownProcessId ? m_options.ownProcessId : std::optional<int32_t>(int32_t(QCoreApplication::applicationPid())))
 {
+    Q_ASSERT(m_options.logger);
 }
 
 namespace {
@@ -51,6 +52,7 @@ WindowSelectionQueryService::Options optionsFor(ScreenCaptureManager& manager)
     options.topology = manager.services().topology;
     options.grabber = manager.services().grabber;
     options.permission = manager.services().permission;
+    options.logger = &manager.logger();
     options.fetchShareableContent = [manager = QPointer<ScreenCaptureManager>(&manager)]() -> ShareableContentTask {
         if (manager)
             return manager->fetchShareableContent(false);

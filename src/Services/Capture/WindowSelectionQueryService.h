@@ -54,7 +54,7 @@ public:
         std::shared_ptr<ScreenCapturePermission> permission;
         // A fresh standard content query, never from a cache.
         std::function<ShareableContentTask()> fetchShareableContent;
-        DiagnosticLogger* logger = nullptr;  // null: DiagnosticLogger::shared()
+        DiagnosticLogger* logger = nullptr;  // required
         // The process whose windows are this program's; empty: this process.
         std::optional<int32_t> ownProcessId;
         // Reads the window list off the GUI thread; empty: Qt's global thread pool.
@@ -62,7 +62,7 @@ public:
     };
 
     explicit WindowSelectionQueryService(Options options, QObject* parent = nullptr);
-    // Over the manager's platform and its fresh content queries.
+    // Over the manager's platform, its fresh content queries and its logger.
     explicit WindowSelectionQueryService(ScreenCaptureManager& manager, QObject* parent = nullptr);
     ~WindowSelectionQueryService() override;
 

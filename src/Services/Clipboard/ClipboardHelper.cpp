@@ -37,9 +37,9 @@ constexpr auto kGnomeCopiedFiles = "x-special/gnome-copied-files"_L1;
 constexpr auto kTiff = "image/tiff"_L1;
 constexpr auto kPng = "image/png"_L1;
 
-void log(DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {})
+void log(DiagnosticLogger& logger, DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {})
 {
-    DiagnosticLogger::shared().log(level, DiagnosticLogCategory::clipboard, message, context);
+    logger.log(level, DiagnosticLogCategory::clipboard, message, context);
 }
 
 QString fileName(const QUrl& url) { return QFileInfo(url.toLocalFile()).fileName(); }
@@ -47,7 +47,7 @@ QString fileName(const QUrl& url) { return QFileInfo(url.toLocalFile()).fileName
 // Access to a user file, ended when the bracket goes out of scope.
 struct AccessBracket {
     ScopedAccess access;
-    explicit AccessBracket(const QUrl& url) : access(SandboxFileAccessManager::shared().beginAccessingURL(url.toLocalFile())) {}
+    AccessBracket(SandboxFileAccessing& files, const QUrl& url) : access(files.beginAccessingURL(url.toLocalFile())) {}
     ~AccessBracket() { access.stop(); }
     AccessBracket(const AccessBracket&) = delete;
     AccessBracket& operator=(const AccessBracket&) = delete;
@@ -160,8 +160,8 @@ ImageFileContents readImageFile(const QString& path)
 }
 
 // The one image item: the file URL, then the encoded bytes under their type and the TIFF.
-void writeSingleImageItem(const QUrl& fileUrl, const QByteArray& tiff, const std::optional<QByteArray>& encoded,
-                          const std::optional<QString>& encodedType)
+void writeSingleImageItem(DiagnosticLogger& logger, const QUrl& fileUrl, const QByteArray& tiff,
+                          const std::optional<QByteArray>& encoded, const std::optional<QString>& encodedType)
 {
     auto* data = new QMimeData;
     addFileURLs(*data, {fileUrl});
@@ -176,18 +176,18 @@ void writeSingleImageItem(const QUrl& fileUrl, const QByteArray& tiff, const std
     }
     qCCritical(lcClipboard, "Clipboard: pasteboard write incomplete for %s (url: %d, representations: %d)",
                qUtf8Printable(fileName(fileUrl)), int(written), int(written));
-    log(DiagnosticLogLevel::warning, u"Clipboard image write incomplete"_s,
+    log(logger, DiagnosticLogLevel::warning, u"Clipboard image write incomplete"_s,
         {{u"file"_s, fileName(fileUrl)}, {u"writeObjects"_s, written}, {u"representations"_s, written},
          {u"types"_s, currentTypes()}});
 }
 
-void writeImageFileContents(const QUrl& fileUrl, const ImageFileContents& contents)
+void writeImageFileContents(DiagnosticLogger& logger, const QUrl& fileUrl, const ImageFileContents& contents)
 {
-    writeSingleImageItem(fileUrl, contents.tiff, contents.bytes, contents.type);
+    writeSingleImageItem(logger, fileUrl, contents.tiff, contents.bytes, contents.type);
     if (contents.image.isNull()) {
         qCCritical(lcClipboard, "ClipboardHelper: could not decode image, file/data-only clipboard for %s",
                    qUtf8Printable(fileName(fileUrl)));
-        log(DiagnosticLogLevel::warning, u"Image decode failed, file/data-only"_s, {{u"file"_s, fileName(fileUrl)}});
+        log(logger, DiagnosticLogLevel::warning, u"Image decode failed, file/data-only"_s, {{u"file"_s, fileName(fileUrl)}});
     }
 }
 
@@ -212,9 +212,9 @@ struct FileError {
 };
 
 // The screenshot format setting "dadevoviza.format"; png when absent or unknown.
-ImageFormat currentFormat()
+ImageFormat currentFormat(const UserDefaults& defaults)
 {
-    return imageFormatForSetting(UserDefaults::shared().string(u"dadevoviza.format"_s));
+    return imageFormatForSetting(defaults.string(u"dadevoviza.format"_s));
 }
 
 void writeImageObject(const QImage& image)
@@ -225,6 +225,19 @@ void writeImageObject(const QImage& image)
 }
 
 } // namespace
+
+ClipboardHelper::ClipboardHelper(DiagnosticLogger& logger, const UserDefaults& defaults, SandboxFileAccessing& fileAccess,
+                                 ClipboardTempFiles& tempFiles)
+    : m_logger(logger), m_defaults(defaults), m_fileAccess(fileAccess), m_tempFiles(tempFiles)
+{
+}
+
+ClipboardHelper& ClipboardHelper::shared()
+{
+    static ClipboardHelper helper(DiagnosticLogger::shared(), UserDefaults::shared(), SandboxFileAccessManager::shared(),
+                                  ClipboardTempFiles::shared());
+    return helper;
+}
 
 std::optional<QString> ClipboardHelper::pasteboardImageType(const QString& extension)
 {
@@ -247,63 +260,62 @@ std::optional<QString> ClipboardHelper::pasteboardImageType(const QString& exten
 
 void ClipboardHelper::copyImage(const QImage& image, std::optional<ImageFormat> requested)
 {
-    const ImageFormat format = requested.value_or(currentFormat());
-    log(DiagnosticLogLevel::info, u"Copy rendered image"_s, {{u"format"_s, formatRaw(format)}});
+    const ImageFormat format = requested.value_or(currentFormat(m_defaults));
+    log(m_logger, DiagnosticLogLevel::info, u"Copy rendered image"_s, {{u"format"_s, formatRaw(format)}});
     const QString extension = format.fileExtension().toString();
 
-    const std::optional<QByteArray> encoded = ClipboardImageCodec::encode(image, extension);
+    const std::optional<QByteArray> encoded = ClipboardImageCodec::encode(image, extension, m_logger);
     if (!encoded) {
         qCCritical(lcClipboard, "ClipboardHelper: failed to encode image as %s", qUtf8Printable(formatRaw(format).toString()));
-        log(DiagnosticLogLevel::error, u"Image encode failed"_s, {{u"format"_s, formatRaw(format)}});
+        log(m_logger, DiagnosticLogLevel::error, u"Image encode failed"_s, {{u"format"_s, formatRaw(format)}});
         writeImageObject(image);
         return;
     }
-    const auto written = ClipboardTempFiles::write(*encoded, extension);
+    const auto written = m_tempFiles.write(*encoded, extension);
     if (!written) {
         qCCritical(lcClipboard, "ClipboardHelper: failed to write temp file: %s", qUtf8Printable(written.error()));
-        DiagnosticLogger::shared().logError(DiagnosticLogCategory::clipboard, FileError{written.error()},
-                                            u"Temp file write failed"_s);
+        m_logger.logError(DiagnosticLogCategory::clipboard, FileError{written.error()}, u"Temp file write failed"_s);
         writeImageObject(image);
         return;
     }
     const QUrl fileUrl = QUrl::fromLocalFile(*written);
-    writeSingleImageItem(fileUrl, TiffEncoder::encode(image, 72.0 * std::max(image.devicePixelRatio(), 1.0)), encoded,
-                         pasteboardImageType(extension));
+    writeSingleImageItem(m_logger, fileUrl, TiffEncoder::encode(image, 72.0 * std::max(image.devicePixelRatio(), 1.0)),
+                         encoded, pasteboardImageType(extension));
     qCInfo(lcClipboard, "Clipboard: copied rendered image as %s via temp file", qUtf8Printable(extension));
-    ClipboardTempFiles::adopt(*written);
+    m_tempFiles.adopt(*written);
 }
 
 void ClipboardHelper::copyImage(const QUrl& fileUrl)
 {
     const QString path = fileUrl.toLocalFile();
-    log(DiagnosticLogLevel::info, u"Copy image from file"_s, {{u"file"_s, fileName(fileUrl)}});
-    const AccessBracket access(fileUrl);
+    log(m_logger, DiagnosticLogLevel::info, u"Copy image from file"_s, {{u"file"_s, fileName(fileUrl)}});
+    const AccessBracket access(m_fileAccess, fileUrl);
     if (!QFileInfo::exists(path)) {
         qCCritical(lcClipboard, "ClipboardHelper: file not found %s", qUtf8Printable(fileName(fileUrl)));
-        log(DiagnosticLogLevel::error, u"File not found"_s, {{u"file"_s, fileName(fileUrl)}});
+        log(m_logger, DiagnosticLogLevel::error, u"File not found"_s, {{u"file"_s, fileName(fileUrl)}});
         return;
     }
-    writeImageFileContents(fileUrl, readImageFile(path));
+    writeImageFileContents(m_logger, fileUrl, readImageFile(path));
     qCInfo(lcClipboard, "Clipboard: copied file %s", qUtf8Printable(fileName(fileUrl)));
 }
 
 void ClipboardHelper::copyImageOffMain(const QUrl& fileUrl, std::function<void()> done)
 {
-    QThreadPool::globalInstance()->start([fileUrl, done = std::move(done)]() mutable {
+    QThreadPool::globalInstance()->start([this, fileUrl, done = std::move(done)]() mutable {
         const QString path = fileUrl.toLocalFile();
-        log(DiagnosticLogLevel::info, u"Copy image from file (off-main)"_s, {{u"file"_s, fileName(fileUrl)}});
+        log(m_logger, DiagnosticLogLevel::info, u"Copy image from file (off-main)"_s, {{u"file"_s, fileName(fileUrl)}});
         if (!QFileInfo::exists(path)) {
             qCCritical(lcClipboard, "ClipboardHelper: file not found %s", qUtf8Printable(fileName(fileUrl)));
-            log(DiagnosticLogLevel::error, u"File not found"_s, {{u"file"_s, fileName(fileUrl)}});
+            log(m_logger, DiagnosticLogLevel::error, u"File not found"_s, {{u"file"_s, fileName(fileUrl)}});
             if (done)
                 runOnGuiThread(std::move(done));
             return;
         }
         auto contents = std::make_shared<ImageFileContents>(readImageFile(path));
-        runOnGuiThread([fileUrl, contents, done = std::move(done)] {
+        runOnGuiThread([this, fileUrl, contents, done = std::move(done)] {
             {
-                const AccessBracket access(fileUrl);
-                writeImageFileContents(fileUrl, *contents);
+                const AccessBracket access(m_fileAccess, fileUrl);
+                writeImageFileContents(m_logger, fileUrl, *contents);
             }
             QThreadPool::globalInstance()->start(
                 [name = fileName(fileUrl)] { qCInfo(lcClipboard, "Clipboard: copied file %s", qUtf8Printable(name)); });
@@ -314,7 +326,8 @@ void ClipboardHelper::copyImageOffMain(const QUrl& fileUrl, std::function<void()
 }
 
 std::optional<ClipboardHelper::BitmapPayload> ClipboardHelper::bitmapPasteboardPayload(const QImage& image,
-                                                                                        double scaleFactor)
+                                                                                        double scaleFactor,
+                                                                                        DiagnosticLogger& logger)
 {
     if (image.isNull())
         return std::nullopt;
@@ -324,7 +337,7 @@ std::optional<ClipboardHelper::BitmapPayload> ClipboardHelper::bitmapPasteboardP
     tagged.setDotsPerMeterX(dpm);
     tagged.setDotsPerMeterY(dpm);
     BitmapPayload payload;
-    const auto png = ClipboardImageCodec::encodeTagged(tagged, u"png"_s);
+    const auto png = ClipboardImageCodec::encodeTagged(tagged, u"png"_s, logger);
     if (!png)
         return std::nullopt;
     payload.png = *png;
@@ -336,22 +349,22 @@ std::optional<ClipboardHelper::BitmapPayload> ClipboardHelper::bitmapPasteboardP
 
 void ClipboardHelper::copyBitmap(const QImage& image, double scaleFactor, std::function<void(bool)> done)
 {
-    QThreadPool::globalInstance()->start([image, scaleFactor, done = std::move(done)]() mutable {
-        auto payload = bitmapPasteboardPayload(image, scaleFactor);
+    QThreadPool::globalInstance()->start([this, image, scaleFactor, done = std::move(done)]() mutable {
+        auto payload = bitmapPasteboardPayload(image, scaleFactor, m_logger);
         if (!payload) {
             qCCritical(lcClipboard, "ClipboardHelper: bitmap encode failed (%dx%d)", image.width(), image.height());
-            log(DiagnosticLogLevel::error, u"Bitmap clipboard encode failed"_s,
+            log(m_logger, DiagnosticLogLevel::error, u"Bitmap clipboard encode failed"_s,
                 {{u"pixels"_s, u"%1x%2"_s.arg(image.width()).arg(image.height())}});
             if (done)
                 runOnGuiThread([done = std::move(done)] { done(false); });
             return;
         }
-        runOnGuiThread([payload = std::move(*payload), done = std::move(done)] {
+        runOnGuiThread([this, payload = std::move(*payload), done = std::move(done)] {
             auto* data = new QMimeData;
             data->setData(kPng, payload.png);
             data->setData(kTiff, payload.tiff);
             const bool written = writeToClipboard(data);
-            log(written ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning, u"Bitmap written to clipboard"_s,
+            log(m_logger, written ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning, u"Bitmap written to clipboard"_s,
                 {{u"written"_s, written}, {u"pngBytes"_s, payload.png.size()}});
             if (done)
                 done(written);
@@ -362,11 +375,11 @@ void ClipboardHelper::copyBitmap(const QImage& image, double scaleFactor, std::f
 void ClipboardHelper::copyMediaFile(const QUrl& fileUrl)
 {
     const QString path = fileUrl.toLocalFile();
-    log(DiagnosticLogLevel::info, u"Copy media file"_s, {{u"file"_s, fileName(fileUrl)}});
-    const AccessBracket access(fileUrl);
+    log(m_logger, DiagnosticLogLevel::info, u"Copy media file"_s, {{u"file"_s, fileName(fileUrl)}});
+    const AccessBracket access(m_fileAccess, fileUrl);
     if (!QFileInfo::exists(path)) {
         qCCritical(lcClipboard, "ClipboardHelper: media file not found %s", qUtf8Printable(fileName(fileUrl)));
-        log(DiagnosticLogLevel::error, u"Media file not found"_s, {{u"file"_s, fileName(fileUrl)}});
+        log(m_logger, DiagnosticLogLevel::error, u"Media file not found"_s, {{u"file"_s, fileName(fileUrl)}});
         return;
     }
     auto* data = new QMimeData;
@@ -378,7 +391,7 @@ void ClipboardHelper::copyMediaFile(const QUrl& fileUrl)
     const QMimeData* current = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     const qsizetype readback = current ? current->urls().size() : 0;
     const QString types = currentTypes();
-    log(written && readback > 0 ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning,
+    log(m_logger, written && readback > 0 ? DiagnosticLogLevel::info : DiagnosticLogLevel::warning,
         u"Media file URL written to clipboard"_s,
         {{u"file"_s, fileName(fileUrl)}, {u"writeObjects"_s, written}, {u"readbackCount"_s, readback},
          {u"types"_s, types}, {u"itemTypes"_s, types}});
@@ -394,10 +407,10 @@ void ClipboardHelper::copyFileURLs(const QList<QUrl>& fileUrls)
         tracker().record(fileUrls, g_changeCount.load());
     } else {
         qCCritical(lcClipboard, "Clipboard: failed to write %lld file url(s)", qlonglong(fileUrls.size()));
-        log(DiagnosticLogLevel::warning, u"File URLs clipboard write failed"_s, {{u"count"_s, fileUrls.size()}});
+        log(m_logger, DiagnosticLogLevel::warning, u"File URLs clipboard write failed"_s, {{u"count"_s, fileUrls.size()}});
     }
     qCInfo(lcClipboard, "Clipboard: copied %lld file url(s)", qlonglong(fileUrls.size()));
-    log(DiagnosticLogLevel::info, u"Copy file URLs"_s, {{u"count"_s, fileUrls.size()}});
+    log(m_logger, DiagnosticLogLevel::info, u"Copy file URLs"_s, {{u"count"_s, fileUrls.size()}});
 }
 
 bool ClipboardHelper::isReferencedByGeneralPasteboard(const QUrl& fileUrl)

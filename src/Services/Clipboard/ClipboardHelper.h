@@ -10,8 +10,12 @@
 #include <functional>
 #include <optional>
 
+class ClipboardTempFiles;
+class DiagnosticLogger;
 class QImage;
 class QObject;
+class SandboxFileAccessing;
+class UserDefaults;
 
 // The one writer of captures to the system clipboard (CLIPBOARD selection). Every write clears
 // the clipboard first and puts one QMimeData there carrying, as the case asks:
@@ -27,29 +31,35 @@ class QObject;
 // capture can be kept on disk while the clipboard still points at it.
 //
 // The synchronous operations run on the GUI thread; the two asynchronous ones may be started
-// from any thread and do their decoding and encoding on the thread pool.
+// from any thread and do their decoding and encoding on the thread pool (the helper outlives
+// them). The clipboard and its change count are the process's, whichever instance writes.
 class ClipboardHelper {
 public:
-    ClipboardHelper() = delete;
+    // Entries go to `logger`; the format setting is read from `defaults`; user files are read
+    // inside `fileAccess`; rendered images get their files from `tempFiles`.
+    ClipboardHelper(DiagnosticLogger& logger, const UserDefaults& defaults, SandboxFileAccessing& fileAccess,
+                    ClipboardTempFiles& tempFiles);
+
+    static ClipboardHelper& shared();
 
     // A rendered image without a file: encodes it in `format` (none: the screenshot format
     // setting "dadevoviza.format"), writes it to "DidoRazozavoru_clipboard_<UUID>.<ext>" in the
     // temporary captures folder and copies it with that file URL. A previous clipboard file that
     // nothing references any more is deleted then.
-    static void copyImage(const QImage& image, std::optional<ImageFormat> format = std::nullopt);
+    void copyImage(const QImage& image, std::optional<ImageFormat> format = std::nullopt);
     // An image file: its URL, its own bytes under its type and the decoded image as TIFF.
-    static void copyImage(const QUrl& fileUrl);
+    void copyImage(const QUrl& fileUrl);
     // The same, with the file read and decoded off the GUI thread; `done` (optional) runs on the
     // GUI thread after the clipboard write.
-    static void copyImageOffMain(const QUrl& fileUrl, std::function<void()> done = {});
+    void copyImageOffMain(const QUrl& fileUrl, std::function<void()> done = {});
     // Captured pixels at a backing scale factor: PNG and TIFF carrying 72 × scale DPI, no file.
     // Encodes off the GUI thread; `done` gets whether the clipboard write succeeded, on the GUI
     // thread.
-    static void copyBitmap(const QImage& image, double scaleFactor, std::function<void(bool)> done = {});
+    void copyBitmap(const QImage& image, double scaleFactor, std::function<void(bool)> done = {});
     // A video or GIF file: its URL, the URL as text and its path as plain text.
-    static void copyMediaFile(const QUrl& fileUrl);
+    void copyMediaFile(const QUrl& fileUrl);
     // Several files as file URLs only; an empty list does nothing.
-    static void copyFileURLs(const QList<QUrl>& fileUrls);
+    void copyFileURLs(const QList<QUrl>& fileUrls);
 
     // Whether the clipboard still holds what this program last wrote and that write carried this
     // file URL. Any thread.
@@ -59,12 +69,20 @@ public:
         QByteArray png;
         QByteArray tiff;
     };
-    // The PNG and TIFF of `image` at 72 × max(scale, 1) DPI, or none when either fails.
-    static std::optional<BitmapPayload> bitmapPasteboardPayload(const QImage& image, double scaleFactor);
+    // The PNG and TIFF of `image` at 72 × max(scale, 1) DPI, or none when either fails (encoder
+    // failures logged to `logger`).
+    static std::optional<BitmapPayload> bitmapPasteboardPayload(const QImage& image, double scaleFactor,
+                                                                DiagnosticLogger& logger);
 
     // Our change count of the clipboard: up by one on each write of ours and each change seen.
     static qint64 changeCount();
 
     // The MIME type of an image file's extension, or none when it names no image type.
     static std::optional<QString> pasteboardImageType(const QString& extension);
+
+private:
+    DiagnosticLogger& m_logger;
+    const UserDefaults& m_defaults;
+    SandboxFileAccessing& m_fileAccess;
+    ClipboardTempFiles& m_tempFiles;
 };

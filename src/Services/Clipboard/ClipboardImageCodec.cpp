@@ -50,18 +50,20 @@ QImage withScaleResolution(const QImage& image)
 
 } // namespace
 
-std::optional<QByteArray> ClipboardImageCodec::encode(const QImage& image, const QString& extension)
+std::optional<QByteArray> ClipboardImageCodec::encode(const QImage& image, const QString& extension,
+                                                      DiagnosticLogger& logger)
 {
-    return encodeTagged(withScaleResolution(image), extension);
+    return encodeTagged(withScaleResolution(image), extension, logger);
 }
 
-std::optional<QByteArray> ClipboardImageCodec::encodeTagged(const QImage& image, const QString& extension)
+std::optional<QByteArray> ClipboardImageCodec::encodeTagged(const QImage& image, const QString& extension,
+                                                            DiagnosticLogger& logger)
 {
     if (image.isNull())
         return std::nullopt;
     const QString ext = extension.toLower();
     if (ext == u"webp"_s)
-        return WebPEncoderService::encode(image, 0.85);
+        return WebPEncoderService::encode(image, 0.85, logger);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

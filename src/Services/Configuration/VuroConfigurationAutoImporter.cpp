@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeededOnLaunch(const QString& configurationFile,
-                                                                                       UserDefaults&)
+                                                                                       UserDefaults&,
+                                                                                       const FeatureAvailability& availability)
 {
     VuroConfigurationAutoImportResult result;
     result.fileURL = configurationFile;
@@ -16,7 +17,7 @@ VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeededOn
         return result;
     }
     const QString feature = u"Configuration file import"_s;
-    FeatureAvailability::shared().logUnavailableOnce(feature, DiagnosticLogCategory::preferences);
+    availability.logUnavailableOnce(feature, DiagnosticLogCategory::preferences);
     result.status = VuroConfigurationAutoImportStatus::failed;
     result.errorMessage = FeatureAvailability::message(feature);
     return result;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class FeatureAvailability;
 class UserDefaults;
 
 // What one import of the configuration file changed.
@@ -30,5 +31,6 @@ struct VuroConfigurationAutoImportResult {
 // built yet: an existing file is reported as failed (and said so), a missing one as missing.
 class VuroConfigurationAutoImporter {
 public:
-    static VuroConfigurationAutoImportResult applyIfNeededOnLaunch(const QString& configurationFile, UserDefaults& defaults);
+    static VuroConfigurationAutoImportResult applyIfNeededOnLaunch(const QString& configurationFile, UserDefaults& defaults,
+                                                                   const FeatureAvailability& availability);
 };

@@ -4,16 +4,18 @@
 
 using namespace Qt::StringLiterals;
 
+VuroConfigurationSyncCoordinator::VuroConfigurationSyncCoordinator(const FeatureAvailability& availability) : m_availability(availability) {}
+
 VuroConfigurationSyncCoordinator& VuroConfigurationSyncCoordinator::shared()
 {
-    static VuroConfigurationSyncCoordinator instance;
+    static VuroConfigurationSyncCoordinator instance(FeatureAvailability::shared());
     return instance;
 }
 
 void VuroConfigurationSyncCoordinator::start()
 {
     m_running = true;
-    FeatureAvailability::shared().logUnavailableOnce(u"Configuration file sync"_s, DiagnosticLogCategory::preferences);
+    m_availability.logUnavailableOnce(u"Configuration file sync"_s, DiagnosticLogCategory::preferences);
 }
 
 void VuroConfigurationSyncCoordinator::scheduleSync(Reason) {}

@@ -7,6 +7,8 @@
 #include <expected>
 #include <optional>
 
+class FeatureAvailability;
+
 // Keeps "config.toml" in step with the settings. Writing the file is not built yet: starting the
 // synchroniser says so, and nothing is ever pending.
 class VuroConfigurationSyncCoordinator {
@@ -21,6 +23,8 @@ public:
         QString description() const { return message; }
     };
 
+    explicit VuroConfigurationSyncCoordinator(const FeatureAvailability& availability);
+
     static VuroConfigurationSyncCoordinator& shared();
 
     void start();
@@ -32,5 +36,6 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
+    const FeatureAvailability& m_availability;
     bool m_running = false;
 };

@@ -6,11 +6,14 @@
 
 using namespace Qt::StringLiterals;
 
-FeatureAvailability::FeatureAvailability(ToastPresenter toast) : m_toast(std::move(toast)) {}
+FeatureAvailability::FeatureAvailability(DiagnosticLogger& logger, ToastPresenter toast)
+    : m_logger(logger), m_toast(std::move(toast))
+{
+}
 
 FeatureAvailability& FeatureAvailability::shared()
 {
-    static FeatureAvailability instance([](const QString& message) {
+    static FeatureAvailability instance(DiagnosticLogger::shared(), [](const QString& message) {
         AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 2.5,
                                        AppToastVariant::regular, AppToastIconMode::symbol);
     });
@@ -25,9 +28,8 @@ QString FeatureAvailability::message(const QString& feature)
 void FeatureAvailability::reportUnavailable(const QString& feature, DiagnosticLogCategory category,
                                             std::source_location where) const
 {
-    DiagnosticLogger& logger = DiagnosticLogger::shared();
-    if (logger.isEnabled())
-        logger.log(DiagnosticLogLevel::warning, category, u"Feature not available yet"_s, {{u"feature"_s, feature}}, where);
+    if (m_logger.isEnabled())
+        m_logger.log(DiagnosticLogLevel::warning, category, u"Feature not available yet"_s, {{u"feature"_s, feature}}, where);
     if (m_toast)
         m_toast(message(feature));
 }
@@ -38,7 +40,6 @@ void FeatureAvailability::logUnavailableOnce(const QString& feature, DiagnosticL
     if (m_logged.contains(feature))
         return;
     m_logged.insert(feature);
-    DiagnosticLogger& logger = DiagnosticLogger::shared();
-    if (logger.isEnabled())
-        logger.log(DiagnosticLogLevel::warning, category, u"Feature not available yet"_s, {{u"feature"_s, feature}}, where);
+    if (m_logger.isEnabled())
+        m_logger.log(DiagnosticLogLevel::warning, category, u"Feature not available yet"_s, {{u"feature"_s, feature}}, where);
 }

@@ -11,12 +11,15 @@
 // Says that a command reached a feature this version does not have yet: a warning entry
 // "Feature not available yet" (detail "feature") in the caller's category, and a warning toast
 // "<feature> is not available yet". Never answers a result in the feature's place. GUI thread.
+class DiagnosticLogger;
+
 class FeatureAvailability {
 public:
     // Shows the toast text; the shared instance uses AppToastManager::shared().
     using ToastPresenter = std::function<void(const QString& message)>;
 
-    explicit FeatureAvailability(ToastPresenter toast);
+    // Entries go to `logger`.
+    FeatureAvailability(DiagnosticLogger& logger, ToastPresenter toast);
 
     static FeatureAvailability& shared();
 
@@ -33,6 +36,7 @@ public:
     static QString message(const QString& feature);
 
 private:
+    DiagnosticLogger& m_logger;
     ToastPresenter m_toast;
     mutable QSet<QString> m_logged;
 };

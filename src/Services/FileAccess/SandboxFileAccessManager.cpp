@@ -122,9 +122,9 @@ SandboxFileAccessPlatform withDefaults(SandboxFileAccessPlatform platform)
 } // namespace
 
 SandboxFileAccessManager::SandboxFileAccessManager(UserDefaults& defaults, const AppPaths& paths, bool isRunningSandboxed,
-                                                   Platform platform, DiagnosticLogger* logger)
+                                                   DiagnosticLogger& logger, Platform platform)
     : m_defaults(defaults), m_paths(paths), m_isRunningSandboxed(isRunningSandboxed),
-      m_platform(withDefaults(std::move(platform))), m_logger(logger ? *logger : DiagnosticLogger::shared())
+      m_platform(withDefaults(std::move(platform))), m_logger(logger)
 {
 }
 
@@ -133,7 +133,8 @@ SandboxFileAccessManager::~SandboxFileAccessManager() = default;
 SandboxFileAccessManager& SandboxFileAccessManager::shared()
 {
     static SandboxFileAccessManager manager(UserDefaults::shared(), AppPaths::shared(),
-                                            isSandboxedEnvironment(QProcessEnvironment::systemEnvironment()));
+                                            isSandboxedEnvironment(QProcessEnvironment::systemEnvironment()),
+                                            DiagnosticLogger::shared());
     return manager;
 }
 

@@ -61,7 +61,7 @@ public:
     static constexpr QLatin1StringView exportBookmarkKey{"exportLocation.bookmark"};
 
     SandboxFileAccessManager(UserDefaults& defaults, const AppPaths& paths, bool isRunningSandboxed,
-                             Platform platform = {}, DiagnosticLogger* logger = nullptr);
+                             DiagnosticLogger& logger, Platform platform = {});
     ~SandboxFileAccessManager() override;
 
     // The process's manager over the settings store and the process environment.

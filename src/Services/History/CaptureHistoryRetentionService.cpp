@@ -4,14 +4,16 @@
 
 using namespace Qt::StringLiterals;
 
+CaptureHistoryRetentionService::CaptureHistoryRetentionService(const FeatureAvailability& availability) : m_availability(availability) {}
+
 CaptureHistoryRetentionService& CaptureHistoryRetentionService::shared()
 {
-    static CaptureHistoryRetentionService instance;
+    static CaptureHistoryRetentionService instance(FeatureAvailability::shared());
     return instance;
 }
 
 void CaptureHistoryRetentionService::start()
 {
     m_started = true;
-    FeatureAvailability::shared().logUnavailableOnce(u"History retention"_s, DiagnosticLogCategory::history);
+    m_availability.logUnavailableOnce(u"History retention"_s, DiagnosticLogCategory::history);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+class FeatureAvailability;
+
 // Removes history records past "history.retentionDays" and beyond "history.maxCount".
 class CaptureHistoryRetentionService {
 public:
+    explicit CaptureHistoryRetentionService(const FeatureAvailability& availability);
+
     static CaptureHistoryRetentionService& shared();
     // Starts the service; it is not built yet and says so.
     void start();
@@ -11,5 +15,6 @@ public:
     bool isStarted() const { return m_started; }
 
 private:
+    const FeatureAvailability& m_availability;
     bool m_started = false;
 };

@@ -4,13 +4,15 @@
 
 using namespace Qt::StringLiterals;
 
+OfflineToolsPreparer::OfflineToolsPreparer(const FeatureAvailability& availability) : m_availability(availability) {}
+
 OfflineToolsPreparer& OfflineToolsPreparer::shared()
 {
-    static OfflineToolsPreparer instance;
+    static OfflineToolsPreparer instance(FeatureAvailability::shared());
     return instance;
 }
 
 void OfflineToolsPreparer::start(const QString&)
 {
-    FeatureAvailability::shared().logUnavailableOnce(u"Text recognition"_s, DiagnosticLogCategory::ocr);
+    m_availability.logUnavailableOnce(u"Text recognition"_s, DiagnosticLogCategory::ocr);
 }

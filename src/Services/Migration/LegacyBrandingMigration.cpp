@@ -4,8 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults&, const std::optional<QString>&)
+LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults&, const FeatureAvailability& availability,
+                                                             const std::optional<QString>&)
 {
-    FeatureAvailability::shared().logUnavailableOnce(u"Legacy capture folder migration"_s, DiagnosticLogCategory::fileAccess);
+    availability.logUnavailableOnce(u"Legacy capture folder migration"_s, DiagnosticLogCategory::fileAccess);
     return {};
 }

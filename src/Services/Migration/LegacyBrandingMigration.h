@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class FeatureAvailability;
 class UserDefaults;
 
 // Brings old templates, the old export folder and old capture names over to the current names.
@@ -18,5 +19,6 @@ public:
         std::optional<Error> error;
     };
     // Not built yet: migrates nothing, says so, and reports no error.
-    static Result run(UserDefaults& defaults, const std::optional<QString>& desktopDirectory = std::nullopt);
+    static Result run(UserDefaults& defaults, const FeatureAvailability& availability,
+                      const std::optional<QString>& desktopDirectory = std::nullopt);
 };

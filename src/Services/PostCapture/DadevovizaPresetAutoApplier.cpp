@@ -45,15 +45,16 @@ bool isNoBackground(const QJsonValue& value)
 } // namespace
 
 DadevovizaPresetAutoApplier::DadevovizaPresetAutoApplier(UserDefaults& defaults, SandboxFileAccessing& fileAccess,
-                                                         const FeatureAvailability& availability)
-    : m_defaults(defaults), m_fileAccess(fileAccess), m_availability(availability)
+                                                         const FeatureAvailability& availability,
+                                                         DiagnosticLogger& logger)
+    : m_defaults(defaults), m_fileAccess(fileAccess), m_availability(availability), m_logger(logger)
 {
 }
 
 DadevovizaPresetAutoApplier& DadevovizaPresetAutoApplier::shared()
 {
     static DadevovizaPresetAutoApplier instance(UserDefaults::shared(), SandboxFileAccessManager::shared(),
-                                                FeatureAvailability::shared());
+                                                FeatureAvailability::shared(), DiagnosticLogger::shared());
     return instance;
 }
 
@@ -107,7 +108,7 @@ std::shared_ptr<const AnnotationSessionData> DadevovizaPresetAutoApplier::applyD
     if (preset == presets.end())
         return nullptr;
 
-    auto& logger = DiagnosticLogger::shared();
+    DiagnosticLogger& logger = m_logger;
     const QString path = url.toLocalFile();
     const QString fileName = QFileInfo(path).fileName();
     if (!QFileInfo::exists(path)) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class DiagnosticLogger;
 class FeatureAvailability;
 class SandboxFileAccessManager;
 class SandboxFileAccessing;
@@ -30,8 +31,9 @@ public:
         QJsonObject payload;
     };
 
+    // What it skips and why is logged to `logger`.
     DadevovizaPresetAutoApplier(UserDefaults& defaults, SandboxFileAccessing& fileAccess,
-                                const FeatureAvailability& availability);
+                                const FeatureAvailability& availability, DiagnosticLogger& logger);
 
     static DadevovizaPresetAutoApplier& shared();
 
@@ -51,4 +53,5 @@ private:
     UserDefaults& m_defaults;
     SandboxFileAccessing& m_fileAccess;
     const FeatureAvailability& m_availability;
+    DiagnosticLogger& m_logger;
 };

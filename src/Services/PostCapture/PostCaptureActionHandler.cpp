@@ -14,7 +14,6 @@
 #include "Services/Preferences/PreferencesProviding.h"
 #include "Services/QuickAccess/QuickAccessManaging.h"
 
-#include "Platform/UserDefaults.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -29,10 +28,17 @@ namespace {
 
 QString fileName(const QUrl& url) { return QFileInfo(url.toLocalFile()).fileName(); }
 
-void log(DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
+void log(DiagnosticLogger& logger, DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
          const DiagnosticContext& context = {})
 {
-    DiagnosticLogger::shared().log(level, category, message, context);
+    logger.log(level, category, message, context);
+}
+
+template <class T>
+T& required(T* dependency)
+{
+    Q_ASSERT(dependency);
+    return *dependency;
 }
 
 } // namespace
@@ -51,13 +57,12 @@ PostCaptureActionHandler::PostCaptureActionHandler(PreferencesProviding& prefere
       m_quickAccess(quickAccess),
       m_fileAccess(fileAccess),
       m_dadevovizaPresetAutoApplier(dadevovizaPresetAutoApplier),
-      m_services(std::move(services))
+      m_services(std::move(services)),
+      m_logger(required(m_services.logger)),
+      m_clipboard(required(m_services.clipboard))
 {
     Services& s = m_services;
-    if (!s.defaults)
-        s.defaults = &UserDefaults::shared();
-    if (!s.history)
-        s.history = &CaptureHistoryStore::shared();
+    Q_ASSERT(s.history && s.isTempFile && (s.persistSession || s.availability));
     if (!s.openAnnotationForItem)
         s.openAnnotationForItem = [](const QuickAccessItem& item) {
             if (const auto& open = FeatureHooks::process().openAnnotationForItem)
@@ -74,12 +79,10 @@ PostCaptureActionHandler::PostCaptureActionHandler(PreferencesProviding& prefere
                 save(std::move(session), id);
         };
     if (!s.persistSession)
-        s.persistSession = [](Session, const QString&) {
-            FeatureAvailability::shared().reportUnavailable(u"Annotation sessions"_s, DiagnosticLogCategory::annotate);
+        s.persistSession = [availability = s.availability](Session, const QString&) {
+            availability->reportUnavailable(u"Annotation sessions"_s, DiagnosticLogCategory::annotate);
             return false;
         };
-    if (!s.isTempFile)
-        s.isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); };
     if (!s.readVideoMetadata)
         s.readVideoMetadata = &VideoFileMetadata::read;
 }
@@ -88,9 +91,17 @@ PostCaptureActionHandler::~PostCaptureActionHandler() = default;
 
 PostCaptureActionHandler& PostCaptureActionHandler::shared()
 {
-    static auto* instance = new PostCaptureActionHandler(FeatureHooks::processPreferences(), FeatureHooks::processQuickAccess(),
-                                                         SandboxFileAccessManager::shared(),
-                                                         DadevovizaPresetAutoApplier::shared());
+    static auto* instance = [] {
+        Services services;
+        services.isTempFile = [&temp = TempCaptureManager::shared()](const QString& path) { return temp.isTempFile(path); };
+        services.history = &CaptureHistoryStore::shared();
+        services.clipboard = &ClipboardHelper::shared();
+        services.logger = &DiagnosticLogger::shared();
+        services.availability = &FeatureAvailability::shared();
+        return new PostCaptureActionHandler(FeatureHooks::processPreferences(), FeatureHooks::processQuickAccess(),
+                                            SandboxFileAccessManager::shared(), DadevovizaPresetAutoApplier::shared(),
+                                            std::move(services));
+    }();
     return *instance;
 }
 
@@ -129,7 +140,7 @@ void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url,
 
     if (!QFileInfo::exists(path)) {
         qCCritical(lcPostCapture, "Capture file missing at %s, skipping post-capture actions", qUtf8Printable(name));
-        log(DiagnosticLogLevel::error, DiagnosticLogCategory::action, u"Post-capture actions skipped; file missing"_s,
+        log(m_logger, DiagnosticLogLevel::error, DiagnosticLogCategory::action, u"Post-capture actions skipped; file missing"_s,
             {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
         finish(std::nullopt);
         return;
@@ -143,14 +154,14 @@ void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url,
     if (session)
         persistAnnotationSessionIfNeeded(session, url);
 
-    log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture actions started"_s,
+    log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture actions started"_s,
         {{u"captureType"_s, typeWord}, {u"fileName"_s, name},
          {u"location"_s, m_services.isTempFile(path) ? u"temp"_s : u"export"_s}, {u"skipQuickAccess"_s, skipQuickAccess}});
 
     if (m_preferences.isActionEnabled(AfterCaptureAction::copyFile, type)) {
         copyToClipboard(url, !screenshot);
         qCDebug(lcPostCapture, "Clipboard copy executed for %s", qUtf8Printable(name));
-        log(DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Post-capture clipboard action executed"_s,
+        log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Post-capture clipboard action executed"_s,
             {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
     }
 
@@ -162,7 +173,7 @@ void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url,
             else
                 m_services.openAnnotationForFile(path, session);
             qCDebug(lcPostCapture, "Annotate editor opened for %s", qUtf8Printable(name));
-            log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Post-capture annotate action executed"_s,
+            log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Post-capture annotate action executed"_s,
                 {{u"fileName"_s, name}});
         }
         finish(std::move(item));
@@ -177,8 +188,8 @@ void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url,
             openEditor(std::move(item));
             return;
         }
-        auto pinned = [name, openEditor](std::optional<QuickAccessItem> pinnedItem) {
-            log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture pin action executed"_s,
+        auto pinned = [this, name, openEditor](std::optional<QuickAccessItem> pinnedItem) {
+            log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture pin action executed"_s,
                 {{u"fileName"_s, name}});
             openEditor(std::move(pinnedItem));
         };
@@ -195,7 +206,7 @@ void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url,
             if (screenshot)
                 handOverSession(item, session);
             qCDebug(lcPostCapture, "Quick access overlay shown for %s", qUtf8Printable(name));
-            log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture quick access action executed"_s,
+            log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Post-capture quick access action executed"_s,
                 {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
             afterQuickAccess(std::move(item));
         };
@@ -204,7 +215,7 @@ void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url,
         else
             m_quickAccess.addVideo(path, shown);
     } else {
-        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::action, u"Post-capture quick access action skipped"_s,
+        log(m_logger, DiagnosticLogLevel::debug, DiagnosticLogCategory::action, u"Post-capture quick access action skipped"_s,
             {{u"captureType"_s, typeWord}, {u"fileName"_s, name}, {u"skipQuickAccess"_s, skipQuickAccess}});
         afterQuickAccess(std::nullopt);
     }
@@ -231,7 +242,7 @@ void PostCaptureActionHandler::handleDadevovizaCaptures(const QList<QUrl>& urls,
         if (QFileInfo::exists(url.toLocalFile()))
             existing.append(url);
     if (existing.isEmpty()) {
-        log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Dezavovuru batch post-capture skipped; no files"_s,
+        log(m_logger, DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Dezavovuru batch post-capture skipped; no files"_s,
             {{u"requestedCount"_s, urls.size()}});
         if (done)
             done();
@@ -244,7 +255,7 @@ void PostCaptureActionHandler::handleDadevovizaCaptures(const QList<QUrl>& urls,
         });
         return;
     }
-    log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Dezavovuru batch post-capture started"_s,
+    log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Dezavovuru batch post-capture started"_s,
         {{u"count"_s, existing.size()}});
     QHash<QString, Session> sessions;
     for (const QUrl& url : existing) {
@@ -254,8 +265,8 @@ void PostCaptureActionHandler::handleDadevovizaCaptures(const QList<QUrl>& urls,
         }
     }
     if (m_preferences.isActionEnabled(AfterCaptureAction::copyFile, CaptureType::screenshot)) {
-        ClipboardHelper::copyFileURLs(existing);
-        log(DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Dezavovuru batch file URLs copied to clipboard"_s,
+        m_clipboard.copyFileURLs(existing);
+        log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Dezavovuru batch file URLs copied to clipboard"_s,
             {{u"count"_s, existing.size()}});
     }
     runBatch(std::move(existing), std::move(sessions), std::move(done));
@@ -285,7 +296,7 @@ void PostCaptureActionHandler::runBatch(QList<QUrl> urls, QHash<QString, Session
         const QUrl& first = run->urls.front();
         if (m_preferences.isActionEnabled(AfterCaptureAction::openAnnotate, CaptureType::screenshot)) {
             m_services.openAnnotationForFile(first.toLocalFile(), run->sessions.value(first.toLocalFile()));
-            log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate,
+            log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::annotate,
                 u"Dezavovuru batch opened first capture in Annotate"_s,
                 {{u"fileName"_s, fileName(first)}, {u"skippedCount"_s, run->urls.size() - 1}});
         }
@@ -304,7 +315,7 @@ void PostCaptureActionHandler::copyEditedCaptureToClipboardIfEnabled(CaptureType
     const QString typeWord = toRaw(type).toString();
     const QString name = fileName(url);
     if (!m_preferences.isActionEnabled(AfterCaptureAction::copyFile, type)) {
-        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard,
+        log(m_logger, DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard,
             u"Edited capture clipboard copy skipped by preference"_s, {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
         return;
     }
@@ -315,7 +326,7 @@ void PostCaptureActionHandler::copyEditedCaptureToClipboardIfEnabled(CaptureType
         const std::shared_ptr<EditedCopy> previous = std::exchange(m_editedClipboardTask, task);
         ++m_pendingEditedCopies;
         auto start = [this, task, url] {
-            ClipboardHelper::copyImageOffMain(url, [this, task] {
+            m_clipboard.copyImageOffMain(url, [this, task] {
                 task->finished = true;
                 --m_pendingEditedCopies;
                 for (auto& next : std::exchange(task->waiting, {}))
@@ -328,19 +339,19 @@ void PostCaptureActionHandler::copyEditedCaptureToClipboardIfEnabled(CaptureType
             start();
     }
     qCDebug(lcPostCapture, "Clipboard re-copy executed for edited %s", qUtf8Printable(name));
-    log(DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Edited capture copied to clipboard"_s,
+    log(m_logger, DiagnosticLogLevel::info, DiagnosticLogCategory::clipboard, u"Edited capture copied to clipboard"_s,
         {{u"captureType"_s, typeWord}, {u"fileName"_s, name}});
 }
 
 void PostCaptureActionHandler::copyToClipboard(const QUrl& url, bool isVideo)
 {
     if (isVideo) {
-        ClipboardHelper::copyMediaFile(url);
-        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard, u"File URL written to clipboard"_s,
+        m_clipboard.copyMediaFile(url);
+        log(m_logger, DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard, u"File URL written to clipboard"_s,
             {{u"fileName"_s, fileName(url)}, {u"kind"_s, u"video"_s}});
     } else {
-        ClipboardHelper::copyImage(url);
-        log(DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard, u"Image written to clipboard"_s,
+        m_clipboard.copyImage(url);
+        log(m_logger, DiagnosticLogLevel::debug, DiagnosticLogCategory::clipboard, u"Image written to clipboard"_s,
             {{u"fileName"_s, fileName(url)}});
     }
 }

@@ -14,17 +14,20 @@
 #include <optional>
 
 class CaptureHistoryStore;
+class ClipboardHelper;
 class DadevovizaPresetAutoApplier;
+class DiagnosticLogger;
+class FeatureAvailability;
 class PreferencesProviding;
 class QuickAccessManaging;
 class SandboxFileAccessing;
-class UserDefaults;
 struct AnnotationSessionData;
 struct VideoFileMetadata;
 
-// The editor, session and history services the handler reaches; empty members take the
-// process's own (the editor of FeatureHooks, the annotation session store, TempCaptureManager,
-// CaptureHistoryStore, the video metadata reader).
+// The editor, session and history services the handler reaches. `isTempFile`, `history`,
+// `clipboard` and `logger` are required; the other empty members take the process's own (the
+// editor of FeatureHooks, the video metadata reader), and an empty `persistSession` reports the
+// annotation session store as not available through `availability`.
 struct PostCaptureServices {
     using Session = std::shared_ptr<const AnnotationSessionData>;
     std::function<void(const QuickAccessItem&)> openAnnotationForItem;
@@ -34,7 +37,9 @@ struct PostCaptureServices {
     std::function<bool(const QString& path)> isTempFile;
     std::function<VideoFileMetadata(const QString& path)> readVideoMetadata;
     CaptureHistoryStore* history = nullptr;
-    UserDefaults* defaults = nullptr;
+    ClipboardHelper* clipboard = nullptr;
+    DiagnosticLogger* logger = nullptr;
+    const FeatureAvailability* availability = nullptr;
 };
 
 // The one place where a capture file that has just been written receives its follow-up actions:
@@ -51,7 +56,7 @@ public:
 
     PostCaptureActionHandler(PreferencesProviding& preferences, QuickAccessManaging& quickAccess,
                              SandboxFileAccessing& fileAccess, DadevovizaPresetAutoApplier& dadevovizaPresetAutoApplier,
-                             Services services = {}, QObject* parent = nullptr);
+                             Services services, QObject* parent = nullptr);
     ~PostCaptureActionHandler() override;
 
     static PostCaptureActionHandler& shared();
@@ -83,6 +88,8 @@ private:
     SandboxFileAccessing& m_fileAccess;
     DadevovizaPresetAutoApplier& m_dadevovizaPresetAutoApplier;
     Services m_services;
+    DiagnosticLogger& m_logger;
+    ClipboardHelper& m_clipboard;
 
     // The latest re-copy of an edited screenshot; each one waits for the one before it.
     struct EditedCopy;

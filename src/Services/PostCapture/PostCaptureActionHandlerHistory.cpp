@@ -45,15 +45,14 @@ void PostCaptureActionHandler::addDadevovizaToHistory(const QUrl& url)
     const QString path = url.toLocalFile();
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo::exists(path)) {
-        DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::history,
-                                       u"Dezavovuru history add skipped; file missing"_s, {{u"fileName"_s, name}});
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::history,
+                     u"Dezavovuru history add skipped; file missing"_s, {{u"fileName"_s, name}});
         return;
     }
     const auto [width, height] = imagePixelSize(path);
     m_services.history->addCapture(path, CaptureHistoryType::dadevoviza, std::nullopt, width, height);
-    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history,
-                                   u"Dezavovuru queued for history"_s,
-                                   {{u"fileName"_s, name}, {u"width"_s, sizeText(width)}, {u"height"_s, sizeText(height)}});
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Dezavovuru queued for history"_s,
+                 {{u"fileName"_s, name}, {u"width"_s, sizeText(width)}, {u"height"_s, sizeText(height)}});
 }
 
 void PostCaptureActionHandler::addVideoToHistory(const QUrl& url)
@@ -62,8 +61,8 @@ void PostCaptureActionHandler::addVideoToHistory(const QUrl& url)
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.exists()) {
-        DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::history,
-                                       u"Video history add skipped; file missing"_s, {{u"fileName"_s, name}});
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::history,
+                     u"Video history add skipped; file missing"_s, {{u"fileName"_s, name}});
         return;
     }
     const bool gif = info.suffix().toLower() == u"gif"_s;
@@ -71,7 +70,7 @@ void PostCaptureActionHandler::addVideoToHistory(const QUrl& url)
     const VideoFileMetadata metadata = gif ? VideoFileMetadata{} : m_services.readVideoMetadata(path);
     m_services.history->addCapture(path, gif ? CaptureHistoryType::gif : CaptureHistoryType::video, metadata.duration,
                                    metadata.width, metadata.height);
-    DiagnosticLogger::shared().log(
+    m_logger.log(
         DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Video queued for history"_s,
         {{u"fileName"_s, name},
          {u"type"_s, gif ? u"gif"_s : u"video"_s},

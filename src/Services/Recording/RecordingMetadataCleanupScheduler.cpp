@@ -4,14 +4,16 @@
 
 using namespace Qt::StringLiterals;
 
+RecordingMetadataCleanupScheduler::RecordingMetadataCleanupScheduler(const FeatureAvailability& availability) : m_availability(availability) {}
+
 RecordingMetadataCleanupScheduler& RecordingMetadataCleanupScheduler::shared()
 {
-    static RecordingMetadataCleanupScheduler instance;
+    static RecordingMetadataCleanupScheduler instance(FeatureAvailability::shared());
     return instance;
 }
 
 void RecordingMetadataCleanupScheduler::start()
 {
     m_started = true;
-    FeatureAvailability::shared().logUnavailableOnce(u"Recording metadata cleanup"_s, DiagnosticLogCategory::recording);
+    m_availability.logUnavailableOnce(u"Recording metadata cleanup"_s, DiagnosticLogCategory::recording);
 }

@@ -1,16 +1,192 @@
 #include "Services/Update/UpdaterManager.h"
 
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Platform/BuildInfo.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/InstallHealth/AppBundleIdentity.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kAutoCheckKey = u"updates.checkAutomatically"_s;
+const QString kAutoDownloadKey = u"updates.downloadAutomatically"_s;
+const QString kLastCheckKey = u"updates.lastCheckDate"_s;
+
+void presentUpdateDialog(const UpdateFeedItem& item)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setText(u"Dezavovuru V %1 is available."_s.arg(item.displayVersion));
+    box.setInformativeText(u"You have version %1. Open the release page to download it."_s.arg(BuildInfo::version()));
+    QPushButton* open = box.addButton(u"Open Release Page"_s, QMessageBox::AcceptRole);
+    box.addButton(u"Later"_s, QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == open)
+        QDesktopServices::openUrl(item.link);
+}
+
+} // namespace
+
+QStringView toRaw(UpdateChannel channel)
+{
+    return channel == UpdateChannel::beta ? u"beta" : u"stable";
+}
+
+std::optional<UpdateChannel> updateChannelFromRaw(QStringView raw)
+{
+    if (raw == u"stable")
+        return UpdateChannel::stable;
+    if (raw == u"beta")
+        return UpdateChannel::beta;
+    return std::nullopt;
+}
+
+bool SoftwareUpdater::automaticallyChecksForUpdates() const
+{
+    return m_defaults.boolValue(kAutoCheckKey).value_or(false);
+}
+
+void SoftwareUpdater::setAutomaticallyChecksForUpdates(bool on)
+{
+    m_defaults.set(kAutoCheckKey, on);
+}
+
+bool SoftwareUpdater::automaticallyDownloadsUpdates() const
+{
+    return m_defaults.boolValue(kAutoDownloadKey).value_or(false);
+}
+
+void SoftwareUpdater::setAutomaticallyDownloadsUpdates(bool on)
+{
+    m_defaults.set(kAutoDownloadKey, on);
+}
+
+std::optional<QDateTime> SoftwareUpdater::lastUpdateCheckDate() const
+{
+    const QDateTime when = QDateTime::fromString(m_defaults.string(kLastCheckKey).value_or(QString()), Qt::ISODateWithMs);
+    return when.isValid() ? std::optional(when) : std::nullopt;
+}
+
+void SoftwareUpdater::setLastUpdateCheckDate(const QDateTime& when)
+{
+    m_defaults.set(kLastCheckKey, when.toUTC().toString(Qt::ISODateWithMs));
+}
+
+UpdaterManager::UpdaterManager(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies)), m_updater(m_deps.defaults), m_network(new QNetworkAccessManager(this))
+{
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
+                      isUpdateEnabled() ? u"Updater started"_s : u"Updater not started (development build)"_s);
+}
+
+UpdaterManager::~UpdaterManager() = default;
+
 UpdaterManager& UpdaterManager::shared()
 {
-    static UpdaterManager instance;
-    return instance;
+    static auto* instance = new UpdaterManager({
+        UserDefaults::shared(),
+        DiagnosticLogger::shared(),
+        Clock::system(),
+        QUrl(BuildInfo::updateFeedUrl()),
+        BuildInfo::version(),
+        [] {
+            const QString id = QGuiApplication::desktopFileName();
+            return AppBundleIdentity::isProductionInstall(id.isEmpty() ? std::nullopt : std::optional(id),
+                                                          QCoreApplication::applicationDirPath(), QDir::homePath(),
+                                                          BuildInfo::installPrefix());
+        },
+        presentUpdateDialog,
+        [](const QString& message) { QMessageBox::information(nullptr, u"Software Update"_s, message); },
+    });
+    return *instance;
+}
+
+// The installed production copy with an https feed (a test may hand its own loopback server).
+bool UpdaterManager::isUpdateEnabled() const
+{
+    return m_deps.isProductionBuild && m_deps.isProductionBuild() && m_deps.feedUrl.isValid()
+           && !m_deps.feedUrl.isRelative();
+}
+
+UpdateChannel UpdaterManager::channel() const
+{
+    return updateChannelFromRaw(m_deps.defaults.string(QString(channelKey)).value_or(QString()))
+        .value_or(UpdateChannel::stable);
+}
+
+QStringList UpdaterManager::allowedChannels() const
+{
+    const bool beta = channel() == UpdateChannel::beta;
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
+                      u"Allowed channels: "_s + (beta ? u"[beta]"_s : u"[] (stable)"_s));
+    return beta ? QStringList{u"beta"_s} : QStringList{};
 }
 
 void UpdaterManager::checkForUpdates()
 {
-    FeatureAvailability::shared().reportUnavailable(u"Update check"_s, DiagnosticLogCategory::update);
+    if (!isUpdateEnabled()) {
+        m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
+                          u"Check for updates skipped (development build)"_s);
+        return;
+    }
+    if (m_checking)
+        return;
+    m_checking = true;
+    QNetworkRequest request(m_deps.feedUrl);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(30000);
+    QNetworkReply* reply = m_network->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        m_checking = false;
+        m_updater.setLastUpdateCheckDate(m_deps.clock.now());
+        if (reply->error() != QNetworkReply::NoError)
+            fail(reply->errorString(), int(reply->error()), u"QNetworkReply"_s);
+        else
+            handleFeed(reply->readAll());
+        emit checkFinished();
+    });
+}
+
+void UpdaterManager::handleFeed(const QByteArray& document)
+{
+    const auto items = parseUpdateFeed(document);
+    if (!items) {
+        fail(items.error(), 1, u"UpdateFeed"_s);
+        return;
+    }
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
+                      u"Appcast loaded: %1 item(s)"_s.arg(items->size()));
+    const std::optional<UpdateFeedItem> newer = newestUpdate(*items, m_deps.currentVersion, allowedChannels());
+    if (!newer) {
+        const QString reason = u"You're up to date! Dezavovuru V %1 is the newest version available."_s.arg(m_deps.currentVersion);
+        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::update,
+                          u"No update found: "_s + reason + u" [code=0, domain=UpdateFeed]"_s);
+        if (m_deps.presentMessage)
+            m_deps.presentMessage(reason);
+        return;
+    }
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
+                      u"Update available: v%1 (%2)"_s.arg(newer->displayVersion, newer->version));
+    if (m_deps.presentUpdate)
+        m_deps.presentUpdate(*newer);
+}
+
+void UpdaterManager::fail(const QString& description, int code, const QString& domain)
+{
+    m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::update,
+                      u"Update aborted: %1 [code=%2, domain=%3, info={}]"_s.arg(description).arg(code).arg(domain));
+    if (m_deps.presentMessage)
+        m_deps.presentMessage(u"The update check failed: "_s + description);
 }

@@ -49,47 +49,47 @@ struct FileWriteError {
     QString description() const { return message; }
 };
 
-void logEncodingFailure(WebPEncoderError error)
+void logEncodingFailure(DiagnosticLogger& logger, WebPEncoderError error)
 {
-    DiagnosticLogger::shared().logError(DiagnosticLogCategory::export_, error, u"WebP encoding failed"_s);
+    logger.logError(DiagnosticLogCategory::export_, error, u"WebP encoding failed"_s);
 }
 
 } // namespace
 
-std::optional<QByteArray> WebPEncoderService::encode(const QImage& image, double quality)
+std::optional<QByteArray> WebPEncoderService::encode(const QImage& image, double quality, DiagnosticLogger& logger)
 {
     const int width = image.width();
     const int height = image.height();
     // Each pixel becomes the bytes R, G, B, A with the alpha premultiplied, rows of width × 4 bytes.
     const QImage rgba = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     if (rgba.isNull()) {
-        DiagnosticLogger::shared().log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_,
-                                       u"WebP: failed to create bitmap context"_s,
+        logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_,
+                   u"WebP: failed to create bitmap context"_s,
                                        {{u"width"_s, width}, {u"height"_s, height}});
         return std::nullopt;
     }
     const uint8_t* pixels = rgba.constBits();
     if (!pixels) {
-        DiagnosticLogger::shared().log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_,
-                                       u"WebP: failed to get pixel data from context"_s);
+        logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_,
+                   u"WebP: failed to get pixel data from context"_s);
         return std::nullopt;
     }
 
     WebPConfig config;
     if (!WebPConfigPreset(&config, WEBP_PRESET_PHOTO, float(quality * 100.0))) {
-        logEncodingFailure({VP8_ENC_ERROR_INVALID_CONFIGURATION});
+        logEncodingFailure(logger, {VP8_ENC_ERROR_INVALID_CONFIGURATION});
         return std::nullopt;
     }
     config.method = 1;
     config.thread_level = 1;
     if (!WebPValidateConfig(&config)) {
-        logEncodingFailure({VP8_ENC_ERROR_INVALID_CONFIGURATION});
+        logEncodingFailure(logger, {VP8_ENC_ERROR_INVALID_CONFIGURATION});
         return std::nullopt;
     }
 
     WebPPicture picture;
     if (!WebPPictureInit(&picture)) {
-        logEncodingFailure({VP8_ENC_ERROR_INVALID_CONFIGURATION});
+        logEncodingFailure(logger, {VP8_ENC_ERROR_INVALID_CONFIGURATION});
         return std::nullopt;
     }
     picture.width = width;
@@ -97,7 +97,7 @@ std::optional<QByteArray> WebPEncoderService::encode(const QImage& image, double
     if (!WebPPictureImportRGBA(&picture, pixels, int(rgba.bytesPerLine()))) {
         const WebPEncoderError error{picture.error_code != VP8_ENC_OK ? picture.error_code : VP8_ENC_ERROR_OUT_OF_MEMORY};
         WebPPictureFree(&picture);
-        logEncodingFailure(error);
+        logEncodingFailure(logger, error);
         return std::nullopt;
     }
 
@@ -110,7 +110,7 @@ std::optional<QByteArray> WebPEncoderService::encode(const QImage& image, double
     WebPPictureFree(&picture);
     if (!encoded) {
         WebPMemoryWriterClear(&writer);
-        logEncodingFailure(error);
+        logEncodingFailure(logger, error);
         return std::nullopt;
     }
     QByteArray data(reinterpret_cast<const char*>(writer.mem), qsizetype(writer.size));
@@ -118,12 +118,12 @@ std::optional<QByteArray> WebPEncoderService::encode(const QImage& image, double
     return data;
 }
 
-bool WebPEncoderService::write(const QImage& image, const QString& filePath, double quality)
+bool WebPEncoderService::write(const QImage& image, const QString& filePath, double quality, DiagnosticLogger& logger)
 {
-    const std::optional<QByteArray> data = encode(image, quality);
+    const std::optional<QByteArray> data = encode(image, quality, logger);
     if (!data) {
-        DiagnosticLogger::shared().log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_,
-                                       u"WebP: failed to encode data"_s);
+        logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_,
+                   u"WebP: failed to encode data"_s);
         return false;
     }
     QSaveFile file(filePath);
@@ -131,7 +131,7 @@ bool WebPEncoderService::write(const QImage& image, const QString& filePath, dou
     if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit()) {
         const FileWriteError error{file.errorString()};
         file.cancelWriting();
-        DiagnosticLogger::shared().logError(DiagnosticLogCategory::export_, error, u"WebP file write failed"_s);
+        logger.logError(DiagnosticLogCategory::export_, error, u"WebP file write failed"_s);
         return false;
     }
     return true;

@@ -5,19 +5,21 @@
 
 #include <optional>
 
+class DiagnosticLogger;
 class QImage;
 
 // Lossy WebP through libwebp. Stateless; both calls run on the caller's thread and may run on
-// several threads at once. Failures are logged (category export) and answered as none / false.
+// several threads at once. Failures are logged to `logger` (category export) and answered as none /
+// false.
 class WebPEncoderService {
 public:
     WebPEncoderService() = delete;
 
     // The WebP file contents at `quality` (0 to 1, libwebp quality = quality × 100). The pixels go
     // to the encoder as RGBA rows with the alpha premultiplied into the colour.
-    static std::optional<QByteArray> encode(const QImage& image, double quality);
+    static std::optional<QByteArray> encode(const QImage& image, double quality, DiagnosticLogger& logger);
 
     // Encodes and writes the file atomically (temporary file, then rename over the destination).
     // True when the file was written; an earlier file at `filePath` is untouched on failure.
-    static bool write(const QImage& image, const QString& filePath, double quality);
+    static bool write(const QImage& image, const QString& filePath, double quality, DiagnosticLogger& logger);
 };

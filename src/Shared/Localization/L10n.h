@@ -9,6 +9,7 @@
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/L10nOnboarding.h"
 #include "Shared/Localization/L10nPermissions.h"
 #include "Shared/Localization/L10nQuickAccess.h"
 #include "Shared/Localization/L10nRecording.h"

@@ -14,15 +14,162 @@ QString recording();
 
 // The capture settings pane.
 namespace PreferencesCapture {
+QString appWindowsSection();
+QString desktopSection();
+QString dadevovizaFormatSection();
+QString dadevovizaPresetSection();
+QString scrollingCaptureSection();
+QString outputNamingSection();
+QString recordingFormatSection();
+QString recordingQualitySection();
+QString recordingBehaviorSection();
+QString recordingControlsSection();
+QString mouseHighlightSection();
+QString keystrokeOverlaySection();
+QString audioSection();
+QString afterCaptureSection();
+QString includeInDadevovizasTitle();
+QString includeInDadevovizasDescription();
+QString includeInRecordingsTitle();
+QString includeInRecordingsDescription();
+QString hideDesktopIconsTitle();
+QString hideDesktopIconsDescription();
+QString hideDesktopWidgetsTitle();
+QString hideDesktopWidgetsDescription();
+QString showSelectionAreaOverlayTitle();
+QString showSelectionAreaOverlayDescription();
+QString autoDetectWindowUnderCursorTitle();
+QString autoDetectWindowUnderCursorDescription();
+QString autoDetectElementUnderCursorTitle();
+QString autoDetectElementUnderCursorDescription();
+QString reverseMagnifierZoomDirectionTitle();
+QString reverseMagnifierZoomDirectionDescription();
+QString showMagnifierByDefaultTitle();
+QString showMagnifierByDefaultDescription();
+QString showMagnifierColorPanelTitle();
+QString showMagnifierColorPanelDescription();
+QString overlaySection();
+QString magnifierZoomSection();
+QString showCursorTitle();
+QString showCursorDescription();
+QString includeWindowShadowTitle();
+QString includeWindowShadowDescription();
+QString freezeAreaTitle();
+QString freezeAreaDescription();
+QString livePassthroughTitle();
+QString livePassthroughDescription();
+QString livePassthroughPermissionHint();
+QString recordingShowCursorDescription();
+QString recordingDimNonSelectedAreaTitle();
+QString recordingDimNonSelectedAreaDescription();
+QString imageFormatTitle();
+QString imageFormatDescription();
+QString webpWarning();
+QString jpegCutoutNote();
+QString defaultPresetTitle();
+QString defaultPresetDescription();
+QString showSessionHintsTitle();
+QString showSessionHintsDescription();
+QString scrollingCaptureInfo();
+QString dadevovizaTemplateTitle();
+QString dadevovizaTemplateDescription();
+QString recordingTemplateTitle();
+QString recordingTemplateDescription();
+QString availableTokens();
+QString resetNamingDefaults();
+QString videoFormatTitle();
+QString videoFormatDescription();
+QString frameRateTitle();
+QString frameRateDescription();
+QString qualityTitle();
+QString qualityDescription();
+QString rememberLastAreaTitle();
+QString rememberLastAreaDescription();
+QString hoverBarVisibleTitle();
+QString hoverBarVisibleDescription();
+QString menuBarTimeTitle();
+QString menuBarTimeDescription();
+QString highlightSizeTitle();
+QString animationDurationTitle();
+QString rippleCountTitle();
+QString rippleCountDescription();
+QString highlightColorTitle();
+QString highlightColorDescription();
+QString opacityTitle();
+QString fontSizeTitle();
+QString positionTitle();
+QString positionDescription();
+QString displayDurationTitle();
+QString systemAudioTitle();
+QString systemAudioDescription();
+QString microphoneDescription();
+QString microphoneInputTitle();
+QString microphoneInputDescription();
+QString removeBackground();
+QString autoCropSubjectTitle();
+QString autoCropSubjectDescription();
+QString ocrTab();
+QString ocrNotificationsSection();
+QString ocrTextActionsSection();
+QString ocrNotificationAllowHint();
+QString ocrNotificationAllowAction();
+QString ocrNotificationDeniedHint();
+QString ocrSuccessNotificationTitle();
+QString ocrSuccessNotificationDescription();
+QString ocrLinkDetectionTitle();
+QString ocrLinkDetectionDescription();
+QString ocrModelSection();
+QString ocrModelBuiltinTitle();
+QString ocrModelBuiltinDescription();
+QString ocrModelDefaultBadge();
+QString ocrModelCustomBadge();
+QString ocrModelRemove();
+QString ocrModelRemoveCustomTitle();
+QString ocrModelAddCustom();
+QString ocrModelEdit();
+QString ocrModelTestConnection();
 QString ocrModelTestSuccessTitle();
 QString ocrModelTestFailedTitle();
+QString ocrModelSheetAddTitle();
+QString ocrModelSheetEditTitle();
+QString ocrModelSheetDescription();
+QString ocrModelSheetName();
+QString ocrModelSheetBaseURL();
+QString ocrModelSheetModelIdentifier();
+QString ocrModelSheetAPIKey();
+QString ocrModelSheetAPIKeyKeepHint();
+QString ocrModelSheetPrompt();
+QString dadevovizaPreview(const QString& fileName);
+QString recordingPreview(const QString& fileName);
+QString highlightSizeDescription(qint64 pixels);
+QString animationDurationDescription(const QString& seconds);
+QString opacityDescription(qint64 percent);
+QString fontSizeDescription(qint64 points);
+QString displayDurationDescription(const QString& seconds);
+QString ocrModelTestSuccessLatency(qint64 milliseconds);
+QString ocrModelRemoveCustomMessage(const QString& modelName);
 } // namespace PreferencesCapture
 
 // The annotation settings pane.
 namespace PreferencesAnnotate {
+QString behaviorSection();
+QString defaultToolTitle();
+QString defaultToolDescription();
+QString rememberLastToolTitle();
+QString rememberLastToolDescription();
+QString quickPropertiesSyncTitle();
+QString quickPropertiesSyncDescription();
+QString combineSaveAsEditTitle();
+QString combineSaveAsEditDescription();
+QString clipboardTitle();
+QString clipboardDescription();
 QString clipboardAsk();
 QString clipboardLoadAutomatically();
 QString clipboardDoNothing();
+QString closeAfterDragTitle();
+QString closeAfterDragDescription();
+QString bringForwardAfterDragTitle();
+QString bringForwardAfterDragDescription();
 } // namespace PreferencesAnnotate
 
 // The after-capture actions of the after-capture settings.
@@ -34,6 +181,7 @@ QString showQuickAccessDescription();
 QString copyFileDescription();
 QString saveDescription();
 QString openAnnotateDescription();
+QString accessibilityLabel(const QString& action, const QString& captureKind);
 } // namespace AfterCapture
 
 // Errors and toasts of screenshot capture and saving.
@@ -81,6 +229,11 @@ QString remoteErrorInvalidBaseURL();
 QString remoteErrorImageEncodingFailed();
 QString remoteErrorUnauthorized();
 QString remoteErrorInvalidResponse();
+QString openLinkAccessibility(const QString& link);
+QString remoteErrorHTTPStatus(qint64 statusCode);
+QString remoteErrorUnreachable(const QString& reason);
+QString recognitionFailed(const QString& reason);
+QString linksDetectedTitle(qint64 count);
 } // namespace OCR
 
 // Background removal.
@@ -91,6 +244,7 @@ QString noSubjectDetectedTryTighterArea();
 QString imageConversionFailed();
 QString unableToProcessImageTryAgain();
 QString genericFailure();
+QString cutoutFailed(const QString& reason);
 } // namespace ForegroundCutout
 
 // The local capture storage.
@@ -107,5 +261,38 @@ QString toastSessionAlreadyActive();
 namespace ScrollingCaptureStatus {
 QString autoScrollNeedsAccessibility();
 } // namespace ScrollingCaptureStatus
+
+// The image-to-text result panel.
+namespace CaptureOutput {
+QString copyText();
+QString imageToTextTitle();
+QString noTextFound();
+QString selectAllText();
+} // namespace CaptureOutput
+
+// The chrome of scrolling capture: start button, help card, autoscroll pill, result bar and message bubble.
+namespace Scrollshot {
+QString startScrollshot();
+QString needHelp();
+QString helpTitle();
+QString helpSelectArea();
+QString helpScrollSteadily();
+QString helpAfterDone();
+QString autoscroll();
+QString stopScrolling();
+QString edit();
+QString download();
+QString close();
+QString copyToClipboard();
+QString scrollOrAutoscrollHint();
+QString reachedBottom();
+QString scrollingTooFast();
+QString maximumSizeReached();
+QString scrollVertically();
+QString unableToRecognize();
+QString unableToScrollshot();
+// The annotation editor's AnnotateUI::uploadToCloud(), under the same key.
+QString uploadToCloud();
+} // namespace Scrollshot
 
 } // namespace L10n

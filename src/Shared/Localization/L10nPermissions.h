@@ -16,6 +16,13 @@ QString bookmarkSaveFailedMessage();
 // The screen-recording row of the permission screens.
 namespace PermissionRow {
 QString screenRecordingUnavailableHint();
+QString required();
+QString granted();
 } // namespace PermissionRow
+
+// The permissions settings pane.
+namespace PreferencesPermissions {
+QString intro();
+} // namespace PreferencesPermissions
 
 } // namespace L10n

@@ -28,6 +28,8 @@ QString outputGIF();
 QString qualityHigh();
 QString qualityMedium();
 QString qualityLow();
+QString clickToStop(const QString& duration);
+QString stopRecordingAccessibility(const QString& duration);
 } // namespace RecordingToolbar
 
 // Positions of the keystroke badges.
@@ -55,11 +57,16 @@ QString cannotAddSystemAudioWriterInput();
 QString cannotAddMicrophoneWriterInput();
 QString selectionOutsideDisplayBounds();
 QString cancelled();
+QString setupFailed(const QString& message);
+QString writeFailed(const QString& message);
+QString shareableContentLoadFailed(const QString& message);
 } // namespace Recording
 
 // Live annotation during a recording.
 namespace RecordingAnnotation {
 QString persist();
+QString autoClear(const QString& toolName);
+QString lastCount(qint64 count);
 } // namespace RecordingAnnotation
 
 // Video-to-GIF conversion and GIF resizing.
@@ -72,5 +79,51 @@ QString cannotCreateOutputFile();
 QString finalizeFailed();
 QString finalizeResizedFailed();
 } // namespace GIF
+
+// Microphone permission alerts, the microphone menu and its device names.
+namespace Microphone {
+QString accessRequiredTitle();
+QString preferencesMessage();
+QString recordingMessage();
+QString continueWithoutMic();
+QString doNotUse();
+QString options();
+QString chooseInput();
+QString systemDefault();
+QString unavailable();
+} // namespace Microphone
+
+// Camera permission alerts, the camera menu, the camera bubble and its device names.
+namespace Camera {
+QString accessRequiredTitle();
+QString preferencesMessage();
+QString recordingMessage();
+QString doNotUse();
+QString disconnected();
+QString on();
+QString off();
+QString options();
+QString systemDefault();
+QString unavailable();
+QString continuity();
+} // namespace Camera
+
+// The simplified recording panel and recording bar, and the messages of an interrupted recording.
+namespace OvetRecord {
+QString camera();
+QString clickEffect();
+QString dragToMove();
+QString equipmentMalfunction();
+QString highlightEffect();
+QString insufficientStorage();
+QString mouseEffects();
+QString mp4();
+QString notRecordedInGIF();
+QString recordScreen();
+QString savingRecording();
+QString speaker();
+QString stoppedAndSaved();
+QString unableToRecord();
+} // namespace OvetRecord
 
 } // namespace L10n

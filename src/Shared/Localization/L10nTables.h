@@ -8,6 +8,7 @@ namespace L10n::tables {
 std::span<const Area> common();
 std::span<const Area> combine();
 std::span<const Area> menubar();
+std::span<const Area> onboarding();
 std::span<const Area> settings();
 std::span<const Area> capture();
 std::span<const Area> recording();

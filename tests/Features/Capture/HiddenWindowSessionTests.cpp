@@ -1,6 +1,6 @@
 #include "Features/Capture/HiddenWindowSession.h"
 
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -16,6 +16,8 @@ namespace {
 
 // Real widgets; the window operations the session calls are recorded on the way through.
 struct OwnWindows {
+    // What the sessions over these windows log, and only that.
+    TestLogger log;
     std::unique_ptr<QWidget> a = named(u"A"_s), b = named(u"B"_s), c = named(u"C"_s);
     std::unique_ptr<QWidget> panel = named(u"panel"_s, Qt::Tool | Qt::WindowStaysOnTopHint);
     QWidget* key = nullptr;
@@ -58,17 +60,14 @@ struct OwnWindows {
         return o;
     }
 
+    int logCount(const QString& text) { return int(log.lines().filter(text).size()); }
+
     void showAll()
     {
         for (QWidget* w : {a.get(), b.get(), c.get(), panel.get()})
             w->show();
     }
 };
-
-int logCount(const QString& text)
-{
-    return int(sharedLogLines().filter(text).size());
-}
 
 }  // namespace
 
@@ -78,30 +77,30 @@ TEST(HiddenWindowSession, RestoresInListOrderAndMakesTheKeyWindowKeyOnce)
     windows.showAll();
     windows.key = windows.b.get();
     windows.main = windows.a.get();
-    const int hiddenLogs = logCount(u"Vuro Dezavovuru windows hidden for capture"_s);
+    const int hiddenLogs = windows.logCount(u"Vuro Dezavovuru windows hidden for capture"_s);
 
-    auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations());
+    auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations(), windows.log);
     EXPECT_TRUE(session->didHideWindows());
     EXPECT_FALSE(windows.a->isVisible() || windows.b->isVisible() || windows.c->isVisible());
     EXPECT_TRUE(windows.panel->isVisible()) << "a panel above the normal level stays";
     EXPECT_EQ(session->windowNumbers().size(), 3u);
-    EXPECT_EQ(logCount(u"Vuro Dezavovuru windows hidden for capture"_s), hiddenLogs + 1);
-    EXPECT_EQ(sharedLogLines().filter(u"Vuro Dezavovuru windows hidden for capture"_s).last().contains(u"count=3"_s), true)
-        << sharedLogLines().join(u'\n').toStdString();
+    EXPECT_EQ(windows.logCount(u"Vuro Dezavovuru windows hidden for capture"_s), hiddenLogs + 1);
+    EXPECT_EQ(windows.log.lines().filter(u"Vuro Dezavovuru windows hidden for capture"_s).last().contains(u"count=3"_s), true)
+        << windows.log.lines().join(u'\n').toStdString();
 
     session->restore();
     EXPECT_EQ(windows.calls, (QStringList{u"front A"_s, u"front B"_s, u"front C"_s, u"key B"_s, u"activate"_s}));
     EXPECT_TRUE(windows.a->isVisible() && windows.b->isVisible() && windows.c->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return windows.calls.contains(u"mouse moved"_s); }));
-    EXPECT_TRUE(sharedLogLines().filter(u"Hidden Vuro Dezavovuru windows restored"_s).last().contains(u"count=3"_s));
+    EXPECT_TRUE(windows.log.lines().filter(u"Hidden Vuro Dezavovuru windows restored"_s).last().contains(u"count=3"_s));
 
     // A second restore does nothing at all.
     windows.calls.clear();
-    const int restoredLogs = logCount(u"Hidden Vuro Dezavovuru windows restored"_s);
+    const int restoredLogs = windows.logCount(u"Hidden Vuro Dezavovuru windows restored"_s);
     session->restore();
     QCoreApplication::processEvents();
     EXPECT_TRUE(windows.calls.isEmpty());
-    EXPECT_EQ(logCount(u"Hidden Vuro Dezavovuru windows restored"_s), restoredLogs);
+    EXPECT_EQ(windows.logCount(u"Hidden Vuro Dezavovuru windows restored"_s), restoredLogs);
 }
 
 TEST(HiddenWindowSession, WindowsChangedWhileHidden)
@@ -127,7 +126,7 @@ TEST(HiddenWindowSession, WindowsChangedWhileHidden)
         windows.key = windows.b.get();
         windows.main = windows.a.get();
         windows.active = c.active;
-        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations());
+        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(true, windows.operations(), windows.log);
         if (c.closeB)
             windows.b.reset();
         if (c.showCAgain)
@@ -135,7 +134,7 @@ TEST(HiddenWindowSession, WindowsChangedWhileHidden)
         session->restore();
         EXPECT_EQ(windows.calls, c.calls);
         EXPECT_TRUE(QTest::qWaitFor([&] { return windows.calls.size() == c.calls.size() + 1; })) << "then one mouse-moved event";
-        EXPECT_TRUE(sharedLogLines().filter(u"Hidden Vuro Dezavovuru windows restored"_s).last().contains(u"count=%1"_s.arg(c.count)));
+        EXPECT_TRUE(windows.log.lines().filter(u"Hidden Vuro Dezavovuru windows restored"_s).last().contains(u"count=%1"_s.arg(c.count)));
     }
 }
 
@@ -146,11 +145,11 @@ TEST(HiddenWindowSession, NothingToHide)
     for (const bool hide : {false, true}) {
         OwnWindows windows;
         windows.panel->show();
-        const int hiddenLogs = logCount(u"Vuro Dezavovuru windows hidden for capture"_s);
-        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(hide, windows.operations());
+        const int hiddenLogs = windows.logCount(u"Vuro Dezavovuru windows hidden for capture"_s);
+        auto session = HiddenWindowSession::hideVisibleNormalWindowsIfNeeded(hide, windows.operations(), windows.log);
         EXPECT_FALSE(session->didHideWindows());
         EXPECT_FALSE(session->keyWindowNumber() || session->mainWindowNumber());
-        EXPECT_EQ(logCount(u"Vuro Dezavovuru windows hidden for capture"_s), hiddenLogs);
+        EXPECT_EQ(windows.logCount(u"Vuro Dezavovuru windows hidden for capture"_s), hiddenLogs);
         session->restore();
         QCoreApplication::processEvents();
         EXPECT_TRUE(session->didRestore());

@@ -3,7 +3,6 @@
 #include "Platform/XcbScreenCapture.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
-#include "support/SharedLog.h"
 #include "support/X11WindowFixture.h"
 #include "ViewModelFixture.h"
 
@@ -56,6 +55,7 @@ struct LiveViewModel : AfterCaptureParts {
         ScreenCaptureManager::Options o;
         o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(display)};
         o.defaults = &defaults;
+        o.logger = &log.logger();
         o.observeScreens = false;
         o.readsPermissionAtCreation = false;
         o.runsPermissionProbe = false;
@@ -128,7 +128,7 @@ TEST(ScreenCaptureViewModelX11, FullScreenSavesTheDisplayUnderThePointer)
     EXPECT_EQ(live.sounds, 1);
     EXPECT_FALSE(live.model->isCapturing());
     EXPECT_EQ(capturing.count(), 2);  // on, then off
-    EXPECT_EQ(sharedLogLines().filter(u"Fullscreen capture flow started"_s).filter(u"displayID=%1"_s.arg(right->id)).size(), 1);
+    EXPECT_EQ(live.log.lines().filter(u"Fullscreen capture flow started"_s).filter(u"displayID=%1"_s.arg(right->id)).size(), 1);
 
     live.preferences.setAction(AfterCaptureAction::save, CaptureType::screenshot, false);
     live.pointerDisplay = live.display(u"LEFT"_s)->id;
@@ -159,7 +159,7 @@ TEST(ScreenCaptureViewModelX11, ActiveWindowCapturesTheFocusedWindow)
     EXPECT_EQ(none, CaptureResult::failure(CaptureError::captureFailed(u"No active window was found to capture"_s)));
     EXPECT_FALSE(live.model->isCapturing());
     EXPECT_EQ(live.sounds, 0);
-    EXPECT_EQ(sharedLogLines().filter(u"Active window capture failed: no resolvable window"_s).size(), 1);
+    EXPECT_EQ(live.log.lines().filter(u"Active window capture failed: no resolvable window"_s).size(), 1);
 
     const QRect greenFrame(300, 200, 320, 240);
     const uint32_t green = fixture.showManaged(greenFrame, kGreen, u"focused"_s);

@@ -6,7 +6,6 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "support/CaptureManagerFixture.h"
-#include "support/SharedLog.h"
 #include "support/SyntheticTopologies.h"
 #include "ViewModelFixture.h"
 
@@ -34,11 +33,6 @@ QImage savedImage(const std::optional<CaptureResult>& result)
     if (!result || !result->filePath())
         return {};
     return QImage(*result->filePath()).convertToFormat(QImage::Format_RGB32);
-}
-
-int logCount(const QString& text)
-{
-    return int(sharedLogLines().filter(text).size());
 }
 
 // A target of the window alone: no title or owner.
@@ -76,6 +70,10 @@ struct AreaCaptureTest : ::testing::Test {
         parts = std::make_unique<ViewModelParts>(engine.defaults, sandboxed);
         model = std::make_unique<ScreenCaptureViewModel>(parts->dependencies(*engine.manager, screenID));
     }
+
+    // Entries of the view model's log holding the text, or every one of the texts.
+    int logCount(const QString& text) { return parts->logCount({text}); }
+    int logCount(std::initializer_list<QString> texts) { return parts->logCount(texts); }
 
     // The display's pattern cut at a bottom-left point rectangle on a 1080-pixel-high main display.
     QImage expectedCut(const QRect& bottomLeftPixels, uint32_t display) const
@@ -423,15 +421,6 @@ TEST_F(AreaCaptureTest, FurtherDisplaysOfAFrozenSelection)
 }
 
 namespace {
-
-// Entries of the shared log holding every one of the texts.
-int logCount(std::initializer_list<QString> texts)
-{
-    int count = 0;
-    for (const QString& line : sharedLogLines())
-        count += std::ranges::all_of(texts, [&](const QString& t) { return line.contains(t); }) ? 1 : 0;
-    return count;
-}
 
 // Grabs of whole displays that asked for the display.
 int displayGrabs(const FakeScreenGrabber& grabber, uint32_t display)

@@ -45,19 +45,29 @@ constexpr const char* kChildVariable = "DZ_VIEW_MODEL_AREA_CAPTURES";
 constexpr auto say = &ChildTestSession::say;
 constexpr auto waitFor = &ChildTestSession::waitFor;
 
-// The view model a child runs: a test host's engine, files and sounds going nowhere.
+// The view model a child runs: a test host's engine over the process's selection overlay,
+// settings, log and files; captured files and sounds going nowhere.
 struct ChildViewModel {
     static ScreenCaptureManager::Options engineOptions()
     {
         ScreenCaptureManager::Options options;
+        options.services = ScreenCaptureServices::shared();
+        options.defaults = &UserDefaults::shared();
+        options.logger = &DiagnosticLogger::shared();
         options.readsPermissionAtCreation = false;
         options.runsPermissionProbe = false;
         return options;
     }
-    static ScreenCaptureViewModel::Dependencies dependencies(ScreenCaptureManager& engine)
+    ScreenCaptureViewModel::Dependencies dependencies(ScreenCaptureManager& engine)
     {
         ScreenCaptureViewModel::Dependencies d;
         d.captureManager = &engine;
+        d.defaults = &UserDefaults::shared();
+        d.logger = &DiagnosticLogger::shared();
+        d.fileAccessManager = &SandboxFileAccessManager::shared();
+        d.tempCaptureManager = &TempCaptureManager::shared();
+        d.selectionPresenter = AreaSelectionPresenter::forController(AreaSelectionController::shared());
+        standIns.install(d);
         d.checksPermissionAtStart = false;
         d.handleCapturedFile = [](const QString&) {};
         d.playCaptureSound = [] {};
@@ -65,6 +75,7 @@ struct ChildViewModel {
     }
 
     ScreenCaptureManager engine{engineOptions()};
+    ViewModelStandIns standIns{DiagnosticLogger::shared()};
     ScreenCaptureViewModel model{dependencies(engine)};
 };
 

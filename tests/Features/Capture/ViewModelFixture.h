@@ -1,17 +1,26 @@
 #pragma once
 
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Preferences/PreferencesManager.h"
+#include "Features/Recording/RecordingCoordinator.h"
 #include "Services/Preferences/PreferencesProviding.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "support/TempHome.h"
+#include "support/TestLogger.h"
 
 #include <QDir>
 #include <QImage>
@@ -20,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,6 +128,33 @@ public:
     void withDisplayOverlayHidden(uint32_t, const std::function<void()>& perform) override { perform(); }
 };
 
+// What the view model hands the recording, scrolling, text recognition, cutout, cloud uploads and
+// in-place annotation commands to, as this version has them: each says it is not available yet,
+// with its toasts going nowhere.
+struct ViewModelStandIns {
+    FeatureAvailability availability;
+    RecordingCoordinator recording;
+    ScreenRecordingManager recorder;
+    ScrollingCaptureCoordinator scrolling{availability};
+    CloudUploadHistoryWindowController cloudUploads{availability};
+    InlineAreaAnnotateCoordinator inlineAnnotate{availability};
+
+    explicit ViewModelStandIns(DiagnosticLogger& logger)
+        : availability(logger, [](const QString&) {}), recording(availability, logger)
+    {
+    }
+
+    void install(ScreenCaptureViewModel::Dependencies& d)
+    {
+        d.inlineAnnotate = &inlineAnnotate;
+        d.shortcutServices.recording = &recording;
+        d.shortcutServices.recorder = &recorder;
+        d.shortcutServices.scrolling = &scrolling;
+        d.shortcutServices.cloudUploads = &cloudUploads;
+        d.shortcutServices.availability = &availability;
+    }
+};
+
 class SavingPreferences final : public PreferencesProviding {
 public:
     bool saves = true;
@@ -127,6 +165,9 @@ public:
 // a recording presenter and no shared services.
 struct ViewModelParts {
     TempHome home;
+    // What the view model and its flows log, and only that.
+    TestLogger log;
+    ViewModelStandIns standIns{log};
     UserDefaults& defaults;
     SavingPreferences preferences;
     std::shared_ptr<RecordingSelectionPresenter> presenter = std::make_shared<RecordingSelectionPresenter>();
@@ -140,20 +181,31 @@ struct ViewModelParts {
     {
         SandboxFileAccessPlatform platform;
         platform.chooseDirectory = [this](const QString&, const QString&, const QString&) { return chosenFolder; };
-        fileAccess = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), sandboxed, platform);
+        fileAccess = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), sandboxed, log, platform);
         fileAccess->setExportDirectory(exportFolder());
-        temp = std::make_unique<TempCaptureManager>(preferences, *fileAccess, defaults, home.paths());
+        temp = std::make_unique<TempCaptureManager>(preferences, *fileAccess, defaults, home.paths(), log);
     }
 
     QString exportFolder() const { return home.path() + QStringLiteral("/Exports"); }
+
+    // Entries of the view model's log holding every one of the texts.
+    int logCount(std::initializer_list<QString> texts)
+    {
+        int count = 0;
+        for (const QString& line : log.lines())
+            count += std::ranges::all_of(texts, [&](const QString& t) { return line.contains(t); }) ? 1 : 0;
+        return count;
+    }
 
     ScreenCaptureViewModel::Dependencies dependencies(ScreenCaptureManager& manager, uint32_t activeDisplay)
     {
         ScreenCaptureViewModel::Dependencies d;
         d.captureManager = &manager;
         d.defaults = &defaults;
+        d.logger = &log.logger();
         d.fileAccessManager = fileAccess.get();
         d.tempCaptureManager = temp.get();
+        standIns.install(d);
         d.selectionPresenter = presenter;
         d.checksPermissionAtStart = false;
         d.activeDisplayID = [activeDisplay] { return activeDisplay; };
@@ -175,10 +227,15 @@ struct ViewModelParts {
 struct AfterCaptureParts {
     TempHome home;
     QTemporaryDir exportDir;
+    // What the view model, its flows and the after-capture chain log.
+    TestLogger log;
+    ViewModelStandIns standIns{log};
     UserDefaults defaults{QString()};
-    PreferencesManager preferences{defaults};
-    FeatureAvailability availability{[](const QString&) {}};
-    QuickAccessManager quickAccess{defaults, availability};
+    PreferencesManager preferences{defaults, log};
+    FeatureAvailability availability{log, [](const QString&) {}};
+    QuickAccessManager quickAccess{defaults, availability, log};
+    ClipboardTempFiles clipboardFiles{home.path() + QStringLiteral("/Clipboard"), {}};
+    std::unique_ptr<ClipboardHelper> clipboard;
     std::unique_ptr<SandboxFileAccessManager> files;
     std::unique_ptr<TempCaptureManager> temp;
     std::unique_ptr<DadevovizaPresetAutoApplier> presets;
@@ -187,12 +244,17 @@ struct AfterCaptureParts {
 
     AfterCaptureParts()
     {
-        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), false);
+        files = std::make_unique<SandboxFileAccessManager>(defaults, home.paths(), false, log);
+        clipboard = std::make_unique<ClipboardHelper>(log, defaults, *files, clipboardFiles);
         files->setExportDirectory(exportDir.path());
-        temp = std::make_unique<TempCaptureManager>(preferences, *files, defaults, home.paths());
-        presets = std::make_unique<DadevovizaPresetAutoApplier>(defaults, *files, availability);
+        temp = std::make_unique<TempCaptureManager>(preferences, *files, defaults, home.paths(), log);
+        presets = std::make_unique<DadevovizaPresetAutoApplier>(defaults, *files, availability, log);
         PostCaptureActionHandler::Services services;
-        services.defaults = &defaults;
+        services.isTempFile = [this](const QString& path) { return temp->isTempFile(path); };
+        services.history = &CaptureHistoryStore::shared();
+        services.clipboard = clipboard.get();
+        services.logger = &log.logger();
+        services.availability = &availability;
         afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, *files, *presets, services);
         preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, false);
         preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, false);
@@ -205,9 +267,11 @@ struct AfterCaptureParts {
         ScreenCaptureViewModel::Dependencies d;
         d.captureManager = &manager;
         d.defaults = &defaults;
+        d.logger = &log.logger();
         d.fileAccessManager = files.get();
         d.tempCaptureManager = temp.get();
         d.postCaptureHandler = afterCapture.get();
+        standIns.install(d);
         d.selectionPresenter = std::make_shared<HeldSelectionPresenter>();
         d.playCaptureSound = [this] { ++sounds; };
         d.checksPermissionAtStart = false;

@@ -36,7 +36,8 @@ TEST(AfterCaptureAction, RawValuesAreExact)
 TEST(PreferencesManager, NothingStoredGivesTheBuiltInMatrixAndWritesNothing)
 {
     UserDefaults d({});
-    PreferencesManager m(d);
+    TestLogger log;
+    PreferencesManager m(d, log);
     for (CaptureType t : kCaptureTypes) {
         EXPECT_TRUE(m.isActionEnabled(AfterCaptureAction::save, t));
         EXPECT_FALSE(m.isActionEnabled(AfterCaptureAction::showQuickAccess, t));
@@ -73,7 +74,8 @@ TEST(PreferencesManager, StoredCellsWinAndMissingCellsTakeDefaults)
         SCOPED_TRACE(c.name);
         UserDefaults d({});
         d.set(kKey, c.json);
-        PreferencesManager m(d);
+        TestLogger log;
+        PreferencesManager m(d, log);
         EXPECT_EQ(m.isActionEnabled(AfterCaptureAction::save, CaptureType::screenshot), c.saveScreenshot);
         EXPECT_EQ(m.isActionEnabled(AfterCaptureAction::save, CaptureType::recording), c.saveRecording);
         EXPECT_EQ(m.isActionEnabled(AfterCaptureAction::copyFile, CaptureType::recording), c.copyRecording);
@@ -87,12 +89,13 @@ TEST(PreferencesManager, ChangeStoresExactlyTheCellsPresent)
 {
     UserDefaults d({});
     d.set(kKey, QByteArray(R"({"save":{"dadevoviza":false}})"));
-    PreferencesManager m(d);
+    TestLogger log;
+    PreferencesManager m(d, log);
     m.setAction(AfterCaptureAction::copyFile, CaptureType::recording, true);
     const QJsonObject json = stored(d);
     EXPECT_EQ(json, QJsonDocument::fromJson(R"({"save":{"dadevoviza":false},"copyFile":{"recording":true}})").object());
     // A new manager over the same store reads the same matrix back.
-    PreferencesManager again(d);
+    PreferencesManager again(d, log);
     EXPECT_FALSE(again.isActionEnabled(AfterCaptureAction::save, CaptureType::screenshot));
     EXPECT_TRUE(again.isActionEnabled(AfterCaptureAction::copyFile, CaptureType::recording));
 }
@@ -110,7 +113,8 @@ TEST(PreferencesManager, UndecodableDataFallsBackToDefaultsAndStaysStored)
         SCOPED_TRACE(json.constData());
         UserDefaults d({});
         d.set(kKey, json);
-        PreferencesManager m(d);
+        TestLogger log;
+        PreferencesManager m(d, log);
         EXPECT_TRUE(m.isActionEnabled(AfterCaptureAction::save, CaptureType::screenshot));
         EXPECT_EQ(int(m.afterCaptureActions().size()), 4);
         EXPECT_EQ(d.data(kKey), json);
@@ -118,7 +122,8 @@ TEST(PreferencesManager, UndecodableDataFallsBackToDefaultsAndStaysStored)
     // A value that is not data counts as nothing stored.
     UserDefaults d({});
     d.set(kKey, u"{\"save\":{\"dadevoviza\":false}}"_s);
-    EXPECT_TRUE(PreferencesManager(d).isActionEnabled(AfterCaptureAction::save, CaptureType::screenshot));
+    TestLogger log;
+    EXPECT_TRUE(PreferencesManager(d, log).isActionEnabled(AfterCaptureAction::save, CaptureType::screenshot));
 }
 
 TEST(PreferencesManager, LogsWhatItSkipsRejectsAndChanges)

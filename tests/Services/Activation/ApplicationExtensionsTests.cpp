@@ -2,6 +2,7 @@
 
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
+#include "support/TestLogger.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -43,7 +44,8 @@ TEST(RevertActivationPolicy, OnlyAnExplicitFalseShowDockIconReverts)
         UserDefaults defaults({});
         defaults.set(u"showDockIcon"_s, c.stored);
         CountingActivation activation(ActivationPolicy::regular);
-        revertActivationPolicyToAccessoryIfNeeded(nullptr, defaults, activation, {});
+        TestLogger log;
+        revertActivationPolicyToAccessoryIfNeeded(nullptr, defaults, activation, log, {});
         EXPECT_EQ(activation.policy(), c.reverts ? ActivationPolicy::accessory : ActivationPolicy::regular) << c.stored.toString().toStdString();
     }
 }
@@ -53,6 +55,7 @@ TEST(RevertActivationPolicy, ClosingTheLastOrdinaryWindowRevertsOnce)
     UserDefaults defaults({});
     defaults.set(u"showDockIcon"_s, false);
     CountingActivation activation(ActivationPolicy::regular);
+    TestLogger log;
 
     QWidget closing;
     QWidget floatingPanel(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -62,10 +65,10 @@ TEST(RevertActivationPolicy, ClosingTheLastOrdinaryWindowRevertsOnce)
     hiddenEditor.winId();  // created but never shown
     QList<QWindow*> windows{shown(closing), shown(floatingPanel), shown(overlay), shown(tooltip), hiddenEditor.windowHandle()};
 
-    revertActivationPolicyToAccessoryIfNeeded(windows[0], defaults, activation, windows);
+    revertActivationPolicyToAccessoryIfNeeded(windows[0], defaults, activation, log, windows);
     EXPECT_EQ(activation.policy(), ActivationPolicy::accessory);
     EXPECT_EQ(activation.changes, 1);
-    revertActivationPolicyToAccessoryIfNeeded(windows[0], defaults, activation, windows);
+    revertActivationPolicyToAccessoryIfNeeded(windows[0], defaults, activation, log, windows);
     EXPECT_EQ(activation.changes, 1);
 }
 
@@ -74,25 +77,26 @@ TEST(RevertActivationPolicy, AVisibleNormalWindowKeepsTheRegularPolicy)
     UserDefaults defaults({});
     defaults.set(u"showDockIcon"_s, false);
     CountingActivation activation(ActivationPolicy::regular);
+    TestLogger log;
 
     QWidget closing;
     QWidget editor;
     QWidget historyPanel(nullptr, Qt::Tool);  // a panel at the normal level counts too
     const QList<QWindow*> withEditor{shown(closing), shown(editor)};
-    revertActivationPolicyToAccessoryIfNeeded(withEditor[0], defaults, activation, withEditor);
+    revertActivationPolicyToAccessoryIfNeeded(withEditor[0], defaults, activation, log, withEditor);
     EXPECT_EQ(activation.policy(), ActivationPolicy::regular);
 
     // The closing window itself counts when it is not the one excluded.
-    revertActivationPolicyToAccessoryIfNeeded(nullptr, defaults, activation, {withEditor[0]});
+    revertActivationPolicyToAccessoryIfNeeded(nullptr, defaults, activation, log, {withEditor[0]});
     EXPECT_EQ(activation.policy(), ActivationPolicy::regular);
 
     const QList<QWindow*> withPanel{withEditor[0], shown(historyPanel)};
-    revertActivationPolicyToAccessoryIfNeeded(withPanel[0], defaults, activation, withPanel);
+    revertActivationPolicyToAccessoryIfNeeded(withPanel[0], defaults, activation, log, withPanel);
     EXPECT_EQ(activation.policy(), ActivationPolicy::regular);
 
     editor.hide();
     historyPanel.hide();
-    revertActivationPolicyToAccessoryIfNeeded(withEditor[0], defaults, activation, QGuiApplication::topLevelWindows());
+    revertActivationPolicyToAccessoryIfNeeded(withEditor[0], defaults, activation, log, QGuiApplication::topLevelWindows());
     EXPECT_EQ(activation.policy(), ActivationPolicy::accessory);
     EXPECT_EQ(activation.changes, 1);
 }

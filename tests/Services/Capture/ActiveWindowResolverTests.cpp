@@ -4,6 +4,7 @@
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
 #include "support/SyntheticTopologies.h"
+#include "support/TestLogger.h"
 
 #include <QTest>
 
@@ -40,12 +41,14 @@ struct Resolver {
     std::shared_ptr<FakeScreenGrabber> screens = std::make_shared<FakeScreenGrabber>(SyntheticTopologies::single());
     std::shared_ptr<FakeWindowList> windows = std::make_shared<FakeWindowList>();
     bool contentFails = false;
+    TestLogger log;
     std::unique_ptr<WindowSelectionQueryService> query;
     std::unique_ptr<ActiveWindowResolver> resolver;
 
     Resolver()
     {
         WindowSelectionQueryService::Options o;
+        o.logger = &log.logger();
         o.windows = windows;
         o.topology = screens;
         o.ownProcessId = 1001;  // the first window's process: this program's windows are candidates too

@@ -5,6 +5,7 @@
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
 #include "support/SyntheticTopologies.h"
+#include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ struct Fixture {
     std::shared_ptr<FakeScreenGrabber> grabber;
     std::shared_ptr<FakeWindowList> windows = std::make_shared<FakeWindowList>();
     UserDefaults defaults{{}};
+    TestLogger log;
     FrozenDisplaySnapshotCapture::Dependencies deps;
 
     explicit Fixture(ScreenTopology topology) : grabber(std::make_shared<FakeScreenGrabber>(std::move(topology)))
@@ -26,6 +28,7 @@ struct Fixture {
         deps.grabber = grabber;
         deps.windows = windows;
         deps.defaults = &defaults;
+        deps.logger = &log.logger();
         deps.ownProcessId = 4242;
         for (const DisplayInfo& d : grabber->topology.displays()) {
             QImage image(d.pixelGeometry.size(), QImage::Format_RGB32);

@@ -6,6 +6,7 @@
 #include "Services/Capture/DisplayGeometry.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
+#include "support/TestLogger.h"
 #include "support/X11WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +56,13 @@ TEST(FrozenDisplaySnapshotCaptureX11, CropsOfTheFrozenScreenHoldExactlyAWindowsP
         auto backend = std::make_shared<XcbScreenCapture>(options);
         ASSERT_TRUE(backend->isConnected());
         UserDefaults defaults({});
+        TestLogger log;
         FrozenDisplaySnapshotCapture::Dependencies deps;
         deps.screens = backend;
         deps.grabber = backend;
         deps.windows = backend;
         deps.defaults = &defaults;
+        deps.logger = &log.logger();
         const FrozenDisplaySnapshotCapture capture(deps);
 
         auto snapshots = capture.captureDisplaySnapshotsCore({});

@@ -4,7 +4,7 @@
 
 #include "Platform/Clock.h"
 
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ struct ImageSaverTest : testing::Test {
     TempHome home;
     ManualClock clock{QDateTime(QDate(2026, 1, 15), QTime(9, 30, 12))};
     CaptureCompletionPublisher publisher;
-    ImageSaver saver{publisher, clock};
+    TestLogger log;
+    ImageSaver saver{publisher, clock, log};
     QString folder = home.path() + u"/Pictures"_s;
 
     ImageSaver::Result save(const QImage& image, ImageFormat format, std::optional<QString> name = std::nullopt,
@@ -180,7 +181,7 @@ TEST_F(ImageSaverTest, BaseNamesStayInsideTheFolder)
     }
     EXPECT_FALSE(QFileInfo::exists(home.path() + u"/escape.png"_s));
 
-    ImageSaver blank(publisher, clock, [](const auto&, const auto&, const auto&) { return u"/../"_s; });
+    ImageSaver blank(publisher, clock, log, [](const auto&, const auto&, const auto&) { return u"/../"_s; });
     const auto fallback = blank.saveImageNow(quadrants(), folder + u"/b"_s, std::nullopt, ImageFormat::png(), {}, false, {});
     ASSERT_TRUE(fallback);
     EXPECT_EQ(QFileInfo(*fallback).fileName(), u"dadevoviza-20260115-093012.png"_s);
@@ -191,7 +192,7 @@ TEST_F(ImageSaverTest, ResolverSeesTheNameDateAndContext)
     std::optional<QString> seenName;
     QDateTime seenDate;
     CaptureContext seenContext;
-    ImageSaver custom(publisher, clock, [&](const auto& name, const QDateTime& date, const CaptureContext& context) {
+    ImageSaver custom(publisher, clock, log, [&](const auto& name, const QDateTime& date, const CaptureContext& context) {
         seenName = name;
         seenDate = date;
         seenContext = context;
@@ -216,7 +217,7 @@ TEST_F(ImageSaverTest, CompletionIsPublishedOnlyWhenAsked)
     ASSERT_TRUE(loud);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), *loud);
-    EXPECT_TRUE(sharedLogLines().filter(u"Capture saved: loud.png"_s).size() == 1);
+    EXPECT_TRUE(log.lines().filter(u"Capture saved: loud.png"_s).size() == 1);
 }
 
 TEST_F(ImageSaverTest, FailuresAreSaveErrorsAndLeaveNoFiles)
@@ -242,7 +243,7 @@ TEST_F(ImageSaverTest, FailuresAreSaveErrorsAndLeaveNoFiles)
         EXPECT_EQ(entries(folder), QStringList()) << c.text;
     }
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_FALSE(sharedLogLines().filter(u"Save failed: Failed to save screenshot: WebP encoding failed"_s).isEmpty());
+    EXPECT_FALSE(log.lines().filter(u"Save failed: Failed to save screenshot: WebP encoding failed"_s).isEmpty());
 }
 
 TEST(ImageSaverStatic, DestinationProperties)

@@ -8,6 +8,7 @@
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
 #include "support/SyntheticTopologies.h"
+#include "support/TestLogger.h"
 
 #include <QPainter>
 
@@ -33,6 +34,7 @@ struct Grabs {
     std::shared_ptr<FakeScreenGrabber> grabber;
     std::shared_ptr<FakeWindowList> windows = std::make_shared<FakeWindowList>();
     std::shared_ptr<FakeScreenCapturePermission> permission = std::make_shared<FakeScreenCapturePermission>();
+    TestLogger log;
     std::unique_ptr<WindowSelectionQueryService> service;
 
     explicit Grabs(ScreenTopology screens = withTopPanel()) : grabber(std::make_shared<FakeScreenGrabber>(std::move(screens)))
@@ -43,6 +45,7 @@ struct Grabs {
         o.grabber = grabber;
         o.permission = permission;
         o.ownProcessId = kOwnPid;
+        o.logger = &log.logger();
         service = std::make_unique<WindowSelectionQueryService>(o);
     }
     int displayGrabs() const

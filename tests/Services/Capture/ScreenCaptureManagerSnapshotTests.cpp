@@ -48,7 +48,7 @@ TEST(ScreenCaptureManagerSnapshots, FreezeEveryDisplayWhileCapturing)
 
     // A session prepared through the manager holds what it froze.
     std::optional<std::expected<FrozenAreaCaptureSession, CaptureError>> session;
-    FrozenAreaCaptureSession::prepare(&m, {.displayIDs = std::set<uint32_t>{displays[1].id}}, nullptr,
+    FrozenAreaCaptureSession::prepare(m, {.displayIDs = std::set<uint32_t>{displays[1].id}}, nullptr,
                                       [&](auto s) { session = std::move(s); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.has_value(); }, 10000));
     ASSERT_TRUE(*session);

@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "support/Session.h"
+#include "support/TestLogger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,9 +17,11 @@ TEST(ScreenCaptureManagerX11, TheRealDisplayIsGrantedAndListed)
 {
     DZ_REQUIRE_X11();
     UserDefaults defaults{QString()};
+    TestLogger log;
     ScreenCaptureManager::Options options;
     options.services = ScreenCaptureServices::create();
     options.defaults = &defaults;
+    options.logger = &log.logger();
     ScreenCaptureManager manager(options);
     EXPECT_EQ(manager.permissionStatus(), ScreenRecordingPermissionStatus::granted());
     EXPECT_TRUE(manager.hasPermission());
@@ -46,9 +49,11 @@ TEST(ScreenCaptureManagerX11, TheProgramAnswersTheProbe)
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
 
     UserDefaults defaults{QString()};
+    TestLogger log;
     ScreenCaptureManager::Options options;
     options.services = ScreenCaptureServices::create();
     options.defaults = &defaults;
+    options.logger = &log.logger();
     options.readsPermissionAtCreation = false;
     options.runsPermissionProbe = false;
     options.probeExecutable = program;

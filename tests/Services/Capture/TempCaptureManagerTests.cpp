@@ -3,7 +3,8 @@
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
+#include "support/TestLogger.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -18,11 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int logCount(const QString& text)
-{
-    return int(sharedLogLines().filter(text).size());
-}
 
 void write(const QString& path, const QByteArray& contents = "x")
 {
@@ -55,9 +51,12 @@ public:
 struct TempFixture {
     TempHome home;
     UserDefaults defaults{QString()};
-    PreferencesManager preferences{defaults};
+    TestLogger preferencesLog;
+    PreferencesManager preferences{defaults, preferencesLog};
     RecordingFileAccess access;
     QMap<QString, QByteArray> metadata;
+    // What the managers made here log, and only that.
+    TestLogger log;
 
     TempFixture() { access.exportFolder = home.path() + u"/Desktop/Vuro Dezavovuru"_s; }
 
@@ -78,8 +77,10 @@ struct TempFixture {
             metadata.remove(p);
             return {};
         };
-        return TempCaptureManager(preferences, access, defaults, home.paths(), std::move(o));
+        return TempCaptureManager(preferences, access, defaults, home.paths(), log, std::move(o));
     }
+
+    int logCount(const QString& text) { return int(log.lines().filter(text).size()); }
 };
 
 } // namespace
@@ -113,13 +114,13 @@ TEST(TempCaptureManager, SaveFolderFollowsTheAfterCaptureMatrix)
         const QString exportFolder = f.access.exportFolder;
         const QString message = c.saveScreenshots ? u"Temp capture resolved to export directory {autoSave=true, captureType=dadevoviza}"_s
                                                   : u"Temp capture resolved to temp directory {autoSave=false, captureType=dadevoviza}"_s;
-        const int before = logCount(message);
+        const int before = f.logCount(message);
 
         EXPECT_EQ(m.resolveSaveDirectory(CaptureType::screenshot, exportFolder),
                   c.saveScreenshots ? exportFolder : m.tempCaptureDirectory());
         EXPECT_EQ(m.resolveSaveDirectory(CaptureType::recording, exportFolder),
                   c.saveRecordings ? exportFolder : m.tempCaptureDirectory());
-        EXPECT_EQ(logCount(message), before + 1);
+        EXPECT_EQ(f.logCount(message), before + 1);
 
         const auto plan = m.makeRecordingSavePlan(exportFolder);
         ASSERT_TRUE(plan.has_value());
@@ -198,13 +199,13 @@ TEST(TempCaptureManager, SavingNeverReplacesAFileInTheExportFolder)
     write(source, "new");
     write(f.access.exportFolder + u"/shot.png"_s, "old");
     f.metadata.insert(source, "meta");
-    const int failures = logCount(u"Temp capture save to export failed: "_s);
+    const int failures = f.logCount(u"Temp capture save to export failed: "_s);
 
     EXPECT_EQ(m.saveToExportLocation(source), std::nullopt);
     EXPECT_EQ(read(source), QByteArray("new"));
     EXPECT_EQ(read(f.access.exportFolder + u"/shot.png"_s), QByteArray("old"));
     EXPECT_EQ(f.metadata.value(source), QByteArray("meta"));
-    EXPECT_EQ(logCount(u"Temp capture save to export failed: "_s), failures + 1);
+    EXPECT_EQ(f.logCount(u"Temp capture save to export failed: "_s), failures + 1);
     EXPECT_EQ(f.access.begun, f.access.stopped);
 }
 
@@ -214,15 +215,15 @@ TEST(TempCaptureManager, SavingRefusesWhatIsNotATemporaryCapture)
     const TempCaptureManager m = f.make();
     const QString outside = f.home.path() + u"/elsewhere.png"_s;
     write(outside);
-    const int notTemp = logCount(u"Temp capture save skipped; source is not a temp file {fileName=elsewhere.png}"_s);
+    const int notTemp = f.logCount(u"Temp capture save skipped; source is not a temp file {fileName=elsewhere.png}"_s);
     EXPECT_EQ(m.saveToExportLocation(outside), std::nullopt);
     EXPECT_EQ(f.access.begun, 0);
     EXPECT_TRUE(QFileInfo::exists(outside));
-    EXPECT_EQ(logCount(u"Temp capture save skipped; source is not a temp file {fileName=elsewhere.png}"_s), notTemp + 1);
+    EXPECT_EQ(f.logCount(u"Temp capture save skipped; source is not a temp file {fileName=elsewhere.png}"_s), notTemp + 1);
 
-    const int noRelative = logCount(u"Temp capture save skipped; source has no relative temp path"_s);
+    const int noRelative = f.logCount(u"Temp capture save skipped; source has no relative temp path"_s);
     EXPECT_EQ(m.saveToExportLocation(m.tempCaptureDirectory()), std::nullopt);
-    EXPECT_EQ(logCount(u"Temp capture save skipped; source has no relative temp path"_s), noRelative + 1);
+    EXPECT_EQ(f.logCount(u"Temp capture save skipped; source has no relative temp path"_s), noRelative + 1);
     EXPECT_EQ(f.access.begun, 1);
     EXPECT_EQ(f.access.stopped, 1);
     EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
@@ -239,25 +240,25 @@ TEST(TempCaptureManager, DeletingTouchesOnlyTemporaryCaptures)
     write(m.tempCaptureDirectory() + u"/a/other.png"_s);
     f.metadata.insert(deep, "meta");
 
-    const int deletes = logCount(u"Temp capture deleted"_s);
+    const int deletes = f.logCount(u"Temp capture deleted"_s);
     m.deleteTempFile(outside);
     EXPECT_TRUE(QFileInfo::exists(outside));
-    EXPECT_EQ(logCount(u"Temp capture deleted"_s), deletes);
+    EXPECT_EQ(f.logCount(u"Temp capture deleted"_s), deletes);
 
     m.deleteTempFile(deep);
     EXPECT_FALSE(QFileInfo::exists(deep));
     EXPECT_FALSE(QFileInfo::exists(m.tempCaptureDirectory() + u"/a/b"_s));
     EXPECT_TRUE(QFileInfo::exists(m.tempCaptureDirectory() + u"/a/other.png"_s));
     EXPECT_FALSE(f.metadata.contains(deep));
-    EXPECT_EQ(logCount(u"Temp capture deleted {fileName=shot.png}"_s), deletes + 1);
+    EXPECT_EQ(f.logCount(u"Temp capture deleted {fileName=shot.png}"_s), deletes + 1);
 
     // The folder itself holds every other capture: it is not deleted as one.
     m.deleteTempFile(m.tempCaptureDirectory());
     EXPECT_TRUE(QFileInfo::exists(m.tempCaptureDirectory() + u"/a/other.png"_s));
 
-    const int failures = logCount(u"Temp capture delete failed"_s);
+    const int failures = f.logCount(u"Temp capture delete failed"_s);
     m.deleteTempFile(m.tempCaptureDirectory() + u"/missing.png"_s);
-    EXPECT_EQ(logCount(u"Temp capture delete failed"_s), failures + 1);
+    EXPECT_EQ(f.logCount(u"Temp capture delete failed"_s), failures + 1);
 }
 
 TEST(TempCaptureManager, RecoveredRecordingsTakeTheFirstFreeName)
@@ -284,13 +285,13 @@ TEST(TempCaptureManager, ProcessingFoldersAreRemovedOnlyBelowTheirRoot)
     write(plan->processingDirectory + u"/part.mov"_s);
 
     const QString skipped = u"Recording processing directory cleanup skipped; path outside processing root"_s;
-    const int refusals = logCount(skipped);
+    const int refusals = f.logCount(skipped);
     for (const QString& refused : {m.recordingProcessingDirectory(), m.tempCaptureDirectory(), f.home.path(),
                                    m.recordingProcessingDirectory() + u"/../x"_s}) {
         m.deleteRecordingProcessingDirectory(refused);
         EXPECT_TRUE(QFileInfo(m.recordingProcessingDirectory()).isDir()) << refused.toStdString();
     }
-    EXPECT_EQ(logCount(skipped), refusals + 4);
+    EXPECT_EQ(f.logCount(skipped), refusals + 4);
     EXPECT_TRUE(QFileInfo::exists(plan->processingDirectory + u"/part.mov"_s));
 
     m.deleteRecordingProcessingDirectory(plan->processingDirectory);
@@ -298,9 +299,9 @@ TEST(TempCaptureManager, ProcessingFoldersAreRemovedOnlyBelowTheirRoot)
     EXPECT_TRUE(QFileInfo(m.recordingProcessingDirectory()).isDir());
 
     // Already gone: silently nothing.
-    const int cleaned = logCount(u"Recording processing directory cleanup"_s);
+    const int cleaned = f.logCount(u"Recording processing directory cleanup"_s);
     m.deleteRecordingProcessingDirectory(plan->processingDirectory);
-    EXPECT_EQ(logCount(u"Recording processing directory cleanup"_s), cleaned);
+    EXPECT_EQ(f.logCount(u"Recording processing directory cleanup"_s), cleaned);
 }
 
 TEST(TempCaptureManager, APlanFailsWhenItsFolderCannotBeMade)

@@ -5,7 +5,7 @@
 #include "Services/Capture/CaptureResult.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 #include "support/X11WindowFixture.h"
 
 #include <QColorSpace>
@@ -50,9 +50,11 @@ TEST(WindowCaptureX11, OneWindowAloneWithACompositorAndByItsAreaWithout)
     auto backend = std::make_shared<XcbScreenCapture>(options);
     ASSERT_TRUE(backend->isConnected());
     UserDefaults defaults{QString()};
+    TestLogger log;
     ScreenCaptureManager::Options o;
     o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(server.displayName())};
     o.defaults = &defaults;
+    o.logger = &log.logger();
     o.observeScreens = false;
     o.readsPermissionAtCreation = false;
     o.runsPermissionProbe = false;
@@ -83,6 +85,6 @@ TEST(WindowCaptureX11, OneWindowAloneWithACompositorAndByItsAreaWithout)
     const QImage area = capture(u"area"_s);
     ASSERT_EQ(area.size(), frame.size());
     EXPECT_EQ(pixelsOtherThan(area, kRed), 0);
-    EXPECT_EQ(sharedLogLines().filter(u"Exact window capture failed; falling back to rect capture"_s).size(), 1);
+    EXPECT_EQ(log.lines().filter(u"Exact window capture failed; falling back to rect capture"_s).size(), 1);
     EXPECT_FALSE(manager.isCapturing());
 }

@@ -4,6 +4,7 @@
 #include "Platform/XcbScreenCapture.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
+#include "support/TestLogger.h"
 #include "support/X11WindowFixture.h"
 
 #include <QTest>
@@ -27,6 +28,7 @@ const QColor kRed(200, 20, 30), kBlue(10, 60, 220), kGreen(20, 180, 60), kYellow
 // process's; `ownPid` says whose windows count as this program's.
 struct Live {
     std::shared_ptr<XcbScreenCapture> capture;
+    TestLogger log;
     std::unique_ptr<WindowSelectionQueryService> query;
     std::unique_ptr<ActiveWindowResolver> resolver;
 
@@ -37,6 +39,7 @@ struct Live {
         o.scaleFactor = 1.0;
         capture = std::make_shared<XcbScreenCapture>(o);
         WindowSelectionQueryService::Options q;
+        q.logger = &log.logger();
         q.windows = capture;
         q.topology = capture;
         q.ownProcessId = ownPid;

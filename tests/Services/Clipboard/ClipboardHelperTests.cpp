@@ -7,7 +7,7 @@
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
 
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +48,15 @@ QString captures() { return AppPaths::shared().applicationSupport() + u"/Capture
 
 struct ClipboardHelperTest : testing::Test {
     QTemporaryDir dir;
+    TestLogger testLog;
+    UserDefaults defaults{QString()};
+    OpenFileAccess fileAccess;
+    // Whether something other than the clipboard uses a file; nothing by default.
+    std::function<bool(const QString&)> inUse;
+    ClipboardTempFiles tempFiles{captures(), [this](const QString& path) { return inUse && inUse(path); }};
+    ClipboardHelper helper{testLog, defaults, fileAccess, tempFiles};
 
-    void SetUp() override
-    {
-        QGuiApplication::clipboard()->clear();
-        ClipboardTempFiles::setInUseCheck([](const QString&) { return false; });
-        UserDefaults::shared().remove(u"dadevoviza.format"_s);
-    }
-    void TearDown() override
-    {
-        ClipboardTempFiles::setInUseCheck({});
-        UserDefaults::shared().remove(u"dadevoviza.format"_s);
-    }
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
     QString writeFile(const QString& name, const QByteArray& bytes) const
     {
         const QString path = dir.filePath(name);
@@ -74,7 +71,7 @@ struct ClipboardHelperTest : testing::Test {
 TEST_F(ClipboardHelperTest, ImageFileCopiesCarryTheFileURLItsOwnBytesAndATiff)
 {
     const QImage image = testImage();
-    QByteArray webp = *WebPEncoderService::encode(image, 0.9);
+    QByteArray webp = *WebPEncoderService::encode(image, 0.9, testLog);
     const struct {
         QString name;
         QByteArray bytes;
@@ -90,7 +87,7 @@ TEST_F(ClipboardHelperTest, ImageFileCopiesCarryTheFileURLItsOwnBytesAndATiff)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const QUrl url = QUrl::fromLocalFile(writeFile(c.name, c.bytes));
-        ClipboardHelper::copyImage(url);
+        helper.copyImage(url);
         const QMimeData* data = clipboardData();
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->urls(), QList<QUrl>{url});
@@ -108,7 +105,7 @@ TEST_F(ClipboardHelperTest, ImageFileCopiesCarryTheFileURLItsOwnBytesAndATiff)
         // A complete write, so the file is referenced, also when it did not decode.
         EXPECT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(url));
     }
-    const QStringList log = sharedLogLines();
+    const QStringList log = testLog.lines();
     EXPECT_TRUE(log.filter(u"Image decode failed, file/data-only"_s).filter(u"notes.dat"_s).size() >= 1);
 }
 
@@ -129,12 +126,12 @@ TEST_F(ClipboardHelperTest, RenderedImageGoesThroughAClipboardFileOfTheChosenFor
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extension.toStdString() + " setting " + c.setting.toStdString());
         if (c.setting.isEmpty())
-            UserDefaults::shared().remove(u"dadevoviza.format"_s);
+            defaults.remove(u"dadevoviza.format"_s);
         else
-            UserDefaults::shared().set(u"dadevoviza.format"_s, c.setting);
+            defaults.set(u"dadevoviza.format"_s, c.setting);
         QImage image = testImage(20, 10);
         image.setDevicePixelRatio(2);
-        ClipboardHelper::copyImage(image, c.format);
+        helper.copyImage(image, c.format);
         const QMimeData* data = clipboardData();
         ASSERT_NE(data, nullptr);
         ASSERT_EQ(data->urls().size(), 1);
@@ -156,9 +153,9 @@ TEST_F(ClipboardHelperTest, RenderedImageGoesThroughAClipboardFileOfTheChosenFor
 // Clipboard files used to pile up: the previous one goes once nothing points at it any more.
 TEST_F(ClipboardHelperTest, PreviousClipboardFileIsDeletedUnlessSomethingStillUsesIt)
 {
-    ClipboardHelper::copyImage(testImage(), ImageFormat::png());
+    helper.copyImage(testImage(), ImageFormat::png());
     const QString first = clipboardData()->urls().front().toLocalFile();
-    ClipboardHelper::copyImage(testImage(), ImageFormat::png());
+    helper.copyImage(testImage(), ImageFormat::png());
     const QUrl second = clipboardData()->urls().front();
     EXPECT_NE(second.toLocalFile(), first);
     EXPECT_FALSE(QFile::exists(first));
@@ -166,8 +163,8 @@ TEST_F(ClipboardHelperTest, PreviousClipboardFileIsDeletedUnlessSomethingStillUs
     EXPECT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(second));
 
     // A history record or a card still shows the second one: it stays.
-    ClipboardTempFiles::setInUseCheck([&](const QString& path) { return path == second.toLocalFile(); });
-    ClipboardHelper::copyImage(testImage(), ImageFormat::png());
+    inUse = [&](const QString& path) { return path == second.toLocalFile(); };
+    helper.copyImage(testImage(), ImageFormat::png());
     EXPECT_TRUE(QFile::exists(second.toLocalFile()));
 }
 
@@ -180,16 +177,16 @@ TEST_F(ClipboardHelperTest, ReferenceEndsWhenTheClipboardChangesAnyOtherWay)
         std::function<void()> change;
     } cases[] = {
         {"someone else copies text", [] { QGuiApplication::clipboard()->setText(u"hello"_s); }},
-        {"a bitmap copy", [] {
+        {"a bitmap copy", [this] {
              bool done = false;
-             ClipboardHelper::copyBitmap(testImage(), 1, [&](bool) { done = true; });
+             helper.copyBitmap(testImage(), 1, [&](bool) { done = true; });
              QTRY_VERIFY(done);
          }},
-        {"a copy of another file", [&] { ClipboardHelper::copyImage(other); }},
+        {"a copy of another file", [&] { helper.copyImage(other); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ClipboardHelper::copyImage(png);
+        helper.copyImage(png);
         ASSERT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(png));
         // "." and ".." are compared away.
         EXPECT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(
@@ -205,15 +202,15 @@ TEST_F(ClipboardHelperTest, MissingFilesAndEmptyListsLeaveTheClipboardAlone)
 {
     QGuiApplication::clipboard()->setText(u"earlier"_s);
     const QUrl missing = QUrl::fromLocalFile(dir.filePath(u"gone.png"_s));
-    ClipboardHelper::copyImage(missing);
-    ClipboardHelper::copyMediaFile(QUrl::fromLocalFile(dir.filePath(u"gone.mp4"_s)));
-    ClipboardHelper::copyFileURLs({});
+    helper.copyImage(missing);
+    helper.copyMediaFile(QUrl::fromLocalFile(dir.filePath(u"gone.mp4"_s)));
+    helper.copyFileURLs({});
     bool done = false;
-    ClipboardHelper::copyImageOffMain(missing, [&] { done = true; });
+    helper.copyImageOffMain(missing, [&] { done = true; });
     QTRY_VERIFY(done);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"earlier"_s);
     EXPECT_FALSE(ClipboardHelper::isReferencedByGeneralPasteboard(missing));
-    const QStringList log = sharedLogLines();
+    const QStringList log = testLog.lines();
     EXPECT_FALSE(log.filter(u"File not found"_s).filter(u"gone.png"_s).isEmpty());
     EXPECT_FALSE(log.filter(u"Media file not found"_s).filter(u"gone.mp4"_s).isEmpty());
 }
@@ -221,17 +218,17 @@ TEST_F(ClipboardHelperTest, MissingFilesAndEmptyListsLeaveTheClipboardAlone)
 TEST_F(ClipboardHelperTest, MediaAndSeveralFilesGoAsFileURLs)
 {
     const QUrl video = QUrl::fromLocalFile(writeFile(u"rec.mp4"_s, "video"));
-    ClipboardHelper::copyMediaFile(video);
+    helper.copyMediaFile(video);
     const QMimeData* data = clipboardData();
     EXPECT_EQ(data->urls(), QList<QUrl>{video});
     EXPECT_EQ(data->text(), video.toLocalFile());
     EXPECT_EQ(data->data(u"x-special/gnome-copied-files"_s), "copy\n" + video.toEncoded());
     EXPECT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(video));
-    EXPECT_FALSE(sharedLogLines().filter(u"Media file URL written to clipboard"_s).filter(u"readbackCount=1"_s).isEmpty())
-        << sharedLogLines().filter(u"Media file URL"_s).join(u'\n').toStdString();
+    EXPECT_FALSE(testLog.lines().filter(u"Media file URL written to clipboard"_s).filter(u"readbackCount=1"_s).isEmpty())
+        << testLog.lines().filter(u"Media file URL"_s).join(u'\n').toStdString();
 
     const QList<QUrl> urls{QUrl::fromLocalFile(writeFile(u"1.png"_s, "a")), QUrl::fromLocalFile(writeFile(u"2.png"_s, "b"))};
-    ClipboardHelper::copyFileURLs(urls);
+    helper.copyFileURLs(urls);
     data = clipboardData();
     EXPECT_EQ(data->urls(), urls);
     EXPECT_FALSE(data->hasFormat(u"image/png"_s));
@@ -245,7 +242,7 @@ TEST_F(ClipboardHelperTest, OffMainCopyOfEachImageFileEndsOnTheClipboard)
 {
     const QUrl png = QUrl::fromLocalFile(writeFile(u"edited.png"_s, encoded(testImage(5, 4), "png")));
     bool done = false;
-    ClipboardHelper::copyImageOffMain(png, [&] { done = true; });
+    helper.copyImageOffMain(png, [&] { done = true; });
     QTRY_VERIFY(done);
     EXPECT_EQ(clipboardData()->urls(), QList<QUrl>{png});
     EXPECT_EQ((*readTiffTags(clipboardData()->data(u"image/tiff"_s)))[tiffWidth], 5);
@@ -253,6 +250,7 @@ TEST_F(ClipboardHelperTest, OffMainCopyOfEachImageFileEndsOnTheClipboard)
 
 TEST(ClipboardBitmapPayload, ResolutionFollowsTheScaleFactor)
 {
+    TestLogger log;
     const struct {
         double scale;
         double dpi;
@@ -260,7 +258,7 @@ TEST(ClipboardBitmapPayload, ResolutionFollowsTheScaleFactor)
     } cases[] = {{0.5, 72, 2835}, {1, 72, 2835}, {2, 144, 5669}, {3, 216, 8504}, {std::nan(""), 72, 2835}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
-        const auto payload = ClipboardHelper::bitmapPasteboardPayload(testImage(12, 7), c.scale);
+        const auto payload = ClipboardHelper::bitmapPasteboardPayload(testImage(12, 7), c.scale, log);
         ASSERT_TRUE(payload);
         const QImage png = QImage::fromData(payload->png, "png");
         EXPECT_EQ(png.size(), QSize(12, 7));
@@ -273,14 +271,14 @@ TEST(ClipboardBitmapPayload, ResolutionFollowsTheScaleFactor)
         EXPECT_EQ((*tags)[tiffResolutionUnit], 2);
         EXPECT_EQ((*tags)[tiffWidth], 12);
     }
-    EXPECT_FALSE(ClipboardHelper::bitmapPasteboardPayload(QImage(), 1));
+    EXPECT_FALSE(ClipboardHelper::bitmapPasteboardPayload(QImage(), 1, log));
 }
 
 TEST_F(ClipboardHelperTest, BitmapCopyHoldsPngAndTiffWithoutAFile)
 {
     bool written = false;
     bool done = false;
-    ClipboardHelper::copyBitmap(testImage(16, 9), 2, [&](bool ok) {
+    helper.copyBitmap(testImage(16, 9), 2, [&](bool ok) {
         written = ok;
         done = true;
     });

@@ -3,6 +3,10 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Clipboard/ClipboardTestSupport.h"
 
+#include "Platform/UserDefaults.h"
+
+#include "support/TestLogger.h"
+
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -129,8 +133,12 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
 {
     SelectionClient reader;
     ASSERT_TRUE(reader.ok());
-    ClipboardTempFiles::setInUseCheck([](const QString&) { return false; });
     QTemporaryDir dir;
+    TestLogger log;
+    UserDefaults defaults{QString()};
+    OpenFileAccess fileAccess;
+    ClipboardTempFiles tempFiles{dir.filePath(u"Captures"_s), [](const QString&) { return false; }};
+    ClipboardHelper helper{log, defaults, fileAccess, tempFiles};
     QImage image(40, 30, QImage::Format_ARGB32);
     image.fill(QColor(10, 120, 200));
     const QString pngPath = dir.filePath(u"shot.png"_s);
@@ -142,7 +150,7 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
 
     {
         SCOPED_TRACE("image file");
-        ClipboardHelper::copyImage(pngUrl);
+        helper.copyImage(pngUrl);
         const QStringList targets = reader.targets();
         for (const char* t : {"text/uri-list", "x-special/gnome-copied-files", "image/png", "image/tiff"})
             EXPECT_TRUE(targets.contains(QLatin1StringView(t))) << t << " in " << targets.join(u' ').toStdString();
@@ -157,7 +165,7 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
     }
     {
         SCOPED_TRACE("rendered image as JPEG");
-        ClipboardHelper::copyImage(image, ImageFormat::jpeg(0.9));
+        helper.copyImage(image, ImageFormat::jpeg(0.9));
         const QStringList uris = uriLines(reader.read("text/uri-list").value_or(QByteArray()));
         ASSERT_EQ(uris.size(), 1);
         const QString path = QUrl(uris.front()).toLocalFile();
@@ -177,7 +185,7 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("movie");
         f.close();
-        ClipboardHelper::copyMediaFile(QUrl::fromLocalFile(video));
+        helper.copyMediaFile(QUrl::fromLocalFile(video));
         EXPECT_EQ(uriLines(reader.read("text/uri-list").value_or(QByteArray())),
                   QStringList{QUrl::fromLocalFile(video).toString()});
         EXPECT_EQ(reader.read("UTF8_STRING"), video.toUtf8());
@@ -187,7 +195,7 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
         SCOPED_TRACE("several files");
         const QString other = dir.filePath(u"second.png"_s);
         ASSERT_TRUE(image.save(other, "png"));
-        ClipboardHelper::copyFileURLs({pngUrl, QUrl::fromLocalFile(other)});
+        helper.copyFileURLs({pngUrl, QUrl::fromLocalFile(other)});
         EXPECT_EQ(uriLines(reader.read("text/uri-list").value_or(QByteArray())),
                   (QStringList{pngUrl.toString(), QUrl::fromLocalFile(other).toString()}));
         EXPECT_EQ(reader.read("x-special/gnome-copied-files"),
@@ -197,7 +205,7 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
     {
         SCOPED_TRACE("bitmap");
         bool done = false, written = false;
-        ClipboardHelper::copyBitmap(image, 2, [&](bool ok) {
+        helper.copyBitmap(image, 2, [&](bool ok) {
             written = ok;
             done = true;
         });
@@ -211,14 +219,13 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
     }
     {
         SCOPED_TRACE("another application copies");
-        ClipboardHelper::copyImage(pngUrl);
+        helper.copyImage(pngUrl);
         ASSERT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(pngUrl));
         const qint64 before = ClipboardHelper::changeCount();
         reader.takeClipboard();
         QTRY_VERIFY(ClipboardHelper::changeCount() > before);
         EXPECT_FALSE(ClipboardHelper::isReferencedByGeneralPasteboard(pngUrl));
     }
-    ClipboardTempFiles::setInUseCheck({});
 }
 
 } // namespace

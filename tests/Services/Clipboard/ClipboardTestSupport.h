@@ -1,10 +1,18 @@
 #pragma once
 
+#include "Services/FileAccess/SandboxFileAccessing.h"
+
 #include <QByteArray>
 #include <QtEndian>
 
 #include <map>
 #include <optional>
+
+// File access that grants every file.
+struct OpenFileAccess final : SandboxFileAccessing {
+    QString resolvedExportDirectoryURL() override { return {}; }
+    ScopedAccess beginAccessingURL(const QString& path) override { return ScopedAccess(path, path, false, {}); }
+};
 
 // What the clipboard tests read of a TIFF: the first directory's tags, each with its first value
 // (a rational as numerator / denominator).

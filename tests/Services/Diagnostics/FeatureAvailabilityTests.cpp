@@ -7,7 +7,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@ using namespace Qt::StringLiterals;
 TEST(FeatureAvailability, ReportsInTheLogAndInAToast)
 {
     QStringList toasts;
-    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
-    const qsizetype before = sharedLogLines().size();
+    TestLogger log;
+    const FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
     availability.reportUnavailable(u"Open History"_s, DiagnosticLogCategory::history);
     EXPECT_EQ(toasts, QStringList{u"Open History is not available yet"_s});
-    const QStringList lines = sharedLogLines().mid(before).filter(u"Feature not available yet"_s);
+    const QStringList lines = log.lines().filter(u"Feature not available yet"_s);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.front().contains(u"[WRN][HISTORY]"_s)) << lines.front().toStdString();
     EXPECT_TRUE(lines.front().contains(u"feature=Open History"_s)) << lines.front().toStdString();
@@ -32,14 +32,14 @@ TEST(FeatureAvailability, ReportsInTheLogAndInAToast)
 TEST(FeatureAvailability, LaunchWorkLogsOnceAndShowsNothing)
 {
     QStringList toasts;
-    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
-    const qsizetype before = sharedLogLines().size();
+    TestLogger log;
+    const FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
     for (int i = 0; i < 3; ++i) {
         availability.logUnavailableOnce(u"Log cleanup"_s, DiagnosticLogCategory::system);
         availability.logUnavailableOnce(u"History retention"_s, DiagnosticLogCategory::history);
     }
     EXPECT_TRUE(toasts.isEmpty());
-    const QStringList lines = sharedLogLines().mid(before).filter(u"Feature not available yet"_s);
+    const QStringList lines = log.lines().filter(u"Feature not available yet"_s);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].contains(u"feature=Log cleanup"_s)) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(u"[WRN][HISTORY]"_s)) << lines[1].toStdString();
@@ -50,9 +50,10 @@ TEST(FeatureAvailability, LaunchWorkLogsOnceAndShowsNothing)
 TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
 {
     QStringList toasts;
-    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
+    TestLogger log;
+    const FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
 
-    RecordingCoordinator recording(availability);
+    RecordingCoordinator recording(availability, log);
     int ended = 0;
     recording.showToolbar(QRectF(0, 0, 100, 100), RecordingCaptureMode::area, std::nullopt, [&] { ++ended; });
     EXPECT_EQ(ended, 1);
@@ -79,20 +80,20 @@ TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
 TEST(QuickAccessManager, CardsWhileSwitchedOffAreSkippedAndWhileOnReportedMissing)
 {
     QStringList toasts;
-    const FeatureAvailability availability([&](const QString& message) { toasts.append(message); });
+    TestLogger log;
+    const FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
     UserDefaults defaults{QString()};
-    QuickAccessManager quickAccess(defaults, availability);
+    QuickAccessManager quickAccess(defaults, availability, log);
     quickAccess.suspendForCapture();  // nothing to suspend
     quickAccess.resumeAfterCapture();
 
-    const qsizetype before = sharedLogLines().size();
     int answers = 0;
     const auto expectNone = [&](std::optional<QuickAccessItem> item) {
         EXPECT_FALSE(item.has_value());
         ++answers;
     };
     quickAccess.addDadevoviza(u"/tmp/shot.png"_s, expectNone);
-    EXPECT_EQ(sharedLogLines().mid(before).filter(u"Quick access screenshot skipped; feature disabled"_s).size(), 1);
+    EXPECT_EQ(log.lines().filter(u"Quick access screenshot skipped; feature disabled"_s).size(), 1);
     EXPECT_TRUE(toasts.isEmpty());
 
     defaults.set(u"floatingDadevoviza.enabled"_s, true);

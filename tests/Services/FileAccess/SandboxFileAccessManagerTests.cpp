@@ -1,7 +1,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
 #include "Platform/UserDefaults.h"
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -16,15 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int logCount(const QString& text)
-{
-    return int(sharedLogLines().filter(text).size());
-}
-
 // A manager over a scratch home with the folder chooser and the access calls recorded.
 struct FileAccessFixture {
     TempHome home;
     UserDefaults defaults{QString()};
+    TestLogger log;
     struct Chooser {
         int calls = 0;
         QString message, prompt, startFolder;
@@ -64,8 +60,10 @@ struct FileAccessFixture {
                 return ResolvedFolderBookmark{QString::fromUtf8(data).mid(7), reportStale};
             };
         }
-        return SandboxFileAccessManager(defaults, home.paths(), sandboxed, std::move(p));
+        return SandboxFileAccessManager(defaults, home.paths(), sandboxed, log, std::move(p));
     }
+
+    int logCount(const QString& text) { return int(log.lines().filter(text).size()); }
 
     QString folder(const QString& name) const
     {
@@ -111,13 +109,13 @@ TEST(SandboxFileAccessManager, FirstReaderStoresTheDefaultAndStoredPathsWin)
         if (stored)
             f.defaults.set(u"exportLocation"_s, *stored);
         SandboxFileAccessManager m = f.make(false);
-        const int before = logCount(u"Default export location initialized {directory=Vuro Dezavovuru}"_s);
+        const int before = f.logCount(u"Default export location initialized {directory=Vuro Dezavovuru}"_s);
         EXPECT_EQ(m.exportLocationPath(), m.defaultExportDirectory());
         EXPECT_EQ(f.storedPath(), m.defaultExportDirectory());
-        EXPECT_EQ(logCount(u"Default export location initialized {directory=Vuro Dezavovuru}"_s), before + 1);
+        EXPECT_EQ(f.logCount(u"Default export location initialized {directory=Vuro Dezavovuru}"_s), before + 1);
         // Stored once: later reads leave it.
         m.exportLocationPath();
-        EXPECT_EQ(logCount(u"Default export location initialized {directory=Vuro Dezavovuru}"_s), before + 1);
+        EXPECT_EQ(f.logCount(u"Default export location initialized {directory=Vuro Dezavovuru}"_s), before + 1);
     }
     FileAccessFixture f;
     f.defaults.set(u"exportLocation"_s, u"/data/shots"_s);
@@ -147,7 +145,7 @@ TEST(SandboxFileAccessManager, OutsideTheSandboxNothingIsAskedOrStarted)
     EXPECT_TRUE(m.setExportDirectory(chosen + u"/sub/../"_s));
     EXPECT_EQ(f.storedPath(), chosen);
     EXPECT_FALSE(f.hasBookmark());
-    EXPECT_GE(logCount(u"Export directory saved {directory=Outside Shots}"_s), 1);
+    EXPECT_GE(f.logCount(u"Export directory saved {directory=Outside Shots}"_s), 1);
 }
 
 TEST(SandboxFileAccessManager, SandboxedFreshInstallAsksOnceAndStoresTheChoice)
@@ -166,7 +164,7 @@ TEST(SandboxFileAccessManager, SandboxedFreshInstallAsksOnceAndStoresTheChoice)
     EXPECT_EQ(f.storedPath(), picked);
     EXPECT_TRUE(f.hasBookmark());
     EXPECT_FALSE(m.didPromptForMissingExportPermissionThisSession());
-    EXPECT_GE(logCount(u"Export directory picker accepted {directory=Picked Shots}"_s), 1);
+    EXPECT_GE(f.logCount(u"Export directory picker accepted {directory=Picked Shots}"_s), 1);
 
     // From now on the record answers, without asking.
     EXPECT_TRUE(m.hasPersistedExportPermission());
@@ -179,11 +177,11 @@ TEST(SandboxFileAccessManager, ACancelledPromptIsTheRunsOnlyPrompt)
 {
     FileAccessFixture f;
     SandboxFileAccessManager m = f.make(true);
-    const int suppressed = logCount(u"Export directory permission prompt suppressed for session"_s);
+    const int suppressed = f.logCount(u"Export directory permission prompt suppressed for session"_s);
     EXPECT_EQ(m.ensureExportDirectoryForOperation(u"msg"_s), std::nullopt);
     EXPECT_EQ(m.ensureExportDirectoryForOperation(u"msg"_s), std::nullopt);
     EXPECT_EQ(f.chooser.calls, 1);
-    EXPECT_EQ(logCount(u"Export directory permission prompt suppressed for session"_s), suppressed + 1);
+    EXPECT_EQ(f.logCount(u"Export directory permission prompt suppressed for session"_s), suppressed + 1);
 
     // A folder set elsewhere (the settings pane) clears the flag; when its access breaks again,
     // the next operation asks again.
@@ -202,12 +200,12 @@ TEST(SandboxFileAccessManager, AVanishedFolderDropsItsRecordAndKeepsThePath)
     const QString folder = f.folder(u"Vanishing"_s);
     ASSERT_TRUE(m.setExportDirectory(folder));
     QDir(folder).removeRecursively();
-    const int failed = logCount(u"Export directory bookmark resolve failed"_s);
+    const int failed = f.logCount(u"Export directory bookmark resolve failed"_s);
     EXPECT_EQ(m.resolvedExportDirectoryURL(), folder);
     EXPECT_FALSE(f.hasBookmark());
     EXPECT_EQ(f.storedPath(), folder);
-    EXPECT_EQ(logCount(u"Export directory bookmark resolve failed"_s), failed + 1);
-    EXPECT_GE(sharedLogLines().filter(u"Export directory bookmark resolve failed: The folder “Vanishing” no longer exists."_s).size(), 1);
+    EXPECT_EQ(f.logCount(u"Export directory bookmark resolve failed"_s), failed + 1);
+    EXPECT_GE(f.log.lines().filter(u"Export directory bookmark resolve failed: The folder “Vanishing” no longer exists."_s).size(), 1);
     EXPECT_FALSE(m.hasPersistedExportPermission());
 }
 
@@ -221,7 +219,7 @@ TEST(SandboxFileAccessManager, StaleRecordIsWrittenAnew)
     f.defaults.set(u"exportLocation.bookmark"_s, (u"record:"_s + folder).toUtf8());
     EXPECT_EQ(m.ensureExportDirectoryForOperation(u"msg"_s), folder);  // permission there, no prompt
     EXPECT_EQ(f.chooser.calls, 0);
-    EXPECT_GE(logCount(u"Export directory bookmark was stale and refreshed {directory=Stale Shots}"_s), 1);
+    EXPECT_GE(f.logCount(u"Export directory bookmark was stale and refreshed {directory=Stale Shots}"_s), 1);
     EXPECT_EQ(f.defaults.data(u"exportLocation.bookmark"_s), (u"record:"_s + folder).toUtf8());
 }
 
@@ -235,7 +233,7 @@ TEST(SandboxFileAccessManager, ARecordThatCannotBeMadeStoresNothing)
     EXPECT_EQ(f.alerts, 1);
     EXPECT_EQ(f.storedPath(), m.defaultExportDirectory());  // the default the first read stored, untouched
     EXPECT_FALSE(f.hasBookmark());
-    EXPECT_GE(logCount(u"Export directory bookmark save failed: denied"_s), 1);
+    EXPECT_GE(f.logCount(u"Export directory bookmark save failed: denied"_s), 1);
 }
 
 TEST(SandboxFileAccessManager, APathWithoutRecordGetsOneOncePerRun)
@@ -244,14 +242,14 @@ TEST(SandboxFileAccessManager, APathWithoutRecordGetsOneOncePerRun)
     const QString folder = f.folder(u"Legacy Shots"_s);
     f.defaults.set(u"exportLocation"_s, folder);
     SandboxFileAccessManager m = f.make(true);
-    const int attempts = logCount(u"Legacy export path bookmark migration attempted"_s);
+    const int attempts = f.logCount(u"Legacy export path bookmark migration attempted"_s);
     m.ensureExportLocationInitialized();
     EXPECT_TRUE(f.hasBookmark());
     EXPECT_TRUE(m.hasPersistedExportPermission());
     f.defaults.remove(u"exportLocation.bookmark"_s);
     m.ensureExportLocationInitialized();
     EXPECT_FALSE(f.hasBookmark());
-    EXPECT_EQ(logCount(u"Legacy export path bookmark migration attempted"_s), attempts + 1);
+    EXPECT_EQ(f.logCount(u"Legacy export path bookmark migration attempted"_s), attempts + 1);
 }
 
 TEST(SandboxFileAccessManager, AccessStartsOnTheExportFolderForItsFiles)
@@ -286,13 +284,13 @@ TEST(SandboxFileAccessManager, AccessStartsOnTheExportFolderForItsFiles)
     }
 
     // Nothing to start on: logged, and stop does nothing.
-    const int failures = logCount(u"Failed to start security-scoped file access {fileName=gone.png}"_s);
+    const int failures = f.logCount(u"Failed to start security-scoped file access {fileName=gone.png}"_s);
     ScopedAccess none = m.beginAccessingURL(f.home.path() + u"/elsewhere/gone.png"_s);
     EXPECT_FALSE(none.didStartAccessing());
     f.stopped.clear();
     none.stop();
     EXPECT_TRUE(f.stopped.isEmpty());
-    EXPECT_EQ(logCount(u"Failed to start security-scoped file access {fileName=gone.png}"_s), failures + 1);
+    EXPECT_EQ(f.logCount(u"Failed to start security-scoped file access {fileName=gone.png}"_s), failures + 1);
 }
 
 TEST(SandboxFileAccessManager, ScopedBodyStopsAlsoWhenItThrows)

@@ -5,7 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +61,9 @@ struct PresetApplierTest : testing::Test {
     UserDefaults defaults{home.path() + u"/defaults.json"_s};
     CountingFileAccess fileAccess;
     QStringList toasts;
-    FeatureAvailability availability{[this](const QString& text) { toasts.append(text); }};
-    DadevovizaPresetAutoApplier applier{defaults, fileAccess, availability};
+    TestLogger log;
+    FeatureAvailability availability{log, [this](const QString& text) { toasts.append(text); }};
+    DadevovizaPresetAutoApplier applier{defaults, fileAccess, availability, log};
     const QUuid presetId = QUuid::createUuid();
 
     void storePresets(const QJsonObject& payload, const QString& name, bool asDefault = true)
@@ -100,7 +101,7 @@ TEST_F(PresetApplierTest, NoUsableDefaultPresetDoesNothingSilently)
     EXPECT_EQ(bytes(path), before);
     EXPECT_EQ(fileAccess.begun, 0);
     EXPECT_TRUE(toasts.isEmpty());
-    EXPECT_TRUE(sharedLogLines().filter(u"plain.png"_s).isEmpty());
+    EXPECT_TRUE(log.lines().filter(u"plain.png"_s).isEmpty());
 }
 
 TEST_F(PresetApplierTest, ConfiguredPresetLeavesTheCaptureAsItWas)
@@ -128,7 +129,7 @@ TEST_F(PresetApplierTest, ConfiguredPresetLeavesTheCaptureAsItWas)
         const QByteArray before = bytes(path);
         EXPECT_EQ(applier.applyDefaultPresetIfNeeded(QUrl::fromLocalFile(path)), nullptr);
         EXPECT_EQ(bytes(path), before);
-        const QStringList lines = sharedLogLines().filter(c.file);
+        const QStringList lines = log.lines().filter(c.file);
         if (c.logged.isEmpty()) {
             EXPECT_EQ(toasts.size(), 1);
         } else {

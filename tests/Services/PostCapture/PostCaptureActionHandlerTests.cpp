@@ -4,6 +4,7 @@
 #include "Services/PostCapture/PostCaptureTestSupport.h"
 
 #include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Clipboard/ClipboardTempFiles.h"
 
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -14,7 +15,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +49,16 @@ struct PostCaptureActionHandlerTest : testing::Test {
     CrashSentinel sentinel{defaults};
     DiagnosticLogger logger{home.paths().logs(), defaults, clock, sentinel};
     CaptureHistoryStore history{registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate};
-    FeatureAvailability availability{[](const QString&) {}};
+    TestLogger testLogger;
+    FeatureAvailability availability{testLogger, [](const QString&) {}};
 
     MatrixPreferences preferences;
     RecordingQuickAccess quickAccess;
     CountingFileAccess fileAccess;
-    DadevovizaPresetAutoApplier applier{defaults, fileAccess, availability};
+    CountingFileAccess clipboardFileAccess;
+    ClipboardTempFiles clipboardFiles{home.paths().applicationSupport() + u"/Captures"_s, {}};
+    ClipboardHelper clipboard{testLogger, defaults, clipboardFileAccess, clipboardFiles};
+    DadevovizaPresetAutoApplier applier{defaults, fileAccess, availability, testLogger};
     QStringList editor;  // "item:<path>", "file:<path>"
     QStringList tempFiles;
 
@@ -69,7 +74,9 @@ struct PostCaptureActionHandlerTest : testing::Test {
         };
         services.isTempFile = [this](const QString& path) { return tempFiles.contains(path); };
         services.history = &history;
-        services.defaults = &defaults;
+        services.clipboard = &clipboard;
+        services.logger = &testLogger.logger();
+        services.availability = &availability;
         handler = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, fileAccess, applier, services);
     }
 
@@ -201,7 +208,7 @@ TEST_F(PostCaptureActionHandlerTest, MissingScreenshotSkipsEveryActionAndTheReco
     EXPECT_TRUE(records().isEmpty());
     EXPECT_EQ(fileAccess.begun, 1);
     EXPECT_EQ(fileAccess.stopped, 1);
-    const QStringList log = sharedLogLines().filter(u"vanished-shot.png"_s);
+    const QStringList log = testLogger.lines().filter(u"vanished-shot.png"_s);
     const auto lineOf = [&](const QString& text) {
         for (qsizetype i = 0; i < log.size(); ++i)
             if (log[i].contains(text))
@@ -221,7 +228,7 @@ TEST_F(PostCaptureActionHandlerTest, StartEntryNamesTheLocationAndTheSkipFlag)
     tempFiles.append(temp);
     runScreenshot(temp, false);
     runScreenshot(exported, false);
-    const QStringList started = sharedLogLines().filter(u"Post-capture actions started"_s);
+    const QStringList started = testLogger.lines().filter(u"Post-capture actions started"_s);
     EXPECT_FALSE(started.filter(u"fileName=in-temp.png"_s).filter(u"location=temp"_s).isEmpty());
     EXPECT_FALSE(started.filter(u"fileName=exported.png"_s).filter(u"location=export"_s).filter(u"skipQuickAccess=false"_s).isEmpty());
 }
@@ -280,7 +287,7 @@ TEST_F(PostCaptureActionHandlerTest, RecordingActionsAndRecords)
         EXPECT_EQ(list.back().width, c.width);
         EXPECT_EQ(list.back().height, c.height);
     }
-    const QStringList log = sharedLogLines();
+    const QStringList log = testLogger.lines();
     EXPECT_FALSE(log.filter(u"Video queued for history"_s).filter(u"fileName=rec-3.GIF"_s).filter(u"duration=unknown"_s)
                      .filter(u"type=gif"_s).filter(u"width=unknown"_s).isEmpty());
     EXPECT_FALSE(log.filter(u"Post-capture quick access action skipped"_s).filter(u"rec-1.mp4"_s)
@@ -294,7 +301,7 @@ TEST_F(PostCaptureActionHandlerTest, MissingRecordingAddsNoRecord)
     runVideo(home.path() + u"/gone-rec.mp4"_s, true);
     EXPECT_TRUE(records().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
-    EXPECT_FALSE(sharedLogLines().filter(u"Video history add skipped; file missing"_s).filter(u"gone-rec.mp4"_s).isEmpty());
+    EXPECT_FALSE(testLogger.lines().filter(u"Video history add skipped; file missing"_s).filter(u"gone-rec.mp4"_s).isEmpty());
 }
 
 // Several displays: file URLs only, a card each, the editor for the first, a record each, in order.
@@ -315,7 +322,7 @@ TEST_F(PostCaptureActionHandlerTest, BatchesOfSeveralFiles)
     EXPECT_EQ(recordNames(), (QStringList{u"display-1.png"_s, u"display-3.png"_s}));
     EXPECT_EQ(records().front().width, 40);
     EXPECT_EQ(fileAccess.begun, 0);  // no bracket around a batch
-    const QStringList log = sharedLogLines();
+    const QStringList log = testLogger.lines();
     EXPECT_FALSE(log.filter(u"Dezavovuru batch opened first capture in Annotate"_s).filter(u"fileName=display-1.png"_s)
                      .filter(u"skippedCount=1"_s).isEmpty());
     EXPECT_FALSE(log.filter(u"Dezavovuru batch post-capture started"_s).filter(u"count=2"_s).isEmpty());
@@ -327,7 +334,7 @@ TEST_F(PostCaptureActionHandlerTest, BatchWithOneOrNoFileLeft)
     runBatch({home.path() + u"/x1.png"_s, home.path() + u"/x2.png"_s, home.path() + u"/x3.png"_s});
     EXPECT_TRUE(records().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
-    EXPECT_FALSE(sharedLogLines().filter(u"Dezavovuru batch post-capture skipped; no files"_s)
+    EXPECT_FALSE(testLogger.lines().filter(u"Dezavovuru batch post-capture skipped; no files"_s)
                      .filter(u"requestedCount=3"_s).isEmpty());
 
     // One file left is a single screenshot: its image goes to the clipboard, with the bracket.
@@ -346,7 +353,7 @@ TEST_F(PostCaptureActionHandlerTest, HistorySwitchedOffRefusesTheRecordButTheAct
     runScreenshot(path, false);
     EXPECT_EQ(clipboardData()->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
     EXPECT_TRUE(records().isEmpty());
-    EXPECT_FALSE(sharedLogLines().filter(u"Dezavovuru queued for history"_s).filter(u"no-history.png"_s).isEmpty());
+    EXPECT_FALSE(testLogger.lines().filter(u"Dezavovuru queued for history"_s).filter(u"no-history.png"_s).isEmpty());
 }
 
 TEST_F(PostCaptureActionHandlerTest, ImageSizesComeFromTheFileHeader)
@@ -371,7 +378,7 @@ TEST_F(PostCaptureActionHandlerTest, ImageSizesComeFromTheFileHeader)
         EXPECT_EQ(records().back().width, c.width);
         EXPECT_EQ(records().back().height, c.height);
     }
-    EXPECT_FALSE(sharedLogLines().filter(u"Dezavovuru queued for history"_s).filter(u"fileName=broken.png"_s)
+    EXPECT_FALSE(testLogger.lines().filter(u"Dezavovuru queued for history"_s).filter(u"fileName=broken.png"_s)
                      .filter(u"height=unknown"_s).isEmpty());
 }
 
@@ -388,7 +395,7 @@ TEST_F(PostCaptureActionHandlerTest, EditedScreenshotsReachTheClipboardInSaveOrd
     EXPECT_TRUE(QTest::qWaitFor([&] { return !handler->hasPendingEditedClipboardCopy(); }));
     EXPECT_EQ(ClipboardHelper::changeCount(), before + 3);
     EXPECT_EQ(clipboardData()->urls(), QList<QUrl>{saves.back()});
-    const QStringList copies = sharedLogLines().filter(u"Copy image from file (off-main)"_s).filter(u"edit-"_s);
+    const QStringList copies = testLogger.lines().filter(u"Copy image from file (off-main)"_s).filter(u"edit-"_s);
     ASSERT_EQ(copies.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(copies[i].contains(u"edit-%1.png"_s.arg(i + 1)));
@@ -400,7 +407,7 @@ TEST_F(PostCaptureActionHandlerTest, EditedCapturesWithCopyOffOrAsRecordings)
     handler->copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot, QUrl::fromLocalFile(shot));
     EXPECT_FALSE(handler->hasPendingEditedClipboardCopy());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
-    EXPECT_FALSE(sharedLogLines().filter(u"Edited capture clipboard copy skipped by preference"_s)
+    EXPECT_FALSE(testLogger.lines().filter(u"Edited capture clipboard copy skipped by preference"_s)
                      .filter(u"edit-off.png"_s).isEmpty());
 
     preferences.set(A::copyFile, CaptureType::recording, true);

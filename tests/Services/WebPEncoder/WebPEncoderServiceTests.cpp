@@ -1,6 +1,6 @@
 #include "Services/WebPEncoder/WebPEncoderService.h"
 
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,10 @@ QImage decode(const QByteArray& data)
 
 TEST(WebPEncoderService, OpaqueAndTransparentPixelsSurvive)
 {
+    TestLogger log;
     QImage opaque(40, 30, QImage::Format_RGB32);
     opaque.fill(QColor(30, 120, 200));
-    const auto encoded = WebPEncoderService::encode(opaque, 0.85);
+    const auto encoded = WebPEncoderService::encode(opaque, 0.85, log);
     ASSERT_TRUE(encoded);
     EXPECT_TRUE(encoded->startsWith("RIFF") && encoded->mid(8, 4) == "WEBP");
     const QImage back = decode(*encoded);
@@ -49,7 +50,7 @@ TEST(WebPEncoderService, OpaqueAndTransparentPixelsSurvive)
         for (int x = 0; x < 32; ++x)
             mixed.setPixel(x, y, x < 16 ? qRgba(255, 255, 255, 0) : qRgba(255, 0, 0, 128));
     }
-    const QImage mixedBack = decode(WebPEncoderService::encode(mixed, 0.85).value_or(QByteArray()));
+    const QImage mixedBack = decode(WebPEncoderService::encode(mixed, 0.85, log).value_or(QByteArray()));
     ASSERT_EQ(mixedBack.size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(mixedBack.pixel(4, 16)), 0);
     const QRgb half = mixedBack.pixel(28, 16);
@@ -60,15 +61,16 @@ TEST(WebPEncoderService, OpaqueAndTransparentPixelsSurvive)
 
 TEST(WebPEncoderService, QualityChangesTheEncoding)
 {
+    TestLogger log;
     QImage noisy(96, 96, QImage::Format_RGB32);
     std::srand(7);
     for (int y = 0; y < 96; ++y) {
         for (int x = 0; x < 96; ++x)
             noisy.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
     }
-    const auto low = WebPEncoderService::encode(noisy, 0.0);
-    const auto mid = WebPEncoderService::encode(noisy, 0.85);
-    const auto high = WebPEncoderService::encode(noisy, 1.0);
+    const auto low = WebPEncoderService::encode(noisy, 0.0, log);
+    const auto mid = WebPEncoderService::encode(noisy, 0.85, log);
+    const auto high = WebPEncoderService::encode(noisy, 1.0, log);
     ASSERT_TRUE(low && mid && high);
     EXPECT_LT(low->size(), mid->size());
     EXPECT_LT(mid->size(), high->size());
@@ -76,26 +78,27 @@ TEST(WebPEncoderService, QualityChangesTheEncoding)
 
 TEST(WebPEncoderService, WriteFailuresLeaveNoFile)
 {
+    TestLogger log;
     TempHome home;
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::green);
 
     const QString written = home.path() + u"/out.webp"_s;
-    ASSERT_TRUE(WebPEncoderService::write(image, written, 0.85));
+    ASSERT_TRUE(WebPEncoderService::write(image, written, 0.85, log));
     EXPECT_EQ(decode([&] { QFile f(written); f.open(QIODevice::ReadOnly); return f.readAll(); }()).size(), QSize(8, 8));
 
     const QString missing = home.path() + u"/no/such/folder/out.webp"_s;
-    EXPECT_FALSE(WebPEncoderService::write(image, missing, 0.85));
+    EXPECT_FALSE(WebPEncoderService::write(image, missing, 0.85, log));
     EXPECT_FALSE(QFile::exists(missing));
-    EXPECT_FALSE(sharedLogLines().filter(u"WebP file write failed"_s).isEmpty());
+    EXPECT_FALSE(log.lines().filter(u"WebP file write failed"_s).isEmpty());
 
     // An image that cannot be encoded keeps the earlier file as it was.
     const QByteArray before = [&] { QFile f(written); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    EXPECT_FALSE(WebPEncoderService::write(QImage(), written, 0.85));
+    EXPECT_FALSE(WebPEncoderService::write(QImage(), written, 0.85, log));
     QFile after(written);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), before);
-    const QStringList lines = sharedLogLines();
+    const QStringList lines = log.lines();
     EXPECT_FALSE(lines.filter(u"WebP: failed to create bitmap context"_s).isEmpty());
     EXPECT_FALSE(lines.filter(u"WebP: failed to encode data"_s).isEmpty());
 }

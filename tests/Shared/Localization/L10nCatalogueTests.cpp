@@ -1,4 +1,6 @@
 #include "Shared/Localization/L10nCore.h"
+#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/L10nShortcuts.h"
 
 #include "support/TranslationFile.h"
 
@@ -8,12 +10,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -26,6 +31,10 @@ QString str(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
+
+// The fourteen strings tables and the default one.
+const std::set<std::string_view> kTables {"Common", "Combine", "Menubar", "WhatsNew", "Onboarding", "Permissions", "Settings", "Capture",
+    "Shortcuts", "Cloud", "QuickAccess", "Recording", "Annotate", "VideoEditor", L10n::defaultTable};
 
 // (context, source, comment) of one message, as lupdate writes it and as the lookup asks for it.
 using Message = std::tuple<QString, QString, QString>;
@@ -77,8 +86,9 @@ TEST(L10nCatalogue, EveryEntryIsWellFormed)
         SCOPED_TRACE(std::string(area.name));
         EXPECT_TRUE(areaNames.insert(area.name).second) << "area listed twice";
         EXPECT_FALSE(area.entries.empty());
-        // The area's own prefix selects the table it is meant for.
-        EXPECT_EQ(L10n::tableName(area.keyPrefix), area.table);
+        // The area's own prefix selects the table it is meant for; a prefix of no pair means the default table.
+        EXPECT_EQ(L10n::tableName(area.keyPrefix).value_or(L10n::defaultTable), area.table);
+        EXPECT_TRUE(kTables.contains(area.table)) << area.table;
         std::set<std::string_view> members;
         for (const L10n::Entry& e : area.entries) {
             const std::string_view key = e.source.key;
@@ -87,14 +97,17 @@ TEST(L10nCatalogue, EveryEntryIsWellFormed)
             EXPECT_TRUE(members.insert(e.member).second) << "member defined twice";
             EXPECT_TRUE(keyForm.match(e.key()).hasMatch());
             EXPECT_TRUE(key.starts_with(area.keyPrefix));
-            EXPECT_EQ(L10n::tableName(key), area.table);
+            EXPECT_EQ(L10n::tableName(key).value_or(L10n::defaultTable), area.table);
             EXPECT_EQ(L10n::entry(key), &e);
             EXPECT_FALSE(e.englishDefault.trimmed().isEmpty());
             EXPECT_FALSE(e.comment().trimmed().isEmpty());
-            if (e.isFormatter())
+            if (e.isFormatter()) {
                 EXPECT_EQ(L10n::argumentKinds(e.englishDefault), std::string(e.arguments));
-            else
+            } else {
                 EXPECT_EQ(L10n::text(e), e.englishDefault.toString());
+                // A fixed text is shown as it stands: a placeholder in it would reach the user.
+                EXPECT_EQ(L10n::argumentKinds(e.englishDefault).value_or(""), "");
+            }
         }
     }
 }
@@ -125,4 +138,108 @@ TEST(L10nCatalogue, LupdateExtractsEveryEntryInItsTable)
     for (const auto& [context, source, comment] : unexpected)
         ADD_FAILURE() << "extracted but not in the catalogue: " << context.toStdString() << " " << source.toStdString() << " ("
                       << comment.toStdString() << ")";
+}
+
+TEST(L10nCatalogue, AliasesAnswerTheTextOfTheirSource)
+{
+    namespace A = L10n::PreferencesAdvanced;
+    namespace G = L10n::PreferencesGeneral;
+    struct Alias {
+        const char* name;
+        std::function<QString()> alias, source;
+    };
+    const Alias aliases[] = {
+        {"diagnosticsSection", A::diagnosticsSection, G::diagnosticsSection},
+        {"diagnosticLoggingTitle", A::diagnosticLoggingTitle, G::diagnosticLoggingTitle},
+        {"diagnosticLoggingDescription", A::diagnosticLoggingDescription, G::diagnosticLoggingDescription},
+        {"logFilesTitle", A::logFilesTitle, G::logFilesTitle},
+        {"logRetentionTitle", A::logRetentionTitle, G::logRetentionTitle},
+        {"openFolderButton", A::openFolderButton, G::openFolderButton},
+        {"calculating", A::calculating, G::calculating},
+        {"noLogs", A::noLogs, G::noLogs},
+    };
+    bool aliasFirst = true;
+    for (const Alias& a : aliases) {
+        SCOPED_TRACE(a.name);
+        // Either may be read first.
+        const QString first = aliasFirst ? a.alias() : a.source();
+        const QString second = aliasFirst ? a.source() : a.alias();
+        EXPECT_EQ(first, second);
+        EXPECT_FALSE(first.isEmpty());
+        aliasFirst = !aliasFirst;
+    }
+    // An alias has no key of its own.
+    for (const L10n::Area& area : L10n::areas()) {
+        if (area.name != "PreferencesAdvanced")
+            continue;
+        for (const L10n::Entry& e : area.entries) {
+            for (const Alias& a : aliases)
+                EXPECT_NE(e.member, a.name) << e.source.key;
+        }
+    }
+}
+
+TEST(L10nCatalogue, FormattersFillTheirPlaceholdersInOrder)
+{
+    struct Case {
+        QString actual, expected;
+    };
+    const Case cases[] = {
+        {L10n::PreferencesAdvanced::importedWithWarnings(3, 12), u"Imported 3 config setting(s) with 12 warning(s)."_s},
+        {L10n::PreferencesAdvanced::importFailedWithErrors(10000), u"Config import failed with 10000 error(s)."_s},
+        {L10n::PreferencesGeneral::logRetentionDescription(14), u"Keep one diagnostic log file per day for 14 days"_s},
+        {L10n::PreferencesHistory::deleteSelectedAlertMessage(2),
+            u"Move 2 selected capture item(s) to Trash and remove them from History."_s},
+        {L10n::ShortcutValidation::matchesSystemConflict(u"System Capture Area"_s), u"Matches System Capture Area. The system may win."_s},
+        // A value holding a placeholder is inserted as it stands.
+        {L10n::ShortcutRecorder::usedBy(u"%@ %d"_s), u"Used by %@ %d"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+    // The two descriptions hold one line feed each.
+    EXPECT_EQ(L10n::PreferencesShortcuts::applicationCaptureDescription().count(u'\n'), 1);
+    EXPECT_TRUE(L10n::PreferencesShortcuts::applicationRecordingDescription().section(u'\n', 1).startsWith(u"works independently."_s));
+}
+
+// scripts/update-translations.sh writes one translation source file per strings table, each with
+// exactly the catalogue entries of its table.
+TEST(L10nCatalogue, TheTranslationScriptWritesOneFilePerTable)
+{
+    const QString script = QStringLiteral(DZ_SOURCE_DIR "/scripts/update-translations.sh");
+    ASSERT_TRUE(QFileInfo(script).isFile()) << script.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LUPDATE"_s, qtTool(u"lupdate"_s));
+    environment.insert(u"LCONVERT"_s, qtTool(u"lconvert"_s));
+    run.setProcessEnvironment(environment);
+    run.start(u"bash"_s, {script, dir.path(), u"de"_s});
+    ASSERT_TRUE(run.waitForFinished(180000)) << run.errorString().toStdString();
+    ASSERT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
+
+    std::map<QString, std::multiset<Message>> expected;
+    for (const Message& m : catalogueMessages())
+        expected[std::get<0>(m)].insert(m);
+    const QStringList written = QDir(dir.path()).entryList({u"*.ts"_s}, QDir::Files, QDir::Name);
+    QStringList expectedFiles;
+    for (const auto& [table, messages] : expected)
+        expectedFiles << table + u"_de.ts"_s;
+    expectedFiles.sort();
+    EXPECT_EQ(written, expectedFiles);
+
+    for (const auto& [table, messages] : expected) {
+        SCOPED_TRACE(table.toStdString());
+        QFile file(dir.filePath(table + u"_de.ts"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(readTs(file), messages);
+    }
+
+    // A script argument that is no language identifier names no file.
+    QProcess refused;
+    refused.start(u"bash"_s, {script, dir.path(), u"../de"_s});
+    ASSERT_TRUE(refused.waitForFinished(60000));
+    EXPECT_NE(refused.exitCode(), 0);
 }

@@ -1,7 +1,10 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
+#include "Platform/CapturePlatform.h"
+#include "Platform/CompositorStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
@@ -27,6 +30,7 @@ AreaSelectionController::AreaSelectionController(Dependencies dependencies, QObj
       m_windowPool(d.makeWindow),
       m_manualSelection(d.installLocalKeyMonitor, d.installGlobalKeyMonitor)
 {
+    Q_ASSERT(d.logger && d.defaults);
 }
 
 AreaSelectionController::~AreaSelectionController()
@@ -36,15 +40,21 @@ AreaSelectionController::~AreaSelectionController()
         window->setSelectionDelegate(nullptr);
 }
 
-AreaSelectionController::Dependencies AreaSelectionController::defaultDependencies()
+AreaSelectionController::Dependencies AreaSelectionController::defaultDependencies(const AreaSelectionPlatformServices& services)
 {
-    return areaSelectionPlatformDependencies();
+    return areaSelectionPlatformDependencies(services);
 }
 
 AreaSelectionController& AreaSelectionController::shared()
 {
     static auto* controller = [] {
-        auto* made = new AreaSelectionController(defaultDependencies());
+        auto* made = new AreaSelectionController(defaultDependencies({
+            .capture = ScreenCaptureServices::shared(),
+            .windowQueries = WindowSelectionQueryService::shared(),
+            .defaults = UserDefaults::shared(),
+            .logger = DiagnosticLogger::shared(),
+            .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
+        }));
         // Screens that come and go get their pooled window, or lose it, between sessions.
         const auto refreshPool = [made] {
             QTimer::singleShot(0, made, [made] {
@@ -63,12 +73,12 @@ AreaSelectionController& AreaSelectionController::shared()
 
 DiagnosticLogger& AreaSelectionController::logger() const
 {
-    return d.logger ? *d.logger : DiagnosticLogger::shared();
+    return *d.logger;
 }
 
 UserDefaults& AreaSelectionController::defaults() const
 {
-    return d.defaults ? *d.defaults : UserDefaults::shared();
+    return *d.defaults;
 }
 
 std::vector<AreaSelectionScreen> AreaSelectionController::currentScreens() const

@@ -31,6 +31,7 @@
 class DiagnosticLogger;
 class QTimer;
 class UserDefaults;
+struct AreaSelectionPlatformServices;
 
 // The one owner of the area selection overlay: runs one selection session at a time over an
 // overlay window per display (kept in an AreaSelectionWindowPool) and reports exactly one outcome
@@ -77,8 +78,9 @@ public:
         // The wait after the last of a burst of switches before a frozen session's images are
         // taken again.
         std::chrono::milliseconds transitionSettleDelay{300};
-        DiagnosticLogger* logger = nullptr;  // null: DiagnosticLogger::shared()
-        UserDefaults* defaults = nullptr;    // null: UserDefaults::shared()
+        // Required.
+        DiagnosticLogger* logger = nullptr;
+        UserDefaults* defaults = nullptr;
     };
 
     explicit AreaSelectionController(Dependencies dependencies, QObject* parent = nullptr);
@@ -86,7 +88,7 @@ public:
 
     // The process's controller over the real screens and overlay windows, made on first use.
     static AreaSelectionController& shared();
-    static Dependencies defaultDependencies();
+    static Dependencies defaultDependencies(const AreaSelectionPlatformServices& services);
 
     // --- Sessions
 

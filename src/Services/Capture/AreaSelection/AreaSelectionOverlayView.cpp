@@ -27,10 +27,11 @@ const QColor kDimColor(0, 0, 0, 102);  // black, alpha 0.4
 
 }  // namespace
 
-AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, UserDefaults* defaults, std::function<bool()> isCompositing)
+AreaSelectionOverlayView::AreaSelectionOverlayView(QWidget* parent, AreaSelectionOverlayEnvironment environment)
     : QWidget(parent)
-    , m_defaults(defaults ? *defaults : UserDefaults::shared())
-    , m_isCompositing(std::move(isCompositing))
+    , m_defaults(environment.defaults)
+    , m_logger(environment.logger)
+    , m_isCompositing(std::move(environment.isCompositing))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayEnvironment.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayLayers.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayViewDelegate.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class AreaSelectionOverlayMagnifier;
+class DiagnosticLogger;
 class UserDefaults;
 struct AreaSelectionBackdrop;
 struct AreaSelectionKeyEvent;
@@ -33,10 +35,7 @@ struct ImmediateMenuBarPopoverCapture;
 class AreaSelectionOverlayView : public QWidget {
     Q_OBJECT
 public:
-    // Settings are read from `defaults` (the process's when null). `isCompositing` tells whether a
-    // compositing manager runs, asked again at each session and backdrop; empty: never.
-    explicit AreaSelectionOverlayView(QWidget* parent = nullptr, UserDefaults* defaults = nullptr,
-                                      std::function<bool()> isCompositing = {});
+    AreaSelectionOverlayView(QWidget* parent, AreaSelectionOverlayEnvironment environment);
     ~AreaSelectionOverlayView() override;
 
     AreaSelectionOverlayViewDelegate* delegate() const { return m_delegate.get(); }
@@ -195,6 +194,7 @@ private:
 
     AreaSelectionDelegateRef<AreaSelectionOverlayViewDelegate> m_delegate;
     UserDefaults& m_defaults;
+    DiagnosticLogger& m_logger;
     SelectionMode m_selectionMode = SelectionMode::dadevoviza;
     AreaSelectionInteractionMode m_interactionMode = AreaSelectionInteractionMode::manualRegion;
     bool m_allowsApplicationWindowSelection = false;

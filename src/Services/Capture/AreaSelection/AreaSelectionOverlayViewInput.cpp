@@ -71,10 +71,9 @@ void AreaSelectionOverlayView::handlePrimaryMouseDown(const QPointF& p)
 {
     m_currentMousePosition = p;
     if (const auto* w = qobject_cast<const AreaSelectionWindow*>(window())) {
-        DiagnosticLogger& logger = DiagnosticLogger::shared();
-        if (logger.isEnabled()) {
+        if (m_logger.isEnabled()) {
             const std::optional<uint32_t> id = w->displayID();
-            logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
+            m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
                        QStringLiteral("Area selection mouseDown received"),
                        {{QStringLiteral("displayID"), id ? QString::number(*id) : QStringLiteral("nil")},
                         {QStringLiteral("selectionEnabled"), m_selectionEnabled},

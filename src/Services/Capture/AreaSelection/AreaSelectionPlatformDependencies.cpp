@@ -1,7 +1,5 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 
-#include "Platform/CapturePlatform.h"
-#include "Platform/CompositorStatus.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
@@ -20,10 +18,7 @@
 #include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-// Qt's screens in the system's order, ids and frames as their overlay windows have them.
-std::vector<AreaSelectionScreen> qtScreens()
+std::vector<AreaSelectionScreen> areaSelectionQtScreens()
 {
     std::vector<AreaSelectionScreen> screens;
     if (!QGuiApplication::primaryScreen())
@@ -38,6 +33,8 @@ std::vector<AreaSelectionScreen> qtScreens()
     }
     return screens;
 }
+
+namespace {
 
 QPointF pointerInBottomLeftPoints()
 {
@@ -77,9 +74,8 @@ private:
 
 // An image of one display, taken off the GUI thread while capture access holds; answered on the
 // GUI thread.
-void captureDisplayImage(uint32_t displayID, AreaSelectionController::BackdropDone done)
+void captureDisplayImage(const ScreenCaptureServices& services, uint32_t displayID, AreaSelectionController::BackdropDone done)
 {
-    const ScreenCaptureServices& services = ScreenCaptureServices::shared();
     auto permission = services.permission;
     auto grabber = services.grabber;
     QPointer<QCoreApplication> app(QCoreApplication::instance());
@@ -100,18 +96,21 @@ void captureDisplayImage(uint32_t displayID, AreaSelectionController::BackdropDo
 
 }  // namespace
 
-AreaSelectionController::Dependencies areaSelectionPlatformDependencies()
+AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services)
 {
     using KeyHandler = AreaSelectionController::KeyHandler;
     using SnapshotDone = AreaSelectionController::SnapshotDone;
     AreaSelectionController::Dependencies dependencies;
-    dependencies.screens = qtScreens;
+    dependencies.screens = areaSelectionQtScreens;
     dependencies.pointerLocation = pointerInBottomLeftPoints;
-    dependencies.makeWindow = [](const AreaSelectionScreen& screen, bool pooled) -> std::unique_ptr<AreaSelectionPooledWindow> {
+    UserDefaults& defaults = services.defaults;
+    DiagnosticLogger& logger = services.logger;
+    dependencies.makeWindow = [&defaults, &logger, isCompositing = services.isCompositing](
+                                  const AreaSelectionScreen& screen, bool pooled) -> std::unique_ptr<AreaSelectionPooledWindow> {
         if (!screen.qtScreen)
             return nullptr;
         return std::make_unique<AreaSelectionWindowBridge>(screen.qtScreen, pooled,
-                                                           [] { return CompositorStatus::shared().isCompositing(); });
+                                                           AreaSelectionOverlayEnvironment{defaults, logger, isCompositing});
     };
     dependencies.suspendQuickAccess = [] {
         if (const auto& suspend = FeatureHooks::process().suspendQuickAccess)
@@ -121,13 +120,16 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies()
         if (const auto& resume = FeatureHooks::process().resumeQuickAccess)
             resume();
     };
-    dependencies.loadLastArea = [] { return DadevovizaLastAreaStore::load(); };
-    dependencies.captureMagnifierBackdrop = captureDisplayImage;
-    dependencies.prepareWindowSnapshot = [](ShareableContentTask task, bool excludeOwnApplication, SnapshotDone done) {
-        WindowSelectionQueryService::shared().prepareSnapshot(std::move(task), excludeOwnApplication, std::move(done));
+    dependencies.loadLastArea = [&defaults] { return DadevovizaLastAreaStore::load(defaults); };
+    dependencies.captureMagnifierBackdrop = [capture = services.capture](uint32_t displayID, AreaSelectionController::BackdropDone done) {
+        captureDisplayImage(capture, displayID, std::move(done));
     };
-    dependencies.matchesApplicationCaptureShortcut = [](const AreaSelectionKeyEvent& event, SelectionMode mode) {
-        return AreaSelectionOverlayShortcut::matches(event, mode, UserDefaults::shared());
+    dependencies.prepareWindowSnapshot = [&queries = services.windowQueries](ShareableContentTask task, bool excludeOwnApplication,
+                                                                             SnapshotDone done) {
+        queries.prepareSnapshot(std::move(task), excludeOwnApplication, std::move(done));
+    };
+    dependencies.matchesApplicationCaptureShortcut = [&defaults](const AreaSelectionKeyEvent& event, SelectionMode mode) {
+        return AreaSelectionOverlayShortcut::matches(event, mode, defaults);
     };
     dependencies.installLocalKeyMonitor = [](KeyHandler handler) -> std::shared_ptr<void> {
         // Released from inside its own handler when a key ends the session: it goes on the next turn.
@@ -144,9 +146,10 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies()
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
     };
-    dependencies.observeDesktopChanges = [](std::function<void()> changed) -> std::shared_ptr<void> {
-        const std::shared_ptr<WorkspaceDesktopMonitor>& desktops = ScreenCaptureServices::shared().desktops;
+    dependencies.observeDesktopChanges = [desktops = services.capture.desktops](std::function<void()> changed) -> std::shared_ptr<void> {
         return desktops ? desktops->observeDesktopChanges(std::move(changed)) : nullptr;
     };
+    dependencies.logger = &logger;
+    dependencies.defaults = &defaults;
     return dependencies;
 }

@@ -1,8 +1,31 @@
 #pragma once
 
+#include "Platform/CapturePlatform.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
-// What the process's area selection controller runs on: Qt's screens and pointer, overlay windows
-// (AreaSelectionWindowBridge), the shared capture services, the last-area store, the quick-access
+#include <functional>
+
+class DiagnosticLogger;
+class UserDefaults;
+class WindowSelectionQueryService;
+
+// The objects the platform dependencies use; they outlive the controller.
+struct AreaSelectionPlatformServices {
+    // The magnifier's display images and the workspace switches.
+    ScreenCaptureServices capture;
+    // The pickable windows.
+    WindowSelectionQueryService& windowQueries;
+    // The last area, the overlay's settings and shortcut.
+    UserDefaults& defaults;
+    DiagnosticLogger& logger;
+    // Whether a compositing manager runs; empty: never.
+    std::function<bool()> isCompositing = {};
+};
+
+// What an area selection controller runs on: Qt's screens and pointer, overlay windows
+// (AreaSelectionWindowBridge), the given capture services, the last-area store, the quick-access
 // hooks and a key monitor over the program's own windows. Builds nothing until called.
-AreaSelectionController::Dependencies areaSelectionPlatformDependencies();
+AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services);
+
+// Qt's screens in the system's order, ids and frames as their overlay windows have them.
+std::vector<AreaSelectionScreen> areaSelectionQtScreens();

@@ -26,7 +26,7 @@ QRectF primaryGeometry()
 
 }  // namespace
 
-AreaSelectionWindow::AreaSelectionWindow(QScreen* screen, bool pooled, std::function<bool()> isCompositing)
+AreaSelectionWindow::AreaSelectionWindow(QScreen* screen, bool pooled, AreaSelectionOverlayEnvironment environment)
     : QWidget(nullptr, kOverlayFlags | Qt::WindowDoesNotAcceptFocus)
     , m_targetScreen(screen)
 {
@@ -40,7 +40,7 @@ AreaSelectionWindow::AreaSelectionWindow(QScreen* screen, bool pooled, std::func
     setWindowTitle(QStringLiteral("Dezavovuru V selection"));
 
     const QRectF frame = screen ? screenFrame(*screen) : QRectF();
-    m_overlayView = new AreaSelectionOverlayView(this, nullptr, std::move(isCompositing));
+    m_overlayView = new AreaSelectionOverlayView(this, std::move(environment));
     m_overlayView->setGeometry(QRect(QPoint(0, 0), frame.size().toSize()));
     m_overlayView->setDelegate(this);
     QPointer<AreaSelectionWindow> weakSelf(this);

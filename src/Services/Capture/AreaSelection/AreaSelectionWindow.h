@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayEnvironment.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayViewDelegate.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowDelegate.h"
 
@@ -26,8 +27,8 @@ class AreaSelectionWindow : public QWidget, public AreaSelectionOverlayViewDeleg
 public:
     // A pooled window starts hidden and waits for a session; a window made during a session for a
     // display without a pooled window is shown at once, without taking the focus.
-    // `isCompositing` goes to the overlay view.
-    AreaSelectionWindow(QScreen* screen, bool pooled, std::function<bool()> isCompositing = {});
+    // `environment` goes to the overlay view.
+    AreaSelectionWindow(QScreen* screen, bool pooled, AreaSelectionOverlayEnvironment environment);
     ~AreaSelectionWindow() override;
 
     AreaSelectionWindowDelegate* selectionDelegate() const { return m_selectionDelegate.get(); }

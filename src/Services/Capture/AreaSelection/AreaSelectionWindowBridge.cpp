@@ -4,8 +4,8 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 
-AreaSelectionWindowBridge::AreaSelectionWindowBridge(QScreen* screen, bool pooled, std::function<bool()> isCompositing)
-    : m_window(std::make_unique<AreaSelectionWindow>(screen, pooled, std::move(isCompositing)))
+AreaSelectionWindowBridge::AreaSelectionWindowBridge(QScreen* screen, bool pooled, AreaSelectionOverlayEnvironment environment)
+    : m_window(std::make_unique<AreaSelectionWindow>(screen, pooled, std::move(environment)))
 {
 }
 

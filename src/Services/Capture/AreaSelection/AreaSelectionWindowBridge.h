@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayEnvironment.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPooledWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowDelegate.h"
 
@@ -15,7 +16,7 @@ class QScreen;
 // delegate, and hands every report on to the controller with itself as the window.
 class AreaSelectionWindowBridge final : public AreaSelectionPooledWindow, public AreaSelectionWindowDelegate {
 public:
-    AreaSelectionWindowBridge(QScreen* screen, bool pooled, std::function<bool()> isCompositing = {});
+    AreaSelectionWindowBridge(QScreen* screen, bool pooled, AreaSelectionOverlayEnvironment environment);
     ~AreaSelectionWindowBridge() override;
 
     AreaSelectionWindow& window() const { return *m_window; }

@@ -122,9 +122,9 @@ DatabaseManager::Result DatabaseManager::open(const QString& databaseURL)
     return std::shared_ptr<DatabaseManager>(new DatabaseManager(std::move(*pool), databaseURL));
 }
 
-DatabaseManager::Result DatabaseManager::prepare()
+DatabaseManager::Result DatabaseManager::prepare(DatabaseRegistry& registry)
 {
-    return DatabaseRegistry::shared().prepare();
+    return registry.prepare();
 }
 
 DatabaseManager::Result DatabaseManager::shared()
@@ -132,24 +132,24 @@ DatabaseManager::Result DatabaseManager::shared()
     return DatabaseRegistry::shared().prepare();
 }
 
-DatabaseManager::Result DatabaseManager::retryInitialization()
+DatabaseManager::Result DatabaseManager::retryInitialization(DatabaseRegistry& registry)
 {
-    return DatabaseRegistry::shared().retryInitialization();
+    return registry.retryInitialization();
 }
 
-std::expected<void, DatabaseInitializationError> DatabaseManager::attemptRepair()
+std::expected<void, DatabaseInitializationError> DatabaseManager::attemptRepair(DatabaseRegistry& registry)
 {
-    return DatabaseRegistry::shared().attemptRepair();
+    return registry.attemptRepair();
 }
 
-std::expected<DatabaseRecoveryArchive, DatabaseResetError> DatabaseManager::resetDatabaseFiles()
+std::expected<DatabaseRecoveryArchive, DatabaseResetError> DatabaseManager::resetDatabaseFiles(DatabaseRegistry& registry)
 {
-    return DatabaseRegistry::shared().resetDatabaseFiles();
+    return registry.resetDatabaseFiles();
 }
 
-QString DatabaseManager::defaultDatabaseURL()
+QString DatabaseManager::defaultDatabaseURL(const DatabaseRegistry& registry)
 {
-    return DatabaseRegistry::shared().defaultDatabaseURL();
+    return registry.defaultDatabaseURL();
 }
 
 const QStringList& DatabaseManager::databaseFileNames()

@@ -10,30 +10,31 @@
 #include <memory>
 
 class DatabasePool;
+class DatabaseRegistry;
 
 // The application database, opened at most once per process: the file "didorazozavoru.db" in
 // the application-support folder, with the cloud upload and capture history tables.
 //
 // Instances come only from prepare() (and its relatives), which remember a successful or failed
-// opening for the process; the statics act on the process-wide DatabaseRegistry::shared().
+// opening in the registry they are given; shared() uses the process-wide DatabaseRegistry.
 class DatabaseManager {
 public:
     using Result = std::expected<std::shared_ptr<DatabaseManager>, DatabaseInitializationError>;
 
     // The kept instance, else the remembered failure, else one opening attempt.
-    static Result prepare();
-    // The same as prepare(); what the history stores call.
+    static Result prepare(DatabaseRegistry& registry);
+    // prepare() on the process's registry; what the history stores call.
     static Result shared();
     // Forgets a remembered failure (never a kept instance), then prepare().
-    static Result retryInitialization();
+    static Result retryInitialization(DatabaseRegistry& registry);
     // retryInitialization(), keeping only its error.
-    static std::expected<void, DatabaseInitializationError> attemptRepair();
+    static std::expected<void, DatabaseInitializationError> attemptRepair(DatabaseRegistry& registry);
     // Forgets the kept instance and the remembered failure and moves the database files into a new
     // "DatabaseRecovery-yyyyMMdd-HHmmss" folder. Registered holders (the history store) let go of
     // it first; refused while anyone else still uses the open database.
-    static std::expected<DatabaseRecoveryArchive, DatabaseResetError> resetDatabaseFiles();
-    // The database file of this process, as an absolute path.
-    static QString defaultDatabaseURL();
+    static std::expected<DatabaseRecoveryArchive, DatabaseResetError> resetDatabaseFiles(DatabaseRegistry& registry);
+    // The database file of the registry, as an absolute path.
+    static QString defaultDatabaseURL(const DatabaseRegistry& registry);
     // "didorazozavoru.db", "didorazozavoru.db-wal", "didorazozavoru.db-shm".
     static const QStringList& databaseFileNames();
 

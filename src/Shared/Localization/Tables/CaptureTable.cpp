@@ -1,5 +1,6 @@
 #include "Shared/Localization/L10nCapture.h"
 
+#include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"
 
@@ -18,15 +19,461 @@ constexpr Entry kCaptureKind[] = {
 };
 
 constexpr Entry kPreferencesCapture[] = {
+    {"appWindowsSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-app-windows",
+         "Capture settings: section title"),
+        u"App Windows"},
+    {"desktopSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-desktop",
+         "Capture settings: section title"),
+        u"Desktop"},
+    {"dadevovizaFormatSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-screenshot-format",
+         "Capture settings: section title"),
+        u"Format"},
+    {"dadevovizaPresetSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-screenshot-preset",
+         "Capture settings: section title"),
+        u"Preset"},
+    {"scrollingCaptureSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-scrolling-capture",
+         "Capture settings: section title"),
+        u"Scrolling Capture"},
+    {"outputNamingSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-output-naming",
+         "Capture settings: section title"),
+        u"Output Naming"},
+    {"recordingFormatSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-recording-format",
+         "Capture settings: section title"),
+        u"Recording Format"},
+    {"recordingQualitySection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-recording-quality",
+         "Capture settings: section title"),
+        u"Recording Quality"},
+    {"recordingBehaviorSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-recording-behavior",
+         "Capture settings: section title"),
+        u"Recording Behavior"},
+    {"recordingControlsSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-recording-controls",
+         "Capture settings: section title"),
+        u"Recording Controls"},
+    {"mouseHighlightSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-mouse-highlight",
+         "Capture settings: section title"),
+        u"Mouse Highlight"},
+    {"keystrokeOverlaySection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-keystroke-overlay",
+         "Capture settings: section title"),
+        u"Keystroke Overlay"},
+    {"audioSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-audio",
+         "Capture settings: section title"),
+        u"Audio"},
+    {"afterCaptureSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-after-capture",
+         "Capture settings: section title"),
+        u"After Capture"},
+    {"includeInDadevovizasTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.include-in-screenshots-title",
+         "Capture settings: title of a setting row"),
+        u"Include in Dadevovizas"},
+    {"includeInDadevovizasDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.include-in-screenshots-description",
+         "Capture settings: one-line description under the \"Include in Dadevovizas\" setting"),
+        u"Show Dezavovuru V windows such as Annotate in captured images"},
+    {"includeInRecordingsTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.include-in-recordings-title",
+         "Capture settings: title of a setting row"),
+        u"Include in Recordings"},
+    {"includeInRecordingsDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.include-in-recordings-description",
+         "Capture settings: one-line description under the \"Include in Recordings\" setting"),
+        u"Show Dezavovuru V windows such as Annotate in recorded videos"},
+    {"hideDesktopIconsTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hide-desktop-icons-title",
+         "Capture settings: title of a setting row"),
+        u"Hide desktop icons"},
+    {"hideDesktopIconsDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hide-desktop-icons-description",
+         "Capture settings: one-line description under the \"Hide desktop icons\" setting"),
+        u"Temporarily hide icons during capture"},
+    {"hideDesktopWidgetsTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hide-desktop-widgets-title",
+         "Capture settings: title of a setting row"),
+        u"Hide desktop widgets"},
+    {"hideDesktopWidgetsDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hide-desktop-widgets-description",
+         "Capture settings: one-line description under the \"Hide desktop widgets\" setting"),
+        u"Temporarily hide widgets during capture"},
+    {"showSelectionAreaOverlayTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-selection-area-overlay-title",
+         "Capture settings: title of a setting row"),
+        u"Show selection area overlay"},
+    {"showSelectionAreaOverlayDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-selection-area-overlay-description",
+         "Capture settings: one-line description under the \"Show selection area overlay\" setting"),
+        u"Dim the background outside the selection area during capture"},
+    {"autoDetectWindowUnderCursorTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.auto-detect-window-under-cursor-title",
+         "Capture settings: title of a setting row"),
+        u"Automatically detect window under cursor"},
+    {"autoDetectWindowUnderCursorDescription",
+        QT_TRANSLATE_NOOP3("Capture", "preferences-capture.auto-detect-window-under-cursor-description",
+         "Capture settings: one-line description under the \"Automatically detect window under cursor\" setting"),
+        u"Highlight and select the window under the cursor without pressing a key first; drag to draw a manual selection instead"},
+    {"autoDetectElementUnderCursorTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.auto-detect-element-under-cursor-title",
+         "Capture settings: title of a setting row"),
+        u"Also detect specific elements, not just windows"},
+    {"autoDetectElementUnderCursorDescription",
+        QT_TRANSLATE_NOOP3("Capture", "preferences-capture.auto-detect-element-under-cursor-description",
+         "Capture settings: one-line description under the \"Also detect specific elements, not just windows\" setting"),
+        u"Highlight a specific button, popup, or webpage element when hovering, instead of the whole window. Requires the "
+          u"setting above."},
+    {"reverseMagnifierZoomDirectionTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.reverse-magnifier-zoom-direction-title",
+         "Capture settings: title of a setting row"),
+        u"Reverse magnifier zoom direction"},
+    {"reverseMagnifierZoomDirectionDescription",
+        QT_TRANSLATE_NOOP3("Capture", "preferences-capture.reverse-magnifier-zoom-direction-description",
+         "Capture settings: one-line description under the \"Reverse magnifier zoom direction\" setting"),
+        u"Invert the scroll wheel zoom direction (scroll down to zoom in)"},
+    {"showMagnifierByDefaultTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-magnifier-by-default-title",
+         "Capture settings: title of a setting row"),
+        u"Show magnifier by default"},
+    {"showMagnifierByDefaultDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-magnifier-by-default-description",
+         "Capture settings: one-line description under the \"Show magnifier by default\" setting"),
+        u"Start area selection with the magnifier already active, instead of requiring Ctrl+scroll"},
+    {"showMagnifierColorPanelTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-magnifier-color-panel-title",
+         "Capture settings: title of a setting row"),
+        u"Show color picker panel"},
+    {"showMagnifierColorPanelDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-magnifier-color-panel-description",
+         "Capture settings: one-line description under the \"Show color picker panel\" setting"),
+        u"Show the color swatch and hex value below the magnifier preview; turn off to keep only the pixel grid and crosshair"},
+    {"overlaySection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.overlay-section",
+         "Capture settings: section title"),
+        u"Overlay"},
+    {"magnifierZoomSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.magnifier-zoom-section",
+         "Capture settings: section title"),
+        u"Magnifier Zoom"},
+    {"showCursorTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-cursor-title",
+         "Capture settings: title of the cursor row on both the screenshot and the recording sub-pane; the recording row takes "
+         "\"Include mouse pointer in recorded videos and GIFs\" as its description"),
+        u"Show cursor"},
+    {"showCursorDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-cursor-description",
+         "Capture settings: one-line description under the \"Show cursor\" setting"),
+        u"Include mouse pointer in captured screenshots"},
+    {"includeWindowShadowTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.include-window-shadow-title",
+         "Capture settings: title of a setting row"),
+        u"Include window shadow"},
+    {"includeWindowShadowDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.include-window-shadow-description",
+         "Capture settings: one-line description under the \"Include window shadow\" setting"),
+        u"Show the window drop shadow in Application Capture"},
+    {"freezeAreaTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.freeze-area-title",
+         "Capture settings: title of a setting row"),
+        u"Freeze screen"},
+    {"freezeAreaDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.freeze-area-description",
+         "Capture settings: one-line description under the \"Freeze screen\" setting"),
+        u"Freeze the screen while selecting. Enable to hold a still snapshot."},
+    {"livePassthroughTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.live-passthrough-title",
+         "Capture settings: title of a setting row"),
+        u"Hover passthrough"},
+    {"livePassthroughDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.live-passthrough-description",
+         "Capture settings: one-line description under the \"Hover passthrough\" setting"),
+        u"Freeze interaction with apps beneath so visible tooltips and hover states can be captured. Requires Accessibility "
+          u"permission."},
+    {"livePassthroughPermissionHint", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.live-passthrough-permission-hint",
+         "Capture settings: warning shown with the hover passthrough setting about the accessibility permission that it needs"),
+        u"Hover passthrough needs Accessibility permission to observe global mouse and keyboard events."},
+    {"recordingShowCursorDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.recording-show-cursor-description",
+         "Capture settings: description of the cursor row on the recording sub-pane"),
+        u"Include mouse pointer in recorded videos and GIFs"},
+    {"recordingDimNonSelectedAreaTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.recording-dim-non-selected-area-title",
+         "Capture settings: title of a setting row"),
+        u"Dim Non-Selected Area"},
+    {"recordingDimNonSelectedAreaDescription",
+        QT_TRANSLATE_NOOP3("Capture", "preferences-capture.recording-dim-non-selected-area-description",
+         "Capture settings: one-line description under the \"Dim Non-Selected Area\" setting"),
+        u"Darken everything outside the recording region while recording so the captured area stands out. Turn off to keep other "
+          u"windows fully visible and usable during recording."},
+    {"imageFormatTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.image-format-title",
+         "Capture settings: title of a setting row"),
+        u"Image Format"},
+    {"imageFormatDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.image-format-description",
+         "Capture settings: one-line description under the \"Image Format\" setting"),
+        u"Output format for captured screenshots"},
+    {"webpWarning", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.webp-warning",
+         "Capture settings: shown while WebP is the chosen screenshot format"),
+        u"WebP encoding is slower than other formats. For faster capture speed, consider using PNG or JPEG."},
+    {"jpegCutoutNote", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.jpeg-cutout-note",
+         "Capture settings: shown while JPEG is the chosen screenshot format"),
+        u"Object cutout captures require transparency. Dezavovuru V will save them as PNG even when JPEG is selected."},
+    {"defaultPresetTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.default-preset-title",
+         "Capture settings: title of a setting row"),
+        u"Default Preset"},
+    {"defaultPresetDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.default-preset-description",
+         "Capture settings: one-line description under the \"Default Preset\" setting"),
+        u"Apply an Annotate preset right after each screenshot capture"},
+    {"showSessionHintsTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-session-hints-title",
+         "Capture settings: title of a setting row"),
+        u"Show Session Hints"},
+    {"showSessionHintsDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.show-session-hints-description",
+         "Capture settings: one-line description under the \"Show Session Hints\" setting"),
+        u"Keep guidance visible when starting a scrolling capture session"},
+    {"scrollingCaptureInfo", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.scrolling-capture-info",
+         "Capture settings: informational note of the scrolling capture section"),
+        u"Best results come from selecting only the moving content, then scrolling in one direction at a steady pace."},
+    {"dadevovizaTemplateTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.dadevoviza-template-title",
+         "Capture settings: title of a setting row"),
+        u"Dezavovuru Template"},
+    {"dadevovizaTemplateDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.dadevoviza-template-description",
+         "Capture settings: one-line description under the \"Dezavovuru Template\" setting"),
+        u"Pattern for auto-saved screenshot filename or subfolder path"},
+    {"recordingTemplateTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.recording-template-title",
+         "Capture settings: title of a setting row"),
+        u"Recording Template"},
+    {"recordingTemplateDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.recording-template-description",
+         "Capture settings: one-line description under the \"Recording Template\" setting"),
+        u"Pattern for auto-saved recording filename or subfolder path"},
+    {"availableTokens", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.available-tokens",
+         "Capture settings: the list of file-name template tokens shown under the two templates"),
+        u"Available tokens: {datetime}, {date}, {year}, {yearShort}, {month}, {monthName}, {monthShort}, {day}, {time}, {ms}, "
+          u"{timestamp}, {type}, {appName}. Use / to create subfolders."},
+    {"resetNamingDefaults", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.reset-naming-defaults",
+         "Capture settings: button that puts both templates back to their defaults"),
+        u"Reset Naming Defaults"},
+    {"videoFormatTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.video-format-title",
+         "Capture settings: title of a setting row"),
+        u"Video Format"},
+    {"videoFormatDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.video-format-description",
+         "Capture settings: one-line description under the \"Video Format\" setting"),
+        u"MOV offers better quality. MP4 provides wider compatibility."},
+    {"frameRateTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.frame-rate-title",
+         "Capture settings: title of a setting row"),
+        u"Frame Rate"},
+    {"frameRateDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.frame-rate-description",
+         "Capture settings: one-line description under the \"Frame Rate\" setting"),
+        u"Higher FPS for smoother motion"},
+    {"qualityTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.quality-title",
+         "Capture settings: title of a setting row"),
+        u"Quality"},
+    {"qualityDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.quality-description",
+         "Capture settings: one-line description under the \"Quality\" setting"),
+        u"Higher quality = larger file size"},
+    {"rememberLastAreaTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.remember-last-area-title",
+         "Capture settings: title of a setting row"),
+        u"Remember Last Area"},
+    {"rememberLastAreaDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.remember-last-area-description",
+         "Capture settings: one-line description under the \"Remember Last Area\" setting"),
+        u"Restore previous recording area on next capture"},
+    {"hoverBarVisibleTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hover-bar-visible-title",
+         "Capture settings: title of a setting row"),
+        u"Show Floating Controls"},
+    {"hoverBarVisibleDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.hover-bar-visible-description",
+         "Capture settings: one-line description under the \"Show Floating Controls\" setting"),
+        u"Display controls on screen during recording. When hidden, use the menu bar icon to stop."},
+    {"menuBarTimeTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.menu-bar-time-title",
+         "Capture settings: title of a setting row"),
+        u"Show Timer in Menu Bar"},
+    {"menuBarTimeDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.menu-bar-time-description",
+         "Capture settings: one-line description under the \"Show Timer in Menu Bar\" setting"),
+        u"Display elapsed duration next to the status icon."},
+    {"highlightSizeTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.highlight-size-title",
+         "Capture settings: title of the click highlight size setting"),
+        u"Highlight Size"},
+    {"animationDurationTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.animation-duration-title",
+         "Capture settings: title of the click ripple duration setting"),
+        u"Animation Duration"},
+    {"rippleCountTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ripple-count-title",
+         "Capture settings: title of a setting row"),
+        u"Ripple Count"},
+    {"rippleCountDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ripple-count-description",
+         "Capture settings: one-line description under the \"Ripple Count\" setting"),
+        u"Number of expanding rings"},
+    {"highlightColorTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.highlight-color-title",
+         "Capture settings: title of a setting row"),
+        u"Highlight Color"},
+    {"highlightColorDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.highlight-color-description",
+         "Capture settings: one-line description under the \"Highlight Color\" setting"),
+        u"Color of click rings"},
+    {"opacityTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.opacity-title",
+         "Capture settings: title of the click ring opacity setting"),
+        u"Opacity"},
+    {"fontSizeTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.font-size-title",
+         "Capture settings: title of the keystroke badge font size setting"),
+        u"Font Size"},
+    {"positionTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.position-title",
+         "Capture settings: title of a setting row"),
+        u"Position"},
+    {"positionDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.position-description",
+         "Capture settings: one-line description under the \"Position\" setting"),
+        u"Badge placement in recording area"},
+    {"displayDurationTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.display-duration-title",
+         "Capture settings: title of the keystroke badge display time setting"),
+        u"Display Duration"},
+    {"systemAudioTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.system-audio-title",
+         "Capture settings: title of a setting row"),
+        u"System Audio"},
+    {"systemAudioDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.system-audio-description",
+         "Capture settings: one-line description under the \"System Audio\" setting"),
+        u"Capture sounds from apps"},
+    {"microphoneDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.microphone-description",
+         "Capture settings: description of the microphone setting row of the audio section"),
+        u"Capture your voice"},
+    {"microphoneInputTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.microphone-input-title",
+         "Capture settings: title of a setting row"),
+        u"Microphone Input"},
+    {"microphoneInputDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.microphone-input-description",
+         "Capture settings: one-line description under the \"Microphone Input\" setting"),
+        u"Choose the built-in or external microphone used for recordings"},
+    {"removeBackground", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.remove-background",
+         "Capture settings: caption above the background removal (object cutout) settings"),
+        u"Remove Background"},
+    {"autoCropSubjectTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.auto-crop-subject-title",
+         "Capture settings: title of a setting row"),
+        u"Auto-Crop Subject"},
+    {"autoCropSubjectDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.auto-crop-subject-description",
+         "Capture settings: one-line description under the \"Auto-Crop Subject\" setting"),
+        u"Applies to background removal in capture and Annotate"},
+    {"ocrTab", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-tab",
+         "Capture settings: title of the OCR sub-pane"),
+        u"OCR"},
+    {"ocrNotificationsSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-notifications-section",
+         "Capture settings: section title"),
+        u"Notifications"},
+    {"ocrTextActionsSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-text-actions-section",
+         "Capture settings: section title"),
+        u"Text Actions"},
+    {"ocrNotificationAllowHint", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-notification-allow-hint",
+         "Capture settings: hint and button shown on the OCR sub-pane while the system has not yet been asked for notification "
+         "permission; the button asks for it"),
+        u"Allow notifications so Dezavovuru V can show you the recognized text."},
+    {"ocrNotificationAllowAction", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-notification-allow-action",
+         "Capture settings: hint and button shown on the OCR sub-pane while the system has not yet been asked for notification "
+         "permission; the button asks for it"),
+        u"Allow"},
+    {"ocrNotificationDeniedHint", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-notification-denied-hint",
+         "Capture settings: shown there while that permission is denied"),
+        u"Notifications are turned off for Dezavovuru V in the system settings. OCR still works and copies text to the clipboard."},
+    {"ocrSuccessNotificationTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-success-notification-title",
+         "Capture settings: title of a setting row"),
+        u"OCR Notifications"},
+    {"ocrSuccessNotificationDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-success-notification-description",
+         "Capture settings: one-line description under the \"OCR Notifications\" setting"),
+        u"Show a system notification with the recognized text after OCR"},
+    {"ocrLinkDetectionTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-link-detection-title",
+         "Capture settings: title of a setting row"),
+        u"Detect Links"},
+    {"ocrLinkDetectionDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-link-detection-description",
+         "Capture settings: one-line description under the \"Detect Links\" setting"),
+        u"Offer to open web links found in captured text"},
+    {"ocrModelSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-section",
+         "Capture settings: section title"),
+        u"OCR Model"},
+    {"ocrModelBuiltinTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-builtin-title",
+         "Capture settings, title: title, subtitle and badge of the row of the built-in recognition, which is the default model"),
+        u"Built-in OCR"},
+    {"ocrModelBuiltinDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-builtin-description",
+         "Capture settings, description: title, subtitle and badge of the row of the built-in recognition, which is the default "
+         "model"),
+        u"Tesseract on-device recognition"},
+    {"ocrModelDefaultBadge", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-default-badge",
+         "Capture settings: title, subtitle and badge of the row of the built-in recognition, which is the default model"),
+        u"Default"},
+    {"ocrModelCustomBadge", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-custom-badge",
+         "Capture settings: badge of each row of a user-added endpoint"),
+        u"Custom"},
+    {"ocrModelRemove", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-remove",
+         "Capture settings: button or menu item that removes a custom model"),
+        u"Remove"},
+    {"ocrModelRemoveCustomTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-remove-custom-title",
+         "Capture settings: title of the alert that confirms the removal"),
+        u"Remove Custom Model?"},
+    {"ocrModelAddCustom", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-add-custom",
+         "Capture settings: button that opens the sheet to add a custom OCR model"),
+        u"Add Custom Model…"},
+    {"ocrModelEdit", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-edit",
+         "Capture settings: menu item that opens the sheet of a custom model for editing"),
+        u"Edit"},
+    {"ocrModelTestConnection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-test-connection",
+         "Capture settings: button or menu item that probes a custom endpoint"),
+        u"Test Connection"},
     {"ocrModelTestSuccessTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-test-success-title",
          "Alert title shown when a custom OCR endpoint test succeeds"),
         u"Connection Successful"},
     {"ocrModelTestFailedTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-test-failed-title",
          "Alert title shown when a custom OCR endpoint test fails"),
         u"Connection Failed"},
+    {"ocrModelSheetAddTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-add-title",
+         "Capture settings: title of the custom model sheet when it adds or edits a model"),
+        u"Add Custom Model"},
+    {"ocrModelSheetEditTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-edit-title",
+         "Capture settings: title of the custom model sheet when it adds or edits a model"),
+        u"Edit Custom Model"},
+    {"ocrModelSheetDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-description",
+         "Capture settings: the text at the top of the sheet"),
+        u"Connect an OpenAI-compatible endpoint — LLM APIs, Ollama, vLLM, or LM Studio."},
+    {"ocrModelSheetName", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-name",
+         "Capture settings, custom OCR model sheet: label of the name field"),
+        u"Name"},
+    {"ocrModelSheetBaseURL", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-base-url",
+         "Capture settings, custom OCR model sheet: label of the server base URL field"),
+        u"Server / API Base URL"},
+    {"ocrModelSheetModelIdentifier", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-model-identifier",
+         "Capture settings: label of the field for the model name on the provider's side"),
+        u"Model Identifier"},
+    {"ocrModelSheetAPIKey", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-api-key",
+         "Capture settings, custom OCR model sheet: label of the optional API key field"),
+        u"API Key (optional)"},
+    {"ocrModelSheetAPIKeyKeepHint", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-api-key-keep-hint",
+         "Capture settings: shown when an endpoint that already has a stored key is edited"),
+        u"Leave blank to keep the existing key."},
+    {"ocrModelSheetPrompt", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-sheet-prompt",
+         "Capture settings: label of the field for a prompt that replaces the default one"),
+        u"Prompt (optional)"},
+    {"dadevovizaPreview", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.dadevoviza-preview",
+         "Capture settings: file-name template preview; %@ is the preview file name"),
+        u"Dezavovuru preview: %@", "@"},
+    {"recordingPreview", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.recording-preview",
+         "Capture settings: file-name template preview; %@ is the preview file name"),
+        u"Recording preview: %@", "@"},
+    {"highlightSizeDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.highlight-size-description",
+         "Capture settings: description of the click highlight size; %d is the size in pixels"),
+        u"Diameter of ripple effect (%dpx)", "d"},
+    {"animationDurationDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.animation-duration-description",
+         "Capture settings: description of the click ripple duration; %@ is the seconds, formatted with one decimal"),
+        u"Ripple expand speed (%@s)", "@"},
+    {"opacityDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.opacity-description",
+         "Capture settings: description of the click ring opacity; %d is the opacity in percent (the stored fraction times 100)"),
+        u"Ring transparency (%d%%)", "d"},
+    {"fontSizeDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.font-size-description",
+         "Capture settings: description of the keystroke badge font size; %d is the size in points"),
+        u"Badge text size (%dpt)", "d"},
+    {"displayDurationDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.display-duration-description",
+         "Capture settings: description of the keystroke badge display time; %@ is the seconds, formatted with one decimal"),
+        u"Time before badge fades (%@s)", "@"},
+    {"ocrModelTestSuccessLatency", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-test-success-latency",
+         "Capture settings: result of a successful endpoint test; %d is the latency in milliseconds"),
+        u"Connected (%d ms)", "d"},
+    {"ocrModelRemoveCustomMessage", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.ocr-model-remove-custom-message",
+         "Capture settings: message of the alert before a custom recognition model is removed; %@ is the model name"),
+        u"“%@” and its stored API key will be deleted.", "@"},
 };
 
 constexpr Entry kPreferencesAnnotate[] = {
+    {"behaviorSection", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.section-annotate",
+         "Annotation settings: title of the pane's section of editor behaviour"),
+        u"Behavior"},
+    {"defaultToolTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-default-tool-title",
+         "Annotation settings, title: the tool that a new screenshot annotation starts with while remembering the last tool is "
+         "off"),
+        u"Default Tool"},
+    {"defaultToolDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-default-tool-description",
+         "Annotation settings, description: the tool that a new screenshot annotation starts with while remembering the last "
+         "tool is off"),
+        u"Tool selected when remembering the last tool is turned off"},
+    {"rememberLastToolTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-remember-last-tool-title",
+         "Annotation settings: title of a setting row"),
+        u"Remember Last Tool"},
+    {"rememberLastToolDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-remember-last-tool-description",
+         "Annotation settings: one-line description under the \"Remember Last Tool\" setting"),
+        u"Start each screenshot annotation with the last tool you chose"},
+    {"quickPropertiesSyncTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-quick-properties-sync-title",
+         "Annotation settings: title of a setting row"),
+        u"Sync tool defaults"},
+    {"quickPropertiesSyncDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-quick-properties-sync-description",
+         "Annotation settings: one-line description under the \"Sync tool defaults\" setting"),
+        u"Use one set of defaults for compatible annotation tools. Turn off to keep each tool's color, stroke, radius, text "
+          u"size, and watermark values separate."},
+    {"combineSaveAsEditTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.combine-save-as-edit-title",
+         "Annotation settings, title: whether saving after images were combined in the editor silently updates the current edit"),
+        u"Save combined result as part of current edit"},
+    {"combineSaveAsEditDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.combine-save-as-edit-description",
+         "Annotation settings, description: whether saving after images were combined in the editor silently updates the current "
+         "edit"),
+        u"When stitching images in the editor, saving updates the current screenshot instead of asking to export a new combined "
+          u"image."},
+    {"clipboardTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-clipboard-title",
+         "Annotation settings: title of a setting row"),
+        u"Clipboard image on Open Annotate"},
+    {"clipboardDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-clipboard-description",
+         "Annotation settings: one-line description under the \"Clipboard image on Open Annotate\" setting"),
+        u"Choose what happens when a clipboard image is available while opening Annotate"},
     {"clipboardAsk", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-clipboard-ask",
          "Annotation settings: clipboard image behaviour that asks every time"),
         u"Ask every time"},
@@ -36,6 +483,20 @@ constexpr Entry kPreferencesAnnotate[] = {
     {"clipboardDoNothing", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-clipboard-do-nothing",
          "Annotation settings: clipboard image behaviour that ignores the clipboard"),
         u"Do nothing"},
+    {"closeAfterDragTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-close-after-drag-title",
+         "Annotation settings, title: the two settings that apply after an image was dragged from the editor into another "
+         "application"),
+        u"Close after drop"},
+    {"closeAfterDragDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-close-after-drag-description",
+         "Annotation settings: one-line description under the \"Close after drop\" setting"),
+        u"Automatically close the Annotate editor after a successful drag-to-app drop"},
+    {"bringForwardAfterDragTitle", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-bring-forward-after-drag-title",
+         "Annotation settings, title: the two settings that apply after an image was dragged from the editor into another "
+         "application"),
+        u"Reactivate after drop"},
+    {"bringForwardAfterDragDescription", QT_TRANSLATE_NOOP3("Capture", "preferences-capture.annotate-bring-forward-after-drag-description",
+         "Annotation settings: one-line description under the \"Reactivate after drop\" setting"),
+        u"When the editor stays open, bring Dezavovuru V to the front and focus Annotate after the drop completes"},
 };
 
 constexpr Entry kAfterCapture[] = {
@@ -60,6 +521,10 @@ constexpr Entry kAfterCapture[] = {
     {"openAnnotateDescription", QT_TRANSLATE_NOOP3("Capture", "after-capture.open-annotate-description",
          "After-capture settings: description of the open-annotate-editor action"),
         u"Open annotate editor after capture"},
+    {"accessibilityLabel", QT_TRANSLATE_NOOP3("Capture", "after-capture.accessibility-label",
+         "After-capture settings: accessibility label of one toggle of the matrix; the first %@ is the action title, the second "
+         "%@ the capture kind (screenshot or recording)"),
+        u"%@ for %@", "@@"},
 };
 
 constexpr Entry kScreenCapture[] = {
@@ -184,6 +649,21 @@ constexpr Entry kOCR[] = {
     {"remoteErrorInvalidResponse", QT_TRANSLATE_NOOP3("Capture", "ocr.remote-error-invalid-response",
          "Text recognition error: the response cannot be decoded or is empty"),
         u"The custom OCR endpoint returned an unreadable or empty response"},
+    {"openLinkAccessibility", QT_TRANSLATE_NOOP3("Capture", "ocr.open-link-accessibility",
+         "Text recognition: accessibility label of a button that opens a detected web link; %@ is the link"),
+        u"Open %@", "@"},
+    {"remoteErrorHTTPStatus", QT_TRANSLATE_NOOP3("Capture", "ocr.remote-error-http-status",
+         "Text recognition: error when the custom recognition endpoint answers with an HTTP error; %d is the HTTP status code"),
+        u"The custom OCR endpoint returned an error (HTTP %d)", "d"},
+    {"remoteErrorUnreachable", QT_TRANSLATE_NOOP3("Capture", "ocr.remote-error-unreachable",
+         "Text recognition: error when the custom recognition endpoint cannot be reached; %@ is the system network error message"),
+        u"The custom OCR endpoint could not be reached: %@", "@"},
+    {"recognitionFailed", QT_TRANSLATE_NOOP3("Capture", "ocr.recognition-failed",
+         "Text recognition: error description of failed text recognition; %@ is the underlying error message"),
+        u"OCR recognition failed: %@", "@"},
+    {"linksDetectedTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.links-detected-title",
+         "Text recognition: title of the prompt when the recognised text holds several web links; %d is the number of links"),
+        u"%d links detected", "d"},
 };
 
 constexpr Entry kForegroundCutout[] = {
@@ -205,6 +685,9 @@ constexpr Entry kForegroundCutout[] = {
     {"genericFailure", QT_TRANSLATE_NOOP3("Capture", "foreground-cutout.generic-failure",
          "Background removal toast: cutout fails for any other reason"),
         u"Background cutout failed. Please try again."},
+    {"cutoutFailed", QT_TRANSLATE_NOOP3("Capture", "foreground-cutout.cutout-failed",
+         "Background removal: error description and toast of a failed background removal; %@ is the lower-level error message"),
+        u"Background cutout failed: %@", "@"},
 };
 
 constexpr Entry kCaptureStorage[] = {
@@ -225,6 +708,82 @@ constexpr Entry kScrollingCaptureStatus[] = {
         u"Auto Scroll needs accessibility support. Turn on assistive technologies in the system settings."},
 };
 
+constexpr Entry kCaptureOutput[] = {
+    {"copyText", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.copy-text",
+         "Image to Text panel button: copies the selected text, or all text when nothing is selected"),
+        u"Copy Text"},
+    {"imageToTextTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.title",
+         "Title of the Image to Text (OCR) result panel"),
+        u"Image to Text"},
+    {"noTextFound", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.no-text-found",
+         "Image to Text panel state when OCR finds no text"),
+        u"No text found"},
+    {"selectAllText", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.select-all-text",
+         "Image to Text panel button: selects all recognized text"),
+        u"Select All Text"},
+};
+
+constexpr Entry kScrollshot[] = {
+    {"startScrollshot", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.start",
+         "Scrolling capture: button that starts the scrollshot of the selected area"),
+        u"Start Scrollshot"},
+    {"needHelp", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.need-help",
+         "Scrolling capture: help button that shows and hides the card of tips"),
+        u"Need help?"},
+    {"helpTitle", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.help-title",
+         "Scrolling capture help card: title above the tips"),
+        u"How to capture a scrollshot"},
+    {"helpSelectArea", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.help-select-area",
+         "Scrolling capture help card: first tip, about the area to select"),
+        u"The selected area should have contents that can be scrolled. "
+        u"Please try to avoid scrollbars, floating contents, animations or videos."},
+    {"helpScrollSteadily", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.help-scroll-steadily",
+         "Scrolling capture help card: second tip, about scrolling steadily"),
+        u"Please don't scroll too fast, and keep it steady during the process. Scroll vertically, and try not to zigzag."},
+    {"helpAfterDone", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.help-after-done",
+         "Scrolling capture help card: third tip, about what can be done with the result"),
+        u"After the screenshot is done, you can copy, download or edit the image"},
+    {"autoscroll", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.autoscroll",
+         "Scrolling capture: pill button that starts automatic scrolling"),
+        u"Autoscroll"},
+    {"stopScrolling", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.stop-scrolling",
+         "Scrolling capture: pill button that stops automatic scrolling"),
+        u"Stop Scrolling"},
+    {"edit", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.edit",
+         "Scrolling capture result bar: button that opens the stitched image in the annotation editor"),
+        u"Edit"},
+    {"download", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.download",
+         "Scrolling capture result bar: button that saves the stitched image to a file"),
+        u"Download"},
+    {"close", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.close",
+         "Scrolling capture result bar: button that ends the scrolling capture without keeping the image"),
+        u"Close"},
+    {"copyToClipboard", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.copy-to-clipboard",
+         "Scrolling capture result bar: button that copies the stitched image to the clipboard and finishes"),
+        u"Copy to Clipboard"},
+    {"scrollOrAutoscrollHint", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.scroll-or-autoscroll-hint",
+         "Scrolling capture message bubble: hint shown while the capture waits for the first scroll"),
+        u"Slowly scroll up or down the page, or click \"Autoscroll\" to start"},
+    {"reachedBottom", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.reached-bottom",
+         "Scrolling capture message bubble: scrolling brought no new content because the page ends"),
+        u"You've reached the bottom of this page"},
+    {"scrollingTooFast", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.scrolling-too-fast",
+         "Scrolling capture message bubble: the new content could not be joined to the image because the page moved too far"),
+        u"You're scrolling too fast. Please go back to where the scrollshot stopped and try again"},
+    {"maximumSizeReached", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.maximum-size-reached",
+         "Scrolling capture message bubble: the stitched image reached its size limit and the capture stopped"),
+        u"Maximum screenshot size reached."},
+    {"scrollVertically", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.scroll-vertically",
+         "Scrolling capture message bubble: a horizontal scroll was ignored"),
+        u"Please scroll vertically"},
+    {"unableToRecognize", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.unable-to-recognize",
+         "Scrolling capture message bubble: a scroll in both directions could not be followed"),
+        u"Unable to recognize selected area. Please slow down or try again"},
+    {"unableToScrollshot", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.unable-to-scrollshot",
+         "Scrolling capture message bubble: capturing, joining or exporting the image failed"),
+        u"Unable to scrollshot. Please try again"},
+};
+
 constexpr Area kAreas[] = {
     {"CaptureKind", "capture-kind.", "Capture", kCaptureKind},
     {"PreferencesCapture", "preferences-capture.", "Capture", kPreferencesCapture},
@@ -236,6 +795,8 @@ constexpr Area kAreas[] = {
     {"CaptureStorage", "capture-storage.", "Capture", kCaptureStorage},
     {"ScrollingCapture", "scrolling-capture.", "Capture", kScrollingCapture},
     {"ScrollingCaptureStatus", "scrolling-capture-status.", "Capture", kScrollingCaptureStatus},
+    {"CaptureOutput", "ocr.panel.", "Capture", kCaptureOutput},
+    {"Scrollshot", "scrolling-capture.ovet.", "Capture", kScrollshot},
 };
 
 } // namespace
@@ -248,12 +809,174 @@ std::span<const Area> tables::capture()
 DZ_L10N_TEXT(CaptureKind, kCaptureKind, dadevoviza)
 DZ_L10N_TEXT(CaptureKind, kCaptureKind, recording)
 
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, appWindowsSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, desktopSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, dadevovizaFormatSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, dadevovizaPresetSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, scrollingCaptureSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, outputNamingSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingFormatSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingQualitySection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingBehaviorSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingControlsSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, mouseHighlightSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, keystrokeOverlaySection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, audioSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, afterCaptureSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, includeInDadevovizasTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, includeInDadevovizasDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, includeInRecordingsTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, includeInRecordingsDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopIconsTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopIconsDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopWidgetsTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hideDesktopWidgetsDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showSelectionAreaOverlayTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showSelectionAreaOverlayDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoDetectWindowUnderCursorTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoDetectWindowUnderCursorDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoDetectElementUnderCursorTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoDetectElementUnderCursorDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, reverseMagnifierZoomDirectionTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, reverseMagnifierZoomDirectionDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showMagnifierByDefaultTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showMagnifierByDefaultDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showMagnifierColorPanelTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showMagnifierColorPanelDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, overlaySection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, magnifierZoomSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showCursorTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showCursorDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, includeWindowShadowTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, includeWindowShadowDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, freezeAreaTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, freezeAreaDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, livePassthroughTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, livePassthroughDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, livePassthroughPermissionHint)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingShowCursorDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingDimNonSelectedAreaTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingDimNonSelectedAreaDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, imageFormatTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, imageFormatDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, webpWarning)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, jpegCutoutNote)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, defaultPresetTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, defaultPresetDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showSessionHintsTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, showSessionHintsDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, scrollingCaptureInfo)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, dadevovizaTemplateTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, dadevovizaTemplateDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingTemplateTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, recordingTemplateDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, availableTokens)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, resetNamingDefaults)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, videoFormatTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, videoFormatDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, frameRateTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, frameRateDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, qualityTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, qualityDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, rememberLastAreaTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, rememberLastAreaDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hoverBarVisibleTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, hoverBarVisibleDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, menuBarTimeTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, menuBarTimeDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, highlightSizeTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, animationDurationTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, rippleCountTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, rippleCountDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, highlightColorTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, highlightColorDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, opacityTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, fontSizeTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, positionTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, positionDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, displayDurationTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, systemAudioTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, systemAudioDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, microphoneDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, microphoneInputTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, microphoneInputDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, removeBackground)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoCropSubjectTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, autoCropSubjectDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrTab)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrNotificationsSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrTextActionsSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrNotificationAllowHint)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrNotificationAllowAction)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrNotificationDeniedHint)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrSuccessNotificationTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrSuccessNotificationDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrLinkDetectionTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrLinkDetectionDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSection)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelBuiltinTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelBuiltinDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelDefaultBadge)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelCustomBadge)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelRemove)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelRemoveCustomTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelAddCustom)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelEdit)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelTestConnection)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelTestSuccessTitle)
 DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelTestFailedTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetAddTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetEditTitle)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetDescription)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetName)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetBaseURL)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetModelIdentifier)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetAPIKey)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetAPIKeyKeepHint)
+DZ_L10N_TEXT(PreferencesCapture, kPreferencesCapture, ocrModelSheetPrompt)
+QString PreferencesCapture::dadevovizaPreview(const QString& fileName) { DZ_L10N_FORMAT(kPreferencesCapture, dadevovizaPreview, fileName); }
+QString PreferencesCapture::recordingPreview(const QString& fileName) { DZ_L10N_FORMAT(kPreferencesCapture, recordingPreview, fileName); }
+QString PreferencesCapture::highlightSizeDescription(qint64 pixels)
+{
+    DZ_L10N_FORMAT(kPreferencesCapture, highlightSizeDescription, pixels);
+}
+QString PreferencesCapture::animationDurationDescription(const QString& seconds)
+{
+    DZ_L10N_FORMAT(kPreferencesCapture, animationDurationDescription, seconds);
+}
+QString PreferencesCapture::opacityDescription(qint64 percent) { DZ_L10N_FORMAT(kPreferencesCapture, opacityDescription, percent); }
+QString PreferencesCapture::fontSizeDescription(qint64 points) { DZ_L10N_FORMAT(kPreferencesCapture, fontSizeDescription, points); }
+QString PreferencesCapture::displayDurationDescription(const QString& seconds)
+{
+    DZ_L10N_FORMAT(kPreferencesCapture, displayDurationDescription, seconds);
+}
+QString PreferencesCapture::ocrModelTestSuccessLatency(qint64 milliseconds)
+{
+    DZ_L10N_FORMAT(kPreferencesCapture, ocrModelTestSuccessLatency, milliseconds);
+}
+QString PreferencesCapture::ocrModelRemoveCustomMessage(const QString& modelName)
+{
+    DZ_L10N_FORMAT(kPreferencesCapture, ocrModelRemoveCustomMessage, modelName);
+}
 
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, behaviorSection)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, defaultToolTitle)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, defaultToolDescription)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, rememberLastToolTitle)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, rememberLastToolDescription)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, quickPropertiesSyncTitle)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, quickPropertiesSyncDescription)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, combineSaveAsEditTitle)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, combineSaveAsEditDescription)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, clipboardTitle)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, clipboardDescription)
 DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, clipboardAsk)
 DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, clipboardLoadAutomatically)
 DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, clipboardDoNothing)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, closeAfterDragTitle)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, closeAfterDragDescription)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, bringForwardAfterDragTitle)
+DZ_L10N_TEXT(PreferencesAnnotate, kPreferencesAnnotate, bringForwardAfterDragDescription)
 
 DZ_L10N_TEXT(AfterCapture, kAfterCapture, copyFileAction)
 DZ_L10N_TEXT(AfterCapture, kAfterCapture, saveAction)
@@ -262,6 +985,10 @@ DZ_L10N_TEXT(AfterCapture, kAfterCapture, showQuickAccessDescription)
 DZ_L10N_TEXT(AfterCapture, kAfterCapture, copyFileDescription)
 DZ_L10N_TEXT(AfterCapture, kAfterCapture, saveDescription)
 DZ_L10N_TEXT(AfterCapture, kAfterCapture, openAnnotateDescription)
+QString AfterCapture::accessibilityLabel(const QString& action, const QString& captureKind)
+{
+    DZ_L10N_FORMAT(kAfterCapture, accessibilityLabel, action, captureKind);
+}
 
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, permissionDenied)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, noDisplayFound)
@@ -312,6 +1039,11 @@ DZ_L10N_TEXT(OCR, kOCR, remoteErrorInvalidBaseURL)
 DZ_L10N_TEXT(OCR, kOCR, remoteErrorImageEncodingFailed)
 DZ_L10N_TEXT(OCR, kOCR, remoteErrorUnauthorized)
 DZ_L10N_TEXT(OCR, kOCR, remoteErrorInvalidResponse)
+QString OCR::openLinkAccessibility(const QString& link) { DZ_L10N_FORMAT(kOCR, openLinkAccessibility, link); }
+QString OCR::remoteErrorHTTPStatus(qint64 statusCode) { DZ_L10N_FORMAT(kOCR, remoteErrorHTTPStatus, statusCode); }
+QString OCR::remoteErrorUnreachable(const QString& reason) { DZ_L10N_FORMAT(kOCR, remoteErrorUnreachable, reason); }
+QString OCR::recognitionFailed(const QString& reason) { DZ_L10N_FORMAT(kOCR, recognitionFailed, reason); }
+QString OCR::linksDetectedTitle(qint64 count) { DZ_L10N_FORMAT(kOCR, linksDetectedTitle, count); }
 
 DZ_L10N_TEXT(ForegroundCutout, kForegroundCutout, unsupportedOS)
 DZ_L10N_TEXT(ForegroundCutout, kForegroundCutout, noSubjectDetected)
@@ -319,10 +1051,42 @@ DZ_L10N_TEXT(ForegroundCutout, kForegroundCutout, noSubjectDetectedTryTighterAre
 DZ_L10N_TEXT(ForegroundCutout, kForegroundCutout, imageConversionFailed)
 DZ_L10N_TEXT(ForegroundCutout, kForegroundCutout, unableToProcessImageTryAgain)
 DZ_L10N_TEXT(ForegroundCutout, kForegroundCutout, genericFailure)
+QString ForegroundCutout::cutoutFailed(const QString& reason) { DZ_L10N_FORMAT(kForegroundCutout, cutoutFailed, reason); }
 
 DZ_L10N_TEXT(CaptureStorage, kCaptureStorage, empty)
 
 DZ_L10N_TEXT(ScrollingCapture, kScrollingCapture, toastSessionAlreadyActive)
+
 DZ_L10N_TEXT(ScrollingCaptureStatus, kScrollingCaptureStatus, autoScrollNeedsAccessibility)
+
+DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, copyText)
+DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, imageToTextTitle)
+DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, noTextFound)
+DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, selectAllText)
+
+DZ_L10N_TEXT(Scrollshot, kScrollshot, startScrollshot)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, needHelp)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, helpTitle)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, helpSelectArea)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, helpScrollSteadily)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, helpAfterDone)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, autoscroll)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, stopScrolling)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, edit)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, download)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, close)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, copyToClipboard)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, scrollOrAutoscrollHint)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, reachedBottom)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, scrollingTooFast)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, maximumSizeReached)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, scrollVertically)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, unableToRecognize)
+DZ_L10N_TEXT(Scrollshot, kScrollshot, unableToScrollshot)
+
+QString Scrollshot::uploadToCloud()
+{
+    return AnnotateUI::uploadToCloud();
+}
 
 } // namespace L10n

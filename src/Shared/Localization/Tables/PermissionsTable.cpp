@@ -24,11 +24,24 @@ constexpr Entry kPermissionRow[] = {
     {"screenRecordingUnavailableHint", QT_TRANSLATE_NOOP3("Permissions", "permission-row.screen-recording-unavailable-hint",
          "Permission screens: what the user can do when the program cannot read the screen (there is no settings pane to open)"),
         u"Dezavovuru V cannot read the screen. Start it in an X11 session (with DISPLAY set), then try again."},
+    {"required", QT_TRANSLATE_NOOP3("Permissions", "permission-row.required",
+         "Permission rows of the permissions pane: badge of a required permission"),
+        u"Required"},
+    {"granted", QT_TRANSLATE_NOOP3("Permissions", "permission-row.granted",
+         "Permission rows of the permissions pane: status badge of a permission that has been granted"),
+        u"Granted"},
+};
+
+constexpr Entry kPreferencesPermissions[] = {
+    {"intro", QT_TRANSLATE_NOOP3("Permissions", "preferences-permissions.intro",
+         "Permissions settings pane: introduction at the top of the pane"),
+        u"Dezavovuru V requires certain permissions to capture your screen and audio."},
 };
 
 constexpr Area kAreas[] = {
     {"FileAccess", "file-access.", "Permissions", kFileAccess},
     {"PermissionRow", "permission-row.", "Permissions", kPermissionRow},
+    {"PreferencesPermissions", "preferences-permissions.", "Permissions", kPreferencesPermissions},
 };
 
 } // namespace
@@ -42,5 +55,10 @@ DZ_L10N_TEXT(FileAccess, kFileAccess, chooseFolderPrompt)
 DZ_L10N_TEXT(FileAccess, kFileAccess, bookmarkSaveFailedTitle)
 DZ_L10N_TEXT(FileAccess, kFileAccess, bookmarkSaveFailedMessage)
 DZ_L10N_TEXT(PermissionRow, kPermissionRow, screenRecordingUnavailableHint)
+
+DZ_L10N_TEXT(PermissionRow, kPermissionRow, required)
+DZ_L10N_TEXT(PermissionRow, kPermissionRow, granted)
+
+DZ_L10N_TEXT(PreferencesPermissions, kPreferencesPermissions, intro)
 
 } // namespace L10n

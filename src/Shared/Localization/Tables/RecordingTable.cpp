@@ -69,6 +69,14 @@ constexpr Entry kRecordingToolbar[] = {
     {"qualityLow", QT_TRANSLATE_NOOP3("Recording", "recording-toolbar.quality-low",
          "Recording toolbar: quality preset label"),
         u"Low"},
+    {"clickToStop", QT_TRANSLATE_NOOP3("Recording", "recording-toolbar.click-to-stop",
+         "Recording controls: tooltip of the menu-bar item while the menu-bar item acts as the stop control. %@ is the "
+         "elapsed recording time as displayed."),
+        u"Click to stop recording (%@)", "@"},
+    {"stopRecordingAccessibility", QT_TRANSLATE_NOOP3("Recording", "recording-toolbar.stop-recording-accessibility",
+         "Recording controls: accessibility label of the stop button of the recording bar. %@ is the elapsed recording "
+         "time as displayed."),
+        u"Stop recording - Duration: %@", "@"},
 };
 
 constexpr Entry kKeystrokePosition[] = {
@@ -132,6 +140,16 @@ constexpr Entry kRecording[] = {
     {"cancelled", QT_TRANSLATE_NOOP3("Recording", "recording.error.cancelled",
          "Error description when recording is cancelled"),
         u"Recording cancelled"},
+    {"setupFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.setup-failed",
+         "Recording errors: error description when recording setup fails. %@ is the lower-level error message."),
+        u"Setup failed: %@", "@"},
+    {"writeFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.write-failed",
+         "Recording errors: error description when writing the recording fails. %@ is the lower-level error message."),
+        u"Write failed: %@", "@"},
+    {"shareableContentLoadFailed", QT_TRANSLATE_NOOP3("Recording", "recording.error.shareable-content-load-failed",
+         "Recording errors: error description when the shareable screen content cannot be loaded. %@ is the underlying "
+         "error message."),
+        u"The screen content to record could not be loaded: %@", "@"},
 };
 
 constexpr Entry kGIF[] = {
@@ -162,6 +180,135 @@ constexpr Entry kRecordingAnnotation[] = {
     {"persist", QT_TRANSLATE_NOOP3("Recording", "recording-annotation.persist",
          "Live annotation during recording: option that keeps annotations until they are cleared by hand"),
         u"Persist"},
+    {"autoClear", QT_TRANSLATE_NOOP3("Recording", "recording-annotation.auto-clear",
+         "Live annotation during a recording: header of the auto-clear menu. %@ is the display name of the tool the "
+         "menu belongs to."),
+        u"Auto-clear: %@", "@"},
+    {"lastCount", QT_TRANSLATE_NOOP3("Recording", "recording-annotation.last-count",
+         "Live annotation during a recording: auto-clear option that keeps the last N annotations. %d is N, the number "
+         "of annotations kept."),
+        u"Last %d", "d"},
+};
+
+constexpr Entry kMicrophone[] = {
+    {"accessRequiredTitle", QT_TRANSLATE_NOOP3("Recording", "microphone.access-required-title",
+         "Microphone permission alerts and microphone menu: title of the alert about missing microphone permission"),
+        u"Microphone Access Required"},
+    {"preferencesMessage", QT_TRANSLATE_NOOP3("Recording", "microphone.preferences-message",
+         "Microphone permission alerts and microphone menu: its message when the microphone is switched on from the "
+         "preferences or the record panel"),
+        u"Dezavovuru V needs microphone permission. Please allow it in the privacy settings of your system."},
+    {"recordingMessage", QT_TRANSLATE_NOOP3("Recording", "microphone.recording-message",
+         "Microphone permission alert: its message when a recording is being started"),
+        u"Dezavovuru V needs microphone permission to record audio. Please grant access in the system settings."},
+    {"continueWithoutMic", QT_TRANSLATE_NOOP3("Recording", "microphone.continue-without-mic",
+         "Microphone permission alert: button that records without the microphone"),
+        u"Continue Without Mic"},
+    {"doNotUse", QT_TRANSLATE_NOOP3("Recording", "microphone.do-not-use",
+         "Microphone permission alerts and microphone menu: menu option that turns microphone capture off"),
+        u"Do Not Use Microphone"},
+    {"options", QT_TRANSLATE_NOOP3("Recording", "microphone.options",
+         "Microphone permission alerts and microphone menu: accessibility label and accessibility hint of the "
+         "microphone options button"),
+        u"Microphone options"},
+    {"chooseInput", QT_TRANSLATE_NOOP3("Recording", "microphone.choose-input",
+         "Microphone permission alerts and microphone menu: accessibility label and accessibility hint of the "
+         "microphone options button"),
+        u"Choose a microphone input"},
+    {"systemDefault", QT_TRANSLATE_NOOP3("Recording", "microphone.system-default",
+         "Microphone permission alerts and microphone menu: the first entry of the device list, which follows the "
+         "system's current default input"),
+        u"System Default Microphone"},
+    {"unavailable", QT_TRANSLATE_NOOP3("Recording", "microphone.unavailable",
+         "Microphone permission alerts and microphone menu: name shown for a remembered input device that is not "
+         "connected now"),
+        u"Unavailable"},
+};
+
+constexpr Entry kCamera[] = {
+    {"accessRequiredTitle", QT_TRANSLATE_NOOP3("Recording", "camera.access-required-title",
+         "Camera permission alerts, camera menu and camera bubble: title of the alert about missing camera permission"),
+        u"Camera Access Required"},
+    {"preferencesMessage", QT_TRANSLATE_NOOP3("Recording", "camera.preferences-message",
+         "Camera permission alerts, camera menu and camera bubble: its message when the camera is switched on from the "
+         "record panel"),
+        u"Dezavovuru V needs camera permission. Please allow it in the privacy settings of your system."},
+    {"recordingMessage", QT_TRANSLATE_NOOP3("Recording", "camera.recording-message",
+         "Camera permission alerts, camera menu and camera bubble: its message when a recording is being started, and "
+         "also the description of the recording error for missing camera permission"),
+        u"Dezavovuru V needs camera permission to add camera video to the recording. Please grant access in the system settings."},
+    {"doNotUse", QT_TRANSLATE_NOOP3("Recording", "camera.do-not-use",
+         "Camera permission alerts, camera menu and camera bubble: menu option that turns camera capture off"),
+        u"Do Not Use Camera"},
+    {"disconnected", QT_TRANSLATE_NOOP3("Recording", "camera.disconnected",
+         "Camera permission alerts, camera menu and camera bubble: shown in the camera bubble while the chosen camera "
+         "is not available"),
+        u"Camera disconnected. Waiting to reconnect…"},
+    {"on", QT_TRANSLATE_NOOP3("Recording", "camera.on",
+         "Camera permission alerts, camera menu and camera bubble: tooltips of the camera button while camera capture "
+         "is on or off"),
+        u"Camera on"},
+    {"off", QT_TRANSLATE_NOOP3("Recording", "camera.off",
+         "Camera permission alerts, camera menu and camera bubble: tooltips of the camera button while camera capture "
+         "is on or off"),
+        u"Camera off"},
+    {"options", QT_TRANSLATE_NOOP3("Recording", "camera.options",
+         "Camera permission alerts, camera menu and camera bubble: accessibility label of the camera options button"),
+        u"Camera options"},
+    {"systemDefault", QT_TRANSLATE_NOOP3("Recording", "camera.system-default",
+         "Camera menu: name of the entry for the system default video device"),
+        u"System Default Camera"},
+    {"unavailable", QT_TRANSLATE_NOOP3("Recording", "camera.unavailable",
+         "Camera menu: name of a remembered camera that is not connected now"),
+        u"Unavailable"},
+    {"continuity", QT_TRANSLATE_NOOP3("Recording", "camera.continuity",
+         "Camera menu: name of a phone camera used as a continuity camera"),
+        u"Continuity Camera"},
+};
+
+constexpr Entry kOvetRecord[] = {
+    {"camera", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.camera",
+         "Simplified recording panel: label of the camera device menu"),
+        u"Camera"},
+    {"clickEffect", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.click-effect",
+         "Simplified recording panel: mouse effects menu item for the ripple on mouse clicks"),
+        u"Click effect"},
+    {"dragToMove", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.drag-to-move",
+         "Simplified recording bar: tooltip of the grip that moves the bar"),
+        u"Drag to move"},
+    {"equipmentMalfunction", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.equipment-malfunction",
+         "Message shown when a recording stops because a capture device failed"),
+        u"Screen recording has stopped due to equipment malfunction."},
+    {"highlightEffect", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.highlight-effect",
+         "Simplified recording panel: mouse effects menu item for the halo following the pointer"),
+        u"Highlight effect"},
+    {"insufficientStorage", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.insufficient-storage",
+         "Message shown when a recording stops because the disk is full"),
+        u"Screen recording has stopped due to insufficient storage."},
+    {"mouseEffects", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.mouse-effects",
+         "Simplified recording panel: title of the mouse effects menu"),
+        u"Mouse Effects"},
+    {"mp4", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.mp4",
+         "Simplified recording panel: display name of the video output format in the format row"),
+        u"MP4"},
+    {"notRecordedInGIF", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.not-recorded-in-gif",
+         "Simplified recording panel: tooltip of the speaker and microphone tiles while GIF output is chosen"),
+        u"Not recorded in GIF"},
+    {"recordScreen", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.record-screen",
+         "Simplified recording panel: accessibility title of the panel"),
+        u"Record Screen"},
+    {"savingRecording", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.saving-recording",
+         "Simplified recording bar: tooltip of the stop button while the recording is being saved"),
+        u"Saving recording…"},
+    {"speaker", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.speaker",
+         "Simplified recording panel: label of the system audio toggle"),
+        u"Speaker"},
+    {"stoppedAndSaved", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.stopped-and-saved",
+         "Message shown when the system stopped a recording and what was recorded was saved"),
+        u"Screen recording has stopped and saved locally"},
+    {"unableToRecord", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.unable-to-record",
+         "Message shown when a recording fails to start, to stop or to capture the screen"),
+        u"Unable to record screen. Please try again"},
 };
 
 constexpr Area kAreas[] = {
@@ -170,6 +317,9 @@ constexpr Area kAreas[] = {
     {"Recording", "recording.", "Recording", kRecording},
     {"GIF", "gif.", "Recording", kGIF},
     {"RecordingAnnotation", "recording-annotation.", "Recording", kRecordingAnnotation},
+    {"Microphone", "microphone.", "Recording", kMicrophone},
+    {"Camera", "camera.", "Recording", kCamera},
+    {"OvetRecord", "recording.ovet.", "Recording", kOvetRecord},
 };
 
 } // namespace
@@ -230,5 +380,81 @@ DZ_L10N_TEXT(GIF, kGIF, finalizeFailed)
 DZ_L10N_TEXT(GIF, kGIF, finalizeResizedFailed)
 
 DZ_L10N_TEXT(RecordingAnnotation, kRecordingAnnotation, persist)
+
+DZ_L10N_TEXT(Microphone, kMicrophone, accessRequiredTitle)
+DZ_L10N_TEXT(Microphone, kMicrophone, preferencesMessage)
+DZ_L10N_TEXT(Microphone, kMicrophone, recordingMessage)
+DZ_L10N_TEXT(Microphone, kMicrophone, continueWithoutMic)
+DZ_L10N_TEXT(Microphone, kMicrophone, doNotUse)
+DZ_L10N_TEXT(Microphone, kMicrophone, options)
+DZ_L10N_TEXT(Microphone, kMicrophone, chooseInput)
+DZ_L10N_TEXT(Microphone, kMicrophone, systemDefault)
+DZ_L10N_TEXT(Microphone, kMicrophone, unavailable)
+
+DZ_L10N_TEXT(Camera, kCamera, accessRequiredTitle)
+DZ_L10N_TEXT(Camera, kCamera, preferencesMessage)
+DZ_L10N_TEXT(Camera, kCamera, recordingMessage)
+DZ_L10N_TEXT(Camera, kCamera, doNotUse)
+DZ_L10N_TEXT(Camera, kCamera, disconnected)
+DZ_L10N_TEXT(Camera, kCamera, on)
+DZ_L10N_TEXT(Camera, kCamera, off)
+DZ_L10N_TEXT(Camera, kCamera, options)
+DZ_L10N_TEXT(Camera, kCamera, systemDefault)
+DZ_L10N_TEXT(Camera, kCamera, unavailable)
+DZ_L10N_TEXT(Camera, kCamera, continuity)
+
+QString RecordingToolbar::clickToStop(const QString& duration)
+{
+    DZ_L10N_FORMAT(kRecordingToolbar, clickToStop, duration);
+}
+
+
+QString RecordingToolbar::stopRecordingAccessibility(const QString& duration)
+{
+    DZ_L10N_FORMAT(kRecordingToolbar, stopRecordingAccessibility, duration);
+}
+
+QString Recording::setupFailed(const QString& message)
+{
+    DZ_L10N_FORMAT(kRecording, setupFailed, message);
+}
+
+
+QString Recording::writeFailed(const QString& message)
+{
+    DZ_L10N_FORMAT(kRecording, writeFailed, message);
+}
+
+
+QString Recording::shareableContentLoadFailed(const QString& message)
+{
+    DZ_L10N_FORMAT(kRecording, shareableContentLoadFailed, message);
+}
+
+QString RecordingAnnotation::autoClear(const QString& toolName)
+{
+    DZ_L10N_FORMAT(kRecordingAnnotation, autoClear, toolName);
+}
+
+
+QString RecordingAnnotation::lastCount(qint64 count)
+{
+    DZ_L10N_FORMAT(kRecordingAnnotation, lastCount, count);
+}
+
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, camera)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, clickEffect)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, dragToMove)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, equipmentMalfunction)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, highlightEffect)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, insufficientStorage)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, mouseEffects)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, mp4)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, notRecordedInGIF)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, recordScreen)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, savingRecording)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, speaker)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, stoppedAndSaved)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, unableToRecord)
 
 } // namespace L10n

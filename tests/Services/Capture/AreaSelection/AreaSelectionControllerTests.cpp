@@ -2,7 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "support/FakeWorkspaceDesktopMonitor.h"
-#include "support/SharedLog.h"
+#include "support/TestLogger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -172,6 +172,7 @@ protected:
             };
         d.observeDesktopChanges = [this](std::function<void()> changed) { return desktops.observeDesktopChanges(std::move(changed)); };
         d.defaults = &defaults;
+        d.logger = &log.logger();
         return d;
     }
 
@@ -187,6 +188,8 @@ protected:
     QPointF pointer{100, 100};
     std::optional<QRectF> lastArea;
     UserDefaults defaults{QString()};
+    // What the controllers made here log, and only that.
+    TestLogger log;
     std::map<uint32_t, RecordingWindow*> windows;
     int windowsMade = 0;
     QStringList events;
@@ -364,7 +367,7 @@ TEST_F(AreaSelectionControllerTest, ReplacingAPresentingSessionCancelsItFirst)
     EXPECT_EQ(controller->selectionMode(), SelectionMode::recording);
     EXPECT_NE(controller->selectionSessionID(), firstID);
 
-    const QStringList lines = sharedLogLines();
+    const QStringList lines = log.lines();
     const auto replacing = lines.indexOf(QRegularExpression(u".*Area selection replacing a presenting session.*previousMode=dadevoviza.*"_s));
     ASSERT_GE(replacing, 0);
     const auto started = lines.lastIndexOf(QRegularExpression(u".*Area selection session started.*mode=recording.*"_s));
@@ -440,7 +443,7 @@ TEST_F(AreaSelectionControllerTest, SelectionOnNoDisplayIsReportedAsAFailureNotA
     EXPECT_NE(outcomes[0].error(), CaptureError::cancelled());
     EXPECT_EQ(reportedRect, QRectF(9000, 9000, 40, 40));
     EXPECT_FALSE(controller->isPresenting());
-    EXPECT_GE(sharedLogLines().filter(u"Area selection completed"_s).filter(u"displayID=unknown"_s).size(), 1);
+    EXPECT_GE(log.lines().filter(u"Area selection completed"_s).filter(u"displayID=unknown"_s).size(), 1);
 }
 
 TEST_F(AreaSelectionControllerTest, OverlaysStayWhenTheSessionDoesNotDismissThem)
@@ -509,7 +512,7 @@ TEST_F(AreaSelectionControllerTest, PressOnADisplayWithoutItsImageSwitchesItToLi
     controller->areaSelectionWindowDidRequestImmediateManualSelection(window(kRight));
     EXPECT_TRUE(window(kRight).selectionEnabled);
     EXPECT_EQ(window(kRight).pendingActivations, 1) << "the early press starts the drag";
-    EXPECT_GE(sharedLogLines().filter(u"Area selection live fallback enabled by user click"_s).size(), 1);
+    EXPECT_GE(log.lines().filter(u"Area selection live fallback enabled by user click"_s).size(), 1);
 }
 
 TEST_F(AreaSelectionControllerTest, BackdropArrivingDuringADragWaitsForTheDragToEnd)
@@ -730,7 +733,7 @@ TEST_F(AreaSelectionControllerTest, ToggleIsRefusedDuringADragAndLogsEachSwitch)
     EXPECT_TRUE(window(kRight).selectionEnabled);
     controller->toggleInteractionMode();
     EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::manualRegion);
-    const QStringList toggles = sharedLogLines().filter(u"Area selection interaction mode toggled"_s);
+    const QStringList toggles = log.lines().filter(u"Area selection interaction mode toggled"_s);
     ASSERT_GE(toggles.size(), 2);
     EXPECT_TRUE(toggles[toggles.size() - 2].contains(u"mode=application"_s));
     EXPECT_TRUE(toggles.last().contains(u"mode=manual"_s));
@@ -743,7 +746,7 @@ TEST_F(AreaSelectionControllerTest, ToggleIsRefusedDuringADragAndLogsEachSwitch)
     controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(10, 10));
     controller->toggleInteractionMode();
     EXPECT_EQ(controller->interactionMode(), AreaSelectionInteractionMode::manualRegion);
-    EXPECT_EQ(sharedLogLines().filter(u"Area selection interaction mode toggled"_s).size(), toggles.size());
+    EXPECT_EQ(log.lines().filter(u"Area selection interaction mode toggled"_s).size(), toggles.size());
 
     // Without window picking the window mode leaves every display disabled.
     controller->cancelSelection();
@@ -813,7 +816,7 @@ TEST_F(AreaSelectionControllerTest, MagnifierImageOfALiveSessionIsDroppedWhenThe
     magnifierRequests[1].second(AreaSelectionBackdrop{kRight, image, 1.0, false});
     EXPECT_FALSE(window(kRight).shownBackdrop.has_value());
     magnifierRequests[2].second(std::nullopt);
-    EXPECT_GE(sharedLogLines().filter(u"Failed to capture background backdrop for magnifier zoom in backdrop-less session"_s).size(), 1);
+    EXPECT_GE(log.lines().filter(u"Failed to capture background backdrop for magnifier zoom in backdrop-less session"_s).size(), 1);
 }
 
 TEST_F(AreaSelectionControllerTest, OverlayHiddenAroundWorkOnlyWhenItWouldShowInGrabs)
@@ -925,8 +928,8 @@ TEST_F(AreaSelectionControllerTest, InALiveSessionTheDisplayUnderThePointerOwnsT
 
 TEST_F(AreaSelectionControllerTest, DesktopSwitchesReFreezeAFrozenSessionOnceTheyHaveSettled)
 {
-    const auto refreezeEntries = [] {
-        return sharedLogLines().filter(u"Frozen session re-freezing displays after transition settle"_s).size();
+    const auto refreezeEntries = [this] {
+        return log.lines().filter(u"Frozen session re-freezing displays after transition settle"_s).size();
     };
     const auto entriesBefore = refreezeEntries();
     int refreezes = 0;

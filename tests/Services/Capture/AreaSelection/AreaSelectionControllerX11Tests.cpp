@@ -5,6 +5,7 @@
 
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPooledWindow.h"
 #include "support/ChildTestSession.h"
 #include "support/OverlaysOnScreen.h"
@@ -48,7 +49,7 @@ TEST(AreaSelectionControllerDragChild, RunsTheSessionsItIsGiven)
     controller.prepareWindowPool();
     // The screens the controller selects on, and its overlay windows before any session.
     std::vector<std::pair<uint32_t, QRectF>> screens, windows;
-    for (const AreaSelectionScreen& screen : AreaSelectionController::defaultDependencies().screens())
+    for (const AreaSelectionScreen& screen : areaSelectionQtScreens())
         screens.emplace_back(screen.displayID.value_or(0), screen.frame);
     for (uint32_t id : controller.pooledDisplayIDs())
         windows.emplace_back(id, controller.pooledWindow(id)->frame());

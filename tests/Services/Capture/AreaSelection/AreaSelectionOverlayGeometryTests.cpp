@@ -7,6 +7,7 @@
 
 #include "Platform/KeyboardLayout.h"
 #include "Platform/UserDefaults.h"
+#include "support/TestLogger.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -282,7 +283,8 @@ TEST(CoordinateBubbleStyle, SystemFontNearBlackTextWhiteHaloNoBackground)
 
     // The overlay measures and places its bubble in this font.
     UserDefaults defaults{QString()};
-    AreaSelectionOverlayView view(nullptr, &defaults);
+    TestLogger log;
+    AreaSelectionOverlayView view(nullptr, {defaults, log});
     view.resize(1600, 900);
     view.updateSizeIndicator(QRectF(10, 10, 1280, 720), std::nullopt);
     ASSERT_FALSE(view.layers().bubbleHidden);

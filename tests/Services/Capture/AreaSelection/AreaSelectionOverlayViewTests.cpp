@@ -7,6 +7,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "support/TestLogger.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -80,18 +81,16 @@ class OverlayFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        UserDefaults::shared().remove(u"dadevoviza.showSelectionAreaOverlay"_s);
-        UserDefaults::shared().remove(u"dadevoviza.autoDetectWindowUnderCursor"_s);
-        window = std::make_unique<AreaSelectionWindow>(QGuiApplication::primaryScreen(), true);
+        window = std::make_unique<AreaSelectionWindow>(QGuiApplication::primaryScreen(), true, environment());
         window->setSelectionDelegate(&delegate);
     }
     void TearDown() override
     {
-        // Presses are logged: the entries are written before the process ends.
-        DiagnosticLogger::shared().flush(std::chrono::seconds(5));
-        UserDefaults::shared().remove(u"dadevoviza.showSelectionAreaOverlay"_s);
-        UserDefaults::shared().remove(u"dadevoviza.autoDetectWindowUnderCursor"_s);
+        // Presses are logged: the entries are written before the logger goes.
+        log->flush(std::chrono::seconds(5));
     }
+
+    AreaSelectionOverlayEnvironment environment() { return {defaults, log}; }
 
     AreaSelectionOverlayView& view() { return window->overlayView(); }
 
@@ -115,6 +114,9 @@ protected:
         QCursor::setPos(qt.topLeft().toPoint());
     }
 
+    // The settings the overlays read and their log, of this test alone.
+    UserDefaults defaults{QString()};
+    TestLogger log;
     RecordingDelegate delegate;
     std::unique_ptr<AreaSelectionWindow> window;
 };
@@ -295,7 +297,7 @@ TEST_F(OverlayFixture, KeysGoToTheControllerAndTheCKeyToTheMagnifier)
 
 TEST_F(OverlayFixture, ASelectionAcrossTwoDisplaysShowsItsWholeSizeOnlyUnderThePointer)
 {
-    AreaSelectionWindow other(QGuiApplication::primaryScreen(), true);
+    AreaSelectionWindow other(QGuiApplication::primaryScreen(), true, environment());
     other.setFrame(QRectF(800, 0, 800, 600));
     other.orderFrontRegardless();
     start(QRectF(0, 0, 800, 600), QPointF(700, 100));
@@ -349,7 +351,7 @@ TEST_F(OverlayFixture, TheBubbleShowsCoordinatesUntilASelectionOrTheMagnifierTak
 
 TEST_F(OverlayFixture, WithoutTheDimOverlayTheSelectionIsTinted)
 {
-    UserDefaults::shared().set(u"dadevoviza.showSelectionAreaOverlay"_s, false);
+    defaults.set(u"dadevoviza.showSelectionAreaOverlay"_s, false);
     start(QRectF(0, 0, 800, 600), QPointF(100, 100));
     EXPECT_FALSE(view().layers().dimColor.isValid()) << "nothing is dimmed";
     view().renderManualSelection(QRectF(50, 50, 100, 100), QPointF(150, 150));
@@ -357,7 +359,7 @@ TEST_F(OverlayFixture, WithoutTheDimOverlayTheSelectionIsTinted)
     EXPECT_EQ(view().layers().insideSelectionRect, QRectF(50, 50, 100, 100));
     EXPECT_FALSE(view().layers().dimMask);
 
-    UserDefaults::shared().set(u"dadevoviza.showSelectionAreaOverlay"_s, u"yes"_s);  // not a Boolean: the default
+    defaults.set(u"dadevoviza.showSelectionAreaOverlay"_s, u"yes"_s);  // not a Boolean: the default
     start(QRectF(0, 0, 800, 600), QPointF(100, 100));
     view().renderManualSelection(QRectF(50, 50, 100, 100), QPointF(150, 150));
     EXPECT_EQ(view().layers().dimColor, QColor(0, 0, 0, 102));
@@ -367,7 +369,7 @@ TEST_F(OverlayFixture, WithoutTheDimOverlayTheSelectionIsTinted)
 
 TEST_F(OverlayFixture, TheModeHintNamesASingleKeyWhenWindowPickingIsPossible)
 {
-    UserDefaults::shared().set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
+    defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
     start(QRectF(0, 0, 800, 600), QPointF(100, 100), true);
     EXPECT_FALSE(view().layers().modeHintHidden);
     EXPECT_EQ(view().layers().modeHintText, u"Press A to select an app window"_s);
@@ -381,11 +383,11 @@ TEST_F(OverlayFixture, TheModeHintNamesASingleKeyWhenWindowPickingIsPossible)
     } hidden[] = {
         {"window picking not allowed", [&] { view().setAllowsApplicationWindowSelection(false); }},
         {"shortcut with modifiers", [&] {
-             UserDefaults::shared().set(u"shortcuts.area.applicationCapture"_s, QByteArray(R"({"keyCode":0,"modifiers":256})"));
+             defaults.set(u"shortcuts.area.applicationCapture"_s, QByteArray(R"({"keyCode":0,"modifiers":256})"));
          }},
-        {"shortcut removed", [&] { UserDefaults::shared().set(u"shortcuts.area.applicationCapture"_s, QByteArray("null")); }},
+        {"shortcut removed", [&] { defaults.set(u"shortcuts.area.applicationCapture"_s, QByteArray("null")); }},
         {"region mode with window detection", [&] {
-             UserDefaults::shared().set(u"dadevoviza.autoDetectWindowUnderCursor"_s, true);
+             defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, true);
              view().setInteractionMode(Mode::manualRegion, true);
          }},
     };
@@ -394,8 +396,8 @@ TEST_F(OverlayFixture, TheModeHintNamesASingleKeyWhenWindowPickingIsPossible)
         h.setup();
         view().updateModeHint();
         EXPECT_TRUE(view().layers().modeHintHidden) << h.what;
-        UserDefaults::shared().remove(u"shortcuts.area.applicationCapture"_s);
-        UserDefaults::shared().set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
+        defaults.remove(u"shortcuts.area.applicationCapture"_s);
+        defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
     }
 }
 
@@ -421,9 +423,11 @@ TEST_F(OverlayFixture, BackdropsAndDiagnostics)
 
 TEST(AreaSelectionWindow, PoolingSizeAndKeyboard)
 {
-    AreaSelectionWindow pooled(QGuiApplication::primaryScreen(), true);
+    UserDefaults defaults{QString()};
+    TestLogger log;
+    AreaSelectionWindow pooled(QGuiApplication::primaryScreen(), true, {defaults, log});
     EXPECT_FALSE(pooled.isVisible()) << "a pooled window waits for a session";
-    AreaSelectionWindow immediate(QGuiApplication::primaryScreen(), false);
+    AreaSelectionWindow immediate(QGuiApplication::primaryScreen(), false, {defaults, log});
     EXPECT_TRUE(immediate.isVisible()) << "a window made during a session shows at once";
     EXPECT_EQ(pooled.frame(), AreaSelectionWindow::screenFrame(*QGuiApplication::primaryScreen()));
     EXPECT_EQ(pooled.displayID().has_value(), !QGuiApplication::primaryScreen()->name().isEmpty()) << "named screens have ids";
@@ -477,7 +481,9 @@ TEST_F(OverlayFixture, ClearedBackdropOfAShownOpaqueOverlayNeverPaintsBlack)
 TEST(AreaSelectionOverlayView, ShowsTheLiveScreenThroughTheCompositorItIsTold)
 {
     bool compositing = true;
-    AreaSelectionOverlayView view(nullptr, nullptr, [&compositing] { return compositing; });
+    UserDefaults defaults{QString()};
+    TestLogger log;
+    AreaSelectionOverlayView view(nullptr, {defaults, log, [&compositing] { return compositing; }});
     view.resize(400, 300);
     // Shown, it cannot take a picture of the screen beneath it: only a compositor shows it.
     view.show();

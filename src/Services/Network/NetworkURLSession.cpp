@@ -1,0 +1,95 @@
+#include "Services/Network/NetworkURLSession.h"
+
+#include "Services/Network/URLSessionUploadProgressDelegate.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An answer of the server is a response whatever its status; only a missing answer is an error.
+URLSessionProtocol::Result resultOf(QNetworkReply& reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        URLResponse response;
+        response.statusCode = status.toInt();
+        response.headers = reply.rawHeaderPairs();
+        response.body = reply.readAll();
+        return response;
+    }
+    URLSessionError error;
+    error.networkError = int(reply.error());
+    error.detail = reply.errorString();
+    switch (reply.error()) {
+    case QNetworkReply::OperationCanceledError: error.code = URLSessionError::Code::cancelled; break;
+    case QNetworkReply::TimeoutError: error.code = URLSessionError::Code::timedOut; break;
+    default: error.code = URLSessionError::Code::transportFailed; break;
+    }
+    return std::unexpected(error);
+}
+
+void finishWith(QNetworkReply* reply, std::function<void(URLSessionProtocol::Result)> done,
+                std::shared_ptr<URLSessionUploadProgressDelegate> keepAlive = {})
+{
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done), keepAlive = std::move(keepAlive)] {
+        reply->deleteLater();
+        done(resultOf(*reply));
+    });
+}
+
+} // namespace
+
+QByteArray URLResponse::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+QString URLSessionError::description() const
+{
+    switch (code) {
+    case Code::fileUnreadable: return u"The file to upload could not be read: %1"_s.arg(detail);
+    case Code::cancelled: return u"The request was cancelled."_s;
+    case Code::timedOut: return u"The request timed out."_s;
+    case Code::transportFailed: break;
+    }
+    return detail.isEmpty() ? u"The network request failed."_s : u"The network request failed: %1"_s.arg(detail);
+}
+
+NetworkURLSession& NetworkURLSession::shared()
+{
+    static QNetworkAccessManager* manager = new QNetworkAccessManager;
+    static NetworkURLSession* session = new NetworkURLSession(*manager);
+    return *session;
+}
+
+void NetworkURLSession::data(const URLRequest& request, std::function<void(Result)> done)
+{
+    finishWith(m_manager.sendCustomRequest(request.request, request.method, request.body), std::move(done));
+}
+
+void NetworkURLSession::upload(const URLRequest& request, const QString& filePath,
+                               std::shared_ptr<URLSessionUploadProgressDelegate> delegate, std::function<void(Result)> done)
+{
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly))
+        return done(std::unexpected(URLSessionError{URLSessionError::Code::fileUnreadable, 0, filePath}));
+    QNetworkRequest withLength = request.request;
+    if (!withLength.header(QNetworkRequest::ContentLengthHeader).isValid())
+        withLength.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
+    QNetworkReply* reply = m_manager.sendCustomRequest(withLength, request.method, file.get());
+    file.release()->setParent(reply);
+    if (delegate) {
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [delegate, last = qint64(0)](qint64 sent, qint64 total) mutable {
+            delegate->didSendBodyData(sent - last, sent, total);
+            last = sent;
+        });
+    }
+    finishWith(reply, std::move(done), std::move(delegate));
+}

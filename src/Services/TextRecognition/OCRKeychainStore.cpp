@@ -1,0 +1,85 @@
+#include "Services/TextRecognition/OCRKeychainStore.h"
+
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Status numbers of the keychain's failures, as the keychains of other systems number them.
+int32_t statusOf(KeychainErrorCode code)
+{
+    switch (code) {
+    case KeychainErrorCode::itemNotFound: return -25300;
+    case KeychainErrorCode::duplicateItem: return -25299;
+    case KeychainErrorCode::unavailable: return -25291;
+    case KeychainErrorCode::accessDenied: return -25293;
+    case KeychainErrorCode::failed: break;
+    }
+    return -2070;
+}
+
+std::optional<QString> decodedUtf8(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QString OCRKeychainError::description() const
+{
+    switch (code) {
+    case Code::encodingFailed: return u"Failed to encode the API key for Keychain storage"_s;
+    case Code::saveFailed: break;
+    }
+    return u"Failed to save the API key to the Keychain (error %1)"_s.arg(status);
+}
+
+QString OCRKeychainStore::account(const QUuid& model)
+{
+    return model.toString(QUuid::WithoutBraces).toUpper();
+}
+
+void OCRKeychainStore::readKey(const QUuid& model, std::function<void(std::optional<QString>)> done)
+{
+    const QString name = account(model);
+    m_keychain.read(service, name, [this, name, done = std::move(done)](Keychain::DataResult result) {
+        if (result)
+            return done(decodedUtf8(*result));
+        if (result.error().code != KeychainErrorCode::itemNotFound)
+            m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::ocr, u"OCR keychain read failed"_s,
+                         {{u"account"_s, name}, {u"status"_s, QString::number(statusOf(result.error().code))}});
+        done(std::nullopt);
+    });
+}
+
+void OCRKeychainStore::saveKey(const QString& key, const QUuid& model, std::function<void(SaveResult)> done)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(key);
+    if (encoder.hasError())
+        return done(std::unexpected(OCRKeychainError{OCRKeychainError::Code::encodingFailed, 0, std::nullopt}));
+    m_keychain.write(service, account(model), bytes, [done = std::move(done)](Keychain::VoidResult result) {
+        if (!result)
+            return done(std::unexpected(
+                OCRKeychainError{OCRKeychainError::Code::saveFailed, statusOf(result.error().code), result.error().description()}));
+        done({});
+    });
+}
+
+void OCRKeychainStore::deleteKey(const QUuid& model, std::function<void()> done)
+{
+    m_keychain.remove(service, account(model), [done = std::move(done)](Keychain::VoidResult) {
+        if (done)
+            done();
+    });
+}

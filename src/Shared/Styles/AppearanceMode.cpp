@@ -1,0 +1,45 @@
+#include "Shared/Styles/AppearanceMode.h"
+
+#include "Shared/Localization/L10nCommon.h"
+
+namespace {
+
+struct ModeInfo {
+    AppearanceMode mode;
+    QStringView raw;
+    QString (*displayName)();
+};
+
+constexpr ModeInfo kModes[] = {
+    {AppearanceMode::system, u"System", &L10n::Appearance::system},
+    {AppearanceMode::light, u"Light", &L10n::Appearance::light},
+    {AppearanceMode::dark, u"Dark", &L10n::Appearance::dark},
+};
+
+const ModeInfo& infoOf(AppearanceMode mode)
+{
+    for (const ModeInfo& info : kModes)
+        if (info.mode == mode)
+            return info;
+    return kModes[0];
+}
+
+} // namespace
+
+QStringView toRaw(AppearanceMode mode)
+{
+    return infoOf(mode).raw;
+}
+
+std::optional<AppearanceMode> appearanceModeFromRaw(QStringView raw)
+{
+    for (const ModeInfo& info : kModes)
+        if (info.raw == raw)
+            return info.mode;
+    return std::nullopt;
+}
+
+QString displayName(AppearanceMode mode)
+{
+    return infoOf(mode).displayName();
+}

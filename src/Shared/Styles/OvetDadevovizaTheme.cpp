@@ -1,0 +1,244 @@
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace OvetDadevovizaTheme {
+
+namespace {
+
+QColor rgb(int r, int g, int b, double opacity = 1)
+{
+    QColor c(r, g, b);
+    c.setAlphaF(static_cast<float>(opacity));
+    return c;
+}
+
+QColor grey(double white, double opacity = 1)
+{
+    return QColor::fromRgbF(static_cast<float>(white), static_cast<float>(white), static_cast<float>(white), static_cast<float>(opacity));
+}
+
+QColor ink(double opacity = 1)
+{
+    return rgb(31, 35, 41, opacity);
+}
+
+QColor white(double opacity)
+{
+    return grey(1, opacity);
+}
+
+bool isDark(ColorScheme scheme)
+{
+    return scheme == ColorScheme::dark;
+}
+
+qint64 roundedForBadge(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::round(value); // halves away from zero
+    // 2^63 is the first double beyond the range; the largest double below it fits.
+    if (rounded >= 9223372036854775808.0)
+        return std::numeric_limits<qint64>::max();
+    if (rounded < -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(rounded);
+}
+
+// One pass of a running-sum box blur of `radius` along rows (or columns) of an Alpha8 image.
+void boxBlurPass(QImage& image, int radius, bool horizontal)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const int lines = horizontal ? h : w;
+    const int length = horizontal ? w : h;
+    const int window = 2 * radius + 1;
+    std::vector<int> source(static_cast<size_t>(length));
+    for (int line = 0; line < lines; ++line) {
+        auto at = [&](int i) -> uchar& { return horizontal ? image.scanLine(line)[i] : image.scanLine(i)[line]; };
+        for (int i = 0; i < length; ++i)
+            source[static_cast<size_t>(i)] = at(i);
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += (i >= 0 && i < length) ? source[static_cast<size_t>(i)] : 0;
+        for (int i = 0; i < length; ++i) {
+            at(i) = static_cast<uchar>((sum + window / 2) / window);
+            const int leaving = i - radius;
+            const int entering = i + radius + 1;
+            if (leaving >= 0)
+                sum -= source[static_cast<size_t>(leaving)];
+            if (entering < length)
+                sum += source[static_cast<size_t>(entering)];
+        }
+    }
+}
+
+// The panel's shape blurred like a Gaussian of sigma blurRadius / 2 (three box passes), as an
+// Alpha8 mask at `scale` pixels per unit, covering the panel and `extent` around it.
+QImage blurredShape(const QSizeF& panel, double cornerRadius, int extent, double scale)
+{
+    const QSize size(static_cast<int>(std::ceil((panel.width() + 2 * extent) * scale)),
+        static_cast<int>(std::ceil((panel.height() + 2 * extent) * scale)));
+    QImage mask(size, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(QPointF(extent, extent), panel), cornerRadius, cornerRadius);
+    }
+    // Box widths whose variances add up to sigma² = 25 (4, 5 and 5 give 26.7).
+    for (const int radius : {4, 5, 5}) {
+        const int scaled = std::max(1, static_cast<int>(std::lround(radius * scale)));
+        boxBlurPass(mask, scaled, true);
+        boxBlurPass(mask, scaled, false);
+    }
+    mask.setDevicePixelRatio(scale);
+    return mask;
+}
+
+} // namespace
+
+QColor brandBlue()
+{
+    return rgb(51, 112, 255);
+}
+QColor brandBlueNS()
+{
+    return rgb(51, 112, 255);
+}
+QColor brandBlueSoft()
+{
+    return rgb(225, 234, 255);
+}
+QColor recordAccentNS()
+{
+    return rgb(203, 56, 139);
+}
+QColor danger()
+{
+    return rgb(245, 74, 69);
+}
+QColor tooltipBackground()
+{
+    return ink(0.92);
+}
+
+const QFont& badgeFont()
+{
+    static const QFont font = [] {
+        QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setPixelSize(12);
+        f.setWeight(QFont::Normal);
+        return f;
+    }();
+    return font;
+}
+
+QColor panelBackground(ColorScheme s)
+{
+    return isDark(s) ? rgb(43, 45, 49) : rgb(252, 252, 252);
+}
+QColor panelBorder(ColorScheme s)
+{
+    return isDark(s) ? white(0.1) : ink(0.08);
+}
+QColor icon(ColorScheme s)
+{
+    return isDark(s) ? grey(0.92) : ink();
+}
+QColor iconDisabled(ColorScheme s)
+{
+    return isDark(s) ? grey(0.92, 0.3) : ink(0.3);
+}
+QColor hoverBackground(ColorScheme s)
+{
+    return isDark(s) ? white(0.1) : ink(0.08);
+}
+QColor selectedBackground(ColorScheme s)
+{
+    if (!isDark(s))
+        return brandBlueSoft();
+    QColor c = brandBlue();
+    c.setAlphaF(0.24f);
+    return c;
+}
+QColor selectedIcon(ColorScheme s)
+{
+    return isDark(s) ? rgb(76, 136, 255) : brandBlue();
+}
+QColor divider(ColorScheme s)
+{
+    return isDark(s) ? white(0.14) : ink(0.12);
+}
+QColor secondaryText(ColorScheme s)
+{
+    return isDark(s) ? grey(0.72) : rgb(100, 106, 115);
+}
+
+QString badgeText(double width, double height)
+{
+    return QString::number(roundedForBadge(width)) + QStringLiteral(" * ") + QString::number(roundedForBadge(height));
+}
+
+QMargins PanelChrome::shadowMargins() const
+{
+    if (!withShadow)
+        return {};
+    const int blur = static_cast<int>(shadowBlurRadius);
+    const int offset = static_cast<int>(shadowOffsetY);
+    return QMargins(blur, std::max(0, blur - offset), blur, blur + offset);
+}
+
+void PanelChrome::paint(QPainter& painter, const QRectF& panel) const
+{
+    if (panel.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (withShadow) {
+        const int extent = static_cast<int>(shadowBlurRadius);
+        const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        QImage shadow = blurredShape(panel.size(), cornerRadius, extent, scale);
+        // Colour the mask: black at the shadow's opacity, its alpha from the blurred shape.
+        QImage coloured(shadow.size(), QImage::Format_ARGB32_Premultiplied);
+        coloured.fill(Qt::transparent);
+        {
+            QPainter p(&coloured);
+            p.drawImage(0, 0, shadow);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(coloured.rect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(shadowOpacity)));
+        }
+        coloured.setDevicePixelRatio(scale);
+        painter.drawImage(panel.topLeft() + QPointF(-extent, -extent + shadowOffsetY), coloured);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(panelBackground(colorScheme));
+    painter.drawRoundedRect(panel, cornerRadius, cornerRadius);
+    // The border lies inside the shape: its line is inset by half its width.
+    const double inset = borderWidth / 2;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(panelBorder(colorScheme), borderWidth));
+    const double radius = std::max(0.0, cornerRadius - inset);
+    painter.drawRoundedRect(panel.adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter.restore();
+}
+
+PanelChrome ovetPanelChrome(double cornerRadius, ColorScheme colorScheme, bool compositing)
+{
+    return PanelChrome {cornerRadius, colorScheme, compositing};
+}
+
+} // namespace OvetDadevovizaTheme

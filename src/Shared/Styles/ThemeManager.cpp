@@ -1,0 +1,71 @@
+#include "Shared/Styles/ThemeManager.h"
+
+#include "Platform/PlatformServices.h"
+#include "Platform/SystemAppearance.h"
+#include "Platform/UserDefaults.h"
+
+ThemeManager::ThemeManager(UserDefaults& defaults, SystemAppearance& system, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_system(system)
+{
+    connect(&m_system, &SystemAppearance::colorSchemeChanged, this, &ThemeManager::updateSystemAppearance);
+    updateSystemAppearance();
+}
+
+ThemeManager& ThemeManager::shared()
+{
+    // Never destroyed: windows may ask until the very end of the run.
+    static ThemeManager* manager = new ThemeManager(UserDefaults::shared(), *PlatformServices::shared().appearance);
+    return *manager;
+}
+
+AppearanceMode ThemeManager::preferredAppearance() const
+{
+    const std::optional<QString> raw = m_defaults.string(QString::fromLatin1(appearanceModeKey));
+    return raw ? appearanceModeFromRaw(*raw).value_or(AppearanceMode::system) : AppearanceMode::system;
+}
+
+void ThemeManager::setPreferredAppearance(AppearanceMode mode)
+{
+    m_defaults.set(QString::fromLatin1(appearanceModeKey), toRaw(mode).toString());
+    updateSystemAppearance();
+}
+
+std::optional<ColorScheme> ThemeManager::nsAppearance() const
+{
+    switch (preferredAppearance()) {
+    case AppearanceMode::system:
+        return std::nullopt;
+    case AppearanceMode::light:
+        return ColorScheme::light;
+    case AppearanceMode::dark:
+        return ColorScheme::dark;
+    }
+    return std::nullopt;
+}
+
+ColorScheme ThemeManager::currentSystemColorScheme() const
+{
+    return m_system.colorScheme() == SystemColorScheme::dark ? ColorScheme::dark : ColorScheme::light;
+}
+
+void ThemeManager::updateSystemAppearance()
+{
+    ColorScheme scheme = ColorScheme::light;
+    switch (preferredAppearance()) {
+    case AppearanceMode::light:
+        scheme = ColorScheme::light;
+        break;
+    case AppearanceMode::dark:
+        scheme = ColorScheme::dark;
+        break;
+    case AppearanceMode::system:
+        scheme = currentSystemColorScheme();
+        break;
+    }
+    if (scheme == m_systemAppearance)
+        return;
+    m_systemAppearance = scheme;
+    emit systemAppearanceChanged(scheme);
+}

@@ -1,0 +1,178 @@
+#include "Services/Network/NetworkURLSession.h"
+#include "Services/Network/URLSessionUploadProgressDelegate.h"
+
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A one-request-per-connection HTTP server of the test's own on the loopback interface: it reads
+// a whole request, keeps it, and answers with `status` and `reply`.
+class LocalHttpServer {
+public:
+    struct Received {
+        QByteArray method;
+        QByteArray path;
+        QByteArray body;
+    };
+
+    int status = 200;
+    QByteArray reply = "ok";
+    std::vector<Received> received;
+
+    LocalHttpServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    answerWhenComplete(*socket, *buffer);
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QUrl url(const QString& path) const { return QUrl(u"http://127.0.0.1:%1%2"_s.arg(m_server.serverPort()).arg(path)); }
+    void close() { m_server.close(); }
+
+private:
+    void answerWhenComplete(QTcpSocket& socket, const QByteArray& buffer)
+    {
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        qsizetype length = 0;
+        for (const QByteArray& line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
+                length = line.mid(colon + 1).trimmed().toLongLong();
+        }
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+        received.push_back({requestLine.value(0), requestLine.value(1), buffer.mid(headerEnd + 4, length)});
+        socket.write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\nX-Echo-Length: " +
+                     QByteArray::number(length) + "\r\nContent-Length: " + QByteArray::number(reply.size()) +
+                     "\r\nConnection: close\r\n\r\n" + reply);
+        socket.disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+};
+
+URLSessionProtocol::Result await(const std::function<void(std::function<void(URLSessionProtocol::Result)>)>& call)
+{
+    std::optional<URLSessionProtocol::Result> result;
+    call([&](URLSessionProtocol::Result r) { result = std::move(r); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    return result.value_or(std::unexpected(URLSessionError{}));
+}
+
+} // namespace
+
+TEST(URLSessionUploadProgressDelegate, ReportsAFractionOfAtMostOne)
+{
+    const struct {
+        qint64 sent;
+        qint64 expected;
+        std::optional<double> reported;
+    } cases[] = {
+        {50, 200, 0.25}, {200, 200, 1.0}, {300, 200, 1.0}, {10, 0, std::nullopt}, {10, -1, std::nullopt}, {0, 100, 0.0},
+    };
+    for (const auto& c : cases) {
+        std::optional<double> reported;
+        URLSessionUploadProgressDelegate delegate([&](double fraction) { reported = fraction; });
+        delegate.didSendBodyData(7, c.sent, c.expected);
+        EXPECT_EQ(reported, c.reported) << c.sent << " of " << c.expected;
+    }
+}
+
+TEST(NetworkURLSession, AnyAnsweredStatusIsAResponse)
+{
+    LocalHttpServer server;
+    QNetworkAccessManager manager;
+    NetworkURLSession session(manager);
+    for (const int status : {200, 404, 500}) {
+        server.status = status;
+        server.reply = "answer " + QByteArray::number(status);
+        URLRequest request{QNetworkRequest(server.url(u"/objects/a"_s)), "POST", "payload"};
+        request.request.setHeader(QNetworkRequest::ContentTypeHeader, u"text/plain"_s);
+        const auto result = await([&](auto done) { session.data(request, done); });
+        ASSERT_TRUE(result.has_value()) << status << ": " << result.error().description().toStdString();
+        EXPECT_EQ(result->statusCode, status);
+        EXPECT_EQ(result->body, "answer " + QByteArray::number(status));
+        EXPECT_EQ(result->header("x-echo-length"), "7");
+        EXPECT_EQ(server.received.back().method, "POST");
+        EXPECT_EQ(server.received.back().body, "payload");
+    }
+}
+
+TEST(NetworkURLSession, UploadSendsTheFileAndReportsProgressToOne)
+{
+    LocalHttpServer server;
+    QNetworkAccessManager manager;
+    NetworkURLSession session(manager);
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const QByteArray contents(1024 * 1024, 'z');
+    file.write(contents);
+    file.flush();
+
+    std::vector<double> fractions;
+    auto delegate = std::make_shared<URLSessionUploadProgressDelegate>([&](double f) { fractions.push_back(f); });
+    const URLRequest request{QNetworkRequest(server.url(u"/upload"_s)), "PUT", {}};
+    const auto result = await([&](auto done) { session.upload(request, file.fileName(), delegate, done); });
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+    EXPECT_EQ(result->statusCode, 200);
+    ASSERT_EQ(server.received.size(), 1u);
+    EXPECT_EQ(server.received[0].method, "PUT");
+    EXPECT_EQ(server.received[0].body, contents);
+
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_EQ(fractions.back(), 1.0);
+    for (std::size_t i = 0; i < fractions.size(); ++i) {
+        EXPECT_GE(fractions[i], 0.0);
+        EXPECT_LE(fractions[i], 1.0);
+        if (i > 0) {
+            EXPECT_GE(fractions[i], fractions[i - 1]);
+        }
+    }
+}
+
+TEST(NetworkURLSession, RequestsWithoutAnAnswerAreErrors)
+{
+    QNetworkAccessManager manager;
+    NetworkURLSession session(manager);
+
+    LocalHttpServer closed;
+    const QUrl nobody = closed.url(u"/"_s);
+    closed.close();
+    const auto refused = await([&](auto done) { session.data({QNetworkRequest(nobody), "GET", {}}, done); });
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().code, URLSessionError::Code::transportFailed);
+    EXPECT_TRUE(refused.error().description().startsWith(u"The network request failed"_s)) << refused.error().description().toStdString();
+
+    bool progressed = false;
+    auto delegate = std::make_shared<URLSessionUploadProgressDelegate>([&](double) { progressed = true; });
+    const auto missing = await([&](auto done) {
+        session.upload({QNetworkRequest(nobody), "PUT", {}}, u"/nonexistent/dz-upload.bin"_s, delegate, done);
+    });
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().code, URLSessionError::Code::fileUnreadable);
+    EXPECT_TRUE(missing.error().description().contains(u"/nonexistent/dz-upload.bin"_s));
+    EXPECT_FALSE(progressed);
+}

@@ -1,0 +1,224 @@
+#include "Services/Notifications/SystemNotificationService.h"
+
+#include "Platform/DesktopNotifier.h"
+#include "support/PrivateSessionBus.h"
+#include "support/Session.h"
+#include "support/TestLogger.h"
+
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kName = u"org.freedesktop.Notifications"_s;
+const QString kPath = u"/org/freedesktop/Notifications"_s;
+
+// A notification server of the test's own: records what it is asked to show.
+class FakeNotificationServer : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown {
+        QString appName;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+        uint replacesId = 0;
+    };
+
+    QStringList capabilityList{u"actions"_s};
+    bool refuse = false;
+    QList<Shown> shown;
+    uint lastId = 40;
+
+public slots:
+    QStringList GetCapabilities() { return capabilityList; }
+    uint Notify(const QString& appName, uint replacesId, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap& hints, int)
+    {
+        if (refuse) {
+            sendErrorReply(QDBusError::Failed, u"the server is full"_s);
+            return 0;
+        }
+        shown.append({appName, summary, body, actions, hints, replacesId});
+        return ++lastId;
+    }
+};
+
+class SystemNotificationsDBus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DZ_REQUIRE_DBUS();
+        ASSERT_TRUE(bus.isRunning()) << "dbus-daemon could not be started";
+        serverBus = bus.connect(u"notification-server"_s);
+        ASSERT_TRUE(serverBus.isConnected());
+        ASSERT_TRUE(bus.connect(u"notification-client"_s).isConnected());
+        notifier = std::make_unique<FreedesktopNotifier>(u"notification-client"_s);
+        service = std::make_unique<SystemNotificationService>(*notifier, log.logger());
+        service->setRouteRunner([this](const QString& route) { routesRun << route; });
+    }
+
+    void startServer()
+    {
+        ASSERT_TRUE(serverBus.registerObject(kPath, &server, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(serverBus.registerService(kName));
+    }
+
+    bool post(const SystemNotificationRequest& request)
+    {
+        std::optional<bool> delivered;
+        service->post(request, [&](bool ok) { delivered = ok; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return delivered.has_value(); }, 10000));
+        return delivered.value_or(false);
+    }
+
+    // `from` is the connection that sends the signal; only the server's owner should be heard.
+    void emitSignal(QDBusConnection from, const QString& name, const QVariantList& arguments)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(kPath, kName, name);
+        signal.setArguments(arguments);
+        ASSERT_TRUE(from.send(signal));
+    }
+
+    PrivateSessionBus bus;
+    QDBusConnection serverBus{QString()};
+    FakeNotificationServer server;
+    TestLogger log;
+    std::unique_ptr<FreedesktopNotifier> notifier;
+    std::unique_ptr<SystemNotificationService> service;
+    QStringList routesRun;
+};
+
+} // namespace
+
+TEST_F(SystemNotificationsDBus, PostsReachTheServerAsPlainSilentNotifications)
+{
+    startServer();
+    const struct {
+        QStringList capabilities;
+        QString body;
+        QString expectedBody;
+    } cases[] = {
+        {{u"actions"_s}, u"a <b>bold</b> & more"_s, u"a <b>bold</b> & more"_s},
+        // A markup-reading server must not turn recognised text into markup or links.
+        {{u"actions"_s, u"body-markup"_s, u"body-hyperlinks"_s}, u"<a href=\"https://x.test\">x</a> & y"_s,
+         u"&lt;a href=\"https://x.test\"&gt;x&lt;/a&gt; &amp; y"_s},
+        {{}, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        server.capabilityList = c.capabilities;
+        server.shown.clear();
+        EXPECT_TRUE(post({u"Text has been copied"_s, c.body, std::nullopt, {}})) << c.body;
+        ASSERT_EQ(server.shown.size(), 1);
+        const auto& shown = server.shown.first();
+        EXPECT_EQ(shown.summary, u"Text has been copied"_s);
+        EXPECT_EQ(shown.body, c.expectedBody);
+        EXPECT_EQ(shown.replacesId, 0u) << "every notification stands alone";
+        EXPECT_TRUE(shown.actions.isEmpty());
+        EXPECT_TRUE(shown.hints.value(u"suppress-sound"_s).toBool());
+    }
+
+    std::optional<SystemNotificationAuthorization> status;
+    service->authorizationStatus([&](SystemNotificationAuthorization s) { status = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 10000));
+    EXPECT_EQ(*status, SystemNotificationAuthorization::authorized);
+
+    std::optional<bool> granted;
+    service->requestAuthorization([&](bool g) { granted = g; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return granted.has_value(); }, 10000));
+    EXPECT_TRUE(*granted);
+    EXPECT_TRUE(service->didRequestAuthorization());
+    EXPECT_EQ(log.lines().filter(u"System notification authorization resolved {granted=true}"_s).size(), 1);
+}
+
+TEST_F(SystemNotificationsDBus, ChosenActionsRunTheProgramsOwnRoutes)
+{
+    startServer();
+    ASSERT_TRUE(post({u"Recording saved"_s, u"didorazozavoru://x"_s, u"openHistory"_s, {{u"openPreferences"_s, u"Settings"_s}}}));
+    ASSERT_EQ(server.shown.size(), 1);
+    const uint id = server.lastId;
+    const QStringList keys = server.shown.first().actions;
+    ASSERT_EQ(keys.size(), 4);
+    EXPECT_EQ(keys[0], u"default"_s);
+    EXPECT_EQ(keys[3], u"Settings"_s);
+
+    emitSignal(serverBus, u"ActionInvoked"_s, {id, keys[2]});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !routesRun.isEmpty(); }, 10000));
+    EXPECT_EQ(routesRun, QStringList{u"openPreferences"_s});
+
+    emitSignal(serverBus, u"ActionInvoked"_s, {id, u"default"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return routesRun.size() == 2; }, 10000));
+    EXPECT_EQ(routesRun.last(), u"openHistory"_s);
+}
+
+TEST_F(SystemNotificationsDBus, ActionsThatAreNotOursDoNothing)
+{
+    startServer();
+    ASSERT_TRUE(post({u"Title"_s, u"xdg-open https://x.test"_s, u"openHistory"_s, {}}));
+    const uint id = server.lastId;
+    QDBusConnection intruder = bus.connect(u"intruder"_s);
+    ASSERT_TRUE(intruder.isConnected());
+
+    const struct {
+        const char* what;
+        bool fromServer;
+        uint id;
+        QString key;
+    } cases[] = {
+        {"a key taken from the notification's text", true, id, u"xdg-open https://x.test"_s},
+        {"a route name as the key", true, id, u"openHistory"_s},
+        {"another program's notification", true, id + 100, u"default"_s},
+        {"a signal from a connection that does not own the server's name", false, id, u"default"_s},
+    };
+    for (const auto& c : cases)
+        emitSignal(c.fromServer ? serverBus : intruder, u"ActionInvoked"_s, {c.id, c.key});
+    QTest::qWait(300);
+    EXPECT_TRUE(routesRun.isEmpty()) << routesRun.join(u", "_s).toStdString();
+
+    // Once the server has closed it, the notification's routes are gone.
+    emitSignal(serverBus, u"NotificationClosed"_s, {id, 2u});
+    QTest::qWait(200);
+    emitSignal(serverBus, u"ActionInvoked"_s, {id, u"default"_s});
+    QTest::qWait(300);
+    EXPECT_TRUE(routesRun.isEmpty());
+}
+
+TEST_F(SystemNotificationsDBus, WithoutAServerNothingIsShownAndTheCallerIsTold)
+{
+    std::optional<SystemNotificationAuthorization> status;
+    service->authorizationStatus([&](SystemNotificationAuthorization s) { status = s; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.has_value(); }, 10000));
+    EXPECT_EQ(*status, SystemNotificationAuthorization::unavailable);
+
+    std::optional<bool> granted;
+    service->requestAuthorization([&](bool g) { granted = g; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return granted.has_value(); }, 10000));
+    EXPECT_FALSE(*granted);
+    EXPECT_FALSE(post({u"Title"_s, u"Body"_s, std::nullopt, {}}));
+
+    const QStringList lines = log.lines();
+    EXPECT_EQ(lines.filter(u"System notification skipped: no bundle identifier"_s).size(), 1);
+    EXPECT_TRUE(lines.filter(u"authorization"_s).isEmpty());
+}
+
+TEST_F(SystemNotificationsDBus, ARefusedNotificationIsLoggedAndReportedAsNotDelivered)
+{
+    startServer();
+    server.refuse = true;
+    EXPECT_FALSE(post({u"Title"_s, u"Body"_s, std::nullopt, {}}));
+    const QStringList failures = log.lines().filter(u"System notification delivery failed"_s);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().contains(u"the server is full"_s)) << failures.first().toStdString();
+}
+
+#include "SystemNotificationServiceDBusTests.moc"

@@ -1,0 +1,247 @@
+#include "Shared/Styles/ThemeManager.h"
+
+#include "Platform/PortalSystemAppearance.h"
+#include "Platform/UserDefaults.h"
+
+#include "support/Session.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPortalService = u"org.freedesktop.portal.Desktop"_s;
+const QString kPortalPath = u"/org/freedesktop/portal/desktop"_s;
+const QString kSettings = u"org.freedesktop.portal.Settings"_s;
+const QString kAppearance = u"org.freedesktop.appearance"_s;
+
+} // namespace
+
+// The desktop portal's Settings interface, as the test wants it: a current portal (ReadOne and
+// Read), an older one (Read only) or one without the appearance setting.
+class PortalSettingsStandIn : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    enum class Kind { current, readOnly, withoutSetting };
+
+    PortalSettingsStandIn(Kind kind, uint colorScheme)
+        : m_kind(kind)
+        , m_colorScheme(colorScheme)
+    {
+    }
+
+    // Announces a new value, as the portal does when the desktop switches.
+    void change(const QString& settingNamespace, const QString& key, uint value)
+    {
+        if (settingNamespace == kAppearance && key == u"color-scheme")
+            m_colorScheme = value;
+        QDBusMessage signal = QDBusMessage::createSignal(kPortalPath, kSettings, u"SettingChanged"_s);
+        signal << settingNamespace << key << QVariant::fromValue(QDBusVariant(value));
+        QDBusConnection::sessionBus().send(signal);
+    }
+
+    int reads = 0;
+
+public slots:
+    QDBusVariant ReadOne(const QString& settingNamespace, const QString& key)
+    {
+        ++reads;
+        if (m_kind == Kind::readOnly) {
+            sendErrorReply(QDBusError::UnknownMethod, u"No such method ReadOne"_s);
+            return {};
+        }
+        return value(settingNamespace, key);
+    }
+
+    QDBusVariant Read(const QString& settingNamespace, const QString& key)
+    {
+        ++reads;
+        const QDBusVariant inner = value(settingNamespace, key);
+        return QDBusVariant(QVariant::fromValue(inner));
+    }
+
+private:
+    QDBusVariant value(const QString& settingNamespace, const QString& key)
+    {
+        if (m_kind == Kind::withoutSetting || settingNamespace != kAppearance || key != u"color-scheme") {
+            sendErrorReply(u"org.freedesktop.portal.Error.NotFound"_s, u"Requested setting not found"_s);
+            return {};
+        }
+        return QDBusVariant(m_colorScheme);
+    }
+
+    Kind m_kind;
+    uint m_colorScheme;
+};
+
+namespace {
+
+// Owns the portal's name on the session bus for one test. Test programs run side by side, so
+// the name is queued for and held only while the test runs.
+class PortalOnBus {
+public:
+    PortalOnBus(PortalSettingsStandIn::Kind kind, uint colorScheme)
+        : standIn(kind, colorScheme)
+    {
+    }
+
+    bool start()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.registerObject(kPortalPath, &standIn, QDBusConnection::ExportAllSlots))
+            return false;
+        bus.interface()->registerService(
+            kPortalService, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            if (bus.interface()->serviceOwner(kPortalService).value() == bus.baseService())
+                return m_owned = true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    ~PortalOnBus()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.interface()->unregisterService(kPortalService);
+        bus.unregisterObject(kPortalPath);
+    }
+
+    PortalSettingsStandIn standIn;
+
+private:
+    bool m_owned = false;
+};
+
+// The client side on a connection of its own, as the program would be another process.
+class PortalClient {
+public:
+    static constexpr auto name = "appearance-client";
+
+    explicit PortalClient(SystemColorScheme fallbackScheme)
+    {
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(name));
+        auto fallback = std::make_unique<FixedSystemAppearance>(fallbackScheme);
+        this->fallback = fallback.get();
+        appearance = std::make_unique<PortalSystemAppearance>(std::move(fallback), QString::fromLatin1(name));
+    }
+
+    ~PortalClient()
+    {
+        appearance.reset();
+        QDBusConnection::disconnectFromBus(QString::fromLatin1(name));
+    }
+
+    FixedSystemAppearance* fallback = nullptr;
+    std::unique_ptr<PortalSystemAppearance> appearance;
+};
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(PortalAppearance, TheThemeFollowsThePortalsSwitches)
+{
+    DZ_REQUIRE_DBUS();
+    PortalOnBus portal(PortalSettingsStandIn::Kind::current, 1);
+    ASSERT_TRUE(portal.start());
+    PortalClient client(SystemColorScheme::light);
+    UserDefaults defaults {QString()};
+    ThemeManager theme(defaults, *client.appearance);
+    QSignalSpy published(&theme, &ThemeManager::systemAppearanceChanged);
+
+    // The first answer: the portal prefers dark.
+    ASSERT_TRUE(waitFor([&] { return theme.systemAppearance() == ColorScheme::dark; }));
+    EXPECT_EQ(client.appearance->portalScheme(), SystemColorScheme::dark);
+
+    // The desktop switches to light; another setting's change means nothing.
+    portal.standIn.change(u"org.gnome.desktop.interface"_s, u"color-scheme"_s, 1);
+    portal.standIn.change(kAppearance, u"accent-color"_s, 1);
+    portal.standIn.change(kAppearance, u"color-scheme"_s, 2);
+    ASSERT_TRUE(waitFor([&] { return theme.systemAppearance() == ColorScheme::light; }));
+    EXPECT_EQ(published.size(), 2);
+
+    // An explicit choice holds while the desktop switches.
+    theme.setPreferredAppearance(AppearanceMode::light);
+    published.clear();
+    portal.standIn.change(kAppearance, u"color-scheme"_s, 1);
+    ASSERT_TRUE(waitFor([&] { return client.appearance->colorScheme() == SystemColorScheme::dark; }));
+    EXPECT_EQ(theme.systemAppearance(), ColorScheme::light);
+    EXPECT_TRUE(published.isEmpty());
+
+    // Following the system again picks the desktop's dark up.
+    theme.setPreferredAppearance(AppearanceMode::system);
+    EXPECT_EQ(theme.systemAppearance(), ColorScheme::dark);
+}
+
+TEST(PortalAppearance, AnOlderPortalIsReadThroughRead)
+{
+    DZ_REQUIRE_DBUS();
+    PortalOnBus portal(PortalSettingsStandIn::Kind::readOnly, 1);
+    ASSERT_TRUE(portal.start());
+    PortalClient client(SystemColorScheme::light);
+    ASSERT_TRUE(waitFor([&] { return client.appearance->portalScheme().has_value(); }));
+    EXPECT_EQ(client.appearance->colorScheme(), SystemColorScheme::dark);
+    EXPECT_EQ(portal.standIn.reads, 2);
+}
+
+TEST(PortalAppearance, WithoutAPreferenceThePaletteDecides)
+{
+    DZ_REQUIRE_DBUS();
+    const struct {
+        const char* name;
+        PortalSettingsStandIn::Kind kind;
+        uint value;
+    } cases[] = {
+        {"no preference", PortalSettingsStandIn::Kind::current, 0},
+        {"an unknown value", PortalSettingsStandIn::Kind::current, 7},
+        {"no such setting", PortalSettingsStandIn::Kind::withoutSetting, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PortalOnBus portal(c.kind, c.value);
+        ASSERT_TRUE(portal.start());
+        PortalClient client(SystemColorScheme::dark);
+        QSignalSpy changed(client.appearance.get(), &SystemAppearance::colorSchemeChanged);
+        ASSERT_TRUE(waitFor([&] { return portal.standIn.reads > 0 && !changed.isEmpty(); }));
+        EXPECT_EQ(client.appearance->portalScheme(), std::nullopt);
+        EXPECT_EQ(client.appearance->colorScheme(), SystemColorScheme::dark);
+
+        // The fallback's own switches are passed on while the portal states nothing.
+        changed.clear();
+        client.fallback->setColorScheme(SystemColorScheme::light);
+        EXPECT_EQ(changed.size(), 1);
+        EXPECT_EQ(client.appearance->colorScheme(), SystemColorScheme::light);
+
+        // Once the portal states a preference, it wins over the fallback.
+        portal.standIn.change(kAppearance, u"color-scheme"_s, 1);
+        ASSERT_TRUE(waitFor([&] { return client.appearance->portalScheme().has_value(); }));
+        EXPECT_EQ(client.appearance->colorScheme(), SystemColorScheme::dark);
+        changed.clear();
+        client.fallback->setColorScheme(SystemColorScheme::light);
+        EXPECT_TRUE(changed.isEmpty());
+    }
+}
+
+#include "AppearanceDBusTests.moc"

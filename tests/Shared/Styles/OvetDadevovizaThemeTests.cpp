@@ -1,0 +1,160 @@
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+namespace Theme = OvetDadevovizaTheme;
+
+namespace {
+
+QColor rgba(int r, int g, int b, double a = 1)
+{
+    QColor c(r, g, b);
+    c.setAlphaF(static_cast<float>(a));
+    return c;
+}
+
+// Colours compared in 8-bit components, alpha within one step.
+void expectColor(const QColor& actual, const QColor& expected, const std::string& what)
+{
+    EXPECT_EQ(actual.red(), expected.red()) << what;
+    EXPECT_EQ(actual.green(), expected.green()) << what;
+    EXPECT_EQ(actual.blue(), expected.blue()) << what;
+    EXPECT_NEAR(actual.alpha(), expected.alpha(), 1) << what;
+}
+
+} // namespace
+
+TEST(OvetDadevovizaTheme, FixedColours)
+{
+    const struct {
+        const char* name;
+        QColor actual;
+        QColor expected;
+    } cases[] = {
+        {"brandBlue", Theme::brandBlue(), rgba(51, 112, 255)},
+        {"brandBlueNS", Theme::brandBlueNS(), rgba(51, 112, 255)},
+        {"brandBlueSoft", Theme::brandBlueSoft(), rgba(225, 234, 255)},
+        {"recordAccentNS", Theme::recordAccentNS(), rgba(203, 56, 139)},
+        {"danger", Theme::danger(), rgba(245, 74, 69)},
+        {"tooltipBackground", Theme::tooltipBackground(), rgba(31, 35, 41, 0.92)},
+    };
+    for (const auto& c : cases)
+        expectColor(c.actual, c.expected, c.name);
+}
+
+TEST(OvetDadevovizaTheme, ColoursOfEachScheme)
+{
+    const int w92 = 235; // white level 0.92
+    const struct {
+        const char* name;
+        QColor (*colour)(ColorScheme);
+        QColor dark;
+        QColor light;
+    } cases[] = {
+        {"panelBackground", &Theme::panelBackground, rgba(43, 45, 49), rgba(252, 252, 252)},
+        {"panelBorder", &Theme::panelBorder, rgba(255, 255, 255, 0.1), rgba(31, 35, 41, 0.08)},
+        {"icon", &Theme::icon, rgba(w92, w92, w92), rgba(31, 35, 41)},
+        {"iconDisabled", &Theme::iconDisabled, rgba(w92, w92, w92, 0.3), rgba(31, 35, 41, 0.3)},
+        {"hoverBackground", &Theme::hoverBackground, rgba(255, 255, 255, 0.1), rgba(31, 35, 41, 0.08)},
+        {"selectedBackground", &Theme::selectedBackground, rgba(51, 112, 255, 0.24), rgba(225, 234, 255)},
+        {"selectedIcon", &Theme::selectedIcon, rgba(76, 136, 255), rgba(51, 112, 255)},
+        {"divider", &Theme::divider, rgba(255, 255, 255, 0.14), rgba(31, 35, 41, 0.12)},
+        {"secondaryText", &Theme::secondaryText, rgba(184, 184, 184), rgba(100, 106, 115)},
+    };
+    for (const auto& c : cases) {
+        expectColor(c.colour(ColorScheme::dark), c.dark, std::string(c.name) + " dark");
+        expectColor(c.colour(ColorScheme::light), c.light, std::string(c.name) + " light");
+    }
+}
+
+TEST(OvetDadevovizaTheme, BadgeTextRoundsHalvesAwayFromZero)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double width;
+        double height;
+        QString text;
+    } cases[] = {
+        {1919.5, 1080.4, u"1920 * 1080"_s},
+        {0.5, 0.49, u"1 * 0"_s},
+        {-2.5, 3.5, u"-3 * 4"_s},
+        {-0.4, 0, u"0 * 0"_s},
+        {1e15 + 0.5, 7, u"1000000000000001 * 7"_s},
+        {std::nan(""), inf, u"0 * 9223372036854775807"_s},
+        {-inf, 1e300, u"-9223372036854775808 * 9223372036854775807"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Theme::badgeText(c.width, c.height), c.text) << c.width << " x " << c.height;
+}
+
+TEST(OvetDadevovizaTheme, BadgeFontIsTwelvePixelsWithFixedWidthDigits)
+{
+    const QFont& font = Theme::badgeFont();
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(metrics.horizontalAdvance(u'1'), metrics.horizontalAdvance(u'8'));
+    EXPECT_EQ(&Theme::badgeFont(), &font);
+}
+
+TEST(PanelChrome, PaintsBackgroundBorderInsideAndShadowBelow)
+{
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SCOPED_TRACE(scheme == ColorScheme::dark ? "dark" : "light");
+        const Theme::PanelChrome chrome = Theme::ovetPanelChrome(12, scheme);
+        EXPECT_EQ(chrome.shadowMargins(), QMargins(10, 6, 10, 14));
+        // A green page, the panel at (20, 20) sized 100 x 60.
+        const QColor page(0, 160, 0);
+        QImage image(140, 110, QImage::Format_ARGB32_Premultiplied);
+        image.fill(page);
+        const QRectF panel(20, 20, 100, 60);
+        {
+            QPainter painter(&image);
+            chrome.paint(painter, panel);
+        }
+        // Inside: the panel's background.
+        expectColor(image.pixelColor(70, 50), Theme::panelBackground(scheme), "centre");
+        // The border's pixel row is the panel's first, not outside it.
+        const QColor edge = image.pixelColor(70, 20);
+        const QColor inner = image.pixelColor(70, 22);
+        EXPECT_NE(edge.rgb(), inner.rgb()) << "the top row carries the border";
+        EXPECT_EQ(image.pixelColor(70, 19).red(), 0) << "nothing of the panel above its rectangle";
+        expectColor(inner, Theme::panelBackground(scheme), "next to the border");
+        // The corner is rounded with radius 12: the rectangle's corner pixel shows the page.
+        EXPECT_EQ(image.pixelColor(20, 20).red(), 0);
+        EXPECT_GT(image.pixelColor(20, 20).green(), 100);
+        EXPECT_GT(image.pixelColor(24, 24).red(), 30) << "the panel begins inside the curve";
+        // Shadow: darker below the panel than above it (offset 4 downwards), none far away.
+        const int below = image.pixelColor(70, 84).green();
+        const int above = image.pixelColor(70, 16).green();
+        EXPECT_LT(below, above);
+        EXPECT_LT(below, 155);
+        EXPECT_EQ(image.pixelColor(70, 108), page);
+        EXPECT_EQ(image.pixelColor(2, 50), page);
+    }
+}
+
+TEST(PanelChrome, WithoutACompositorThereIsNoShadow)
+{
+    const Theme::PanelChrome chrome = Theme::ovetPanelChrome(8, ColorScheme::light, false);
+    EXPECT_EQ(chrome.shadowMargins(), QMargins());
+    QImage image(120, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        chrome.paint(painter, QRectF(10, 10, 100, 60));
+    }
+    EXPECT_EQ(image.pixelColor(60, 74), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(60, 72), QColor(Qt::white));
+    // The light border: the ink colour at 0.08 over the near-white background.
+    const QColor border = image.pixelColor(60, 10);
+    EXPECT_LT(border.red(), 252);
+    EXPECT_GT(border.red(), 225);
+}
