@@ -10,7 +10,7 @@ dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_preferences
   PRIVATE Qt6::Concurrent dz_common dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess
-    dz_services_webpencoder dz_shared)
+    dz_services_installhealth dz_services_webpencoder dz_shared)
 
 dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard

@@ -9,6 +9,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/InstallHealth/AppIdentityManager.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Shared/Localization/L10nCore.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     if (claim == ApplicationBusService::Claim::secondary)
         return ApplicationBusService::forward(QDBusConnection::sessionBus(), request) ? 0 : 1;
     AppLanguageManager::installRelauncher([&bus] { return relaunch(bus); });
+    AppIdentityManager::shared().refresh();
 
     AppDelegate delegate;
     TerminationSignalWatcher terminationSignals;

@@ -1,6 +1,7 @@
 #include "Features/Capture/CaptureSettings.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/DesktopIconManager.h"
 #include "Services/Capture/ImageFormatOption.h"
 
 using namespace Qt::StringLiterals;
@@ -19,5 +20,5 @@ bool CaptureSettings::showsCursorInDadevovizas() const { return boolSetting(u"da
 bool CaptureSettings::includesOwnAppInDadevovizas() const { return boolSetting(u"dadevoviza.includeOwnApp"_s); }
 bool CaptureSettings::includesOwnAppInRecordings() const { return boolSetting(u"recording.includeOwnApp"_s); }
 bool CaptureSettings::freezesAreaCapture() const { return boolSetting(u"dadevoviza.freezeArea"_s); }
-bool CaptureSettings::excludesDesktopIcons() const { return boolSetting(u"hideDesktopIcons"_s); }
-bool CaptureSettings::excludesDesktopWidgets() const { return boolSetting(u"hideDesktopWidgets"_s); }
+bool CaptureSettings::excludesDesktopIcons() const { return DesktopIconManager(m_defaults).isIconHidingEnabled(); }
+bool CaptureSettings::excludesDesktopWidgets() const { return DesktopIconManager(m_defaults).isWidgetHidingEnabled(); }

@@ -3,6 +3,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/InstallHealth/AppIdentityManager.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,6 +16,14 @@ ScreenCaptureManager& ScreenCaptureManager::shared()
         options.services = ScreenCaptureServices::shared();
         options.defaults = &UserDefaults::shared();
         options.logger = &DiagnosticLogger::shared();
+        options.installHealth = [] {
+            AppIdentityManager& identity = AppIdentityManager::shared();
+            identity.refresh();
+            InstallHealth health;
+            for (const AppIdentityIssue& issue : identity.health().issues)
+                health.issues << issue.description();
+            return health;
+        };
         options.grabImmediateWindows = [] { return quickLookPainter(WindowSelectionQueryService::shared().captureImmediateQuickLookCaptures()); };
         options.showWarning = [](const QString& message) {
             if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

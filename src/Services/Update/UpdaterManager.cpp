@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,13 @@ UpdaterManager::UpdaterManager(Dependencies dependencies, QObject* parent)
 {
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
                       isUpdateEnabled() ? u"Updater started"_s : u"Updater not started (development build)"_s);
+    if (!isUpdateEnabled())
+        return;
+    m_schedule = new QTimer(this);
+    m_schedule->setInterval(std::chrono::hours(1));
+    connect(m_schedule, &QTimer::timeout, this, &UpdaterManager::runScheduledCheckIfDue);
+    m_schedule->start();
+    QTimer::singleShot(std::chrono::minutes(1), this, &UpdaterManager::runScheduledCheckIfDue);
 }
 
 UpdaterManager::~UpdaterManager() = default;
@@ -140,6 +148,25 @@ void UpdaterManager::checkForUpdates()
                           u"Check for updates skipped (development build)"_s);
         return;
     }
+    startCheck(true);
+}
+
+bool UpdaterManager::isScheduledCheckDue() const
+{
+    if (!isUpdateEnabled() || !m_updater.automaticallyChecksForUpdates())
+        return false;
+    const std::optional<QDateTime> last = m_updater.lastUpdateCheckDate();
+    return !last || last->secsTo(m_deps.clock.now()) >= scheduledCheckIntervalSeconds || *last > m_deps.clock.now();
+}
+
+void UpdaterManager::runScheduledCheckIfDue()
+{
+    if (isScheduledCheckDue())
+        startCheck(false);
+}
+
+void UpdaterManager::startCheck(bool userInitiated)
+{
     if (m_checking)
         return;
     m_checking = true;
@@ -147,23 +174,23 @@ void UpdaterManager::checkForUpdates()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(30000);
     QNetworkReply* reply = m_network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, userInitiated] {
         reply->deleteLater();
         m_checking = false;
         m_updater.setLastUpdateCheckDate(m_deps.clock.now());
         if (reply->error() != QNetworkReply::NoError)
-            fail(reply->errorString(), int(reply->error()), u"QNetworkReply"_s);
+            fail(reply->errorString(), int(reply->error()), u"QNetworkReply"_s, userInitiated);
         else
-            handleFeed(reply->readAll());
+            handleFeed(reply->readAll(), userInitiated);
         emit checkFinished();
     });
 }
 
-void UpdaterManager::handleFeed(const QByteArray& document)
+void UpdaterManager::handleFeed(const QByteArray& document, bool userInitiated)
 {
     const auto items = parseUpdateFeed(document);
     if (!items) {
-        fail(items.error(), 1, u"UpdateFeed"_s);
+        fail(items.error(), 1, u"UpdateFeed"_s, userInitiated);
         return;
     }
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
@@ -173,7 +200,7 @@ void UpdaterManager::handleFeed(const QByteArray& document)
         const QString reason = u"You're up to date! Dezavovuru V %1 is the newest version available."_s.arg(m_deps.currentVersion);
         m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::update,
                           u"No update found: "_s + reason + u" [code=0, domain=UpdateFeed]"_s);
-        if (m_deps.presentMessage)
+        if (userInitiated && m_deps.presentMessage)
             m_deps.presentMessage(reason);
         return;
     }
@@ -183,10 +210,10 @@ void UpdaterManager::handleFeed(const QByteArray& document)
         m_deps.presentUpdate(*newer);
 }
 
-void UpdaterManager::fail(const QString& description, int code, const QString& domain)
+void UpdaterManager::fail(const QString& description, int code, const QString& domain, bool userInitiated)
 {
     m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::update,
                       u"Update aborted: %1 [code=%2, domain=%3, info={}]"_s.arg(description).arg(code).arg(domain));
-    if (m_deps.presentMessage)
+    if (userInitiated && m_deps.presentMessage)
         m_deps.presentMessage(u"The update check failed: "_s + description);
 }

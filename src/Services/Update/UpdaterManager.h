@@ -13,6 +13,7 @@
 class Clock;
 class DiagnosticLogger;
 class QNetworkAccessManager;
+class QTimer;
 class UserDefaults;
 
 enum class UpdateChannel { stable, beta };
@@ -75,16 +76,24 @@ public:
     // A user-initiated check now; in another build it only logs.
     void checkForUpdates();
 
+    // Scheduled checks: with the automatic-check switch on, one a day, looked at every hour from a
+    // minute after the start. A scheduled check shows a newer version, and nothing else.
+    static constexpr qint64 scheduledCheckIntervalSeconds = 86400;
+    bool isScheduledCheckDue() const;
+    void runScheduledCheckIfDue();
+
 signals:
     // A check ended (found, none, or failed).
     void checkFinished();
 
 private:
-    void handleFeed(const QByteArray& document);
-    void fail(const QString& description, int code, const QString& domain);
+    void startCheck(bool userInitiated);
+    void handleFeed(const QByteArray& document, bool userInitiated);
+    void fail(const QString& description, int code, const QString& domain, bool userInitiated);
 
     Dependencies m_deps;
     SoftwareUpdater m_updater;
     QNetworkAccessManager* m_network = nullptr;
+    QTimer* m_schedule = nullptr;
     bool m_checking = false;
 };

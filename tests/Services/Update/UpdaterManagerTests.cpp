@@ -185,3 +185,34 @@ TEST_F(UpdaterFixture, OtherBuildsOnlyLog)
     EXPECT_EQ(server.requests, 0);
     EXPECT_FALSE(updater->updater()->lastUpdateCheckDate());
 }
+
+TEST_F(UpdaterFixture, ScheduledChecksRunOnceADayWithTheSwitchOnAndTellOnlyOfUpdates)
+{
+    auto updater = make();
+    EXPECT_FALSE(updater->isScheduledCheckDue()) << "the switch is off";
+    updater->updater()->setAutomaticallyChecksForUpdates(true);
+    EXPECT_TRUE(updater->isScheduledCheckDue()) << "never checked";
+
+    server.body = feed(item("0.9", "0.9", "https://example.org/0.9"));
+    QSignalSpy finished(updater.get(), &UpdaterManager::checkFinished);
+    updater->runScheduledCheckIfDue();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(messages.isEmpty()) << "a scheduled check that finds nothing says nothing";
+    EXPECT_FALSE(updater->isScheduledCheckDue());
+
+    clock.advance(23LL * 3600 * 1000);
+    updater->runScheduledCheckIfDue();
+    EXPECT_EQ(server.requests, 1);
+
+    clock.advance(3600LL * 1000);
+    server.body = feed(item("1.2", "1.2", "https://example.org/1.2"));
+    updater->runScheduledCheckIfDue();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(server.requests, 2);
+    ASSERT_EQ(presented.size(), 1u);
+    EXPECT_EQ(presented[0].version, u"1.2"_s);
+
+    production = false;
+    clock.advance(48LL * 3600 * 1000);
+    EXPECT_FALSE(updater->isScheduledCheckDue()) << "other builds never check";
+}
