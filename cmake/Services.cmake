@@ -89,7 +89,7 @@ target_link_libraries(dz_services_preferences
 
 dz_add_module(dz_services_quickaccess src/Services/QuickAccess)
 target_link_libraries(dz_services_quickaccess
-  PUBLIC Qt6::Core)
+  PUBLIC Qt6::Core Qt6::Gui)
 
 dz_add_module(dz_services_recording src/Services/Recording)
 target_link_libraries(dz_services_recording

@@ -36,7 +36,7 @@ struct RecordingQuickAccess : QuickAccessManaging {
     {
         std::optional<QuickAccessItem> item;
         if (enabled) {
-            item = QuickAccessItem{QUuid::createUuid(), path};
+            item = QuickAccessItem::dadevoviza(path, QImage());
             made.append(*item);
         }
         QTimer::singleShot(0, [item, done = std::move(done)] { done(item); });
