@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,8 +22,17 @@
 // side with maim and scrot capturing the same display, full screen and a 800x600 area.
 namespace {
 
-const QRect kFullScreen(0, 0, 1920, 1080);  // the benchmark display
 const QRect kArea(200, 150, 800, 600);
+
+// The root window in pixels: every display of the X screen together.
+QRect rootRect(XcbScreenCapture& capture)
+{
+    QRect root;
+    if (const auto topology = capture.currentTopology())
+        for (const DisplayInfo& display : topology->displays())
+            root |= display.pixelGeometry;
+    return root;
+}
 
 void ours(benchmark::State& state, bool area)
 {
@@ -34,7 +44,13 @@ void ours(benchmark::State& state, bool area)
     QTemporaryDir dir;
     CaptureCompletionPublisher publisher;
     ImageSaver saver(publisher, Clock::system(), DiagnosticLogger::shared());
-    const QRect rect = area ? kArea : kFullScreen;
+    const QRect rect = area ? kArea : rootRect(capture);
+    if (rect.isEmpty()) {
+        state.SkipWithError("no display on the X screen");
+        return;
+    }
+    state.counters["width"] = rect.width();
+    state.counters["height"] = rect.height();
     for (auto _ : state) {
         auto image = capture.grabArea(rect, {});
         if (!image) {
@@ -94,8 +110,9 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    const QRect fullScreen = QGuiApplication::primaryScreen()->virtualGeometry();
     // Something screenshot-like on screen, so the encoders have real work: gradients, text, noise.
-    QImage content(kFullScreen.size(), QImage::Format_RGB32);
+    QImage content(fullScreen.size(), QImage::Format_RGB32);
     {
         QPainter p(&content);
         QLinearGradient g(0, 0, content.width(), content.height());
@@ -103,17 +120,17 @@ int main(int argc, char** argv)
         g.setColorAt(1, QColor(220, 200, 160));
         p.fillRect(content.rect(), g);
         QRandomGenerator rng(7);
-        for (int i = 0; i < 400; ++i)
-            p.fillRect(QRect(rng.bounded(1900), rng.bounded(1060), rng.bounded(300), rng.bounded(120)),
+        for (int i = 0, n = int(400LL * content.width() * content.height() / (1920 * 1080)); i < n; ++i)
+            p.fillRect(QRect(rng.bounded(content.width()), rng.bounded(content.height()), rng.bounded(300), rng.bounded(120)),
                        QColor::fromRgb(rng.generate()));
         p.setPen(Qt::black);
         for (int y = 20; y < content.height(); y += 18)
-            p.drawText(10, y, QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ").repeated(8));
+            p.drawText(10, y, QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ").repeated(1 + 8 * content.width() / 1920));
     }
     QLabel window;
     window.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window.setPixmap(QPixmap::fromImage(content));
-    window.setGeometry(kFullScreen);
+    window.setGeometry(fullScreen);
     window.show();
     QElapsedTimer shown;
     shown.start();

@@ -10,7 +10,7 @@ dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_preferences
   PRIVATE Qt6::Concurrent dz_common dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess
-    dz_services_installhealth dz_services_webpencoder dz_shared)
+    dz_services_installhealth dz_services_pngencoder dz_services_webpencoder dz_shared)
 
 dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard
@@ -21,7 +21,7 @@ target_link_libraries(dz_services_clipboard
 dz_add_module(dz_services_cloud src/Services/Cloud)
 target_link_libraries(dz_services_cloud
   PUBLIC Qt6::Core dz_services_diagnostics
-  PRIVATE SQLiteCpp dz_platform dz_shared)
+  PRIVATE Qt6::Gui SQLiteCpp dz_platform dz_shared)
 
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
@@ -75,6 +75,11 @@ dz_add_module(dz_services_notifications src/Services/Notifications)
 target_link_libraries(dz_services_notifications
   PUBLIC Qt6::Core
   PRIVATE dz_platform dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_services_pngencoder src/Services/PngEncoder)
+target_link_libraries(dz_services_pngencoder
+  PUBLIC Qt6::Core Qt6::Gui
+  PRIVATE PkgConfig::DEFLATE PkgConfig::ZLIB)
 
 dz_add_module(dz_services_postcapture src/Services/PostCapture)
 target_link_libraries(dz_services_postcapture

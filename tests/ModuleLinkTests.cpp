@@ -83,6 +83,10 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"webp/", u"PkgConfig::WEBP"},       {u"canberra.h", u"PkgConfig::CANBERRA"},
         {u"xcb/", u"PkgConfig::XCB"},         {u"xkbcommon/", u"PkgConfig::XCB"},
         {u"qt6keychain/", u"Qt6Keychain::Qt6Keychain"},
+        {u"libdeflate.h", u"PkgConfig::DEFLATE"}, {u"zlib.h", u"PkgConfig::ZLIB"},
+        {u"libavformat/", u"dz_ffmpeg_headers"},  {u"libavcodec/", u"dz_ffmpeg_headers"},
+        {u"libavutil/", u"dz_ffmpeg_headers"},    {u"libswscale/", u"dz_ffmpeg_headers"},
+        {u"dlfcn.h", u"dl"},
     };
     for (const auto& row : table)
         if (header.startsWith(row.prefix))

@@ -83,6 +83,14 @@ ApplicationBusService::Claim ApplicationBusService::claim()
     return Claim::primary;
 }
 
+bool ApplicationBusService::hasInstance(QDBusConnection connection)
+{
+    if (!connection.isConnected() || !connection.interface())
+        return false;
+    const QDBusReply<bool> owned = connection.interface()->isServiceRegistered(QString(serviceName));
+    return owned.isValid() && owned.value();
+}
+
 bool ApplicationBusService::forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
 {
     const auto call = [&](const QString& method, const QVariantList& arguments) {

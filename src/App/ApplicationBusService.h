@@ -45,6 +45,9 @@ public:
     // Gives the name up (before a relaunch), so that the next start becomes the instance.
     void release();
 
+    // Whether another process (or this one) owns the name now; false without a bus.
+    static bool hasInstance(QDBusConnection connection);
+
     // Hands `request` to the instance that owns the name; false when the call failed.
     static bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs = 10000);
 

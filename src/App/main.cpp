@@ -2,9 +2,11 @@
 #include "App/AppStatusBarController.h"
 #include "App/ApplicationBusService.h"
 #include "App/TerminationSignalWatcher.h"
+#include "App/ToolkitArguments.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/CapturePlatform.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/ProcessMemory.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -15,13 +17,18 @@
 #include "Shared/Localization/L10nCore.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSessionManager>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -78,10 +85,41 @@ std::expected<void, AppRelaunchError> relaunch(ApplicationBusService& bus)
     return {};
 }
 
+// A second start hands its request to the running instance before any display, service or
+// language is loaded: under a core application, on a bus connection of its own that is closed
+// again before a first start builds its GUI application. The exit status when it handed over (1
+// when the call failed); nothing when no process owns the name or no session bus answers.
+std::optional<int> handOverToRunningInstance(int argc, char** argv)
+{
+    // The core application gets copies: the GUI application reads the untouched arguments.
+    std::vector<char*> probeArgv(argv, argv + argc);
+    probeArgv.push_back(nullptr);
+    int probeArgc = argc;
+    const QCoreApplication probe(probeArgc, probeArgv.data());
+    const QString connectionName = u"dezavovuru-launch"_s;
+    std::optional<int> status;
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
+        if (ApplicationBusService::hasInstance(bus)) {
+            QStringList arguments;
+            for (int i = 1; i < argc; ++i)
+                arguments << QString::fromLocal8Bit(argv[i]);
+            const QString platform = initialToolkitPlatform(QProcessEnvironment::systemEnvironment());
+            const LaunchRequest request = LaunchRequest::fromArguments(withoutToolkitOptions(arguments, platform), QDir::currentPath());
+            status = ApplicationBusService::forward(bus, request) ? 0 : 1;
+        }
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before any allocation of size, so freed frames go back to the system.
+    configureProcessAllocator();
+
     // A copy started by the permission probe answers before any other start-up work.
     {
         QStringList arguments;
@@ -90,6 +128,8 @@ int main(int argc, char** argv)
         if (arguments.contains(kCheckScreenCaptureGrantedArgument))
             return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::create().permission);
     }
+    if (const std::optional<int> status = handOverToRunningInstance(argc, argv))
+        return *status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dezavovuru V"));
@@ -105,6 +145,7 @@ int main(int argc, char** argv)
     const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
     ApplicationBusService bus(QDBusConnection::sessionBus());
     const ApplicationBusService::Claim claim = bus.claim();
+    // Another start took the name since the hand-over check above.
     if (claim == ApplicationBusService::Claim::secondary)
         return ApplicationBusService::forward(QDBusConnection::sessionBus(), request) ? 0 : 1;
     AppLanguageManager::installRelauncher([&bus] { return relaunch(bus); });

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -137,18 +138,43 @@ struct XcbScreenCapture::State {
     uint8_t randrMinor = 0;
     bool randr = false, xfixes = false, composite = false, res = false;
 
-    // The shared-memory segment, kept between grabs and grown when needed.
+    // The shared-memory segment, kept while grabs come and grown when needed; released once no
+    // grab has used it for a while, so an idle program does not hold a frame's worth of memory.
     xcb_shm_seg_t segment = 0;
     int shmId = -1;
     uint8_t* shmAddress = nullptr;
     size_t shmSize = 0;
+    std::unique_ptr<QTimer> idleRelease;
 
     ~State()
     {
+        idleRelease.reset();
         if (!c)
             return;
         releaseSegment();
         xcb_disconnect(c);
+    }
+
+    // On the thread that made the capture service (it needs an event loop there to fire).
+    void makeIdleRelease(std::chrono::milliseconds after)
+    {
+        if (!QCoreApplication::instance())
+            return;
+        idleRelease = std::make_unique<QTimer>();
+        idleRelease->setSingleShot(true);
+        idleRelease->setInterval(after);
+        QObject::connect(idleRelease.get(), &QTimer::timeout, idleRelease.get(), [this] {
+            // A grab in progress starts the timer again when it ends.
+            std::unique_lock lock(mutex, std::try_to_lock);
+            if (lock.owns_lock() && c)
+                releaseSegment();
+        });
+    }
+
+    void scheduleSegmentRelease()
+    {
+        if (QTimer* timer = idleRelease.get())
+            QMetaObject::invokeMethod(timer, [timer] { timer->start(); }, Qt::QueuedConnection);
     }
 
     void connect()
@@ -307,6 +333,7 @@ struct XcbScreenCapture::State {
             auto cookie = xcb_shm_get_image(c, drawable, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
                                             uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0);
             if (auto r = reply<xcb_shm_get_image_reply_t>(c, cookie, xcb_shm_get_image_reply)) {
+                scheduleSegmentRelease();
                 QImage image = imageFromZPixmap(shmAddress, bytes, area.size(), stride, layout);
                 if (!image.isNull())
                     return image;
@@ -788,6 +815,7 @@ XcbScreenCapture::XcbScreenCapture(Options options) : d(std::make_unique<State>(
     d->options = std::move(options);
     d->scale = d->options.scaleFactor.value_or(x11ScaleFactor());
     d->connect();
+    d->makeIdleRelease(d->options.sharedMemoryIdleRelease);
 }
 
 XcbScreenCapture::~XcbScreenCapture() = default;

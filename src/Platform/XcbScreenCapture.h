@@ -4,6 +4,7 @@
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,8 @@ public:
         bool useSharedMemory = true;
         // Pixels per point of every display; empty means x11ScaleFactor().
         std::optional<double> scaleFactor;
+        // The shared-memory segment is given back this long after the last grab that used it.
+        std::chrono::milliseconds sharedMemoryIdleRelease{3000};
     };
 
     XcbScreenCapture();

@@ -419,3 +419,66 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
     UserDefaults after(session.home.paths().userDefaultsFile());
     EXPECT_EQ(after.boolValue(u"shortcutsEnabled"_s), std::optional<bool>(false));
 }
+
+// A second start hands over before it builds anything of the GUI: with no display at all and a
+// platform plugin that does not exist (which a GUI application would abort on), it still
+// forwards its action, without Qt's options, and ends with success.
+TEST(DezavovuruEndToEnd, ASecondStartForwardsWithoutADisplay)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"headless-handover"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
+        << session.log().toStdString();
+
+    QProcessEnvironment headless = session.env;
+    headless.remove(u"DISPLAY"_s);
+    headless.insert(u"QT_QPA_PLATFORM"_s, u"nowhere"_s);
+    QProcess second;
+    second.setProcessEnvironment(headless);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(session.program, {u"-platform"_s, u"nowhere"_s, u"--action=captureFullscreen"_s, u"-style"_s, u"fusion"_s});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+
+    const QString path = session.home.path() + u"/Desktop/Vuro Dezavovuru/headless-handover.png"_s;
+    EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(path); }, 30000)) << session.log().toStdString();
+    // "nowhere" and "fusion" were Qt's values, not files to open.
+    EXPECT_FALSE(session.log().contains(u"Received open-file request"_s)) << session.log().toStdString();
+    EXPECT_EQ(app.state(), QProcess::Running);
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+// Two starts at the same moment: one becomes the instance, the other hands over and ends.
+TEST(DezavovuruEndToEnd, TwoStartsAtOnceLeaveOneInstance)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+    QProcess first;
+    QProcess second;
+    session.launch(first);
+    session.launch(second);
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(second.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning; }, 60000));
+    QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
+    QProcess& running = &ended == &first ? second : first;
+    EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ended.exitCode(), 0);
+    ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
+        << session.log().toStdString();
+    EXPECT_EQ(running.state(), QProcess::Running);
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(running));
+}

@@ -1,52 +1,271 @@
 #pragma once
 
+#include "Features/QuickAccess/QuickAccessCardOperations.h"
+#include "Features/QuickAccess/QuickAccessCardOperationsHost.h"
+#include "Features/QuickAccess/QuickAccessCountdownTimer.h"
+#include "Features/QuickAccess/QuickAccessPanelPresenting.h"
+#include "Features/QuickAccess/QuickAccessPosition.h"
+#include "Features/QuickAccess/QuickAccessThumbnailUpdater.h"
+#include "Features/QuickAccess/ThumbnailGenerator.h"
+#include "Platform/ShortcutConfig.h"
 #include "Services/QuickAccess/QuickAccessManaging.h"
 
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QSizeF>
+
+#include <map>
+#include <memory>
+#include <vector>
 
 class DiagnosticLogger;
-class FeatureAvailability;
+class HotKeyRegistrar;
+class SoundManager;
 class UserDefaults;
+struct CaptureHistoryRecord;
 
-// Quick access: the thumbnail cards of recent captures and their pinned windows. This version has
-// no cards or panel yet: a card or pin asked for while quick access is on is reported as not
-// available, and nothing is shown. GUI thread only.
-class QuickAccessManager : public QObject, public QuickAccessManaging {
+// Everything the manager uses besides its card operations' parts; unset callbacks do nothing.
+struct QuickAccessManagerDependencies {
+    UserDefaults* defaults = nullptr;
+    DiagnosticLogger* logger = nullptr;
+    QuickAccessPanelPresenting* panel = nullptr;  // none: a headless panel
+    HotKeyRegistrar* hotKeys = nullptr;  // none: the editor hot key is never registered
+    SoundManager* sounds = nullptr;
+    std::shared_ptr<QuickAccessCountdownTimerClock> clock = {};  // none: the boot-time clock
+    // Card thumbnails (also for the card operations and the thumbnail updater); none makes none.
+    // The one retry of a placeholder waits on `clock`.
+    ThumbnailMaking makeThumbnail = {};
+    std::function<QImage(int size)> placeholderThumbnail = {};  // none: the generator's placeholder
+    // Pixels per point edited images are drawn at; none: 1.
+    std::function<double()> drawingScale = {};
+    std::function<void(const QuickAccessItem& item)> openAnnotation = {};
+    std::function<void(const QuickAccessItem& item)> openVideoEditor = {};
+    // Arms (true) or disarms the hover card shortcuts.
+    std::function<void(bool active)> setHoverShortcutsActive = {};
+};
+
+// Quick access: the stack of thumbnail cards of recent captures, newest first, at most five, each
+// with its auto-dismiss countdown, and the settings under "floatingDadevoviza." and
+// "quickAccess.". The panel and pinned windows are reached through their interfaces; what the
+// user does to one card runs in its QuickAccessCardOperations, thumbnail replacement and retry in
+// its QuickAccessThumbnailUpdater, both built over the manager. Settings are read once at
+// construction; afterwards they change only through the setters, which store them. GUI thread only.
+class QuickAccessManager : public QObject,
+                           public QuickAccessManaging,
+                           public QuickAccessCardOperationsHost,
+                           public QuickAccessThumbnailHost {
     Q_OBJECT
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool autoDismissEnabled READ autoDismissEnabled WRITE setAutoDismissEnabled NOTIFY settingsChanged)
+    Q_PROPERTY(double autoDismissDelay READ autoDismissDelay WRITE setAutoDismissDelay NOTIFY settingsChanged)
+    Q_PROPERTY(double overlayScale READ overlayScale WRITE setOverlayScale NOTIFY settingsChanged)
+    Q_PROPERTY(bool hideCardWhenWindowOpen READ hideCardWhenWindowOpen WRITE setHideCardWhenWindowOpen NOTIFY settingsChanged)
+    Q_PROPERTY(bool openEditorShortcutEnabled READ openEditorShortcutEnabled WRITE setOpenEditorShortcutEnabled NOTIFY settingsChanged)
 public:
     static constexpr QLatin1StringView enabledKey{"floatingDadevoviza.enabled"};
+    static constexpr QLatin1StringView positionKey{"floatingDadevoviza.position"};
+    static constexpr QLatin1StringView autoDismissEnabledKey{"floatingDadevoviza.autoDismissEnabled"};
+    static constexpr QLatin1StringView autoDismissDelayKey{"floatingDadevoviza.autoDismissDelay"};
+    static constexpr QLatin1StringView overlayScaleKey{"floatingDadevoviza.overlayScale"};
+    static constexpr QLatin1StringView dragDropEnabledKey{"floatingDadevoviza.dragDropEnabled"};
+    static constexpr QLatin1StringView twoFingerSwipeKey{"floatingDadevoviza.twoFingerSwipeToDismissEnabled"};
+    static constexpr QLatin1StringView swipeSensitivityKey{"floatingDadevoviza.swipeSensitivity"};
+    static constexpr QLatin1StringView pauseOnHoverKey{"floatingDadevoviza.pauseCountdownOnHover"};
+    static constexpr QLatin1StringView hideCardWhenWindowOpenKey{"quickAccess.hideCardWhenWindowOpen"};
+    static constexpr QLatin1StringView animationStyleKey{"quickAccess.animationStyle"};
+    static constexpr QLatin1StringView openEditorShortcutEnabledKey{"quickAccess.openEditorShortcutEnabled"};
+    static constexpr QLatin1StringView openEditorShortcutKey{"quickAccess.openEditorShortcut"};
+    static inline const QByteArray explicitEmptyShortcutData{"null"};
 
-    QuickAccessManager(UserDefaults& defaults, const FeatureAvailability& availability, DiagnosticLogger& logger,
+    static constexpr int maxVisibleItems = 5;
+    static constexpr int thumbnailMaxSize = 200;
+    // The hot-key id of the open-editor shortcut, "ZQAE", apart from the global shortcuts' ids.
+    static constexpr uint32_t editHotKeyID = 0x5A514145;
+    static constexpr ShortcutConfig defaultOpenEditorShortcut{36, ShortcutConfig::commandMask};
+    // The ranges the settings pane and the configuration file offer; stored values are held to them.
+    static constexpr double minOverlayScale = 0.75, maxOverlayScale = 1.5;
+    static constexpr double minAutoDismissDelay = 3.0, maxAutoDismissDelay = 30.0;
+
+    // The card operations get the manager's thumbnail maker and placeholder in place of their own.
+    QuickAccessManager(QuickAccessManagerDependencies dependencies, QuickAccessCardOperations::Dependencies cards,
                        QObject* parent = nullptr);
+    ~QuickAccessManager() override;
 
     static QuickAccessManager& shared();
 
-    // The setting "floatingDadevoviza.enabled"; false when absent or not a Boolean.
-    bool isEnabled() const;
-    // The cards in display order.
+    // The cards, newest first.
     const QList<QuickAccessItem>& items() const { return m_items; }
+    int itemCount() const { return static_cast<int>(m_items.size()); }
+    std::optional<QuickAccessItem> item(const QUuid& id) const override;
+    // The first card whose file is this path (compared as cleaned absolute paths).
+    std::optional<QuickAccessItem> item(const QString& path) const override;
+    std::optional<QUuid> hoveredItemID() const { return m_hoveredItemID; }
+    bool hasCountdown(const QUuid& id) const { return m_dismissTimers.contains(id); }
+    // The card's countdown, for those that pause or inspect it.
+    const QuickAccessCountdownTimer* countdown(const QUuid& id) const;
 
-    // Keeps the cards' mouse monitors out of a selection overlay's way, and puts them back. With
-    // no panel and no pinned window both do nothing.
-    void suspendForCapture();
-    void resumeAfterCapture();
+    // Settings.
+    bool isEnabled() const { return m_isEnabled; }
+    void setEnabled(bool enabled);
+    QuickAccessPosition position() const { return m_position; }
+    void setPosition(QuickAccessPosition position);
+    bool autoDismissEnabled() const override { return m_autoDismissEnabled; }
+    void setAutoDismissEnabled(bool enabled);
+    double autoDismissDelay() const { return m_autoDismissDelay; }
+    void setAutoDismissDelay(double seconds);
+    double overlayScale() const { return m_overlayScale; }
+    void setOverlayScale(double scale);
+    bool hideCardWhenWindowOpen() const { return m_hideCardWhenWindowOpen; }
+    void setHideCardWhenWindowOpen(bool hide);
+    QuickAccessAnimationStyle animationStyle() const { return m_animationStyle; }
+    void setAnimationStyle(QuickAccessAnimationStyle style);
+    bool dragDropEnabled() const { return m_dragDropEnabled; }
+    void setDragDropEnabled(bool enabled);
+    bool twoFingerSwipeToDismissEnabled() const { return m_twoFingerSwipe; }
+    void setTwoFingerSwipeToDismissEnabled(bool enabled);
+    double swipeSensitivity() const { return m_swipeSensitivity; }
+    void setSwipeSensitivity(double sensitivity);
+    bool pauseCountdownOnHover() const { return m_pauseOnHover; }
+    void setPauseCountdownOnHover(bool pause);
+    std::optional<ShortcutConfig> openEditorShortcut() const { return m_openEditorShortcut; }
+    // Stores it ("null" for none) and registers it again when it is on or registered.
+    void setOpenEditorShortcut(std::optional<ShortcutConfig> shortcut);
+    bool openEditorShortcutEnabled() const { return m_openEditorShortcutEnabled; }
+    void setOpenEditorShortcutEnabled(bool enabled);
+    bool isEditHotKeyRegistered() const { return m_editHotKeyRegistered; }
 
+    // Room for five cards at the overlay scale: 180s + 24 by 5 × 112s + 56.
+    QSizeF calculateMaxPanelSize() const;
+    // Cards shown (not hidden by an open window), at most five.
+    int visiblePanelItemCount() const;
+
+    // After-capture cards. Completions run on the GUI thread.
     void addDadevoviza(const QString& url, ItemCompletion done) override;
     void addVideo(const QString& url, ItemCompletion done) override;
     void pinDadevoviza(const QUuid& id) override;
     void pinDadevoviza(const QString& url, ItemCompletion done) override;
-    // Attaches a share link and its object key to a card; nothing when no card has this id.
-    void setCloudURL(const QUuid& id, const QString& url, const QString& key);
+
+    // A history record's file as a card, or the card already showing it (the panel shown, its
+    // countdown left alone); none when the file is missing. Also while quick access is off.
+    void restoreHistoryItem(const CaptureHistoryRecord& record, ItemCompletion done);
+
+    // Every card goes at once and the panel hides; no file is touched.
+    void dismissAll();
+
+    // What the user does to one card (QuickAccessCardOperations says what each does).
+    void removeItem(const QUuid& id);
+    void removeDadevoviza(const QUuid& id) { removeItem(id); }
+    void dismissCard(const QUuid& id);
+    void deleteItem(const QUuid& id);
+    void copyToClipboard(const QUuid& id);
+    void saveItem(const QUuid& id);
+    void openInFinder(const QUuid& id);
+    void togglePin(const QUuid& id);
+
+    // Card state.
+    void setCloudURL(const QUuid& id, const QUrl& url, const QString& key) override;
+    void markCloudStale(const QUuid& id);
+    void setWindowOpen(const QUuid& id, bool isOpen) override;
+    void setProcessingState(const QUuid& id, QuickAccessProcessingState state);
+    void replaceItem(const QuickAccessItem& item) override;
+
+    // Thumbnails (QuickAccessThumbnailUpdater says what each does).
+    uint64_t nextThumbnailGeneration(const QUuid& id);
+    void updateItemThumbnail(const QUuid& id, const QImage& image);
+    void updateItemThumbnail(const QUuid& id, const QImage& thumbnail, const std::optional<QImage>& fullResImage,
+                             std::optional<uint64_t> generation);
+    void refreshItemThumbnail(const QUuid& id, std::function<void()> done = {});
+
+    // Countdowns. Starting replaces a running one; a pinned card or an unknown id gets none.
+    void startDismissTimer(const QUuid& id) override;
+    void cancelDismissTimer(const QUuid& id) override;
+    void pauseCountdown(const QUuid& id);
+    void resumeCountdown(const QUuid& id);
+    void pauseCountdownForEditingItem(const QUuid& id);
+    void resumeCountdownForEditingItem(const QUuid& id);
+    void pauseCountdownForActivity(const QUuid& id) override;
+    void resumeCountdownForActivity(const QUuid& id) override;
+
+    // Hover.
+    void setHoveredItem(const QUuid& id, bool hovering);
+    void clearHoveredItem();
+
+    // Keeps the panel's and pinned windows' mouse monitors out of a selection overlay's way.
+    void suspendForCapture();
+    void resumeAfterCapture();
+
+    // Opens the newest card in its editor; false while off, hidden or empty.
+    bool openEditorForNewestItem();
 
 signals:
     void itemsChanged();
+    void enabledChanged();
+    void positionChanged();
+    void settingsChanged();
 
 private:
-    void addCard(const QString& url, const QString& skippedMessage, ItemCompletion done);
+    // QuickAccessCardOperationsHost and QuickAccessThumbnailHost.
+    void removeFromStack(const QUuid& id) override;
+    void releaseHolds(const QUuid& id) override;
+    void playCopySound(bool reduceMotion) override;
+    void updatePinWindow(const QuickAccessItem& item, const std::optional<QImage>& imageOverride) override;
 
-    UserDefaults& m_defaults;
-    const FeatureAvailability& m_availability;
-    DiagnosticLogger& m_logger;
+    void loadSettings();
+    void assignPosition(QuickAccessPosition position);
+    void setItems(QList<QuickAccessItem> items);
+    int indexOf(const QUuid& id) const;
+    void addCard(const QString& url, bool video, ItemCompletion done);
+    void insertItem(const QuickAccessItem& item, const QString& trimMessage);
+    void insertRestoredHistoryItem(const QuickAccessItem& item, bool needsRetry, const QString& retryPath);
+    // Shows the panel, starts the new card's countdown and, for a placeholder, its one retry.
+    void presentInserted(const QUuid& id, bool needsRetry, const QString& path);
+    void makeThumbnail(const QString& path, std::function<void(ThumbnailResult)> done);
+    // The placeholder, with the failure in the system log (`systemLogFormat`'s %s is the file name).
+    QImage placeholderThumbnail(const QString& path, const QString& systemLogFormat) const;
+    void showPanelIfNeeded();
+    void showPanel();
+    void hidePanel();
+    void refreshPanelInteractionMetrics();
+    void invalidateHoverIfItemGone();
+    bool isItemPausedByEditing(const QUuid& id) const;
+    bool isItemCountdownHeld(const QUuid& id) const;
+    void installEditHotKeyIfNeeded();
+    void removeEditHotKey();
+
+    QuickAccessManagerDependencies m_d;
+    std::unique_ptr<QuickAccessPanelPresenting> m_ownPanel;
+    QuickAccessPinWindowManaging& m_pinWindows;
+    SandboxFileAccessing& m_fileAccess;
+    std::function<void(const QUuid& id)> m_clearCachedSession;
+    std::unique_ptr<QuickAccessCardOperations> m_cards;
+    std::unique_ptr<QuickAccessThumbnailUpdater> m_thumbnails;
+    std::vector<std::unique_ptr<QuickAccessCountdownSleep>> m_retrySleeps;
+
     QList<QuickAccessItem> m_items;
+    QuickAccessPosition m_position = QuickAccessPosition::bottomRight;
+    bool m_isEnabled = true;
+    bool m_autoDismissEnabled = true;
+    bool m_hideCardWhenWindowOpen = true;
+    QuickAccessAnimationStyle m_animationStyle = QuickAccessAnimationStyle::slide;
+    double m_autoDismissDelay = 10.0;
+    double m_overlayScale = 1.0;
+    bool m_dragDropEnabled = true;
+    bool m_twoFingerSwipe = true;
+    double m_swipeSensitivity = 1.0;
+    bool m_pauseOnHover = true;
+    std::optional<ShortcutConfig> m_openEditorShortcut;
+    bool m_openEditorShortcutEnabled = false;
+
+    std::optional<QUuid> m_hoveredItemID;
+    std::map<QUuid, std::unique_ptr<QuickAccessCountdownTimer>> m_dismissTimers;
+    QSet<QUuid> m_editingItemIds;
+    QSet<QUuid> m_activityHoldItemIds;
+    bool m_editHotKeyRegistered = false;
+    QMetaObject::Connection m_hotKeyConnection;
+    // Lets callbacks of work still under way see that the manager is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -4,6 +4,7 @@
 #include "Platform/SerialQueue.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/PngEncoder/PngEncoder.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
 #include "Shared/Localization/L10nCapture.h"
 
@@ -49,7 +50,7 @@ CaptureError saveFailed(QString reason)
 
 // The bytes of the image in the format, written to `file`.
 std::optional<CaptureError> encodeInto(QFile& file, const QImage& image, ImageFormat format,
-                                       const ImageWriterProperties& properties, DiagnosticLogger& logger)
+                                       const ImageWriterProperties& properties, DiagnosticLogger& logger, PngEncoder* png)
 {
     if (format.kind() == ImageFormat::Kind::webp) {
         const std::optional<QByteArray> data = WebPEncoderService::encode(image, kWebPQuality, logger);
@@ -60,8 +61,18 @@ std::optional<CaptureError> encodeInto(QFile& file, const QImage& image, ImageFo
         return std::nullopt;
     }
 
-    QImage tagged = image;
     const int dotsPerMeter = properties.pngPixelsPerMeter.value_or(int(std::lround(properties.dpi / 0.0254)));
+    // Images with text entries or deeper channels keep Qt's writer, which keeps those.
+    if (format.kind() == ImageFormat::Kind::png && PngEncoder::canEncode(image)) {
+        std::optional<PngEncoder> oneShot;
+        if (!png)
+            png = &oneShot.emplace(*QThreadPool::globalInstance());
+        if (!png->encode(image, {.dotsPerMeter = dotsPerMeter}, file))
+            return saveFailed(L10n::ScreenCapture::failedToWriteImageToDisk());
+        return std::nullopt;
+    }
+
+    QImage tagged = image;
     tagged.setDotsPerMeterX(dotsPerMeter);
     tagged.setDotsPerMeterY(dotsPerMeter);
 
@@ -107,7 +118,7 @@ ImageSaver::ImageSaver(CaptureCompletionPublisher& publisher, Clock& clock, Diag
                        QObject* parent)
     : QObject(parent), m_publisher(publisher), m_clock(clock), m_logger(logger),
       m_resolver(resolver ? std::move(resolver) : BaseNameResolver(&ImageSaver::defaultBaseName)),
-      m_pool(std::make_unique<QThreadPool>())
+      m_png(std::make_unique<PngEncoder>(*QThreadPool::globalInstance())), m_pool(std::make_unique<QThreadPool>())
 {
     m_pool->setObjectName(u"ImageSaver"_s);
 }
@@ -183,7 +194,7 @@ bool ImageSaver::verifyFileWritten(const QString& filePath, int maxAttempts, int
 
 ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& directory, const QString& baseName,
                                           ImageFormat format, const ImageWriterProperties& properties,
-                                          DiagnosticLogger& logger)
+                                          DiagnosticLogger& logger, PngEncoder* png)
 {
     const QString target = QDir(directory).filePath(baseName);
     const QString folder = QFileInfo(target).absolutePath();
@@ -210,7 +221,7 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
         part.close();
         part.remove();
     };
-    if (const std::optional<CaptureError> error = encodeInto(part, image, format, properties, logger)) {
+    if (const std::optional<CaptureError> error = encodeInto(part, image, format, properties, logger, png)) {
         discardPart();
         return std::unexpected(*error);
     }
@@ -282,7 +293,7 @@ void ImageSaver::saveImage(const QImage& image, const QString& directory, const 
 {
     const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
     m_pool->start([this, image, directory, prepared, format, emitCompletion, completion = std::move(completion)]() mutable {
-        Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger);
+        Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get());
         runOnGuiThread(
             [this, result = std::move(result), emitCompletion, completion = std::move(completion)] {
                 finish(result, emitCompletion);
@@ -299,7 +310,7 @@ ImageSaver::Result ImageSaver::saveImageNow(const QImage& image, const QString& 
                                             const CaptureContext& context)
 {
     const Prepared prepared = prepare(directory, fileName, format, scaleFactor, context);
-    Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger);
+    Result result = writeImage(image, directory, prepared.baseName, format, prepared.properties, m_logger, m_png.get());
     finish(result, emitCompletion);
     return result;
 }

@@ -16,6 +16,7 @@
 class CaptureCompletionPublisher;
 class Clock;
 class DiagnosticLogger;
+class PngEncoder;
 class QDateTime;
 class QThreadPool;
 
@@ -78,9 +79,11 @@ public:
     static bool verifyFileWritten(const QString& filePath, int maxAttempts, int delayMs);
 
     // Folder creation, encoding, the move to the first free of "base.ext", "base_2.ext" … and the
-    // verification (off the GUI thread). Encoder failures are logged to `logger`.
+    // verification (off the GUI thread). Encoder failures are logged to `logger`. PNG goes through
+    // `png` (none: an encoder for this call only).
     static Result writeImage(const QImage& image, const QString& directory, const QString& baseName,
-                             ImageFormat format, const ImageWriterProperties& properties, DiagnosticLogger& logger);
+                             ImageFormat format, const ImageWriterProperties& properties, DiagnosticLogger& logger,
+                             PngEncoder* png = nullptr);
 
 private:
     struct Prepared;
@@ -92,5 +95,6 @@ private:
     Clock& m_clock;
     DiagnosticLogger& m_logger;
     BaseNameResolver m_resolver;
+    std::unique_ptr<PngEncoder> m_png;  // its buffers are kept while captures come
     std::unique_ptr<QThreadPool> m_pool;
 };

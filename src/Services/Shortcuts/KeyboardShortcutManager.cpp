@@ -102,6 +102,11 @@ KeyboardShortcutManager& KeyboardShortcutManager::shared()
     return *manager;
 }
 
+uint32_t KeyboardShortcutManager::hotkeyID(GlobalShortcutKind kind)
+{
+    return kKindHotkeyIDs[index(kind)];
+}
+
 uint32_t KeyboardShortcutManager::hotkeySignature(uint32_t id)
 {
     if (id < 1 || id > 23)
@@ -256,6 +261,7 @@ void KeyboardShortcutManager::unregisterAllShortcuts()
     for (const uint32_t id : m_registered)
         m_registrar.unregisterHotKey(id);
     m_registered.clear();
+    m_refused.clear();
 }
 
 void KeyboardShortcutManager::registerShortcuts()
@@ -308,6 +314,8 @@ void KeyboardShortcutManager::registerHotKey(QStringView name, const ShortcutCon
         return;
     const auto result = m_registrar.registerHotKey(hotkeyID, config.keyCode, config.modifiers);
     if (!result) {
+        if (result.error().kind == HotKeyRegistrationError::Kind::alreadyTaken)
+            m_refused.insert(hotkeyID);
         m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Failed to register shortcut "_s + name.toString(),
                      {{u"status"_s, result.error().status}, {u"reason"_s, result.error().description()},
                       {u"shortcut"_s, config.displayString()}});

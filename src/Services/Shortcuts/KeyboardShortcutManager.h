@@ -115,6 +115,11 @@ public:
     const std::vector<FnBinding>& fnBindings() const { return m_fnBindings; }
     // The ids the last registration pass holds with the display server, ascending.
     std::vector<uint32_t> registeredHotkeyIDs() const;
+    // The ids whose grab the last registration pass lost to another program holding the
+    // combination, ascending.
+    std::vector<uint32_t> refusedHotkeyIDs() const { return {m_refused.begin(), m_refused.end()}; }
+    // The hot-key id of a kind's own shortcut.
+    static uint32_t hotkeyID(GlobalShortcutKind kind);
 
     // --- Changing (each saves and rebuilds the registration; none validates)
     // With a value: the kind's shortcut, no longer cleared. Nothing: the kind is cleared, its field
@@ -217,5 +222,6 @@ private:
     std::optional<bool> m_sessionActivityOverride;
     std::optional<bool> m_lastSessionActivity;
     std::set<uint32_t> m_registered;
+    std::set<uint32_t> m_refused;
     std::vector<FnBinding> m_fnBindings;
 };

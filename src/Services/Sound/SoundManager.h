@@ -23,6 +23,7 @@ inline constexpr std::array kSystemSounds{
     SystemSoundInfo{u"Basso", u"dialog-error"},
     SystemSoundInfo{u"Funk", u"trash-empty"},
     SystemSoundInfo{u"Purr", u"message-new-instant"},
+    SystemSoundInfo{u"Blow", u"service-logout"},
 };
 
 // The event sound of a system sound name; none for a name not in the table.

@@ -7,6 +7,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Services/Preferences/PreferencesProviding.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
@@ -233,11 +234,13 @@ struct AfterCaptureParts {
     UserDefaults defaults{QString()};
     PreferencesManager preferences{defaults, log};
     FeatureAvailability availability{log, [](const QString&) {}};
-    QuickAccessManager quickAccess{defaults, availability, log};
+    RecordingPinWindows pins;
+    RecordingReveal reveal;
     ClipboardTempFiles clipboardFiles{home.path() + QStringLiteral("/Clipboard"), {}};
     std::unique_ptr<ClipboardHelper> clipboard;
     std::unique_ptr<SandboxFileAccessManager> files;
     std::unique_ptr<TempCaptureManager> temp;
+    std::unique_ptr<QuickAccessManager> quickAccess;
     std::unique_ptr<DadevovizaPresetAutoApplier> presets;
     std::unique_ptr<PostCaptureActionHandler> afterCapture;
     int sounds = 0;
@@ -248,6 +251,10 @@ struct AfterCaptureParts {
         clipboard = std::make_unique<ClipboardHelper>(log, defaults, *files, clipboardFiles);
         files->setExportDirectory(exportDir.path());
         temp = std::make_unique<TempCaptureManager>(preferences, *files, defaults, home.paths(), log);
+        quickAccess = std::make_unique<QuickAccessManager>(
+            QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
+            QuickAccessCardOperations::Dependencies{.logger = log, .tempCaptures = *temp, .fileAccess = *files,
+                                                    .clipboard = *clipboard, .pinWindows = pins, .reveal = reveal});
         presets = std::make_unique<DadevovizaPresetAutoApplier>(defaults, *files, availability, log);
         PostCaptureActionHandler::Services services;
         services.isTempFile = [this](const QString& path) { return temp->isTempFile(path); };
@@ -255,7 +262,7 @@ struct AfterCaptureParts {
         services.clipboard = clipboard.get();
         services.logger = &log.logger();
         services.availability = &availability;
-        afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, *files, *presets, services);
+        afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, *quickAccess, *files, *presets, services);
         preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, false);
         preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, false);
     }

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenRecordingManager.h"
@@ -77,29 +78,25 @@ TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
     EXPECT_EQ(toRaw(RecordingState::stopping), u"stopping");
 }
 
-TEST(QuickAccessManager, CardsWhileSwitchedOffAreSkippedAndWhileOnReportedMissing)
+TEST(QuickAccessManager, CardsWhileSwitchedOffAreSkippedAndWhileOnHeld)
 {
-    QStringList toasts;
     TestLogger log;
-    const FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
     UserDefaults defaults{QString()};
-    QuickAccessManager quickAccess(defaults, availability, log);
+    QuickAccessCardParts parts(log, defaults);
+    QuickAccessManager quickAccess(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
+                                   parts.dependencies(log));
     quickAccess.suspendForCapture();  // nothing to suspend
     quickAccess.resumeAfterCapture();
 
-    int answers = 0;
-    const auto expectNone = [&](std::optional<QuickAccessItem> item) {
-        EXPECT_FALSE(item.has_value());
-        ++answers;
-    };
-    quickAccess.addDadevoviza(u"/tmp/shot.png"_s, expectNone);
+    std::optional<QuickAccessItem> answer{QuickAccessItem::dadevoviza(u"/x"_s, QImage())};
+    quickAccess.addDadevoviza(u"/tmp/shot.png"_s, [&](std::optional<QuickAccessItem> item) { answer = item; });
+    EXPECT_FALSE(answer.has_value());
     EXPECT_EQ(log.lines().filter(u"Quick access screenshot skipped; feature disabled"_s).size(), 1);
-    EXPECT_TRUE(toasts.isEmpty());
 
-    defaults.set(u"floatingDadevoviza.enabled"_s, true);
-    quickAccess.addDadevoviza(u"/tmp/shot.png"_s, expectNone);
-    quickAccess.pinDadevoviza(u"/tmp/shot.png"_s, expectNone);
-    EXPECT_EQ(answers, 3);
-    EXPECT_EQ(toasts, (QStringList{u"Quick Access is not available yet"_s, u"Quick Access is not available yet"_s}));
-    EXPECT_TRUE(quickAccess.items().isEmpty());
+    quickAccess.setEnabled(true);
+    quickAccess.addDadevoviza(u"/tmp/shot.png"_s, [&](std::optional<QuickAccessItem> item) { answer = item; });
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->url, u"/tmp/shot.png"_s);
+    EXPECT_EQ(quickAccess.itemCount(), 1);
+    EXPECT_EQ(log.lines().filter(u"Quick access screenshot added"_s).filter(u"shot.png"_s).size(), 1);
 }

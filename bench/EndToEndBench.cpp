@@ -1,0 +1,385 @@
+#include "Platform/UserDefaults.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+// A full-screen capture as the user triggers it: the resident program is running, the launcher's
+// action starts a second copy (`dezavovuru --action=captureFullscreen`), and the time runs until
+// the PNG file is in place. Side by side, alternating within each iteration, with scrot and maim
+// writing the same screen to a file. Each size runs on an X server of the bench's own, showing a
+// desktop screenshot (the 1080p fixture, mirrored tile by tile on larger screens, so no tile
+// repeats the one beside it byte for byte). Counters: the peers' times, our time over theirs,
+// and the resident program's memory at start, after the captures and after an idle pause.
+namespace {
+
+constexpr int kCapturesForMemory = 20;
+
+// $DZ_FIXTURE, else "shared/fixtures/desktop-1080p.png" in the nearest folder above the bench
+// that has it (the source tree's "../shared").
+QString fixturePath()
+{
+    const QString forced = qEnvironmentVariable("DZ_FIXTURE");
+    if (!forced.isEmpty())
+        return forced;
+    for (QDir dir(QCoreApplication::applicationDirPath());; ) {
+        const QString candidate = dir.absoluteFilePath(u"shared/fixtures/desktop-1080p.png"_s);
+        if (QFileInfo::exists(candidate))
+            return candidate;
+        if (!dir.cdUp())
+            return u"shared/fixtures/desktop-1080p.png"_s;
+    }
+}
+
+QString programPath()
+{
+    const QString forced = qEnvironmentVariable("DZ_PROGRAM");
+    if (!forced.isEmpty())
+        return forced;
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs, int pollMs = 1)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(pollMs);
+    }
+    return true;
+}
+
+// VmRSS of a process, in MiB; -1 when it cannot be read.
+double residentMiB(qint64 pid)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// The desktop screenshot grown to `size`: tiles of the fixture, every other one mirrored.
+QImage desktopImage(QSize size)
+{
+    const QImage tile = QImage(fixturePath()).convertToFormat(QImage::Format_RGB32);
+    if (tile.isNull())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int y = 0, row = 0; y < size.height(); y += tile.height(), ++row)
+        for (int x = 0, column = 0; x < size.width(); x += tile.width(), ++column)
+            painter.drawImage(x, y, tile.mirrored(column % 2 == 1, row % 2 == 1));
+    return image;
+}
+
+// Child mode: shows the desktop image over the whole screen of $DISPLAY until killed.
+int showDesktop(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen->geometry();
+    const QImage image = desktopImage(geometry.size() * screen->devicePixelRatio());
+    if (image.isNull()) {
+        std::fputs("the fixture could not be read\n", stderr);
+        return 1;
+    }
+    class Window : public QRasterWindow {
+    public:
+        explicit Window(QImage image) : m_image(std::move(image)) {}
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter(this).drawImage(QRect(QPoint(), size()), m_image);
+            if (!m_told) {
+                m_told = true;
+                QMetaObject::invokeMethod(this, [] { std::puts("shown"); std::fflush(stdout); }, Qt::QueuedConnection);
+            }
+        }
+        QImage m_image;
+        bool m_told = false;
+    } window(image);
+    window.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    window.setGeometry(geometry);
+    window.show();
+    return app.exec();
+}
+
+// One X server of `size` with the desktop on it, a tray host, a session bus and a scratch home,
+// and the resident program started there.
+class Desk {
+public:
+    explicit Desk(QSize size) : m_size(size) {}
+    ~Desk()
+    {
+        for (QProcess* p : {&m_program, &m_tray, &m_desktop, &m_bus, &m_x}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(10000)) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
+    }
+
+    // Empty on success, else what failed.
+    QString start()
+    {
+        if (!m_home.isValid())
+            return u"no scratch folder"_s;
+        if (!QFileInfo(programPath()).isExecutable())
+            return u"the program is not built: "_s + programPath();
+        if (!QFileInfo::exists(fixturePath()))
+            return u"the desktop fixture is missing: "_s + fixturePath();
+
+        // Xvfb writes the display number it took to standard output.
+        m_x.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"%1x%2x24"_s.arg(m_size.width()).arg(m_size.height()),
+                             u"-nolisten"_s, u"tcp"_s, u"+extension"_s, u"RANDR"_s});
+        if (!m_x.waitForStarted() || !waitFor([&] { return m_x.waitForReadyRead(10) && m_x.canReadLine(); }, 15000))
+            return u"Xvfb did not start"_s;
+        const QString display = u":"_s + QString::fromUtf8(m_x.readLine()).trimmed();
+
+        const QString home = m_home.path();
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(u"HOME"_s, home);
+        m_env.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
+        m_env.insert(u"XDG_STATE_HOME"_s, home + u"/.local/state"_s);
+        m_env.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+        m_env.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
+        m_env.insert(u"TMPDIR"_s, home + u"/tmp"_s);
+        QDir().mkpath(home + u"/tmp"_s);
+        m_env.insert(u"DISPLAY"_s, display);
+        m_env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        m_env.remove(u"WAYLAND_DISPLAY"_s);
+        m_env.remove(u"DZ_PLATFORM"_s);
+
+        m_desktop.setProcessEnvironment(m_env);
+        m_desktop.start(QCoreApplication::applicationFilePath(), {u"--show-desktop"_s});
+        if (!m_desktop.waitForStarted() || !waitFor([&] { return m_desktop.waitForReadyRead(10) && m_desktop.canReadLine(); }, 30000))
+            return u"the desktop could not be shown"_s;
+
+        // A tray host, so the program docks its item instead of showing a toast about it.
+        if (!QStandardPaths::findExecutable(u"trayer"_s).isEmpty()) {
+            m_tray.setProcessEnvironment(m_env);
+            m_tray.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s, u"request"_s});
+            m_tray.waitForStarted();
+            QThread::msleep(500);
+        }
+
+        m_bus.setProcessEnvironment(m_env);
+        m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        if (!m_bus.waitForStarted() || !waitFor([&] { return m_bus.waitForReadyRead(10) && m_bus.canReadLine(); }, 10000))
+            return u"dbus-daemon did not start"_s;
+        m_env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(m_bus.readLine()).trimmed());
+
+        {
+            UserDefaults defaults(home + u"/.config/didorazozavoru/defaults.json"_s);
+            defaults.set(u"onboardingCompleted"_s, true);
+        }
+        m_program.setProcessEnvironment(m_env);
+        // Its console messages would bury the results; the log file has them.
+        m_program.setStandardOutputFile(QProcess::nullDevice());
+        m_program.setStandardErrorFile(QProcess::nullDevice());
+        m_program.start(programPath(), {});
+        if (!m_program.waitForStarted())
+            return u"the program did not start"_s;
+        if (!waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000, 20))
+            return u"the program did not come up"_s;
+        // Past the start-up presentation, so its work does not fall into the first capture.
+        QThread::msleep(3000);
+        return {};
+    }
+
+    qint64 programPid() const { return m_program.processId(); }
+    QString exportFolder() const { return m_home.path() + u"/Desktop/Vuro Dezavovuru"_s; }
+    QString scratch(const QString& name) const { return m_home.path() + u"/tmp/"_s + name; }
+    const QProcessEnvironment& environment() const { return m_env; }
+
+    QString log() const
+    {
+        QString text;
+        const QDir logs(m_home.path() + u"/.local/state/DidoRazozavoru/logs"_s);
+        for (const QFileInfo& file : logs.entryInfoList({u"vuro_*.txt"_s}, QDir::Files, QDir::Name)) {
+            QFile f(file.absoluteFilePath());
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+
+    // Seconds from the second start until a new PNG file is in the export folder (the program
+    // writes a hidden temporary file and renames it, so a visible name is a complete file).
+    std::optional<double> captureOurs()
+    {
+        const QDir folder(exportFolder());
+        QElapsedTimer timer;
+        timer.start();
+        QProcess second;
+        second.setProcessEnvironment(m_env);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        second.start(programPath(), {u"--action=captureFullscreen"_s});
+        QString found;
+        const bool arrived = waitFor([&] {
+            const QStringList files = folder.entryList({u"*.png"_s}, QDir::Files);
+            if (files.isEmpty())
+                return false;
+            found = files.first();
+            return true;
+        }, 30000);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        second.waitForFinished(30000);
+        if (!arrived || second.exitCode() != 0)
+            return std::nullopt;
+        QFile::remove(folder.absoluteFilePath(found));
+        return seconds;
+    }
+
+    // Seconds for a peer to write the screen to a file; nothing when it failed.
+    std::optional<double> capturePeer(const QString& program)
+    {
+        const QString out = scratch(program + u".png"_s);
+        QProcess peer;
+        peer.setProcessEnvironment(m_env);
+        peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        peer.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        peer.start(program, {out});
+        const bool done = peer.waitForFinished(60000) && peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0;
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const bool written = QFileInfo(out).size() > 0;
+        QFile::remove(out);
+        if (!done || !written)
+            return std::nullopt;
+        return seconds;
+    }
+
+private:
+    QSize m_size;
+    QTemporaryDir m_home;
+    QProcessEnvironment m_env;
+    QProcess m_x, m_desktop, m_tray, m_bus, m_program;
+};
+
+struct Peer {
+    QString name;
+    bool installed;
+    double total = 0;
+    int runs = 0;
+};
+
+void endToEnd(benchmark::State& state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    Desk desk(size);
+    if (const QString failure = desk.start(); !failure.isEmpty()) {
+        state.SkipWithError(failure.toStdString().c_str());
+        return;
+    }
+    std::array<Peer, 2> peers{Peer{u"scrot"_s, !QStandardPaths::findExecutable(u"scrot"_s).isEmpty()},
+                              Peer{u"maim"_s, !QStandardPaths::findExecutable(u"maim"_s).isEmpty()}};
+    for (const Peer& peer : peers)
+        if (!peer.installed)
+            std::printf("%s is not installed: its side is skipped.\n", qPrintable(peer.name));
+
+    const double rssStart = residentMiB(desk.programPid());
+    double ours = 0;
+    int captures = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        // A/B: ours first on even turns, the peers first on odd ones.
+        const auto runPeers = [&] {
+            for (Peer& peer : peers) {
+                if (!peer.installed)
+                    continue;
+                if (const auto seconds = desk.capturePeer(peer.name)) {
+                    peer.total += *seconds;
+                    ++peer.runs;
+                }
+            }
+        };
+        if (turn % 2 == 1)
+            runPeers();
+        const auto seconds = desk.captureOurs();
+        if (!seconds) {
+            state.SkipWithError("the capture did not arrive");
+            return;
+        }
+        state.SetIterationTime(*seconds);
+        ours += *seconds;
+        ++captures;
+        if (turn % 2 == 0)
+            runPeers();
+        ++turn;
+    }
+    // The memory goal is for twenty captures; top up when the run had fewer.
+    while (captures < kCapturesForMemory && desk.captureOurs())
+        ++captures;
+    const double rssAfter = residentMiB(desk.programPid());
+    QThread::msleep(5000);
+    const double rssIdle = residentMiB(desk.programPid());
+
+    const double mean = ours / std::max(1, turn);
+    state.counters["ours_s"] = mean;
+    for (const Peer& peer : peers) {
+        if (peer.runs == 0)
+            continue;
+        const double theirs = peer.total / peer.runs;
+        state.counters[(peer.name + u"_s"_s).toStdString()] = theirs;
+        state.counters[(u"ours_vs_"_s + peer.name).toStdString()] = mean / theirs;
+    }
+    state.counters["rss_start_MiB"] = rssStart;
+    state.counters["rss_after_MiB"] = rssAfter;
+    state.counters["rss_idle_MiB"] = rssIdle;
+    state.counters["rss_growth_MiB"] = rssIdle - rssStart;
+    state.counters["captures"] = captures;
+}
+
+} // namespace
+
+BENCHMARK(endToEnd)->Args({1920, 1080})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(endToEnd)->Args({3840, 2160})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Key to file on the largest screen (goal under 0.8 s).
+BENCHMARK(endToEnd)->Args({7680, 4320})->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--show-desktop") == 0)
+        return showDesktop(argc, argv);
+    QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() || QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty()) {
+        std::puts("EndToEndBench needs Xvfb and dbus-daemon; skipped.");
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

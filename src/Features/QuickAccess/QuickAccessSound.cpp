@@ -1,0 +1,28 @@
+#include "Features/QuickAccess/QuickAccessSound.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/Sound/SoundManager.h"
+
+namespace QuickAccessSounds {
+
+const QuickAccessSoundInfo& info(QuickAccessSound sound)
+{
+    return kQuickAccessSounds[static_cast<size_t>(sound)];
+}
+
+bool shouldPlay(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults)
+{
+    if (reduceMotion || !defaults.boolValue(QString(playSoundsKey)).value_or(false))
+        return false;
+    if (sound == QuickAccessSound::success || sound == QuickAccessSound::failure)
+        return true;
+    return defaults.boolValue(QString(quickAccessPlaySoundsKey)).value_or(false);
+}
+
+void play(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults, SoundManager& sounds)
+{
+    if (shouldPlay(sound, reduceMotion, defaults))
+        sounds.playSystemSound(info(sound).systemSound);
+}
+
+} // namespace QuickAccessSounds

@@ -1,0 +1,78 @@
+#include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
+
+#include "Platform/UserDefaults.h"
+#include "Shared/Localization/L10nQuickAccess.h"
+
+#include <QCoreApplication>
+
+QStringView toRaw(QuickAccessSwipeDirection direction)
+{
+    return direction == QuickAccessSwipeDirection::left ? u"left" : u"right";
+}
+
+std::optional<QuickAccessSwipeDirection> quickAccessSwipeDirectionFromRaw(QStringView raw)
+{
+    for (QuickAccessSwipeDirection direction : kQuickAccessSwipeDirections)
+        if (toRaw(direction) == raw)
+            return direction;
+    return std::nullopt;
+}
+
+QString displayName(QuickAccessSwipeDirection direction)
+{
+    return direction == QuickAccessSwipeDirection::left ? L10n::PreferencesQuickAccess::swipeLeftAction()
+                                                        : L10n::PreferencesQuickAccess::swipeRightAction();
+}
+
+QStringView systemImage(QuickAccessSwipeDirection direction)
+{
+    return direction == QuickAccessSwipeDirection::left ? u"arrow.left" : u"arrow.right";
+}
+
+namespace {
+
+std::optional<QuickAccessActionKind> readAction(const UserDefaults& defaults, QLatin1StringView key)
+{
+    const std::optional<QString> raw = defaults.string(QString(key));
+    if (!raw)
+        return QuickAccessActionKind::dismiss;
+    return quickAccessActionKindFromRaw(*raw);  // "none" names no action either
+}
+
+} // namespace
+
+QuickAccessSwipeActionStore::QuickAccessSwipeActionStore(UserDefaults& defaults, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_left(readAction(defaults, leftKey)), m_right(readAction(defaults, rightKey))
+{
+}
+
+QuickAccessSwipeActionStore& QuickAccessSwipeActionStore::shared()
+{
+    static auto* store = new QuickAccessSwipeActionStore(UserDefaults::shared(), qApp);
+    return *store;
+}
+
+std::optional<QuickAccessActionKind> QuickAccessSwipeActionStore::action(QuickAccessSwipeDirection direction) const
+{
+    return direction == QuickAccessSwipeDirection::left ? m_left : m_right;
+}
+
+void QuickAccessSwipeActionStore::setAction(QuickAccessSwipeDirection direction, std::optional<QuickAccessActionKind> action)
+{
+    const bool left = direction == QuickAccessSwipeDirection::left;
+    std::optional<QuickAccessActionKind>& current = left ? m_left : m_right;
+    if (current == action)
+        return;
+    current = action;
+    if (left)
+        emit swipeLeftActionChanged();
+    else
+        emit swipeRightActionChanged();
+    m_defaults.set(QString(left ? leftKey : rightKey), action ? toRaw(*action).toString() : QString(noneValue));
+}
+
+void QuickAccessSwipeActionStore::resetToDefaults()
+{
+    setAction(QuickAccessSwipeDirection::left, QuickAccessActionKind::dismiss);
+    setAction(QuickAccessSwipeDirection::right, QuickAccessActionKind::dismiss);
+}

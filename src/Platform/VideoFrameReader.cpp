@@ -1,0 +1,382 @@
+#include "Platform/VideoFrameReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTransform>
+
+// Headers only: the libraries are opened with dlopen on the first read, so the program does not
+// map FFmpeg and its codec libraries at start.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavcodec/version.h>
+#include <libavformat/avformat.h>
+#include <libavformat/version.h>
+#include <libavutil/version.h>
+#include <libswscale/swscale.h>
+#include <libswscale/version.h>
+}
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+QString VideoFrameError::description() const
+{
+    QString text;
+    switch (code) {
+    case VideoFrameErrorCode::openFailed: text = u"The video file could not be opened."_s; break;
+    case VideoFrameErrorCode::noVideoStream: text = u"The file holds no video."_s; break;
+    case VideoFrameErrorCode::decodeFailed: text = u"The video's first frame could not be decoded."_s; break;
+    case VideoFrameErrorCode::convertFailed: text = u"The video's first frame could not be converted to an image."_s; break;
+    case VideoFrameErrorCode::noDuration: text = u"The video's length is not recorded."_s; break;
+    case VideoFrameErrorCode::notInstalled: return u"Video support is not installed: %1"_s.arg(detail);
+    }
+    return detail.isEmpty() ? text : u"%1 (%2)"_s.arg(text, detail);
+}
+
+FFmpegLibraryNames FFmpegLibraryNames::builtAgainst()
+{
+    const auto soname = [](const char* base, int major) { return QByteArray(base) + ".so." + QByteArray::number(major); };
+    return {
+        .avutil = soname("libavutil", LIBAVUTIL_VERSION_MAJOR),
+        .swscale = soname("libswscale", LIBSWSCALE_VERSION_MAJOR),
+        .avcodec = soname("libavcodec", LIBAVCODEC_VERSION_MAJOR),
+        .avformat = soname("libavformat", LIBAVFORMAT_VERSION_MAJOR),
+    };
+}
+
+namespace {
+
+// Every FFmpeg function the reader calls, with the library (a member of FFmpegLibraryNames) it
+// comes from. Inline helpers of the headers (av_q2d, AVERROR) need no entry.
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 29, 100)
+#define DZ_FFMPEG_SIDE_DATA_FUNCTION(X) X(avcodec, av_packet_side_data_get)
+#else
+#define DZ_FFMPEG_SIDE_DATA_FUNCTION(X) X(avformat, av_stream_get_side_data)
+#endif
+#define DZ_FFMPEG_FUNCTIONS(X)                                                                                         \
+    X(avutil, av_dict_free)                                                                                            \
+    X(avutil, av_dict_set)                                                                                             \
+    X(avutil, av_frame_alloc)                                                                                          \
+    X(avutil, av_frame_free)                                                                                           \
+    X(avutil, av_strerror)                                                                                             \
+    X(swscale, sws_freeContext)                                                                                        \
+    X(swscale, sws_getContext)                                                                                         \
+    X(swscale, sws_scale)                                                                                              \
+    X(avcodec, av_packet_alloc)                                                                                        \
+    X(avcodec, av_packet_free)                                                                                         \
+    X(avcodec, av_packet_unref)                                                                                        \
+    X(avcodec, avcodec_alloc_context3)                                                                                 \
+    X(avcodec, avcodec_free_context)                                                                                   \
+    X(avcodec, avcodec_open2)                                                                                          \
+    X(avcodec, avcodec_parameters_to_context)                                                                          \
+    X(avcodec, avcodec_receive_frame)                                                                                  \
+    X(avcodec, avcodec_send_packet)                                                                                    \
+    X(avformat, av_find_best_stream)                                                                                   \
+    X(avformat, av_find_input_format)                                                                                  \
+    X(avformat, av_read_frame)                                                                                         \
+    X(avformat, avformat_close_input)                                                                                  \
+    X(avformat, avformat_find_stream_info)                                                                             \
+    X(avformat, avformat_open_input)                                                                                   \
+    DZ_FFMPEG_SIDE_DATA_FUNCTION(X)
+
+// The functions resolved from the loaded libraries, one member each by the function's own name.
+struct FFmpegApi {
+#define DZ_FFMPEG_MEMBER(library, function) decltype(&::function) function = nullptr;
+    DZ_FFMPEG_FUNCTIONS(DZ_FFMPEG_MEMBER)
+#undef DZ_FFMPEG_MEMBER
+};
+
+// Opens the four libraries (RTLD_LOCAL: nothing else in the process sees their symbols) and
+// resolves every function; a missing library or function is named in the error. What was opened
+// is never closed, not even after a failure: the libraries keep process-wide allocations that
+// unloading would orphan.
+std::expected<FFmpegApi, VideoFrameError> loadFFmpeg(const FFmpegLibraryNames& names)
+{
+    const auto missing = [](const QByteArray& library, const char* function) {
+        QString detail = QString::fromUtf8(library);
+        if (function)
+            detail += u" (%1)"_s.arg(QLatin1StringView(function));
+        return std::unexpected(VideoFrameError{VideoFrameErrorCode::notInstalled, detail});
+    };
+    struct {
+        void* avutil = nullptr;
+        void* swscale = nullptr;
+        void* avcodec = nullptr;
+        void* avformat = nullptr;
+    } handles;
+    for (const auto& [handle, name] : {std::pair{&handles.avutil, &names.avutil}, std::pair{&handles.swscale, &names.swscale},
+                                       std::pair{&handles.avcodec, &names.avcodec}, std::pair{&handles.avformat, &names.avformat}}) {
+        *handle = name->isEmpty() ? nullptr : dlopen(name->constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!*handle)
+            return missing(*name, nullptr);
+    }
+    FFmpegApi api;
+#define DZ_FFMPEG_RESOLVE(library, function)                                                                           \
+    api.function = reinterpret_cast<decltype(api.function)>(dlsym(handles.library, #function));                        \
+    if (!api.function)                                                                                                 \
+        return missing(names.library, #function);
+    DZ_FFMPEG_FUNCTIONS(DZ_FFMPEG_RESOLVE)
+#undef DZ_FFMPEG_RESOLVE
+    return api;
+}
+
+// Video packets read in search of a first frame before the file is given up as undecodable.
+constexpr int kMaxPacketsForFirstFrame = 1000;
+
+QString averrorText(const FFmpegApi& api, int code)
+{
+    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
+    api.av_strerror(code, buffer, sizeof buffer);
+    return QString::fromUtf8(buffer);
+}
+
+struct FormatCloser {
+    const FFmpegApi* api;
+    void operator()(AVFormatContext* c) const { api->avformat_close_input(&c); }
+};
+struct CodecFreer {
+    const FFmpegApi* api;
+    void operator()(AVCodecContext* c) const { api->avcodec_free_context(&c); }
+};
+struct FrameFreer {
+    const FFmpegApi* api;
+    void operator()(AVFrame* f) const { api->av_frame_free(&f); }
+};
+struct PacketFreer {
+    const FFmpegApi* api;
+    void operator()(AVPacket* p) const { api->av_packet_free(&p); }
+};
+struct ScalerFreer {
+    const FFmpegApi* api;
+    void operator()(SwsContext* s) const { api->sws_freeContext(s); }
+};
+
+std::unexpected<VideoFrameError> failure(VideoFrameErrorCode code, QString detail = {})
+{
+    return std::unexpected(VideoFrameError{code, std::move(detail)});
+}
+
+std::expected<double, VideoFrameError> durationOf(const AVFormatContext& format, const AVStream& stream)
+{
+    if (format.duration != AV_NOPTS_VALUE && format.duration >= 0)
+        return double(format.duration) / AV_TIME_BASE;
+    if (stream.duration != AV_NOPTS_VALUE && stream.duration >= 0)
+        return double(stream.duration) * av_q2d(stream.time_base);
+    return failure(VideoFrameErrorCode::noDuration);
+}
+
+const int32_t* displayMatrixOf(const FFmpegApi& api, const AVStream& stream)
+{
+#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 29, 100)
+    const AVPacketSideData* data = api.av_packet_side_data_get(stream.codecpar->coded_side_data,
+                                                           stream.codecpar->nb_coded_side_data, AV_PKT_DATA_DISPLAYMATRIX);
+    if (!data || data->size < 9 * sizeof(int32_t))
+        return nullptr;
+    return reinterpret_cast<const int32_t*>(data->data);
+#else
+    size_t size = 0;
+    const uint8_t* data = api.av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (!data || size < 9 * sizeof(int32_t))
+        return nullptr;
+    return reinterpret_cast<const int32_t*>(data);
+#endif
+}
+
+// The orientation part of the stream's display matrix, in image pixels (y down): the matrix maps
+// a source point (p, q) to (a p + c q, b p + d q). Any scale in it is taken out; an unusable matrix
+// counts as none.
+QTransform displayOrientation(const FFmpegApi& api, const AVStream& stream)
+{
+    const int32_t* m = displayMatrixOf(api, stream);
+    if (!m)
+        return {};
+    const auto fixed = [](int32_t v) { return double(v) / 65536.0; };
+    const double a = fixed(m[0]), b = fixed(m[1]), c = fixed(m[3]), d = fixed(m[4]);
+    const double determinant = a * d - b * c;
+    if (!std::isfinite(determinant) || std::abs(determinant) < 1e-9)
+        return {};
+    const double norm = std::sqrt(std::abs(determinant));
+    return QTransform(a / norm, b / norm, c / norm, d / norm, 0, 0);
+}
+
+QSize fitted(QSizeF size, QSize bound)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return {};
+    const double scale = std::min({1.0, bound.width() / size.width(), bound.height() / size.height()});
+    return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+}
+
+std::expected<QImage, VideoFrameError> decodeFirstFrame(const FFmpegApi& api, AVFormatContext& format, int streamIndex,
+                                                        const AVCodec& decoder, QSize maxPixelSize)
+{
+    const AVStream& stream = *format.streams[streamIndex];
+    std::unique_ptr<AVCodecContext, CodecFreer> codec(api.avcodec_alloc_context3(&decoder), CodecFreer{&api});
+    if (!codec)
+        return failure(VideoFrameErrorCode::decodeFailed, u"no memory for the decoder"_s);
+    if (const int rc = api.avcodec_parameters_to_context(codec.get(), stream.codecpar); rc < 0)
+        return failure(VideoFrameErrorCode::decodeFailed, averrorText(api, rc));
+    if (const int rc = api.avcodec_open2(codec.get(), &decoder, nullptr); rc < 0)
+        return failure(VideoFrameErrorCode::decodeFailed, averrorText(api, rc));
+
+    std::unique_ptr<AVPacket, PacketFreer> packet(api.av_packet_alloc(), PacketFreer{&api});
+    std::unique_ptr<AVFrame, FrameFreer> frame(api.av_frame_alloc(), FrameFreer{&api});
+    if (!packet || !frame)
+        return failure(VideoFrameErrorCode::decodeFailed, u"no memory for the frame"_s);
+
+    bool gotFrame = false;
+    int lastError = 0;
+    int videoPackets = 0;
+    bool flushed = false;
+    while (!gotFrame) {
+        if (!flushed) {
+            const int rc = api.av_read_frame(&format, packet.get());
+            if (rc < 0) {
+                api.avcodec_send_packet(codec.get(), nullptr);  // end of file: drain what the decoder holds
+                flushed = true;
+            } else {
+                const bool isVideo = packet->stream_index == streamIndex;
+                if (isVideo) {
+                    ++videoPackets;
+                    if (const int sent = api.avcodec_send_packet(codec.get(), packet.get()); sent < 0 && sent != AVERROR(EAGAIN))
+                        lastError = sent;
+                }
+                api.av_packet_unref(packet.get());
+                if (!isVideo)
+                    continue;
+            }
+        }
+        const int received = api.avcodec_receive_frame(codec.get(), frame.get());
+        if (received == 0) {
+            gotFrame = true;
+        } else if (received == AVERROR(EAGAIN) && !flushed) {
+            if (videoPackets >= kMaxPacketsForFirstFrame)
+                break;
+        } else {
+            if (received != AVERROR_EOF && received != AVERROR(EAGAIN))
+                lastError = received;
+            break;
+        }
+    }
+    if (!gotFrame)
+        return failure(VideoFrameErrorCode::decodeFailed, lastError < 0 ? averrorText(api, lastError) : u"no frame"_s);
+
+    const QTransform orientation = displayOrientation(api, stream);
+    QSizeF shown(frame->width, frame->height);
+    const AVRational aspect = frame->sample_aspect_ratio.num > 0 ? frame->sample_aspect_ratio : stream.sample_aspect_ratio;
+    if (aspect.num > 0 && aspect.den > 0)
+        shown.setWidth(shown.width() * av_q2d(aspect));
+    // The bound holds for the upright picture; a quarter turn swaps the sides it applies to.
+    const bool swapsSides = std::abs(orientation.m11()) < 0.5;
+    const QSize target = fitted(shown, swapsSides ? maxPixelSize.transposed() : maxPixelSize);
+    if (target.isEmpty())
+        return failure(VideoFrameErrorCode::convertFailed, u"the frame has no size"_s);
+
+    std::unique_ptr<SwsContext, ScalerFreer> scaler(
+        api.sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), target.width(), target.height(),
+                           AV_PIX_FMT_RGB32, SWS_BICUBIC, nullptr, nullptr, nullptr),
+        ScalerFreer{&api});
+    if (!scaler)
+        return failure(VideoFrameErrorCode::convertFailed, u"unsupported pixel format"_s);
+    QImage image(target, QImage::Format_RGB32);
+    if (image.isNull())
+        return failure(VideoFrameErrorCode::convertFailed, u"no memory for the image"_s);
+    uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
+    const int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    if (api.sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0)
+        return failure(VideoFrameErrorCode::convertFailed, u"scaling failed"_s);
+
+    if (!orientation.isIdentity()) {
+        image = image.transformed(orientation, Qt::SmoothTransformation);
+        if (image.width() > maxPixelSize.width() || image.height() > maxPixelSize.height())
+            image = image.scaled(maxPixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (image.isNull())
+            return failure(VideoFrameErrorCode::convertFailed, u"no memory for the image"_s);
+    }
+    return image;
+}
+
+VideoFrameRead failedRead(const VideoFrameError& error)
+{
+    VideoFrameRead result;
+    result.durationSeconds = std::unexpected(error);
+    result.firstFrame = std::unexpected(error);
+    return result;
+}
+
+class FFmpegVideoFrameReader final : public VideoFrameReader {
+public:
+    explicit FFmpegVideoFrameReader(FFmpegLibraryNames libraries) : m_libraries(std::move(libraries)) {}
+
+    VideoFrameRead readFirstFrame(const QString& path, QSize maxPixelSize) const override
+    {
+        std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
+        if (!m_api)
+            return failedRead(m_api.error());
+        return read(*m_api, path, maxPixelSize);
+    }
+
+private:
+    static VideoFrameRead read(const FFmpegApi& api, const QString& path, QSize maxPixelSize)
+    {
+        VideoFrameRead result;
+
+        // The QuickTime demuxer and the file protocol only: a file that is really a playlist or
+        // a concatenation list cannot make FFmpeg read other files or reach the network.
+        const AVInputFormat* quickTime = api.av_find_input_format("mov");
+        AVDictionary* options = nullptr;
+        api.av_dict_set(&options, "protocol_whitelist", "file", 0);
+        const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
+        AVFormatContext* rawFormat = nullptr;
+        const int opened = api.avformat_open_input(&rawFormat, url.constData(), quickTime, &options);
+        api.av_dict_free(&options);
+        if (opened < 0)  // the context is freed on failure
+            return failedRead({VideoFrameErrorCode::openFailed, averrorText(api, opened)});
+        std::unique_ptr<AVFormatContext, FormatCloser> format(rawFormat, FormatCloser{&api});
+        api.avformat_find_stream_info(format.get(), nullptr);  // fills in what the header left out; optional
+
+        const AVCodec* decoder = nullptr;
+        const int streamIndex = api.av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (streamIndex < 0) {
+            const VideoFrameError error{streamIndex == AVERROR_DECODER_NOT_FOUND ? VideoFrameErrorCode::decodeFailed
+                                                                                 : VideoFrameErrorCode::noVideoStream,
+                                        averrorText(api, streamIndex)};
+            result.firstFrame = std::unexpected(error);
+            if (format->duration != AV_NOPTS_VALUE && format->duration >= 0)
+                result.durationSeconds = double(format->duration) / AV_TIME_BASE;
+            else
+                result.durationSeconds = failure(VideoFrameErrorCode::noDuration);
+            return result;
+        }
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            if (int(i) != streamIndex)
+                format->streams[i]->discard = AVDISCARD_ALL;
+
+        result.durationSeconds = durationOf(*format, *format->streams[streamIndex]);
+        result.firstFrame = decodeFirstFrame(api, *format, streamIndex, *decoder, maxPixelSize);
+        return result;
+    }
+
+    FFmpegLibraryNames m_libraries;
+    mutable std::once_flag m_loaded;
+    mutable std::expected<FFmpegApi, VideoFrameError> m_api = std::unexpected(VideoFrameError{});
+};
+
+}  // namespace
+
+const VideoFrameReader& VideoFrameReader::ffmpeg()
+{
+    static const FFmpegVideoFrameReader reader(FFmpegLibraryNames::builtAgainst());
+    return reader;
+}
+
+std::unique_ptr<VideoFrameReader> VideoFrameReader::ffmpeg(FFmpegLibraryNames libraries)
+{
+    return std::make_unique<FFmpegVideoFrameReader>(std::move(libraries));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <QByteArray>
+
+#include <expected>
+#include <memory>
+
+enum class VideoFrameErrorCode {
+    openFailed,     // the file is missing, unreadable or not a media container
+    noVideoStream,  // the container holds no video
+    decodeFailed,   // no decoder, or no frame could be decoded
+    convertFailed,  // the frame could not be turned into an image
+    noDuration,     // the container records no length
+    notInstalled,   // a video library or one of its functions is missing
+};
+
+struct VideoFrameError {
+    VideoFrameErrorCode code = VideoFrameErrorCode::decodeFailed;
+    QString detail;  // the decoder's own words; for notInstalled, the library
+
+    QString description() const;
+    bool operator==(const VideoFrameError&) const = default;
+};
+
+// What one read of a video file gives: its length and its first frame, each on its own, so a file
+// whose length is unknown can still show a frame and the other way round.
+struct VideoFrameRead {
+    std::expected<double, VideoFrameError> durationSeconds = std::unexpected(VideoFrameError{});
+    // Upright: the stream's display matrix (rotation, mirroring) and its sample aspect ratio are
+    // applied. Format_RGB32 (the frame's own pixels; video has no alpha).
+    std::expected<QImage, VideoFrameError> firstFrame = std::unexpected(VideoFrameError{});
+};
+
+// The shared libraries the FFmpeg reader loads, by soname or path.
+struct FFmpegLibraryNames {
+    QByteArray avutil;
+    QByteArray swscale;
+    QByteArray avcodec;
+    QByteArray avformat;
+
+    // The sonames of the major versions the reader was built against ("libavformat.so.59" …).
+    static FFmpegLibraryNames builtAgainst();
+};
+
+// Reads the first frame and the length of a video file. Any thread; a reader keeps no state
+// besides the libraries it loads once, so one instance may serve any number of reads at once.
+class VideoFrameReader {
+public:
+    virtual ~VideoFrameReader() = default;
+
+    // Only QuickTime/MP4 containers on the local file system are opened (the videos we record and
+    // recognise by extension); nothing in a file can make the reader open another file or address.
+    // The frame is decoded no larger than `maxPixelSize` (never enlarged; its aspect ratio kept).
+    virtual VideoFrameRead readFirstFrame(const QString& path, QSize maxPixelSize) const = 0;
+
+    // The reader over FFmpeg (libavformat, libavcodec, libswscale, libavutil of
+    // FFmpegLibraryNames::builtAgainst()); lives as long as the process. The libraries are loaded
+    // on the first read, not at start; when one of them or a function in it is missing, every read
+    // answers notInstalled.
+    static const VideoFrameReader& ffmpeg();
+    // The same over other libraries, loaded on its first read. Loaded libraries stay loaded.
+    static std::unique_ptr<VideoFrameReader> ffmpeg(FFmpegLibraryNames libraries);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Services/Cloud/CloudError.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <expected>
+#include <functional>
+#include <optional>
+
+// The object key and public link an upload of a file will get, told before the upload.
+struct CloudUploadReservation {
+    QString providerType;  // the raw name of the provider that made it
+    QString key;
+    QUrl publicURL;
+    bool operator==(const CloudUploadReservation&) const = default;
+};
+
+// A stored upload.
+struct CloudUploadResult {
+    QUrl publicURL;
+    QString key;
+    qint64 fileSize = 0;  // bytes
+    QDateTime uploadedAt;
+};
+
+// What the program's other parts use of the cloud storage service: whether it is set up, uploads
+// to the active provider (recorded in the upload history) and deletion by object key.
+//
+// GUI thread only. The asynchronous calls return at once and run their completion once, on the
+// GUI thread, on a later turn of the event loop.
+class CloudManaging {
+public:
+    using UploadCompletion = std::function<void(std::expected<CloudUploadResult, CloudError>)>;
+    using DeleteCompletion = std::function<void(std::expected<void, CloudError>)>;
+
+    virtual ~CloudManaging() = default;
+
+    // True when uploads can go somewhere: the hosted cloud, or a custom storage that is set up.
+    virtual bool isConfigured() const = 0;
+    // The key and link an upload of a file named `fileName` will get from the active provider;
+    // none when there is no provider or it cannot tell them in advance.
+    virtual std::optional<CloudUploadReservation> reserveUpload(const QString& fileName) = 0;
+    // Uploads the file at `filePath` (with the reservation's key when given; a reserved upload
+    // that fails on the network is retried up to twice), records it in the upload history and
+    // answers the stored object, or the failure (`notConfigured` among others).
+    virtual void upload(const QString& filePath, const std::optional<QString>& existingKey,
+                        const std::optional<CloudUploadReservation>& reservation, UploadCompletion done) = 0;
+    // Deletes one stored object by its key, with the provider that stored it, and its history
+    // records.
+    virtual void deleteByKey(const QString& key, DeleteCompletion done) = 0;
+};

@@ -1,0 +1,137 @@
+#include "Platform/VideoFrameReader.h"
+
+#include "support/TestVideos.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60; }
+
+class VideoFrameReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(TestVideos::available()) << "the ffmpeg command is needed (scripts/packages-test.txt)"; }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    const VideoFrameReader& reader = VideoFrameReader::ffmpeg();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(VideoFrameReaderTest, FirstFrameAndDurationOfAnMp4)
+{
+    const QString file = path(u"clip.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(file, 64, 32, 25));
+    const VideoFrameRead read = reader.readFirstFrame(file, QSize(400, 400));
+    ASSERT_TRUE(read.durationSeconds.has_value()) << read.durationSeconds.error().description();
+    EXPECT_NEAR(*read.durationSeconds, 1.0, 0.05);
+    ASSERT_TRUE(read.firstFrame.has_value()) << read.firstFrame.error().description();
+    const QImage& frame = *read.firstFrame;
+    EXPECT_EQ(frame.size(), QSize(64, 32));  // never enlarged
+    EXPECT_TRUE(isRed(frame.pixel(8, 16)));
+    EXPECT_TRUE(isBlue(frame.pixel(56, 16)));
+}
+
+// The stream's display matrix turns the picture the way FFmpeg's own player shows it: this
+// rotation brings the right (blue) half to the top.
+TEST_F(VideoFrameReaderTest, DisplayMatrixRotationIsApplied)
+{
+    const QString file = path(u"rotated.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(file, 64, 32, 5, 90));
+    const VideoFrameRead read = reader.readFirstFrame(file, QSize(400, 400));
+    ASSERT_TRUE(read.firstFrame.has_value()) << read.firstFrame.error().description();
+    const QImage& frame = *read.firstFrame;
+    EXPECT_EQ(frame.size(), QSize(32, 64));
+    EXPECT_TRUE(isBlue(frame.pixel(16, 8)));
+    EXPECT_TRUE(isRed(frame.pixel(16, 56)));
+}
+
+TEST_F(VideoFrameReaderTest, FrameIsDecodedWithinTheBound)
+{
+    const QString file = path(u"large.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(file, 640, 320, 2));
+    const struct {
+        QSize bound;
+        QSize expected;
+    } cases[] = {{{400, 400}, {400, 200}}, {{100, 400}, {100, 50}}, {{1000, 1000}, {640, 320}}};
+    for (const auto& c : cases) {
+        const VideoFrameRead read = reader.readFirstFrame(file, c.bound);
+        ASSERT_TRUE(read.firstFrame.has_value()) << read.firstFrame.error().description();
+        EXPECT_EQ(read.firstFrame->size(), c.expected) << c.bound.width() << "x" << c.bound.height();
+    }
+}
+
+TEST_F(VideoFrameReaderTest, UnreadableFilesGiveErrorsForBoth)
+{
+    const QString garbage = path(u"garbage.mp4"_s);
+    QFile out(garbage);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(4096, '\x5a'));
+    out.close();
+    // A playlist in disguise must not make the reader open the file it names.
+    const QString real = path(u"real.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(real, 64, 32, 5));
+    const QString playlist = path(u"playlist.mp4"_s);
+    QFile list(playlist);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" + real.toUtf8() + "\n#EXT-X-ENDLIST\n");
+    list.close();
+    const QString concatList = path(u"concat.mov"_s);
+    QFile concat(concatList);
+    ASSERT_TRUE(concat.open(QIODevice::WriteOnly));
+    concat.write("ffconcat version 1.0\nfile '" + real.toUtf8() + "'\n");
+    concat.close();
+
+    for (const QString& file : {garbage, playlist, concatList, path(u"missing.mp4"_s), path(u"empty dir/none.mov"_s)}) {
+        const VideoFrameRead read = reader.readFirstFrame(file, QSize(400, 400));
+        EXPECT_FALSE(read.firstFrame.has_value()) << file;
+        EXPECT_FALSE(read.durationSeconds.has_value()) << file;
+        if (!read.firstFrame) {
+            EXPECT_EQ(read.firstFrame.error().code, VideoFrameErrorCode::openFailed) << file;
+        }
+    }
+}
+
+// The libraries are opened on the first read; one that is missing, or lacks a function the reader
+// calls, turns every read into an error naming it instead of a crash.
+TEST_F(VideoFrameReaderTest, MissingLibrariesGiveAnErrorForEveryRead)
+{
+    const QString file = path(u"clip.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(file, 64, 32, 5));
+    const FFmpegLibraryNames installed = FFmpegLibraryNames::builtAgainst();
+    FFmpegLibraryNames noCodecs = installed;
+    noCodecs.avcodec = "libavcodec-not-installed.so.0";
+    FFmpegLibraryNames wrongLibrary = installed;
+    wrongLibrary.avformat = installed.avutil;  // loads, but holds none of the demuxing functions
+    const struct {
+        FFmpegLibraryNames libraries;
+        QString description;  // the whole text, or its start when the missing function follows
+        bool whole;
+    } cases[] = {
+        {noCodecs, u"Video support is not installed: libavcodec-not-installed.so.0"_s, true},
+        {wrongLibrary, u"Video support is not installed: %1 (av"_s.arg(QString::fromUtf8(installed.avutil)), false},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<VideoFrameReader> missing = VideoFrameReader::ffmpeg(c.libraries);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const VideoFrameRead read = missing->readFirstFrame(file, QSize(400, 400));
+            ASSERT_FALSE(read.firstFrame.has_value()) << c.description.toStdString();
+            ASSERT_FALSE(read.durationSeconds.has_value()) << c.description.toStdString();
+            EXPECT_EQ(read.firstFrame.error().code, VideoFrameErrorCode::notInstalled);
+            const QString description = read.firstFrame.error().description();
+            EXPECT_EQ(c.whole ? description : description.left(c.description.size()), c.description) << description.toStdString();
+            EXPECT_EQ(read.durationSeconds.error(), read.firstFrame.error());
+        }
+    }
+    // The libraries the reader was built against still serve a reader of their own.
+    const VideoFrameRead read = VideoFrameReader::ffmpeg(installed)->readFirstFrame(file, QSize(400, 400));
+    EXPECT_TRUE(read.firstFrame.has_value()) << read.firstFrame.error().description();
+}

@@ -1,0 +1,174 @@
+#include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Localization/L10nShortcuts.h"
+#include "support/FakeHotKeyRegistrar.h"
+#include "support/TestLogger.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using K = GlobalShortcutKind;
+using A = SystemScreenshotAction;
+
+namespace {
+
+constexpr uint32_t kCmdShift = ShortcutConfig::commandMask | ShortcutConfig::shiftMask;
+constexpr ShortcutConfig kCmdShift3{20, kCmdShift};
+constexpr ShortcutConfig kCmdShift4{21, kCmdShift};
+
+// The desktop's settings as the test says they are, the program's shortcuts real.
+class SystemShortcutCheckTest : public testing::Test {
+protected:
+    SystemDadevovizaShortcutManager& check()
+    {
+        if (!m_check)
+            m_check = std::make_unique<SystemDadevovizaShortcutManager>(SystemDadevovizaShortcutManager::Dependencies{
+                .defaults = defaults,
+                .logger = logger,
+                .shortcuts = shortcuts,
+                .readSystemShortcuts = [this]() -> std::optional<SystemShortcutSnapshot> {
+                    ++reads;
+                    return system;
+                },
+                .keyboardSettingsCommand = [this] { return command; },
+                .startProgram = [this](const QString& program, const QStringList& arguments) {
+                    started.push_back(program + u' ' + arguments.join(u' '));
+                    return startSucceeds;
+                },
+            });
+        return *m_check;
+    }
+    void bind(A action, std::vector<ShortcutConfig> keys) { system->entries.push_back({action, u"test"_s, std::move(keys)}); }
+    bool logged(const QString& text) { return logger.lines().filter(text).size() > 0; }
+
+    UserDefaults defaults{QString()};
+    FakeHotKeyRegistrar registrar;
+    TestLogger logger;
+    KeyboardShortcutManager shortcuts{defaults, registrar, logger};
+    std::optional<SystemShortcutSnapshot> system = SystemShortcutSnapshot{{}, {u"gsettings"_s}};
+    std::optional<SystemShortcutReader::Command> command = SystemShortcutReader::Command{u"gnome-control-center"_s, {u"keyboard"_s}};
+    bool startSucceeds = true;
+    std::vector<QString> started;
+    int reads = 0;
+
+private:
+    std::unique_ptr<SystemDadevovizaShortcutManager> m_check;
+};
+
+}  // namespace
+
+TEST_F(SystemShortcutCheckTest, ClashesFollowTheKindsOwnSystemShortcuts)
+{
+    using Bindings = std::vector<std::pair<A, std::vector<ShortcutConfig>>>;
+    const QString captureFullscreen = L10n::SystemShortcuts::macOSCaptureFullscreen();
+    const QString copyFullscreen = L10n::SystemShortcuts::macOSCopyFullscreen();
+    const QString copyArea = L10n::SystemShortcuts::macOSCopyArea();
+    const struct {
+        const char* name;
+        Bindings bindings;
+        K kind;
+        ShortcutConfig shortcut;
+        QStringList expected;
+    } cases[] = {
+        {"nothing bound", {}, K::fullscreen, kCmdShift3, {}},
+        {"screen to file", {{A::screenToFile, {kCmdShift3}}}, K::fullscreen, kCmdShift3, {captureFullscreen}},
+        {"switched off", {{A::screenToFile, {}}}, K::fullscreen, kCmdShift3, {}},
+        {"other mask", {{A::screenToFile, {{20, ShortcutConfig::commandMask}}}}, K::fullscreen, kCmdShift3, {}},
+        {"second of two keys", {{A::screenToFile, {{1, kCmdShift}, kCmdShift3}}}, K::fullscreen, kCmdShift3, {captureFullscreen}},
+        {"both screen actions, in order",
+         {{A::screenToClipboard, {kCmdShift3}}, {A::screenToFile, {kCmdShift3}}}, K::fullscreen, kCmdShift3,
+         {captureFullscreen, copyFullscreen}},
+        {"area to clipboard for area", {{A::areaToClipboard, {kCmdShift4}}}, K::area, kCmdShift4, {copyArea}},
+        {"area to clipboard for repeat area", {{A::areaToClipboard, {kCmdShift4}}}, K::repeatArea, kCmdShift4, {copyArea}},
+        {"area to file is not repeat area's", {{A::areaToFile, {kCmdShift4}}}, K::repeatArea, kCmdShift4, {}},
+        {"options for recording", {{A::screenshotOptions, {{23, kCmdShift}}}}, K::recording, {23, kCmdShift},
+         {L10n::SystemShortcuts::macOSDadevovizaOptions()}},
+        {"screen action is not the area's", {{A::screenToFile, {kCmdShift4}}}, K::area, kCmdShift4, {}},
+    };
+    for (const auto& c : cases) {
+        system->entries.clear();
+        for (const auto& [action, keys] : c.bindings)
+            bind(action, keys);
+        EXPECT_EQ(check().conflictDescriptions(c.kind, c.shortcut), c.expected) << c.name;
+    }
+    EXPECT_TRUE(logged(u"System screenshot hotkey 30 matches Vuro Dezavovuru fullscreen shortcut"_s));
+    EXPECT_TRUE(logged(u"System screenshot hotkey 29 matches Vuro Dezavovuru repeatArea shortcut"_s));
+}
+
+TEST_F(SystemShortcutCheckTest, KindsWithoutSystemShortcutsReadNothing)
+{
+    bind(A::screenToFile, {kCmdShift3});
+    for (const K kind : {K::activeWindow, K::ocr, K::areaAnnotate})
+        EXPECT_TRUE(check().conflictDescriptions(kind, kCmdShift3).isEmpty());
+    EXPECT_EQ(reads, 0);
+}
+
+TEST_F(SystemShortcutCheckTest, TheCheckCountsOnlySwitchedOnSetShortcuts)
+{
+    bind(A::screenToFile, {kCmdShift3});
+    EXPECT_FALSE(check().hasConflictingSystemShortcuts());  // a fresh start clears fullscreen
+    EXPECT_TRUE(logged(u"No conflicting system screenshot shortcuts detected"_s));
+
+    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
+    EXPECT_TRUE(check().hasConflictingSystemShortcuts());
+
+    shortcuts.setShortcutEnabled(false, K::fullscreen);
+    EXPECT_FALSE(check().hasConflictingSystemShortcuts());
+    // An explicitly given shortcut is still reported.
+    EXPECT_EQ(check().conflictDescriptions(K::fullscreen, kCmdShift3), QStringList{L10n::SystemShortcuts::macOSCaptureFullscreen()});
+
+    shortcuts.setShortcutEnabled(true, K::fullscreen);
+    shortcuts.setShortcut(K::fullscreen, std::nullopt);
+    EXPECT_FALSE(check().hasConflictingSystemShortcuts());
+}
+
+TEST_F(SystemShortcutCheckTest, UnreadableSettingsMeanNoClash)
+{
+    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
+    system.reset();
+    EXPECT_FALSE(check().hasConflictingSystemShortcuts());
+    EXPECT_TRUE(check().conflictDescriptions(K::fullscreen, kCmdShift3).isEmpty());
+    EXPECT_TRUE(logged(u"All methods failed to read com.apple.symbolichotkeys"_s));
+    EXPECT_TRUE(logged(u"Cannot read com.apple.symbolichotkeys — assuming no conflicts"_s));
+}
+
+TEST_F(SystemShortcutCheckTest, AGrabAnotherProgramHoldsIsAClash)
+{
+    // The desktop binds it without saying so in any settings we read.
+    registrar.markTaken({20, kCmdShift});
+    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
+    for (const bool readable : {true, false}) {
+        if (!readable)
+            system.reset();
+        EXPECT_TRUE(check().hasConflictingSystemShortcuts()) << readable;
+    }
+    EXPECT_TRUE(logged(u"Another program holds the Vuro Dezavovuru fullscreen shortcut"_s));
+
+    // A refused grab of a kind without system shortcuts is not a screenshot clash.
+    shortcuts.setShortcut(K::fullscreen, std::nullopt);
+    registrar.markTaken({19, kCmdShift});
+    shortcuts.setShortcut(K::ocr, ShortcutConfig{19, kCmdShift});
+    EXPECT_FALSE(check().hasConflictingSystemShortcuts());
+}
+
+TEST_F(SystemShortcutCheckTest, OpeningTheSettingsRunsTheDesktopsProgram)
+{
+    EXPECT_FALSE(check().hasSeenDisablePrompt());
+    EXPECT_TRUE(check().openSystemDadevovizaSettings());
+    EXPECT_EQ(started, std::vector<QString>{u"gnome-control-center keyboard"_s});
+    EXPECT_TRUE(check().hasSeenDisablePrompt());
+    EXPECT_EQ(defaults.boolValue(QString(SystemDadevovizaShortcutManager::promptSeenKey)), true);
+    EXPECT_TRUE(logged(u"Opened System Settings: gnome-control-center keyboard"_s));
+
+    startSucceeds = false;
+    EXPECT_FALSE(check().openSystemDadevovizaSettings());
+    EXPECT_TRUE(logged(u"Could not open System Settings: gnome-control-center keyboard"_s));
+
+    command.reset();
+    started.clear();
+    EXPECT_FALSE(check().openSystemDadevovizaSettings());
+    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(logged(u"No keyboard settings program is known for this desktop"_s));
+}

@@ -1,0 +1,41 @@
+#include "support/TestVideos.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool runFFmpeg(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(u"ffmpeg"_s, QStringList{u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s} + arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+}  // namespace
+
+bool TestVideos::available()
+{
+    return !QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty();
+}
+
+bool TestVideos::writeSplitColourVideo(const QString& path, int width, int height, int frames,
+                                       std::optional<int> rotationDegrees)
+{
+    const QString source = u"color=red:s=%1x%2:r=25,pad=%3:%2:0:0:blue"_s.arg(width / 2).arg(height).arg(width);
+    const QString encoded = rotationDegrees ? path + u".plain.mp4"_s : path;
+    if (!runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, source, u"-frames:v"_s, QString::number(frames), u"-c:v"_s, u"mpeg4"_s,
+                    u"-q:v"_s, u"2"_s, encoded}))
+        return false;
+    if (!rotationDegrees)
+        return true;
+    // A stream copy turns the metadata into the container's display matrix.
+    const bool ok = runFFmpeg({u"-i"_s, encoded, u"-c"_s, u"copy"_s, u"-metadata:s:v:0"_s,
+                               u"rotate=%1"_s.arg(*rotationDegrees), path});
+    QFile::remove(encoded);
+    return ok;
+}
