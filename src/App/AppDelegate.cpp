@@ -9,6 +9,7 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
+#include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -38,6 +39,8 @@ AppLaunchPolicy AppLaunchPolicy::current()
 AppDelegateHooks AppDelegateHooks::live()
 {
     installLiveFeatureHooks();
+    ShortcutOverlayManager::shared().setOpenShortcutSettings(
+        [] { AppStatusBarController::shared().openPreferencesWindow(PreferencesTab::shortcuts); });
     static LiveAppCoordinatorServices services;
     AppDelegateHooks hooks;
     hooks.launchPolicyProvider = [] { return AppLaunchPolicy::current(); };

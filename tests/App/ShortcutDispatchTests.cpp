@@ -5,6 +5,7 @@
 #include "Common/Components/AppToastView.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Capture/ViewModelFixture.h"
+#include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -128,7 +129,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::videoEditor, {}, u"Open Video Editor"_s},
         {ShortcutAction::cloudUploads, {}, u"Cloud Uploads"_s},
         {ShortcutAction::uploadClipboardToCloud, {}, u"Upload to Cloud"_s},
-        {ShortcutAction::shortcutList, {}, u"Show Shortcut List"_s},
+        {ShortcutAction::shortcutList, {}, {}},
         {ShortcutAction::history, {}, u"Open History"_s},
     };
     for (const auto& c : cases) {
@@ -156,6 +157,10 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         }
         if (expected.isEmpty()) {
             EXPECT_TRUE(lines.filter(u"RECORDING"_s).isEmpty()) << lines.join(u'\n').toStdString();
+        }
+        if (c.action == ShortcutAction::shortcutList) {
+            EXPECT_TRUE(ShortcutOverlayManager::shared().isVisible());
+            ShortcutOverlayManager::shared().hide();
         }
         // None of these opens the selection overlay.
         EXPECT_TRUE(f.presenter->started.empty());

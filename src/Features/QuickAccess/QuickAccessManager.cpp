@@ -1,9 +1,12 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 
 #include "Features/QuickAccess/QuickAccessLogging.h"
+#include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
+#include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Common/Components/AppToastManager.h"
+#include "Platform/CompositorStatus.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
@@ -126,7 +129,19 @@ QuickAccessManager& QuickAccessManager::shared()
 {
     static QuickAccessManager* manager = [] {
         static UnavailablePinWindows pins(FeatureAvailability::shared());
+        static QuickAccessManager* self = nullptr;
+        QuickAccessPanelEnvironment environment = QuickAccessPanelEnvironment::defaultEnvironment();
+        environment.compositing = [] { return CompositorStatus::shared().isCompositing(); };
+        // Made before the manager, so that it goes after it: the stack view reads the manager.
+        auto* panel = new QuickAccessPanelController(
+            {.logger = DiagnosticLogger::shared(),
+             .environment = std::move(environment),
+             .makeContent = [](QWidget* parent) -> QWidget* {
+                 return self ? new QuickAccessStackView(*self, makeQuickAccessPlaceholderCard, {}, parent) : nullptr;
+             }},
+            qApp);
         QuickAccessManagerDependencies d;
+        d.panel = panel;
         d.defaults = &UserDefaults::shared();
         d.logger = &DiagnosticLogger::shared();
         d.hotKeys = &HotKeyRegistrar::shared();
@@ -170,7 +185,8 @@ QuickAccessManager& QuickAccessManager::shared()
                                                    AppToastVariant::regular, AppToastIconMode::symbol);
                 },
         };
-        return new QuickAccessManager(std::move(d), std::move(cards), qApp);
+        self = new QuickAccessManager(std::move(d), std::move(cards), qApp);
+        return self;
     }();
     return *manager;
 }

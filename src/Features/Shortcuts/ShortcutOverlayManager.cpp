@@ -1,30 +1,183 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Features/Shortcuts/ShortcutOverlayView.h"
+#include "Platform/EscapeKeyGrab.h"
+#include "Platform/KeyboardLayout.h"
+#include "Platform/OverlayWindowState.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
+#include "Services/Capture/AreaSelection/SelectionMode.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Extensions/ScreenUtility.h"
+#include "Shared/Localization/L10nShortcuts.h"
 
-ShortcutOverlayManager::ShortcutOverlayManager(const FeatureAvailability& availability, const RecordingCoordinator& recording)
-    : m_availability(availability), m_recording(recording)
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The full-screen window of the sheet: frameless, above everything, on every desktop, out of the
+// task bar, never focused.
+class ShortcutOverlayPanel : public QWidget {
+public:
+    explicit ShortcutOverlayPanel(std::function<void()> onEscape)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+          m_onEscape(std::move(onEscape))
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+    void setContent(QWidget* content)
+    {
+        if (auto* old = layout()->takeAt(0)) {
+            if (QWidget* widget = old->widget())
+                widget->deleteLater();
+            delete old;
+        }
+        layout()->addWidget(content);
+    }
+
+protected:
+    // Reached only where the window manager still gives the panel the focus.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            m_onEscape();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> m_onEscape;
+};
+
+}  // namespace
+
+ShortcutOverlayManager::ShortcutOverlayManager(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
 {
+    if (m_deps.escape)
+        connect(m_deps.escape.get(), &EscapeKeyGrab::pressed, this, [this] {
+            // After the press is handled, as the other hot keys are.
+            QMetaObject::invokeMethod(this, [this] { hide(); }, Qt::QueuedConnection);
+        });
+}
+
+ShortcutOverlayManager::~ShortcutOverlayManager()
+{
+    if (m_deps.escape)
+        m_deps.escape->release();
+    delete m_panel.data();
 }
 
 ShortcutOverlayManager& ShortcutOverlayManager::shared()
 {
-    static ShortcutOverlayManager manager(FeatureAvailability::shared(), RecordingCoordinator::shared());
+    static ShortcutOverlayManager manager([] {
+        Dependencies deps;
+        deps.isRecordingActive = [] { return RecordingCoordinator::shared().isActive(); };
+        deps.settings = [] {
+            ShortcutOverlaySettings s;
+            const KeyboardShortcutManager& global = KeyboardShortcutManager::shared();
+            for (const auto& info : kGlobalShortcutKinds)
+                s.global(info.kind) = {global.shortcut(info.kind), global.isShortcutEnabled(info.kind)};
+            UserDefaults& defaults = UserDefaults::shared();
+            s.applicationCaptureKey = AreaSelectionOverlayShortcut::stored(SelectionMode::dadevoviza, defaults);
+            s.applicationRecordingKey = AreaSelectionOverlayShortcut::stored(SelectionMode::recording, defaults);
+            const QuickAccessManager& quickAccess = QuickAccessManager::shared();
+            s.openEditorShortcutEnabled = quickAccess.openEditorShortcutEnabled();
+            s.openEditorShortcut = quickAccess.openEditorShortcut();
+            const QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();
+            s.cardShortcutsEnabled = cards.isEnabled();
+            s.cardShortcuts = cards.shortcuts();
+            s.disabledCardShortcuts = cards.disabledActions();
+            s.enabledCardActions = QuickAccessActionConfigurationStore::shared().enabledActions();
+            // The editor's key settings are not stored yet: its default tool keys.
+            for (const auto& tool : kAnnotateToolKeys)
+                s.annotateToolKeys[tool.raw.toString()] = tool.defaultKey;
+            s.layout = KeyboardLayout::current();
+            return s;
+        };
+        deps.activeScreen = [] { return ScreenUtility::activeScreen(); };
+        deps.escape = EscapeKeyGrab::create();
+        return deps;
+    }());
     return manager;
+}
+
+bool ShortcutOverlayManager::isVisible() const
+{
+    return m_panel && m_panel->isVisible();
+}
+
+bool ShortcutOverlayManager::isEscapeGrabbed() const
+{
+    return m_deps.escape && m_deps.escape->isGrabbed();
 }
 
 void ShortcutOverlayManager::show()
 {
-    if (m_recording.isActive())
+    if (m_deps.isRecordingActive && m_deps.isRecordingActive())
         return;
-    m_availability.reportUnavailable(L10n::Actions::showShortcutList(), DiagnosticLogCategory::ui);
+    QScreen* screen = m_deps.activeScreen ? m_deps.activeScreen() : nullptr;
+    if (!screen)
+        return;
+    auto sections = m_deps.settings ? ShortcutOverlayContentBuilder::buildSections(m_deps.settings())
+                                    : std::vector<ShortcutOverlaySection>{};
+
+    auto* panel = static_cast<ShortcutOverlayPanel*>(m_panel.data());
+    if (!panel) {
+        panel = new ShortcutOverlayPanel([this] { hide(); });
+        panel->setWindowTitle(L10n::ShortcutOverlay::title());
+        m_panel = panel;
+        panel->winId();
+        if (QWindow* window = panel->windowHandle())
+            OverlayWindowState::applyAllDesktopsAboveState(*window);
+    }
+    if (QWindow* window = panel->windowHandle())
+        window->setScreen(screen);
+    panel->setGeometry(screen->geometry());
+    panel->setContent(new ShortcutOverlayView(
+        std::move(sections), [this] { hide(); },
+        [this] {
+            hide();
+            if (m_deps.openShortcutSettings)
+                m_deps.openShortcutSettings();
+        }));
+    panel->show();
+    panel->raise();
+    if (QWindow* window = panel->windowHandle())
+        OverlayWindowState::applyAllDesktopsAboveState(*window);
+
+    if (m_deps.escape) {
+        m_deps.escape->release();
+        m_deps.escape->grab();
+    }
 }
 
 void ShortcutOverlayManager::hide()
 {
-    // Nothing is shown.
+    if (m_deps.escape)
+        m_deps.escape->release();
+    if (!m_panel)
+        return;
+    QWidget* panel = m_panel.data();
+    m_panel.clear();
+    panel->hide();
+    // Later: the click that closes the sheet is still being delivered to it.
+    panel->deleteLater();
 }
 
 void ShortcutOverlayManager::toggle()

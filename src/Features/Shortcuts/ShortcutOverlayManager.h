@@ -1,25 +1,55 @@
 #pragma once
 
-class FeatureAvailability;
-class RecordingCoordinator;
+#include "Features/Shortcuts/ShortcutOverlayModels.h"
 
-// The shortcut cheat sheet. This version has no cheat sheet yet: showing it is reported as not
-// available, and it is never visible. GUI thread only.
-class ShortcutOverlayManager {
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class EscapeKeyGrab;
+class QScreen;
+
+// The shortcut cheat sheet: a full-screen overlay on the screen under the pointer that never takes
+// the keyboard focus. While it shows, Escape is grabbed from every program and closes it; it is
+// released when the sheet hides. The sections are a snapshot read when it opens. GUI thread only.
+class ShortcutOverlayManager : public QObject {
+    Q_OBJECT
 public:
-    ShortcutOverlayManager(const FeatureAvailability& availability, const RecordingCoordinator& recording);
+    struct Dependencies {
+        std::function<bool()> isRecordingActive;           // empty: never
+        std::function<ShortcutOverlaySettings()> settings;  // read at every show
+        std::function<QScreen*()> activeScreen;            // null: nothing is shown
+        std::unique_ptr<EscapeKeyGrab> escape;             // null: Escape works only with the focus
+        std::function<void()> openShortcutSettings;        // the preferences on their shortcuts tab
+    };
 
+    explicit ShortcutOverlayManager(Dependencies dependencies, QObject* parent = nullptr);
+    ~ShortcutOverlayManager() override;
+
+    // Over the live shortcut stores, the active screen and the display's Escape grab.
     static ShortcutOverlayManager& shared();
 
     // The panel exists and is visible.
-    bool isVisible() const { return false; }
-    // Shows the cheat sheet on the active screen, unless a recording is active.
+    bool isVisible() const;
+    // Shows the cheat sheet on the active screen, unless a recording is active. Showing again
+    // replaces the content and keeps the panel.
     void show();
+    // Releases Escape, hides and drops the panel.
     void hide();
     // Hides it when visible, else shows it.
     void toggle();
 
+    // Set by the application shell: how "Customize in Settings…" opens the shortcut settings.
+    void setOpenShortcutSettings(std::function<void()> open) { m_deps.openShortcutSettings = std::move(open); }
+
+    // The panel while the sheet exists (for tests and the window-state checks).
+    QWidget* panel() const { return m_panel; }
+    bool isEscapeGrabbed() const;
+
 private:
-    const FeatureAvailability& m_availability;
-    const RecordingCoordinator& m_recording;
+    Dependencies m_deps;
+    QPointer<QWidget> m_panel;
 };

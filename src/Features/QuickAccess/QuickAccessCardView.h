@@ -1,0 +1,124 @@
+#pragma once
+
+#include "Features/QuickAccess/QuickAccessCardActions.h"
+#include "Features/QuickAccess/QuickAccessContextMenu.h"
+#include "Features/QuickAccess/QuickAccessSound.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QGraphicsOpacityEffect;
+class QVariantAnimation;
+class QuickAccessActionConfigurationStore;
+class QuickAccessActionShortcutStore;
+class QuickAccessIconButton;
+class QuickAccessManager;
+class QuickAccessProgressView;
+class QuickAccessSwipeActionStore;
+class QuickAccessTextButton;
+
+// One card of the quick-access stack: the thumbnail in a rounded frame with the pin indicator,
+// the duration badge of a video and the progress rings; on hover a slight blur and, when the card
+// has actions to offer, a dimmed overlay with the buttons of its six slots. Everything about the
+// card as data goes through the manager; the view keeps only hover, drag, swipe and upload state.
+// Its size is the manager's card size at the overlay scale; widget points, y down. GUI thread.
+class QuickAccessCardView : public QWidget {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        QuickAccessManager& manager;
+        QuickAccessActionConfigurationStore& actions;
+        QuickAccessActionShortcutStore& shortcuts;
+        QuickAccessSwipeActionStore& swipeActions;
+        std::function<bool(const QString& path)> isTempFile = {};  // none: no file is temporary
+        std::function<bool()> isCloudConfigured = {};               // none: not configured
+        std::function<void(QuickAccessSound sound, bool reduceMotion)> playSound = {};
+        // Opened after the handler has returned.
+        std::function<void(const QuickAccessItem& item)> openAnnotation = {};
+        std::function<void(const QuickAccessItem& item)> openVideoEditor = {};
+        std::function<void(const QuickAccessItem& item)> uploadToCloud = {};
+        std::function<void(bool hovering)> onHover = {};
+        bool reduceMotion = false;
+        double cornerRadius = 16;
+    };
+
+    QuickAccessCardView(QuickAccessItem item, Dependencies dependencies, QWidget* parent = nullptr);
+    ~QuickAccessCardView() override;
+
+    const QuickAccessItem& item() const { return m_item; }
+    QuickAccessCardState cardState() const;
+
+    // Runs one card action; nothing when it is not enabled for the card.
+    void performAction(QuickAccessActionKind action);
+    void handleDoubleClick();
+    std::vector<QuickAccessContextMenuEntry> contextMenuEntries() const;
+
+    // Hover, as the pointer entering (true) or leaving (false) reports it.
+    void setHovering(bool hovering);
+    bool isHovering() const { return m_isHovering; }
+    bool isOverlayShown() const;
+
+    // From the drag and swipe monitor.
+    void setDragging(bool dragging);
+    void endDrag(bool accepted);
+    void swipeChanged(double translation);
+    void swipeEnded(double translation, double velocity);
+    double swipeOffset() const { return m_swipeOffset; }
+    bool isDismissing() const { return m_isDismissing; }
+
+    // The upload's own flow reports through these.
+    void setCloudUploading(bool uploading, double progress = 0);
+
+    // The slot's button, or none while the slot shows nothing.
+    QWidget* slotButton(QuickAccessActionSlot slot) const;
+    // The context menu shown last, while it is open.
+    QWidget* openContextMenu() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void followManager();
+    void refresh();
+    void layoutOverlay();
+    void applyOpacity();
+    void animateSwipeOffset(double target, bool flyOut);
+    void setSwipeOffset(double offset);
+    QRectF pinIndicatorRect() const;
+    bool showsPinIndicator() const;
+    const QPixmap& thumbnailPixmap(bool blurred);
+
+    QuickAccessItem m_item;
+    Dependencies m_d;
+    QPointer<QuickAccessManager> m_manager;
+    bool m_isHovering = false, m_isDragging = false, m_isSwiping = false, m_isDismissing = false;
+    double m_swipeOffset = 0;
+    bool m_isCloudUploading = false;
+    double m_cloudUploadProgress = 0;
+
+    std::array<QuickAccessTextButton*, 2> m_centerButtons{};
+    std::array<QuickAccessIconButton*, 4> m_cornerButtons{};
+    std::array<std::optional<QuickAccessActionKind>, 6> m_slotActions{};
+    QuickAccessProgressView* m_processingRing = nullptr;
+    QuickAccessProgressView* m_uploadRing = nullptr;
+    QGraphicsOpacityEffect* m_opacity = nullptr;
+    QVariantAnimation* m_swipeAnimation = nullptr;
+    QPointer<QWidget> m_menu;
+
+    // Thumbnail pixmaps at the current size, rebuilt when the picture or the size changes.
+    QUuid m_pixmapVersion;
+    QSize m_pixmapSize;
+    QPixmap m_pixmap, m_blurredPixmap;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Features/QuickAccess/QuickAccessPosition.h"
+#include "Services/QuickAccess/QuickAccessItem.h"
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+
+// The column of cards in the panel: which cards stand there, where, and how one comes and goes.
+namespace QuickAccessStackLayout {
+
+// The cards in their order (newest first), without those whose window is open while
+// `hideCardWhenWindowOpen` is on.
+QList<QuickAccessItem> visibleItems(const QList<QuickAccessItem>& items, bool hideCardWhenWindowOpen);
+
+// Card frames in the panel's widget coordinates, top to bottom: a column 180 × s wide, centred,
+// cards 112 × s high and 8 apart, the lowest 12 above the panel's bottom edge.
+QList<QRectF> cardFrames(int count, double scale, QSizeF panel);
+
+// How a card enters (and, reversed, leaves): always a fade, with a slide from the docked side or
+// a scale about the bottom centre. Reduce motion leaves only the fade.
+struct CardTransition {
+    enum class Motion { none, fromLeading, fromTrailing, scale };
+    Motion motion = Motion::none;
+    double insertScale = 1;  // the scale a card grows from
+    double removeScale = 1;  // the scale a leaving card shrinks to
+};
+CardTransition cardTransition(bool reduceMotion, QuickAccessAnimationStyle style, QuickAccessPosition position);
+
+// The card's frame at the far end of its transition (where it enters from, where it leaves to).
+QRectF transitionFrame(const CardTransition& transition, const QRectF& frame, QSizeF panel, bool removal);
+
+inline constexpr int springMs = 300;  // the column's spring of 0.3 s response, damping 0.8
+
+}  // namespace QuickAccessStackLayout

@@ -1,0 +1,192 @@
+#include "Features/QuickAccess/QuickAccessStackView.h"
+
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+
+namespace {
+
+constexpr double kCardCornerRadius = 16;
+
+// Paints the item's thumbnail, filling the card, in the card's rounded frame.
+class PlaceholderCard final : public QWidget {
+public:
+    PlaceholderCard(const QUuid& id, QuickAccessManager& manager, QWidget* parent) : QWidget(parent), m_id(id)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        const auto refresh = [this, &manager] {
+            if (const auto item = manager.item(m_id); item && item->thumbnailVersion != m_version) {
+                m_version = item->thumbnailVersion;
+                m_thumbnail = item->thumbnail;
+                update();
+            }
+        };
+        connect(&manager, &QuickAccessManager::itemsChanged, this, refresh);
+        refresh();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const ColorScheme scheme = palette().color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath path;
+        path.addRoundedRect(frame, kCardCornerRadius, kCardCornerRadius);
+        p.fillPath(path, OvetDadevovizaTheme::panelBackground(scheme));
+        if (!m_thumbnail.isNull()) {
+            p.save();
+            p.setClipPath(path);
+            const QSizeF image = QSizeF(m_thumbnail.size()).scaled(frame.size(), Qt::KeepAspectRatioByExpanding);
+            const QRectF target(frame.center().x() - image.width() / 2, frame.center().y() - image.height() / 2,
+                                image.width(), image.height());
+            p.drawImage(target, m_thumbnail);
+            p.restore();
+        }
+        p.setPen(QPen(OvetDadevovizaTheme::panelBorder(scheme), OvetDadevovizaTheme::PanelChrome::borderWidth));
+        p.drawPath(path);
+    }
+
+private:
+    QUuid m_id;
+    QUuid m_version;
+    QImage m_thumbnail;
+};
+
+QGraphicsOpacityEffect* opacityOf(QWidget* card)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(card->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(card);
+        effect->setOpacity(1);
+        card->setGraphicsEffect(effect);
+    }
+    return effect;
+}
+
+QPropertyAnimation* animate(QObject* target, const QByteArray& property, const QVariant& to, int ms, QEasingCurve curve,
+                            QObject* parent)
+{
+    auto* animation = new QPropertyAnimation(target, property, parent);
+    animation->setEndValue(to);
+    animation->setDuration(ms);
+    animation->setEasingCurve(curve);
+    return animation;
+}
+
+}  // namespace
+
+QWidget* makeQuickAccessPlaceholderCard(const QUuid& id, QuickAccessManager& manager, QWidget* parent)
+{
+    return new PlaceholderCard(id, manager, parent);
+}
+
+QuickAccessStackView::QuickAccessStackView(QuickAccessManager& manager, QuickAccessCardFactory makeCard,
+                                           std::function<bool()> reduceMotion, QWidget* parent)
+    : QWidget(parent),
+      m_manager(manager),
+      m_makeCard(makeCard ? std::move(makeCard) : QuickAccessCardFactory(makeQuickAccessPlaceholderCard)),
+      m_reduceMotion(std::move(reduceMotion))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(&m_manager, &QuickAccessManager::itemsChanged, this, &QuickAccessStackView::rebuild);
+    connect(&m_manager, &QuickAccessManager::settingsChanged, this, &QuickAccessStackView::rebuild);
+    rebuild();
+}
+
+QuickAccessStackView::~QuickAccessStackView() = default;
+
+QWidget* QuickAccessStackView::card(const QUuid& id) const
+{
+    const auto it = m_cards.find(id);
+    return it == m_cards.end() ? nullptr : it->second.data();
+}
+
+QRectF QuickAccessStackView::restingFrame(const QUuid& id) const
+{
+    const qsizetype index = m_order.indexOf(id);
+    if (index < 0)
+        return {};
+    return QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size())[index];
+}
+
+void QuickAccessStackView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutCards(false);
+}
+
+void QuickAccessStackView::rebuild()
+{
+    QList<QUuid> order;
+    for (const QuickAccessItem& item : QuickAccessStackLayout::visibleItems(m_manager.items(), m_manager.hideCardWhenWindowOpen()))
+        order << item.id;
+    const bool countChanged = order.size() != m_order.size();
+    const auto transition = QuickAccessStackLayout::cardTransition(m_reduceMotion && m_reduceMotion(),
+                                                                   m_manager.animationStyle(), m_manager.position());
+    const auto& timing = QuickAccessAnimations::cardInsert;
+
+    // Leaving cards run their transition out, then go.
+    for (const QUuid& id : m_order) {
+        if (order.contains(id))
+            continue;
+        QPointer<QWidget> leaving = m_cards[id];
+        m_cards.erase(id);
+        if (!leaving)
+            continue;
+        auto* group = new QParallelAnimationGroup(leaving);
+        group->addAnimation(animate(opacityOf(leaving), "opacity", 0.0, timing.durationMs, QEasingCurve::InQuad, group));
+        const QRectF end = QuickAccessStackLayout::transitionFrame(transition, leaving->geometry(), size(), true);
+        group->addAnimation(animate(leaving, "geometry", end.toAlignedRect(), timing.durationMs, QEasingCurve::InQuad, group));
+        connect(group, &QAbstractAnimation::finished, leaving, &QObject::deleteLater);
+        group->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    const QList<QUuid> previous = m_order;
+    m_order = order;
+    const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(order.size()), m_manager.overlayScale(), size());
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (previous.contains(order[i]))
+            continue;
+        QWidget* widget = m_makeCard(order[i], m_manager, this);
+        m_cards[order[i]] = widget;
+        const QRectF start = QuickAccessStackLayout::transitionFrame(transition, frames[i], size(), false);
+        widget->setGeometry(start.toAlignedRect());
+        widget->show();
+        auto* group = new QParallelAnimationGroup(widget);
+        QGraphicsOpacityEffect* fade = opacityOf(widget);
+        fade->setOpacity(0);
+        group->addAnimation(animate(fade, "opacity", 1.0, timing.durationMs, timing.curve, group));
+        group->addAnimation(animate(widget, "geometry", frames[i].toAlignedRect(), timing.durationMs, timing.curve, group));
+        connect(group, &QAbstractAnimation::finished, widget, [this, widget] {
+            widget->setGraphicsEffect(nullptr);
+            layoutCards(false);  // the column may have changed meanwhile
+        });
+        group->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    layoutCards(countChanged);
+}
+
+void QuickAccessStackView::layoutCards(bool animate)
+{
+    const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size());
+    for (qsizetype i = 0; i < m_order.size(); ++i) {
+        QWidget* widget = card(m_order[i]);
+        if (!widget || widget->graphicsEffect())  // still entering: its own animation ends at its place
+            continue;
+        const QRect target = frames[i].toAlignedRect();
+        if (!animate || widget->geometry().size() != target.size()) {
+            widget->setGeometry(target);
+            continue;
+        }
+        ::animate(widget, "geometry", target, QuickAccessStackLayout::springMs, QEasingCurve::OutCubic, widget)
+            ->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Features/QuickAccess/QuickAccessStackLayout.h"
+
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QuickAccessManager;
+
+// Makes the widget of one card: the card follows its item in the manager by id and runs its
+// actions through the manager. The stack places and sizes it.
+using QuickAccessCardFactory = std::function<QWidget*(const QUuid& id, QuickAccessManager& manager, QWidget* parent)>;
+
+// A plain card: the item's thumbnail in a rounded frame, kept up to date from the manager.
+QWidget* makeQuickAccessPlaceholderCard(const QUuid& id, QuickAccessManager& manager, QWidget* parent);
+
+// The column of cards filling the panel: one card per visible item, newest on top, the column at
+// the panel's bottom. A card whose item stays keeps its widget (a new thumbnail is no new card);
+// cards that come and go run their transition and the column moves with a spring. GUI thread.
+class QuickAccessStackView : public QWidget {
+    Q_OBJECT
+public:
+    QuickAccessStackView(QuickAccessManager& manager, QuickAccessCardFactory makeCard, std::function<bool()> reduceMotion,
+                         QWidget* parent = nullptr);
+    ~QuickAccessStackView() override;
+
+    // The cards standing in the column, top to bottom (leaving ones not counted).
+    QList<QUuid> cardIds() const { return m_order; }
+    QWidget* card(const QUuid& id) const;
+    // Where the card rests once the column has settled.
+    QRectF restingFrame(const QUuid& id) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+    void layoutCards(bool animate);
+
+    QuickAccessManager& m_manager;
+    QuickAccessCardFactory m_makeCard;
+    std::function<bool()> m_reduceMotion;
+    std::map<QUuid, QPointer<QWidget>> m_cards;
+    QList<QUuid> m_order;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+class QRegion;
+class QWindow;
+
+// The part of a window that takes pointer input (the X Shape extension's input shape, set
+// through XFixes); pointer events elsewhere go to the windows below. The region is in the
+// window's device-independent coordinates. Does nothing off X11 or before the window exists.
+namespace WindowInputShape {
+
+void setInputRegion(QWindow& window, const QRegion& region);
+
+}  // namespace WindowInputShape

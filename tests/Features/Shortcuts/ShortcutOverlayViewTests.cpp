@@ -1,0 +1,113 @@
+#include "Features/Shortcuts/ShortcutOverlayView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ShortcutOverlayItem item(QString id, ShortcutDisplay display, bool enabled = true, std::optional<QString> subtitle = std::nullopt)
+{
+    return {std::move(id), u"gear"_s, u"Title"_s, std::move(subtitle), enabled, std::move(display)};
+}
+
+struct Fixture {
+    int closes = 0;
+    int settings = 0;
+    std::unique_ptr<ShortcutOverlayView> view;
+
+    explicit Fixture(std::vector<ShortcutOverlaySection> sections)
+    {
+        view = std::make_unique<ShortcutOverlayView>(std::move(sections), [this] { ++closes; }, [this] { ++settings; });
+        view->resize(1280, 900);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+};
+
+std::vector<ShortcutOverlaySection> sample()
+{
+    return {
+        {u"one"_s, u"One"_s, {item(u"single"_s, ShortcutDisplay::caps({u"Esc"_s}))}},
+        {u"two"_s,
+         u"Two"_s,
+         {item(u"off"_s, ShortcutDisplay::caps({u"Ctrl"_s, u"Shift"_s, u"A"_s}), false, u"note"_s),
+          item(u"none"_s, ShortcutDisplay::label(u"None"_s)), item(u"last"_s, ShortcutDisplay::caps({u"Ctrl"_s, u"B"_s}))}},
+    };
+}
+
+}  // namespace
+
+TEST(ShortcutOverlayView, RowsShowBadgeCapsAndDividers)
+{
+    Fixture f(sample());
+    QWidget* single = f.view->findChild<QWidget*>(u"single"_s);
+    QWidget* off = f.view->findChild<QWidget*>(u"off"_s);
+    QWidget* none = f.view->findChild<QWidget*>(u"none"_s);
+    ASSERT_TRUE(single && off && none);
+
+    const struct {
+        QWidget* row;
+        int caps, pluses, badges, subtitles;
+        bool dimmed;
+    } cases[] = {
+        {single, 1, 0, 0, 0, false},
+        {off, 3, 2, 1, 1, true},
+        {none, 0, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row->objectName().toStdString());
+        EXPECT_EQ(c.row->findChildren<QWidget*>(u"keyCap"_s).size(), c.caps);
+        EXPECT_EQ(c.row->findChildren<QLabel*>(u"keyCapPlus"_s).size(), c.pluses);
+        EXPECT_EQ(c.row->findChildren<QWidget*>(u"offBadge"_s).size(), c.badges);
+        EXPECT_EQ(c.row->findChildren<QLabel*>(u"rowSubtitle"_s).size(), c.subtitles);
+        EXPECT_EQ(c.row->graphicsEffect() != nullptr, c.dimmed);
+    }
+    EXPECT_EQ(none->findChild<QLabel*>(u"displayTextLabel"_s)->text(), u"None"_s);
+
+    // Dividers between rows only: none in a one-row section, two for three rows.
+    const auto dividersIn = [&](const QString& section) {
+        return f.view->findChild<QWidget*>(u"section-"_s + section)->findChild<QWidget*>(u"sectionRows"_s)->findChildren<QFrame*>(
+            u"divider"_s, Qt::FindDirectChildrenOnly).size();
+    };
+    EXPECT_EQ(dividersIn(u"one"_s), 0);
+    EXPECT_EQ(dividersIn(u"two"_s), 2);
+    EXPECT_EQ(f.view->findChild<QWidget*>(u"section-two"_s)->findChild<QLabel*>(u"sectionTitle"_s)->text(), u"TWO"_s);
+}
+
+TEST(ShortcutOverlayView, ClicksOnBackdropAndButtonsCloseButNotOnTheCard)
+{
+    Fixture f(sample());
+    QWidget* card = f.view->card();
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, 4));
+    QTest::mouseClick(f.view->findChild<QWidget*>(u"none"_s), Qt::LeftButton);
+    EXPECT_EQ(f.closes, 0);
+
+    QTest::mouseClick(f.view.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f.closes, 1);
+    f.view->findChild<QToolButton*>(u"shortcutOverlayCloseIcon"_s)->click();
+    f.view->findChild<QPushButton*>(u"shortcutOverlayClose"_s)->click();
+    EXPECT_EQ(f.closes, 3);
+    EXPECT_EQ(f.settings, 0);
+    f.view->findChild<QPushButton*>(u"shortcutOverlaySettings"_s)->click();
+    EXPECT_EQ(f.settings, 1);
+    EXPECT_EQ(f.closes, 3);
+}
+
+TEST(ShortcutOverlayView, ManyRowsScrollInsideTheCard)
+{
+    std::vector<ShortcutOverlayItem> rows;
+    for (int i = 0; i < 60; ++i)
+        rows.push_back(item(u"row%1"_s.arg(i), ShortcutDisplay::caps({u"A"_s})));
+    Fixture f({{u"many"_s, u"Many"_s, rows}});
+    EXPECT_EQ(f.view->card()->width(), ShortcutOverlayView::cardWidth);
+    EXPECT_LE(f.view->list()->height(), ShortcutOverlayView::listMaximumHeight);
+    EXPECT_GT(f.view->list()->verticalScrollBar()->maximum(), 0);
+}
