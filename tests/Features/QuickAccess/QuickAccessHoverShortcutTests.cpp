@@ -55,8 +55,9 @@ TEST(QuickAccessHoverShortcut, CardShortcutNeedsAHoveredExistingCardAndAnEnabled
     for (const auto& c : cases) {
         const auto trigger = QuickAccessHoverShortcut::cardShortcutTrigger(c.action, {c.hovered, hasItem, enabled});
         EXPECT_EQ(trigger.has_value(), c.triggers) << toRaw(c.action).toString().toStdString();
-        if (trigger)
+        if (trigger) {
             EXPECT_EQ(*trigger, (QuickAccessCardShortcutTrigger{card, c.action}));
+        }
     }
 
     TestLogger log;

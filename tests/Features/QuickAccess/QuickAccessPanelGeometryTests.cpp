@@ -8,7 +8,7 @@ using Motion = QuickAccessStackLayout::CardTransition::Motion;
 
 namespace {
 
-void PrintTo(const QRectF& r, std::ostream* os)
+[[maybe_unused]] void PrintTo(const QRectF& r, std::ostream* os)
 {
     *os << "(" << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height() << ")";
 }

@@ -194,8 +194,9 @@ TEST(QuickAccessDragMonitor, DecidedDragOutStartsTheSessionOnceAndEnds)
         EXPECT_EQ(h.swipeChanges.size(), 0u);
         ASSERT_EQ(h.sessions.size(), c.session ? 1u : 0u) << c.dragOut << c.fileExists;
         EXPECT_EQ(h.dragStarts, c.session ? 1 : 0);
-        if (!c.fileExists)
+        if (!c.fileExists) {
             EXPECT_FALSE(h.monitor->isPressTracked());
+        }
         if (c.session) {
             EXPECT_EQ(h.sessions[0], QPointF(100, 40));
             EXPECT_TRUE(h.monitor->isDragging());
