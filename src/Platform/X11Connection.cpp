@@ -3,9 +3,14 @@
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
+// xkb.h names a member `explicit`, a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace X11 {
 
@@ -40,6 +45,71 @@ uint32_t atom(xcb_connection_t* connection, const char* name)
     const uint32_t value = reply->atom;
     std::free(reply);
     return value;
+}
+
+std::optional<RootConnection> openRootConnection(const QString& displayName)
+{
+    int screenNumber = 0;
+    const QByteArray name = displayName.toLocal8Bit();
+    xcb_connection_t* connection = xcb_connect(displayName.isEmpty() ? nullptr : name.constData(), &screenNumber);
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection)
+            xcb_disconnect(connection);
+        return std::nullopt;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem) {
+        xcb_disconnect(connection);
+        return std::nullopt;
+    }
+    return RootConnection{connection, it.data->root};
+}
+
+void enableDetectableAutoRepeat(xcb_connection_t* connection)
+{
+    auto* xkb = xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr);
+    if (xkb && xkb->supported) {
+        const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+        std::free(xcb_xkb_per_client_flags_reply(
+            connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
+    }
+    std::free(xkb);
+}
+
+uint16_t numLockMask(xcb_connection_t* connection)
+{
+    constexpr xcb_keysym_t kNumLockKeysym = 0xff7f;
+    uint16_t mask = 0;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
+    auto* keyboard = xcb_get_keyboard_mapping_reply(connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
+    auto* modifiers = xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
+    if (keyboard && modifiers) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(keyboard);
+        const int perKeycode = keyboard->keysyms_per_keycode;
+        std::set<uint8_t> numLockKeycodes;
+        for (int key = 0; key < count; ++key)
+            for (int level = 0; level < perKeycode; ++level)
+                if (syms[key * perKeycode + level] == kNumLockKeysym)
+                    numLockKeycodes.insert(static_cast<uint8_t>(first + key));
+        const xcb_keycode_t* modKeys = xcb_get_modifier_mapping_keycodes(modifiers);
+        const int perModifier = modifiers->keycodes_per_modifier;
+        for (int modifier = 0; modifier < 8 && !mask; ++modifier)
+            for (int i = 0; i < perModifier; ++i)
+                if (numLockKeycodes.contains(modKeys[modifier * perModifier + i]))
+                    mask = static_cast<uint16_t>(1u << modifier);
+    }
+    std::free(keyboard);
+    std::free(modifiers);
+    return mask;
+}
+
+void roundTrip(xcb_connection_t* connection)
+{
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 }  // namespace X11

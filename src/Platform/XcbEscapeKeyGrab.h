@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,8 @@ private:
     xcb_connection_t* m_connection = nullptr;
     uint32_t m_root = 0;
     uint8_t m_keycode = 0;
+    // With and without Caps Lock and Num Lock.
+    std::array<uint16_t, 4> m_lockVariants{};
     bool m_grabbed = false;
     bool m_keyDown = false;
     std::unique_ptr<QSocketNotifier> m_notifier;

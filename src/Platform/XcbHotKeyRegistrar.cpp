@@ -2,21 +2,17 @@
 
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/KeyboardLayout.h"
+#include "Platform/X11Connection.h"
 
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
-// xkb.h names a member `explicit`, a C++ keyword.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
 
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr uint32_t kNumLockKeysym = 0xff7f;
 constexpr uint16_t kRelevantModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
 constexpr uint32_t kFnMask = 0x2000;
 
@@ -24,34 +20,14 @@ constexpr uint32_t kFnMask = 0x2000;
 
 XcbHotKeyRegistrar::XcbHotKeyRegistrar(const QString& displayName, QObject* parent) : HotKeyRegistrar(parent)
 {
-    int screenNumber = 0;
-    const QByteArray name = displayName.toLocal8Bit();
-    xcb_connection_t* connection = xcb_connect(displayName.isEmpty() ? nullptr : name.constData(), &screenNumber);
-    if (!connection || xcb_connection_has_error(connection)) {
-        if (connection)
-            xcb_disconnect(connection);
+    const std::optional<X11::RootConnection> opened = X11::openRootConnection(displayName);
+    if (!opened)
         return;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem) {
-        xcb_disconnect(connection);
-        return;
-    }
-    m_connection = connection;
-    m_root = it.data->root;
-
-    // Auto-repeat then sends presses without releases between them, so a held key fires once.
-    auto* xkb = xcb_xkb_use_extension_reply(m_connection, xcb_xkb_use_extension(m_connection, 1, 0), nullptr);
-    if (xkb && xkb->supported) {
-        const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-        std::free(xcb_xkb_per_client_flags_reply(
-            m_connection, xcb_xkb_per_client_flags(m_connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
-    }
-    std::free(xkb);
-
-    readNumLockMask();
+    m_connection = opened->connection;
+    m_root = opened->root;
+    // A held key then fires once.
+    X11::enableDetectableAutoRepeat(m_connection);
+    m_numLockMask = X11::numLockMask(m_connection);
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &XcbHotKeyRegistrar::drainEvents);
 }
@@ -112,9 +88,8 @@ void XcbHotKeyRegistrar::unregisterAll()
 
 void XcbHotKeyRegistrar::sync()
 {
-    // A round trip: the server has carried out every request sent before it, so a released key
-    // is free for other clients when the call returns.
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    // A released key is free for other clients when the call returns.
+    X11::roundTrip(m_connection);
     scheduleDrain();
 }
 
@@ -164,33 +139,6 @@ void XcbHotKeyRegistrar::ungrab(const Grab& grab)
         xcb_ungrab_key(m_connection, grab.keycode, m_root, grab.modifiers | variant);
 }
 
-void XcbHotKeyRegistrar::readNumLockMask()
-{
-    m_numLockMask = 0;
-    const xcb_setup_t* setup = xcb_get_setup(m_connection);
-    const uint8_t first = setup->min_keycode;
-    const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
-    auto* keyboard = xcb_get_keyboard_mapping_reply(m_connection, xcb_get_keyboard_mapping(m_connection, first, count), nullptr);
-    auto* modifiers = xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
-    if (keyboard && modifiers) {
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(keyboard);
-        const int perKeycode = keyboard->keysyms_per_keycode;
-        std::set<uint8_t> numLockKeycodes;
-        for (int key = 0; key < count; ++key)
-            for (int level = 0; level < perKeycode; ++level)
-                if (syms[key * perKeycode + level] == kNumLockKeysym)
-                    numLockKeycodes.insert(static_cast<uint8_t>(first + key));
-        const xcb_keycode_t* modKeys = xcb_get_modifier_mapping_keycodes(modifiers);
-        const int perModifier = modifiers->keycodes_per_modifier;
-        for (int modifier = 0; modifier < 8 && !m_numLockMask; ++modifier)
-            for (int i = 0; i < perModifier; ++i)
-                if (numLockKeycodes.contains(modKeys[modifier * perModifier + i]))
-                    m_numLockMask = static_cast<uint16_t>(1u << modifier);
-    }
-    std::free(keyboard);
-    std::free(modifiers);
-}
-
 void XcbHotKeyRegistrar::scheduleDrain()
 {
     // Replies read while waiting may have queued events the socket no longer announces.
@@ -236,7 +184,7 @@ void XcbHotKeyRegistrar::drainEvents()
         // Grabs follow the lock modifiers: release them under the old mask, take them under the new.
         for (const auto& [id, grab] : m_grabs)
             ungrab(grab);
-        readNumLockMask();
+        m_numLockMask = X11::numLockMask(m_connection);
         for (const auto& [id, grab] : m_grabs)
             for (const uint16_t variant : lockVariants())
                 xcb_grab_key(m_connection, 1, m_root, grab.modifiers | variant, grab.keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);

@@ -37,7 +37,6 @@ private:
     std::expected<void, HotKeyRegistrationError> grab(const Grab& grab);
     void ungrab(const Grab& grab);
     std::set<uint16_t> lockVariants() const;
-    void readNumLockMask();
     void sync();
     void scheduleDrain();
     void drainEvents();

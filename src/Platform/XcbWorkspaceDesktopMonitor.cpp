@@ -26,25 +26,13 @@ bool XcbWorkspaceDesktopMonitor::connectIfNeeded()
         return true;
     if (m_failed)
         return false;
-    const QByteArray name = m_displayName.toLocal8Bit();
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(m_displayName.isEmpty() ? nullptr : name.constData(), &screenNumber);
-    if (!connection || xcb_connection_has_error(connection)) {
-        if (connection)
-            xcb_disconnect(connection);
+    const std::optional<X11::RootConnection> opened = X11::openRootConnection(m_displayName);
+    if (!opened) {
         m_failed = true;
         return false;
     }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem) {
-        xcb_disconnect(connection);
-        m_failed = true;
-        return false;
-    }
-    m_connection = connection;
-    m_root = screens.data->root;
+    m_connection = opened->connection;
+    m_root = opened->root;
     m_currentDesktopAtom = X11::atom(m_connection, "_NET_CURRENT_DESKTOP");
     // Our own event mask on the root: other clients' masks are not touched.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
