@@ -7,8 +7,27 @@
 
 #include <memory>
 
-// A capture manager on the X server `display` through a backend of its own: the permission taken
-// as granted without a probe, screens not watched, settings and a logger of its own.
+// A capture manager on the X server `display` through `backend`: the permission taken as granted
+// without a probe, screens not watched.
+inline std::unique_ptr<ScreenCaptureManager> makeLiveCaptureManager(const QString& display, double scale,
+                                                                    std::shared_ptr<XcbScreenCapture>& backend,
+                                                                    UserDefaults& defaults, DiagnosticLogger& logger)
+{
+    XcbScreenCapture::Options options;
+    options.displayName = display;
+    options.scaleFactor = scale;
+    backend = std::make_shared<XcbScreenCapture>(options);
+    ScreenCaptureManager::Options o;
+    o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(display)};
+    o.defaults = &defaults;
+    o.logger = &logger;
+    o.observeScreens = false;
+    o.readsPermissionAtCreation = false;
+    o.runsPermissionProbe = false;
+    return std::make_unique<ScreenCaptureManager>(std::move(o));
+}
+
+// The same with settings and a logger of its own.
 struct LiveCaptureManager {
     std::shared_ptr<XcbScreenCapture> backend;
     UserDefaults defaults{QString()};
@@ -16,18 +35,7 @@ struct LiveCaptureManager {
     std::unique_ptr<ScreenCaptureManager> manager;
 
     explicit LiveCaptureManager(const QString& display, double scale = 1.0)
+        : manager(makeLiveCaptureManager(display, scale, backend, defaults, log.logger()))
     {
-        XcbScreenCapture::Options options;
-        options.displayName = display;
-        options.scaleFactor = scale;
-        backend = std::make_shared<XcbScreenCapture>(options);
-        ScreenCaptureManager::Options o;
-        o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(display)};
-        o.defaults = &defaults;
-        o.logger = &log.logger();
-        o.observeScreens = false;
-        o.readsPermissionAtCreation = false;
-        o.runsPermissionProbe = false;
-        manager = std::make_unique<ScreenCaptureManager>(std::move(o));
     }
 };

@@ -1,6 +1,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
 #include "Platform/XcbScreenCapture.h"
+#include "support/LiveCaptureManager.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/X11WindowFixture.h"
@@ -48,18 +49,7 @@ struct LiveViewModel : AfterCaptureParts {
 
     explicit LiveViewModel(const QString& display)
     {
-        XcbScreenCapture::Options options;
-        options.displayName = display;
-        options.scaleFactor = 1.0;
-        backend = std::make_shared<XcbScreenCapture>(options);
-        ScreenCaptureManager::Options o;
-        o.services = {backend, backend, backend, std::make_shared<XcbScreenCapturePermission>(display)};
-        o.defaults = &defaults;
-        o.logger = &log.logger();
-        o.observeScreens = false;
-        o.readsPermissionAtCreation = false;
-        o.runsPermissionProbe = false;
-        manager = std::make_unique<ScreenCaptureManager>(std::move(o));
+        manager = makeLiveCaptureManager(display, 1.0, backend, defaults, log.logger());
 
         ScreenCaptureViewModel::Dependencies d = dependencies(*manager);
         d.activeDisplayID = [this] { return pointerDisplay; };
