@@ -2,14 +2,23 @@
 
 #include <QRgb>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <tmmintrin.h>
+#endif
 
 namespace {
 
 using Byte = std::uint8_t;
 
-void splitRow(const QRgb* __restrict src, int width, int channels, Byte* __restrict dst)
+enum FilterType : Byte { none, sub, up, average, paeth };
+constexpr int kFilterCount = 5;
+
+void splitRowPortable(const QRgb* __restrict src, int width, int channels, Byte* __restrict dst)
 {
     if (channels == 3) {
         for (int x = 0; x < width; ++x, dst += 3) {
@@ -27,6 +36,33 @@ void splitRow(const QRgb* __restrict src, int width, int channels, Byte* __restr
         dst[2] = Byte(p);
         dst[3] = Byte(p >> 24);
     }
+}
+
+#if defined(__SSE2__)
+// Four pixels a step with one byte shuffle; each store runs up to 4 bytes past the row's end.
+[[gnu::target("ssse3")]] void splitRowShuffled(const QRgb* __restrict src, int width, int channels, Byte* __restrict dst)
+{
+    const __m128i order = channels == 3 ? _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1)
+                                        : _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    int x = 0;
+    for (; x + 4 <= width; x += 4, dst += 4 * channels)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)), order));
+    splitRowPortable(src + x, width - x, channels, dst);
+}
+#endif
+
+// Writes the row's bytes to `dst`, which has PngRowScratch::kTrailingSlack bytes after the row.
+void splitRow(const QRgb* src, int width, int channels, Byte* dst)
+{
+#if defined(__SSE2__)
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    if (shuffles) {
+        splitRowShuffled(src, width, channels, dst);
+        return;
+    }
+#endif
+    splitRowPortable(src, width, channels, dst);
 }
 
 // Row `y` as R, G, B(, A) bytes. Premultiplied rows are unpremultiplied by Qt's own conversion,
@@ -57,109 +93,144 @@ inline std::uint32_t cost(Byte v)
     return v < 128 ? v : 256u - v;
 }
 
-// Each filter writes the row's filtered bytes to `out` and answers their cost. `prev` is the
-// previous row's unfiltered bytes (zeros above the first row). Not inlined: GCC vectorizes these
-// loops on their own but not inside the caller.
-template <int Bpp>
-[[gnu::noinline]] std::uint32_t filterSub(const Byte* __restrict cur, std::size_t n, Byte* __restrict out)
+// The filtered byte x of `type`, with a left, b above and c above-left of it.
+inline Byte filterByte(int type, Byte x, Byte a, Byte b, Byte c)
 {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < Bpp; ++i) {
-        out[i] = cur[i];
-        sum += cost(out[i]);
+    switch (type) {
+    case sub:
+        return Byte(x - a);
+    case up:
+        return Byte(x - b);
+    case average:
+        return Byte(x - ((unsigned(a) + b) >> 1));
+    case paeth: {
+        const int p = b - c, q = a - c;
+        const int pa = std::abs(p), pb = std::abs(q), pc = std::abs(p + q);
+        return Byte(x - (pa <= pb && pa <= pc ? a : (pb <= pc ? b : c)));
     }
-    for (std::size_t i = Bpp; i < n; ++i) {
-        const Byte v = Byte(cur[i] - cur[i - Bpp]);
-        out[i] = v;
-        sum += cost(v);
+    default:
+        return x;
     }
-    return sum;
 }
 
-[[gnu::noinline]] std::uint32_t filterUp(const Byte* __restrict cur, const Byte* __restrict prev, std::size_t n, Byte* __restrict out)
+#if defined(__SSE2__)
+// The 16 filtered bytes of every type at once; a, b and c as in filterByte.
+struct Vectors {
+    __m128i x, a, b, c;
+};
+
+inline __m128i averageFloor(__m128i a, __m128i b)
 {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Byte v = Byte(cur[i] - prev[i]);
-        out[i] = v;
-        sum += cost(v);
-    }
-    return sum;
+    return _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
 }
 
-template <int Bpp>
-[[gnu::noinline]] std::uint32_t filterAverage(const Byte* __restrict cur, const Byte* __restrict prev, std::size_t n, Byte* __restrict out)
+inline __m128i absolute16(__m128i v)
 {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < Bpp; ++i) {
-        const Byte v = Byte(cur[i] - (prev[i] >> 1));
-        out[i] = v;
-        sum += cost(v);
-    }
-    for (std::size_t i = Bpp; i < n; ++i) {
-        const Byte v = Byte(cur[i] - ((unsigned(cur[i - Bpp]) + prev[i]) >> 1));
-        out[i] = v;
-        sum += cost(v);
-    }
-    return sum;
+    return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
 }
 
-template <int Bpp>
-[[gnu::noinline]] std::uint32_t filterPaeth(const Byte* __restrict cur, const Byte* __restrict prev, std::size_t n, Byte* __restrict out)
+// Paeth's predictor: distances in 16-bit lanes, the choice made per byte.
+inline __m128i paethPredictor(const Vectors& v)
 {
-    std::uint32_t sum = 0;
-    // Left of the first pixel a and c are 0, so the predictor is the byte above.
-    for (std::size_t i = 0; i < Bpp; ++i) {
-        const Byte v = Byte(cur[i] - prev[i]);
-        out[i] = v;
-        sum += cost(v);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i pickA[2], pickB[2];
+    for (int half = 0; half < 2; ++half) {
+        const auto widen = [&](__m128i bytes) {
+            return half == 0 ? _mm_unpacklo_epi8(bytes, zero) : _mm_unpackhi_epi8(bytes, zero);
+        };
+        const __m128i a = widen(v.a), b = widen(v.b), c = widen(v.c);
+        const __m128i p = _mm_sub_epi16(b, c), q = _mm_sub_epi16(a, c);
+        const __m128i pa = absolute16(p), pb = absolute16(q), pc = absolute16(_mm_add_epi16(p, q));
+        pickA[half] = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));  // set: not a
+        pickB[half] = _mm_cmpgt_epi16(pb, pc);                                          // set: not b
     }
-    for (std::size_t i = Bpp; i < n; ++i) {
-        // 16-bit lanes throughout, so the loop vectorizes: pa = |b - c|, pb = |a - c|, pc = |a + b - 2c|.
-        const std::int16_t a = cur[i - Bpp], b = prev[i], c = prev[i - Bpp];
-        const auto p = std::int16_t(b - c), q = std::int16_t(a - c), r = std::int16_t(p + q);
-        const std::int16_t pa = p < 0 ? std::int16_t(-p) : p;
-        const std::int16_t pb = q < 0 ? std::int16_t(-q) : q;
-        const std::int16_t pc = r < 0 ? std::int16_t(-r) : r;
-        const std::int16_t predictor = ((pa <= pb) & (pa <= pc)) ? a : (pb <= pc ? b : c);
-        const Byte v = Byte(cur[i] - Byte(predictor));
-        out[i] = v;
-        sum += cost(v);
-    }
-    return sum;
+    const __m128i notA = _mm_packs_epi16(pickA[0], pickA[1]);
+    const __m128i notB = _mm_packs_epi16(pickB[0], pickB[1]);
+    const __m128i bOrC = _mm_or_si128(_mm_andnot_si128(notB, v.b), _mm_and_si128(notB, v.c));
+    return _mm_or_si128(_mm_andnot_si128(notA, v.a), _mm_and_si128(notA, bOrC));
 }
 
-[[gnu::noinline]] std::uint32_t costOf(const Byte* __restrict row, std::size_t n)
+inline __m128i filterVector(int type, const Vectors& v)
 {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        sum += cost(row[i]);
-    return sum;
+    switch (type) {
+    case sub:
+        return _mm_sub_epi8(v.x, v.a);
+    case up:
+        return _mm_sub_epi8(v.x, v.b);
+    case average:
+        return _mm_sub_epi8(v.x, averageFloor(v.a, v.b));
+    case paeth:
+        return _mm_sub_epi8(v.x, paethPredictor(v));
+    default:
+        return v.x;
+    }
+}
+
+inline Vectors loadVectors(const Byte* cur, const Byte* prev, std::size_t i, int bpp)
+{
+    const auto load = [](const Byte* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    return {load(cur + i), load(cur + i - bpp), load(prev + i), load(prev + i - bpp)};
+}
+
+// The sum of |byte| over the 16 bytes taken as signed, in the two 64-bit lanes.
+inline __m128i costVector(__m128i filtered)
+{
+    const __m128i bias = _mm_set1_epi8(char(0x80));
+    return _mm_sad_epu8(_mm_xor_si128(filtered, bias), bias);
+}
+
+inline std::uint32_t lanesSum(__m128i sums)
+{
+    return std::uint32_t(_mm_cvtsi128_si32(sums)) + std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+}
+constexpr std::size_t kVector = 16;
+#else
+constexpr std::size_t kVector = 0;
+#endif
+
+// Every type's cost of the row `cur`: n bytes, bpp zero bytes before it, as before `prev`.
+void rowCosts(const Byte* cur, const Byte* prev, std::size_t n, int bpp, std::uint32_t (&costs)[kFilterCount])
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    __m128i sums[kFilterCount] = {};
+    for (; i + kVector <= n; i += kVector) {
+        const Vectors v = loadVectors(cur, prev, i, bpp);
+        for (int type = 0; type < kFilterCount; ++type)
+            sums[type] = _mm_add_epi64(sums[type], costVector(filterVector(type, v)));
+    }
+    for (int type = 0; type < kFilterCount; ++type)
+        costs[type] = lanesSum(sums[type]);
+#else
+    std::fill(std::begin(costs), std::end(costs), 0u);
+#endif
+    for (; i < n; ++i)
+        for (int type = 0; type < kFilterCount; ++type)
+            costs[type] += cost(filterByte(type, cur[i], cur[i - bpp], prev[i], prev[i - bpp]));
+}
+
+void writeFiltered(int type, const Byte* cur, const Byte* prev, std::size_t n, int bpp, Byte* out)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + kVector <= n; i += kVector)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), filterVector(type, loadVectors(cur, prev, i, bpp)));
+#endif
+    for (; i < n; ++i)
+        out[i] = filterByte(type, cur[i], cur[i - bpp], prev[i], prev[i - bpp]);
 }
 
 // Writes the filter type and the cheapest filtered bytes of `cur` to `out`.
-template <int Bpp>
-void filterRow(const Byte* cur, const Byte* prev, std::size_t n, Byte* out, PngRowScratch& scratch)
+void filterRow(const Byte* cur, const Byte* prev, std::size_t n, int bpp, Byte* out)
 {
-    Byte* best = scratch.best.data();
-    Byte* trial = scratch.trial.data();
-    Byte bestType = 0;
-    std::uint32_t bestCost = costOf(cur, n);
-    const Byte* bestBytes = cur;
-    const auto consider = [&](Byte type, std::uint32_t trialCost) {
-        if (trialCost < bestCost) {
-            bestCost = trialCost;
-            bestType = type;
-            std::swap(best, trial);
-            bestBytes = best;
-        }
-    };
-    consider(1, filterSub<Bpp>(cur, n, trial));
-    consider(2, filterUp(cur, prev, n, trial));
-    consider(3, filterAverage<Bpp>(cur, prev, n, trial));
-    consider(4, filterPaeth<Bpp>(cur, prev, n, trial));
-    out[0] = bestType;
-    std::memcpy(out + 1, bestBytes, n);
+    std::uint32_t costs[kFilterCount];
+    rowCosts(cur, prev, n, bpp, costs);
+    int best = none;
+    for (int type = sub; type < kFilterCount; ++type)
+        if (costs[type] < costs[best])
+            best = type;
+    out[0] = Byte(best);
+    writeFiltered(best, cur, prev, n, bpp, out + 1);
 }
 
 } // namespace
@@ -175,19 +246,17 @@ void filterPngRows(const QImage& image, const PngRowLayout& layout, int firstRow
     if (firstRow >= endRow)
         return;
     const std::size_t n = layout.rowBytes();
-    for (auto* row : {&scratch.previous, &scratch.current, &scratch.best, &scratch.trial})
-        row->resize(n);
+    // Each row keeps zeros before it (the bytes left of the first pixel) and room after it.
+    for (auto* row : {&scratch.previous, &scratch.current})
+        row->assign(PngRowScratch::kLeadingZeros + n + PngRowScratch::kTrailingSlack, 0);
+    Byte* previous = scratch.previous.data() + PngRowScratch::kLeadingZeros;
+    Byte* current = scratch.current.data() + PngRowScratch::kLeadingZeros;
     if (firstRow > 0)
-        convertRow(image, firstRow - 1, layout, scratch, scratch.previous.data());
-    else
-        std::fill(scratch.previous.begin(), scratch.previous.end(), Byte(0));
+        convertRow(image, firstRow - 1, layout, scratch, previous);
 
     for (int y = firstRow; y < endRow; ++y, out += layout.filteredRowBytes()) {
-        convertRow(image, y, layout, scratch, scratch.current.data());
-        if (layout.channels == 4)
-            filterRow<4>(scratch.current.data(), scratch.previous.data(), n, out, scratch);
-        else
-            filterRow<3>(scratch.current.data(), scratch.previous.data(), n, out, scratch);
-        std::swap(scratch.previous, scratch.current);
+        convertRow(image, y, layout, scratch, current);
+        filterRow(current, previous, n, layout.channels, out);
+        std::swap(previous, current);
     }
 }

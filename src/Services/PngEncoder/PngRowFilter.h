@@ -18,12 +18,15 @@ struct PngRowLayout {
 
 // The rows a band's worker converts and compares, reused from band to band.
 struct PngRowScratch {
-    std::vector<std::uint8_t> previous, current, best, trial;
+    // Zeros before each row's bytes: the left neighbours of its first pixel.
+    static constexpr std::size_t kLeadingZeros = 16;
+    // Room after a row's bytes for vector stores that run past its end.
+    static constexpr std::size_t kTrailingSlack = 16;
+    std::vector<std::uint8_t> previous, current;
     std::vector<QRgb> unpremultiplied;
     std::size_t retainedBytes() const
     {
-        return previous.capacity() + current.capacity() + best.capacity() + trial.capacity()
-             + unpremultiplied.capacity() * sizeof(QRgb);
+        return previous.capacity() + current.capacity() + unpremultiplied.capacity() * sizeof(QRgb);
     }
 };
 
