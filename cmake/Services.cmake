@@ -78,7 +78,7 @@ target_link_libraries(dz_services_notifications
 
 dz_add_module(dz_services_pngencoder src/Services/PngEncoder)
 target_link_libraries(dz_services_pngencoder
-  PUBLIC Qt6::Core Qt6::Gui
+  PUBLIC Qt6::Core Qt6::Gui dz_platform
   PRIVATE PkgConfig::DEFLATE PkgConfig::ZLIB)
 
 dz_add_module(dz_services_postcapture src/Services/PostCapture)

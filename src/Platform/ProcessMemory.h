@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <cstddef>
 
 // Blocks at least this large (a frame, its filtered rows, an encoded file) get a mapping of
@@ -14,3 +16,19 @@ inline constexpr std::size_t kProcessTrimThreshold = std::size_t(4) << 20;
 // main, before any other thread starts. False when the allocator refused a setting (an allocator
 // other than glibc's, such as a sanitizer's, may ignore them).
 bool configureProcessAllocator();
+
+// Anonymous pages of our own for large buffers (frames, filtered rows): at least `bytes`, rounded
+// up to whole pages, backed by huge pages where the kernel allows it so that first touching them
+// costs a fault per 2 MiB instead of per 4 KiB. Null when the system has no memory.
+struct MappedPages {
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+MappedPages mapPages(std::size_t bytes);
+// The mapping grown to at least `bytes`, its content kept; `pages` unchanged on failure.
+bool growPages(MappedPages& pages, std::size_t bytes);
+void unmapPages(MappedPages& pages);
+
+// A frame of `size` on pages of its own (see mapPages), unmapped when the last copy of the image
+// goes; its content is undefined. Null when the system has no memory for it.
+QImage mappedImage(QSize size, QImage::Format format);

@@ -1,5 +1,7 @@
 #include "Platform/ZPixmap.h"
 
+#include "Platform/ProcessMemory.h"
+
 #include <bit>
 #include <cstring>
 
@@ -62,11 +64,17 @@ bool convertZPixmapRows(const uint8_t* data, size_t length, int rows, int bytesP
     if (standard) {
         // Already 0xAARRGGBB in host order: copy the rows, forcing the alpha of opaque visuals.
         for (int y = 0; y < rows; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(out.scanLine(firstRow + y));
-            std::memcpy(row, data + size_t(y) * size_t(bytesPerLine), size_t(w) * 4);
-            if (!hasAlpha)
-                for (int x = 0; x < w; ++x)
-                    row[x] |= 0xff000000u;
+            auto* __restrict row = reinterpret_cast<uint32_t*>(out.scanLine(firstRow + y));
+            const uint8_t* __restrict src = data + size_t(y) * size_t(bytesPerLine);
+            if (hasAlpha) {
+                std::memcpy(row, src, size_t(w) * 4);
+                continue;
+            }
+            for (int x = 0; x < w; ++x) {
+                uint32_t p;
+                std::memcpy(&p, src + size_t(x) * 4, 4);
+                row[x] = p | 0xff000000u;
+            }
         }
         return true;
     }
@@ -90,7 +98,7 @@ QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int byte
 {
     if (size.isEmpty())
         return {};
-    QImage out(size, imageFormatFor(layout));
+    QImage out = mappedImage(size, imageFormatFor(layout));
     if (out.isNull() || !convertZPixmapRows(data, length, size.height(), bytesPerLine, layout, out, 0))
         return {};
     return out;

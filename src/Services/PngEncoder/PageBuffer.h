@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Platform/ProcessMemory.h"
+
 // A byte buffer mapped from the kernel in whole pages, so that release() hands the memory back to
 // the system at once instead of leaving it in the allocator's arenas. Not copyable; one thread at
 // a time.
@@ -20,10 +22,9 @@ public:
     bool reserve(std::size_t size);
     void release();
 
-    std::uint8_t* data() const { return m_data; }
-    std::size_t capacity() const { return m_capacity; }
+    std::uint8_t* data() const { return static_cast<std::uint8_t*>(m_pages.data); }
+    std::size_t capacity() const { return m_pages.size; }
 
 private:
-    std::uint8_t* m_data = nullptr;
-    std::size_t m_capacity = 0;
+    MappedPages m_pages;
 };
