@@ -1,5 +1,12 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
+#include "Features/QuickAccess/QuickAccessCardFactory.h"
+#include "Features/QuickAccess/QuickAccessCloudUpload.h"
+#include "Features/QuickAccess/QuickAccessHoverShortcut.h"
+#include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
+#include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
@@ -12,6 +19,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Cloud/UnconfiguredCloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
@@ -115,12 +123,19 @@ QuickAccessManager::QuickAccessManager(QuickAccessManagerDependencies dependenci
             if (id == editHotKeyID)
                 QTimer::singleShot(0, this, [this] { openEditorForNewestItem(); });
         });
+    if (m_d.hoverShortcuts)
+        m_d.hoverShortcuts->onTrigger = [self = QPointer<QuickAccessManager>(this)](QuickAccessActionKind action) {
+            if (self)
+                self->handleCardShortcut(action);
+        };
     loadSettings();
 }
 
 QuickAccessManager::~QuickAccessManager()
 {
     *m_alive = false;
+    if (m_d.hoverShortcuts)
+        m_d.hoverShortcuts->onTrigger = {};
     m_dismissTimers.clear();
     m_retrySleeps.clear();
 }
@@ -130,6 +145,8 @@ QuickAccessManager& QuickAccessManager::shared()
     static QuickAccessManager* manager = [] {
         static UnavailablePinWindows pins(FeatureAvailability::shared());
         static QuickAccessManager* self = nullptr;
+        static QuickAccessCloudUpload* upload = nullptr;
+        const auto clock = std::make_shared<ContinuousQuickAccessCountdownTimerClock>();
         QuickAccessPanelEnvironment environment = QuickAccessPanelEnvironment::defaultEnvironment();
         environment.compositing = [] { return CompositorStatus::shared().isCompositing(); };
         // Made before the manager, so that it goes after it: the stack view reads the manager.
@@ -137,7 +154,33 @@ QuickAccessManager& QuickAccessManager::shared()
             {.logger = DiagnosticLogger::shared(),
              .environment = std::move(environment),
              .makeContent = [](QWidget* parent) -> QWidget* {
-                 return self ? new QuickAccessStackView(*self, makeQuickAccessPlaceholderCard, {}, parent) : nullptr;
+                 if (!self)
+                     return nullptr;
+                 auto cards = makeQuickAccessCardFactory({
+                     .actions = QuickAccessActionConfigurationStore::shared(),
+                     .shortcuts = QuickAccessActionShortcutStore::shared(),
+                     .swipeActions = QuickAccessSwipeActionStore::shared(),
+                     .swipeModes = QuickAccessTrackpadSwipeModeStore::shared(),
+                     .logger = DiagnosticLogger::shared(),
+                     .cloudUpload = upload,
+                     .isCloudConfigured = [] { return UnconfiguredCloudManager::shared().isConfigured(); },
+                     .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
+                     .playSound =
+                         [](QuickAccessSound sound, bool reduceMotion) {
+                             QuickAccessSounds::play(sound, reduceMotion, UserDefaults::shared(), SoundManager::shared());
+                         },
+                     .openAnnotation =
+                         [](const QuickAccessItem& item) {
+                             if (const auto& open = FeatureHooks::process().openAnnotationForItem)
+                                 open(item);
+                         },
+                     .openVideoEditor =
+                         [](const QuickAccessItem&) {
+                             FeatureAvailability::shared().reportUnavailable(L10n::QuickAccess::editVideo(), DiagnosticLogCategory::ui);
+                         },
+                     .reduceMotion = {},
+                 });
+                 return new QuickAccessStackView(*self, std::move(cards), {}, parent);
              }},
             qApp);
         QuickAccessManagerDependencies d;
@@ -145,6 +188,11 @@ QuickAccessManager& QuickAccessManager::shared()
         d.defaults = &UserDefaults::shared();
         d.logger = &DiagnosticLogger::shared();
         d.hotKeys = &HotKeyRegistrar::shared();
+        d.clock = clock;
+        d.hoverShortcuts = &QuickAccessHoverShortcutRegistry::shared();
+        d.isCardActionEnabled = [](QuickAccessActionKind action) {
+            return QuickAccessActionConfigurationStore::shared().isEnabled(action);
+        };
         d.sounds = &SoundManager::shared();
         d.makeThumbnail = ThumbnailGenerator::shared().maker();
         d.drawingScale = [] {
@@ -186,6 +234,14 @@ QuickAccessManager& QuickAccessManager::shared()
                 },
         };
         self = new QuickAccessManager(std::move(d), std::move(cards), qApp);
+        upload = new QuickAccessCloudUpload({.host = *self,
+                                             .cloud = UnconfiguredCloudManager::shared(),
+                                             .fileAccess = SandboxFileAccessManager::shared(),
+                                             .toasts = AppToastManager::shared(),
+                                             .logger = DiagnosticLogger::shared(),
+                                             .clipboard = *QGuiApplication::clipboard(),
+                                             .clock = clock},
+                                            self);
         return self;
     }();
     return *manager;
@@ -680,8 +736,20 @@ void QuickAccessManager::setHoveredItem(const QUuid& id, bool hovering)
             return;  // a late leave of another card
         m_hoveredItemID.reset();
     }
-    if (m_d.setHoverShortcutsActive)
-        m_d.setHoverShortcutsActive(m_hoveredItemID.has_value());
+    if (m_d.hoverShortcuts)
+        m_d.hoverShortcuts->setHoverActive(m_hoveredItemID.has_value());
+}
+
+void QuickAccessManager::handleCardShortcut(QuickAccessActionKind action)
+{
+    const auto trigger = QuickAccessHoverShortcut::cardShortcutTrigger(
+        action, {.hoveredItemID = m_hoveredItemID,
+                 .hasItem = [this](const QUuid& id) { return indexOf(id) >= 0; },
+                 .isActionEnabled = [this](QuickAccessActionKind a) { return !m_d.isCardActionEnabled || m_d.isCardActionEnabled(a); }});
+    if (!trigger)
+        return;
+    emit cardShortcutTrigger(*trigger);
+    QuickAccessHoverShortcut::logCardShortcutTrigger(*m_d.logger, *trigger);
 }
 
 void QuickAccessManager::clearHoveredItem()
@@ -689,8 +757,8 @@ void QuickAccessManager::clearHoveredItem()
     if (!m_hoveredItemID)
         return;
     m_hoveredItemID.reset();
-    if (m_d.setHoverShortcutsActive)
-        m_d.setHoverShortcutsActive(false);
+    if (m_d.hoverShortcuts)
+        m_d.hoverShortcuts->setHoverActive(false);
 }
 
 void QuickAccessManager::suspendForCapture()

@@ -3,6 +3,7 @@
 #include "Features/QuickAccess/QuickAccessCardOperations.h"
 #include "Features/QuickAccess/QuickAccessCardOperationsHost.h"
 #include "Features/QuickAccess/QuickAccessCountdownTimer.h"
+#include "Features/QuickAccess/QuickAccessHoverShortcut.h"
 #include "Features/QuickAccess/QuickAccessPanelPresenting.h"
 #include "Features/QuickAccess/QuickAccessPosition.h"
 #include "Features/QuickAccess/QuickAccessThumbnailUpdater.h"
@@ -43,8 +44,11 @@ struct QuickAccessManagerDependencies {
     std::function<double()> drawingScale = {};
     std::function<void(const QuickAccessItem& item)> openAnnotation = {};
     std::function<void(const QuickAccessItem& item)> openVideoEditor = {};
-    // Arms (true) or disarms the hover card shortcuts.
-    std::function<void(bool active)> setHoverShortcutsActive = {};
+    // The card shortcuts while a card is hovered; none: no hover shortcuts. The manager sets its
+    // onTrigger.
+    QuickAccessHoverShortcutRegistry* hoverShortcuts = nullptr;
+    // Whether an action is switched on for the cards; none: every action is.
+    std::function<bool(QuickAccessActionKind action)> isCardActionEnabled = {};
 };
 
 // Quick access: the stack of thumbnail cards of recent captures, newest first, at most five, each
@@ -202,6 +206,8 @@ public:
     bool openEditorForNewestItem();
 
 signals:
+    // A hover shortcut for the hovered card; the card view of `trigger.itemID` performs it.
+    void cardShortcutTrigger(const QuickAccessCardShortcutTrigger& trigger);
     void itemsChanged();
     void enabledChanged();
     void positionChanged();
@@ -215,6 +221,7 @@ private:
     void updatePinWindow(const QuickAccessItem& item, const std::optional<QImage>& imageOverride) override;
 
     void loadSettings();
+    void handleCardShortcut(QuickAccessActionKind action);
     void assignPosition(QuickAccessPosition position);
     void setItems(QList<QuickAccessItem> items);
     int indexOf(const QUuid& id) const;

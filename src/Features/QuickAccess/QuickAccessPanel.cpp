@@ -1,15 +1,22 @@
 #include "Features/QuickAccess/QuickAccessPanel.h"
 
 #include "Features/QuickAccess/QuickAccessPanelGeometry.h"
+#include "Features/QuickAccess/QuickAccessStackLayout.h"
 #include "Platform/OverlayWindowState.h"
 #include "Platform/WindowInputShape.h"
 
 #include <QCloseEvent>
+#include <QPainterPath>
+#include <QPolygon>
 #include <QRegion>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+constexpr double kCardCornerRadius = 16;
+} // namespace
 
 QuickAccessPanel::QuickAccessPanel(QRect frame, bool clipToCards, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
@@ -90,7 +97,16 @@ void QuickAccessPanel::applyShape()
     const QRegion region(interactiveRect());
     if (QWindow* window = windowHandle())
         WindowInputShape::setInputRegion(*window, region);
-    if (m_clipToCards)
-        // An empty mask would mean none: a pixel outside the window hides it all.
-        setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+    if (!m_clipToCards)
+        return;
+    // Only the cards' rounded frames show: the window cannot be see-through around them.
+    QRegion cards;
+    for (const QRectF& frame : QuickAccessStackLayout::cardFrames(m_itemCount, m_scale, size())) {
+        QPainterPath card;
+        card.addRoundedRect(frame, kCardCornerRadius, kCardCornerRadius);
+        cards += QRegion(card.toFillPolygon().toPolygon());
+    }
+    const QRegion visible = cards.intersected(region);
+    // An empty mask would mean none: a pixel outside the window hides it all.
+    setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : visible);
 }

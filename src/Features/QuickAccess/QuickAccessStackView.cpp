@@ -61,6 +61,101 @@ private:
     QImage m_thumbnail;
 };
 
+// Carries one card: the stack moves and fades the holder, so a card's own graphics effect is never
+// touched; the card fills it.
+class CardHolder final : public QWidget {
+public:
+    explicit CardHolder(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+    void hold(QWidget* card)
+    {
+        m_card = card;
+        card->setParent(this);
+        card->setGeometry(rect());
+        card->show();
+    }
+    QWidget* card() const { return m_card; }
+
+protected:
+    // The shadow painted around the holder moves with it.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        parentWidget()->update();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_card)
+            m_card->setGeometry(rect());
+        parentWidget()->update();
+    }
+
+private:
+    QPointer<QWidget> m_card;
+};
+
+// The shadow under a card: black at 0.15, blurred over 8 points, 4 points below the card.
+constexpr double kShadowOpacity = 0.15;
+constexpr int kShadowRadius = 8;
+constexpr int kShadowOffsetY = 4;
+
+// One box blur of `count` lines of `length` values, `step` apart within a line and `stride`
+// between lines; values beyond the ends count as 0.
+void boxBlur(std::vector<int>& plane, int count, int length, int step, int stride, int radius)
+{
+    std::vector<int> line(static_cast<size_t>(length));
+    for (int i = 0; i < count; ++i) {
+        int* values = plane.data() + static_cast<ptrdiff_t>(i) * stride;
+        for (int j = 0; j < length; ++j)
+            line[static_cast<size_t>(j)] = values[j * step];
+        const auto at = [&](int j) { return j >= 0 && j < length ? line[static_cast<size_t>(j)] : 0; };
+        int sum = 0;
+        for (int j = -radius; j <= radius; ++j)
+            sum += at(j);
+        for (int j = 0; j < length; ++j) {
+            values[j * step] = sum / (2 * radius + 1);
+            sum += at(j + radius + 1) - at(j - radius);
+        }
+    }
+}
+
+// Three box blurs across and down: close to a Gaussian of the alpha channel.
+void blurAlpha(QImage& image, int radius)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<int> plane(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            plane[static_cast<size_t>(y * w + x)] = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        boxBlur(plane, h, w, 1, w, radius);
+        boxBlur(plane, w, h, w, 1, radius);
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            row[x] = qRgba(0, 0, 0, plane[static_cast<size_t>(y * w + x)]);
+    }
+}
+
+// The shadow of a card of `size`, with kShadowRadius * 2 of room on every side.
+QImage cardShadow(QSize size, double cornerRadius)
+{
+    const int margin = kShadowRadius * 2;
+    // Pure black with alpha only: premultiplied colour channels stay 0 whatever the alpha.
+    QImage image(size + QSize(margin * 2, margin * 2), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, qRound(255 * kShadowOpacity)));
+        p.drawRoundedRect(QRectF(QPointF(margin, margin), QSizeF(size)), cornerRadius, cornerRadius);
+    }
+    blurAlpha(image, kShadowRadius / 3);
+    return image;
+}
+
 QGraphicsOpacityEffect* opacityOf(QWidget* card)
 {
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(card->graphicsEffect());
@@ -107,7 +202,9 @@ QuickAccessStackView::~QuickAccessStackView() = default;
 QWidget* QuickAccessStackView::card(const QUuid& id) const
 {
     const auto it = m_cards.find(id);
-    return it == m_cards.end() ? nullptr : it->second.data();
+    if (it == m_cards.end() || !it->second)
+        return nullptr;
+    return static_cast<CardHolder*>(it->second.data())->card();
 }
 
 QRectF QuickAccessStackView::restingFrame(const QUuid& id) const
@@ -116,6 +213,24 @@ QRectF QuickAccessStackView::restingFrame(const QUuid& id) const
     if (index < 0)
         return {};
     return QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size())[index];
+}
+
+void QuickAccessStackView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const auto& [id, holder] : m_cards) {
+        if (!holder || !holder->isVisible())
+            continue;
+        if (m_shadow.isNull() || m_shadowCardSize != holder->size()) {
+            m_shadowCardSize = holder->size();
+            m_shadow = cardShadow(m_shadowCardSize, kCardCornerRadius);
+        }
+        // An entering or leaving card's shadow fades with it.
+        const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(holder->graphicsEffect());
+        painter.setOpacity(fade ? fade->opacity() : 1.0);
+        const int margin = kShadowRadius * 2;
+        painter.drawImage(holder->pos() + QPoint(-margin, -margin + kShadowOffsetY), m_shadow);
+    }
 }
 
 void QuickAccessStackView::resizeEvent(QResizeEvent* event)
@@ -155,7 +270,9 @@ void QuickAccessStackView::rebuild()
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (previous.contains(order[i]))
             continue;
-        QWidget* widget = m_makeCard(order[i], m_manager, this);
+        auto* widget = new CardHolder(this);
+        if (QWidget* made = m_makeCard(order[i], m_manager, widget))
+            widget->hold(made);
         m_cards[order[i]] = widget;
         const QRectF start = QuickAccessStackLayout::transitionFrame(transition, frames[i], size(), false);
         widget->setGeometry(start.toAlignedRect());
@@ -178,7 +295,8 @@ void QuickAccessStackView::layoutCards(bool animate)
 {
     const QList<QRectF> frames = QuickAccessStackLayout::cardFrames(static_cast<int>(m_order.size()), m_manager.overlayScale(), size());
     for (qsizetype i = 0; i < m_order.size(); ++i) {
-        QWidget* widget = card(m_order[i]);
+        const auto it = m_cards.find(m_order[i]);
+        QWidget* widget = it == m_cards.end() ? nullptr : it->second.data();
         if (!widget || widget->graphicsEffect())  // still entering: its own animation ends at its place
             continue;
         const QRect target = frames[i].toAlignedRect();

@@ -2,6 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessStackLayout.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -28,13 +29,16 @@ public:
                          QWidget* parent = nullptr);
     ~QuickAccessStackView() override;
 
-    // The cards standing in the column, top to bottom (leaving ones not counted).
+    // The cards standing in the column, top to bottom (leaving ones not counted). card() is the
+    // factory's widget; the stack moves a holder of its own around it.
     QList<QUuid> cardIds() const { return m_order; }
     QWidget* card(const QUuid& id) const;
     // Where the card rests once the column has settled.
     QRectF restingFrame(const QUuid& id) const;
 
 protected:
+    // The cards' shadows; the cards paint themselves.
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -44,6 +48,8 @@ private:
     QuickAccessManager& m_manager;
     QuickAccessCardFactory m_makeCard;
     std::function<bool()> m_reduceMotion;
-    std::map<QUuid, QPointer<QWidget>> m_cards;
+    std::map<QUuid, QPointer<QWidget>> m_cards;  // each card in the holder the stack moves and fades
     QList<QUuid> m_order;
+    QImage m_shadow;  // for cards of m_shadowCardSize
+    QSize m_shadowCardSize;
 };

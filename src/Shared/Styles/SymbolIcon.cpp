@@ -50,6 +50,17 @@ constexpr std::array kSymbols{
     SymbolEntry{u"camera.viewfinder", u"camera-photo"},
     SymbolEntry{u"camera.fill", u"camera-web"},
     SymbolEntry{u"photo.on.rectangle", u"insert-image"},
+    // Quick-access card actions and progress.
+    SymbolEntry{u"doc.on.doc", u"edit-copy"},
+    SymbolEntry{u"square.and.arrow.down", u"document-save"},
+    SymbolEntry{u"folder", u"document-open-folder"},
+    SymbolEntry{u"xmark", u"window-close"},
+    SymbolEntry{u"trash", u"edit-delete"},
+    SymbolEntry{u"pencil", u"document-edit"},
+    SymbolEntry{u"pin", u"window-pin"},
+    SymbolEntry{u"pin.fill", u"window-unpin"},
+    SymbolEntry{u"checkmark.icloud", u"cloud-upload"},
+    SymbolEntry{u"checkmark", u"checkmark"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
