@@ -9,6 +9,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/Sound/SoundManager.h"
+#include "support/FakeHotKeyRegistrar.h"
 #include "support/TestLogger.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,10 @@ struct ManagerFixture {
     std::shared_ptr<ManualCountdownClock> clock = std::make_shared<ManualCountdownClock>();
     QuickAccessCardParts parts{log, defaults};
     QuickAccessHeadlessPanel panel;
+    FakeHotKeyRegistrar hoverKeys;
+    QuickAccessActionShortcutStore cardShortcuts{defaults};
+    QuickAccessActionConfigurationStore cardActions{defaults};
+    QuickAccessHoverShortcutRegistry hoverShortcuts{cardShortcuts, hoverKeys, log.logger()};
     // What the next thumbnail request answers; requests are counted.
     std::function<ThumbnailResult()> nextThumbnail = [] { return ThumbnailResult{redPicture(), 2.5}; };
     int thumbnailRequests = 0;
@@ -52,6 +57,8 @@ struct ManagerFixture {
         d.logger = &log.logger();
         d.clock = clock;
         d.panel = &panel;
+        d.hoverShortcuts = &hoverShortcuts;
+        d.isCardActionEnabled = [this](K action) { return cardActions.isEnabled(action); };
         d.makeThumbnail = [this](const QString&, double, QObject*, std::function<void(ThumbnailResult)> done) {
             ++thumbnailRequests;
             done(nextThumbnail());
@@ -369,6 +376,43 @@ TEST(QuickAccessManager, CardOperationsActOnTheManagersStack)
     EXPECT_GE(changes.count(), 6);
 }
 
+
+TEST(QuickAccessManager, HoverShortcutsArmWithTheHoveredCardAndReachOnlyIt)
+{
+    ManagerFixture f;
+    const QUuid a = f.add(u"/tmp/a.png"_s), b = f.add(u"/tmp/b.png"_s);
+    QList<QuickAccessCardShortcutTrigger> triggers;
+    QObject::connect(f.manager.get(), &QuickAccessManager::cardShortcutTrigger,
+                     [&](const QuickAccessCardShortcutTrigger& t) { triggers << t; });
+    ASSERT_TRUE(f.hoverShortcuts.onTrigger);
+
+    f.hoverShortcuts.onTrigger(K::copy);  // nothing hovered
+    EXPECT_TRUE(triggers.isEmpty());
+    EXPECT_FALSE(f.hoverShortcuts.isHoverActive());
+
+    // B's enter comes before A's late leave: B stays hovered, the keys stay armed.
+    f.manager->setHoveredItem(a, true);
+    f.manager->setHoveredItem(b, true);
+    f.manager->setHoveredItem(a, false);
+    EXPECT_TRUE(f.hoverShortcuts.isHoverActive());
+    f.hoverShortcuts.onTrigger(K::copy);
+    ASSERT_EQ(triggers.size(), 1);
+    EXPECT_EQ(triggers[0], (QuickAccessCardShortcutTrigger{b, K::copy}));
+    EXPECT_EQ(f.logged(u"Quick access card action triggered via shortcut"_s), 1);
+
+    f.cardActions.setEnabled(K::delete_, false);
+    f.hoverShortcuts.onTrigger(K::delete_);  // switched off for the cards
+    EXPECT_EQ(triggers.size(), 1);
+
+    f.manager->setHoveredItem(b, false);
+    EXPECT_FALSE(f.hoverShortcuts.isHoverActive());
+    f.hoverShortcuts.onTrigger(K::copy);
+    EXPECT_EQ(triggers.size(), 1);
+    EXPECT_EQ(f.logged(u"Quick access card action triggered via shortcut"_s), 1);
+
+    f.manager.reset();
+    EXPECT_FALSE(f.hoverShortcuts.onTrigger);  // a gone manager takes no trigger
+}
 
 TEST(QuickAccessActionConfigurationStore, StoredFormsReadNormalised)
 {

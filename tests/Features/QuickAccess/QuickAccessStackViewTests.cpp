@@ -1,0 +1,70 @@
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessStackView.h"
+#include "Features/QuickAccess/QuickAccessTestParts.h"
+#include "Platform/UserDefaults.h"
+#include "support/TestLogger.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// A card that fades itself, as the real card view does for drags and swipes.
+TEST(QuickAccessStackView, CardsKeepTheirOwnEffectsAndRestInTheirFrames)
+{
+    TestLogger log;
+    UserDefaults defaults{QString()};
+    defaults.set(QuickAccessManager::enabledKey, true);
+    QuickAccessCardParts parts{log.logger(), defaults};
+    QuickAccessHeadlessPanel panel;
+    QuickAccessManagerDependencies d;
+    d.defaults = &defaults;
+    d.logger = &log.logger();
+    d.panel = &panel;
+    d.makeThumbnail = [](const QString&, double, QObject*, std::function<void(ThumbnailResult)> done) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        done({image, 2.0});
+    };
+    QuickAccessManager manager(std::move(d), parts.dependencies(log.logger()));
+
+    std::map<QUuid, QPointer<QGraphicsOpacityEffect>> effects;
+    const auto makeCard = [&](const QUuid& id, QuickAccessManager&, QWidget* parent) -> QWidget* {
+        auto* card = new QWidget(parent);
+        auto* own = new QGraphicsOpacityEffect(card);
+        own->setEnabled(false);
+        card->setGraphicsEffect(own);
+        effects[id] = own;
+        return card;
+    };
+    QuickAccessStackView stack(manager, makeCard, [] { return false; });
+    stack.resize(400, 900);
+    stack.show();
+
+    QUuid first, second;
+    manager.addDadevoviza(u"/tmp/one.png"_s, [&](std::optional<QuickAccessItem> item) { first = item->id; });
+    manager.addDadevoviza(u"/tmp/two.png"_s, [&](std::optional<QuickAccessItem> item) { second = item->id; });
+    ASSERT_EQ(stack.cardIds(), (QList<QUuid>{second, first}));
+
+    // Once the entrances have run, each card still has its own effect and fills its resting frame.
+    for (const QUuid& id : {first, second}) {
+        QWidget* card = stack.card(id);
+        ASSERT_NE(card, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(card->parentWidget()->graphicsEffect() == nullptr, 3000);
+        ASSERT_TRUE(effects[id]);
+        EXPECT_EQ(card->graphicsEffect(), effects[id].data());
+        EXPECT_EQ(QRect(card->parentWidget()->pos(), card->size()), stack.restingFrame(id).toAlignedRect());
+    }
+
+    // A card that goes leaves with its own effect untouched until it is deleted with its holder.
+    QPointer<QWidget> leaving = stack.card(first);
+    manager.removeItem(first);
+    EXPECT_EQ(stack.cardIds(), QList<QUuid>{second});
+    ASSERT_TRUE(leaving);
+    ASSERT_TRUE(effects[first]);
+    EXPECT_EQ(leaving->graphicsEffect(), effects[first].data());
+    QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), 3000);
+    EXPECT_NE(stack.card(second), nullptr);
+}
