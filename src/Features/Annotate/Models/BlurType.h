@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 // The look of a blur or mosaic region; its case name is its stored raw value.
 enum class BlurType { gaussian, pixelated, solid, hexagonal, crystallized, pointillism, halftone, tape, washi };
