@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace QuickAccessCardButtonLook {
 
 static QColor black(double opacity) { return QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity)); }
@@ -36,6 +38,21 @@ QColor textBackground(bool enabled, bool hovering)
 
 QColor textForeground(bool enabled) { return white(enabled ? 1.0 : 0.75); }
 
+// The reveal's opacity (an overshooting curve may pass 1) and scale about the centre.
+static void applyReveal(QPainter& painter, const QWidget& button, Reveal reveal)
+{
+    double opacity = std::clamp(reveal.opacity, 0.0, 1.0);
+    if (button.property(dimmedProperty).toBool())
+        opacity *= 0.6;
+    painter.setOpacity(opacity);
+    if (reveal.scale != 1) {
+        const QPointF centre = QRectF(button.rect()).center();
+        painter.translate(centre);
+        painter.scale(reveal.scale, reveal.scale);
+        painter.translate(-centre);
+    }
+}
+
 } // namespace QuickAccessCardButtonLook
 
 namespace L = QuickAccessCardButtonLook;
@@ -64,6 +81,12 @@ void QuickAccessIconButton::setIcon(const QString& icon)
     update();
 }
 
+void QuickAccessIconButton::setReveal(L::Reveal reveal)
+{
+    m_reveal = reveal;
+    update();
+}
+
 QSize QuickAccessIconButton::sizeHint() const { return {int(L::iconSize), int(L::iconSize)}; }
 
 void QuickAccessIconButton::press()
@@ -81,8 +104,7 @@ void QuickAccessIconButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (property(L::dimmedProperty).toBool())
-        painter.setOpacity(0.6);
+    L::applyReveal(painter, *this, m_reveal);
     const QPointF centre = QRectF(rect()).center();
     painter.translate(centre);
     if (m_pressed)
@@ -141,6 +163,12 @@ QuickAccessTextButton::QuickAccessTextButton(QString label, std::function<void()
     resize(sizeHint());
 }
 
+void QuickAccessTextButton::setReveal(L::Reveal reveal)
+{
+    m_reveal = reveal;
+    update();
+}
+
 void QuickAccessTextButton::setLabel(const QString& label)
 {
     setText(label);
@@ -168,8 +196,7 @@ void QuickAccessTextButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (property(L::dimmedProperty).toBool())
-        painter.setOpacity(0.6);
+    L::applyReveal(painter, *this, m_reveal);
     const QRectF r(rect());
     const double radius = std::min(L::textCornerRadius, r.height() / 2);
     painter.setPen(Qt::NoPen);

@@ -24,6 +24,12 @@ inline constexpr double textHorizontalPadding = 12, textVerticalPadding = 6, tex
 inline constexpr int pressedResetMs = 100;
 // A Boolean property the host sets on a disabled button to draw it at 0.6 opacity.
 inline constexpr const char* dimmedProperty = "quickAccessDimmed";
+
+// How far a button has appeared: its opacity and its scale about the centre, both painted.
+struct Reveal {
+    double opacity = 1;
+    double scale = 1;
+};
 } // namespace QuickAccessCardButtonLook
 
 class QuickAccessIconButton : public QAbstractButton {
@@ -34,6 +40,8 @@ public:
                           QWidget* parent = nullptr);
 
     void setIcon(const QString& icon);
+    void setReveal(QuickAccessCardButtonLook::Reveal reveal);
+    QuickAccessCardButtonLook::Reveal reveal() const { return m_reveal; }
     bool isHovering() const { return m_hovering; }
     bool isPressedLook() const { return m_pressed; }
     QSize sizeHint() const override;
@@ -52,6 +60,7 @@ private:
     bool m_hovering = false;
     bool m_pressed = false;
     QTimer* m_pressedReset = nullptr;
+    QuickAccessCardButtonLook::Reveal m_reveal;
 };
 
 class QuickAccessTextButton : public QAbstractButton {
@@ -60,6 +69,8 @@ public:
     QuickAccessTextButton(QString label, std::function<void()> action, QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
+    void setReveal(QuickAccessCardButtonLook::Reveal reveal);
+    QuickAccessCardButtonLook::Reveal reveal() const { return m_reveal; }
     bool isHovering() const { return m_hovering; }
     QSize sizeHint() const override;
 
@@ -74,4 +85,5 @@ private:
 
     std::function<void()> m_action;
     bool m_hovering = false;
+    QuickAccessCardButtonLook::Reveal m_reveal;
 };

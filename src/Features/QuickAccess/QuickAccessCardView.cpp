@@ -2,20 +2,24 @@
 
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
-#include "Features/QuickAccess/QuickAccessCardButtons.h"
+#include "Features/QuickAccess/QuickAccessDrag.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessProgressRing.h"
+#include "Features/QuickAccess/QuickAccessSwipe.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
+#include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
 #include <QToolTip>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -26,6 +30,13 @@ namespace {
 constexpr double ringSize = 40, ringLineWidth = 3;
 constexpr double pinCircle = 20, pinInset = 6, cornerPadding = 6, centerSpacing = 8, emptyCenterSlot = 28;
 constexpr double swipeDegreesPerPoint = 0.03;
+constexpr double overlayDim = 0.4;
+// The scale a button grows from as it appears.
+constexpr double centerRevealScale = 0.6, cornerRevealScale = 0.5;
+
+bool isCenterSlot(Slot slot) { return std::ranges::find(QuickAccessCard::centerSlots, slot) != QuickAccessCard::centerSlots.end(); }
+
+double seconds(const QInputEvent& event) { return static_cast<double>(event.timestamp()) / 1000.0; }
 } // namespace
 
 QuickAccessCardView::QuickAccessCardView(QuickAccessItem item, Dependencies dependencies, QWidget* parent)
@@ -51,10 +62,12 @@ QuickAccessCardView::QuickAccessCardView(QuickAccessItem item, Dependencies depe
     for (size_t i = 0; i < QuickAccessCard::centerSlots.size(); ++i) {
         m_centerButtons[i] = new QuickAccessTextButton(QString(), runSlot(QuickAccessCard::centerSlots[i]), this);
         m_centerButtons[i]->hide();
+        m_centerButtons[i]->installEventFilter(this);
     }
     for (size_t i = 0; i < QuickAccessCard::cornerSlots.size(); ++i) {
         m_cornerButtons[i] = new QuickAccessIconButton(QString(), runSlot(QuickAccessCard::cornerSlots[i]), QString(), this);
         m_cornerButtons[i]->hide();
+        m_cornerButtons[i]->installEventFilter(this);
     }
     m_opacity = new QGraphicsOpacityEffect(this);
     m_opacity->setEnabled(false);
@@ -63,9 +76,22 @@ QuickAccessCardView::QuickAccessCardView(QuickAccessItem item, Dependencies depe
     m_swipeAnimation = new QVariantAnimation(this);
     connect(m_swipeAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setSwipeOffset(value.toDouble()); });
+    m_overlayAnimation = new QVariantAnimation(this);
+    m_overlayAnimation->setDuration(QuickAccessAnimations::hoverOverlay.durationMs);
+    m_overlayAnimation->setEasingCurve(QuickAccessAnimations::hoverOverlay.curve);
+    connect(m_overlayAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_overlayOpacity = value.toDouble();
+        update();
+    });
+
+    m_monitor = new QuickAccessDragMonitor(m_d.logger, monitorSettings(), monitorCallbacks(), this);
 
     connect(&m_d.manager, &QuickAccessManager::itemsChanged, this, &QuickAccessCardView::followManager);
     connect(&m_d.manager, &QuickAccessManager::settingsChanged, this, &QuickAccessCardView::refresh);
+    connect(&m_d.manager, &QuickAccessManager::settingsChanged, this, &QuickAccessCardView::updateMonitor);
+    connect(&m_d.manager, &QuickAccessManager::positionChanged, this, &QuickAccessCardView::updateMonitor);
+    connect(&m_d.swipeModes, &QuickAccessTrackpadSwipeModeStore::modeChanged, this, &QuickAccessCardView::updateMonitor);
+    connect(&m_d.manager, &QuickAccessManager::cardShortcutTrigger, this, &QuickAccessCardView::handleCardShortcut);
     for (auto signal : {&QuickAccessActionConfigurationStore::actionOrderChanged,
                         &QuickAccessActionConfigurationStore::enabledActionsChanged,
                         &QuickAccessActionConfigurationStore::slotAssignmentsChanged})
@@ -259,10 +285,139 @@ void QuickAccessCardView::followManager()
     if (it == items.end())
         return;
     m_item = *it;
+    updateMonitor();
     // Brings back a card swiped aside for an edit or pin window once that window is gone.
     if (!m_item.isWindowOpen && m_swipeOffset != 0 && !m_isSwiping && !m_isDismissing)
         animateSwipeOffset(0, false);
     refresh();
+}
+
+void QuickAccessCardView::handleCardShortcut(const QuickAccessCardShortcutTrigger& trigger)
+{
+    if (trigger.itemID != m_item.id || !QuickAccessCard::canPerformActions(cardState()) || m_isCloudUploading)
+        return;
+    performAction(trigger.action);
+}
+
+QuickAccessDragMonitorSettings QuickAccessCardView::monitorSettings() const
+{
+    const QuickAccessManager& manager = m_d.manager;
+    return {.filePath = m_item.url,
+            .dismissDirection = isLeftSide(manager.position()) ? -1.0 : 1.0,
+            .dragDropEnabled = manager.dragDropEnabled(),
+            .twoFingerSwipeToDismissEnabled = manager.twoFingerSwipeToDismissEnabled(),
+            .swipeMode = m_d.swipeModes.mode(),
+            .swipeSensitivity = manager.swipeSensitivity(),
+            .dragOnly = false,
+            .reservedScrollAxis = std::nullopt};
+}
+
+QuickAccessDragMonitorCallbacks QuickAccessCardView::monitorCallbacks()
+{
+    return {.onDragStarted = [this] { setDragging(true); },
+            .onDragEnded = [this](bool accepted) { endDrag(accepted); },
+            .onSwipeChanged = [this](double translation) { swipeChanged(translation); },
+            .onSwipeEnded = [this](double translation, double velocity) { swipeEnded(translation, velocity); },
+            // After the move handler has returned: the session runs its own event loop, in which
+            // this card may go away.
+            .startFileDrag =
+                [this](const QString& path, QPointF) {
+                    m_fileDragQueued = true;
+                    QMetaObject::invokeMethod(this, [this, path] { runFileDrag(path); }, Qt::QueuedConnection);
+                }};
+}
+
+void QuickAccessCardView::updateMonitor()
+{
+    m_monitor->update(monitorSettings(), monitorCallbacks());
+}
+
+void QuickAccessCardView::runFileDrag(const QString& path)
+{
+    m_fileDragQueued = false;
+    QPointer<QuickAccessCardView> self(this);
+    const Qt::DropAction operation = QuickAccessDrag::runFileDrag(this, path, m_item.thumbnail);
+    if (self)
+        m_monitor->fileDragEnded(operation);
+}
+
+void QuickAccessCardView::feedMonitor(const QMouseEvent& event, QPointF position)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (event.button() == Qt::LeftButton)
+            m_monitor->press(position, seconds(event), event.modifiers().testFlag(Qt::MetaModifier),
+                             QRectF(rect()).contains(position));
+        break;
+    case QEvent::MouseMove:
+        if (event.buttons().testFlag(Qt::LeftButton))
+            m_monitor->move(position, seconds(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event.button() == Qt::LeftButton)
+            m_monitor->release(position);
+        break;
+    default:
+        break;
+    }
+}
+
+void QuickAccessCardView::animateOverlay(bool shown)
+{
+    m_overlayShown = shown;
+    const double target = shown ? 1 : 0;
+    m_overlayAnimation->stop();
+    if (m_overlayOpacity == target)
+        return;
+    m_overlayAnimation->setStartValue(m_overlayOpacity);
+    m_overlayAnimation->setEndValue(target);
+    m_overlayAnimation->start();
+}
+
+void QuickAccessCardView::setButtonReveal(Slot slot, QuickAccessCardButtonLook::Reveal reveal)
+{
+    for (size_t i = 0; i < QuickAccessCard::centerSlots.size(); ++i)
+        if (QuickAccessCard::centerSlots[i] == slot)
+            m_centerButtons[i]->setReveal(reveal);
+    for (size_t i = 0; i < QuickAccessCard::cornerSlots.size(); ++i)
+        if (QuickAccessCard::cornerSlots[i] == slot)
+            m_cornerButtons[i]->setReveal(reveal);
+}
+
+void QuickAccessCardView::revealButtons()
+{
+    // One after the other in slot order, each fading in and growing from a smaller scale; under
+    // reduce motion all fade in together.
+    for (const auto& info : kQuickAccessActionSlots) {
+        const Slot slot = info.slot;
+        auto*& animation = m_revealAnimations[static_cast<size_t>(slot)];
+        if (!animation) {
+            animation = new QVariantAnimation(this);
+            animation->setStartValue(0.0);
+            animation->setEndValue(1.0);
+        }
+        animation->stop();
+        animation->disconnect(this);
+        if (!slotButton(slot)) {
+            setButtonReveal(slot, {});
+            continue;
+        }
+        const bool plain = m_d.reduceMotion;
+        const double from = plain ? 1.0 : (isCenterSlot(slot) ? centerRevealScale : cornerRevealScale);
+        const int delay = plain ? 0 : static_cast<int>(std::lround(QuickAccessCard::revealDelay(slot) * 1000));
+        const auto& curve = plain ? QuickAccessAnimations::hoverOverlay : QuickAccessAnimations::buttonReveal;
+        const int duration = curve.durationMs;
+        animation->setDuration(delay + duration);
+        const QEasingCurve easing(curve.curve);
+        connect(animation, &QVariantAnimation::valueChanged, this, [this, slot, delay, duration, from, easing](const QVariant& v) {
+            const double elapsed = v.toDouble() * (delay + duration);
+            const double eased = easing.valueForProgress(std::clamp((elapsed - delay) / duration, 0.0, 1.0));
+            setButtonReveal(slot, {.opacity = eased, .scale = from + (1 - from) * eased});
+        });
+        setButtonReveal(slot, {.opacity = 0, .scale = from});
+        animation->start();
+    }
 }
 
 void QuickAccessCardView::refresh()
@@ -304,6 +459,10 @@ void QuickAccessCardView::refresh()
         if (const auto action = QuickAccessCard::overlayAction(slot, state, m_d.actions))
             m_cornerButtons[i]->setIcon(QuickAccessCard::icon(*action, state));
         showButton(m_cornerButtons[i], slot, corners);
+    }
+    if (overlay != m_overlayShown) {
+        animateOverlay(overlay);
+        revealButtons();
     }
     layoutOverlay();
     applyOpacity();
@@ -453,8 +612,8 @@ void QuickAccessCardView::paintEvent(QPaintEvent*)
         painter.drawText(box, Qt::AlignCenter, *duration);
     }
 
-    if (isOverlayShown())
-        painter.fillPath(shape, QColor::fromRgbF(0, 0, 0, 0.4f));
+    if (m_overlayOpacity > 0)
+        painter.fillPath(shape, QColor::fromRgbF(0, 0, 0, static_cast<float>(overlayDim * std::min(1.0, m_overlayOpacity))));
 
     painter.setClipping(false);
     painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.2f), 1));
@@ -471,11 +630,16 @@ void QuickAccessCardView::enterEvent(QEnterEvent* event)
 void QuickAccessCardView::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
+    // Scroll events stop coming once the pointer is off the card: a swipe it leaves is cancelled,
+    // not ended by the pause.
+    if (m_monitor->isTrackpadSwipeTracking())
+        m_monitor->scroll({.inside = false});
     setHovering(false);
 }
 
 void QuickAccessCardView::mousePressEvent(QMouseEvent* event)
 {
+    feedMonitor(*event, event->position());
     // Control-click is the context click; Control is Super (Meta) here.
     if (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier)) {
         m_menu = QuickAccessContextMenu::show(contextMenuEntries(), event->globalPosition(), this);
@@ -496,8 +660,59 @@ void QuickAccessCardView::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void QuickAccessCardView::mouseMoveEvent(QMouseEvent* event)
+{
+    feedMonitor(*event, event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void QuickAccessCardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    feedMonitor(*event, event->position());
+    QWidget::mouseReleaseEvent(event);
+}
+
+void QuickAccessCardView::wheelEvent(QWheelEvent* event)
+{
+    // Pixel deltas come from touchpads; a wheel reports angle steps only and never swipes.
+    const bool precise = !event->pixelDelta().isNull();
+    const QPointF delta = precise ? QPointF(event->pixelDelta()) : QPointF(event->angleDelta());
+    const Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    m_monitor->scroll({.inside = QRectF(rect()).contains(event->position()),
+                       .dx = delta.x(),
+                       .dy = delta.y(),
+                       .precise = precise,
+                       .modifierHeld = (event->modifiers() & held) != 0,
+                       .began = event->phase() == Qt::ScrollBegin,
+                       .ended = event->phase() == Qt::ScrollEnd,
+                       .cancelled = false,
+                       .momentum = event->phase() == Qt::ScrollMomentum,
+                       .timestamp = seconds(*event)});
+    QWidget::wheelEvent(event);
+}
+
+bool QuickAccessCardView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The buttons take their own clicks; a press on one may still become a swipe or a drag-out.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            feedMonitor(*mouse, widget->mapTo(this, mouse->position()));
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void QuickAccessCardView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    feedMonitor(*event, event->position());
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseDoubleClickEvent(event);
     event->accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/QuickAccess/QuickAccessCardActions.h"
+#include "Features/QuickAccess/QuickAccessCardButtons.h"
 #include "Features/QuickAccess/QuickAccessContextMenu.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 
@@ -11,20 +12,26 @@
 #include <array>
 #include <functional>
 
+class DiagnosticLogger;
 class QGraphicsOpacityEffect;
 class QVariantAnimation;
 class QuickAccessActionConfigurationStore;
+class QuickAccessDragMonitor;
 class QuickAccessActionShortcutStore;
-class QuickAccessIconButton;
 class QuickAccessManager;
 class QuickAccessProgressView;
 class QuickAccessSwipeActionStore;
-class QuickAccessTextButton;
+class QuickAccessTrackpadSwipeModeStore;
+struct QuickAccessCardShortcutTrigger;
+struct QuickAccessDragMonitorCallbacks;
+struct QuickAccessDragMonitorSettings;
 
 // One card of the quick-access stack: the thumbnail in a rounded frame with the pin indicator,
 // the duration badge of a video and the progress rings; on hover a slight blur and, when the card
 // has actions to offer, a dimmed overlay with the buttons of its six slots. Everything about the
 // card as data goes through the manager; the view keeps only hover, drag, swipe and upload state.
+// Its pointer and scroll input also goes to a QuickAccessDragMonitor in card mode, which turns it
+// into a file drag-out or a swipe; clicks stay the card's own.
 // Its size is the manager's card size at the overlay scale; widget points, y down. GUI thread.
 class QuickAccessCardView : public QWidget {
     Q_OBJECT
@@ -34,6 +41,8 @@ public:
         QuickAccessActionConfigurationStore& actions;
         QuickAccessActionShortcutStore& shortcuts;
         QuickAccessSwipeActionStore& swipeActions;
+        QuickAccessTrackpadSwipeModeStore& swipeModes;
+        DiagnosticLogger& logger;
         std::function<bool(const QString& path)> isTempFile = {};  // none: no file is temporary
         std::function<bool()> isCloudConfigured = {};               // none: not configured
         std::function<void(QuickAccessSound sound, bool reduceMotion)> playSound = {};
@@ -77,6 +86,9 @@ public:
     QWidget* slotButton(QuickAccessActionSlot slot) const;
     // The context menu shown last, while it is open.
     QWidget* openContextMenu() const;
+    const QuickAccessDragMonitor& dragMonitor() const { return *m_monitor; }
+    // The dimming overlay's share of its full strength (0 hidden, 1 shown), as it fades.
+    double overlayOpacity() const { return m_overlayOpacity; }
 
 protected:
     bool event(QEvent* event) override;
@@ -85,12 +97,26 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void followManager();
+    void handleCardShortcut(const QuickAccessCardShortcutTrigger& trigger);
+    QuickAccessDragMonitorSettings monitorSettings() const;
+    QuickAccessDragMonitorCallbacks monitorCallbacks();
+    void updateMonitor();
+    void runFileDrag(const QString& path);
+    // Forwards a left-button event at `position` (card coordinates) to the monitor.
+    void feedMonitor(const QMouseEvent& event, QPointF position);
+    void animateOverlay(bool shown);
+    void revealButtons();
+    void setButtonReveal(QuickAccessActionSlot slot, QuickAccessCardButtonLook::Reveal reveal);
     void refresh();
     void layoutOverlay();
     void applyOpacity();
@@ -116,6 +142,12 @@ private:
     QGraphicsOpacityEffect* m_opacity = nullptr;
     QVariantAnimation* m_swipeAnimation = nullptr;
     QPointer<QWidget> m_menu;
+    QuickAccessDragMonitor* m_monitor = nullptr;
+    bool m_fileDragQueued = false;
+    bool m_overlayShown = false;
+    double m_overlayOpacity = 0;
+    QVariantAnimation* m_overlayAnimation = nullptr;
+    std::array<QVariantAnimation*, 6> m_revealAnimations{};  // by slot
 
     // Thumbnail pixmaps at the current size, rebuilt when the picture or the size changes.
     QUuid m_pixmapVersion;

@@ -4,8 +4,10 @@
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -81,9 +83,12 @@ QMenu* build(const std::vector<QuickAccessContextMenuEntry>& entries, QWidget* p
         }
         QAction* item = menu->addAction(SymbolIcon::named(entry.systemImage), entry.title);
         item->setEnabled(entry.isEnabled);
-        // Queued, so the action (which may remove the card) runs once the menu is gone.
-        QObject::connect(item, &QAction::triggered, menu, [action = entry.action, menu] {
-            QMetaObject::invokeMethod(menu, action, Qt::QueuedConnection);
+        // Queued, so the action (which may remove the card) runs once the menu is gone; a menu
+        // that closes deletes itself first, so the call waits on the menu's parent.
+        QObject* context = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
+        QObject::connect(item, &QAction::triggered, menu, [action = entry.action, context = QPointer<QObject>(context)] {
+            if (context)
+                QMetaObject::invokeMethod(context.data(), action, Qt::QueuedConnection);
         });
     }
     return menu;

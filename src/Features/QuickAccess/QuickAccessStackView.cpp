@@ -257,6 +257,9 @@ void QuickAccessStackView::rebuild()
         m_cards.erase(id);
         if (!leaving)
             continue;
+        // The holder's fade takes over from the card's own: Qt cannot nest two effects in one paint.
+        if (QWidget* inner = static_cast<CardHolder*>(leaving.data())->card(); inner && inner->graphicsEffect())
+            inner->graphicsEffect()->setEnabled(false);
         auto* group = new QParallelAnimationGroup(leaving);
         group->addAnimation(animate(opacityOf(leaving), "opacity", 0.0, timing.durationMs, QEasingCurve::InQuad, group));
         const QRectF end = QuickAccessStackLayout::transitionFrame(transition, leaving->geometry(), size(), true);

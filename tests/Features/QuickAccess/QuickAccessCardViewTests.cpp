@@ -3,12 +3,17 @@
 #include "Features/QuickAccess/QuickAccessCardButtons.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessSwipe.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
+#include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Platform/UserDefaults.h"
 #include "support/TestLogger.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QFile>
 #include <QTest>
 
@@ -31,6 +36,7 @@ struct CardFixture {
     QuickAccessActionConfigurationStore actions{defaults};
     QuickAccessActionShortcutStore shortcuts{defaults};
     QuickAccessSwipeActionStore swipes{defaults};
+    QuickAccessTrackpadSwipeModeStore swipeModes{defaults};
     QList<QuickAccessItem> opened;
     QUuid id;
 
@@ -56,7 +62,7 @@ struct CardFixture {
         manager->addDadevoviza(path, [&](std::optional<QuickAccessItem> item) { id = item ? item->id : QUuid(); });
     }
 
-    std::unique_ptr<QuickAccessCardView> card()
+    std::unique_ptr<QuickAccessCardView> card(bool reduceMotion = false)
     {
         auto item = manager->item(id);
         EXPECT_TRUE(item);
@@ -65,15 +71,46 @@ struct CardFixture {
         auto view = std::make_unique<QuickAccessCardView>(
             *item, QuickAccessCardView::Dependencies{
                        .manager = *manager, .actions = actions, .shortcuts = shortcuts, .swipeActions = swipes,
+                       .swipeModes = swipeModes, .logger = log,
                        .isTempFile = [](const QString&) { return true; },
                        .isCloudConfigured = [] { return false; },
-                       .openAnnotation = [this](const QuickAccessItem& i) { opened << i; }});
+                       .openAnnotation = [this](const QuickAccessItem& i) { opened << i; },
+                       .reduceMotion = reduceMotion});
         view->show();
         return view;
     }
 };
 
 QImage grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A left-button event at `x` across the card's middle, `ms` on the event clock.
+void mouse(QWidget& card, QEvent::Type type, double x, ulong ms)
+{
+    const QPointF p(x, 56);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, card.mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+    event.setTimestamp(ms);
+    QApplication::sendEvent(&card, &event);
+}
+
+// A press at `from`, moves of `step` points every `stepMs`, and the release.
+void mouseSwipe(QWidget& card, double from, double step, int steps, ulong stepMs)
+{
+    ulong ms = 1000;
+    mouse(card, QEvent::MouseButtonPress, from, ms);
+    for (int i = 1; i <= steps; ++i)
+        mouse(card, QEvent::MouseMove, from + step * i, ms += stepMs);
+    mouse(card, QEvent::MouseButtonRelease, from + step * steps, ms);
+}
+
+// One scroll event over the card; pixel deltas are what a touchpad sends.
+void scroll(QWidget& card, QPoint pixelDelta, QPoint angleDelta, ulong ms, Qt::KeyboardModifiers modifiers = {})
+{
+    const QPointF p(90, 56);
+    QWheelEvent event(p, card.mapToGlobal(p), pixelDelta, angleDelta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    event.setTimestamp(ms);
+    QApplication::sendEvent(&card, &event);
+}
 
 } // namespace
 
@@ -99,6 +136,7 @@ TEST(QuickAccessCardView, HoverPausesTheCountdownAndShowsTheSlots)
     ASSERT_TRUE(f.manager->countdown(f.id));
     EXPECT_TRUE(f.manager->countdown(f.id)->isPaused());
     EXPECT_TRUE(card->isOverlayShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 1; }, 2000)) << "the overlay fades in";
     const QRgb dimmed = grab(*card).pixel(10, 56);
     EXPECT_LT(qBlue(dimmed), qBlue(resting) - 60) << "the overlay dims the card";
     // Default slots: copy and save in the centre, close, delete, edit in corners, no upload without cloud.
@@ -201,4 +239,155 @@ TEST(QuickAccessCardButtons, Colours)
     QuickAccessTextButton longText(u"Re-upload to Cloud"_s, [] {});
     EXPECT_GT(longText.sizeHint().width(), shortText.sizeHint().width());
     EXPECT_EQ(longText.sizeHint().height(), shortText.sizeHint().height());
+}
+
+TEST(QuickAccessCardView, MonitorFollowsTheManagerAndTheSwipeMode)
+{
+    CardFixture f;
+    auto card = f.card();
+    auto settings = card->dragMonitor().settings();
+    EXPECT_EQ(settings.filePath, card->item().url);
+    EXPECT_EQ(settings.dismissDirection, 1);
+    EXPECT_TRUE(settings.dragDropEnabled);
+    EXPECT_FALSE(settings.dragOnly);
+    EXPECT_FALSE(settings.reservedScrollAxis);
+
+    f.manager->setPosition(QuickAccessPosition::topLeft);
+    f.manager->setDragDropEnabled(false);
+    f.manager->setTwoFingerSwipeToDismissEnabled(false);
+    f.manager->setSwipeSensitivity(2);
+    f.swipeModes.setMode(QuickAccessTrackpadSwipeMode::natural);
+    settings = card->dragMonitor().settings();
+    EXPECT_EQ(settings.dismissDirection, -1) << "a stack on the left is swiped away to the left";
+    EXPECT_FALSE(settings.dragDropEnabled);
+    EXPECT_FALSE(settings.twoFingerSwipeToDismissEnabled);
+    EXPECT_EQ(settings.swipeSensitivity, 2);
+    EXPECT_EQ(settings.swipeMode, QuickAccessTrackpadSwipeMode::natural);
+}
+
+TEST(QuickAccessCardView, MouseSwipesTowardTheDismissSide)
+{
+    const struct {
+        QuickAccessPosition position;
+        double from, step;
+        ulong stepMs;
+        bool removed;
+    } cases[] = {
+        {QuickAccessPosition::bottomRight, 20, 12, 10, true},   // 120 points right
+        {QuickAccessPosition::topLeft, 160, -12, 10, true},     // 120 points left
+        {QuickAccessPosition::bottomRight, 20, 7, 100, false},  // 70 points at 70 points per second
+        {QuickAccessPosition::bottomRight, 90, 0, 10, false},   // a click
+    };
+    for (const auto& c : cases) {
+        CardFixture f;
+        f.manager->setPosition(c.position);
+        auto card = f.card();
+        mouseSwipe(*card, c.from, c.step, 10, c.stepMs);
+        EXPECT_EQ(!f.manager->item(f.id), c.removed) << toRaw(c.position).toString() << " " << c.step;
+        if (!c.removed)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return card->swipeOffset() == 0; }, 2000)) << "springs back";
+    }
+}
+
+TEST(QuickAccessCardView, TouchpadSwipesEndAfterAPauseAndFollowTheMode)
+{
+    const struct {
+        QuickAccessTrackpadSwipeMode mode;
+        QPoint pixel, angle;
+        double offsetSign;  // 0: the card does not move
+        bool removed;
+    } cases[] = {
+        {QuickAccessTrackpadSwipeMode::inverted, {30, 0}, {}, 1, true},
+        {QuickAccessTrackpadSwipeMode::natural, {30, 0}, {}, -1, true},
+        {QuickAccessTrackpadSwipeMode::inverted, {}, {120, 0}, 0, false},  // a wheel
+        {QuickAccessTrackpadSwipeMode::inverted, {30, 30}, {}, 0, false},  // mainly vertical
+    };
+    for (const auto& c : cases) {
+        CardFixture f;
+        f.swipeModes.setMode(c.mode);
+        auto card = f.card();
+        for (ulong i = 0; i < 4; ++i)
+            scroll(*card, c.pixel, c.angle, 1000 + i * 20);
+        EXPECT_EQ(card->swipeOffset() > 0 ? 1 : card->swipeOffset() < 0 ? -1 : 0, c.offsetSign) << c.pixel.x();
+        EXPECT_TRUE(f.manager->item(f.id)) << "nothing happens before the pause";
+        QTest::qWait(QuickAccessDragMonitor::scrollEndDelayMs + 80);
+        EXPECT_EQ(!f.manager->item(f.id), c.removed) << c.pixel.x() << "," << c.pixel.y();
+    }
+}
+
+TEST(QuickAccessCardView, TouchpadSwipeIsCancelledByAModifierOrWhenThePointerLeaves)
+{
+    for (const bool leave : {true, false}) {
+        CardFixture f;
+        auto card = f.card();
+        for (ulong i = 0; i < 4; ++i)
+            scroll(*card, {30, 0}, {}, 1000 + i * 20);
+        ASSERT_GT(card->swipeOffset(), 0);
+        if (leave) {
+            QEvent event(QEvent::Leave);
+            QApplication::sendEvent(card.get(), &event);
+        } else {
+            scroll(*card, {30, 0}, {}, 1100, Qt::ShiftModifier);
+        }
+        QTest::qWait(QuickAccessDragMonitor::scrollEndDelayMs + 80);
+        EXPECT_TRUE(f.manager->item(f.id)) << (leave ? "leave" : "shift");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return card->swipeOffset() == 0; }, 2000));
+    }
+}
+
+TEST(QuickAccessCardView, CardShortcutsRunOnTheirOwnIdleCardOnly)
+{
+    const struct {
+        const char* name;
+        bool ownCard, processing, uploading, removed;
+    } cases[] = {
+        {"own card", true, false, false, true},
+        {"another card", false, false, false, false},
+        {"processing", true, true, false, false},
+        {"uploading", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        CardFixture f;
+        auto card = f.card();
+        if (c.processing)
+            f.manager->setProcessingState(f.id, QuickAccessProcessingState::processing(0.5));
+        if (c.uploading)
+            card->setCloudUploading(true, 0.2);
+        emit f.manager->cardShortcutTrigger({.itemID = c.ownCard ? f.id : QUuid::createUuid(), .action = K::dismiss});
+        EXPECT_EQ(!f.manager->item(f.id), c.removed) << c.name;
+        EXPECT_EQ(card->isDismissing(), c.removed) << c.name;
+    }
+}
+
+TEST(QuickAccessCardView, ButtonsAppearOneAfterTheOther)
+{
+    namespace L = QuickAccessCardButtonLook;
+    const auto reveal = [](QWidget* button) {
+        if (auto* text = qobject_cast<QuickAccessTextButton*>(button))
+            return text->reveal();
+        return qobject_cast<QuickAccessIconButton*>(button)->reveal();
+    };
+    for (const bool reduceMotion : {false, true}) {
+        CardFixture f;
+        auto card = f.card(reduceMotion);
+        card->setHovering(true);
+        EXPECT_EQ(card->overlayOpacity(), 0) << "the overlay fades in";
+        const auto centre = reveal(card->slotButton(Slot::centerTop));
+        const auto corner = reveal(card->slotButton(Slot::topLeading));
+        EXPECT_EQ(centre.opacity, 0);
+        EXPECT_EQ(corner.opacity, 0);
+        EXPECT_EQ(centre.scale, reduceMotion ? 1 : 0.6);
+        EXPECT_EQ(corner.scale, reduceMotion ? 1 : 0.5);
+        for (const Slot slot : {Slot::centerTop, Slot::centerBottom, Slot::topTrailing, Slot::topLeading, Slot::bottomLeading})
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const L::Reveal r = reveal(card->slotButton(slot));
+                    return r.opacity == 1 && r.scale == 1;
+                },
+                2000))
+                << toRaw(slot).toString() << " reduceMotion " << reduceMotion;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 1; }, 2000));
+        card->setHovering(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 0; }, 2000)) << "and out again";
+    }
 }

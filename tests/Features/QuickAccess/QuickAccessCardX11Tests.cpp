@@ -1,0 +1,455 @@
+// A live card on a real X server with openbox: a child copy of this test program shows the card
+// stack in the real panel, drives it with XTest from its own X clients and reports what each
+// gesture did; a second child is the drop target of another program. The parent starts the
+// server, the focused window and both children and checks their reports.
+
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
+#include "Features/QuickAccess/QuickAccessCardFactory.h"
+#include "Features/QuickAccess/QuickAccessCardView.h"
+#include "Features/QuickAccess/QuickAccessHoverShortcut.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessPanelController.h"
+#include "Features/QuickAccess/QuickAccessStackView.h"
+#include "Features/QuickAccess/QuickAccessSwipe.h"
+#include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
+#include "Features/QuickAccess/QuickAccessTestParts.h"
+#include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
+#include "Platform/KeyCodeMapping.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/XcbHotKeyRegistrar.h"
+#include "support/ChildTestSession.h"
+#include "support/PrivateXServer.h"
+#include "support/Session.h"
+#include "support/TestLogger.h"
+#include "support/XTestInput.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QWindow>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+using K = QuickAccessActionKind;
+
+namespace {
+
+constexpr const char* kCardVariable = "DZ_QUICK_ACCESS_CARD_TARGET";
+constexpr const char* kTargetVariable = "DZ_QUICK_ACCESS_DROP_TARGET";
+const QRect kTargetFrame(200, 200, 400, 300);
+constexpr uint8_t kControlKeycode = 37;
+constexpr uint32_t kVirtualC = 8;
+
+// The focused program: a window of another client that has the input focus and counts the key
+// presses it receives.
+class FocusedProgram {
+public:
+    explicit FocusedProgram(const QString& display)
+    {
+        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_root = screen->root;
+        m_window = xcb_generate_id(m_c);
+        const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 700, 100, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(m_c, m_window);
+        sync();
+        ChildTestSession::waitFor([] { return false; }, 300);  // the window manager has framed it
+        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+        sync();
+    }
+    ~FocusedProgram() { xcb_disconnect(m_c); }
+
+    uint32_t window() const { return m_window; }
+    uint32_t focus()
+    {
+        xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+        const uint32_t focused = r ? r->focus : 0;
+        std::free(r);
+        return focused;
+    }
+    void typeCtrl(uint8_t keycode)
+    {
+        for (const auto& [type, key] : {std::pair{XCB_KEY_PRESS, kControlKeycode}, {XCB_KEY_PRESS, keycode},
+                                        {XCB_KEY_RELEASE, keycode}, {XCB_KEY_RELEASE, kControlKeycode}})
+            xcb_test_fake_input(m_c, type, key, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        sync();
+    }
+    int pressesOf(uint8_t keycode)
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS && reinterpret_cast<xcb_key_press_event_t*>(event)->detail == keycode)
+                ++m_presses;
+            std::free(event);
+        }
+        return m_presses;
+    }
+
+private:
+    void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_window_t m_window = 0;
+    int m_presses = 0;
+};
+
+// Another program's window that takes file drops and reports the URIs.
+class DropTarget : public QWidget {
+public:
+    DropTarget()
+    {
+        setAcceptDrops(true);
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(kTargetFrame);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasFormat(u"text/uri-list"_s))
+            event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        const QString uris = QString::fromUtf8(event->mimeData()->data(u"text/uri-list"_s)).trimmed();
+        event->acceptProposedAction();
+        ChildTestSession::say(u"DROP 0 "_s + uris);
+    }
+};
+
+} // namespace
+
+TEST(QuickAccessCardDropTargetChild, ReportsWhatIsDropped)
+{
+    if (ChildTestSession::entries(kTargetVariable).isEmpty())
+        GTEST_SKIP() << "runs only as the child of the card tests";
+    DropTarget target;
+    target.show();
+    ASSERT_TRUE(ChildTestSession::waitFor([&] { return target.isVisible() && target.windowHandle()->isExposed(); }, 5000));
+    ChildTestSession::say(u"TARGET 0 ready"_s);
+    ChildTestSession::waitFor([] { return false; }, 60000);
+}
+
+namespace {
+
+// A real manager with the real panel, stack and card factory; the card shortcuts through a real
+// hover registry over an X key grab.
+struct LiveCards {
+    TestLogger log;
+    UserDefaults defaults{QString()};
+    QuickAccessCardParts parts{log, defaults};
+    QuickAccessActionConfigurationStore actions{defaults};
+    QuickAccessActionShortcutStore shortcuts{defaults};
+    QuickAccessSwipeActionStore swipes{defaults};
+    QuickAccessTrackpadSwipeModeStore swipeModes{defaults};
+    XcbHotKeyRegistrar keys{qEnvironmentVariable("DISPLAY")};
+    QuickAccessHoverShortcutRegistry hover{shortcuts, keys, log};
+    QList<QuickAccessItem> annotated;
+    QuickAccessManager* manager = nullptr;
+    QPointer<QuickAccessStackView> stack;
+    std::unique_ptr<QuickAccessPanelController> panel;
+    std::unique_ptr<QuickAccessManager> owned;
+
+    LiveCards()
+    {
+        defaults.set(QString(QuickAccessManager::enabledKey), true);
+        defaults.set(QString(QuickAccessManager::autoDismissEnabledKey), false);
+        panel = std::make_unique<QuickAccessPanelController>(QuickAccessPanelController::Dependencies{
+            log, QuickAccessPanelEnvironment::defaultEnvironment(), [this](QWidget* parent) -> QWidget* {
+                auto cards = makeQuickAccessCardFactory({
+                    .actions = actions,
+                    .shortcuts = shortcuts,
+                    .swipeActions = swipes,
+                    .swipeModes = swipeModes,
+                    .logger = log,
+                    .isTempFile = [this](const QString& path) { return parts.temp.isTempFile(path); },
+                    .openAnnotation = [this](const QuickAccessItem& item) { annotated << item; },
+                });
+                stack = new QuickAccessStackView(*manager, std::move(cards), {}, parent);
+                return stack;
+            }});
+        QuickAccessManagerDependencies d;
+        d.defaults = &defaults;
+        d.logger = &log.logger();
+        d.panel = panel.get();
+        d.hoverShortcuts = &hover;
+        d.makeThumbnail = [](const QString&, double, QObject*, std::function<void(ThumbnailResult)> done) {
+            QImage image(200, 120, QImage::Format_RGB32);
+            image.fill(QColor(30, 160, 60));
+            done(ThumbnailResult{image, 1});
+        };
+        owned = std::make_unique<QuickAccessManager>(std::move(d), parts.dependencies(log));
+        manager = owned.get();
+        QDir().mkpath(parts.temp.tempCaptureDirectory());
+        QDir().mkpath(parts.access.exportFolder);
+    }
+    ~LiveCards()
+    {
+        owned.reset();
+        panel.reset();
+    }
+
+    // A new card for a new temporary capture, shown and settled.
+    std::pair<QUuid, QString> add()
+    {
+        const QString file = parts.temp.tempCaptureDirectory() + u"/shot-%1.png"_s.arg(QUuid::createUuid().toString(QUuid::Id128));
+        QImage image(400, 240, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(file);
+        QUuid id;
+        manager->addDadevoviza(file, [&](std::optional<QuickAccessItem> item) { id = item ? item->id : QUuid(); });
+        ChildTestSession::waitFor([&] { return !id.isNull() && card(id) && card(id)->isVisible() && !panel->isAnimating(); }, 5000);
+        ChildTestSession::waitFor([] { return false; }, 400);  // the stack's column has settled
+        return {id, file};
+    }
+    QuickAccessCardView* card(const QUuid& id) const
+    {
+        return stack ? qobject_cast<QuickAccessCardView*>(stack->card(id)) : nullptr;
+    }
+    QPoint centreOf(const QWidget* widget) const { return widget->mapToGlobal(widget->rect().center()); }
+};
+
+void click(XTestInput& input, QPoint at, uint8_t button = 1)
+{
+    input.move(at);
+    ChildTestSession::waitFor([] { return false; }, 60);
+    input.button(button, true);
+    input.button(button, false);
+}
+
+// Moves in steps, letting the program see each one.
+void glide(XTestInput& input, QPoint from, QPoint to, int steps)
+{
+    for (int i = 1; i <= steps; ++i) {
+        input.move(from + (to - from) * i / steps);
+        ChildTestSession::waitFor([] { return false; }, 25);
+    }
+}
+
+} // namespace
+
+TEST(QuickAccessCardChild, RunsEachGestureOnALiveCard)
+{
+    if (ChildTestSession::entries(kCardVariable).isEmpty())
+        GTEST_SKIP() << "runs only as the child of the card tests";
+    const QString display = qEnvironmentVariable("DISPLAY");
+    XTestInput input(display);
+    ASSERT_TRUE(input.isConnected());
+    FocusedProgram program(display);
+    LiveCards live;
+    ASSERT_TRUE(live.keys.isConnected());
+    const QPoint away(1000, 150);  // over the focused program
+    int index = 0;
+    const auto report = [&](const QString& name, bool ok, const QString& detail = {}) {
+        ChildTestSession::say(u"RESULT %1 %2 %3%4"_s.arg(index++).arg(name, ok ? u"ok"_s : u"failed"_s,
+                                                                       detail.isEmpty() ? QString() : u" "_s + detail));
+    };
+    const auto focusKept = [&] { return program.focus() == program.window(); };
+
+    // Each hover button runs its operation.
+    const struct {
+        K action;
+        const char* name;
+    } buttons[] = {{K::copy, "copy"}, {K::saveOrOpen, "save"}, {K::dismiss, "dismiss"}, {K::delete_, "delete"}, {K::edit, "edit"}};
+    for (const auto& b : buttons) {
+        input.move(away);
+        const auto [id, file] = live.add();
+        QuickAccessCardView* card = live.card(id);
+        const auto slot = live.actions.assignedSlot(b.action);
+        if (!card || !slot) {
+            report(u"button-"_s + QLatin1StringView(b.name), false, u"no card or slot"_s);
+            continue;
+        }
+        input.move(live.centreOf(card));
+        QWidget* button = nullptr;
+        ChildTestSession::waitFor([&] { return (button = card->slotButton(*slot)) != nullptr; }, 3000);
+        if (!button) {
+            report(u"button-"_s + QLatin1StringView(b.name), false, u"not shown on hover"_s);
+            continue;
+        }
+        ChildTestSession::waitFor([] { return false; }, 400);  // revealed
+        click(input, live.centreOf(button));
+        bool done = false;
+        switch (b.action) {
+        case K::copy:
+            done = ChildTestSession::waitFor([&] {
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                return data && data->urls().contains(QUrl::fromLocalFile(file));
+            }, 3000);
+            break;
+        case K::saveOrOpen:
+            done = ChildTestSession::waitFor([&] {
+                return !QDir(live.parts.access.exportFolder).entryList(QDir::Files).isEmpty() && !live.manager->item(id);
+            }, 3000);
+            break;
+        case K::dismiss:
+            done = ChildTestSession::waitFor([&] { return !live.manager->item(id); }, 3000);
+            break;
+        case K::delete_:
+            done = ChildTestSession::waitFor([&] { return !live.manager->item(id) && !QFile::exists(file); }, 3000);
+            break;
+        default:
+            done = ChildTestSession::waitFor([&] { return !live.annotated.isEmpty() && live.annotated.last().id == id; }, 3000);
+            break;
+        }
+        report(u"button-"_s + QLatin1StringView(b.name), done && focusKept(), u"done=%1 focus=%2"_s.arg(done).arg(focusKept()));
+        live.manager->dismissAll();
+    }
+
+    // Each context-menu entry runs its operation.
+    const struct {
+        const char* title;
+        K action;
+    } entries[] = {{"Copy", K::copy}, {"Close", K::dismiss}, {"Delete", K::delete_}, {"Annotate", K::edit}};
+    for (const auto& e : entries) {
+        input.move(away);
+        const auto [id, file] = live.add();
+        QuickAccessCardView* card = live.card(id);
+        if (!card) {
+            report(u"menu-"_s + QLatin1StringView(e.title), false, u"no card"_s);
+            continue;
+        }
+        click(input, live.centreOf(card), 3);
+        QMenu* menu = nullptr;
+        ChildTestSession::waitFor([&] { return (menu = qobject_cast<QMenu*>(card->openContextMenu())) != nullptr; }, 3000);
+        QAction* entry = nullptr;
+        if (menu)
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1StringView(e.title))
+                    entry = a;
+        if (!entry) {
+            report(u"menu-"_s + QLatin1StringView(e.title), false, menu ? u"no entry"_s : u"no menu"_s);
+            live.manager->dismissAll();
+            continue;
+        }
+        ChildTestSession::waitFor([&] { return menu->windowHandle() && menu->windowHandle()->isExposed(); }, 2000);
+        click(input, menu->mapToGlobal(menu->actionGeometry(entry).center()));
+        bool done = false;
+        if (e.action == K::copy)
+            done = ChildTestSession::waitFor([&] {
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                return data && data->urls().contains(QUrl::fromLocalFile(file));
+            }, 3000);
+        else if (e.action == K::edit)
+            done = ChildTestSession::waitFor([&] { return !live.annotated.isEmpty() && live.annotated.last().id == id; }, 3000);
+        else
+            done = ChildTestSession::waitFor([&] { return !live.manager->item(id) && (e.action == K::dismiss || !QFile::exists(file)); }, 3000);
+        report(u"menu-"_s + QLatin1StringView(e.title), done && focusKept(), u"done=%1 focus=%2"_s.arg(done).arg(focusKept()));
+        live.manager->dismissAll();
+    }
+
+    // A drag away from the dismiss side carries the file to the other program's window.
+    {
+        input.move(away);
+        const auto [id, file] = live.add();
+        QuickAccessCardView* card = live.card(id);
+        bool started = false;
+        if (card) {
+            const QPoint from = live.centreOf(card);
+            const QPoint target = kTargetFrame.center();
+            input.move(from);
+            ChildTestSession::waitFor([] { return false; }, 100);
+            input.button(1, true);
+            // The session runs its own event loop: the rest of the gesture comes from timers.
+            QTimer::singleShot(300, [&, from, target] {
+                started = card && card->dragMonitor().isDragging();
+                glide(input, from - QPoint(60, 0), target, 6);
+                ChildTestSession::waitFor([] { return false; }, 100);
+                input.button(1, false);
+            });
+            glide(input, from, from - QPoint(60, 0), 6);
+        }
+        const bool dismissed = ChildTestSession::waitFor([&] { return !live.manager->item(id); }, 5000);
+        ChildTestSession::say(u"DRAGGED 0 "_s + QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded()));
+        report(u"drag"_s, started && dismissed && QFile::exists(file), started ? QString() : u"never dragging"_s);
+        live.manager->dismissAll();
+    }
+
+    // A swipe toward the dismiss side past the threshold dismisses.
+    {
+        input.move(away);
+        const auto [id, file] = live.add();
+        QuickAccessCardView* card = live.card(id);
+        if (card) {
+            const QPoint from = live.centreOf(card) - QPoint(60, 0);
+            input.move(from);
+            ChildTestSession::waitFor([] { return false; }, 100);
+            input.button(1, true);
+            glide(input, from, from + QPoint(140, 0), 10);
+            input.button(1, false);
+        }
+        report(u"swipe"_s, card && ChildTestSession::waitFor([&] { return !live.manager->item(id); }, 3000) && focusKept());
+        live.manager->dismissAll();
+    }
+
+    // A hovered card takes its copy key; once the pointer leaves, the key reaches the focused program.
+    {
+        input.move(away);
+        const auto [id, file] = live.add();
+        QuickAccessCardView* card = live.card(id);
+        const uint8_t c = KeyCodeMapping::xKeycode(kVirtualC).value_or(54);
+        QGuiApplication::clipboard()->clear();
+        bool copied = false, kept = false;
+        int before = 0;
+        if (card) {
+            input.move(live.centreOf(card));
+            ChildTestSession::waitFor([&] { return live.hover.isRegistered(); }, 3000);
+            before = program.pressesOf(c);
+            program.typeCtrl(c);
+            copied = ChildTestSession::waitFor([&] {
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                return data && data->urls().contains(QUrl::fromLocalFile(file));
+            }, 3000);
+            kept = program.pressesOf(c) == before;
+        }
+        input.move(away);
+        ChildTestSession::waitFor([&] { return !live.hover.isRegistered(); }, 3000);
+        program.typeCtrl(c);
+        const bool reached = ChildTestSession::waitFor([&] { return program.pressesOf(c) == before + 1; }, 3000);
+        report(u"hover-key"_s, copied && kept && reached,
+               u"copied=%1 keptFromProgram=%2 reachedAfterLeave=%3"_s.arg(copied).arg(kept).arg(reached));
+        live.manager->dismissAll();
+    }
+
+    report(u"focus"_s, focusKept());
+    ChildTestSession::say(u"DONE 0 all"_s);
+}
+
+TEST(QuickAccessCardX11, EachGestureOnALiveCardRunsItsOperation)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    ChildTestSession target(server, {kTargetVariable, {u"target"_s}, u"QuickAccessCardDropTargetChild.*"_s, true});
+    ASSERT_EQ(target.await(u"TARGET"_s, 0), u"ready"_s);
+    ChildTestSession card(server, {kCardVariable, {u"card"_s}, u"QuickAccessCardChild.*"_s, true});
+    const QStringList expected{u"button-copy"_s, u"button-save"_s, u"button-dismiss"_s, u"button-delete"_s, u"button-edit"_s,
+                               u"menu-Copy"_s, u"menu-Close"_s, u"menu-Delete"_s, u"menu-Annotate"_s, u"drag"_s,
+                               u"swipe"_s, u"hover-key"_s, u"focus"_s};
+    QString dragged;
+    for (int i = 0; i < expected.size(); ++i) {
+        if (expected[i] == u"drag"_s)
+            dragged = card.await(u"DRAGGED"_s, 0, 30000);
+        const QString result = card.await(u"RESULT"_s, i, 30000);
+        EXPECT_TRUE(result.startsWith(expected[i] + u" ok"_s)) << result.toStdString();
+    }
+    EXPECT_EQ(card.await(u"DONE"_s, 0), u"all"_s);
+    EXPECT_EQ(target.await(u"DROP"_s, 0, 5000), dragged) << "the other program receives the file's URI";
+    EXPECT_TRUE(card.finishedCleanly());
+}
