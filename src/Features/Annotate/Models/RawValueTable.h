@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// Lookups in a table of rows that each carry a `value` (an enumerator) and its stored `raw` text.
+namespace RawValueTable {
+
+// The row of `value`; every enumerator has one.
+template <typename Row, std::size_t N>
+constexpr const Row& row(const std::array<Row, N>& rows, decltype(Row::value) value)
+{
+    for (const Row& r : rows)
+        if (r.value == value)
+            return r;
+    return rows.front();
+}
+
+// Exact, case-sensitive; no value for an unknown text.
+template <typename Row, std::size_t N>
+constexpr std::optional<decltype(Row::value)> fromRaw(const std::array<Row, N>& rows, QStringView raw)
+{
+    for (const Row& r : rows)
+        if (r.raw == raw)
+            return r.value;
+    return std::nullopt;
+}
+
+// The enumerators in table order.
+template <typename Row, std::size_t N>
+constexpr std::array<decltype(Row::value), N> values(const std::array<Row, N>& rows)
+{
+    std::array<decltype(Row::value), N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = rows[i].value;
+    return out;
+}
+
+}  // namespace RawValueTable

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "Features/Annotate/Models/PersistedFileSignature.h"
+#include "Features/Annotate/Services/AnnotationSessionManifest.h"
+#include "Platform/AtomicDirectorySwap.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <chrono>
+#include <expected>
+#include <functional>
+#include <map>
+#include <optional>
+
+class AppPaths;
+class Clock;
+class DiagnosticLogger;
+class SandboxFileAccessing;
+
+// Why a session folder could not be written, read, moved or removed.
+struct AnnotationSessionStoreError {
+    enum class Code { createFolderFailed, writeFailed, readFailed, moveFailed, removeFailed, encodeFailed, unsafeFileName };
+    Code code = Code::writeFailed;
+    QString message;
+    std::optional<QString> underlyingDescription;
+
+    QString description() const { return message; }
+    QString domain() const { return QStringLiteral("AnnotationSessionStore"); }
+    std::optional<QString> underlying() const { return underlyingDescription; }
+};
+
+// One session's stored form: the manifest record's keys besides the store's own (see
+// AnnotationSessionManifest::record) and the image bytes of the session. The conversion of the
+// live session makes it and reads it back.
+struct AnnotationSessionContent {
+    JsonObject record;
+    QByteArray originalImageData;
+    std::optional<QByteArray> cutoutImageData;
+    std::map<QUuid, QByteArray> embeddedImageAssetsData;
+};
+
+// One session folder per edited image under the root: named by the SHA-256 of the image's
+// normalised path, holding "manifest.json", "original.bin", "cutout.png" when there is a cutout,
+// and "assets/<identifier>.bin" for each embedded image. A session is restored only onto the file
+// whose path and signature (size, modification time, extension) its manifest recorded.
+//
+// Paths are local file paths. GUI thread, except persistOffMain's worker part; the file system is
+// the only shared state. A folder is written under a hidden staging name and swapped into place in
+// one step, so a reader never sees half a session and a failed write keeps the previous one.
+class AnnotationSessionStore {
+public:
+    using SwapDirectory =
+        std::function<std::expected<DirectorySwapOutcome, DirectorySwapError>(const QString& source, const QString& target)>;
+
+    struct Dependencies {
+        QString rootDirectory;
+        DiagnosticLogger& logger;
+        SandboxFileAccessing& fileAccess;
+        const Clock& clock;
+        // The history switch, and whether history records a file; empty ones answer false.
+        std::function<bool()> isHistoryEnabled = {};
+        std::function<bool(const QString& path)> hasHistoryRecord = {};
+        // Empty: swapDirectoryIntoPlace.
+        SwapDirectory swapDirectory = {};
+    };
+
+    static constexpr QLatin1StringView manifestFileName{"manifest.json"};
+    static constexpr QLatin1StringView originalFileName{"original.bin"};
+    static constexpr QLatin1StringView cutoutFileName{"cutout.png"};
+    static constexpr QLatin1StringView assetsFolderName{"assets"};
+    // Clean-up leaves staging folders younger than this alone: a write may be filling them.
+    static constexpr std::chrono::minutes stagingFolderGracePeriod{10};
+
+    explicit AnnotationSessionStore(Dependencies dependencies);
+
+    // The process's store under defaultRootDirectory(AppPaths::shared()).
+    static AnnotationSessionStore& shared();
+    // "AnnotationSessions" in the application-support folder.
+    static QString defaultRootDirectory(const AppPaths& paths);
+    QString rootDirectory() const { return m_rootDirectory; }
+
+    // The absolute path with "." and ".." resolved (no symbolic links followed); a "file:" URL
+    // text is taken as its path.
+    static QString normalizedPath(const QString& path);
+    // SHA-256 of the UTF-8 bytes of `normalizedPath`, 64 lower-case hex digits.
+    static QString pathHash(const QString& normalizedPath);
+    QString sessionDirectory(const QString& pathHash) const;
+    // "." + folder name + "." + upper-case identifier.
+    static QString stagingFolderName(const QString& sessionFolderName, const QUuid& id);
+    // Size, modification time (milliseconds, halves away from zero) and lower-case extension;
+    // none when the file's attributes cannot be read.
+    static std::optional<PersistedFileSignature> readFileSignature(const QString& path);
+    // readFileSignature inside a scoped access to the file.
+    std::optional<PersistedFileSignature> fileSignature(const QString& path);
+    // Whether a manifest's file name may be read or written: "original.bin", "cutout.png", or an
+    // identifier followed by ".bin" for an asset.
+    enum class FileRole { original, cutout, asset };
+    static bool isAllowedFileName(FileRole role, const QString& name);
+
+    // History on, or history records the file.
+    bool shouldPersist(const QString& imagePath) const;
+    // Writes the image's session folder; false (logged) when it could not, false (silent) when
+    // the image's signature cannot be read.
+    bool persist(const AnnotationSessionContent& content, const QString& imagePath);
+    // The same, with the file work on the shared worker pool; `completion` runs on the GUI
+    // thread with the result.
+    void persistOffMain(AnnotationSessionContent content, const QString& imagePath, std::function<void(bool)> completion);
+    // The session of the image when its manifest belongs to this very file; none otherwise.
+    std::optional<AnnotationSessionContent> load(const QString& imagePath);
+    // Moves the session of a file that now lies at `to`; true when a session belongs to `to`.
+    bool moveSession(const QString& from, const QString& to);
+    void deleteSession(const QString& imagePath);
+    // Removes every entry of the root but the sessions of unchanged files among `keptPaths`
+    // (and staging folders within their grace period).
+    void cleanup(const QSet<QString>& keepingDadevovizaFilePaths);
+
+    // The manifest the next write for the image gets: `createdAt` of the folder's current
+    // manifest (now when none), `updatedAt` now.
+    AnnotationSessionManifest buildManifest(const AnnotationSessionContent& content, const QString& imagePath,
+                                            const PersistedFileSignature& signature) const;
+    std::optional<AnnotationSessionManifest> readManifest(const QString& path) const;
+
+private:
+    std::expected<void, AnnotationSessionStoreError> ensureRootDirectory() const;
+    std::expected<void, AnnotationSessionStoreError> writeManifest(const AnnotationSessionManifest& manifest,
+                                                                   const QString& path) const;
+    std::expected<void, AnnotationSessionStoreError> writePackage(const AnnotationSessionManifest& manifest,
+                                                                  const AnnotationSessionContent& content,
+                                                                  const QString& sessionFolder) const;
+    bool persistWrite(const AnnotationSessionManifest& manifest, const AnnotationSessionContent& content,
+                      const QString& imagePath) const;
+    std::expected<AnnotationSessionContent, AnnotationSessionStoreError> readPackage(const AnnotationSessionManifest& manifest,
+                                                                                     const QString& sessionFolder) const;
+    bool isYoungStagingFolder(const QString& path) const;
+
+    QString m_rootDirectory;
+    DiagnosticLogger& m_logger;
+    SandboxFileAccessing& m_fileAccess;
+    const Clock& m_clock;
+    std::function<bool()> m_isHistoryEnabled;
+    std::function<bool(const QString& path)> m_hasHistoryRecord;
+    SwapDirectory m_swapDirectory;
+};
