@@ -18,6 +18,7 @@
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/XcbHotKeyRegistrar.h"
+#include "support/FocusedProgram.h"
 #include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
@@ -50,63 +51,7 @@ namespace {
 constexpr const char* kCardVariable = "DZ_QUICK_ACCESS_CARD_TARGET";
 constexpr const char* kTargetVariable = "DZ_QUICK_ACCESS_DROP_TARGET";
 const QRect kTargetFrame(200, 200, 400, 300);
-constexpr uint8_t kControlKeycode = 37;
 constexpr uint32_t kVirtualC = 8;
-
-// The focused program: a window of another client that has the input focus and counts the key
-// presses it receives.
-class FocusedProgram {
-public:
-    explicit FocusedProgram(const QString& display)
-    {
-        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
-        m_root = screen->root;
-        m_window = xcb_generate_id(m_c);
-        const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
-        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 700, 100, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
-        xcb_map_window(m_c, m_window);
-        sync();
-        ChildTestSession::waitFor([] { return false; }, 300);  // the window manager has framed it
-        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        sync();
-    }
-    ~FocusedProgram() { xcb_disconnect(m_c); }
-
-    uint32_t window() const { return m_window; }
-    uint32_t focus()
-    {
-        xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
-        const uint32_t focused = r ? r->focus : 0;
-        std::free(r);
-        return focused;
-    }
-    void typeCtrl(uint8_t keycode)
-    {
-        for (const auto& [type, key] : {std::pair{XCB_KEY_PRESS, kControlKeycode}, {XCB_KEY_PRESS, keycode},
-                                        {XCB_KEY_RELEASE, keycode}, {XCB_KEY_RELEASE, kControlKeycode}})
-            xcb_test_fake_input(m_c, type, key, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        sync();
-    }
-    int pressesOf(uint8_t keycode)
-    {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
-            if ((event->response_type & 0x7f) == XCB_KEY_PRESS && reinterpret_cast<xcb_key_press_event_t*>(event)->detail == keycode)
-                ++m_presses;
-            std::free(event);
-        }
-        return m_presses;
-    }
-
-private:
-    void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
-
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_root = 0;
-    xcb_window_t m_window = 0;
-    int m_presses = 0;
-};
 
 // Another program's window that takes file drops and reports the URIs.
 class DropTarget : public QWidget {
@@ -251,7 +196,7 @@ TEST(QuickAccessCardChild, RunsEachGestureOnALiveCard)
     const QString display = qEnvironmentVariable("DISPLAY");
     XTestInput input(display);
     ASSERT_TRUE(input.isConnected());
-    FocusedProgram program(display);
+    FocusedProgram program(display, QRect(700, 100, 300, 200));
     LiveCards live;
     ASSERT_TRUE(live.keys.isConnected());
     const QPoint away(1000, 150);  // over the focused program

@@ -21,17 +21,6 @@ std::expected<double, AnnotateDecodingError> requiredNumber(const QJsonObject& o
     return value.toDouble();
 }
 
-// Absent or null: none; a string: its text; another type fails.
-std::expected<std::optional<QString>, AnnotateDecodingError> optionalString(const QJsonObject& object,
-                                                                            const QString& key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isString())
-        return std::unexpected(error(u"\"%1\" is not a string."_s.arg(key)));
-    return value.toString();
-}
 
 } // namespace
 
@@ -124,7 +113,7 @@ AnnotateCanvasPresetPayload::fromJson(const QJsonValue& value)
     else
         return std::unexpected(error(u"\"isBlurredBackgroundEnabled\" is not a Boolean."_s));
 
-    auto effect = optionalString(object, u"blurredBackgroundEffect"_s);
+    auto effect = optionalJsonString(object, u"blurredBackgroundEffect"_s);
     if (!effect)
         return std::unexpected(effect.error());
     payload.blurredBackgroundEffect = effect->and_then(blurredBackgroundEffectFromRaw).value_or(BlurredBackgroundEffect::soft);
@@ -138,12 +127,12 @@ AnnotateCanvasPresetPayload::fromJson(const QJsonValue& value)
         payload.*field = *number;
     }
 
-    auto ratio = optionalString(object, u"aspectRatio"_s);
+    auto ratio = optionalJsonString(object, u"aspectRatio"_s);
     if (!ratio)
         return std::unexpected(ratio.error());
     payload.aspectRatio = ratio->and_then(aspectRatioOptionFromRaw).value_or(AspectRatioOption::auto_);
 
-    auto orientation = optionalString(object, u"aspectRatioOrientation"_s);
+    auto orientation = optionalJsonString(object, u"aspectRatioOrientation"_s);
     if (!orientation)
         return std::unexpected(orientation.error());
     payload.aspectRatioOrientation = *orientation == u"vertical"_s ? AspectRatioOrientation::vertical

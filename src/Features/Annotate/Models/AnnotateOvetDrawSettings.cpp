@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
 
-#include "Features/Annotate/Models/EnumRawTable.h"
+#include "Features/Annotate/Models/RawValueTable.h"
 #include "Features/Annotate/Models/RGBAColor.h"
 
 #include "Platform/UserDefaults.h"
@@ -152,10 +152,10 @@ AnnotateOvetThickness nearestThicknessForTagFontSize(double tagFontSize)
     return nearestBy(tagFontSize, &AnnotateOvetThicknessInfo::tagFontSize);
 }
 
-QStringView toRaw(AnnotateOvetTextStyle style) { return rawValueIn(kTextStyleRaw, style); }
+QStringView toRaw(AnnotateOvetTextStyle style) { return RawValueTable::rawOf(kTextStyleRaw, style); }
 std::optional<AnnotateOvetTextStyle> annotateOvetTextStyleFromRaw(QStringView raw)
 {
-    return caseForRawValueIn<AnnotateOvetTextStyle>(kTextStyleRaw, raw);
+    return RawValueTable::fromRaw(kTextStyleRaw, raw);
 }
 
 TextPresentation presentation(AnnotateOvetTextStyle style)
@@ -180,10 +180,10 @@ AnnotateOvetTextStyle annotateOvetTextStyle(TextPresentation presentation)
     return AnnotateOvetTextStyle::normal;
 }
 
-QStringView toRaw(AnnotateOvetMosaicMode mode) { return rawValueIn(kMosaicModeRaw, mode); }
+QStringView toRaw(AnnotateOvetMosaicMode mode) { return RawValueTable::rawOf(kMosaicModeRaw, mode); }
 std::optional<AnnotateOvetMosaicMode> annotateOvetMosaicModeFromRaw(QStringView raw)
 {
-    return caseForRawValueIn<AnnotateOvetMosaicMode>(kMosaicModeRaw, raw);
+    return RawValueTable::fromRaw(kMosaicModeRaw, raw);
 }
 
 QString AnnotateOvetDrawSettings::limitedWatermarkText(const QString& text)

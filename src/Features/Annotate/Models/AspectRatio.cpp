@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/AspectRatio.h"
 
-#include "Features/Annotate/Models/EnumRawTable.h"
+#include "Features/Annotate/Models/RawValueTable.h"
 
 #include "Shared/Localization/L10nCommon.h"
 
@@ -72,11 +72,11 @@ const CropAspectRatioInfo& infoOf(CropAspectRatio ratio)
 
 } // namespace
 
-QStringView toRaw(AspectRatioOrientation orientation) { return rawValueIn(kOrientationRaw, orientation); }
+QStringView toRaw(AspectRatioOrientation orientation) { return RawValueTable::rawOf(kOrientationRaw, orientation); }
 
 std::optional<AspectRatioOrientation> aspectRatioOrientationFromRaw(QStringView raw)
 {
-    return caseForRawValueIn<AspectRatioOrientation>(kOrientationRaw, raw);
+    return RawValueTable::fromRaw(kOrientationRaw, raw);
 }
 
 QString systemImageName(AspectRatioOrientation orientation)

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/CanvasBackground.h"
 
-#include "Features/Annotate/Models/EnumRawTable.h"
+#include "Features/Annotate/Models/RawValueTable.h"
 #include "Features/Annotate/Models/SystemColors.h"
 
 #include "Shared/Localization/L10nAnnotate.h"
@@ -45,10 +45,10 @@ QColor srgb(double red, double green, double blue) { return QColor::fromRgbF(red
 
 } // namespace
 
-QStringView toRaw(GradientPreset preset) { return rawValueIn(kGradientRaw, preset); }
+QStringView toRaw(GradientPreset preset) { return RawValueTable::rawOf(kGradientRaw, preset); }
 std::optional<GradientPreset> gradientPresetFromRaw(QStringView raw)
 {
-    return caseForRawValueIn<GradientPreset>(kGradientRaw, raw);
+    return RawValueTable::fromRaw(kGradientRaw, raw);
 }
 
 std::array<QColor, 2> colors(GradientPreset preset)
@@ -67,10 +67,10 @@ std::array<QColor, 2> colors(GradientPreset preset)
     return {pink(), orange()};
 }
 
-QStringView toRaw(WallpaperPreset preset) { return rawValueIn(kWallpaperRaw, preset); }
+QStringView toRaw(WallpaperPreset preset) { return RawValueTable::rawOf(kWallpaperRaw, preset); }
 std::optional<WallpaperPreset> wallpaperPresetFromRaw(QStringView raw)
 {
-    return caseForRawValueIn<WallpaperPreset>(kWallpaperRaw, raw);
+    return RawValueTable::fromRaw(kWallpaperRaw, raw);
 }
 
 std::array<QColor, 3> colors(WallpaperPreset preset)
@@ -99,10 +99,10 @@ std::optional<BlurredBackgroundEffect> blurredBackgroundEffectFromRaw(QStringVie
     return std::nullopt;
 }
 
-QStringView toRaw(ImageAlignment alignment) { return rawValueIn(kAlignmentRaw, alignment); }
+QStringView toRaw(ImageAlignment alignment) { return RawValueTable::rawOf(kAlignmentRaw, alignment); }
 std::optional<ImageAlignment> imageAlignmentFromRaw(QStringView raw)
 {
-    return caseForRawValueIn<ImageAlignment>(kAlignmentRaw, raw);
+    return RawValueTable::fromRaw(kAlignmentRaw, raw);
 }
 
 std::optional<BackgroundURL> BackgroundURL::fromString(const QString& absoluteString)

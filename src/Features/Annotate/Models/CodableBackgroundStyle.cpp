@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/CodableBackgroundStyle.h"
 
-#include "Features/Annotate/Models/EnumRawTable.h"
+#include "Features/Annotate/Models/RawValueTable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,25 +15,14 @@ constexpr std::pair<Kind, QStringView> kKindRaw[] = {
 
 AnnotateDecodingError error(const QString& reason) { return {reason}; }
 
-// Absent and null read as none; another type than a string fails.
-std::expected<std::optional<QString>, AnnotateDecodingError> optionalString(const QJsonObject& object,
-                                                                            const QString& key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isString())
-        return std::unexpected(error(u"The background's \"%1\" is not a string."_s.arg(key)));
-    return value.toString();
-}
 
 } // namespace
 
-QStringView toRaw(CodableBackgroundStyle::Kind kind) { return rawValueIn(kKindRaw, kind); }
+QStringView toRaw(CodableBackgroundStyle::Kind kind) { return RawValueTable::rawOf(kKindRaw, kind); }
 
 std::optional<CodableBackgroundStyle::Kind> codableBackgroundKindFromRaw(QStringView raw)
 {
-    return caseForRawValueIn<Kind>(kKindRaw, raw);
+    return RawValueTable::fromRaw(kKindRaw, raw);
 }
 
 std::optional<CodableBackgroundStyle> CodableBackgroundStyle::fromBackgroundStyle(const BackgroundStyle& style)
@@ -105,11 +94,11 @@ std::expected<CodableBackgroundStyle, AnnotateDecodingError> CodableBackgroundSt
 
     CodableBackgroundStyle stored;
     stored.kind = *kind;
-    auto gradient = optionalString(object, u"gradientPresetRawValue"_s);
+    auto gradient = optionalJsonString(object, u"gradientPresetRawValue"_s, u"The background's "_s);
     if (!gradient)
         return std::unexpected(gradient.error());
     stored.gradientPresetRawValue = *gradient;
-    auto url = optionalString(object, u"urlString"_s);
+    auto url = optionalJsonString(object, u"urlString"_s, u"The background's "_s);
     if (!url)
         return std::unexpected(url.error());
     stored.urlString = *url;

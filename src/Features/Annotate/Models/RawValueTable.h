@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 // Lookups in a table of rows that each carry a `value` (an enumerator) and its stored `raw` text.
 namespace RawValueTable {
@@ -36,6 +37,25 @@ constexpr std::array<decltype(Row::value), N> values(const std::array<Row, N>& r
     for (std::size_t i = 0; i < N; ++i)
         out[i] = rows[i].value;
     return out;
+}
+
+// The same for tables of (enumerator, raw text) pairs.
+template <typename Enum, std::size_t N>
+constexpr QStringView rawOf(const std::pair<Enum, QStringView> (&pairs)[N], Enum value)
+{
+    for (const auto& [entry, raw] : pairs)
+        if (entry == value)
+            return raw;
+    return {};
+}
+
+template <typename Enum, std::size_t N>
+constexpr std::optional<Enum> fromRaw(const std::pair<Enum, QStringView> (&pairs)[N], QStringView raw)
+{
+    for (const auto& [entry, name] : pairs)
+        if (name == raw)
+            return entry;
+    return std::nullopt;
 }
 
 }  // namespace RawValueTable
