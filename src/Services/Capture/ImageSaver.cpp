@@ -49,7 +49,7 @@ CaptureError saveFailed(QString reason)
 }
 
 // The bytes of the image in the format, written to `file`.
-std::optional<CaptureError> encodeInto(QFile& file, const QImage& image, ImageFormat format,
+std::optional<CaptureError> encodeInto(QIODevice& file, const QImage& image, ImageFormat format,
                                        const ImageWriterProperties& properties, DiagnosticLogger& logger, PngEncoder* png)
 {
     if (format.kind() == ImageFormat::Kind::webp) {
@@ -172,6 +172,12 @@ ImageWriterProperties ImageSaver::imageDestinationProperties(ImageFormat format,
         break;
     }
     return properties;
+}
+
+std::optional<CaptureError> ImageSaver::encode(const QImage& image, ImageFormat format, const ImageWriterProperties& properties,
+                                              QIODevice& device, DiagnosticLogger& logger, PngEncoder* png)
+{
+    return encodeInto(device, image, format, properties, logger, png);
 }
 
 bool ImageSaver::verifyFileWritten(const QString& filePath, int maxAttempts, int delayMs)

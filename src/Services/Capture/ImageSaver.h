@@ -18,6 +18,7 @@ class Clock;
 class DiagnosticLogger;
 class PngEncoder;
 class QDateTime;
+class QIODevice;
 class QThreadPool;
 
 // What the image writer is given for one format.
@@ -77,6 +78,11 @@ public:
     // Whether a non-empty file exists at `filePath`, asking up to `maxAttempts` times (at least 1)
     // with `delayMs` between attempts.
     static bool verifyFileWritten(const QString& filePath, int maxAttempts, int delayMs);
+
+    // Writes the file bytes of `image` in `format` to the open `device`; the error when encoding
+    // or writing fails (WebP failures are also logged to `logger`). Any thread.
+    static std::optional<CaptureError> encode(const QImage& image, ImageFormat format, const ImageWriterProperties& properties,
+                                              QIODevice& device, DiagnosticLogger& logger, PngEncoder* png = nullptr);
 
     // Folder creation, encoding, the move to the first free of "base.ext", "base_2.ext" … and the
     // verification (off the GUI thread). Encoder failures are logged to `logger`. PNG goes through

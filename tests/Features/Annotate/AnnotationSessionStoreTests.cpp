@@ -94,11 +94,13 @@ public:
         return path;
     }
 
-    static AnnotationSessionContent content(const QByteArray& original = "original")
+    static AnnotationSessionData content(const QByteArray& original = "original")
     {
-        AnnotationSessionContent c;
-        c.record.insert(u"annotations"_s, JsonArray{JsonObject{}, JsonObject{}});
-        c.record.insert(u"isCutoutApplied"_s, true);
+        AnnotationSessionData c;
+        const AnnotationProperties style{.strokeColor = Qt::red, .strokeWidth = 2};
+        c.annotations = {AnnotationItem(kAssetA, AnnotationType::rectangle(), QRectF(1, 2, 30, 40), style),
+                         AnnotationItem(kAssetB, AnnotationType::counter(3), QRectF(5, 6, 24, 24), style)};
+        c.isCutoutApplied = true;
         c.originalImageData = original;
         c.cutoutImageData = QByteArray("cutout");
         c.embeddedImageAssetsData = {{kAssetA, "asset a"}, {kAssetB, "asset b"}};
@@ -240,7 +242,10 @@ TEST_F(AnnotationSessionStoreTest, PersistWritesTheFolderAndLoadRestoresIt)
     EXPECT_EQ(loaded->originalImageData, "original");
     EXPECT_EQ(loaded->cutoutImageData, QByteArray("cutout"));
     EXPECT_EQ(loaded->embeddedImageAssetsData, content().embeddedImageAssetsData);
-    EXPECT_EQ(loaded->record, content().record);
+    ASSERT_EQ(loaded->annotations.size(), 2);
+    EXPECT_EQ(loaded->annotations[0].id(), kAssetA);
+    EXPECT_EQ(loaded->annotations[1].type, AnnotationType::counter(3));
+    EXPECT_TRUE(loaded->isCutoutApplied);
     // A path spelled with "." and ".." finds the same session.
     EXPECT_TRUE(store.load(dir.filePath(u"images/../images/./Shot.png"_s)));
 
@@ -255,7 +260,7 @@ TEST_F(AnnotationSessionStoreTest, ASecondPersistReplacesTheWholeFolderAndKeepsC
     const QDateTime firstWrite = store.readManifest(folderOf(path) + u"/manifest.json"_s)->createdAt;
 
     clock.advance(90'000);
-    AnnotationSessionContent second = content("second");
+    AnnotationSessionData second = content("second");
     second.cutoutImageData.reset();
     second.embeddedImageAssetsData.erase(kAssetA);
     ASSERT_TRUE(store.persist(second, path));
@@ -273,7 +278,7 @@ TEST_F(AnnotationSessionStoreTest, ASecondPersistReplacesTheWholeFolderAndKeepsC
 TEST_F(AnnotationSessionStoreTest, ASessionWithoutAssetsHasAnEmptyAssetsFolder)
 {
     const QString path = image();
-    AnnotationSessionContent bare;
+    AnnotationSessionData bare;
     bare.originalImageData = "x";
     ASSERT_TRUE(store.persist(bare, path));
     EXPECT_TRUE(QFileInfo(folderOf(path) + u"/assets"_s).isDir());

@@ -287,7 +287,8 @@ TEST(ManifestJson, NestedErrorsNameTheirPath)
 
 TEST(ManifestJson, ManifestGolden)
 {
-    AnnotationSessionManifest manifest;
+    PersistedAnnotationSession manifest;
+    manifest.canvasEffects = PersistedCanvasEffects::fromEffects({});
     manifest.sourceFilePath = u"/home/ann/Pictures/Shot 1.png"_s;
     manifest.sourceFilePathHash = u"ab"_s;
     manifest.sourceSignature = {12345, 1700000000123, u"png"_s};
@@ -295,14 +296,15 @@ TEST(ManifestJson, ManifestGolden)
     manifest.embeddedAssetFileNames = {{u"6BA7B810-9DAD-11D1-80B4-00C04FD430C8"_s, u"6BA7B810-9DAD-11D1-80B4-00C04FD430C8.bin"_s}};
     manifest.createdAt = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
     manifest.updatedAt = QDateTime::fromSecsSinceEpoch(1700000600, Qt::UTC);
-    manifest.record.insert(u"annotations"_s, JsonArray{});
-    manifest.record.insert(u"isCutoutApplied"_s, false);
     const auto bytes = encodeAnnotationSessionManifest(manifest);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes,
-              R"({"annotations":[],"createdAt":"2023-11-14T22:13:20Z",)"
+              R"({"annotations":[],"canvasEffects":{"aspectRatio":"Auto","aspectRatioOrientation":"horizontal",)"
+              R"("autoBalance":false,"backgroundStyle":{"kind":"none"},"blurredBackgroundEffect":"soft","cornerRadius":0,)"
+              R"("imageAlignment":"center","inset":0,"isBlurredBackgroundEnabled":false,"padding":0,"shadowIntensity":0},)"
+              R"("createdAt":"2023-11-14T22:13:20Z","didCutoutAutoApplyCrop":false,)"
               R"("embeddedAssetFileNames":{"6BA7B810-9DAD-11D1-80B4-00C04FD430C8":"6BA7B810-9DAD-11D1-80B4-00C04FD430C8.bin"},)"
-              R"("isCutoutApplied":false,"originalFileName":"original.bin","schemaVersion":1,)"
+              R"("isCutoutApplied":false,"isSelectedCanvasPresetDirty":false,"originalFileName":"original.bin","schemaVersion":1,)"
               R"("sourceFilePath":"\/home\/ann\/Pictures\/Shot 1.png","sourceFilePathHash":"ab",)"
               R"("sourceSignature":{"fileSize":12345,"modifiedAtMilliseconds":1700000000123,"pathExtension":"png"},)"
               R"("updatedAt":"2023-11-14T22:23:20Z"})");
@@ -315,13 +317,18 @@ TEST(ManifestJson, ManifestGolden)
     EXPECT_EQ(back->embeddedAssetFileNames, manifest.embeddedAssetFileNames);
     EXPECT_EQ(back->createdAt, manifest.createdAt);
     EXPECT_EQ(back->updatedAt, manifest.updatedAt);
-    EXPECT_EQ(back->record, manifest.record);
+    EXPECT_EQ(back->canvasEffects, manifest.canvasEffects);
+    EXPECT_TRUE(back->annotations.empty());
 }
 
 TEST(ManifestJson, ManifestWithABadDateOrMissingKeyDoesNotRead)
 {
     const QByteArray good =
-        R"({"annotations":[],"createdAt":"2023-11-14T22:13:20Z","embeddedAssetFileNames":{},"originalFileName":"original.bin",)"
+        R"({"annotations":[],"canvasEffects":{"aspectRatio":"Auto","aspectRatioOrientation":"horizontal",)"
+        R"("autoBalance":false,"backgroundStyle":{"kind":"none"},"blurredBackgroundEffect":"soft","cornerRadius":0,)"
+        R"("imageAlignment":"center","inset":0,"isBlurredBackgroundEnabled":false,"padding":0,"shadowIntensity":0},)"
+        R"("didCutoutAutoApplyCrop":false,"isCutoutApplied":false,"isSelectedCanvasPresetDirty":false,)"
+        R"("createdAt":"2023-11-14T22:13:20Z","embeddedAssetFileNames":{},"originalFileName":"original.bin",)"
         R"("schemaVersion":1,"sourceFilePath":"\/a.png","sourceFilePathHash":"ab",)"
         R"("sourceSignature":{"fileSize":1,"modifiedAtMilliseconds":2,"pathExtension":"png"},"updatedAt":"2023-11-14T22:13:20Z"})";
     ASSERT_TRUE(decodeAnnotationSessionManifest(good));

@@ -1,5 +1,6 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 
+#include "Features/Annotate/Services/AnnotationSessionManifest.h"
 #include "Platform/AppPaths.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
@@ -183,7 +184,7 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::ensureR
     return std::unexpected(storeError(Error::Code::createFolderFailed, u"The session folder could not be created."_s, m_rootDirectory));
 }
 
-std::optional<AnnotationSessionManifest> AnnotationSessionStore::readManifest(const QString& path) const
+std::optional<PersistedAnnotationSession> AnnotationSessionStore::readManifest(const QString& path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -194,7 +195,7 @@ std::optional<AnnotationSessionManifest> AnnotationSessionStore::readManifest(co
     return std::move(*manifest);
 }
 
-std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writeManifest(const AnnotationSessionManifest& manifest,
+std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writeManifest(const PersistedAnnotationSession& manifest,
                                                                                       const QString& path) const
 {
     const auto bytes = encodeAnnotationSessionManifest(manifest);
@@ -204,31 +205,29 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writeMa
     return writeFileAtomically(path, *bytes);
 }
 
-AnnotationSessionManifest AnnotationSessionStore::buildManifest(const AnnotationSessionContent& content, const QString& imagePath,
-                                                                const PersistedFileSignature& signature) const
+PersistedAnnotationSession AnnotationSessionStore::stampedManifest(PersistedAnnotationSession manifest, const QString& imagePath,
+                                                                   const PersistedFileSignature& signature) const
 {
     const QString path = normalizedPath(imagePath);
     const QString hash = pathHash(path);
     const auto previous = readManifest(joined(sessionDirectory(hash), manifestFileName));
     const QDateTime now = m_clock.now();
-
-    AnnotationSessionManifest manifest;
     manifest.sourceFilePath = path;
     manifest.sourceFilePathHash = hash;
     manifest.sourceSignature = signature;
-    manifest.originalFileName = originalFileName;
-    if (content.cutoutImageData)
-        manifest.cutoutFileName = QString(cutoutFileName);
-    for (const auto& [id, bytes] : content.embeddedImageAssetsData)
-        manifest.embeddedAssetFileNames[canonicalUuidText(id)] = canonicalUuidText(id) + u".bin"_s;
     manifest.createdAt = previous ? previous->createdAt : now;
     manifest.updatedAt = now;
-    manifest.record = content.record;
     return manifest;
 }
 
-std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePackage(const AnnotationSessionManifest& manifest,
-                                                                                     const AnnotationSessionContent& content,
+PersistedAnnotationSession AnnotationSessionStore::buildManifest(const AnnotationSessionData& session, const QString& imagePath,
+                                                                 const PersistedFileSignature& signature) const
+{
+    return stampedManifest(PersistedAnnotationSession::fromSessionData(session, {}, {}, {}, {}, {}), imagePath, signature);
+}
+
+std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePackage(const PersistedAnnotationSession& manifest,
+                                                                                     const AnnotationSessionData& content,
                                                                                      const QString& sessionFolder) const
 {
     if (auto root = ensureRootDirectory(); !root)
@@ -279,7 +278,7 @@ std::expected<void, AnnotationSessionStoreError> AnnotationSessionStore::writePa
     return written;
 }
 
-bool AnnotationSessionStore::persistWrite(const AnnotationSessionManifest& manifest, const AnnotationSessionContent& content,
+bool AnnotationSessionStore::persistWrite(const PersistedAnnotationSession& manifest, const AnnotationSessionData& content,
                                           const QString& imagePath) const
 {
     const auto written = writePackage(manifest, content, sessionDirectory(pathHash(normalizedPath(imagePath))));
@@ -288,11 +287,11 @@ bool AnnotationSessionStore::persistWrite(const AnnotationSessionManifest& manif
         return false;
     }
     m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::annotate, u"Annotation sidecar persisted"_s,
-                 {{u"fileName"_s, QFileInfo(imagePath).fileName()}, {u"annotations"_s, manifest.annotationCount()}});
+                 {{u"fileName"_s, QFileInfo(imagePath).fileName()}, {u"annotations"_s, qsizetype(manifest.annotations.size())}});
     return true;
 }
 
-bool AnnotationSessionStore::persist(const AnnotationSessionContent& content, const QString& imagePath)
+bool AnnotationSessionStore::persist(const AnnotationSessionData& content, const QString& imagePath)
 {
     ScopedAccess access = m_fileAccess.beginAccessingURL(imagePath);
     bool written = false;
@@ -302,17 +301,19 @@ bool AnnotationSessionStore::persist(const AnnotationSessionContent& content, co
     return written;
 }
 
-void AnnotationSessionStore::persistOffMain(AnnotationSessionContent content, const QString& imagePath,
+void AnnotationSessionStore::persistOffMain(AnnotationSessionData content, const QString& imagePath,
                                             std::function<void(bool)> completion)
 {
-    // The content is already converted, so the whole file work runs on the worker: signature,
-    // manifest (which reads the previous one), package. The store outlives the work.
+    // The session is converted here; the file work runs on the worker: signature, manifest
+    // dates (which read the previous manifest), package. The store outlives the work.
     auto access = std::make_shared<ScopedAccess>(m_fileAccess.beginAccessingURL(imagePath));
+    auto converted = PersistedAnnotationSession::fromSessionData(content, {}, {}, {}, {}, {});
     QThreadPool::globalInstance()->start(
-        [this, access, content = std::move(content), imagePath, completion = std::move(completion)]() mutable {
+        [this, access, converted = std::move(converted), content = std::move(content), imagePath,
+         completion = std::move(completion)]() mutable {
             bool written = false;
             if (const auto signature = readFileSignature(imagePath))
-                written = persistWrite(buildManifest(content, imagePath, *signature), content, imagePath);
+                written = persistWrite(stampedManifest(std::move(converted), imagePath, *signature), content, imagePath);
             access->stop();
             if (!completion)
                 return;
@@ -324,8 +325,8 @@ void AnnotationSessionStore::persistOffMain(AnnotationSessionContent content, co
         });
 }
 
-std::expected<AnnotationSessionContent, AnnotationSessionStoreError>
-AnnotationSessionStore::readPackage(const AnnotationSessionManifest& manifest, const QString& sessionFolder) const
+std::expected<AnnotationSessionData, AnnotationSessionStoreError>
+AnnotationSessionStore::readPackage(const PersistedAnnotationSession& manifest, const QString& sessionFolder) const
 {
     const QString folder = QFileInfo(sessionFolder).canonicalFilePath();
     // Only the store's own names, and only files that really lie inside the folder (no link out).
@@ -345,18 +346,17 @@ AnnotationSessionStore::readPackage(const AnnotationSessionManifest& manifest, c
         return file.readAll();
     };
 
-    AnnotationSessionContent content;
-    content.record = manifest.record;
     auto original = read(FileRole::original, {}, manifest.originalFileName);
     if (!original)
         return std::unexpected(original.error());
-    content.originalImageData = std::move(*original);
+    std::optional<QByteArray> cutoutImageData;
     if (manifest.cutoutFileName) {
         auto cutout = read(FileRole::cutout, {}, *manifest.cutoutFileName);
         if (!cutout)
             return std::unexpected(cutout.error());
-        content.cutoutImageData = std::move(*cutout);
+        cutoutImageData = std::move(*cutout);
     }
+    std::map<QUuid, QByteArray> embeddedImageAssetsData;
     for (const auto& [key, name] : manifest.embeddedAssetFileNames) {
         const auto id = uuidFromCanonicalText(key);
         if (!id)
@@ -364,12 +364,12 @@ AnnotationSessionStore::readPackage(const AnnotationSessionManifest& manifest, c
         auto bytes = read(FileRole::asset, assetsFolderName, name);
         if (!bytes)
             return std::unexpected(bytes.error());
-        content.embeddedImageAssetsData[*id] = std::move(*bytes);
+        embeddedImageAssetsData[*id] = std::move(*bytes);
     }
-    return content;
+    return manifest.sessionData(std::move(*original), std::move(cutoutImageData), std::move(embeddedImageAssetsData));
 }
 
-std::optional<AnnotationSessionContent> AnnotationSessionStore::load(const QString& imagePath)
+std::optional<AnnotationSessionData> AnnotationSessionStore::load(const QString& imagePath)
 {
     const QString path = normalizedPath(imagePath);
     const QString hash = pathHash(path);
@@ -378,7 +378,7 @@ std::optional<AnnotationSessionContent> AnnotationSessionStore::load(const QStri
     if (!QFileInfo::exists(manifestPath))
         return std::nullopt;
     const auto manifest = readManifest(manifestPath);
-    if (!manifest || manifest->schemaVersion != AnnotationSessionManifest::currentSchemaVersion
+    if (!manifest || manifest->schemaVersion != PersistedAnnotationSession::currentSchemaVersion
         || manifest->sourceFilePathHash != hash || manifest->sourceFilePath != path)
         return std::nullopt;
     const auto signature = fileSignature(imagePath);

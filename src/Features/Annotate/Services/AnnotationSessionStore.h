@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Features/Annotate/Models/AnnotationSessionData.h"
+#include "Features/Annotate/Models/PersistedAnnotationSession.h"
 #include "Features/Annotate/Models/PersistedFileSignature.h"
-#include "Features/Annotate/Services/AnnotationSessionManifest.h"
 #include "Platform/AtomicDirectorySwap.h"
 
 #include <QByteArray>
@@ -32,16 +33,6 @@ struct AnnotationSessionStoreError {
     std::optional<QString> underlying() const { return underlyingDescription; }
 };
 
-// One session's stored form: the manifest record's keys besides the store's own (see
-// AnnotationSessionManifest::record) and the image bytes of the session. The conversion of the
-// live session makes it and reads it back.
-struct AnnotationSessionContent {
-    JsonObject record;
-    QByteArray originalImageData;
-    std::optional<QByteArray> cutoutImageData;
-    std::map<QUuid, QByteArray> embeddedImageAssetsData;
-};
-
 // One session folder per edited image under the root: named by the SHA-256 of the image's
 // normalised path, holding "manifest.json", "original.bin", "cutout.png" when there is a cutout,
 // and "assets/<identifier>.bin" for each embedded image. A session is restored only onto the file
@@ -68,8 +59,8 @@ public:
     };
 
     static constexpr QLatin1StringView manifestFileName{"manifest.json"};
-    static constexpr QLatin1StringView originalFileName{"original.bin"};
-    static constexpr QLatin1StringView cutoutFileName{"cutout.png"};
+    static constexpr QLatin1StringView originalFileName = PersistedAnnotationSession::originalImageFileName;
+    static constexpr QLatin1StringView cutoutFileName = PersistedAnnotationSession::cutoutImageFileName;
     static constexpr QLatin1StringView assetsFolderName{"assets"};
     // Clean-up leaves staging folders younger than this alone: a write may be filling them.
     static constexpr std::chrono::minutes stagingFolderGracePeriod{10};
@@ -104,12 +95,13 @@ public:
     bool shouldPersist(const QString& imagePath) const;
     // Writes the image's session folder; false (logged) when it could not, false (silent) when
     // the image's signature cannot be read.
-    bool persist(const AnnotationSessionContent& content, const QString& imagePath);
-    // The same, with the file work on the shared worker pool; `completion` runs on the GUI
-    // thread with the result.
-    void persistOffMain(AnnotationSessionContent content, const QString& imagePath, std::function<void(bool)> completion);
+    bool persist(const AnnotationSessionData& session, const QString& imagePath);
+    // The same, with the session converted on the calling thread and the file work (signature,
+    // previous manifest, package) on the shared worker pool; `completion` runs on the GUI thread
+    // with the result.
+    void persistOffMain(AnnotationSessionData session, const QString& imagePath, std::function<void(bool)> completion);
     // The session of the image when its manifest belongs to this very file; none otherwise.
-    std::optional<AnnotationSessionContent> load(const QString& imagePath);
+    std::optional<AnnotationSessionData> load(const QString& imagePath);
     // Moves the session of a file that now lies at `to`; true when a session belongs to `to`.
     bool moveSession(const QString& from, const QString& to);
     void deleteSession(const QString& imagePath);
@@ -119,21 +111,24 @@ public:
 
     // The manifest the next write for the image gets: `createdAt` of the folder's current
     // manifest (now when none), `updatedAt` now.
-    AnnotationSessionManifest buildManifest(const AnnotationSessionContent& content, const QString& imagePath,
-                                            const PersistedFileSignature& signature) const;
-    std::optional<AnnotationSessionManifest> readManifest(const QString& path) const;
+    PersistedAnnotationSession buildManifest(const AnnotationSessionData& session, const QString& imagePath,
+                                             const PersistedFileSignature& signature) const;
+    std::optional<PersistedAnnotationSession> readManifest(const QString& path) const;
 
 private:
+    // Sets the source path, its hash, the signature and the dates of a converted session.
+    PersistedAnnotationSession stampedManifest(PersistedAnnotationSession converted, const QString& imagePath,
+                                               const PersistedFileSignature& signature) const;
     std::expected<void, AnnotationSessionStoreError> ensureRootDirectory() const;
-    std::expected<void, AnnotationSessionStoreError> writeManifest(const AnnotationSessionManifest& manifest,
+    std::expected<void, AnnotationSessionStoreError> writeManifest(const PersistedAnnotationSession& manifest,
                                                                    const QString& path) const;
-    std::expected<void, AnnotationSessionStoreError> writePackage(const AnnotationSessionManifest& manifest,
-                                                                  const AnnotationSessionContent& content,
+    std::expected<void, AnnotationSessionStoreError> writePackage(const PersistedAnnotationSession& manifest,
+                                                                  const AnnotationSessionData& session,
                                                                   const QString& sessionFolder) const;
-    bool persistWrite(const AnnotationSessionManifest& manifest, const AnnotationSessionContent& content,
+    bool persistWrite(const PersistedAnnotationSession& manifest, const AnnotationSessionData& session,
                       const QString& imagePath) const;
-    std::expected<AnnotationSessionContent, AnnotationSessionStoreError> readPackage(const AnnotationSessionManifest& manifest,
-                                                                                     const QString& sessionFolder) const;
+    std::expected<AnnotationSessionData, AnnotationSessionStoreError> readPackage(const PersistedAnnotationSession& manifest,
+                                                                                  const QString& sessionFolder) const;
     bool isYoungStagingFolder(const QString& path) const;
 
     QString m_rootDirectory;

@@ -1,0 +1,55 @@
+#include "Features/Annotate/Services/AnnotateExportPainting.h"
+
+#include <QPainter>
+#include <QTransform>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace AnnotateExportPainting {
+
+std::optional<QImage> makeBitmap(const QSizeF& points, double scale)
+{
+    const auto side = [scale](double p) {
+        const double pixels = std::ceil(std::max(p, 0.0) * scale);
+        return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, 1e6)) : 1;
+    };
+    QImage bitmap(side(points.width()), side(points.height()), QImage::Format_ARGB32_Premultiplied);
+    if (bitmap.isNull())
+        return std::nullopt;
+    bitmap.fill(Qt::transparent);
+    return bitmap;
+}
+
+void beginImageSpace(QPainter& painter, const QImage& bitmap, const QSizeF& points)
+{
+    const double sx = points.width() > 0 ? bitmap.width() / points.width() : 1.0;
+    const double sy = points.height() > 0 ? bitmap.height() / points.height() : 1.0;
+    painter.setTransform(QTransform(sx, 0, 0, -sy, 0, bitmap.height()));
+}
+
+void drawUpright(QPainter& painter, const QImage& image, const QRectF& sourcePixels, const QRectF& destination)
+{
+    painter.save();
+    painter.translate(destination.left(), destination.top() + destination.height());
+    painter.scale(1, -1);
+    painter.drawImage(QRectF(0, 0, destination.width(), destination.height()), image, sourcePixels);
+    painter.restore();
+}
+
+QRectF deviceRect(const QPainter& painter, const QRectF& rect)
+{
+    return painter.transform().mapRect(rect);
+}
+
+void blurMask(QImage& mask, double sigma)
+{
+    if (sigma <= 0 || mask.isNull())
+        return;
+    cv::Mat mat(mask.height(), mask.width(), CV_8UC1, mask.bits(), size_t(mask.bytesPerLine()));
+    cv::GaussianBlur(mat, mat, cv::Size(0, 0), sigma, sigma, cv::BORDER_CONSTANT);
+}
+
+}  // namespace AnnotateExportPainting

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+class QPainter;
+
+// The bitmap a composition draws into and the y-up painting over it. Internal to the exporter.
+namespace AnnotateExportPainting {
+
+// A transparent premultiplied bitmap of ceil(points × scale) pixels each way (at least 1).
+std::optional<QImage> makeBitmap(const QSizeF& points, double scale);
+// Image points, y up: `points` span the whole bitmap.
+void beginImageSpace(QPainter& painter, const QImage& bitmap, const QSizeF& points);
+// `image`'s pixels `sourcePixels` (rows from the top) drawn upright into `destination` (y up).
+void drawUpright(QPainter& painter, const QImage& image, const QRectF& sourcePixels, const QRectF& destination);
+// `destination` mapped into the painter's device pixels (x right, y down).
+QRectF deviceRect(const QPainter& painter, const QRectF& rect);
+// An 8-bit mask blurred in place with a Gaussian of `sigma` pixels (edges zero).
+void blurMask(QImage& mask, double sigma);
+
+}  // namespace AnnotateExportPainting

@@ -1,0 +1,282 @@
+// The output half of AnnotateExporter: encoding, saving and sharing.
+
+#include "Features/Annotate/Services/AnnotateExporter.h"
+
+#include "Features/Annotate/Services/AnnotateExportDocument.h"
+#include "Platform/FileManagerReveal.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCommon.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QMimeData>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kJpegQuality = 0.9;
+
+QString fileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+void report(const AnnotateExportEnvironment& env, const AnnotateExportError& error)
+{
+    if (env.showError)
+        env.showError(L10n::AnnotateUI::saveFailedTitle(), error.description());
+}
+
+}  // namespace
+
+QString AnnotateExportError::description() const
+{
+    switch (kind) {
+    case Kind::encodingFailed:
+        return reason;
+    case Kind::writeFailed:
+        return L10n::AnnotateUI::saveFailedMessage();
+    }
+    return reason;
+}
+
+std::optional<QString> AnnotateExportError::underlying() const
+{
+    if (kind == Kind::writeFailed && !reason.isEmpty())
+        return reason;
+    return std::nullopt;
+}
+
+ImageFormat AnnotateExporter::imageFormat(QStringView fileExtension)
+{
+    const QString ext = fileExtension.toString().toLower();
+    if (ext == "webp"_L1)
+        return ImageFormat::webp();
+    if (ext == "jpg"_L1 || ext == "jpeg"_L1)
+        return ImageFormat::jpeg(kJpegQuality);
+    return ImageFormat::png();
+}
+
+ImageWriterProperties AnnotateExporter::imageDestinationProperties(QStringView fileExtension, double scaleFactor)
+{
+    const QString ext = fileExtension.toString().toLower();
+    ImageWriterProperties properties = ImageSaver::imageDestinationProperties(imageFormat(ext), scaleFactor);
+    // Only "png" names the pixels-per-metre dictionary; other extensions write PNG with the dpi alone.
+    if (ext != "png"_L1)
+        properties.pngPixelsPerMeter.reset();
+    return properties;
+}
+
+std::expected<QByteArray, AnnotateExportError> AnnotateExporter::imageData(const QImage& image, QStringView fileExtension,
+                                                                           DiagnosticLogger& logger)
+{
+    if (image.isNull())
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::encodingFailed,
+                                                   L10n::ScreenCapture::saveFailed(L10n::ScreenCapture::couldNotCreateImageDestination())});
+    const ImageFormat format = imageFormat(fileExtension);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (const std::optional<CaptureError> error = ImageSaver::encode(
+            image, format, imageDestinationProperties(fileExtension, sourceImageScale(image)), buffer, logger))
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::encodingFailed, error->description()});
+    return data;
+}
+
+std::expected<void, AnnotateExportError> AnnotateExporter::writeFile(const QByteArray& data, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return std::unexpected(AnnotateExportError{AnnotateExportError::Kind::writeFailed, reason});
+    }
+    return {};
+}
+
+bool AnnotateExporter::save(const AnnotateExportDocument& state, const QString& path, const AnnotateExportEnvironment& env)
+{
+    env.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Save started"_s,
+                   {{u"file"_s, fileName(path)}, {u"format"_s, QFileInfo(path).suffix()}, {u"annotations"_s, state.annotationCount()}});
+    const std::optional<QImage> image = renderFinalImage(state, env.logger);
+    if (!image) {
+        env.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate, u"Save failed: render returned nil"_s);
+        return false;
+    }
+    const auto data = imageData(*image, QFileInfo(path).suffix(), env.logger);
+    const auto written = data ? writeFile(*data, path) : std::unexpected(data.error());
+    if (!written) {
+        if (env.playSound)
+            env.playSound(u"Basso");
+        env.logger.logError(DiagnosticLogCategory::annotate, written.error(), u"Save failed"_s, {{u"file"_s, fileName(path)}});
+        report(env, written.error());
+        return false;
+    }
+    if (env.markFileChanged)
+        env.markFileChanged(path);
+    if (env.playSound)
+        env.playSound(u"Pop");
+    return true;
+}
+
+QString AnnotateExporter::generateFileName(const std::optional<QString>& sourcePath, bool isCombine, const QDateTime& now)
+{
+    if (isCombine)
+        return u"combined-"_s + now.toString(u"yyyyMMdd-HHmmss"_s) + u".png"_s;
+    if (!sourcePath || sourcePath->isEmpty())
+        return L10n::AnnotateUI::defaultAnnotatedFileName();
+    return QFileInfo(*sourcePath).completeBaseName() + u"_annotated"_s;
+}
+
+bool AnnotateExporter::confirmTransparencyLossIfNeeded(const AnnotateExportDocument& state, const QString& targetPath,
+                                                       const AnnotateExportEnvironment& env)
+{
+    if (!state.isCutoutApplied())
+        return true;
+    const QString ext = QFileInfo(targetPath).suffix().toLower();
+    if (ext != "jpg"_L1 && ext != "jpeg"_L1)
+        return true;
+    return env.confirmWarning
+           && env.confirmWarning(L10n::AnnotateUI::jpegRemovesTransparencyTitle(), L10n::AnnotateUI::jpegRemovesTransparencyMessage(),
+                                 L10n::AnnotateUI::saveAsJPEG(), L10n::Common::cancel());
+}
+
+void AnnotateExporter::saveAs(const AnnotateExportDocument& state, bool closeWindow, const AnnotateExportEnvironment& env)
+{
+    env.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Save As dialog opened"_s);
+    if (!state.hasImage() || !env.chooseSavePath)
+        return;
+    const std::optional<QString> path = env.chooseSavePath(generateFileName(state.sourcePath(), state.isCombineMode(), env.now()),
+                                                           {u"png"_s, u"jpg"_s, u"webp"_s});
+    if (!path || path->isEmpty())
+        return;
+    if (!confirmTransparencyLossIfNeeded(state, *path, env))
+        return;
+    if (save(state, *path, env) && closeWindow && env.closeKeyWindow)
+        env.closeKeyWindow();
+}
+
+bool AnnotateExporter::saveToFile(const std::optional<QImage>& image, const AnnotateExportDocument& state,
+                                  const AnnotateExportEnvironment& env)
+{
+    const std::optional<QString> path = state.sourcePath();
+    if (!image || !path || path->isEmpty())
+        return false;
+    env.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Background save"_s, {{u"file"_s, fileName(*path)}});
+    const auto data = imageData(*image, QFileInfo(*path).suffix(), env.logger);
+    if (!data)
+        return false;
+    if (const auto written = writeFile(*data, *path); !written) {
+        env.logger.logError(DiagnosticLogCategory::annotate, written.error(), u"Background save failed"_s);
+        return false;
+    }
+    if (env.markFileChanged)
+        env.markFileChanged(*path);
+    return true;
+}
+
+void AnnotateExporter::saveToFileOffMain(QImage image, QString sourcePath, const AnnotateExportEnvironment& env, QObject* context,
+                                         std::function<void(bool)> done)
+{
+    DiagnosticLogger& logger = env.logger;
+    QThreadPool::globalInstance()->start([image = std::move(image), path = std::move(sourcePath), &logger,
+                                          markFileChanged = env.markFileChanged, receiver = QPointer<QObject>(context),
+                                          done = std::move(done)]() mutable {
+        logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Background save"_s, {{u"file"_s, fileName(path)}});
+        auto data = imageData(image, QFileInfo(path).suffix(), logger);
+        if (!receiver)
+            return;
+        QMetaObject::invokeMethod(
+            receiver.data(),
+            [data = std::move(data), path, &logger, markFileChanged, done = std::move(done)]() {
+                bool saved = false;
+                if (data) {
+                    if (const auto written = writeFile(*data, path); written) {
+                        if (markFileChanged)
+                            markFileChanged(path);
+                        saved = true;
+                    } else {
+                        logger.logError(DiagnosticLogCategory::annotate, written.error(), u"Background save failed"_s);
+                    }
+                }
+                if (done)
+                    done(saved);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QList<AnnotateShareMenuEntry> AnnotateExporter::shareMenuEntries(const QImage& image, const QString& baseName,
+                                                                 const AnnotateExportEnvironment& env)
+{
+    // The file entries write the image once, as PNG, into the temporary folder.
+    const QString folder = env.temporaryDirectory.isEmpty() ? QDir::tempPath() : env.temporaryDirectory;
+    const QString path = QDir(folder).filePath((baseName.isEmpty() ? L10n::AnnotateUI::defaultAnnotatedFileName() : baseName)
+                                               + u".png"_s);
+    DiagnosticLogger& logger = env.logger;
+    const auto showError = env.showError;
+    const auto writeShared = [image, path, &logger, showError]() -> bool {
+        const auto data = imageData(image, u"png", logger);
+        const auto written = data ? writeFile(*data, path) : std::unexpected(data.error());
+        if (!written) {
+            logger.logError(DiagnosticLogCategory::annotate, written.error(), u"Share failed"_s);
+            if (showError)
+                showError(L10n::AnnotateUI::saveFailedTitle(), written.error().description());
+        }
+        return written.has_value();
+    };
+    FileManagerReveal* reveal = env.fileManagerReveal;
+
+    QList<AnnotateShareMenuEntry> entries;
+    entries.append({u"copyImage"_s, L10n::AnnotateUI::copyToClipboard(), [image] {
+                        if (QClipboard* clipboard = QGuiApplication::clipboard())
+                            clipboard->setImage(image);
+                    }});
+    entries.append({u"copyFile"_s, L10n::AfterCapture::copyFileAction(), [writeShared, path] {
+                        QClipboard* clipboard = QGuiApplication::clipboard();
+                        if (!clipboard || !writeShared())
+                            return;
+                        auto* mime = new QMimeData;
+                        mime->setUrls({QUrl::fromLocalFile(path)});
+                        clipboard->setMimeData(mime);
+                    }});
+    if (reveal) {
+        entries.append({u"reveal"_s, L10n::Common::openInFinder(), [writeShared, path, reveal] {
+                            if (writeShared())
+                                reveal->reveal(path);
+                        }});
+    }
+    entries.append({u"open"_s, L10n::Common::open(), [writeShared, path] {
+                        if (writeShared())
+                            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                    }});
+    return entries;
+}
+
+void AnnotateExporter::share(const AnnotateExportDocument& state, const AnnotateExportEnvironment& env)
+{
+    env.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Share started"_s);
+    const std::optional<QImage> image = renderFinalImage(state, env.logger);
+    if (!image) {
+        env.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate, u"Share failed: render returned nil"_s);
+        return;
+    }
+    if (env.presentShareMenu) {
+        const QString baseName = generateFileName(state.sourcePath(), false, env.now());
+        env.presentShareMenu(shareMenuEntries(*image, baseName, env));
+    }
+}

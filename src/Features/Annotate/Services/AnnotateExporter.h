@@ -1,0 +1,154 @@
+#pragma once
+
+#include "Features/Annotate/Models/AnnotateRenderSnapshot.h"
+#include "Features/Annotate/Models/AnnotationCanvasEffects.h"
+#include "Services/Capture/ImageSaver.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <expected>
+#include <functional>
+#include <optional>
+
+class AnnotateExportDocument;
+class BackgroundImageLoader;
+class DiagnosticLogger;
+class FileManagerReveal;
+class QObject;
+class QPainter;
+
+// Why an output could not be written; the description is shown to the user.
+struct AnnotateExportError {
+    enum class Kind { encodingFailed, writeFailed };
+    Kind kind = Kind::writeFailed;
+    QString reason;  // the encoder's or the file system's own text
+
+    Kind code() const { return kind; }
+    QString description() const;
+    std::optional<QString> underlying() const;
+};
+
+// One entry of the share menu, shown by the window that asked to share.
+struct AnnotateShareMenuEntry {
+    QString id;  // "copyImage", "copyFile", "reveal", "open"
+    QString title;
+    std::function<void()> run;
+};
+
+// What saving and sharing reach outside the exporter; the window layer builds it. Callbacks
+// left empty do nothing (a prompt left empty declines).
+struct AnnotateExportEnvironment {
+    DiagnosticLogger& logger;
+    // The capture history's "file changed" (its records of the path refresh size and thumbnails).
+    std::function<void(const QString& path)> markFileChanged = {};
+    // A system sound by name ("Pop", "Basso"), played only while sounds are on.
+    std::function<void(QStringView soundName)> playSound = {};
+    // A failure shown to the user: title and message.
+    std::function<void(const QString& title, const QString& message)> showError = {};
+    // The save panel: the suggested name and the allowed extensions in order; the chosen path.
+    std::function<std::optional<QString>(const QString& suggestedName, const QStringList& extensions)> chooseSavePath = {};
+    // A warning alert; true when its first (confirming) button ends it.
+    std::function<bool(const QString& title, const QString& message, const QString& confirm, const QString& cancel)>
+        confirmWarning = {};
+    std::function<void()> closeKeyWindow = {};
+    // Shows the share menu's entries beside the window's share button.
+    std::function<void(const QList<AnnotateShareMenuEntry>& entries)> presentShareMenu = {};
+    FileManagerReveal* fileManagerReveal = nullptr;
+    // Where shared images are written as files; empty: QDir::tempPath().
+    QString temporaryDirectory = {};
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+};
+
+// The one image every output writes, copies, uploads or shares, and its encoding and saving.
+// Static operations only.
+//
+// Geometry is in image points, origin at the bottom-left, y up; painting flips it. Composed
+// images keep the source's density: a canvas of W × H points has ceil(W × s) × ceil(H × s) pixels
+// (s = sourceImageScale, at least 1) and devicePixelRatio s; the mockup is 2 pixels a point.
+// Composition reads only its arguments and runs on any thread.
+class AnnotateExporter {
+public:
+    AnnotateExporter() = delete;
+
+    // ---- composition
+
+    // The snapshot of the state rendered on the calling (GUI) thread; none without an image.
+    static std::optional<QImage> renderFinalImage(const AnnotateExportDocument& state, DiagnosticLogger& logger);
+    // Any thread.
+    static std::optional<QImage> renderFinalImage(const AnnotateRenderSnapshot& snapshot, DiagnosticLogger& logger);
+    // Renders on the global thread pool; `done` runs on `context`'s thread (dropped when it is gone).
+    static void renderFinalImageAsync(AnnotateRenderSnapshot snapshot, DiagnosticLogger& logger, QObject* context,
+                                      std::function<void(std::optional<QImage>)> done);
+    // A bare image on its canvas effects, without annotations; background pictures are read
+    // through `loader` here, on the calling thread.
+    static std::optional<QImage> renderCanvasEffects(const QImage& sourceImage, const AnnotationCanvasEffects& effects,
+                                                     const BackgroundImageLoader& loader, DiagnosticLogger& logger);
+
+    // The canvas around content of `contentSize`: padding (none without a background), 40 extra
+    // points when not centred, then grown to the ratio.
+    static QSizeF canvasSize(const QSizeF& contentSize, const BackgroundStyle& background, double padding,
+                             ImageAlignment alignment, AspectRatioOption ratio, AspectRatioOrientation orientation);
+    // Where the image's bottom-left corner sits (y up).
+    static QPointF destinationOrigin(const QSizeF& imageSize, const QSizeF& totalSize, ImageAlignment alignment);
+    // The pixel rectangle (rows from the top) of `rect` (image points, y up); none when empty.
+    static std::optional<QRect> sourcePixelCropRect(const QRectF& rect, const QSizeF& imageSize, const QSize& pixelSize);
+    // Pixels per point, at least 1; 1 for an image without size.
+    static double sourceImageScale(const QImage& image);
+    // The picture blurred by the effect's radius (edges extended), colour-controlled; none for
+    // a null image.
+    static std::optional<QImage> makeBlurredBackgroundImage(const QImage& image, BlurredBackgroundEffect effect);
+    // Whether a background takes the blurred look under the switch.
+    static bool isBlurredBackgroundEffectActive(const AnnotationCanvasEffects& effects);
+    // The shadow under the image: outside the rounded image only, 8 points down, blur 15.
+    static void drawCanvasShadow(QPainter& painter, const QRectF& imageRect, const QRectF& canvasRect, double cornerRadius,
+                                 double intensity);
+
+    // ---- encoding and saving
+
+    // PNG for "png" and unknown extensions, JPEG (quality 0.9) for "jpg"/"jpeg", WebP (0.85) for
+    // "webp", the extension compared case-insensitively; PNG and JPEG record 72 × scale dpi. Any
+    // thread.
+    static std::expected<QByteArray, AnnotateExportError> imageData(const QImage& image, QStringView fileExtension,
+                                                                    DiagnosticLogger& logger);
+    static ImageFormat imageFormat(QStringView fileExtension);
+    static ImageWriterProperties imageDestinationProperties(QStringView fileExtension, double scaleFactor);
+
+    // Renders the state and writes it over `path` atomically; GUI thread. A failure is logged,
+    // shown and sounded ("Basso"); success tells the history and plays "Pop".
+    static bool save(const AnnotateExportDocument& state, const QString& path, const AnnotateExportEnvironment& env);
+    // Asks for a name and saves there; closes the key window after a successful save when asked.
+    static void saveAs(const AnnotateExportDocument& state, bool closeWindow, const AnnotateExportEnvironment& env);
+    // False only when a cut-out image is about to lose its transparency as JPEG and the user
+    // declined.
+    static bool confirmTransparencyLossIfNeeded(const AnnotateExportDocument& state, const QString& targetPath,
+                                                const AnnotateExportEnvironment& env);
+    // Writes an already rendered image over the state's source file; GUI thread, no sound.
+    static bool saveToFile(const std::optional<QImage>& image, const AnnotateExportDocument& state,
+                           const AnnotateExportEnvironment& env);
+    // Encodes on the global thread pool, then writes and tells the history on `context`'s thread,
+    // where `done` runs.
+    static void saveToFileOffMain(QImage image, QString sourcePath, const AnnotateExportEnvironment& env, QObject* context,
+                                  std::function<void(bool)> done);
+    // Renders the state and offers the share menu for the image.
+    static void share(const AnnotateExportDocument& state, const AnnotateExportEnvironment& env);
+    // The entries of the share menu for a rendered image (files go to the temporary folder).
+    static QList<AnnotateShareMenuEntry> shareMenuEntries(const QImage& image, const QString& baseName,
+                                                          const AnnotateExportEnvironment& env);
+
+    // The save panel's suggestion: "combined-yyyyMMdd-HHmmss.png", "annotated_image" without a
+    // source, else "<name>_annotated".
+    static QString generateFileName(const std::optional<QString>& sourcePath, bool isCombine, const QDateTime& now);
+
+    // The bytes written over `path` atomically (a temporary file renamed into place).
+    static std::expected<void, AnnotateExportError> writeFile(const QByteArray& data, const QString& path);
+};
