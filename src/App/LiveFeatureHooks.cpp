@@ -1,9 +1,13 @@
 #include "App/LiveFeatureHooks.h"
 
 #include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Features/Annotate/Services/DadevovizaPresetAutoApplier.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
+
+#include <QUrl>
 
 void installLiveFeatureHooks()
 {
@@ -19,5 +23,13 @@ void installLiveFeatureHooks()
     };
     hooks.saveSessionData = [](FeatureHooks::Session session, const QUuid& id) {
         AnnotateManager::shared().saveSessionData(std::move(session), id);
+    };
+    hooks.applyDefaultPreset = [](const QUrl& url) -> FeatureHooks::Session {
+        if (auto session = DadevovizaPresetAutoApplier::shared().applyDefaultPresetIfNeeded(url))
+            return std::make_shared<const AnnotationSessionData>(std::move(*session));
+        return nullptr;
+    };
+    hooks.persistSession = [](FeatureHooks::Session session, const QString& path) {
+        return session && AnnotationSessionStore::shared().persist(*session, path);
     };
 }

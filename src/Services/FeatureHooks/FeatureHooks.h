@@ -7,6 +7,7 @@
 #include <memory>
 
 class PreferencesProviding;
+class QUrl;
 class QUuid;
 class QuickAccessManaging;
 struct AnnotationSessionData;
@@ -31,6 +32,10 @@ struct FeatureHooks {
     std::function<void(const QuickAccessItem&)> openAnnotationForItem;
     std::function<void(const QString& path, Session)> openAnnotationForFile;
     std::function<void(Session, const QUuid& itemID)> saveSessionData;
+    // The default canvas preset applied to a new screenshot file (the session when it was), and
+    // the session store's write of a session for a file.
+    std::function<Session(const QUrl& url)> applyDefaultPreset;
+    std::function<bool(Session, const QString& path)> persistSession;
 
     // The process's hooks; empty until App sets them.
     static FeatureHooks& process();

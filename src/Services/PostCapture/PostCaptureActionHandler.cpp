@@ -1,6 +1,5 @@
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 
-#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
 #include "Services/PostCapture/VideoFileMetadata.h"
 
 #include "Services/Capture/TempCaptureManager.h"
@@ -49,20 +48,23 @@ struct PostCaptureActionHandler::EditedCopy {
 };
 
 PostCaptureActionHandler::PostCaptureActionHandler(PreferencesProviding& preferences, QuickAccessManaging& quickAccess,
-                                                   SandboxFileAccessing& fileAccess,
-                                                   DadevovizaPresetAutoApplier& dadevovizaPresetAutoApplier,
-                                                   Services services, QObject* parent)
+                                                   SandboxFileAccessing& fileAccess, Services services, QObject* parent)
     : QObject(parent),
       m_preferences(preferences),
       m_quickAccess(quickAccess),
       m_fileAccess(fileAccess),
-      m_dadevovizaPresetAutoApplier(dadevovizaPresetAutoApplier),
       m_services(std::move(services)),
       m_logger(required(m_services.logger)),
       m_clipboard(required(m_services.clipboard))
 {
     Services& s = m_services;
     Q_ASSERT(s.history && s.isTempFile && (s.persistSession || s.availability));
+    if (!s.applyDefaultPreset)
+        s.applyDefaultPreset = [](const QUrl& url) -> Session {
+            if (const auto& apply = FeatureHooks::process().applyDefaultPreset)
+                return apply(url);
+            return nullptr;
+        };
     if (!s.openAnnotationForItem)
         s.openAnnotationForItem = [](const QuickAccessItem& item) {
             if (const auto& open = FeatureHooks::process().openAnnotationForItem)
@@ -79,7 +81,9 @@ PostCaptureActionHandler::PostCaptureActionHandler(PreferencesProviding& prefere
                 save(std::move(session), id);
         };
     if (!s.persistSession)
-        s.persistSession = [availability = s.availability](Session, const QString&) {
+        s.persistSession = [availability = s.availability](Session session, const QString& path) {
+            if (const auto& persist = FeatureHooks::process().persistSession)
+                return persist(std::move(session), path);
             availability->reportUnavailable(u"Annotation sessions"_s, DiagnosticLogCategory::annotate);
             return false;
         };
@@ -99,8 +103,7 @@ PostCaptureActionHandler& PostCaptureActionHandler::shared()
         services.logger = &DiagnosticLogger::shared();
         services.availability = &FeatureAvailability::shared();
         return new PostCaptureActionHandler(FeatureHooks::processPreferences(), FeatureHooks::processQuickAccess(),
-                                            SandboxFileAccessManager::shared(), DadevovizaPresetAutoApplier::shared(),
-                                            std::move(services));
+                                            SandboxFileAccessManager::shared(), std::move(services));
     }();
     return *instance;
 }
@@ -150,7 +153,7 @@ void PostCaptureActionHandler::executeActions(CaptureType type, const QUrl& url,
     const bool screenshot = type == CaptureType::screenshot;
     Session session;
     if (screenshot)
-        session = m_dadevovizaPresetAutoApplier.applyDefaultPresetIfNeeded(url);
+        session = m_services.applyDefaultPreset(url);
     if (session)
         persistAnnotationSessionIfNeeded(session, url);
 
@@ -259,7 +262,7 @@ void PostCaptureActionHandler::handleDadevovizaCaptures(const QList<QUrl>& urls,
         {{u"count"_s, existing.size()}});
     QHash<QString, Session> sessions;
     for (const QUrl& url : existing) {
-        if (Session session = m_dadevovizaPresetAutoApplier.applyDefaultPresetIfNeeded(url)) {
+        if (Session session = m_services.applyDefaultPreset(url)) {
             sessions.insert(url.toLocalFile(), session);
             persistAnnotationSessionIfNeeded(session, url);
         }

@@ -15,7 +15,6 @@
 
 class CaptureHistoryStore;
 class ClipboardHelper;
-class DadevovizaPresetAutoApplier;
 class DiagnosticLogger;
 class FeatureAvailability;
 class PreferencesProviding;
@@ -26,10 +25,12 @@ struct VideoFileMetadata;
 
 // The editor, session and history services the handler reaches. `isTempFile`, `history`,
 // `clipboard` and `logger` are required; the other empty members take the process's own (the
-// editor of FeatureHooks, the video metadata reader), and an empty `persistSession` reports the
-// annotation session store as not available through `availability`.
+// editor, the default preset and the session store of FeatureHooks, the video metadata reader).
+// Without a session store `persistSession` reports it as not available through `availability`.
 struct PostCaptureServices {
     using Session = std::shared_ptr<const AnnotationSessionData>;
+    // The default canvas preset applied to a new screenshot file: the session when it was.
+    std::function<Session(const QUrl& url)> applyDefaultPreset;
     std::function<void(const QuickAccessItem&)> openAnnotationForItem;
     std::function<void(const QString& path, Session)> openAnnotationForFile;
     std::function<void(Session, const QUuid& itemID)> saveSessionData;
@@ -55,8 +56,7 @@ public:
     using Services = PostCaptureServices;
 
     PostCaptureActionHandler(PreferencesProviding& preferences, QuickAccessManaging& quickAccess,
-                             SandboxFileAccessing& fileAccess, DadevovizaPresetAutoApplier& dadevovizaPresetAutoApplier,
-                             Services services, QObject* parent = nullptr);
+                             SandboxFileAccessing& fileAccess, Services services, QObject* parent = nullptr);
     ~PostCaptureActionHandler() override;
 
     static PostCaptureActionHandler& shared();
@@ -86,7 +86,6 @@ private:
     PreferencesProviding& m_preferences;
     QuickAccessManaging& m_quickAccess;
     SandboxFileAccessing& m_fileAccess;
-    DadevovizaPresetAutoApplier& m_dadevovizaPresetAutoApplier;
     Services m_services;
     DiagnosticLogger& m_logger;
     ClipboardHelper& m_clipboard;

@@ -4,6 +4,7 @@
 
 #include "Platform/Clock.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
+#include "support/CountingFileAccess.h"
 #include "support/TestLogger.h"
 
 #include <QDir>
@@ -461,12 +462,6 @@ TEST(PersistedAnnotationSession, ANonFiniteNumberFailsTheWrite)
 }
 
 namespace {
-
-class CountingFileAccess final : public SandboxFileAccessing {
-public:
-    QString resolvedExportDirectoryURL() override { return {}; }
-    ScopedAccess beginAccessingURL(const QString& path) override { return ScopedAccess(path, path, true, [](const QString&) {}); }
-};
 
 class PersistedSessionStoreTest : public ::testing::Test {
 public:

@@ -165,3 +165,54 @@ TEST(ScreenCaptureViewModelX11, ActiveWindowCapturesTheFocusedWindow)
     EXPECT_EQ(live.sounds, 1);
     EXPECT_FALSE(live.model->isCapturing());
 }
+
+// A default canvas preset frames the saved file before anything else sees it; the capture as it
+// was taken is kept in the file's annotation session.
+TEST(ScreenCaptureViewModelX11, DefaultPresetFramesTheSavedCaptureAndKeepsTheOriginal)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server(PrivateXServer::Options{.windowManager = false});
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.setMonitors({{u"ONE"_s, QRect(0, 0, 640, 480)}, {u"TWO"_s, QRect(640, 0, 1280, 1080)}}));
+    fixture.setRootBackground(kBackground);
+    fixture.showOverrideRedirect(QRect(0, 0, 640, 480), kRed, u"shot"_s);
+
+    LiveViewModel live(server.displayName());
+    ASSERT_TRUE(live.backend->isConnected());
+    live.defaults.set(u"dadevoviza.includeOwnApp"_s, true);
+    const DisplayInfo* one = live.display(u"ONE"_s);
+    ASSERT_NE(one, nullptr);
+    live.pointerDisplay = one->id;
+
+    AnnotateCanvasPresetPayload framed = DadevovizaPresetAutoApplier::emptyCanvasPresetPayload;
+    framed.backgroundStyle = *CodableBackgroundStyle::fromBackgroundStyle(BackgroundStyle::solidColor(kGreen));
+    framed.padding = 20;
+    framed.shadowIntensity = 0;
+    const QUuid presetId = QUuid::createUuid();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    live.presetStore.savePresets({AnnotateCanvasPreset{presetId, u"Framed"_s, framed, now, now}});
+    live.presetStore.saveDefaultPresetId(presetId);
+
+    const CaptureResult saved = live.run(&ScreenCaptureViewModel::captureFullscreen);
+    ASSERT_TRUE(saved.isSuccess()) << describe(saved);
+    const QString path = *saved.filePath();
+    std::optional<AnnotationSessionData> session;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (session = live.sessions->load(path)).has_value(); }, 10000));
+    ASSERT_TRUE(session);
+
+    // 640 × 480 with 20 around is 680 × 520, then widened to the capture's 4:3.
+    const QImage file = loaded(path);
+    ASSERT_EQ(file.size(), QSize(694, 520));
+    EXPECT_EQ(file.pixelColor(5, 5), kGreen);
+    EXPECT_EQ(file.pixelColor(file.width() - 5, file.height() - 5), kGreen);
+    EXPECT_EQ(file.pixelColor(347, 260), kRed);
+
+    QImage original = QImage::fromData(session->originalImageData).convertToFormat(QImage::Format_RGB32);
+    original.setColorSpace(QColorSpace());
+    EXPECT_EQ(original.size(), QSize(640, 480));
+    EXPECT_EQ(pixelsOf(original, kRed), 640 * 480);
+    EXPECT_EQ(session->selectedCanvasPresetId, presetId);
+    EXPECT_FALSE(session->isSelectedCanvasPresetDirty);
+    EXPECT_EQ(session->canvasEffects.padding, 20);
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+#include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
+#include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Features/Annotate/Services/DadevovizaPresetAutoApplier.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Preferences/PreferencesManager.h"
@@ -17,7 +20,7 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
+#include "Platform/Clock.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "support/TempHome.h"
@@ -224,7 +227,8 @@ struct ViewModelParts {
 };
 
 // The real after-capture chain in a temporary home over settings of its own: files go to a
-// temporary export folder, nothing to the clipboard or an editor.
+// temporary export folder, nothing to the clipboard or an editor; default-preset sessions go to a
+// session store in the home.
 struct AfterCaptureParts {
     TempHome home;
     QTemporaryDir exportDir;
@@ -241,7 +245,9 @@ struct AfterCaptureParts {
     std::unique_ptr<SandboxFileAccessManager> files;
     std::unique_ptr<TempCaptureManager> temp;
     std::unique_ptr<QuickAccessManager> quickAccess;
+    AnnotateCanvasPresetStore presetStore{defaults};
     std::unique_ptr<DadevovizaPresetAutoApplier> presets;
+    std::unique_ptr<AnnotationSessionStore> sessions;
     std::unique_ptr<PostCaptureActionHandler> afterCapture;
     int sounds = 0;
 
@@ -255,14 +261,28 @@ struct AfterCaptureParts {
             QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
             QuickAccessCardOperations::Dependencies{.logger = log, .tempCaptures = *temp, .fileAccess = *files,
                                                     .clipboard = *clipboard, .pinWindows = pins, .reveal = reveal});
-        presets = std::make_unique<DadevovizaPresetAutoApplier>(defaults, *files, availability, log);
+        presets = std::make_unique<DadevovizaPresetAutoApplier>(presetStore, *files, log.logger());
+        sessions = std::make_unique<AnnotationSessionStore>(AnnotationSessionStore::Dependencies{
+            .rootDirectory = home.path() + QStringLiteral("/AnnotationSessions"),
+            .logger = log.logger(),
+            .fileAccess = *files,
+            .clock = Clock::system(),
+        });
         PostCaptureActionHandler::Services services;
         services.isTempFile = [this](const QString& path) { return temp->isTempFile(path); };
         services.history = &CaptureHistoryStore::shared();
         services.clipboard = clipboard.get();
         services.logger = &log.logger();
         services.availability = &availability;
-        afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, *quickAccess, *files, *presets, services);
+        services.applyDefaultPreset = [this](const QUrl& url) -> PostCaptureServices::Session {
+            if (auto session = presets->applyDefaultPresetIfNeeded(url))
+                return std::make_shared<const AnnotationSessionData>(std::move(*session));
+            return nullptr;
+        };
+        services.persistSession = [this](PostCaptureServices::Session session, const QString& path) {
+            return sessions->persist(*session, path);
+        };
+        afterCapture = std::make_unique<PostCaptureActionHandler>(preferences, *quickAccess, *files, services);
         preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, false);
         preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, false);
     }

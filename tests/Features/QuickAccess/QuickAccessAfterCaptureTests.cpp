@@ -5,7 +5,6 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/PostCapture/PostCaptureTestSupport.h"
 #include "support/TestLogger.h"
@@ -34,7 +33,6 @@ TEST(QuickAccessAfterCapture, ASavedScreenshotBecomesACardInThePublishedState)
         QuickAccessManager quickAccess(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
                                        parts.dependencies(log));
         FeatureAvailability availability(log, [](const QString&) {});
-        DadevovizaPresetAutoApplier presets(defaults, parts.access, availability, log);
         SystemClock clock;
         DatabaseRegistry database(parts.home.paths().applicationSupport(), clock);
         CaptureHistoryStore history(database, defaults, clock, log);
@@ -45,7 +43,7 @@ TEST(QuickAccessAfterCapture, ASavedScreenshotBecomesACardInThePublishedState)
         services.logger = &log.logger();
         services.availability = &availability;
         services.persistSession = [](PostCaptureServices::Session, const QString&) { return false; };
-        PostCaptureActionHandler afterCapture(preferences, quickAccess, parts.access, presets, services);
+        PostCaptureActionHandler afterCapture(preferences, quickAccess, parts.access, services);
 
         QImage image(30, 20, QImage::Format_RGB32);
         image.fill(Qt::green);

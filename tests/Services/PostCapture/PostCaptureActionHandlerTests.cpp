@@ -1,6 +1,6 @@
 #include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Features/Annotate/Models/AnnotationSessionData.h"
 
-#include "Services/PostCapture/DadevovizaPresetAutoApplier.h"
 #include "Services/PostCapture/PostCaptureTestSupport.h"
 
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -22,6 +22,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -58,16 +59,26 @@ struct PostCaptureActionHandlerTest : testing::Test {
     CountingFileAccess clipboardFileAccess;
     ClipboardTempFiles clipboardFiles{home.paths().applicationSupport() + u"/Captures"_s, {}};
     ClipboardHelper clipboard{testLogger, defaults, clipboardFileAccess, clipboardFiles};
-    DadevovizaPresetAutoApplier applier{defaults, fileAccess, availability, testLogger};
     QStringList editor;  // "item:<path>", "file:<path>"
     QStringList tempFiles;
 
     std::unique_ptr<PostCaptureActionHandler> handler;
 
+    // The default preset's stand-in: rewrites the file, answers a session; what was stored.
+    std::function<PostCaptureServices::Session(const QUrl&)> applyDefaultPreset = [](const QUrl&) { return nullptr; };
+    QStringList persisted;  // "<path>:<original bytes>"
+    QStringList sessionsSaved;  // "<card id>"
+
     void SetUp() override
     {
         QGuiApplication::clipboard()->setText(u"before"_s);
         PostCaptureServices services;
+        services.applyDefaultPreset = [this](const QUrl& url) { return applyDefaultPreset(url); };
+        services.persistSession = [this](PostCaptureServices::Session session, const QString& path) {
+            persisted.append(path + u":"_s + QString::fromLatin1(session->originalImageData));
+            return true;
+        };
+        services.saveSessionData = [this](PostCaptureServices::Session, const QUuid& id) { sessionsSaved.append(id.toString()); };
         services.openAnnotationForItem = [this](const QuickAccessItem& item) { editor.append(u"item:"_s + item.url); };
         services.openAnnotationForFile = [this](const QString& path, PostCaptureServices::Session) {
             editor.append(u"file:"_s + path);
@@ -77,7 +88,7 @@ struct PostCaptureActionHandlerTest : testing::Test {
         services.clipboard = &clipboard;
         services.logger = &testLogger.logger();
         services.availability = &availability;
-        handler = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, fileAccess, applier, services);
+        handler = std::make_unique<PostCaptureActionHandler>(preferences, quickAccess, fileAccess, services);
     }
 
     QString writeImage(const QString& name, QSize size = {30, 20}, const char* format = "png")
@@ -418,3 +429,29 @@ TEST_F(PostCaptureActionHandlerTest, EditedCapturesWithCopyOffOrAsRecordings)
 }
 
 } // namespace
+
+// The default preset runs first: the card, the clipboard and the record see the rewritten file,
+// and its session is stored and handed to the card.
+TEST_F(PostCaptureActionHandlerTest, DefaultPresetRunsBeforeEveryActionAndItsSessionIsKept)
+{
+    using A = AfterCaptureAction;
+    preferences.set(A::copyFile, CaptureType::screenshot, true);
+    preferences.set(A::showQuickAccess, CaptureType::screenshot, true);
+    const QString path = writeImage(u"framed.png"_s);
+    applyDefaultPreset = [this](const QUrl& url) -> PostCaptureServices::Session {
+        EXPECT_TRUE(quickAccess.calls.isEmpty());
+        EXPECT_TRUE(records().isEmpty());
+        writeImage(QFileInfo(url.toLocalFile()).fileName(), {50, 40});
+        auto session = std::make_shared<AnnotationSessionData>();
+        session->originalImageData = "original";
+        return session;
+    };
+
+    const auto item = runScreenshot(path, false);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(persisted, QStringList{path + u":original"_s});
+    EXPECT_EQ(sessionsSaved, QStringList{item->id.toString()});
+    ASSERT_FALSE(records().isEmpty());
+    EXPECT_EQ(records().back().width, 50);
+    EXPECT_EQ(records().back().height, 40);
+}

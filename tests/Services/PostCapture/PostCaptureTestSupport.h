@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/CountingFileAccess.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 
 #include "Services/Preferences/PreferencesProviding.h"
@@ -56,18 +57,6 @@ struct RecordingQuickAccess : QuickAccessManaging {
     {
         calls.append(QStringLiteral("pin-url:") + url);
         answer(url, std::move(done));
-    }
-};
-
-// File access that counts its brackets.
-struct CountingFileAccess : SandboxFileAccessing {
-    int begun = 0;
-    int stopped = 0;
-    QString resolvedExportDirectoryURL() override { return {}; }
-    ScopedAccess beginAccessingURL(const QString& path) override
-    {
-        ++begun;
-        return ScopedAccess(path, path, true, [this](const QString&) { ++stopped; });
     }
 };
 
