@@ -1,8 +1,14 @@
 // Drawing 50 annotations, 10 of them blur and mosaic regions, over the desktop screenshot
 // (../shared/fixtures/desktop-1080p.png): as the exporter does (every blur rendered on the spot at
 // export quality), as the canvas does once its blur cache holds every region, and without the
-// blur regions.
+// blur regions; and the final composition of the exporter: the bare capture on a gradient with
+// padding, rounded corners and shadow (the default preset's path), and the whole export with the
+// annotations on that canvas.
+#include "BenchFixture.h"
+#include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotationRenderer.h"
+#include "Features/Annotate/Services/BackgroundImageLoader.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Features/Annotate/Services/BlurCacheManager.h"
 
 #include <benchmark/benchmark.h>
@@ -22,21 +28,10 @@
 
 namespace {
 
-// The fixture beside the repository: the first "shared/fixtures" found above the program's folder.
-QString fixturePath()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        const QString candidate = dir.filePath(QStringLiteral("shared/fixtures/desktop-1080p.png"));
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    } while (dir.cdUp());
-    return {};
-}
 
 const QImage& desktop()
 {
-    static const QImage image = QImage(fixturePath()).convertToFormat(QImage::Format_RGB32);
+    static const QImage image = QImage(benchFixturePath()).convertToFormat(QImage::Format_RGB32);
     return image;
 }
 
@@ -149,6 +144,55 @@ void BM_RenderCanvasCached(benchmark::State& state)
     }
 }
 
+AnnotationCanvasEffects framedCanvas()
+{
+    AnnotationCanvasEffects effects;
+    effects.backgroundStyle = BackgroundStyle::gradient(GradientPreset::bluePurple);
+    effects.padding = 60;
+    effects.shadowIntensity = 0.5;
+    effects.cornerRadius = 12;
+    effects.aspectRatio = AspectRatioOption::auto_;
+    return effects;
+}
+
+void BM_ComposeCanvasEffects(benchmark::State& state)
+{
+    if (desktop().isNull()) {
+        state.SkipWithError("fixture shared/fixtures/desktop-1080p.png not found");
+        return;
+    }
+    const AnnotationCanvasEffects effects = framedCanvas();
+    const BackgroundImageLoader loader;
+    for (auto _ : state) {
+        const auto image = AnnotateExporter::renderCanvasEffects(desktop(), effects, loader, DiagnosticLogger::shared());
+        benchmark::DoNotOptimize(image->constBits());
+    }
+}
+
+void BM_RenderFinalImage(benchmark::State& state)
+{
+    if (desktop().isNull()) {
+        state.SkipWithError("fixture shared/fixtures/desktop-1080p.png not found");
+        return;
+    }
+    const AnnotationCanvasEffects effects = framedCanvas();
+    AnnotateRenderSnapshot snapshot;
+    snapshot.sourceImage = desktop();
+    snapshot.effectiveContentBounds = QRectF(QPointF(0, 0), desktop().deviceIndependentSize());
+    snapshot.annotations = annotations();
+    snapshot.backgroundStyle = effects.backgroundStyle;
+    snapshot.padding = effects.padding;
+    snapshot.shadowIntensity = effects.shadowIntensity;
+    snapshot.cornerRadius = effects.cornerRadius;
+    snapshot.aspectRatio = effects.aspectRatio;
+    for (auto _ : state) {
+        const auto image = AnnotateExporter::renderFinalImage(snapshot, DiagnosticLogger::shared());
+        benchmark::DoNotOptimize(image->constBits());
+    }
+}
+
+BENCHMARK(BM_ComposeCanvasEffects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFinalImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderWithoutBlurs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderCanvasCached)->Unit(benchmark::kMillisecond)->UseRealTime();

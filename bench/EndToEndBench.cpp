@@ -1,3 +1,4 @@
+#include "BenchFixture.h"
 #include "Platform/UserDefaults.h"
 
 #include <benchmark/benchmark.h>
@@ -37,21 +38,6 @@ namespace {
 
 constexpr int kCapturesForMemory = 20;
 
-// $DZ_FIXTURE, else "shared/fixtures/desktop-1080p.png" in the nearest folder above the bench
-// that has it (the source tree's "../shared").
-QString fixturePath()
-{
-    const QString forced = qEnvironmentVariable("DZ_FIXTURE");
-    if (!forced.isEmpty())
-        return forced;
-    for (QDir dir(QCoreApplication::applicationDirPath());; ) {
-        const QString candidate = dir.absoluteFilePath(u"shared/fixtures/desktop-1080p.png"_s);
-        if (QFileInfo::exists(candidate))
-            return candidate;
-        if (!dir.cdUp())
-            return u"shared/fixtures/desktop-1080p.png"_s;
-    }
-}
 
 QString programPath()
 {
@@ -87,7 +73,7 @@ double residentMiB(qint64 pid)
 // The desktop screenshot grown to `size`: tiles of the fixture, every other one mirrored.
 QImage desktopImage(QSize size)
 {
-    const QImage tile = QImage(fixturePath()).convertToFormat(QImage::Format_RGB32);
+    const QImage tile = QImage(benchFixturePath()).convertToFormat(QImage::Format_RGB32);
     if (tile.isNull())
         return {};
     QImage image(size, QImage::Format_RGB32);
@@ -154,8 +140,8 @@ public:
             return u"no scratch folder"_s;
         if (!QFileInfo(programPath()).isExecutable())
             return u"the program is not built: "_s + programPath();
-        if (!QFileInfo::exists(fixturePath()))
-            return u"the desktop fixture is missing: "_s + fixturePath();
+        if (!QFileInfo::exists(benchFixturePath()))
+            return u"the desktop fixture is missing: "_s + benchFixturePath();
 
         // Xvfb writes the display number it took to standard output.
         m_x.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"%1x%2x24"_s.arg(m_size.width()).arg(m_size.height()),

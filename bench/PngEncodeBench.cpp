@@ -1,6 +1,7 @@
 // PNG encoding of the desktop screenshot (../shared/fixtures/desktop-1080p.png, tiled 2x2 for 4K):
 // Qt's writer against ours, in parallel and forced to one core. Each of ours reports its file size
 // and time as a fraction of Qt's on the same image (qt_size_ratio, qt_time_ratio).
+#include "BenchFixture.h"
 #include "Services/PngEncoder/PngEncoder.h"
 
 #include <benchmark/benchmark.h>
@@ -21,17 +22,6 @@
 
 namespace {
 
-// The fixture beside the repository: the first "shared/fixtures" found above the program's folder.
-QString fixturePath()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        const QString candidate = dir.filePath(QStringLiteral("shared/fixtures/desktop-1080p.png"));
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    } while (dir.cdUp());
-    return {};
-}
 
 // The screenshot tiled over `tiles` x `tiles`, as the screen grabber gives it (Format_RGB32).
 const QImage& desktop(int tiles)
@@ -39,7 +29,7 @@ const QImage& desktop(int tiles)
     static std::map<int, QImage> images;
     QImage& image = images[tiles];
     if (image.isNull()) {
-        const QImage tile = QImage(fixturePath()).convertToFormat(QImage::Format_RGB32);
+        const QImage tile = QImage(benchFixturePath()).convertToFormat(QImage::Format_RGB32);
         if (tile.isNull())
             return image;
         image = QImage(tile.width() * tiles, tile.height() * tiles, QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 //    and painted only (QWidget::render into an image).
 // Without $DISPLAY the program starts an X server of its own (Xvfb 1920x1080, with openbox when
 // installed) and runs itself there.
+#include "BenchFixture.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessCardFactory.h"
@@ -64,17 +65,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The fixture beside the repository: the first "shared/fixtures" found above the program's folder.
-QString fixturePath()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        const QString candidate = dir.filePath(u"shared/fixtures/desktop-1080p.png"_s);
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    } while (dir.cdUp());
-    return {};
-}
 
 // Runs the GUI thread's events until `condition` holds; false when `timeoutMs` ran out first.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
@@ -216,7 +206,7 @@ public:
     QString newCapture()
     {
         const QString path = m_home.filePath(u"tmp/capture-%1.png"_s.arg(++m_captures));
-        return QFile::copy(fixturePath(), path) ? path : QString();
+        return QFile::copy(benchFixturePath(), path) ? path : QString();
     }
 
     // Every card gone and the panel closed.
@@ -367,7 +357,7 @@ void BM_CaptureCompletedToFirstCardFrame(benchmark::State& state)
     const auto addOne = [&](double* seconds, double* thumbnailShare, double* paintShare) -> QString {
         const QString path = rig.newCapture();
         if (path.isEmpty())
-            return u"the fixture could not be copied: "_s + fixturePath();
+            return u"the fixture could not be copied: "_s + benchFixturePath();
         frame.arm();
         const qint64 start = rig.clock().nsecsElapsed();
         rig.manager().addDadevoviza(path, {});
@@ -528,7 +518,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    if (fixturePath().isEmpty()) {
+    if (benchFixturePath().isEmpty()) {
         std::puts("QuickAccessBench needs shared/fixtures/desktop-1080p.png above its folder; skipped.");
         return 0;
     }

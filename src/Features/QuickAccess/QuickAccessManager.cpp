@@ -123,11 +123,14 @@ QuickAccessManager::QuickAccessManager(QuickAccessManagerDependencies dependenci
             if (id == editHotKeyID)
                 QTimer::singleShot(0, this, [this] { openEditorForNewestItem(); });
         });
-    if (m_d.hoverShortcuts)
+    if (m_d.hoverShortcuts) {
         m_d.hoverShortcuts->onTrigger = [self = QPointer<QuickAccessManager>(this)](QuickAccessActionKind action) {
             if (self)
                 self->handleCardShortcut(action);
         };
+        // Process-wide registries may go first when the application object deletes its children.
+        connect(m_d.hoverShortcuts, &QObject::destroyed, this, [this] { m_d.hoverShortcuts = nullptr; });
+    }
     loadSettings();
 }
 

@@ -2,6 +2,8 @@
 
 #include "Features/Annotate/Services/BlurCacheManager.h"
 
+#include "support/YUpCanvas.h"
+
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -17,28 +19,11 @@ namespace {
 const QColor kRed(220, 20, 30);
 const QColor kBlue(20, 40, 230);
 
-// A transparent canvas painted in image points, y up: (0, 0) is its bottom-left corner.
-struct Canvas {
-    QImage image;
+// A transparent canvas painted in image points, y up, with the renderer's drawing.
+struct Canvas : YUpCanvas {
+    explicit Canvas(QSize size = {200, 200}, qreal dpr = 1) : YUpCanvas(size, qRgba(0, 0, 0, 0), dpr) {}
+    explicit Canvas(const QImage& start) : YUpCanvas(start) {}
 
-    explicit Canvas(QSize size = {200, 200}, qreal dpr = 1)
-        : image(size * dpr, QImage::Format_ARGB32_Premultiplied)
-    {
-        image.fill(Qt::transparent);
-        image.setDevicePixelRatio(dpr);
-    }
-    explicit Canvas(const QImage& start)
-        : image(start.convertToFormat(QImage::Format_ARGB32_Premultiplied))
-    {
-    }
-
-    void paint(const std::function<void(QPainter&)>& draw)
-    {
-        QPainter painter(&image);
-        painter.translate(0, image.deviceIndependentSize().height());
-        painter.scale(1, -1);
-        draw(painter);
-    }
     // Draws with a renderer built over the painter; `configure` fills its other fields.
     void render(const QList<AnnotationItem>& items, const std::function<void(AnnotationRenderer&)>& configure = {})
     {
@@ -50,7 +35,6 @@ struct Canvas {
                 renderer.draw(item);
         });
     }
-    // The pixel whose centre is at (x + 0.5, y + 0.5) in y-up pixels.
     QColor at(int x, int y) const { return image.pixelColor(x, image.height() - 1 - y); }
     int alphaAt(int x, int y) const { return at(x, y).alpha(); }
     bool isBlank() const

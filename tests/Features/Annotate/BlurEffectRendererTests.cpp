@@ -1,5 +1,7 @@
 #include "Features/Annotate/Services/BlurEffectRenderer.h"
 
+#include "support/YUpCanvas.h"
+
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSet>
@@ -13,30 +15,11 @@ namespace {
 
 constexpr QRgb kBackground = qRgb(10, 200, 10);
 
-// A canvas painted in the y-up space of the renderer: (0, 0) is its bottom-left corner.
-struct Canvas {
-    QImage image;
-
-    explicit Canvas(QSize size, QRgb background = kBackground, qreal dpr = 1)
-        : image(size * dpr, QImage::Format_ARGB32_Premultiplied)
-    {
-        image.fill(background);
-        image.setDevicePixelRatio(dpr);
-    }
-    explicit Canvas(const QImage& start)
-        : image(start.convertToFormat(QImage::Format_ARGB32_Premultiplied))
-    {
-    }
-
-    void paint(const std::function<void(QPainter&)>& draw)
-    {
-        QPainter painter(&image);
-        painter.translate(0, image.deviceIndependentSize().height());
-        painter.scale(1, -1);
-        draw(painter);
-    }
-    // The pixel whose centre is at (x + 0.5, y + 0.5) in y-up pixels.
-    QRgb at(int x, int y) const { return image.pixel(x, image.height() - 1 - y); }
+// A canvas over the test's background colour.
+struct Canvas : YUpCanvas {
+    explicit Canvas(QSize size, QRgb background = kBackground, qreal dpr = 1) : YUpCanvas(size, background, dpr) {}
+    using YUpCanvas::YUpCanvas;
+    QRgb at(int x, int y) const { return pixelAt(x, y); }
 };
 
 QImage uniformImage(QSize size, QColor colour, QImage::Format format, qreal dpr = 1)
