@@ -10,6 +10,7 @@
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
 #include "Features/Annotate/Services/SpotlightCompositor.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Features/Annotate/Services/GaussianBlur.h"
 
 #include <QElapsedTimer>
 #include <QLinearGradient>
@@ -412,7 +413,7 @@ std::optional<QImage> AnnotateExporter::makeBlurredBackgroundImage(const QImage&
         return std::nullopt;
     cv::Mat mat(result.height(), result.width(), CV_8UC4, result.bits(), size_t(result.bytesPerLine()));
     if (look.blurRadius > 0)
-        cv::GaussianBlur(mat, mat, cv::Size(0, 0), look.blurRadius, look.blurRadius, cv::BORDER_REPLICATE);
+        gaussianBlur(mat, mat, look.blurRadius, cv::BORDER_REPLICATE);
     // Colour controls: saturation about the luma, brightness added to each channel.
     const double saturation = look.saturation;
     const double brightness = look.brightness;

@@ -1,4 +1,5 @@
 #include "Features/Annotate/Services/AnnotateExportPainting.h"
+#include "Features/Annotate/Services/GaussianBlur.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -49,7 +50,7 @@ void blurMask(QImage& mask, double sigma)
     if (sigma <= 0 || mask.isNull())
         return;
     cv::Mat mat(mask.height(), mask.width(), CV_8UC1, mask.bits(), size_t(mask.bytesPerLine()));
-    cv::GaussianBlur(mat, mat, cv::Size(0, 0), sigma, sigma, cv::BORDER_CONSTANT);
+    gaussianBlur(mat, mat, sigma, cv::BORDER_CONSTANT);
 }
 
 }  // namespace AnnotateExportPainting

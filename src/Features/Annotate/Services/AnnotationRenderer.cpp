@@ -6,6 +6,7 @@
 #include "Features/Annotate/Models/TextBubbleGeometry.h"
 #include "Features/Annotate/Services/BlurCacheManager.h"
 #include "Features/Annotate/Services/BlurEffectRenderer.h"
+#include "Features/Annotate/Services/GaussianBlur.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -139,7 +140,7 @@ void paintWithShadow(QPainter& painter, const Shadow& shadow, const QRectF& user
             }
             if (sigma > 0) {
                 cv::Mat mat(mask.height(), mask.width(), CV_8UC4, mask.bits(), static_cast<size_t>(mask.bytesPerLine()));
-                cv::GaussianBlur(mat, mat, cv::Size(0, 0), sigma, sigma, cv::BORDER_CONSTANT);
+                gaussianBlur(mat, mat, sigma, cv::BORDER_CONSTANT);
             }
             painter.save();
             painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));

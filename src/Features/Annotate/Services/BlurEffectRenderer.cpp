@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Services/BlurStickerLooks.h"
 #include "Features/Annotate/Services/HexagonalMosaic.h"
+#include "Features/Annotate/Services/GaussianBlur.h"
 
 #include <QPainter>
 #include <QPen>
@@ -174,10 +175,12 @@ void drawFilterRegion(QPainter& painter, const QImage& bitmap, const QSizeF& sou
     }
     const cv::Rect cvCrop(cropPixels.x(), cropPixels.y(), cropPixels.width(), cropPixels.height());
     if (look == FilterLook::gaussian) {
-        // Blurring the crop as a part of the sample reads its neighbours from the sample and
-        // repeats the sample's edge pixels beyond it.
+        // The whole sample is blurred, so the crop takes its neighbours from the sample and the
+        // sample's edge pixels repeat beyond it.
         const double sigma = std::max(radius * k, 1.0);
-        cv::GaussianBlur(prepared(cvCrop), output.mat, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
+        cv::Mat blurred;
+        gaussianBlur(prepared, blurred, sigma, cv::BORDER_REPLICATE);
+        blurred(cvCrop).copyTo(output.mat);
     } else {
         cv::Mat mosaic;
         hexagonalMosaic(prepared, mosaic, BlurEffectRenderer::hexagonalCellScalePixels(imageScale, k, value));

@@ -1,4 +1,5 @@
 #include "Features/Annotate/Services/BlurStickerLooks.h"
+#include "Features/Annotate/Services/GaussianBlur.h"
 
 #include <QPainter>
 #include <QPen>
@@ -160,7 +161,7 @@ void drawShadow(QPainter& painter, const QPainterPath& outline)
         shadowPainter.fillPath(shadow, QColor::fromRgbF(0, 0, 0, 0.12));
     }
     cv::Mat pixelsOfImage(image.height(), image.width(), CV_8UC4, image.bits(), static_cast<size_t>(image.bytesPerLine()));
-    cv::GaussianBlur(pixelsOfImage, pixelsOfImage, cv::Size(0, 0), sigma, sigma, cv::BORDER_CONSTANT);
+    gaussianBlur(pixelsOfImage, pixelsOfImage, sigma, cv::BORDER_CONSTANT);
     image.setDevicePixelRatio(dpr);
     painter.save();
     painter.setWorldTransform(QTransform());
