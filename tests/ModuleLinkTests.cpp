@@ -81,6 +81,7 @@ std::optional<QString> nonQtExternal(const QString& header)
     } table[] = {
         {u"SQLiteCpp/", u"SQLiteCpp"},        {u"sqlite3.h", u"SQLiteCpp"},
         {u"webp/", u"PkgConfig::WEBP"},       {u"canberra.h", u"PkgConfig::CANBERRA"},
+        {u"libheif/", u"PkgConfig::HEIF"},
         {u"xcb/", u"PkgConfig::XCB"},         {u"xkbcommon/", u"PkgConfig::XCB"},
         {u"qt6keychain/", u"Qt6Keychain::Qt6Keychain"},
         {u"libdeflate.h", u"PkgConfig::DEFLATE"}, {u"zlib.h", u"PkgConfig::ZLIB"},

@@ -110,8 +110,9 @@ TEST(CodableBackgroundStyle, RebuildsWhatItCanAndRejectsUnknownKinds)
         SCOPED_TRACE(c.json.toStdString());
         const auto decoded = CodableBackgroundStyle::fromJson(object(c.json));
         ASSERT_EQ(decoded.has_value(), c.style.has_value());
-        if (decoded)
+        if (decoded) {
             EXPECT_EQ(decoded->toBackgroundStyle(), *c.style);
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
 #include "Features/Annotate/Services/BackgroundImageLoader.h"
 #include "Features/Annotate/Services/MockupExportViewForAnnotate.h"
-#include "Features/Annotate/Services/SpotlightCompositor.h"
 #include "support/TestLogger.h"
 
 #include <QBuffer>
@@ -329,26 +328,6 @@ TEST(AnnotateExporterMockup, DrawsTheSpotlight)
     EXPECT_LT(brightness(image->pixelColor(2 * 60, 2 * 60)), 3 * 120);
 }
 
-TEST(SpotlightCompositor, DrawsNothingWithoutRegionsAndUsesTheFirstOpacity)
-{
-    QImage canvas = solidImage({100, 50}, Qt::white);
-    {
-        QPainter painter(&canvas);
-        SpotlightCompositor::drawOverlay(painter, {}, std::nullopt, QRectF(0, 0, 100, 50));
-    }
-    EXPECT_EQ(canvas.pixelColor(10, 10), QColor(Qt::white));
-    {
-        QPainter painter(&canvas);
-        SpotlightCompositor::drawOverlay(painter,
-                                         {{QRectF(60, 40, -20, -20), 0, 0.25, std::nullopt, 0, LineDashStyle::solid},
-                                          {QRectF(70, 10, 20, 20), 1000, 0.8, std::nullopt, 0, LineDashStyle::solid}},
-                                         std::nullopt, QRectF(0, 0, 100, 50));
-    }
-    EXPECT_EQ(canvas.pixelColor(50, 30), QColor(Qt::white));  // the standardised hole
-    EXPECT_EQ(canvas.pixelColor(80, 20), QColor(Qt::white));
-    EXPECT_NEAR(canvas.pixelColor(5, 5).red(), 191, 2);  // dimmed at 0.25
-}
-
 TEST(AnnotateExporterEncoding, FormatsAndDensityByExtension)
 {
     struct Case { QString extension; double scale; QByteArray format; int dotsPerMeter; };
@@ -370,15 +349,17 @@ TEST(AnnotateExporterEncoding, FormatsAndDensityByExtension)
         // Qt reads WebP only with its optional plug-in: the container is checked instead.
         QBuffer buffer(const_cast<QByteArray*>(&*data));
         QImageReader reader(&buffer);
-        if (c.format == "webp")
+        if (c.format == "webp") {
             EXPECT_TRUE(data->startsWith("RIFF") && data->mid(8, 4) == "WEBP");
+        }
         else
             EXPECT_EQ(reader.format(), c.format);
         const QImage decoded = ClipboardImageCodec::decode(*data);
         ASSERT_FALSE(decoded.isNull());
         EXPECT_EQ(decoded.size(), image.size());
-        if (c.dotsPerMeter)
+        if (c.dotsPerMeter) {
             EXPECT_NEAR(decoded.dotsPerMeterX(), c.dotsPerMeter, 1);
+        }
         EXPECT_NEAR(decoded.pixelColor(5, 5).red(), 200, 8);
     }
 

@@ -231,8 +231,9 @@ TEST(AnnotationRenderer, ShapesPaintWhereTheirKindSays)
         canvas.render({c.item});
         for (const Probe& probe : c.probes) {
             const QColor got = canvas.at(probe.at.x(), probe.at.y());
-            if (probe.colour)
+            if (probe.colour) {
                 EXPECT_TRUE(near(got, *probe.colour, 8)) << probe.at.x() << "," << probe.at.y() << " is " << got.name(QColor::HexArgb).toStdString();
+            }
             else
                 EXPECT_EQ(got.alpha(), 0) << probe.at.x() << "," << probe.at.y();
         }
@@ -689,8 +690,9 @@ TEST(AnnotationRenderer, BlurPreview)
         });
         const QRect inside = AnnotationRenderer::makeRect(c.start, c.end).toRect().adjusted(5, 5, -5, -5);
         const QColor centre = withLook.at(inside.center().x(), inside.center().y());
-        if (c.look)
+        if (c.look) {
             EXPECT_TRUE(near(centre, QColor(64, 64, 64), 2)) << "black under a half gray wash";
+        }
         else
             EXPECT_NE(centre.red() + centre.green() + centre.blue(), 3 * 64);
     }

@@ -201,8 +201,9 @@ TEST_F(BlurCacheManagerTest, StaleEntriesAreRenderedAgain)
 
         const QImage answer = lookup(c.changed, c.approximate, c.image);
         EXPECT_EQ(!answer.isNull(), c.servedStale);
-        if (c.servedStale)
+        if (c.servedStale) {
             EXPECT_EQ(answer.size(), QSize(100, 80)) << "the old image, for the renderer to stretch";
+        }
         settle();
         ASSERT_EQ(renderer.requests().size(), before + 1);
         EXPECT_TRUE(renderer.requests().back().descriptor.bounds == c.changed.bounds);

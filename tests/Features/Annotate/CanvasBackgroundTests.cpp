@@ -34,8 +34,9 @@ TEST(AspectRatioOption, TargetRatioAndName)
         SCOPED_TRACE(toRaw(c.option).toString() + u' ' + toRaw(c.orientation).toString());
         const auto ratio = targetRatio(c.option, c.size, c.orientation);
         ASSERT_EQ(ratio.has_value(), c.ratio.has_value());
-        if (ratio)
+        if (ratio) {
             EXPECT_DOUBLE_EQ(*ratio, *c.ratio);
+        }
         EXPECT_EQ(effectiveDisplayName(c.option, c.orientation), c.name);
     }
 }

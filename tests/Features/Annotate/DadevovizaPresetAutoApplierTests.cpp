@@ -226,14 +226,16 @@ TEST_F(PresetApplierTest, KeepsTheFileFormatAndTheDensity)
         const QByteArray after = bytes(path);
         QBuffer buffer;
         buffer.setData(after);
-        if (QByteArray(c.format) == "webp")
+        if (QByteArray(c.format) == "webp") {
             EXPECT_TRUE(after.startsWith("RIFF") && after.mid(8, 4) == "WEBP");
+        }
         else
             EXPECT_EQ(QImageReader(&buffer).format(), c.format);
         const QImage decoded = ClipboardImageCodec::decode(after);
         EXPECT_EQ(decoded.size(), c.expected);
-        if (c.scale > 1)
+        if (c.scale > 1) {
             EXPECT_NEAR(decoded.dotsPerMeterX() * 0.0254, 144, 1);
+        }
     }
 }
 

@@ -141,8 +141,9 @@ TEST(ManifestJson, ReadsWhatRfc8259AllowsAndNothingElse)
     for (const char* text : invalid) {
         const auto parsed = readJson(text);
         EXPECT_FALSE(parsed.has_value()) << "accepted: " << text;
-        if (!parsed)
+        if (!parsed) {
             EXPECT_EQ(parsed.error().code, ManifestJsonError::Code::invalidJson);
+        }
     }
 }
 
@@ -200,8 +201,9 @@ TEST(ManifestJson, ReadsInternetDateTimesOnly)
     for (const Case& c : cases) {
         const auto date = dateFromInternetDateTime(c.text);
         ASSERT_EQ(date.has_value(), c.msecs.has_value()) << c.text;
-        if (date)
+        if (date) {
             EXPECT_EQ(date->toMSecsSinceEpoch(), *c.msecs) << c.text;
+        }
     }
 }
 
@@ -211,7 +213,7 @@ TEST(ManifestJson, IdentifiersAreUpperCaseAndReadInEitherCase)
     EXPECT_EQ(written(JsonCoder<QUuid>::encode(id)), R"("6BA7B810-9DAD-11D1-80B4-00C04FD430C8")");
     EXPECT_EQ(uuidFromCanonicalText(u"6ba7b810-9dad-11d1-80b4-00c04fd430c8"), id);
     EXPECT_EQ(uuidFromCanonicalText(u"6BA7B810-9dad-11D1-80b4-00C04FD430C8"), id);
-    for (const QString bad : {u"{6ba7b810-9dad-11d1-80b4-00c04fd430c8}"_s, u"6ba7b8109dad11d180b400c04fd430c8"_s,
+    for (const QString& bad : {u"{6ba7b810-9dad-11d1-80b4-00c04fd430c8}"_s, u"6ba7b8109dad11d180b400c04fd430c8"_s,
                               u"6ba7b810-9dad-11d1-80b4-00c04fd430cg"_s, u"6ba7b810-9dad-11d1-80b400c04fd430c8-"_s, u""_s})
         EXPECT_FALSE(uuidFromCanonicalText(bad)) << bad;
 }

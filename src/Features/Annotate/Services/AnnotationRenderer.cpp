@@ -7,14 +7,12 @@
 #include "Features/Annotate/Services/BlurCacheManager.h"
 #include "Features/Annotate/Services/BlurEffectRenderer.h"
 #include "Features/Annotate/Services/GaussianBlur.h"
+#include "Features/Annotate/State/AnnotateTextLayout.h"
 
 #include <QFontDatabase>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
-#include <QRawFont>
-#include <QTextLayout>
 
 #include <opencv2/imgproc.hpp>
 
@@ -153,59 +151,11 @@ void paintWithShadow(QPainter& painter, const Shadow& shadow, const QRectF& user
     painter.restore();
 }
 
-// Text laid out with QTextLayout as glyph outlines, y down from the block's top-left, in points.
-struct TextBlock {
-    QPainterPath glyphs;
-    QSizeF size;
-};
-
-// A device of 72 dots per inch, so that a font's point size is its size in image points.
-const QPaintDevice* pointDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(2835);
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    return &device;
-}
-
-// Wrapped by word (and within a word that does not fit) at `wrapWidth`; one line per line break
-// without one. An empty text is measured as one blank.
+// Text laid out as glyph outlines by the annotations' one text layout.
+using TextBlock = AnnotateTextLayout::LaidOutText;
 TextBlock layoutText(const QString& text, const QFont& font, std::optional<double> wrapWidth)
 {
-    QString laidOut = text.isEmpty() ? QStringLiteral(" ") : text;
-    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laidOut, font, const_cast<QPaintDevice*>(pointDevice()));
-    QTextOption option;
-    option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double y = 0, width = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(wrapWidth.value_or(1e6));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        width = std::max(width, line.naturalTextWidth());
-    }
-    layout.endLayout();
-
-    TextBlock block;
-    block.size = QSizeF(width, y);
-    if (text.isEmpty())
-        return block;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont rawFont = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-            block.glyphs.addPath(rawFont.pathForGlyph(indexes[i]).translated(positions[i]));
-    }
-    block.glyphs.setFillRule(Qt::WindingFill);
-    return block;
+    return AnnotateTextLayout::laidOutText(text, font, wrapWidth);
 }
 
 // Moves the painter so that a y-down block drawn at (0, 0) has its top-left at the top-left
@@ -673,19 +623,10 @@ double AnnotationRenderer::counterFontSize(const QRectF& circle)
 
 QRectF AnnotationRenderer::textRect(const QString& text, const QFont& font, const QRectF& bounds, TextPresentation presentation)
 {
-    const QRectF b = standardized(bounds);
-    const double inset = TextBubbleGeometry::contentInsets(presentation, font.pointSizeF()).width();
-    const double width = std::max(b.width() - 2 * inset, 20.0);
-    const double measured = std::ceil(std::min(layoutText(text, font, width).size.height(), 2000.0));
-    const double height = std::min(measured, std::max(b.height(), 0.0));
-    return {minX(b) + inset, minY(b) + std::max((b.height() - height) / 2, 0.0), width, height};
+    return AnnotateTextLayout::textRect(text, font, bounds, presentation);
 }
 
 QFont AnnotationRenderer::annotationFont(double size, const QString& fontName)
 {
-    QFont font = QFontDatabase::hasFamily(fontName) ? QFont(fontName) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(std::clamp(size, 8.0, 144.0));
-    // Outlines at any scale: glyphs are drawn as paths in image points.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    return AnnotateTextLayout::font(size, fontName);
 }

@@ -92,9 +92,10 @@ public:
     // A counter's circle: centred on the origin of empty bounds, else the standardised bounds.
     static QRectF counterCircleRect(const QRectF& bounds, double strokeWidth);
     static double counterFontSize(const QRectF& circle);
-    // The rectangle the text of a text item is laid out in (image points, y up).
+    // The rectangle the text of a text item is laid out in (image points, y up): the text
+    // layout's rule (AnnotateTextLayout::textRect).
     static QRectF textRect(const QString& text, const QFont& font, const QRectF& bounds, TextPresentation presentation);
-    // The named font at the size clamped to 8 … 144; the system font of that size when there is
-    // no font of that name. Sizes are in image points.
+    // The text layout's font rule (AnnotateTextLayout::font): the named font at the size clamped
+    // to 8 … 144, the system UI font for the default name or a family not installed. Image points.
     static QFont annotationFont(double size, const QString& fontName);
 };

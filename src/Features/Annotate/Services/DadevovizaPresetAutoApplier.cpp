@@ -2,14 +2,12 @@
 
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
-#include "Services/Clipboard/ClipboardImageCodec.h"
+#include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A capture larger than this is not decoded here (8K at 32 bits is 127 MiB).
-constexpr int kAllocationLimitMiB = 1024;
 
 struct FileError {
     QString text;
@@ -53,8 +48,10 @@ const AnnotateCanvasPresetPayload DadevovizaPresetAutoApplier::emptyCanvasPreset
 
 DadevovizaPresetAutoApplier::DadevovizaPresetAutoApplier(AnnotateCanvasPresetStore& presetStore,
                                                          SandboxFileAccessing& fileAccess, DiagnosticLogger& logger,
-                                                         BackgroundImageLoader backgroundLoader)
-    : m_presetStore(presetStore), m_fileAccess(fileAccess), m_logger(logger), m_backgroundLoader(backgroundLoader)
+                                                         BackgroundImageLoader backgroundLoader,
+                                                         MainScreenScale mainScreenScale)
+    : m_presetStore(presetStore), m_fileAccess(fileAccess), m_logger(logger), m_backgroundLoader(backgroundLoader),
+      m_mainScreenScale(mainScreenScale ? std::move(mainScreenScale) : MainScreenScale(&AnnotateImageLoading::mainScreenBackingScale))
 {
 }
 
@@ -88,25 +85,9 @@ AnnotationCanvasEffects DadevovizaPresetAutoApplier::canvasEffects(const Annotat
     return effects;
 }
 
-QImage DadevovizaPresetAutoApplier::loadImageWithCorrectScale(const QByteArray& bytes)
+QImage DadevovizaPresetAutoApplier::loadImageWithCorrectScale(const QByteArray& bytes, std::optional<double> mainScreenScale)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(kAllocationLimitMiB);
-    QImage image = reader.read();
-    if (image.isNull())
-        image = ClipboardImageCodec::decode(bytes);  // WebP without Qt's plug-in
-    if (image.isNull())
-        return {};
-    const double dpi = image.dotsPerMeterX() * 0.0254;
-    const double multiple = std::round(dpi / 72.0);
-    const bool wholeMultiple = multiple >= 2 && std::abs(dpi - multiple * 72.0) <= 0.01 * multiple * 72.0;
-    image.setDevicePixelRatio(wholeMultiple ? multiple : 1.0);
-    return image;
+    return AnnotateImageLoading::loadImageWithCorrectScale(bytes, mainScreenScale);
 }
 
 std::optional<AnnotationSessionData> DadevovizaPresetAutoApplier::applyDefaultPresetIfNeeded(const QUrl& url)
@@ -136,7 +117,7 @@ std::optional<AnnotationSessionData> DadevovizaPresetAutoApplier::applyDefaultPr
         return std::nullopt;
     }
 
-    const QImage image = loadImageWithCorrectScale(*original);
+    const QImage image = loadImageWithCorrectScale(*original, m_mainScreenScale());
     if (image.isNull()) {
         m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::annotate,
                      u"Dezavovuru preset auto-apply skipped; image load failed"_s, context);

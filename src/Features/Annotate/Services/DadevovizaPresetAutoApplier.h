@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class AnnotateCanvasPresetStore;
@@ -21,8 +22,13 @@ class SandboxFileAccessing;
 // editor can still change or remove the preset. Caller's thread; failures are logged only.
 class DadevovizaPresetAutoApplier {
 public:
+    // The main screen's backing scale, none without a screen; read for files that record no density.
+    using MainScreenScale = std::function<std::optional<double>()>;
+
+    // An empty `mainScreenScale` reads the primary screen's.
     DadevovizaPresetAutoApplier(AnnotateCanvasPresetStore& presetStore, SandboxFileAccessing& fileAccess,
-                                DiagnosticLogger& logger, BackgroundImageLoader backgroundLoader = {});
+                                DiagnosticLogger& logger, BackgroundImageLoader backgroundLoader = BackgroundImageLoader(),
+                                MainScreenScale mainScreenScale = {});
 
     static DadevovizaPresetAutoApplier& shared();
 
@@ -39,14 +45,15 @@ public:
     // The canvas effects a payload stands for: no inset, balanced, centred; the blurred look only
     // where the background supports it.
     static AnnotationCanvasEffects canvasEffects(const AnnotateCanvasPresetPayload& payload);
-    // The picture in `bytes` with its point size: a file recording a whole multiple (2 or more) of
-    // 72 dpi, as high-density captures are written, has that many pixels a point; any other file
-    // one. Null when it cannot be decoded.
-    static QImage loadImageWithCorrectScale(const QByteArray& bytes);
+    // The picture in `bytes` with its point size, by the editor's one density rule
+    // (AnnotateImageLoading): a capture written at 72 × scale dpi has `scale` pixels a point, a
+    // file that records no resolution the main screen's scale. Null when it cannot be decoded.
+    static QImage loadImageWithCorrectScale(const QByteArray& bytes, std::optional<double> mainScreenScale);
 
 private:
     AnnotateCanvasPresetStore& m_presetStore;
     SandboxFileAccessing& m_fileAccess;
     DiagnosticLogger& m_logger;
     BackgroundImageLoader m_backgroundLoader;
+    MainScreenScale m_mainScreenScale;
 };

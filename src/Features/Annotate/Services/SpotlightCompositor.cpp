@@ -9,6 +9,11 @@
 #include <algorithm>
 
 namespace SpotlightCompositor {
+namespace {
+
+constexpr double kShortestDash = 1e-3;  // in pen widths
+
+}  // namespace
 
 QPainterPath holePath(const SpotlightRegion& region)
 {
@@ -56,10 +61,11 @@ void drawOverlay(QPainter& painter, const QList<SpotlightRegion>& regions, const
         QPen pen(*region.strokeColor, region.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         const QList<double> dashes = dashLengths(region.lineStyle, region.strokeWidth);
         if (!dashes.isEmpty()) {
-            // Qt measures dashes in pen widths; a zero-length dash with round caps is a dot.
+            // Qt measures dashes in pen widths and draws nothing for a zero-length dash: a dot is
+            // a very short dash, made round by the caps.
             QList<qreal> pattern;
             for (double length : dashes)
-                pattern.append(length / region.strokeWidth);
+                pattern.append(std::max(length / region.strokeWidth, kShortestDash));
             pen.setDashPattern(pattern);
             pen.setDashOffset(0);
         }

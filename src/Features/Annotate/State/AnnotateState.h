@@ -1,0 +1,543 @@
+#pragma once
+
+#include "Common/Components/AppToastManager.h"
+#include "Features/Annotate/Models/AnnotateCanvasPreset.h"
+#include "Features/Annotate/Models/AnnotateEditorMode.h"
+#include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
+#include "Features/Annotate/Models/AnnotationItem.h"
+#include "Features/Annotate/Models/AspectRatio.h"
+#include "Features/Annotate/Models/CanvasBackground.h"
+#include "Features/Annotate/Models/CombineSessionSnapshot.h"
+#include "Features/Annotate/Services/AnnotateExportDocument.h"
+#include "Features/Annotate/State/AnnotateStateValues.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class AnnotateCanvasPresetStore;
+class DiagnosticLogger;
+class UserDefaults;
+struct MockupPreset;
+// Computed by the crop-edge and text-line analyses; held here by shared reference.
+struct CropEdgeProfile;
+struct AnnotateTextLineProfile;
+
+// An observable field: a getter, a setter that stores and then emits `<name>Changed()` on every
+// assignment (an equal value too), and the signal. Fields with a change observer declare their
+// setter by hand instead.
+#define DZ_ANNOTATE_OBSERVABLE(Type, name, setter)                                                                       \
+public:                                                                                                                  \
+    const Type& name() const { return m_##name; }                                                                        \
+    void setter(Type value)                                                                                              \
+    {                                                                                                                    \
+        m_##name = std::move(value);                                                                                     \
+        emit name##Changed();                                                                                            \
+    }                                                                                                                    \
+    Q_SIGNAL void name##Changed();                                                                                       \
+                                                                                                                         \
+private:                                                                                                                 \
+    Type m_##name
+
+// A plain field: a getter and a setter, no signal.
+#define DZ_ANNOTATE_PLAIN(Type, name, setter)                                                                            \
+public:                                                                                                                  \
+    const Type& name() const { return m_##name; }                                                                        \
+    void setter(Type value) { m_##name = std::move(value); }                                                             \
+                                                                                                                         \
+private:                                                                                                                 \
+    Type m_##name
+
+// The state of one annotation editor: the base image and its file, the annotations, selection,
+// undo, tool styles, canvas effects, mockup values, viewport, crop and combine layout, and the
+// bookkeeping of its background jobs. GUI thread only, no locks; every view observes it through
+// the change signals and changes it only through its setters and operations. Outputs read
+// makeRenderSnapshot(), a value that may be rendered on any thread.
+//
+// Geometry is in image points of the effective image (origin bottom-left, y up); viewport values
+// are in screen points. Images are implicitly shared QImages whose devicePixelRatio is pixels per
+// point; their identity for caches is QImage::cacheKey().
+class AnnotateState : public QObject, public AnnotateExportDocument {
+    Q_OBJECT
+public:
+    enum class DragToAppPreparationState { unavailable, preparing, ready };
+    using EditorMode = AnnotateEditorMode;
+
+    using ImageMap = QHash<QUuid, QImage>;
+    using DataMap = QHash<QUuid, QByteArray>;
+    using IdSet = QSet<QUuid>;
+    using RectMap = std::map<QUuid, QRectF>;
+    using ToolPropertiesMap = std::map<AnnotationToolType, AnnotationProperties>;
+    using Annotations = QList<AnnotationItem>;
+    using PresetList = QList<AnnotateCanvasPreset>;
+    using CropEdgeProfilePtr = std::shared_ptr<const CropEdgeProfile>;
+    using TextLineProfilePtr = std::shared_ptr<const AnnotateTextLineProfile>;
+
+    // What the state needs from outside. Hooks left empty do nothing (or, for the embedded-image
+    // import, refuse); the editor window wires the real ones.
+    struct Dependencies {
+        UserDefaults& defaults;
+        // The application's standard store, for "backgroundCutout.autoCropEnabled" alone.
+        UserDefaults& standardDefaults;
+        AnnotateCanvasPresetStore& canvasPresetStore;
+        DiagnosticLogger& logger;
+        // The box a text annotation takes for a text and style; the current box by default.
+        std::function<QRectF(const AnnotateState&, const QUuid& id, const QString& text, const AnnotationProperties&,
+                             const QRectF& currentBounds)>
+            resizedTextBounds = {};
+        // An image file read at its logical size; none when it cannot be read as an image.
+        // QImageReader with density 1 by default.
+        std::function<std::optional<QImage>(const QString& path)> loadImageWithCorrectScale = {};
+        // A file's bytes; none when it cannot be read. QFile by default.
+        std::function<std::optional<QByteArray>(const QString& path)> readImageData = {};
+        // Adds an image as an embedded image with its file's bytes; false when it was not added.
+        std::function<bool(AnnotateState&, const QImage& image, const std::optional<QByteArray>& data)> addEmbeddedImage = {};
+        // Lays the combined images out again from the annotations (combine code).
+        std::function<void(AnnotateState&)> refreshCombineLayout = {};
+        // Recomputes the combined content bounds after a free-canvas move (combine code).
+        std::function<void(AnnotateState&)> updateCombineContentBounds = {};
+        // Raises or clears the large-import warning (embedded-image code).
+        std::function<void(AnnotateState&)> updateImportWarningIfNeeded = {};
+    };
+    // The process's stores and logger with plain hooks.
+    static Dependencies defaultDependencies(UserDefaults& defaults);
+
+    // The image an editor opens with and where it came from.
+    struct OpeningImage {
+        QImage image = {};
+        QUrl url = {};  // a file URL
+        std::optional<QUuid> quickAccessItemId = std::nullopt;
+        std::optional<QUrl> cloudURL = std::nullopt;
+        std::optional<QString> cloudKey = std::nullopt;
+        bool isCloudStale = false;
+    };
+
+    // An editor without an image.
+    AnnotateState(Dependencies dependencies, bool appliesDefaultCanvasPresetOnNewImages, QObject* parent = nullptr);
+    AnnotateState(Dependencies dependencies, OpeningImage opening, bool appliesDefaultCanvasPresetOnNewImages,
+                  QObject* parent = nullptr);
+    ~AnnotateState() override;
+
+    // Constants.
+    UserDefaults& defaults() const { return m_deps.defaults; }
+    AnnotateCanvasPresetStore& canvasPresetStore() const { return m_deps.canvasPresetStore; }
+    bool appliesDefaultCanvasPresetOnNewImages() const { return m_appliesDefaultCanvasPresetOnNewImages; }
+    const std::optional<QUuid>& quickAccessItemId() const { return m_quickAccessItemId; }
+    static constexpr double combineSnapTolerance = 14.0;
+
+    // Base image, lifecycle and output -----------------------------------------------------------
+    const std::optional<QImage>& sourceImage() const { return m_sourceImage; }
+    void setSourceImage(std::optional<QImage> image);
+    Q_SIGNAL void sourceImageChanged();
+
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QUrl>, sourceURL, setSourceURL);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QUrl>, cloudURL, setCloudURL);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QString>, cloudKey, setCloudKey);
+    DZ_ANNOTATE_OBSERVABLE(bool, isCloudStale, setIsCloudStale) = false;
+
+public:
+    AnnotationToolType selectedTool() const { return m_selectedTool; }
+    // Runs the tool-change observer with the previous tool after storing.
+    void setSelectedTool(AnnotationToolType tool);
+    Q_SIGNAL void selectedToolChanged();
+
+    AnnotateToolSurface toolSurface() const { return m_toolSurface; }
+    // Switching to inlineCapture loads the simplified surface's settings from the defaults.
+    void setToolSurface(AnnotateToolSurface surface);
+
+    DZ_ANNOTATE_OBSERVABLE(EditorMode, editorMode, setEditorMode) = EditorMode::annotate;
+    DZ_ANNOTATE_OBSERVABLE(bool, isPinned, setIsPinned) = false;
+    DZ_ANNOTATE_OBSERVABLE(DragToAppPreparationState, dragToAppPreparationState, setDragToAppPreparationState) =
+        DragToAppPreparationState::unavailable;
+    DZ_ANNOTATE_OBSERVABLE(bool, hasUnsavedChanges, setHasUnsavedChanges) = false;
+
+public:
+    bool hasImage() const override { return m_sourceImage.has_value(); }
+    // The cutout while it is applied and exists, else the base image.
+    std::optional<QImage> effectiveSourceImage() const;
+    bool canExtractText() const;
+    // "backgroundCutout.autoCropEnabled" of the standard store; true unless it holds false.
+    bool isBackgroundCutoutAutoCropEnabled() const;
+    // In combine mode the frozen bounds when set, else the combined bounds; otherwise the image's.
+    QRectF effectiveContentBounds() const;
+
+    // Resets the canvas for a new base image (annotations, assets, undo, crop, combine layout).
+    void loadImage(const QImage& image, const std::optional<QUrl>& url);
+    // Swaps the base image keeping the annotations, moved by `annotationOffset`.
+    void replaceSourceImagePreservingAnnotations(const QImage& image, QPointF annotationOffset);
+    // Reads the file at its logical size: the base image when there is none, else an embedded
+    // image. False when the file is no readable image; nothing changes then.
+    bool importImage(const QUrl& fileURL);
+
+    std::optional<AnnotateRenderSnapshot> makeRenderSnapshot() const override;
+    void markAsSaved();
+
+    // AnnotateExportDocument
+    std::optional<QString> sourcePath() const override;
+    qsizetype annotationCount() const override { return m_annotations.size(); }
+    bool isCombineMode() const override { return m_isCombineMode; }
+    bool isCutoutApplied() const override { return m_isCutoutApplied; }
+
+    // Origin x, origin y, width and height each within `tolerance`.
+    static bool rectApproximatelyEqual(const QRectF& a, const QRectF& b, double tolerance);
+
+    // Background cutout ---------------------------------------------------------------------------
+    const std::optional<QImage>& cutoutImage() const { return m_cutoutImage; }
+    void setCutoutImage(std::optional<QImage> image);
+    Q_SIGNAL void cutoutImageChanged();
+    void setIsCutoutApplied(bool applied);
+    Q_SIGNAL void isCutoutAppliedChanged();
+
+    DZ_ANNOTATE_OBSERVABLE(bool, isCutoutProcessing, setIsCutoutProcessing) = false;
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QString>, cutoutErrorMessage, setCutoutErrorMessage);
+    DZ_ANNOTATE_PLAIN(std::optional<QUuid>, activeCutoutOperationID, setActiveCutoutOperationID);
+    DZ_ANNOTATE_PLAIN(bool, didCutoutAutoApplyCrop, setDidCutoutAutoApplyCrop) = false;
+    DZ_ANNOTATE_PLAIN(std::optional<QRectF>, cutoutAutoAppliedCropRect, setCutoutAutoAppliedCropRect);
+
+    // Sensitive-data redaction and text recognition ----------------------------------------------
+    DZ_ANNOTATE_OBSERVABLE(bool, isSensitiveRedactionScanning, setIsSensitiveRedactionScanning) = false;
+    DZ_ANNOTATE_PLAIN(std::optional<QUuid>, activeSensitiveRedactionOperationID, setActiveSensitiveRedactionOperationID);
+    DZ_ANNOTATE_PLAIN(std::optional<AppToastHandle>, sensitiveRedactionToast, setSensitiveRedactionToast);
+    DZ_ANNOTATE_OBSERVABLE(bool, isOCRProcessing, setIsOCRProcessing) = false;
+    DZ_ANNOTATE_PLAIN(std::optional<QUuid>, activeOCROperationID, setActiveOCROperationID);
+    DZ_ANNOTATE_PLAIN(std::optional<AppToastHandle>, ocrToast, setOcrToast);
+
+    // Tools and tool properties --------------------------------------------------------------------
+    DZ_ANNOTATE_PLAIN(std::function<void(AnnotationToolType)>, onToolActivated, setOnToolActivated);
+    DZ_ANNOTATE_OBSERVABLE(AnnotateOvetDrawSettings, ovetDrawSettings, setOvetDrawSettings);
+    DZ_ANNOTATE_PLAIN(bool, hasUnsavedOvetDrawSettings, setHasUnsavedOvetDrawSettings) = false;
+    // Told of a double-click on the canvas, with its image point.
+    DZ_ANNOTATE_PLAIN(std::function<void(QPointF)>, onCanvasDoubleClick, setOnCanvasDoubleClick);
+    DZ_ANNOTATE_OBSERVABLE(double, strokeWidth, setStrokeWidth) = 3.0;
+    DZ_ANNOTATE_OBSERVABLE(QColor, strokeColor, setStrokeColor) = QColor(Qt::red);
+    DZ_ANNOTATE_OBSERVABLE(QColor, fillColor, setFillColor) = QColor(Qt::transparent);
+    DZ_ANNOTATE_OBSERVABLE(double, rectangleCornerRadius, setRectangleCornerRadius) = 0;
+    DZ_ANNOTATE_OBSERVABLE(BlurType, blurType, setBlurType) = BlurType::pixelated;
+    DZ_ANNOTATE_OBSERVABLE(ArrowStyle, arrowStyle, setArrowStyle) = ArrowStyle::straight;
+    DZ_ANNOTATE_OBSERVABLE(ArrowType, arrowType, setArrowType) = ArrowType::tapered;
+    DZ_ANNOTATE_OBSERVABLE(ArrowBendDirection, arrowBendDirection, setArrowBendDirection) = ArrowBendDirection::primary;
+    DZ_ANNOTATE_OBSERVABLE(ArrowEndpointStyle, arrowStartHead, setArrowStartHead) = ArrowEndpointStyle::none;
+    DZ_ANNOTATE_OBSERVABLE(ArrowEndpointStyle, arrowEndHead, setArrowEndHead) = ArrowEndpointStyle::arrow;
+    DZ_ANNOTATE_OBSERVABLE(QString, watermarkText, setWatermarkText) = QStringLiteral("Dezavovuru V");
+    DZ_ANNOTATE_OBSERVABLE(double, spotlightOpacity, setSpotlightOpacity) = 0.5;
+    DZ_ANNOTATE_OBSERVABLE(ToolPropertiesMap, annotationToolProperties, setAnnotationToolProperties);
+    DZ_ANNOTATE_PLAIN(std::optional<QColor>, sharedAnnotationColor, setSharedAnnotationColor);
+    DZ_ANNOTATE_PLAIN(SharedAnnotationParameterDefaults, sharedAnnotationParameterDefaults,
+                      setSharedAnnotationParameterDefaults);
+
+public:
+    // The style of an annotation about to be created with `tool`.
+    AnnotationProperties annotationCreationProperties(AnnotationToolType tool) const;
+    // The text size suited to the content: even, 16 … 36.
+    double recommendedTextFontSize() const;
+    // The remembered style of `tool` (its entry, else its built-in style with the shared values),
+    // with the synchronised quick properties when that preference is on; none: no tool.
+    AnnotationProperties defaultAnnotationProperties(std::optional<AnnotationToolType> tool) const;
+    // The tool's built-in style with the shared values applied.
+    AnnotationProperties baseAnnotationProperties(AnnotationToolType tool) const;
+    bool shouldUseRecommendedTextFontSize() const;
+    // Refreshes the single-value fields from the selected tool's style.
+    void syncActiveToolProperties();
+    // Copies the simplified surface's mosaic effect and watermark text into the single-value fields.
+    void syncLegacyToolStateFromOvetSettings();
+    // Stored values brought into range. Pure.
+    static SharedAnnotationParameterDefaults sanitizedSharedAnnotationParameterDefaults(SharedAnnotationParameterDefaults);
+    static AnnotationProperties sanitizedAnnotationProperties(AnnotationProperties properties, AnnotationToolType tool);
+
+    static inline const QString primaryColorKey = QStringLiteral("annotate.primaryColor.v1");
+    static inline const QString parameterDefaultsKey = QStringLiteral("annotate.parameterDefaults.v1");
+    static inline const QString toolParameterDefaultsKey = QStringLiteral("annotate.toolParameterDefaults.v1");
+    static inline const QString quickPropertiesSyncKey = QStringLiteral("annotate.quickPropertiesSyncEnabled");
+    static inline const QString cropSnapToEdgesKey = QStringLiteral("annotate.cropSnapToEdgesEnabled");
+    static inline const QString highlighterTextSnappingKey = QStringLiteral("annotate.highlighterTextSnappingEnabled");
+    static inline const QString backgroundCutoutAutoCropKey = QStringLiteral("backgroundCutout.autoCropEnabled");
+
+    // Quick-properties gestures ----------------------------------------------------------------------
+    DZ_ANNOTATE_PLAIN(bool, isQuickPropertiesGestureEditing, setIsQuickPropertiesGestureEditing) = false;
+    DZ_ANNOTATE_PLAIN(std::optional<AnnotationSnapshot>, quickPropertiesGestureUndoSnapshot,
+                      setQuickPropertiesGestureUndoSnapshot);
+    DZ_ANNOTATE_PLAIN(bool, isPropertySliderGestureEditing, setIsPropertySliderGestureEditing) = false;
+    DZ_ANNOTATE_PLAIN(std::optional<AnnotationSnapshot>, propertySliderGestureUndoSnapshot,
+                      setPropertySliderGestureUndoSnapshot);
+
+    // Annotations, selection, text editing -----------------------------------------------------------
+    DZ_ANNOTATE_PLAIN(IdSet, autoSizingTextAnnotationIDs, setAutoSizingTextAnnotationIDs);
+    DZ_ANNOTATE_PLAIN(std::optional<QPointF>, canvasMouseLocation, setCanvasMouseLocation);
+
+public:
+    const Annotations& annotations() const { return m_annotations; }
+    // Replaces the document; outside a property edit the canvas redraws everything next.
+    void setAnnotations(Annotations annotations);
+    Q_SIGNAL void annotationsChanged();
+
+    DZ_ANNOTATE_PLAIN(bool, isApplyingPropertyEdit, setIsApplyingPropertyEdit) = false;
+    DZ_ANNOTATE_PLAIN(QList<QRectF>, pendingPropertyEditRects, setPendingPropertyEditRects);
+    DZ_ANNOTATE_PLAIN(bool, pendingFullCanvasInvalidation, setPendingFullCanvasInvalidation) = false;
+
+public:
+    bool isSynchronizingSelection() const { return m_isSynchronizingSelection; }
+    const std::optional<QUuid>& selectedAnnotationId() const { return m_selectedAnnotationId; }
+    // From outside: the selection becomes that one id (not looked up), or empty for none.
+    void setSelectedAnnotationId(std::optional<QUuid> id);
+    Q_SIGNAL void selectedAnnotationIdChanged();
+    const IdSet& selectedAnnotationIds() const { return m_selectedAnnotationIds; }
+    Q_SIGNAL void selectedAnnotationIdsChanged();
+    const std::optional<QUuid>& editingTextAnnotationId() const { return m_editingTextAnnotationId; }
+    // None discards the text-edit undo transaction.
+    void setEditingTextAnnotationId(std::optional<QUuid> id);
+    Q_SIGNAL void editingTextAnnotationIdChanged();
+
+    // Selection and editing (AnnotateStateEditing.cpp). An id that names no annotation, or one of
+    // another kind, changes nothing.
+    void setSelectedAnnotationIds(const IdSet& ids);
+    Annotations selectAnnotations(QRectF rect);
+    void deselectAnnotation();
+    bool hasSelectedAnnotations() const { return !m_selectedAnnotationIds.isEmpty(); }
+    bool isAnnotationSelected(const QUuid& id) const { return m_selectedAnnotationIds.contains(id); }
+    struct CanvasInvalidation {
+        QList<QRectF> rects;
+        bool needsFullRedraw = false;
+    };
+    CanvasInvalidation consumePendingCanvasInvalidation();
+    QRectF activeAnnotationBounds() const;
+    int nextCounterValue() const;
+
+    void updateAnnotationBounds(const QUuid& id, QRectF bounds);
+    void updateLineEndpoint(const QUuid& id, std::optional<QPointF> start, std::optional<QPointF> end);
+    void updateArrowEndpoint(const QUuid& id, std::optional<QPointF> start, std::optional<QPointF> end);
+    void updateArrowControlPoint(const QUuid& id, QPointF controlPoint);
+    void updateArrowBendDirection(const QUuid& id, ArrowBendDirection bendDirection);
+    void updateTextCalloutTail(const QUuid& id, std::optional<QPointF> target);
+    void prepareTextCalloutTail(const QUuid& id);
+    void updateAnnotationText(const QUuid& id, const QString& text);
+    void deleteSelectedAnnotation();
+    void nudgeSelectedAnnotation(double dx, double dy);
+    // Moves the annotation at a valid index; no undo step, not marked unsaved.
+    void translateAnnotation(qsizetype index, double dx, double dy);
+    void activateTool(AnnotationToolType tool);
+    void commitTextEditing();
+    void finishTextEditing();
+
+    // Undo and redo (AnnotateStateUndo.cpp) ----------------------------------------------------------
+    DZ_ANNOTATE_OBSERVABLE(bool, canUndo, setCanUndo) = false;
+    DZ_ANNOTATE_OBSERVABLE(bool, canRedo, setCanRedo) = false;
+
+public:
+    static constexpr qsizetype undoLimit = 50;
+    // One checkpoint of the current document; marks it unsaved.
+    void saveState();
+    void undo();
+    void redo();
+    void beginTextEditing(const QUuid& id, bool recordsUndo);
+    void useAutomaticTextWidth(const QUuid& id);
+    AnnotationSnapshot currentSnapshot() const;
+    RotationSnapshot currentRotationSnapshot() const;
+    // The gestures and the operations of other editing code push the snapshot they took before
+    // their first change; `annotationCount` is only logged.
+    void pushUndoSnapshot(AnnotationSnapshot snapshot, qsizetype annotationCount);
+    void pushRotationUndo(RotationSnapshot snapshot);
+    qsizetype undoStackDepth() const { return m_undoStack.size(); }
+    qsizetype redoStackDepth() const { return m_redoStack.size(); }
+
+    // Annotation clipboard ---------------------------------------------------------------------------
+    DZ_ANNOTATE_PLAIN(std::optional<AnnotationClipboardPayload>, annotationClipboardPayload,
+                      setAnnotationClipboardPayload);
+    DZ_ANNOTATE_PLAIN(int, annotationPasteCount, setAnnotationPasteCount) = 0;
+
+    // Viewport (screen points) -------------------------------------------------------------------------
+    DZ_ANNOTATE_OBSERVABLE(bool, showSidebar, setShowSidebar) = false;
+    DZ_ANNOTATE_OBSERVABLE(double, zoomLevel, setZoomLevel) = 1.0;
+    DZ_ANNOTATE_OBSERVABLE(QSizeF, baseCanvasDisplaySize, setBaseCanvasDisplaySize) = QSizeF(0, 0);
+    DZ_ANNOTATE_OBSERVABLE(double, fitScale, setFitScale) = 1.0;
+    DZ_ANNOTATE_OBSERVABLE(QSizeF, panOffset, setPanOffset) = QSizeF(0, 0);
+    DZ_ANNOTATE_OBSERVABLE(bool, isCanvasPanningMode, setIsCanvasPanningMode) = false;
+    DZ_ANNOTATE_OBSERVABLE(bool, isSpacePanning, setIsSpacePanning) = false;
+    DZ_ANNOTATE_PLAIN(QSizeF, canvasContainerSize, setCanvasContainerSize) = QSizeF(0, 0);
+
+    // Combining images ---------------------------------------------------------------------------------
+public:
+    void setIsCombineMode(bool combine)
+    {
+        m_isCombineMode = combine;
+        emit isCombineModeChanged();
+    }
+    Q_SIGNAL void isCombineModeChanged();
+    DZ_ANNOTATE_OBSERVABLE(CombineImagesMode, combineMode, setCombineMode) = CombineImagesMode::autoStitch;
+    DZ_ANNOTATE_OBSERVABLE(CombineImagesDirection, combineDirection, setCombineDirection) = CombineImagesDirection::smart;
+    DZ_ANNOTATE_OBSERVABLE(CombineImagesDirection, combineResolvedDirection, setCombineResolvedDirection) =
+        CombineImagesDirection::horizontal;
+    DZ_ANNOTATE_OBSERVABLE(double, combineGap, setCombineGap) = 0;
+    DZ_ANNOTATE_OBSERVABLE(QRectF, combineContentBounds, setCombineContentBounds);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QRectF>, frozenCombineContentBounds, setFrozenCombineContentBounds);
+    DZ_ANNOTATE_PLAIN(bool, isManualImportSession, setIsManualImportSession) = false;
+    DZ_ANNOTATE_PLAIN(RectMap, freeCombineBoundsByAnnotationID, setFreeCombineBoundsByAnnotationID);
+
+    // Canvas effects and presets -----------------------------------------------------------------------
+    DZ_ANNOTATE_PLAIN(bool, suppressCanvasEffectChangeTracking, setSuppressCanvasEffectChangeTracking) = false;
+    DZ_ANNOTATE_OBSERVABLE(double, padding, setPadding) = 0;
+    DZ_ANNOTATE_OBSERVABLE(double, inset, setInset) = 0;
+    DZ_ANNOTATE_OBSERVABLE(bool, autoBalance, setAutoBalance) = true;
+    DZ_ANNOTATE_OBSERVABLE(double, shadowIntensity, setShadowIntensity) = 0.3;
+    DZ_ANNOTATE_OBSERVABLE(double, cornerRadius, setCornerRadius) = 0;
+    DZ_ANNOTATE_OBSERVABLE(ImageAlignment, imageAlignment, setImageAlignment) = ImageAlignment::center;
+    DZ_ANNOTATE_OBSERVABLE(AspectRatioOption, aspectRatio, setAspectRatio) = AspectRatioOption::auto_;
+    DZ_ANNOTATE_OBSERVABLE(AspectRatioOrientation, aspectRatioOrientation, setAspectRatioOrientation) =
+        AspectRatioOrientation::horizontal;
+    DZ_ANNOTATE_OBSERVABLE(PresetList, canvasPresets, setCanvasPresets);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QUuid>, selectedCanvasPresetId, setSelectedCanvasPresetId);
+    DZ_ANNOTATE_OBSERVABLE(bool, isSelectedCanvasPresetDirty, setIsSelectedCanvasPresetDirty) = false;
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QUuid>, defaultCanvasPresetId, setDefaultCanvasPresetId);
+    DZ_ANNOTATE_OBSERVABLE(bool, isDefaultCanvasPresetAutoApplied, setIsDefaultCanvasPresetAutoApplied) = false;
+    DZ_ANNOTATE_OBSERVABLE(std::optional<double>, previewPadding, setPreviewPadding);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<double>, previewInset, setPreviewInset);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<double>, previewShadowIntensity, setPreviewShadowIntensity);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<double>, previewCornerRadius, setPreviewCornerRadius);
+
+    // Canvas backgrounds -------------------------------------------------------------------------------
+    DZ_ANNOTATE_OBSERVABLE(BackgroundStyle, backgroundStyle, setBackgroundStyle);
+    DZ_ANNOTATE_OBSERVABLE(bool, isBlurredBackgroundEnabled, setIsBlurredBackgroundEnabled) = false;
+    DZ_ANNOTATE_OBSERVABLE(BlurredBackgroundEffect, blurredBackgroundEffect, setBlurredBackgroundEffect) =
+        BlurredBackgroundEffect::soft;
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QImage>, cachedBackgroundImage, setCachedBackgroundImage);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QImage>, cachedBlurredImage, setCachedBlurredImage);
+    DZ_ANNOTATE_PLAIN(std::optional<BackgroundURL>, cachedBackgroundURL, setCachedBackgroundURL);
+    DZ_ANNOTATE_PLAIN(std::optional<BackgroundURL>, loadingBackgroundURL, setLoadingBackgroundURL);
+
+public:
+    // True for a blurred style; the flag for wallpaper and solid colour; false otherwise.
+    bool isBlurredBackgroundEffectActive() const;
+
+    // Mockup values (degrees; stored as assigned) -----------------------------------------------------
+    DZ_ANNOTATE_OBSERVABLE(double, mockupRotationX, setMockupRotationX) = 0;
+    DZ_ANNOTATE_OBSERVABLE(double, mockupRotationY, setMockupRotationY) = 0;
+    DZ_ANNOTATE_OBSERVABLE(double, mockupRotationZ, setMockupRotationZ) = 0;
+    DZ_ANNOTATE_OBSERVABLE(double, mockupPerspective, setMockupPerspective) = 0.5;
+    DZ_ANNOTATE_OBSERVABLE(double, mockupShadowIntensity, setMockupShadowIntensity) = 0.3;
+    DZ_ANNOTATE_OBSERVABLE(double, mockupCornerRadius, setMockupCornerRadius) = 12.0;
+    DZ_ANNOTATE_OBSERVABLE(double, mockupPadding, setMockupPadding) = 40.0;
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QUuid>, selectedMockupPresetId, setSelectedMockupPresetId);
+
+public:
+    // Sets the rotations, perspective and padding and marks the document unsaved.
+    void applyMockupPreset(const MockupPreset& preset);
+    // Every mockup value back to the flat look; the unsaved flag is left alone.
+    void resetMockup();
+    // (1.1 − perspective) × 20 × shadow intensity × 2.
+    double mockupShadowRadius() const;
+
+    // Embedded images ------------------------------------------------------------------------------------
+    DZ_ANNOTATE_OBSERVABLE(ImageMap, embeddedImageAssets, setEmbeddedImageAssets);
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QString>, importWarningMessage, setImportWarningMessage);
+    DZ_ANNOTATE_PLAIN(DataMap, embeddedImageSourceData, setEmbeddedImageSourceData);
+    DZ_ANNOTATE_PLAIN(DataMap, embeddedImageSnapshotCacheData, setEmbeddedImageSnapshotCacheData);
+    DZ_ANNOTATE_PLAIN(ImageMap, embeddedImageCGImageCache, setEmbeddedImageCGImageCache);
+    DZ_ANNOTATE_PLAIN(std::optional<QString>, lastImportWarningSignature, setLastImportWarningSignature);
+
+public:
+    // Drops the assets, sources and caches of ids no annotation shows any more.
+    void pruneUnusedEmbeddedAssets();
+
+    // Crop -----------------------------------------------------------------------------------------------
+    DZ_ANNOTATE_OBSERVABLE(std::optional<QRectF>, cropRect, setCropRect);
+    DZ_ANNOTATE_PLAIN(std::optional<QRectF>, originalCropRect, setOriginalCropRect);
+    DZ_ANNOTATE_PLAIN(std::optional<CropInteractionContext>, cropInteractionContext, setCropInteractionContext);
+    DZ_ANNOTATE_OBSERVABLE(bool, isCropActive, setIsCropActive) = false;
+    DZ_ANNOTATE_OBSERVABLE(CropAspectRatio, cropAspectRatio, setCropAspectRatio) = CropAspectRatio::free;
+    DZ_ANNOTATE_OBSERVABLE(bool, isCropPortraitOrientation, setIsCropPortraitOrientation) = false;
+    DZ_ANNOTATE_OBSERVABLE(bool, showCropGrid, setShowCropGrid) = true;
+    DZ_ANNOTATE_OBSERVABLE(bool, isCropResizing, setIsCropResizing) = false;
+    DZ_ANNOTATE_OBSERVABLE(bool, isCropShiftLocked, setIsCropShiftLocked) = false;
+    DZ_ANNOTATE_PLAIN(bool, shouldRestoreSidebarAfterCropInteraction, setShouldRestoreSidebarAfterCropInteraction) = false;
+    DZ_ANNOTATE_PLAIN(CropEdgeProfilePtr, cropEdgeProfile, setCropEdgeProfile);
+    DZ_ANNOTATE_PLAIN(std::optional<qint64>, cropEdgeProfileImageID, setCropEdgeProfileImageID);
+
+public:
+    bool isCropEdgeSnappingEnabled() const { return m_isCropEdgeSnappingEnabled; }
+    // Writes the value back under "annotate.cropSnapToEdgesEnabled".
+    void setIsCropEdgeSnappingEnabled(bool enabled);
+    Q_SIGNAL void isCropEdgeSnappingEnabledChanged();
+
+    // Text-line profile ------------------------------------------------------------------------------------
+    bool isHighlighterTextSnappingEnabled() const { return m_isHighlighterTextSnappingEnabled; }
+    // Writes the value back under "annotate.highlighterTextSnappingEnabled".
+    void setIsHighlighterTextSnappingEnabled(bool enabled);
+    Q_SIGNAL void isHighlighterTextSnappingEnabledChanged();
+    DZ_ANNOTATE_PLAIN(TextLineProfilePtr, textLineProfile, setTextLineProfile);
+    DZ_ANNOTATE_PLAIN(std::optional<qint64>, textLineProfileImageID, setTextLineProfileImageID);
+
+public:
+    // Drops the image analyses of the previous effective image.
+    void invalidateImageAnalysisProfiles();
+
+private:
+    // The stored form of one tool's remembered style (AnnotateStateToolProperties.cpp).
+    struct PersistedAnnotationProperties;
+
+    enum class UndoKind { annotations, rotation };
+    struct UndoEntry {
+        UndoKind kind;
+        AnnotationSnapshot annotations;  // kind annotations
+        RotationSnapshot rotation;       // kind rotation
+    };
+
+    void initialise(bool withImage);
+    void resetCanvasForNewBaseImage(const QImage& image, const std::optional<QUrl>& url);
+    void selectedToolDidChange(AnnotationToolType previous);
+    void translateAnnotations(double dx, double dy);
+    // The index of the first annotation with `id`.
+    std::optional<qsizetype> indexOf(const QUuid& id) const;
+    void replaceAnnotation(qsizetype index, AnnotationItem item);
+    void applySnapshot(const AnnotationSnapshot& snapshot);
+    void applyRotationSnapshot(const RotationSnapshot& snapshot);
+    void capUndoStack();
+    void recordTextEditingUndoIfNeeded(const QUuid& id, const QString& newText);
+    void refreshCombineLayout();
+    void updateImportWarningIfNeeded();
+    void loadCanvasPresets();
+    void applyDefaultCanvasPresetForNewImageIfNeeded();
+    void loadSharedAnnotationColor();
+    void loadSharedAnnotationParameterDefaults();
+    void loadAnnotationToolProperties();
+    void applySharedParameterDefaults(AnnotationProperties& properties, std::optional<AnnotationToolType> tool) const;
+    void applySynchronizedQuickProperties(AnnotationProperties& properties, AnnotationToolType tool) const;
+    void applyToolPropertiesToLegacyState(const AnnotationProperties& properties, AnnotationToolType tool);
+    bool isQuickPropertiesSyncEnabled() const;
+
+    Dependencies m_deps;
+    bool m_appliesDefaultCanvasPresetOnNewImages = false;
+    std::optional<QUuid> m_quickAccessItemId;
+    std::optional<QImage> m_sourceImage;
+    AnnotationToolType m_selectedTool = AnnotationToolType::selection;
+    AnnotateToolSurface m_toolSurface = AnnotateToolSurface::editor;
+    std::optional<QImage> m_cutoutImage;
+    bool m_isCutoutApplied = false;
+    Annotations m_annotations;
+    bool m_isSynchronizingSelection = false;
+    std::optional<QUuid> m_selectedAnnotationId;
+    IdSet m_selectedAnnotationIds;
+    std::optional<QUuid> m_editingTextAnnotationId;
+    bool m_isCombineMode = false;
+    bool m_isCropEdgeSnappingEnabled = true;
+    bool m_isHighlighterTextSnappingEnabled = true;
+    QList<UndoEntry> m_undoStack;
+    QList<UndoEntry> m_redoStack;
+    std::optional<TextEditingUndoTransaction> m_textEditingUndoTransaction;
+};
+
+#undef DZ_ANNOTATE_OBSERVABLE
+#undef DZ_ANNOTATE_PLAIN

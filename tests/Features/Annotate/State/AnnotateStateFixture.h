@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/UserDefaults.h"
+#include "support/TestLogger.h"
+
+#include <QImage>
+#include <QUrl>
+
+#include <memory>
+
+// An editor state over in-memory settings stores and a logger of the test's own.
+struct AnnotateStateFixture {
+    UserDefaults defaults{QString()};
+    UserDefaults standardDefaults{QString()};
+    AnnotateCanvasPresetStore presetStore{defaults, [](const QString&) {}};
+    TestLogger logger;
+
+    AnnotateState::Dependencies dependencies()
+    {
+        return {
+            .defaults = defaults,
+            .standardDefaults = standardDefaults,
+            .canvasPresetStore = presetStore,
+            .logger = logger,
+            .resizedTextBounds = {},
+            .loadImageWithCorrectScale = {},
+            .readImageData = {},
+            .addEmbeddedImage = {},
+            .refreshCombineLayout = {},
+            .updateCombineContentBounds = {},
+            .updateImportWarningIfNeeded = {},
+        };
+    }
+
+    // A w × h point image at the given density.
+    static QImage image(int w, int h, double density = 1.0, QColor fill = Qt::white)
+    {
+        QImage image(int(w * density), int(h * density), QImage::Format_ARGB32_Premultiplied);
+        image.fill(fill);
+        image.setDevicePixelRatio(density);
+        return image;
+    }
+
+    std::unique_ptr<AnnotateState> withImage(const QImage& picture, bool appliesDefault = true)
+    {
+        return std::make_unique<AnnotateState>(
+            dependencies(), AnnotateState::OpeningImage{.image = picture, .url = QUrl::fromLocalFile(QStringLiteral("/tmp/shot.png"))},
+            appliesDefault);
+    }
+    std::unique_ptr<AnnotateState> withImage(int w = 800, int h = 600) { return withImage(image(w, h)); }
+    std::unique_ptr<AnnotateState> empty(bool appliesDefault = true)
+    {
+        return std::make_unique<AnnotateState>(dependencies(), appliesDefault);
+    }
+};
+
+inline AnnotationItem rectangleItem(QRectF bounds, QUuid id = QUuid::createUuid())
+{
+    return AnnotationItem(id, AnnotationType::rectangle(), bounds, {.strokeColor = Qt::red, .strokeWidth = 3});
+}
+
+inline AnnotationItem textItem(const QString& text, QRectF bounds, QUuid id = QUuid::createUuid(),
+                               TextPresentation presentation = TextPresentation::plain)
+{
+    return AnnotationItem(id, AnnotationType::text(text), bounds,
+                          {.strokeColor = Qt::red, .strokeWidth = 3, .textPresentation = presentation});
+}
+
+inline AnnotationItem counterItem(int value, QPointF at = {10, 10})
+{
+    return AnnotationItem(QUuid::createUuid(), AnnotationType::counter(value), QRectF(at, QSizeF(24, 24)),
+                          {.strokeColor = Qt::red, .strokeWidth = 3});
+}
+
+inline AnnotationItem embeddedItem(const QUuid& assetId, QRectF bounds)
+{
+    return AnnotationItem(QUuid::createUuid(), AnnotationType::embeddedImage(assetId), bounds,
+                          {.strokeColor = Qt::red, .strokeWidth = 3});
+}
