@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -368,6 +369,36 @@ public:
     DZ_ANNOTATE_OBSERVABLE(bool, isCanvasPanningMode, setIsCanvasPanningMode) = false;
     DZ_ANNOTATE_OBSERVABLE(bool, isSpacePanning, setIsSpacePanning) = false;
     DZ_ANNOTATE_PLAIN(QSizeF, canvasContainerSize, setCanvasContainerSize) = QSizeF(0, 0);
+
+public:
+    // Zoom is relative to the fitted canvas: 1 shows the whole canvas, 1 / fitScale the image at
+    // 100 %. The pan offset's width grows to the right, its height downwards.
+    static constexpr std::array<int, 13> zoomPresetPercents{25, 50, 75, 100, 125, 150, 200, 300, 400, 600, 800, 1200, 1600};
+    static constexpr double minimumZoomLevel = 0.25;
+    // 4 without a positive fit, else max(1 / fitScale, 4) capped at 16.
+    double effectiveMaximumZoomLevel() const;
+    std::pair<double, double> effectiveZoomRange() const { return {minimumZoomLevel, effectiveMaximumZoomLevel()}; }
+    double clampedZoom(double zoom) const;
+    double actualPixelZoomLevel() const;
+    int currentDisplayedZoomPercent() const;
+    double zoomLevelForDisplayedPercent(int percent) const;
+    // The presets up to the largest reachable percent, which always ends the list.
+    QList<int> zoomMenuPresetPercents() const;
+    // A layout from the canvas host; an unchanged one assigns and notifies nothing.
+    void updateViewportMetrics(const QSizeF& containerSize, const QSizeF& baseCanvasSize, double fitScale);
+    // The zoomed canvas overflows the container by more than half a point on an axis.
+    bool canPanInteractively() const;
+    void pan(const QSizeF& delta);
+    void resetPanIfNeeded();
+    void clampPanOffset();
+    // Shows or hides the effects sidebar (not in preview); the view animates the change (0.2 s,
+    // ease in and out).
+    void toggleSidebarVisibility();
+    // Where the image sits from the canvas's centre for the alignment (y down).
+    QPointF imageOffset(const QSizeF& canvasSize, const QSizeF& imageDisplaySize, double displayPadding) const;
+
+private:
+    QSizeF panOverflow(double zoom) const;
 
     // Combining images ---------------------------------------------------------------------------------
 public:
