@@ -49,12 +49,4 @@ BENCHMARK(BM_HexagonalSettled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pixelated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Crystallized)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "OffscreenBenchMain.h"
