@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -320,4 +321,28 @@ TEST(AnnotateCanvasPresetStore, EncodingFailureStoresNothing)
     EXPECT_TRUE(lines[0].startsWith(u"Failed to save annotate canvas presets: "_s));
     EXPECT_EQ(store.loadPresets(), QList {a});
     EXPECT_EQ(store.loadDefaultPresetId({a}), a.id);
+}
+
+TEST(AnnotateCanvasPresetStore, SaveTellsWhetherTheListWasWritten)
+{
+    const auto a = preset(u"A"_s, 1);
+    auto broken = preset(u"B"_s, 2);
+    broken.payload.padding = std::nan("");
+    const struct {
+        bool fileWritable;
+        QList<AnnotateCanvasPreset> list;
+        bool written;
+    } cases[] = {
+        {true, {a}, true},
+        {true, {broken}, false},
+        {false, {a}, false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        UserDefaults defaults(folder.filePath(u"settings.json"_s), [&](const QString&, const QByteArray&) {
+            return c.fileWritable ? std::expected<void, QString> {} : std::unexpected(u"disk full"_s);
+        });
+        AnnotateCanvasPresetStore store(defaults, [](const QString&) {});
+        EXPECT_EQ(store.savePresets(c.list), c.written);
+    }
 }

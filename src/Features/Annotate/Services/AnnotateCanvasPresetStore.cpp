@@ -55,22 +55,23 @@ QList<AnnotateCanvasPreset> AnnotateCanvasPresetStore::loadPresets() const
     return presets;
 }
 
-void AnnotateCanvasPresetStore::savePresets(const QList<AnnotateCanvasPreset>& presets)
+bool AnnotateCanvasPresetStore::savePresets(const QList<AnnotateCanvasPreset>& presets)
 {
     QJsonArray list;
     for (const AnnotateCanvasPreset& preset : presets) {
         auto object = preset.toJson();
         if (!object) {
             m_output(u"Failed to save annotate canvas presets: "_s + object.error().description());
-            return;
+            return false;
         }
         list.append(*object);
     }
-    m_defaults.set(presetsKey, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    const bool written = m_defaults.set(presetsKey, QJsonDocument(list).toJson(QJsonDocument::Compact));
     QSet<QUuid> ids;
     for (const AnnotateCanvasPreset& preset : presets)
         ids.insert(preset.id);
     pruneDefaultPresetIfNeeded(ids);
+    return written;
 }
 
 std::optional<QUuid> AnnotateCanvasPresetStore::loadDefaultPresetId()

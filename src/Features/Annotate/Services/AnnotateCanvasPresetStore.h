@@ -30,8 +30,9 @@ public:
     // Newest update first, equal times in stored order. Unreadable data is removed; empty then.
     QList<AnnotateCanvasPreset> loadPresets() const;
     // Stores the list in the given order, then drops a default id that names none of them. A list
-    // that cannot be encoded leaves everything as it was.
-    void savePresets(const QList<AnnotateCanvasPreset>& presets);
+    // that cannot be encoded leaves everything as it was. False when the list was not written
+    // (not encodable, or the settings file could not be written).
+    bool savePresets(const QList<AnnotateCanvasPreset>& presets);
 
     // The stored default id when one of `presets` has it; otherwise the key is removed.
     std::optional<QUuid> loadDefaultPresetId(const QList<AnnotateCanvasPreset>& presets);

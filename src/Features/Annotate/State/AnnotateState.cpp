@@ -353,15 +353,15 @@ std::optional<AnnotateRenderSnapshot> AnnotateState::makeRenderSnapshot() const
             cache.insert(embedded->assetID, *asset);
     }
 
-    // The background picture as the editor holds it; generated presets are drawn, not loaded.
+    // The background picture as the editor holds it, else read from its file; generated presets
+    // are drawn, not loaded.
     std::optional<QImage> background;
-    const auto cachedFor = [this](const BackgroundURL& url) -> bool { return m_cachedBackgroundURL == url; };
     if (const auto* blurred = m_backgroundStyle.as<BackgroundStyle::Blurred>()) {
-        if (cachedFor(blurred->url))
-            background = m_cachedBlurredImage;
+        background = blurredBackgroundImage(blurred->url);
     } else if (const auto* wallpaper = m_backgroundStyle.as<BackgroundStyle::Wallpaper>()) {
-        if (wallpaper->url.scheme() != u"preset" && cachedFor(wallpaper->url))
-            background = isBlurredBackgroundEffectActive() ? m_cachedBlurredImage : m_cachedBackgroundImage;
+        if (wallpaper->url.scheme() != u"preset")
+            background = isBlurredBackgroundEffectActive() ? blurredBackgroundImage(wallpaper->url)
+                                                           : backgroundImage(wallpaper->url);
     }
 
     AnnotateRenderSnapshot snapshot;
@@ -409,10 +409,10 @@ void AnnotateState::loadCanvasPresets()
 
 void AnnotateState::applyDefaultCanvasPresetForNewImageIfNeeded()
 {
-    // Applying a preset's effects belongs to the canvas-effect operations; until they are wired
-    // the default preset is only looked up.
-    if (!m_appliesDefaultCanvasPresetOnNewImages || !m_defaultCanvasPresetId)
+    if (!m_appliesDefaultCanvasPresetOnNewImages)
         return;
+    if (const auto preset = defaultCanvasPreset())
+        applyCanvasPreset(*preset, false);
 }
 
 // Mockup -----------------------------------------------------------------------------------------------------

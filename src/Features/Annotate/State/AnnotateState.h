@@ -4,6 +4,7 @@
 #include "Features/Annotate/Models/AnnotateCanvasPreset.h"
 #include "Features/Annotate/Models/AnnotateEditorMode.h"
 #include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
+#include "Features/Annotate/Models/AnnotationCanvasEffects.h"
 #include "Features/Annotate/Models/AnnotationItem.h"
 #include "Features/Annotate/Models/AspectRatio.h"
 #include "Features/Annotate/Models/CanvasBackground.h"
@@ -420,14 +421,25 @@ public:
 
     // Canvas effects and presets -----------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(bool, suppressCanvasEffectChangeTracking, setSuppressCanvasEffectChangeTracking) = false;
-    DZ_ANNOTATE_OBSERVABLE(double, padding, setPadding) = 0;
+    // Tracked fields: every assignment (an equal value too) notifies, then runs the change handling
+    // (dirtiness of the selected preset; outside a suspension, the unsaved flag). Setters in
+    // AnnotateStateCanvasEffects.cpp.
+#define DZ_ANNOTATE_TRACKED(Type, name, setter)                                                                          \
+public:                                                                                                                  \
+    const Type& name() const { return m_##name; }                                                                        \
+    void setter(Type value);                                                                                             \
+    Q_SIGNAL void name##Changed();                                                                                       \
+                                                                                                                         \
+private:                                                                                                                 \
+    Type m_##name
+    DZ_ANNOTATE_TRACKED(double, padding, setPadding) = 0;
     DZ_ANNOTATE_OBSERVABLE(double, inset, setInset) = 0;
     DZ_ANNOTATE_OBSERVABLE(bool, autoBalance, setAutoBalance) = true;
-    DZ_ANNOTATE_OBSERVABLE(double, shadowIntensity, setShadowIntensity) = 0.3;
-    DZ_ANNOTATE_OBSERVABLE(double, cornerRadius, setCornerRadius) = 0;
-    DZ_ANNOTATE_OBSERVABLE(ImageAlignment, imageAlignment, setImageAlignment) = ImageAlignment::center;
-    DZ_ANNOTATE_OBSERVABLE(AspectRatioOption, aspectRatio, setAspectRatio) = AspectRatioOption::auto_;
-    DZ_ANNOTATE_OBSERVABLE(AspectRatioOrientation, aspectRatioOrientation, setAspectRatioOrientation) =
+    DZ_ANNOTATE_TRACKED(double, shadowIntensity, setShadowIntensity) = 0.3;
+    DZ_ANNOTATE_TRACKED(double, cornerRadius, setCornerRadius) = 0;
+    DZ_ANNOTATE_TRACKED(ImageAlignment, imageAlignment, setImageAlignment) = ImageAlignment::center;
+    DZ_ANNOTATE_TRACKED(AspectRatioOption, aspectRatio, setAspectRatio) = AspectRatioOption::auto_;
+    DZ_ANNOTATE_TRACKED(AspectRatioOrientation, aspectRatioOrientation, setAspectRatioOrientation) =
         AspectRatioOrientation::horizontal;
     DZ_ANNOTATE_OBSERVABLE(PresetList, canvasPresets, setCanvasPresets);
     DZ_ANNOTATE_OBSERVABLE(std::optional<QUuid>, selectedCanvasPresetId, setSelectedCanvasPresetId);
@@ -439,11 +451,91 @@ public:
     DZ_ANNOTATE_OBSERVABLE(std::optional<double>, previewShadowIntensity, setPreviewShadowIntensity);
     DZ_ANNOTATE_OBSERVABLE(std::optional<double>, previewCornerRadius, setPreviewCornerRadius);
 
+    // Canvas effect and preset operations (AnnotateStateCanvasEffects.cpp) and background images
+    // (AnnotateStateBackgroundImages.cpp) ------------------------------------------------------------
+public:
+    // The outcome of saving or updating a preset; `writeFailed`: the list changed here but the
+    // store could not write it.
+    enum class CanvasPresetMutationResult { success, emptyName, limitReached, unavailable, noSelection, writeFailed };
+    static constexpr qsizetype canvasPresetLimit = 20;
+
+    double effectivePadding() const { return m_previewPadding.value_or(m_padding); }
+    double effectiveShadowIntensity() const { return m_previewShadowIntensity.value_or(m_shadowIntensity); }
+    double effectiveCornerRadius() const { return m_previewCornerRadius.value_or(m_cornerRadius); }
+    std::optional<AnnotateCanvasPreset> selectedCanvasPreset() const;
+    std::optional<AnnotateCanvasPreset> defaultCanvasPreset() const;
+    bool canUpdateSelectedCanvasPreset() const { return m_selectedCanvasPresetId && m_isSelectedCanvasPresetDirty; }
+    // An output must be rendered from the state rather than taken unchanged from the source file.
+    bool requiresRenderedOutputForSharing() const { return m_hasUnsavedChanges || m_isDefaultCanvasPresetAutoApplied; }
+    QString nextSuggestedCanvasPresetName() const;
+    // No background, no padding, shadow or corners (within the tolerance) and the automatic ratio.
+    bool isNoneCanvasEffectsActive() const;
+    // The stored values (not the previews).
+    AnnotationCanvasEffects canvasEffectsSnapshot() const;
+
+    // Restores a session's effects and preset selection without marking the document unsaved.
+    void applyCanvasEffects(const AnnotationCanvasEffects& effects, std::optional<QUuid> preferredSelectedCanvasPresetId,
+                            std::optional<bool> preferredPresetDirtyState);
+    bool isDefaultCanvasPreset(const AnnotateCanvasPreset& preset) const { return m_defaultCanvasPresetId == preset.id; }
+    void toggleDefaultCanvasPreset(const QUuid& id);
+    // An id that names no preset changes nothing.
+    void setDefaultCanvasPreset(const QUuid& id);
+    void clearDefaultCanvasPreset();
+    void resetCanvasEffectsToNone();
+    // `marksUnsaved` false: the automatic application of the default preset to a new image.
+    void applyCanvasPreset(const AnnotateCanvasPreset& preset, bool marksUnsaved);
+    // Saving, updating and deleting start from the stored list read afresh, so presets written by
+    // other editor windows meanwhile are kept.
+    CanvasPresetMutationResult saveCurrentCanvasAsPreset(const QString& name);
+    CanvasPresetMutationResult updateSelectedCanvasPreset();
+    // True when a preset was removed.
+    bool deleteCanvasPreset(const QUuid& id);
+    void recomputeCanvasPresetDirtyState();
+
+    // Background images: the editor's preview of a wallpaper or blurred background's file, read off
+    // the GUI thread (at most 2048 pixels on the larger side), and its blurred look.
+    static constexpr int backgroundPreviewMaxPixelSize = 2048;
+    // Reads the preview of an address; runs on a pool thread.
+    using BackgroundPreviewLoader = std::function<std::optional<QImage>(const BackgroundURL& url)>;
+    DZ_ANNOTATE_PLAIN(BackgroundPreviewLoader, backgroundPreviewLoader, setBackgroundPreviewLoader);
+
+public:
+    // The file read through BackgroundImageLoader (only "file:" regular files), downsampled.
+    static std::optional<QImage> loadBackgroundPreview(const BackgroundURL& url);
+    std::optional<QImage> cachedBackgroundImage(const BackgroundURL& url) const;
+    std::optional<QImage> cachedBlurredBackgroundImage(const BackgroundURL& url) const;
+    // The cached image of `url`, else its file read in full; none when it cannot be read.
+    std::optional<QImage> backgroundImage(const BackgroundURL& url) const;
+    // The cached blurred image of the active blurred address, else `url`'s image blurred afresh.
+    std::optional<QImage> blurredBackgroundImage(const BackgroundURL& url) const;
+    // With the current blur look; none for no image.
+    std::optional<QImage> makeBlurredBackgroundImage(const std::optional<QImage>& image) const;
+
+private:
+    std::optional<AnnotateCanvasPresetPayload> currentCanvasPresetPayload() const;
+    void restoreCanvasPresetSelection(std::optional<QUuid> preferredSelectedCanvasPresetId,
+                                      std::optional<bool> preferredPresetDirtyState);
+    QString uniqueCanvasPresetName(const QString& from, const std::optional<QUuid>& excludingId) const;
+    void handleCanvasEffectDidChange();
+    void withCanvasEffectChangeTrackingSuspended(const std::function<void()>& body);
+    // Makes the freshly stored list this editor's list, dropping a selection or default it lacks.
+    void adoptStoredCanvasPresets(PresetList presets);
+    // Stores this editor's list; false (logged) when it was not written.
+    bool writeCanvasPresets();
+    std::optional<BackgroundURL> activeBlurredBackgroundURL() const;
+    void loadBackgroundImage(const BackgroundURL& url);
+    void finishBackgroundImageLoad(const QUuid& operationID, const BackgroundURL& url, std::optional<QImage> image,
+                                   std::optional<QImage> blurred, BlurredBackgroundEffect blurredEffect);
+    void refreshCachedBlurredBackgroundImage();
+    std::optional<QUuid> m_backgroundLoadOperationID;
+
     // Canvas backgrounds -------------------------------------------------------------------------------
-    DZ_ANNOTATE_OBSERVABLE(BackgroundStyle, backgroundStyle, setBackgroundStyle);
-    DZ_ANNOTATE_OBSERVABLE(bool, isBlurredBackgroundEnabled, setIsBlurredBackgroundEnabled) = false;
-    DZ_ANNOTATE_OBSERVABLE(BlurredBackgroundEffect, blurredBackgroundEffect, setBlurredBackgroundEffect) =
+    // Assigning a style loads its picture (or clears the pictures) before the change handling.
+    DZ_ANNOTATE_TRACKED(BackgroundStyle, backgroundStyle, setBackgroundStyle);
+    DZ_ANNOTATE_TRACKED(bool, isBlurredBackgroundEnabled, setIsBlurredBackgroundEnabled) = false;
+    DZ_ANNOTATE_TRACKED(BlurredBackgroundEffect, blurredBackgroundEffect, setBlurredBackgroundEffect) =
         BlurredBackgroundEffect::soft;
+#undef DZ_ANNOTATE_TRACKED
     DZ_ANNOTATE_OBSERVABLE(std::optional<QImage>, cachedBackgroundImage, setCachedBackgroundImage);
     DZ_ANNOTATE_OBSERVABLE(std::optional<QImage>, cachedBlurredImage, setCachedBlurredImage);
     DZ_ANNOTATE_PLAIN(std::optional<BackgroundURL>, cachedBackgroundURL, setCachedBackgroundURL);
@@ -503,6 +595,61 @@ public:
     void setIsCropEdgeSnappingEnabled(bool enabled);
     Q_SIGNAL void isCropEdgeSnappingEnabledChanged();
 
+    // Crop editing (AnnotateStateCrop.cpp) and quarter turns (AnnotateStateRotation.cpp) ----------------
+    // The crop is a rectangle over the image, never a cut of it. Rectangles are at least 20 × 20
+    // points; nothing keeps them inside the image.
+public:
+    static constexpr double minimumCropSize = 20.0;
+    static constexpr int cropEdgeAnalysisMaxDimension = 1024;
+    // Point size of the effective image; 400 × 300 without an image.
+    double imageWidth() const;
+    double imageHeight() const;
+    QRectF sourceImageBounds() const { return QRectF(0, 0, imageWidth(), imageHeight()); }
+    // The crop tool is selected and the rectangle is being edited.
+    bool isCropInteractionActive() const { return m_selectedTool == AnnotationToolType::crop && m_isCropActive; }
+    // Puts the tool and selection aside, hides the sidebar and starts editing (without an image
+    // only the first three happen).
+    void beginCropInteraction();
+    // The whole image as the crop, editing.
+    void initializeCrop();
+    // The rectangle as the canvas dragged it (ratio and snapping already applied there).
+    void updateCropRect(QRectF rect);
+    // The largest rectangle of the ratio centred in the rectangle editing began with.
+    void applyCropAspectRatio(CropAspectRatio ratio);
+    // For ratios other than free and square: landscape ↔ portrait.
+    void toggleCropOrientation();
+    // The whole image again, free ratio, still editing.
+    void revertCropToOriginalBounds();
+    // applyCrop(), then the tool and selection come back.
+    void confirmCropInteraction();
+    // Keeps the rectangle as the document's crop; marks it unsaved; no undo step.
+    void applyCrop();
+    // Puts back the rectangle from before editing, the tool and the selection.
+    void cancelCrop();
+    void collapseSidebarForCropInteraction();
+    void restoreSidebarAfterCropInteractionIfNeeded();
+    // Starts the edge analysis of the effective image on the global thread pool unless its profile
+    // is present. The answer is stored on the GUI thread only while the state exists, the effective
+    // image is the same object and no later analysis was started; otherwise it is dropped.
+    void prepareCropEdgeProfileIfNeeded();
+    // Forgets that the background cutout chose the crop.
+    void clearCutoutAutoCropTracking();
+
+    // An image, no crop editing, no cutout being computed.
+    bool canRotateImage() const;
+    // Turns the image, cutout, embedded images, annotations and crop by a quarter turn as one
+    // undo step and marks the document unsaved; nothing happens when the turn is not possible.
+    void rotateImage(bool clockwise);
+
+private:
+    void restoreContextAfterCropInteraction();
+    static QRectF constrainCropToImageBounds(QRectF rect);
+    // Clears the cutout's crop marker when `rect` left the rectangle the cutout chose.
+    void clearCutoutAutoCropTrackingIfMovedAway(const QRectF& rect);
+    void cropEdgeProfileDidFinish(quint64 operationID, qint64 imageID, CropEdgeProfilePtr profile);
+    quint64 m_cropEdgeProfileOperationID = 0;
+
+public:
     // Text-line profile ------------------------------------------------------------------------------------
     bool isHighlighterTextSnappingEnabled() const { return m_isHighlighterTextSnappingEnabled; }
     // Writes the value back under "annotate.highlighterTextSnappingEnabled".
@@ -533,6 +680,8 @@ private:
     // The index of the first annotation with `id`.
     std::optional<qsizetype> indexOf(const QUuid& id) const;
     void replaceAnnotation(qsizetype index, AnnotationItem item);
+    // An arrow's geometry replaced by `change`'s answer (none: nothing changes).
+    void updateArrowGeometry(const QUuid& id, const std::function<std::optional<ArrowGeometry>(const ArrowGeometry&)>& change);
     void applySnapshot(const AnnotationSnapshot& snapshot);
     void applyRotationSnapshot(const RotationSnapshot& snapshot);
     void capUndoStack();

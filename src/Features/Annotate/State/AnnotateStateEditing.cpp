@@ -163,59 +163,62 @@ void AnnotateState::updateLineEndpoint(const QUuid& id, std::optional<QPointF> s
     replaceAnnotation(*index, std::move(updated));
 }
 
-void AnnotateState::updateArrowEndpoint(const QUuid& id, std::optional<QPointF> start, std::optional<QPointF> end)
+namespace {
+
+// The arrow's geometry changed by `change` (none: left as it is).
+template <typename Change>
+std::optional<AnnotationItem> withArrowGeometry(const AnnotationItem& current, Change&& change)
 {
-    const std::optional<qsizetype> index = indexOf(id);
-    if (!index)
-        return;
-    const AnnotationItem& current = m_annotations[*index];
     const auto* arrow = current.type.as<AnnotationType::Arrow>();
     if (!arrow)
-        return;
-    const ArrowGeometry geometry =
-        arrow->geometry.withEndpoints(start.value_or(arrow->geometry.start()), end.value_or(arrow->geometry.end()));
+        return std::nullopt;
+    const std::optional<ArrowGeometry> geometry = change(arrow->geometry);
+    if (!geometry)
+        return std::nullopt;
     AnnotationItem updated = current;
-    updated.type = AnnotationType::arrow(geometry);
-    updated.bounds = geometry.bounds();
-    replaceAnnotation(*index, std::move(updated));
-    setHasUnsavedChanges(true);
+    updated.type = AnnotationType::arrow(*geometry);
+    updated.bounds = geometry->bounds();
+    return updated;
+}
+
+} // namespace
+
+void AnnotateState::updateArrowEndpoint(const QUuid& id, std::optional<QPointF> start, std::optional<QPointF> end)
+{
+    updateArrowGeometry(id, [&](const ArrowGeometry& g) -> std::optional<ArrowGeometry> {
+        return g.withEndpoints(start.value_or(g.start()), end.value_or(g.end()));
+    });
 }
 
 void AnnotateState::updateArrowControlPoint(const QUuid& id, QPointF controlPoint)
 {
-    const std::optional<qsizetype> index = indexOf(id);
-    if (!index)
-        return;
-    const AnnotationItem& current = m_annotations[*index];
-    const auto* arrow = current.type.as<AnnotationType::Arrow>();
-    if (!arrow || !supportsBendDirection(arrow->geometry.style()))
-        return;
-    const ArrowGeometry geometry = arrow->geometry.withControlPoint(controlPoint);
-    if (geometry == arrow->geometry)
-        return;
-    AnnotationItem updated = current;
-    updated.type = AnnotationType::arrow(geometry);
-    updated.bounds = geometry.bounds();
-    replaceAnnotation(*index, std::move(updated));
-    setHasUnsavedChanges(true);
+    updateArrowGeometry(id, [&](const ArrowGeometry& g) -> std::optional<ArrowGeometry> {
+        if (!supportsBendDirection(g.style()))
+            return std::nullopt;
+        const ArrowGeometry changed = g.withControlPoint(controlPoint);
+        return changed == g ? std::nullopt : std::optional(changed);
+    });
 }
 
 void AnnotateState::updateArrowBendDirection(const QUuid& id, ArrowBendDirection bendDirection)
 {
+    updateArrowGeometry(id, [&](const ArrowGeometry& g) -> std::optional<ArrowGeometry> {
+        if (!supportsBendDirection(g.style()) || g.bendDirection() == bendDirection)
+            return std::nullopt;
+        const ArrowGeometry changed = g.withBendDirection(bendDirection);
+        return changed == g ? std::nullopt : std::optional(changed);
+    });
+}
+
+void AnnotateState::updateArrowGeometry(const QUuid& id, const std::function<std::optional<ArrowGeometry>(const ArrowGeometry&)>& change)
+{
     const std::optional<qsizetype> index = indexOf(id);
     if (!index)
         return;
-    const AnnotationItem& current = m_annotations[*index];
-    const auto* arrow = current.type.as<AnnotationType::Arrow>();
-    if (!arrow || !supportsBendDirection(arrow->geometry.style()) || arrow->geometry.bendDirection() == bendDirection)
+    std::optional<AnnotationItem> updated = withArrowGeometry(m_annotations[*index], change);
+    if (!updated)
         return;
-    const ArrowGeometry geometry = arrow->geometry.withBendDirection(bendDirection);
-    if (geometry == arrow->geometry)
-        return;
-    AnnotationItem updated = current;
-    updated.type = AnnotationType::arrow(geometry);
-    updated.bounds = geometry.bounds();
-    replaceAnnotation(*index, std::move(updated));
+    replaceAnnotation(*index, std::move(*updated));
     setHasUnsavedChanges(true);
 }
 

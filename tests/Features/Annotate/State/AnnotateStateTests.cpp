@@ -262,9 +262,6 @@ TEST(AnnotateStateSnapshot, BackgroundPictureFromTheEditorsCache)
     const QImage plain = AnnotateStateFixture::image(20, 20, 1.0, Qt::blue);
     const QImage blurred = AnnotateStateFixture::image(20, 20, 1.0, Qt::gray);
     const BackgroundURL file = BackgroundURL::fromLocalFile(u"/tmp/wall.jpg"_s);
-    state->setCachedBackgroundURL(file);
-    state->setCachedBackgroundImage(plain);
-    state->setCachedBlurredImage(blurred);
 
     const struct {
         BackgroundStyle style;
@@ -280,6 +277,11 @@ TEST(AnnotateStateSnapshot, BackgroundPictureFromTheEditorsCache)
     for (const auto& c : cases) {
         state->setBackgroundStyle(c.style);
         state->setIsBlurredBackgroundEnabled(c.blurOn);
+        // Choosing a style starts its picture's load; the test puts its own pictures in the cache.
+        state->setLoadingBackgroundURL(std::nullopt);
+        state->setCachedBackgroundURL(file);
+        state->setCachedBackgroundImage(plain);
+        state->setCachedBlurredImage(blurred);
         const auto image = state->makeRenderSnapshot()->resolvedBackgroundImage;
         EXPECT_EQ(image ? std::optional(image->cacheKey()) : std::nullopt, c.expected);
     }

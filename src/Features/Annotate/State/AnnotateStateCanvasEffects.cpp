@@ -1,0 +1,449 @@
+#include "Features/Annotate/State/AnnotateState.h"
+
+#include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool withinTolerance(double value, double target)
+{
+    return std::abs(value - target) <= kCanvasPresetTolerance;
+}
+
+bool payloadsMatch(const std::optional<AnnotateCanvasPresetPayload>& a, const std::optional<AnnotateCanvasPresetPayload>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->approximatelyEquals(*b, kCanvasPresetTolerance);
+}
+
+const AnnotateCanvasPreset* findPreset(const QList<AnnotateCanvasPreset>& presets, const std::optional<QUuid>& id)
+{
+    if (!id)
+        return nullptr;
+    const auto found = std::ranges::find(presets, *id, &AnnotateCanvasPreset::id);
+    return found == presets.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+// Tracked setters ---------------------------------------------------------------------------------
+
+void AnnotateState::setPadding(double value)
+{
+    m_padding = value;
+    emit paddingChanged();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setShadowIntensity(double value)
+{
+    m_shadowIntensity = value;
+    emit shadowIntensityChanged();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setCornerRadius(double value)
+{
+    m_cornerRadius = value;
+    emit cornerRadiusChanged();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setImageAlignment(ImageAlignment value)
+{
+    m_imageAlignment = value;
+    emit imageAlignmentChanged();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setAspectRatio(AspectRatioOption value)
+{
+    m_aspectRatio = value;
+    emit aspectRatioChanged();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setAspectRatioOrientation(AspectRatioOrientation value)
+{
+    m_aspectRatioOrientation = value;
+    emit aspectRatioOrientationChanged();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setBackgroundStyle(BackgroundStyle value)
+{
+    m_backgroundStyle = std::move(value);
+    emit backgroundStyleChanged();
+    if (const auto url = m_backgroundStyle.blurredEffectImageURL()) {
+        loadBackgroundImage(*url);
+    } else {
+        m_backgroundLoadOperationID.reset();
+        setCachedBackgroundImage(std::nullopt);
+        setCachedBlurredImage(std::nullopt);
+        m_cachedBackgroundURL.reset();
+        m_loadingBackgroundURL.reset();
+    }
+    if (!m_backgroundStyle.supportsBlurredBackgroundEffect() && m_isBlurredBackgroundEnabled)
+        setIsBlurredBackgroundEnabled(false);
+    else
+        refreshCachedBlurredBackgroundImage();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setIsBlurredBackgroundEnabled(bool value)
+{
+    m_isBlurredBackgroundEnabled = value;
+    emit isBlurredBackgroundEnabledChanged();
+    refreshCachedBlurredBackgroundImage();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::setBlurredBackgroundEffect(BlurredBackgroundEffect value)
+{
+    m_blurredBackgroundEffect = value;
+    emit blurredBackgroundEffectChanged();
+    refreshCachedBlurredBackgroundImage();
+    handleCanvasEffectDidChange();
+}
+
+void AnnotateState::handleCanvasEffectDidChange()
+{
+    recomputeCanvasPresetDirtyState();
+    if (m_suppressCanvasEffectChangeTracking)
+        return;
+    setIsDefaultCanvasPresetAutoApplied(false);
+    setHasUnsavedChanges(true);
+}
+
+void AnnotateState::withCanvasEffectChangeTrackingSuspended(const std::function<void()>& body)
+{
+    m_suppressCanvasEffectChangeTracking = true;
+    body();
+    m_suppressCanvasEffectChangeTracking = false;
+}
+
+// Derived values -------------------------------------------------------------------------------------
+
+std::optional<AnnotateCanvasPreset> AnnotateState::selectedCanvasPreset() const
+{
+    const AnnotateCanvasPreset* preset = findPreset(m_canvasPresets, m_selectedCanvasPresetId);
+    return preset ? std::optional(*preset) : std::nullopt;
+}
+
+std::optional<AnnotateCanvasPreset> AnnotateState::defaultCanvasPreset() const
+{
+    const AnnotateCanvasPreset* preset = findPreset(m_canvasPresets, m_defaultCanvasPresetId);
+    return preset ? std::optional(*preset) : std::nullopt;
+}
+
+QString AnnotateState::nextSuggestedCanvasPresetName() const
+{
+    return u"Preset "_s + QString::number(m_canvasPresets.size() + 1);
+}
+
+bool AnnotateState::isNoneCanvasEffectsActive() const
+{
+    return m_backgroundStyle.isNone() && withinTolerance(m_padding, 0) && withinTolerance(m_shadowIntensity, 0)
+        && withinTolerance(m_cornerRadius, 0) && m_aspectRatio == AspectRatioOption::auto_;
+}
+
+AnnotationCanvasEffects AnnotateState::canvasEffectsSnapshot() const
+{
+    return {
+        .backgroundStyle = m_backgroundStyle,
+        .isBlurredBackgroundEnabled = m_isBlurredBackgroundEnabled,
+        .blurredBackgroundEffect = m_blurredBackgroundEffect,
+        .padding = m_padding,
+        .inset = m_inset,
+        .autoBalance = m_autoBalance,
+        .shadowIntensity = m_shadowIntensity,
+        .cornerRadius = m_cornerRadius,
+        .imageAlignment = m_imageAlignment,
+        .aspectRatio = m_aspectRatio,
+        .aspectRatioOrientation = m_aspectRatioOrientation,
+    };
+}
+
+std::optional<AnnotateCanvasPresetPayload> AnnotateState::currentCanvasPresetPayload() const
+{
+    const auto background = CodableBackgroundStyle::fromBackgroundStyle(m_backgroundStyle);
+    if (!background)
+        return std::nullopt;
+    return AnnotateCanvasPresetPayload {
+        .backgroundStyle = *background,
+        .isBlurredBackgroundEnabled = isBlurredBackgroundEffectActive(),
+        .blurredBackgroundEffect = m_blurredBackgroundEffect,
+        .padding = m_padding,
+        .shadowIntensity = m_shadowIntensity,
+        .cornerRadius = m_cornerRadius,
+        .aspectRatio = m_aspectRatio,
+        .aspectRatioOrientation = m_aspectRatioOrientation,
+    };
+}
+
+void AnnotateState::recomputeCanvasPresetDirtyState()
+{
+    const AnnotateCanvasPreset* selected = findPreset(m_canvasPresets, m_selectedCanvasPresetId);
+    if (!selected) {
+        setIsSelectedCanvasPresetDirty(false);
+        return;
+    }
+    const auto current = currentCanvasPresetPayload();
+    setIsSelectedCanvasPresetDirty(!current || !selected->payload.approximatelyEquals(*current, kCanvasPresetTolerance));
+}
+
+// Applying effects --------------------------------------------------------------------------------------
+
+void AnnotateState::applyCanvasEffects(const AnnotationCanvasEffects& effects, std::optional<QUuid> preferredSelectedCanvasPresetId,
+    std::optional<bool> preferredPresetDirtyState)
+{
+    withCanvasEffectChangeTrackingSuspended([&] {
+        setBackgroundStyle(effects.backgroundStyle);
+        setIsBlurredBackgroundEnabled(effects.isBlurredBackgroundEnabled && effects.backgroundStyle.supportsBlurredBackgroundEffect());
+        setBlurredBackgroundEffect(effects.blurredBackgroundEffect);
+        setPadding(effects.padding);
+        setInset(effects.inset);
+        setAutoBalance(effects.autoBalance);
+        setShadowIntensity(effects.shadowIntensity);
+        setCornerRadius(effects.cornerRadius);
+        setImageAlignment(effects.imageAlignment);
+        setAspectRatio(effects.aspectRatio);
+        setAspectRatioOrientation(effects.aspectRatioOrientation);
+    });
+    recomputeCanvasPresetDirtyState();
+    restoreCanvasPresetSelection(preferredSelectedCanvasPresetId, preferredPresetDirtyState);
+    setIsDefaultCanvasPresetAutoApplied(false);
+    setPreviewPadding(std::nullopt);
+    setPreviewInset(std::nullopt);
+    setPreviewShadowIntensity(std::nullopt);
+    setPreviewCornerRadius(std::nullopt);
+}
+
+void AnnotateState::restoreCanvasPresetSelection(
+    std::optional<QUuid> preferredSelectedCanvasPresetId, std::optional<bool> preferredPresetDirtyState)
+{
+    if (findPreset(m_canvasPresets, preferredSelectedCanvasPresetId)) {
+        setSelectedCanvasPresetId(preferredSelectedCanvasPresetId);
+        if (preferredPresetDirtyState)
+            setIsSelectedCanvasPresetDirty(*preferredPresetDirtyState);
+        else
+            recomputeCanvasPresetDirtyState();
+        return;
+    }
+    if (const auto current = currentCanvasPresetPayload()) {
+        for (const AnnotateCanvasPreset& preset : std::as_const(m_canvasPresets)) {
+            if (preset.payload.approximatelyEquals(*current, kCanvasPresetTolerance)) {
+                setSelectedCanvasPresetId(preset.id);
+                setIsSelectedCanvasPresetDirty(false);
+                return;
+            }
+        }
+    }
+    setSelectedCanvasPresetId(std::nullopt);
+    setIsSelectedCanvasPresetDirty(false);
+}
+
+void AnnotateState::applyCanvasPreset(const AnnotateCanvasPreset& preset, bool marksUnsaved)
+{
+    const auto before = currentCanvasPresetPayload();
+    const AnnotateCanvasPresetPayload& payload = preset.payload;
+    withCanvasEffectChangeTrackingSuspended([&] {
+        const BackgroundStyle style = payload.backgroundStyle.toBackgroundStyle();
+        setBackgroundStyle(style);
+        setIsBlurredBackgroundEnabled(payload.isBlurredBackgroundEnabled && style.supportsBlurredBackgroundEffect());
+        setBlurredBackgroundEffect(payload.blurredBackgroundEffect);
+        setPadding(payload.padding);
+        setShadowIntensity(payload.shadowIntensity);
+        setCornerRadius(payload.cornerRadius);
+        setAspectRatio(payload.aspectRatio);
+        setAspectRatioOrientation(payload.aspectRatioOrientation);
+        setPreviewPadding(std::nullopt);
+        setPreviewShadowIntensity(std::nullopt);
+        setPreviewCornerRadius(std::nullopt);
+    });
+    recomputeCanvasPresetDirtyState();
+    setSelectedCanvasPresetId(preset.id);
+    setIsSelectedCanvasPresetDirty(false);
+
+    const bool lookChanged = !payloadsMatch(before, currentCanvasPresetPayload());
+    if (marksUnsaved) {
+        if (lookChanged) {
+            setIsDefaultCanvasPresetAutoApplied(false);
+            setHasUnsavedChanges(true);
+        }
+    } else {
+        setIsDefaultCanvasPresetAutoApplied(lookChanged);
+    }
+}
+
+void AnnotateState::resetCanvasEffectsToNone()
+{
+    const auto before = currentCanvasPresetPayload();
+    withCanvasEffectChangeTrackingSuspended([&] {
+        setBackgroundStyle(BackgroundStyle::none());
+        setIsBlurredBackgroundEnabled(false);
+        setBlurredBackgroundEffect(BlurredBackgroundEffect::soft);
+        setPadding(0);
+        setShadowIntensity(0);
+        setCornerRadius(0);
+        setAspectRatio(AspectRatioOption::auto_);
+        setAspectRatioOrientation(AspectRatioOrientation::horizontal);
+        setPreviewPadding(std::nullopt);
+        setPreviewShadowIntensity(std::nullopt);
+        setPreviewCornerRadius(std::nullopt);
+    });
+    recomputeCanvasPresetDirtyState();
+    setSelectedCanvasPresetId(std::nullopt);
+    setIsSelectedCanvasPresetDirty(false);
+    setIsDefaultCanvasPresetAutoApplied(false);
+    const auto after = currentCanvasPresetPayload();
+    if (before && after && !after->approximatelyEquals(*before, kCanvasPresetTolerance))
+        setHasUnsavedChanges(true);
+}
+
+// Preset list ---------------------------------------------------------------------------------------------
+
+void AnnotateState::adoptStoredCanvasPresets(PresetList presets)
+{
+    setCanvasPresets(std::move(presets));
+    if (m_selectedCanvasPresetId && !findPreset(m_canvasPresets, m_selectedCanvasPresetId))
+        setSelectedCanvasPresetId(std::nullopt);
+    if (m_defaultCanvasPresetId && !findPreset(m_canvasPresets, m_defaultCanvasPresetId))
+        setDefaultCanvasPresetId(std::nullopt);
+    recomputeCanvasPresetDirtyState();
+}
+
+bool AnnotateState::writeCanvasPresets()
+{
+    if (m_deps.canvasPresetStore.savePresets(m_canvasPresets))
+        return true;
+    m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate, u"Canvas presets could not be stored"_s,
+        {{u"count"_s, QString::number(m_canvasPresets.size())}});
+    return false;
+}
+
+QString AnnotateState::uniqueCanvasPresetName(const QString& from, const std::optional<QUuid>& excludingId) const
+{
+    const QString trimmed = from.trimmed();
+    if (trimmed.isEmpty())
+        return nextSuggestedCanvasPresetName();
+    QSet<QString> taken;
+    for (const AnnotateCanvasPreset& preset : m_canvasPresets) {
+        if (!excludingId || preset.id != *excludingId)
+            taken.insert(preset.name.toLower());
+    }
+    if (!taken.contains(trimmed.toLower()))
+        return trimmed;
+    for (int n = 2; n <= 999; ++n) {
+        const QString candidate = trimmed + u' ' + QString::number(n);
+        if (!taken.contains(candidate.toLower()))
+            return candidate;
+    }
+    return trimmed + u' ' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(4);
+}
+
+AnnotateState::CanvasPresetMutationResult AnnotateState::saveCurrentCanvasAsPreset(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return CanvasPresetMutationResult::emptyName;
+    PresetList stored = m_deps.canvasPresetStore.loadPresets();
+    if (stored.size() >= canvasPresetLimit)
+        return CanvasPresetMutationResult::limitReached;
+    const auto payload = currentCanvasPresetPayload();
+    if (!payload)
+        return CanvasPresetMutationResult::unavailable;
+
+    adoptStoredCanvasPresets(std::move(stored));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const AnnotateCanvasPreset preset {
+        .id = QUuid::createUuid(),
+        .name = uniqueCanvasPresetName(name, std::nullopt),
+        .payload = *payload,
+        .createdAt = now,
+        .updatedAt = now,
+    };
+    PresetList presets = m_canvasPresets;
+    presets.prepend(preset);
+    setCanvasPresets(std::move(presets));
+    setSelectedCanvasPresetId(preset.id);
+    setIsSelectedCanvasPresetDirty(false);
+    return writeCanvasPresets() ? CanvasPresetMutationResult::success : CanvasPresetMutationResult::writeFailed;
+}
+
+AnnotateState::CanvasPresetMutationResult AnnotateState::updateSelectedCanvasPreset()
+{
+    if (!findPreset(m_canvasPresets, m_selectedCanvasPresetId))
+        return CanvasPresetMutationResult::noSelection;
+    const auto payload = currentCanvasPresetPayload();
+    if (!payload)
+        return CanvasPresetMutationResult::unavailable;
+
+    // A preset another window deleted meanwhile is gone: the selection goes with it.
+    adoptStoredCanvasPresets(m_deps.canvasPresetStore.loadPresets());
+    const AnnotateCanvasPreset* found = findPreset(m_canvasPresets, m_selectedCanvasPresetId);
+    if (!found)
+        return CanvasPresetMutationResult::noSelection;
+
+    AnnotateCanvasPreset updated = *found;
+    updated.payload = *payload;
+    updated.updatedAt = QDateTime::currentDateTimeUtc();
+    PresetList presets = m_canvasPresets;
+    presets.removeIf([&](const AnnotateCanvasPreset& preset) { return preset.id == updated.id; });
+    presets.prepend(updated);
+    setCanvasPresets(std::move(presets));
+    setSelectedCanvasPresetId(updated.id);
+    setIsSelectedCanvasPresetDirty(false);
+    return writeCanvasPresets() ? CanvasPresetMutationResult::success : CanvasPresetMutationResult::writeFailed;
+}
+
+bool AnnotateState::deleteCanvasPreset(const QUuid& id)
+{
+    PresetList stored = m_deps.canvasPresetStore.loadPresets();
+    const bool inStore = findPreset(stored, id) != nullptr;
+    if (!inStore && !findPreset(m_canvasPresets, id))
+        return false;
+
+    const bool wasSelected = m_selectedCanvasPresetId == id;
+    stored.removeIf([&](const AnnotateCanvasPreset& preset) { return preset.id == id; });
+    setCanvasPresets(std::move(stored));
+    if (wasSelected) {
+        setSelectedCanvasPresetId(std::nullopt);
+        setIsSelectedCanvasPresetDirty(false);
+    }
+    if (m_defaultCanvasPresetId == id)
+        clearDefaultCanvasPreset();
+    adoptStoredCanvasPresets(m_canvasPresets);
+    if (inStore)
+        writeCanvasPresets();
+    return true;
+}
+
+void AnnotateState::setDefaultCanvasPreset(const QUuid& id)
+{
+    if (!findPreset(m_canvasPresets, id))
+        return;
+    setDefaultCanvasPresetId(id);
+    m_deps.canvasPresetStore.saveDefaultPresetId(id);
+}
+
+void AnnotateState::clearDefaultCanvasPreset()
+{
+    setDefaultCanvasPresetId(std::nullopt);
+    m_deps.canvasPresetStore.clearDefaultPresetId();
+}
+
+void AnnotateState::toggleDefaultCanvasPreset(const QUuid& id)
+{
+    if (m_defaultCanvasPresetId == id)
+        clearDefaultCanvasPreset();
+    else
+        setDefaultCanvasPreset(id);
+}
