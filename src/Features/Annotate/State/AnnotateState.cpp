@@ -99,6 +99,7 @@ void AnnotateState::initialise(bool withImage)
         m_deps.loadImageWithCorrectScale = readImageAtDensityOne;
     if (!m_deps.readImageData)
         m_deps.readImageData = readFileBytes;
+    installDefaultCombineHooks();
 
     // Both settings end up stored as Booleans: the setters write them back.
     setIsCropEdgeSnappingEnabled(m_deps.defaults.boolValue(cropSnapToEdgesKey).value_or(true));
@@ -262,14 +263,7 @@ void AnnotateState::resetCanvasForNewBaseImage(const QImage& image, const std::o
     m_embeddedImageCGImageCache.clear();
     m_autoSizingTextAnnotationIDs.clear();
 
-    setIsCombineMode(false);
-    setCombineMode(CombineImagesMode::autoStitch);
-    setCombineDirection(CombineImagesDirection::smart);
-    setCombineResolvedDirection(CombineImagesDirection::horizontal);
-    setCombineGap(0);
-    setCombineContentBounds(imageBounds(image));
-    setFrozenCombineContentBounds(std::nullopt);
-    m_freeCombineBoundsByAnnotationID.clear();
+    resetCombineStateForNewBaseImage(imageBounds(image));
 
     setSelectedAnnotationId(std::nullopt);
     setEditingTextAnnotationId(std::nullopt);
@@ -323,12 +317,9 @@ bool AnnotateState::importImage(const QUrl& fileURL)
     if (!image)
         return false;
     if (hasImage()) {
-        if (!m_deps.addEmbeddedImage) {
-            m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::annotate,
-                              QStringLiteral("Embedded image import is not available"));
-            return false;
-        }
-        return m_deps.addEmbeddedImage(*this, *image, m_deps.readImageData(path));
+        if (m_deps.addEmbeddedImage)
+            return m_deps.addEmbeddedImage(*this, *image, m_deps.readImageData(path));
+        return addImportedImage(*image, m_deps.readImageData(path));
     }
     loadImage(*image, fileURL);
     return true;
@@ -478,10 +469,4 @@ void AnnotateState::refreshCombineLayout()
 {
     if (m_deps.refreshCombineLayout)
         m_deps.refreshCombineLayout(*this);
-}
-
-void AnnotateState::updateImportWarningIfNeeded()
-{
-    if (m_deps.updateImportWarningIfNeeded)
-        m_deps.updateImportWarningIfNeeded(*this);
 }

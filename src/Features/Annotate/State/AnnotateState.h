@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Components/AppToastManager.h"
+#include "Features/Annotate/CombineImagesLayout.h"
 #include "Features/Annotate/Models/AnnotateCanvasPreset.h"
 #include "Features/Annotate/Models/AnnotateEditorMode.h"
 #include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
@@ -33,6 +34,7 @@
 #include <optional>
 
 class AnnotateCanvasPresetStore;
+class AnnotateImageFileChooser;
 class DiagnosticLogger;
 class UserDefaults;
 struct MockupPreset;
@@ -90,8 +92,9 @@ public:
     using CropEdgeProfilePtr = std::shared_ptr<const CropEdgeProfile>;
     using TextLineProfilePtr = std::shared_ptr<const AnnotateTextLineProfile>;
 
-    // What the state needs from outside. Hooks left empty do nothing (or, for the embedded-image
-    // import, refuse); the editor window wires the real ones.
+    // What the state needs from outside. Hooks left empty do nothing (the embedded-image import,
+    // the import warning and the combine layout: the state's own operations); the editor window
+    // wires the real ones.
     struct Dependencies {
         UserDefaults& defaults;
         // The application's standard store, for "backgroundCutout.autoCropEnabled" alone.
@@ -108,12 +111,13 @@ public:
         // A file's bytes; none when it cannot be read. QFile by default.
         std::function<std::optional<QByteArray>(const QString& path)> readImageData = {};
         // Adds an image as an embedded image with its file's bytes; false when it was not added.
+        // addImportedImage by default.
         std::function<bool(AnnotateState&, const QImage& image, const std::optional<QByteArray>& data)> addEmbeddedImage = {};
-        // Lays the combined images out again from the annotations (combine code).
+        // Lays the combined images out again from the annotations; empty: the state's own layout.
         std::function<void(AnnotateState&)> refreshCombineLayout = {};
-        // Recomputes the combined content bounds after a free-canvas move (combine code).
+        // Recomputes the combined content bounds after a free-canvas move; empty: the state's own.
         std::function<void(AnnotateState&)> updateCombineContentBounds = {};
-        // Raises or clears the large-import warning (embedded-image code).
+        // Raises or clears the large-import warning; empty: the state's own.
         std::function<void(AnnotateState&)> updateImportWarningIfNeeded = {};
     };
     // The process's stores and logger with plain hooks.
@@ -409,15 +413,62 @@ public:
         emit isCombineModeChanged();
     }
     Q_SIGNAL void isCombineModeChanged();
-    DZ_ANNOTATE_OBSERVABLE(CombineImagesMode, combineMode, setCombineMode) = CombineImagesMode::autoStitch;
-    DZ_ANNOTATE_OBSERVABLE(CombineImagesDirection, combineDirection, setCombineDirection) = CombineImagesDirection::smart;
+    // The mode, direction and gap are set through the combine operations below.
+    CombineImagesMode combineMode() const { return m_combineMode; }
+    Q_SIGNAL void combineModeChanged();
+    CombineImagesDirection combineDirection() const { return m_combineDirection; }
+    Q_SIGNAL void combineDirectionChanged();
     DZ_ANNOTATE_OBSERVABLE(CombineImagesDirection, combineResolvedDirection, setCombineResolvedDirection) =
         CombineImagesDirection::horizontal;
-    DZ_ANNOTATE_OBSERVABLE(double, combineGap, setCombineGap) = 0;
+
+public:
+    double combineGap() const { return m_combineGap; }
+    Q_SIGNAL void combineGapChanged();
     DZ_ANNOTATE_OBSERVABLE(QRectF, combineContentBounds, setCombineContentBounds);
     DZ_ANNOTATE_OBSERVABLE(std::optional<QRectF>, frozenCombineContentBounds, setFrozenCombineContentBounds);
     DZ_ANNOTATE_PLAIN(bool, isManualImportSession, setIsManualImportSession) = false;
     DZ_ANNOTATE_PLAIN(RectMap, freeCombineBoundsByAnnotationID, setFreeCombineBoundsByAnnotationID);
+
+    // Combine operations (AnnotateStateCombine.cpp). Every one is guarded and does nothing when
+    // its preconditions fail (no base image, not in combine mode, an index outside the images).
+public:
+    // The layout id of the base image.
+    static constexpr QUuid combineBaseLayerID{0x00000000, 0x0000, 0x0000, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
+    // The base image and one per embedded image.
+    int combineImageCount() const;
+    // Turns combine mode on (sidebar shown, selection tool) and arranges the images by `preferredMode`.
+    void activateCombineMode(CombineImagesMode preferredMode);
+    // Leaving the free canvas records the free positions; entering it puts them back.
+    void setCombineMode(CombineImagesMode mode);
+    void setCombineDirection(CombineImagesDirection direction);
+    // A negative gap or one that is not a number is stored as 0.
+    void setCombineGap(double gap);
+    // Moves a picture among the combined images (index 0 is the base image) as one undo step; the
+    // picture that ends first becomes the base image. The annotations stay as they are.
+    void moveCombineImage(qsizetype index, qsizetype offset);
+    // None outside combine mode.
+    std::optional<CombineSessionSnapshot> combineSessionSnapshot() const;
+    void restoreCombineSession(const CombineSessionSnapshot& snapshot);
+    // Where an image imported in combine mode goes first: scaled to the base image's height, one
+    // gap right of the current content.
+    QRectF importedImagePlacementBounds(QSizeF pictureSize) const;
+
+private:
+    QList<CombineImagesLayoutItem> combineLayoutItems() const;
+    void applyAutomaticCombineLayout();
+    void captureCurrentFreeCombineBounds();
+    void restoreFreeCombineBounds();
+    void updateCombineContentBounds();
+    // Lays the images out again for the current mode (the default of the layout hook).
+    void layOutCombinedImages();
+    // Fills empty combine hooks with the state's own layout.
+    void installDefaultCombineHooks();
+    // Combine mode off and every combine setting back to its initial value for a new base image.
+    void resetCombineStateForNewBaseImage(const QRectF& imageBounds);
+    void setEmbeddedAnnotationBounds(qsizetype index, const QRectF& bounds);
+    CombineImagesMode m_combineMode = CombineImagesMode::autoStitch;
+    CombineImagesDirection m_combineDirection = CombineImagesDirection::smart;
+    double m_combineGap = 0;
 
     // Canvas effects and presets -----------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(bool, suppressCanvasEffectChangeTracking, setSuppressCanvasEffectChangeTracking) = false;
@@ -574,6 +625,54 @@ public:
 public:
     // Drops the assets, sources and caches of ids no annotation shows any more.
     void pruneUnusedEmbeddedAssets();
+
+    // Imported pictures (AnnotateStateEmbeddedImages.cpp) and the annotation clipboard
+    // (AnnotateStateClipboard.cpp) ------------------------------------------------------------------
+    // Past either limit an import raises the performance warning; nothing is blocked.
+    static constexpr qsizetype importWarningLayerLimit = 8;
+    static constexpr qint64 importWarningPixelLimit = 40'000'000;
+    // The base image when there is none, else an embedded image placed right of the combined
+    // content, selected, as one undo step. False when nothing was added (a picture without size).
+    bool addImportedImage(const QImage& image, const std::optional<QByteArray>& sourceData);
+    // Imports the files of an accepted image type in order; the number imported.
+    int importImageFiles(const QList<QUrl>& fileURLs);
+    // Asks `chooser` for image files and imports them; the number imported.
+    int addImagesFromChooser(AnnotateImageFileChooser& chooser);
+    // A pasted image's encoded bytes, kept as the asset's bytes; false when they are no image.
+    bool addPastedImageData(const QByteArray& bytes);
+    std::optional<QImage> embeddedImage(const QUuid& assetId) const;
+    // The drawable bitmap of an asset, made once and cached.
+    std::optional<QImage> embeddedCGImage(const QUuid& assetId);
+    // Rebuilds the store from saved bytes. Only keys that are canonical asset identifiers are taken.
+    void restoreEmbeddedImageAssets(const std::map<QUuid, QByteArray>& data);
+    // The bytes to persist for every used asset: its own bytes, else an encoding made once.
+    std::map<QUuid, QByteArray> embeddedImageAssetsSnapshotData();
+
+    // Copy, paste and duplicate inside this editor; false when nothing was copied or added.
+    bool copySelectedAnnotations();
+    bool pasteAnnotationsFromClipboard();
+    bool duplicateSelectedAnnotations();
+    // The selected annotations in document order.
+    Annotations selectedAnnotations() const;
+    // The pointer over the canvas in image points; none once it left.
+    void updateCanvasMouseLocation(std::optional<QPointF> location) { m_canvasMouseLocation = location; }
+
+private:
+    struct AnnotationCloneResult;
+    IdSet usedEmbeddedImageAssetIDs() const;
+    qint64 totalEmbeddedImagePixelCount(const IdSet& ids) const;
+    static QSizeF normalizedCanvasImageSize(const QImage& image);
+    static std::optional<QByteArray> tiffData(const QImage& image);
+    static std::optional<QByteArray> pngData(const QImage& image);
+    // The picture in encoded bytes at the density the file records, one point a pixel without one.
+    static QImage decodedEmbeddedPicture(const QByteArray& bytes);
+    std::optional<QByteArray> embeddedImageData(const QUuid& assetId);
+    QSizeF pasteOffset(const Annotations& items, int pasteIndex) const;
+    QSizeF clampedAnnotationOffset(const Annotations& items, QSizeF proposedOffset) const;
+    AnnotationCloneResult cloneAnnotations(const Annotations& items, QSizeF offset, const DataMap& embeddedImageData) const;
+    void appendClonedAnnotations(AnnotationCloneResult result);
+
+public:
 
     // Crop -----------------------------------------------------------------------------------------------
     DZ_ANNOTATE_OBSERVABLE(std::optional<QRectF>, cropRect, setCropRect);

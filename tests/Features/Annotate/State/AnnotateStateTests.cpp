@@ -144,8 +144,10 @@ TEST(AnnotateStateLifecycle, ImportingAFile)
     ASSERT_TRUE(state->hasImage());
     EXPECT_EQ(state->sourceImage()->deviceIndependentSize(), QSizeF(40, 30));
 
-    // With a base image the file becomes an embedded image through the import code.
-    EXPECT_FALSE(state->importImage(QUrl::fromLocalFile(picture))) << "no embedded-image import wired";
+    // With a base image the file becomes an embedded image, by default through the state's own import.
+    EXPECT_TRUE(state->importImage(QUrl::fromLocalFile(picture)));
+    ASSERT_EQ(state->annotations().size(), 1);
+    EXPECT_TRUE(state->annotations().first().type.as<AnnotationType::EmbeddedImage>());
     std::optional<QByteArray> handedBytes;
     auto deps = f.dependencies();
     deps.addEmbeddedImage = [&](AnnotateState&, const QImage&, const std::optional<QByteArray>& bytes) {
