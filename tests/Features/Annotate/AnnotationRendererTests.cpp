@@ -277,6 +277,29 @@ TEST(AnnotationRenderer, DashedLinesLeaveGaps)
     }
 }
 
+// Dash lengths are points whatever the width; a stroke thinner than a point keeps the one-point
+// pattern instead of shrinking it.
+TEST(AnnotationRenderer, ThinStrokesKeepTheirDashLengths)
+{
+    const auto dashPeriod = [](double width) {
+        Canvas canvas({200, 20}, 8);
+        canvas.render({item(AnnotationType::line({10, 10}, {190, 10}), {}, {.strokeColor = kRed, .strokeWidth = width,
+                                                                          .lineStyle = LineDashStyle::dashed})});
+        QList<int> starts;  // device pixels where a dash begins along the line's centre row
+        bool inside = false;
+        for (int x = 100; x < 1500; ++x) {
+            const bool painted = canvas.alphaAt(x, 80) > 128;
+            if (painted && !inside)
+                starts.append(x);
+            inside = painted;
+        }
+        return starts.size() < 3 ? 0.0 : double(starts.back() - starts.front()) / double(starts.size() - 1);
+    };
+    const double regular = dashPeriod(1), thin = dashPeriod(0.5);
+    ASSERT_GT(regular, 0);
+    EXPECT_NEAR(thin, regular, 2) << "device pixels between dashes";
+}
+
 TEST(AnnotationRenderer, HighlighterIsTranslucentAndThreeTimesWider)
 {
     Canvas canvas;

@@ -78,7 +78,8 @@ void setDash(QPen& pen, const QList<double>& lengths)
         pen.setStyle(Qt::SolidLine);
         return;
     }
-    const double unit = std::max(pen.widthF(), 1.0);
+    // Qt measures a dash pattern in pen widths, thin pens included (a zero width is one pixel).
+    const double unit = pen.widthF() > 0 ? pen.widthF() : 1.0;
     QList<qreal> pattern;
     for (double length : lengths)
         pattern.append(std::max(length / unit, 1e-3));
