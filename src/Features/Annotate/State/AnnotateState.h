@@ -473,9 +473,22 @@ private:
     // Canvas effects and presets -----------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(bool, suppressCanvasEffectChangeTracking, setSuppressCanvasEffectChangeTracking) = false;
     // Tracked fields: every assignment (an equal value too) notifies, then runs the change handling
-    // (dirtiness of the selected preset; outside a suspension, the unsaved flag). Setters in
-    // AnnotateStateCanvasEffects.cpp.
+    // (dirtiness of the selected preset; outside a suspension, the unsaved flag). The background
+    // fields do more first: their setters are in AnnotateStateCanvasEffects.cpp.
 #define DZ_ANNOTATE_TRACKED(Type, name, setter)                                                                          \
+public:                                                                                                                  \
+    const Type& name() const { return m_##name; }                                                                        \
+    void setter(Type value)                                                                                              \
+    {                                                                                                                    \
+        m_##name = std::move(value);                                                                                     \
+        emit name##Changed();                                                                                            \
+        handleCanvasEffectDidChange();                                                                                   \
+    }                                                                                                                    \
+    Q_SIGNAL void name##Changed();                                                                                       \
+                                                                                                                         \
+private:                                                                                                                 \
+    Type m_##name
+#define DZ_ANNOTATE_TRACKED_BY_HAND(Type, name, setter)                                                                  \
 public:                                                                                                                  \
     const Type& name() const { return m_##name; }                                                                        \
     void setter(Type value);                                                                                             \
@@ -582,11 +595,12 @@ private:
 
     // Canvas backgrounds -------------------------------------------------------------------------------
     // Assigning a style loads its picture (or clears the pictures) before the change handling.
-    DZ_ANNOTATE_TRACKED(BackgroundStyle, backgroundStyle, setBackgroundStyle);
-    DZ_ANNOTATE_TRACKED(bool, isBlurredBackgroundEnabled, setIsBlurredBackgroundEnabled) = false;
-    DZ_ANNOTATE_TRACKED(BlurredBackgroundEffect, blurredBackgroundEffect, setBlurredBackgroundEffect) =
+    DZ_ANNOTATE_TRACKED_BY_HAND(BackgroundStyle, backgroundStyle, setBackgroundStyle);
+    DZ_ANNOTATE_TRACKED_BY_HAND(bool, isBlurredBackgroundEnabled, setIsBlurredBackgroundEnabled) = false;
+    DZ_ANNOTATE_TRACKED_BY_HAND(BlurredBackgroundEffect, blurredBackgroundEffect, setBlurredBackgroundEffect) =
         BlurredBackgroundEffect::soft;
 #undef DZ_ANNOTATE_TRACKED
+#undef DZ_ANNOTATE_TRACKED_BY_HAND
     DZ_ANNOTATE_OBSERVABLE(std::optional<QImage>, cachedBackgroundImage, setCachedBackgroundImage);
     DZ_ANNOTATE_OBSERVABLE(std::optional<QImage>, cachedBlurredImage, setCachedBlurredImage);
     DZ_ANNOTATE_PLAIN(std::optional<BackgroundURL>, cachedBackgroundURL, setCachedBackgroundURL);

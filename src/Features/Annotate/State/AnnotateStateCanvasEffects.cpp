@@ -36,48 +36,6 @@ const AnnotateCanvasPreset* findPreset(const QList<AnnotateCanvasPreset>& preset
 
 // Tracked setters ---------------------------------------------------------------------------------
 
-void AnnotateState::setPadding(double value)
-{
-    m_padding = value;
-    emit paddingChanged();
-    handleCanvasEffectDidChange();
-}
-
-void AnnotateState::setShadowIntensity(double value)
-{
-    m_shadowIntensity = value;
-    emit shadowIntensityChanged();
-    handleCanvasEffectDidChange();
-}
-
-void AnnotateState::setCornerRadius(double value)
-{
-    m_cornerRadius = value;
-    emit cornerRadiusChanged();
-    handleCanvasEffectDidChange();
-}
-
-void AnnotateState::setImageAlignment(ImageAlignment value)
-{
-    m_imageAlignment = value;
-    emit imageAlignmentChanged();
-    handleCanvasEffectDidChange();
-}
-
-void AnnotateState::setAspectRatio(AspectRatioOption value)
-{
-    m_aspectRatio = value;
-    emit aspectRatioChanged();
-    handleCanvasEffectDidChange();
-}
-
-void AnnotateState::setAspectRatioOrientation(AspectRatioOrientation value)
-{
-    m_aspectRatioOrientation = value;
-    emit aspectRatioOrientationChanged();
-    handleCanvasEffectDidChange();
-}
-
 void AnnotateState::setBackgroundStyle(BackgroundStyle value)
 {
     m_backgroundStyle = std::move(value);
