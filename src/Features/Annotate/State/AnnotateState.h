@@ -266,6 +266,89 @@ public:
     static AnnotationProperties sanitizedAnnotationProperties(AnnotationProperties properties, AnnotationToolType tool);
 
     static inline const QString primaryColorKey = QStringLiteral("annotate.primaryColor.v1");
+    // Style values to write; a member left empty keeps its value.
+    struct AnnotationPropertyChanges {
+        std::optional<double> strokeWidth = std::nullopt;
+        std::optional<double> fontSize = std::nullopt;
+        std::optional<QColor> strokeColor = std::nullopt;
+        std::optional<QColor> fillColor = std::nullopt;
+        std::optional<double> cornerRadius = std::nullopt;
+        std::optional<double> opacity = std::nullopt;
+        std::optional<double> rotationDegrees = std::nullopt;
+        std::optional<WatermarkStyle> watermarkStyle = std::nullopt;
+        std::optional<double> spotlightOpacity = std::nullopt;
+        std::optional<LineDashStyle> lineStyle = std::nullopt;
+
+        // Each given value written into `properties` as it is.
+        void writeInto(AnnotationProperties& properties) const;
+    };
+
+    // Remembered tool styles (AnnotateStateToolProperties.cpp). Every operation writes the
+    // settings at once. The per-tool operations hand the value to their shared one while
+    // "annotate.quickPropertiesSyncEnabled" is on (true unless it holds false); the shared ones
+    // store the value for every tool that takes it. Values are clamped first.
+    void rememberSharedAnnotationColor(const QColor& color);
+    void rememberAnnotationPrimaryColor(const QColor& color, std::optional<AnnotationToolType> tool);
+    void rememberSharedAnnotationStrokeWidth(double width);
+    void rememberAnnotationStrokeWidth(double width, std::optional<AnnotationToolType> tool);
+    void rememberSharedAnnotationCornerRadius(double radius);
+    void rememberSharedSpotlightCornerRadius(double radius);
+    void rememberAnnotationCornerRadius(double radius, std::optional<AnnotationToolType> tool);
+    void rememberSharedAnnotationLineStyle(LineDashStyle style);
+    void rememberAnnotationLineStyle(LineDashStyle style, std::optional<AnnotationToolType> tool);
+    void rememberSharedAnnotationFontSize(double size);
+    void rememberAnnotationFontSize(double size, std::optional<AnnotationToolType> tool);
+    void rememberSharedWatermarkOpacity(double opacity);
+    void rememberWatermarkOpacity(double opacity);
+    void rememberSharedWatermarkRotation(double degrees);
+    void rememberWatermarkRotation(double degrees);
+    // The tool's effective style with `changes` (and the font name) written in, sanitised, stored
+    // as its entry and persisted; the single-value fields follow when it is the selected tool.
+    void updateDefaultAnnotationProperties(AnnotationToolType tool, const AnnotationPropertyChanges& changes,
+                                           std::optional<QString> fontName = std::nullopt);
+    // Writes "annotate.toolParameterDefaults.v1"; a tool whose colours have no sRGB form is left out.
+    void persistAnnotationToolProperties();
+    // Writes "annotate.parameterDefaults.v1".
+    void persistSharedAnnotationParameterDefaults();
+    // Alpha at most 0.001; a colour without sRGB form only when it is the clear colour.
+    static bool isTransparentColor(const QColor& color);
+
+    // Active tool styles and edits of selected annotations (AnnotateStateActiveStyles.cpp). The
+    // getters answer from the first selected annotation of the kind, else from the tool; the
+    // setters change the selected annotations of the kind when there are any (an arrow change is
+    // one undo step, none when nothing differs), else the tool. Arrow choices are also stored as
+    // shared values whatever the synchronisation preference.
+    ArrowStyle activeArrowStyle() const;
+    void setActiveArrowStyle(ArrowStyle style);
+    ArrowType activeArrowType() const;
+    void setActiveArrowType(ArrowType type);
+    ArrowBendDirection activeArrowBendDirection() const;
+    void setActiveArrowBendDirection(ArrowBendDirection direction);
+    ArrowEndpointStyle activeArrowStartHead() const;
+    void setActiveArrowStartHead(ArrowEndpointStyle head);
+    ArrowEndpointStyle activeArrowEndHead() const;
+    void setActiveArrowEndHead(ArrowEndpointStyle head);
+    BlurType activeBlurType() const;
+    void setActiveBlurType(BlurType type);
+    WatermarkStyle activeWatermarkStyle() const;
+    void setActiveWatermarkStyle(WatermarkStyle style);
+    // One annotation found by id; another kind or a missing id changes nothing; no undo step.
+    void updateWatermarkText(const QUuid& id, const QString& text);
+    void updateArrowStyle(const QUuid& id, ArrowStyle style);
+    void updateArrowType(const QUuid& id, ArrowType arrowType);
+    void updateArrowStartHead(const QUuid& id, ArrowEndpointStyle head);
+    void updateArrowEndHead(const QUuid& id, ArrowEndpointStyle head);
+    void updateBlurType(const QUuid& id, BlurType blurType);
+    // Writes the given style values into one annotation (stroke width, opacity, rotation and
+    // spotlight opacity clamped); nothing when none differs. The canvas then redraws the union of
+    // its selection bounds before and after (everything for a spotlight opacity). Records no undo
+    // step: callers record theirs first.
+    void updateAnnotationProperties(const QUuid& id, const AnnotationPropertyChanges& changes, bool recordsUndo = false);
+    // The box a text annotation takes for a text and style, keeping its left and top edges (or a
+    // tag's side of its dot) inside the active annotation bounds; at least 30 wide and one line high.
+    QRectF resizedTextBounds(const QUuid& id, const QString& text, const AnnotationProperties& properties,
+                             const QRectF& currentBounds) const;
+
     static inline const QString parameterDefaultsKey = QStringLiteral("annotate.parameterDefaults.v1");
     static inline const QString toolParameterDefaultsKey = QStringLiteral("annotate.toolParameterDefaults.v1");
     static inline const QString quickPropertiesSyncKey = QStringLiteral("annotate.quickPropertiesSyncEnabled");
@@ -834,3 +917,10 @@ private:
 
 #undef DZ_ANNOTATE_OBSERVABLE
 #undef DZ_ANNOTATE_PLAIN
+    void applySharedAnnotationColorToToolDefaults(const QColor& color);
+    Annotations selectedArrowAnnotations() const;
+    Annotations selectedBlurAnnotations() const;
+    Annotations selectedWatermarkAnnotations() const;
+    // One undo step when `differs` holds for a selected arrow's geometry, then `update` for each.
+    void applyToSelectedArrows(const std::function<bool(const ArrowGeometry&)>& differs,
+                               const std::function<void(const QUuid&)>& update);

@@ -49,6 +49,29 @@ std::optional<QJsonValue> storedJson(const UserDefaults& defaults, const QString
     return std::nullopt;
 }
 
+// A JSON number that is not finite has no stored form.
+bool isEncodable(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return std::isfinite(value.toDouble());
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!isEncodable(it.value()))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Compact JSON; none when a number cannot be encoded.
+std::optional<QByteArray> encodedJson(const QJsonObject& object)
+{
+    if (!isEncodable(object))
+        return std::nullopt;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 AnnotationProperties builtInProperties(AnnotationToolType tool, const std::optional<QColor>& shared, double spotlightOpacity)
 {
     switch (tool) {
@@ -163,6 +186,46 @@ struct AnnotateState::PersistedAnnotationProperties {
         if (!ok)
             return std::nullopt;
         return p;
+    }
+
+    // None when a colour has no sRGB form.
+    static std::optional<PersistedAnnotationProperties> from(const AnnotationProperties& p)
+    {
+        const std::optional<RGBAColor> stroke = RGBAColor::fromColor(p.strokeColor);
+        const std::optional<RGBAColor> fill = RGBAColor::fromColor(p.fillColor);
+        if (!stroke || !fill)
+            return std::nullopt;
+        return PersistedAnnotationProperties{
+            .strokeColor = *stroke,
+            .fillColor = *fill,
+            .strokeWidth = p.strokeWidth,
+            .cornerRadius = p.cornerRadius,
+            .fontSize = p.fontSize,
+            .fontName = p.fontName,
+            .opacity = p.opacity,
+            .rotationDegrees = p.rotationDegrees,
+            .watermarkStyle = toRaw(p.watermarkStyle).toString(),
+            .spotlightOpacity = p.spotlightOpacity,
+            .lineStyle = toRaw(p.lineStyle).toString(),
+        };
+    }
+
+    // All eleven members.
+    QJsonObject toJson() const
+    {
+        return {
+            {u"strokeColor"_s, strokeColor.toJson()},
+            {u"fillColor"_s, fillColor.toJson()},
+            {u"strokeWidth"_s, strokeWidth},
+            {u"cornerRadius"_s, cornerRadius},
+            {u"fontSize"_s, fontSize},
+            {u"fontName"_s, fontName},
+            {u"opacity"_s, opacity},
+            {u"rotationDegrees"_s, rotationDegrees},
+            {u"watermarkStyle"_s, watermarkStyle},
+            {u"spotlightOpacity"_s, spotlightOpacity.value_or(0.5)},
+            {u"lineStyle"_s, lineStyle.value_or(u"solid"_s)},
+        };
     }
 
     AnnotationProperties annotationProperties() const
@@ -451,4 +514,284 @@ void AnnotateState::setToolSurface(AnnotateToolSurface surface)
         setOvetDrawSettings(AnnotateOvetDrawSettings::load(m_deps.defaults));
         syncLegacyToolStateFromOvetSettings();
     }
+}
+
+// Persistence ----------------------------------------------------------------------------------------------
+
+void AnnotateState::persistAnnotationToolProperties()
+{
+    QJsonObject object;
+    for (const auto& [tool, properties] : m_annotationToolProperties) {
+        if (const auto stored = PersistedAnnotationProperties::from(properties))
+            object.insert(toRaw(tool).toString(), stored->toJson());
+    }
+    if (const std::optional<QByteArray> data = encodedJson(object))
+        m_deps.defaults.set(toolParameterDefaultsKey, *data);
+}
+
+void AnnotateState::persistSharedAnnotationParameterDefaults()
+{
+    if (const std::optional<QByteArray> data = encodedJson(m_sharedAnnotationParameterDefaults.toJson()))
+        m_deps.defaults.set(parameterDefaultsKey, *data);
+}
+
+// Remembering -------------------------------------------------------------------------------------------------
+
+void AnnotateState::AnnotationPropertyChanges::writeInto(AnnotationProperties& p) const
+{
+    if (strokeWidth)
+        p.strokeWidth = *strokeWidth;
+    if (fontSize)
+        p.fontSize = *fontSize;
+    if (strokeColor)
+        p.strokeColor = *strokeColor;
+    if (fillColor)
+        p.fillColor = *fillColor;
+    if (cornerRadius)
+        p.cornerRadius = *cornerRadius;
+    if (opacity)
+        p.opacity = *opacity;
+    if (rotationDegrees)
+        p.rotationDegrees = *rotationDegrees;
+    if (watermarkStyle)
+        p.watermarkStyle = *watermarkStyle;
+    if (spotlightOpacity)
+        p.spotlightOpacity = *spotlightOpacity;
+    if (lineStyle)
+        p.lineStyle = *lineStyle;
+}
+
+void AnnotateState::updateDefaultAnnotationProperties(AnnotationToolType tool, const AnnotationPropertyChanges& changes,
+                                                      std::optional<QString> fontName)
+{
+    AnnotationProperties p = defaultAnnotationProperties(tool);
+    changes.writeInto(p);
+    if (fontName)
+        p.fontName = std::move(*fontName);
+    if (tool == AnnotationToolType::filledRectangle) {
+        if (changes.strokeColor)
+            p.fillColor = *changes.strokeColor;
+        if (changes.fillColor)
+            p.strokeColor = *changes.fillColor;
+    }
+    p = sanitizedAnnotationProperties(std::move(p), tool);
+
+    ToolPropertiesMap updated = m_annotationToolProperties;
+    updated[tool] = p;
+    setAnnotationToolProperties(std::move(updated));
+    persistAnnotationToolProperties();
+    if (m_selectedTool == tool)
+        applyToolPropertiesToLegacyState(p, tool);
+}
+
+namespace {
+
+// The tools `takes` accepts, in declaration order, each given `changes`.
+template <typename Takes>
+void updateToolDefaults(AnnotateState& state, Takes&& takes, const AnnotateState::AnnotationPropertyChanges& changes)
+{
+    for (const AnnotationToolTypeInfo& row : kAnnotationToolTypes) {
+        if (takes(row.value))
+            state.updateDefaultAnnotationProperties(row.value, changes);
+    }
+}
+
+bool isTool(AnnotationToolType tool, std::initializer_list<AnnotationToolType> tools)
+{
+    return std::ranges::find(tools, tool) != tools.end();
+}
+
+double atLeastZero(double value) { return std::max(value, 0.0); }
+double clampedFontSize(double value) { return std::clamp(value, 12.0, 72.0); }
+
+bool takesFontSize(AnnotationToolType tool)
+{
+    return isTool(tool, {AnnotationToolType::text, AnnotationToolType::watermark});
+}
+
+}  // namespace
+
+void AnnotateState::rememberSharedAnnotationStrokeWidth(double width)
+{
+    const double value = AnnotationProperties::clampedControlValue(width);
+    m_sharedAnnotationParameterDefaults.strokeWidth = value;
+    persistSharedAnnotationParameterDefaults();
+    updateToolDefaults(*this, supportsQuickStrokeWidth, {.strokeWidth = value});
+    if (!supportsQuickPropertiesBar(m_selectedTool))
+        setStrokeWidth(value);
+}
+
+void AnnotateState::rememberAnnotationStrokeWidth(double width, std::optional<AnnotationToolType> tool)
+{
+    if (isQuickPropertiesSyncEnabled())
+        return rememberSharedAnnotationStrokeWidth(width);
+    const double value = AnnotationProperties::clampedControlValue(width);
+    if (tool && supportsQuickStrokeWidth(*tool))
+        updateDefaultAnnotationProperties(*tool, {.strokeWidth = value});
+    else
+        setStrokeWidth(value);
+}
+
+void AnnotateState::rememberSharedAnnotationCornerRadius(double radius)
+{
+    const double value = atLeastZero(radius);
+    m_sharedAnnotationParameterDefaults.cornerRadius = value;
+    persistSharedAnnotationParameterDefaults();
+    updateToolDefaults(*this,
+                       [](AnnotationToolType t) {
+                           return isTool(t, {AnnotationToolType::rectangle, AnnotationToolType::filledRectangle,
+                                             AnnotationToolType::text});
+                       },
+                       {.cornerRadius = value});
+    if (!supportsQuickPropertiesBar(m_selectedTool))
+        setRectangleCornerRadius(value);
+}
+
+void AnnotateState::rememberSharedSpotlightCornerRadius(double radius)
+{
+    const double value = atLeastZero(radius);
+    m_sharedAnnotationParameterDefaults.spotlightCornerRadius = value;
+    persistSharedAnnotationParameterDefaults();
+    updateDefaultAnnotationProperties(AnnotationToolType::spotlight, {.cornerRadius = value});
+}
+
+void AnnotateState::rememberAnnotationCornerRadius(double radius, std::optional<AnnotationToolType> tool)
+{
+    if (isQuickPropertiesSyncEnabled()) {
+        if (tool == AnnotationToolType::spotlight)
+            return rememberSharedSpotlightCornerRadius(radius);
+        return rememberSharedAnnotationCornerRadius(radius);
+    }
+    const double value = atLeastZero(radius);
+    if (tool && supportsQuickCornerRadius(*tool))
+        updateDefaultAnnotationProperties(*tool, {.cornerRadius = value});
+    else
+        setRectangleCornerRadius(value);
+}
+
+void AnnotateState::rememberSharedAnnotationLineStyle(LineDashStyle style)
+{
+    m_sharedAnnotationParameterDefaults.lineStyle = toRaw(style).toString();
+    persistSharedAnnotationParameterDefaults();
+    updateToolDefaults(*this, supportsQuickLineStyle, {.lineStyle = style});
+}
+
+void AnnotateState::rememberAnnotationLineStyle(LineDashStyle style, std::optional<AnnotationToolType> tool)
+{
+    if (isQuickPropertiesSyncEnabled())
+        return rememberSharedAnnotationLineStyle(style);
+    if (tool && supportsQuickLineStyle(*tool))
+        updateDefaultAnnotationProperties(*tool, {.lineStyle = style});
+}
+
+void AnnotateState::rememberSharedAnnotationFontSize(double size)
+{
+    const double value = clampedFontSize(size);
+    m_sharedAnnotationParameterDefaults.fontSize = value;
+    persistSharedAnnotationParameterDefaults();
+    updateToolDefaults(*this, takesFontSize, {.fontSize = value});
+}
+
+void AnnotateState::rememberAnnotationFontSize(double size, std::optional<AnnotationToolType> tool)
+{
+    if (isQuickPropertiesSyncEnabled())
+        return rememberSharedAnnotationFontSize(size);
+    if (tool && takesFontSize(*tool))
+        updateDefaultAnnotationProperties(*tool, {.fontSize = clampedFontSize(size)});
+}
+
+void AnnotateState::rememberSharedWatermarkOpacity(double opacity)
+{
+    const double value = AnnotationProperties::clampedOpacity(opacity);
+    m_sharedAnnotationParameterDefaults.watermarkOpacity = value;
+    persistSharedAnnotationParameterDefaults();
+    updateDefaultAnnotationProperties(AnnotationToolType::watermark, {.opacity = value});
+}
+
+void AnnotateState::rememberWatermarkOpacity(double opacity)
+{
+    if (isQuickPropertiesSyncEnabled())
+        return rememberSharedWatermarkOpacity(opacity);
+    updateDefaultAnnotationProperties(AnnotationToolType::watermark, {.opacity = AnnotationProperties::clampedOpacity(opacity)});
+}
+
+void AnnotateState::rememberSharedWatermarkRotation(double degrees)
+{
+    const double value = AnnotationProperties::clampedRotationDegrees(degrees);
+    m_sharedAnnotationParameterDefaults.watermarkRotationDegrees = value;
+    persistSharedAnnotationParameterDefaults();
+    updateDefaultAnnotationProperties(AnnotationToolType::watermark, {.rotationDegrees = value});
+}
+
+void AnnotateState::rememberWatermarkRotation(double degrees)
+{
+    if (isQuickPropertiesSyncEnabled())
+        return rememberSharedWatermarkRotation(degrees);
+    updateDefaultAnnotationProperties(AnnotationToolType::watermark,
+                                      {.rotationDegrees = AnnotationProperties::clampedRotationDegrees(degrees)});
+}
+
+// Colour ------------------------------------------------------------------------------------------------------
+
+bool AnnotateState::isTransparentColor(const QColor& color)
+{
+    if (const std::optional<RGBAColor> rgba = RGBAColor::fromColor(color))
+        return std::clamp(rgba->alpha, 0.0, 1.0) <= 0.001;
+    return color == QColor(Qt::transparent);
+}
+
+void AnnotateState::rememberSharedAnnotationColor(const QColor& color)
+{
+    const std::optional<RGBAColor> rgba = RGBAColor::fromColor(color);
+    if (!rgba)
+        return;
+    const std::optional<QByteArray> data = encodedJson(rgba->toJson());
+    if (!data)
+        return;
+    m_sharedAnnotationColor = color;
+    m_deps.defaults.set(primaryColorKey, *data);
+    applySharedAnnotationColorToToolDefaults(color);
+}
+
+void AnnotateState::applySharedAnnotationColorToToolDefaults(const QColor& color)
+{
+    ToolPropertiesMap updated = m_annotationToolProperties;
+    for (const AnnotationToolTypeInfo& row : kAnnotationToolTypes) {
+        const AnnotationToolType tool = row.value;
+        if (!supportsQuickStrokeColor(tool))
+            continue;
+        // A spotlight without a border keeps having none.
+        if (tool == AnnotationToolType::spotlight) {
+            const auto entry = m_annotationToolProperties.find(tool);
+            if (entry == m_annotationToolProperties.end() || isTransparentColor(entry->second.strokeColor))
+                continue;
+        }
+        AnnotationProperties p = defaultAnnotationProperties(tool);
+        p.strokeColor = color;
+        if (tool == AnnotationToolType::filledRectangle)
+            p.fillColor = color;
+        updated[tool] = std::move(p);
+    }
+    setAnnotationToolProperties(std::move(updated));
+    persistAnnotationToolProperties();
+    if (supportsQuickPropertiesBar(m_selectedTool))
+        applyToolPropertiesToLegacyState(defaultAnnotationProperties(m_selectedTool), m_selectedTool);
+    else
+        setStrokeColor(color);
+}
+
+void AnnotateState::rememberAnnotationPrimaryColor(const QColor& color, std::optional<AnnotationToolType> tool)
+{
+    if (tool == AnnotationToolType::spotlight) {
+        updateDefaultAnnotationProperties(AnnotationToolType::spotlight, {.strokeColor = color});
+        // A transparent spotlight border is never shared.
+        if (isTransparentColor(color))
+            return;
+    }
+    if (isQuickPropertiesSyncEnabled())
+        return rememberSharedAnnotationColor(color);
+    if (tool && supportsQuickStrokeColor(*tool))
+        updateDefaultAnnotationProperties(*tool, {.strokeColor = color});
+    else
+        setStrokeColor(color);
 }
