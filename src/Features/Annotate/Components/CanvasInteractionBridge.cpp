@@ -1,0 +1,1 @@
+#include "Features/Annotate/Components/CanvasInteractionBridge.h"
