@@ -90,6 +90,14 @@ double annotationCullingMargin(double displayScale)
     return displayScale > kScaleFloor ? std::max(8 / displayScale, 24.0) : 80000.0;
 }
 
+const AnnotationItem* findAnnotation(const QList<AnnotationItem>& annotations, const QUuid& id)
+{
+    for (const AnnotationItem& item : annotations)
+        if (item.id() == id)
+            return &item;
+    return nullptr;
+}
+
 std::optional<AnnotationItem> hitTestAnnotation(const QList<AnnotationItem>& annotations, QPointF imagePoint,
                                                 double tolerance)
 {

@@ -76,6 +76,9 @@ double partialRedrawMargin(double displayScale);
 // scale of 0.0001 or less.
 double annotationCullingMargin(double displayScale);
 
+// The first annotation with the id; none when there is none.
+const AnnotationItem* findAnnotation(const QList<AnnotationItem>& annotations, const QUuid& id);
+
 // The topmost annotation under an image point: drawing order visited from the top; a candidate
 // whose selection bounds grown by the tolerance miss the point is skipped before the shape test.
 std::optional<AnnotationItem> hitTestAnnotation(const QList<AnnotationItem>& annotations, QPointF imagePoint,

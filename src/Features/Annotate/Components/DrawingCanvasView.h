@@ -168,6 +168,9 @@ public:
         QPointF start, QPointF current, const QList<QPointF>& path, const AnnotateTextLineProfile& profile,
         double pointerTolerance, double heightScale)>;
     void setTextSnapResolver(TextSnapResolver resolver) { textSnapResolver = std::move(resolver); }
+    // Crops the state to the detected content of its image (asynchronous; it reports what it
+    // found); the editor supplies it. Run for "a" during a crop; without one that key does nothing.
+    void setAutoCropToContent(std::function<void(AnnotateState&)> action) { autoCropToContent = std::move(action); }
 
 private:
     // Runs `task` with the current state on a later turn of the event loop, after the event
@@ -217,6 +220,7 @@ private:
     void finishCropGesture();
 
     TextSnapResolver textSnapResolver;
+    std::function<void(AnnotateState&)> autoCropToContent;
     // End of the gestures block.
 
     // Cursor and hover (DrawingCanvasViewCursor.cpp) ------------------------------------------------
@@ -233,8 +237,12 @@ private:
     void mouseExited();
     void setCursorForHandle(ResizeHandle handle);
     void setCursorForCropHandle(CropHandle handle);
-    // The diagonal two-headed arrow of the crop corners, 16 × 16 points, hot spot (8, 8).
-    static QPixmap diagonalResizeCursorImage(bool nwse, double devicePixelRatio);
+public:
+    // The diagonal two-headed arrow of the crop corners, 16 × 16 pixels, drawn for a hot spot at
+    // (8, 8); nwse: from top-left to bottom-right.
+    static QPixmap diagonalResizeCursorImage(bool nwse);
+
+private:
 
     // Rendering (DrawingCanvasViewRendering.cpp) -----------------------------------------------------
 public:
