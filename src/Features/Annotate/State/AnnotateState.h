@@ -5,6 +5,7 @@
 #include "Features/Annotate/Models/AnnotateCanvasPreset.h"
 #include "Features/Annotate/Models/AnnotateEditorMode.h"
 #include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
+#include "Features/Annotate/Models/AnnotateOvetPropertiesKind.h"
 #include "Features/Annotate/Models/AnnotationCanvasEffects.h"
 #include "Features/Annotate/Models/AnnotationItem.h"
 #include "Features/Annotate/Models/AspectRatio.h"
@@ -421,6 +422,20 @@ public:
     void activateTool(AnnotationToolType tool);
     void commitTextEditing();
     void finishTextEditing();
+
+    // Simplified tool surface (AnnotateStateOvetTools.cpp) and tags (AnnotateStateTagPlacement.cpp) ------
+public:
+    // The blur tool brushes mosaic strokes: the in-place surface with the point mosaic mode.
+    bool usesMosaicBrush() const;
+    // The highlighter draws highlight shapes: the in-place surface.
+    bool drawsHighlightShapes() const;
+    // A new tag whose dot is at `point` (image points), its empty label right of the dot, or left
+    // of it when it would pass the right edge of the active bounds; selected and in text editing.
+    // Records no undo step: the canvas records one before.
+    void placeTagAnnotation(QPointF point);
+    // Moves a tag's label to the other side of its dot as one undo step; an id that names no tag
+    // changes nothing.
+    void flipTagLabel(const QUuid& id);
 
     // Undo and redo (AnnotateStateUndo.cpp) ----------------------------------------------------------
     DZ_ANNOTATE_OBSERVABLE(bool, canUndo, setCanUndo) = false;
