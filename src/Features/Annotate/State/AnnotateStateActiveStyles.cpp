@@ -7,15 +7,14 @@
 
 namespace {
 
-// The first of `items` whose type has payload `Kind`.
-template <typename Kind>
-const Kind* firstOfKind(const AnnotateState::Annotations& items)
+// The geometry of the first arrow among `items`.
+std::optional<ArrowGeometry> firstArrowGeometry(const AnnotateState::Annotations& items)
 {
     for (const AnnotationItem& item : items) {
-        if (const auto* payload = item.type.as<Kind>())
-            return payload;
+        if (const auto* arrow = item.type.as<AnnotationType::Arrow>())
+            return arrow->geometry;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 template <typename Predicate>
@@ -84,32 +83,32 @@ AnnotateState::Annotations AnnotateState::selectedWatermarkAnnotations() const
 
 ArrowStyle AnnotateState::activeArrowStyle() const
 {
-    const auto* arrow = firstOfKind<AnnotationType::Arrow>(selectedAnnotations());
-    return arrow ? arrow->geometry.style() : m_arrowStyle;
+    const std::optional<ArrowGeometry> arrow = firstArrowGeometry(selectedAnnotations());
+    return arrow ? arrow->style() : m_arrowStyle;
 }
 
 ArrowType AnnotateState::activeArrowType() const
 {
-    const auto* arrow = firstOfKind<AnnotationType::Arrow>(selectedAnnotations());
-    return arrow ? arrow->geometry.arrowType() : m_arrowType;
+    const std::optional<ArrowGeometry> arrow = firstArrowGeometry(selectedAnnotations());
+    return arrow ? arrow->arrowType() : m_arrowType;
 }
 
 ArrowBendDirection AnnotateState::activeArrowBendDirection() const
 {
-    const auto* arrow = firstOfKind<AnnotationType::Arrow>(selectedAnnotations());
-    return arrow ? arrow->geometry.bendDirection() : m_arrowBendDirection;
+    const std::optional<ArrowGeometry> arrow = firstArrowGeometry(selectedAnnotations());
+    return arrow ? arrow->bendDirection() : m_arrowBendDirection;
 }
 
 ArrowEndpointStyle AnnotateState::activeArrowStartHead() const
 {
-    const auto* arrow = firstOfKind<AnnotationType::Arrow>(selectedAnnotations());
-    return arrow ? arrow->geometry.startHead() : m_arrowStartHead;
+    const std::optional<ArrowGeometry> arrow = firstArrowGeometry(selectedAnnotations());
+    return arrow ? arrow->startHead() : m_arrowStartHead;
 }
 
 ArrowEndpointStyle AnnotateState::activeArrowEndHead() const
 {
-    const auto* arrow = firstOfKind<AnnotationType::Arrow>(selectedAnnotations());
-    return arrow ? arrow->geometry.endHead() : m_arrowEndHead;
+    const std::optional<ArrowGeometry> arrow = firstArrowGeometry(selectedAnnotations());
+    return arrow ? arrow->endHead() : m_arrowEndHead;
 }
 
 BlurType AnnotateState::activeBlurType() const

@@ -1,6 +1,13 @@
 #include "AnnotateStateFixture.h"
 
+#include "Features/Annotate/Models/RGBAColor.h"
+
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -236,4 +243,348 @@ TEST(AnnotateStateToolProperties, SelectingAToolTakesItsRememberedStyle)
     other->setSelectedTool(AnnotationToolType::rectangle);
     EXPECT_EQ(other->strokeWidth(), 7);
     EXPECT_EQ(other->strokeColor(), QColor(Qt::red));
+}
+
+namespace {
+
+const QColor kBlue = QColor::fromRgbF(0, 0, 1, 1);
+
+QJsonObject storedObject(const UserDefaults& defaults, const QString& key)
+{
+    const std::optional<QByteArray> data = defaults.data(key);
+    return data ? QJsonDocument::fromJson(*data).object() : QJsonObject();
+}
+
+std::optional<AnnotationProperties> entry(const AnnotateState& state, AnnotationToolType tool)
+{
+    const auto& map = state.annotationToolProperties();
+    const auto found = map.find(tool);
+    return found == map.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<AnnotationToolType> toolsWith(bool (*predicate)(AnnotationToolType))
+{
+    std::vector<AnnotationToolType> tools;
+    for (const AnnotationToolTypeInfo& row : kAnnotationToolTypes) {
+        if (predicate(row.value))
+            tools.push_back(row.value);
+    }
+    return tools;
+}
+
+std::vector<AnnotationToolType> entryTools(const AnnotateState& state)
+{
+    std::vector<AnnotationToolType> tools;
+    for (const auto& [tool, properties] : state.annotationToolProperties())
+        tools.push_back(tool);
+    return tools;
+}
+
+}  // namespace
+
+TEST(AnnotateStateToolProperties, FirstRunStyles)
+{
+    AnnotateStateFixture f;
+    const auto state = f.empty();
+    state->setSpotlightOpacity(0.7);
+    const struct {
+        AnnotationToolType tool;
+        QColor stroke, fill;
+        double width, radius, fontSize, opacity, rotation;
+        WatermarkStyle watermarkStyle;
+        double spotlightOpacity;
+    } cases[] = {
+        {AnnotationToolType::rectangle, Qt::red, Qt::transparent, 3, 0, 16, 1, 0, WatermarkStyle::single, 0.5},
+        {AnnotationToolType::filledRectangle, Qt::red, Qt::red, 3, 0, 16, 1, 0, WatermarkStyle::single, 0.5},
+        {AnnotationToolType::watermark, Qt::white, Qt::transparent, 3, 0, 36, 0.22, -24, WatermarkStyle::diagonal, 0.5},
+        {AnnotationToolType::spotlight, Qt::transparent, Qt::transparent, 3, 14, 16, 1, 0, WatermarkStyle::single, 0.7},
+        {AnnotationToolType::blur, Qt::red, Qt::transparent, 1, 0, 16, 1, 0, WatermarkStyle::single, 0.5},
+    };
+    for (const auto& c : cases) {
+        const AnnotationProperties p = state->defaultAnnotationProperties(c.tool);
+        SCOPED_TRACE(toRaw(c.tool).toString().toStdString());
+        EXPECT_EQ(p.strokeColor, c.stroke);
+        EXPECT_EQ(p.fillColor, c.fill);
+        EXPECT_EQ(p.strokeWidth, c.width);
+        EXPECT_EQ(p.lineStyle, LineDashStyle::solid);
+        EXPECT_EQ(p.cornerRadius, c.radius);
+        EXPECT_EQ(p.fontSize, c.fontSize);
+        EXPECT_EQ(p.fontName, u"SF Pro"_s);
+        EXPECT_DOUBLE_EQ(p.opacity, c.opacity);
+        EXPECT_EQ(p.rotationDegrees, c.rotation);
+        EXPECT_EQ(p.watermarkStyle, c.watermarkStyle);
+        EXPECT_DOUBLE_EQ(p.spotlightOpacity, c.spotlightOpacity);
+    }
+}
+
+// The width a rectangle resolves to from its own entry and the shared value, by the preference.
+TEST(AnnotateStateToolProperties, ResolutionByTheSynchronisationPreference)
+{
+    const struct {
+        bool synced;
+        bool hasEntry;  // a stored rectangle entry of width 8
+        const char* shared;
+        double width;
+    } cases[] = {
+        {true, true, "{}", 3},  {false, true, "{}", 8},  {true, true, R"({"strokeWidth":7})", 7},
+        {false, true, R"({"strokeWidth":7})", 8},        {true, false, R"({"strokeWidth":7})", 7},
+        {false, false, R"({"strokeWidth":7})", 7},       {false, false, "{}", 3},
+    };
+    for (const auto& c : cases) {
+        AnnotateStateFixture f;
+        f.defaults.set(AnnotateState::quickPropertiesSyncKey, c.synced);
+        if (c.hasEntry)
+            f.defaults.set(AnnotateState::toolParameterDefaultsKey,
+                           "{\"rectangle\":" + toolEntry().replace("\"strokeWidth\":5", "\"strokeWidth\":8") + "}");
+        store(f.defaults, AnnotateState::parameterDefaultsKey, c.shared);
+        EXPECT_EQ(f.empty()->defaultAnnotationProperties(AnnotationToolType::rectangle).strokeWidth, c.width)
+            << c.synced << c.hasEntry << c.shared;
+    }
+}
+
+// Only a stored Boolean false turns synchronisation off.
+TEST(AnnotateStateToolProperties, StrokeWidthGoesWhereThePreferenceSays)
+{
+    const struct {
+        QVariant preference;
+        bool synced;
+    } cases[] = {{QVariant(), true}, {true, true}, {false, false}, {u"false"_s, true}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preference.toString().toStdString());
+        AnnotateStateFixture f;
+        f.defaults.set(AnnotateState::quickPropertiesSyncKey, c.preference);
+        const auto state = f.empty();
+        state->rememberAnnotationStrokeWidth(25, AnnotationToolType::rectangle);
+
+        const QJsonObject stored = storedObject(f.defaults, AnnotateState::toolParameterDefaultsKey);
+        if (c.synced) {
+            EXPECT_EQ(f.defaults.data(AnnotateState::parameterDefaultsKey), QByteArray(R"({"strokeWidth":20})"));
+            EXPECT_EQ(entryTools(*state), toolsWith(supportsQuickStrokeWidth));
+            EXPECT_EQ(stored.size(), qsizetype(toolsWith(supportsQuickStrokeWidth).size()));
+            for (AnnotationToolType tool : toolsWith(supportsQuickStrokeWidth))
+                EXPECT_EQ(stored.value(toRaw(tool).toString()).toObject().value(u"strokeWidth"_s), 20) << toRaw(tool).toString().toStdString();
+        } else {
+            EXPECT_FALSE(f.defaults.hasStoredValue(AnnotateState::parameterDefaultsKey));
+            EXPECT_EQ(state->sharedAnnotationParameterDefaults().strokeWidth, std::nullopt);
+            EXPECT_EQ(stored.keys(), QStringList{u"rectangle"_s});
+            EXPECT_EQ(entry(*state, AnnotationToolType::rectangle)->strokeWidth, 20);
+        }
+    }
+}
+
+// With synchronisation off: each value is clamped and stays with a tool that takes it; otherwise
+// it goes to the single-value field or nowhere.
+TEST(AnnotateStateToolProperties, PerToolRememberOperations)
+{
+    using Tool = AnnotationToolType;
+    const struct {
+        const char* name;
+        std::function<void(AnnotateState&)> remember;
+        std::function<void(const AnnotateState&)> expect;
+    } cases[] = {
+        {"corner radius of text", [](AnnotateState& s) { s.rememberAnnotationCornerRadius(-5, Tool::text); },
+         [](const AnnotateState& s) { EXPECT_EQ(entry(s, Tool::text)->cornerRadius, 0); }},
+        {"corner radius without a tool", [](AnnotateState& s) { s.rememberAnnotationCornerRadius(-2, std::nullopt); },
+         [](const AnnotateState& s) {
+             EXPECT_TRUE(s.annotationToolProperties().empty());
+             EXPECT_EQ(s.rectangleCornerRadius(), 0);
+         }},
+        {"width of a tool without one", [](AnnotateState& s) { s.rememberAnnotationStrokeWidth(0, Tool::text); },
+         [](const AnnotateState& s) {
+             EXPECT_TRUE(s.annotationToolProperties().empty());
+             EXPECT_EQ(s.strokeWidth(), 1);
+         }},
+        {"font size of watermark", [](AnnotateState& s) { s.rememberAnnotationFontSize(100, Tool::watermark); },
+         [](const AnnotateState& s) { EXPECT_EQ(entry(s, Tool::watermark)->fontSize, 72); }},
+        {"font size of rectangle", [](AnnotateState& s) { s.rememberAnnotationFontSize(5, Tool::rectangle); },
+         [](const AnnotateState& s) { EXPECT_TRUE(s.annotationToolProperties().empty()); }},
+        {"line style of oval", [](AnnotateState& s) { s.rememberAnnotationLineStyle(LineDashStyle::dotted, Tool::oval); },
+         [](const AnnotateState& s) { EXPECT_EQ(entry(s, Tool::oval)->lineStyle, LineDashStyle::dotted); }},
+        {"line style of text", [](AnnotateState& s) { s.rememberAnnotationLineStyle(LineDashStyle::dotted, Tool::text); },
+         [](const AnnotateState& s) { EXPECT_TRUE(s.annotationToolProperties().empty()); }},
+        {"watermark opacity", [](AnnotateState& s) { s.rememberWatermarkOpacity(0.9); },
+         [](const AnnotateState& s) { EXPECT_DOUBLE_EQ(entry(s, Tool::watermark)->opacity, 0.65); }},
+        {"watermark rotation", [](AnnotateState& s) { s.rememberWatermarkRotation(-90); },
+         [](const AnnotateState& s) { EXPECT_EQ(entry(s, Tool::watermark)->rotationDegrees, -45); }},
+        {"colour of text", [](AnnotateState& s) { s.rememberAnnotationPrimaryColor(kBlue, Tool::text); },
+         [](const AnnotateState& s) {
+             EXPECT_EQ(entry(s, Tool::text)->strokeColor, kBlue);
+             EXPECT_EQ(s.sharedAnnotationColor(), std::nullopt);
+         }},
+        {"colour of filled rectangle", [](AnnotateState& s) { s.rememberAnnotationPrimaryColor(kBlue, Tool::filledRectangle); },
+         [](const AnnotateState& s) {
+             EXPECT_EQ(entry(s, Tool::filledRectangle)->strokeColor, kBlue);
+             EXPECT_EQ(entry(s, Tool::filledRectangle)->fillColor, kBlue);
+         }},
+        {"colour without a tool", [](AnnotateState& s) { s.rememberAnnotationPrimaryColor(kBlue, std::nullopt); },
+         [](const AnnotateState& s) {
+             EXPECT_TRUE(s.annotationToolProperties().empty());
+             EXPECT_EQ(s.strokeColor(), kBlue);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnnotateStateFixture f;
+        f.defaults.set(AnnotateState::quickPropertiesSyncKey, false);
+        const auto state = f.empty();
+        c.remember(*state);
+        c.expect(*state);
+        EXPECT_FALSE(f.defaults.hasStoredValue(AnnotateState::parameterDefaultsKey));
+        EXPECT_FALSE(f.defaults.hasStoredValue(AnnotateState::primaryColorKey));
+    }
+}
+
+TEST(AnnotateStateToolProperties, SharedRememberOperations)
+{
+    using Tool = AnnotationToolType;
+    AnnotateStateFixture f;
+    const auto state = f.empty();
+
+    state->rememberAnnotationCornerRadius(6, Tool::rectangle);
+    state->rememberAnnotationCornerRadius(-5, Tool::spotlight);
+    EXPECT_EQ(state->sharedAnnotationParameterDefaults().cornerRadius, 6);
+    EXPECT_EQ(state->sharedAnnotationParameterDefaults().spotlightCornerRadius, 0);
+    EXPECT_EQ(state->defaultAnnotationProperties(Tool::rectangle).cornerRadius, 6);
+    EXPECT_EQ(state->defaultAnnotationProperties(Tool::text).cornerRadius, 6);
+    EXPECT_EQ(state->defaultAnnotationProperties(Tool::spotlight).cornerRadius, 0);
+    // Selection has no quick properties, so the single-value field shows the shared radius.
+    EXPECT_EQ(state->rectangleCornerRadius(), 6);
+
+    state->rememberAnnotationFontSize(80, Tool::text);
+    EXPECT_EQ(entry(*state, Tool::text)->fontSize, 72);
+    EXPECT_EQ(entry(*state, Tool::watermark)->fontSize, 72);
+
+    state->rememberAnnotationLineStyle(LineDashStyle::dashed, Tool::line);
+    for (AnnotationToolType tool : toolsWith(supportsQuickLineStyle))
+        EXPECT_EQ(entry(*state, tool)->lineStyle, LineDashStyle::dashed) << toRaw(tool).toString().toStdString();
+
+    state->rememberWatermarkOpacity(0.01);
+    state->rememberWatermarkRotation(10);
+    EXPECT_DOUBLE_EQ(entry(*state, Tool::watermark)->opacity, 0.05);
+    EXPECT_EQ(entry(*state, Tool::watermark)->rotationDegrees, 10);
+
+    EXPECT_EQ(storedObject(f.defaults, AnnotateState::parameterDefaultsKey),
+              QJsonObject({{u"cornerRadius"_s, 6}, {u"spotlightCornerRadius"_s, 0}, {u"fontSize"_s, 72},
+                           {u"lineStyle"_s, u"dashed"_s}, {u"watermarkOpacity"_s, 0.05},
+                           {u"watermarkRotationDegrees"_s, 10}}));
+
+    // A selected tool with quick properties but no corner radius keeps the field as it was.
+    state->setSelectedTool(Tool::oval);
+    state->rememberSharedAnnotationCornerRadius(9);
+    EXPECT_EQ(state->rectangleCornerRadius(), 6);
+    // The selected tool's new defaults reach the single-value fields.
+    state->rememberSharedAnnotationStrokeWidth(11);
+    EXPECT_EQ(state->strokeWidth(), 11);
+}
+
+TEST(AnnotateStateToolProperties, SharedColour)
+{
+    AnnotateStateFixture f;
+    const auto state = f.empty();
+    EXPECT_TRUE(state->shouldUseRecommendedTextFontSize());
+    state->rememberAnnotationPrimaryColor(kBlue, AnnotationToolType::rectangle);
+
+    ASSERT_TRUE(state->sharedAnnotationColor());
+    EXPECT_EQ(*state->sharedAnnotationColor(), kBlue);
+    EXPECT_EQ(storedObject(f.defaults, AnnotateState::primaryColorKey), RGBAColor({0, 0, 1, 1}).toJson());
+    std::vector<AnnotationToolType> coloured = toolsWith(supportsQuickStrokeColor);
+    std::erase(coloured, AnnotationToolType::spotlight);
+    EXPECT_EQ(entryTools(*state), coloured);
+    for (AnnotationToolType tool : coloured)
+        EXPECT_EQ(entry(*state, tool)->strokeColor, kBlue) << toRaw(tool).toString().toStdString();
+    EXPECT_EQ(entry(*state, AnnotationToolType::filledRectangle)->fillColor, kBlue);
+    EXPECT_EQ(state->defaultAnnotationProperties(AnnotationToolType::spotlight).strokeColor, QColor(Qt::transparent));
+    EXPECT_EQ(state->strokeColor(), kBlue);
+    EXPECT_FALSE(state->shouldUseRecommendedTextFontSize());
+
+    // A spotlight that has a visible border takes the next shared colour.
+    const QColor green = QColor::fromRgbF(0, 1, 0, 1);
+    state->rememberAnnotationPrimaryColor(kBlue, AnnotationToolType::spotlight);
+    state->rememberAnnotationPrimaryColor(green, AnnotationToolType::rectangle);
+    EXPECT_EQ(entry(*state, AnnotationToolType::spotlight)->strokeColor, green);
+}
+
+TEST(AnnotateStateToolProperties, ClearSpotlightBorderIsNeverShared)
+{
+    for (bool synced : {true, false}) {
+        AnnotateStateFixture f;
+        f.defaults.set(AnnotateState::quickPropertiesSyncKey, synced);
+        const auto state = f.empty();
+        state->rememberAnnotationPrimaryColor(Qt::transparent, AnnotationToolType::spotlight);
+        EXPECT_EQ(entryTools(*state), std::vector{AnnotationToolType::spotlight}) << synced;
+        EXPECT_TRUE(AnnotateState::isTransparentColor(entry(*state, AnnotationToolType::spotlight)->strokeColor));
+        EXPECT_EQ(state->sharedAnnotationColor(), std::nullopt);
+        EXPECT_FALSE(f.defaults.hasStoredValue(AnnotateState::primaryColorKey));
+    }
+    const struct {
+        QColor color;
+        bool transparent;
+    } cases[] = {{Qt::transparent, true}, {QColor::fromRgbF(1, 0, 0, 0.0005f), true}, {QColor::fromRgbF(1, 0, 0, 0.01f), false},
+                 {Qt::red, false}, {QColor(), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AnnotateState::isTransparentColor(c.color), c.transparent) << c.color.name(QColor::HexArgb).toStdString();
+}
+
+// What one editor remembers, the next one created on the same settings reads back.
+TEST(AnnotateStateToolProperties, StoredFormsRoundTrip)
+{
+    for (bool synced : {true, false}) {
+        AnnotateStateFixture f;
+        f.defaults.set(AnnotateState::quickPropertiesSyncKey, synced);
+        const auto state = f.empty();
+        state->rememberAnnotationPrimaryColor(kBlue, AnnotationToolType::arrow);
+        state->rememberAnnotationStrokeWidth(6, AnnotationToolType::arrow);
+        state->rememberAnnotationLineStyle(LineDashStyle::dotted, AnnotationToolType::rectangle);
+        state->rememberAnnotationFontSize(30, AnnotationToolType::text);
+        state->rememberWatermarkRotation(12);
+        state->updateDefaultAnnotationProperties(AnnotationToolType::text, {.fillColor = QColor::fromRgbF(1, 1, 0, 0.5f)},
+                                                 u"Inter"_s);
+        state->setActiveArrowEndHead(ArrowEndpointStyle::circle);
+
+        const auto next = f.empty();
+        EXPECT_EQ(next->annotationToolProperties(), state->annotationToolProperties()) << synced;
+        EXPECT_EQ(next->sharedAnnotationParameterDefaults(), state->sharedAnnotationParameterDefaults()) << synced;
+        EXPECT_EQ(next->sharedAnnotationColor(), state->sharedAnnotationColor()) << synced;
+        EXPECT_EQ(next->arrowEndHead(), ArrowEndpointStyle::circle);
+        EXPECT_EQ(next->defaultAnnotationProperties(AnnotationToolType::text).fontName, u"Inter"_s);
+    }
+
+    AnnotateStateFixture f;
+    const auto state = f.empty();
+    state->rememberWatermarkOpacity(0.3);
+    const QJsonObject watermark =
+        storedObject(f.defaults, AnnotateState::toolParameterDefaultsKey).value(u"watermark"_s).toObject();
+    EXPECT_EQ(watermark,
+              QJsonObject({{u"strokeColor"_s, RGBAColor({1, 1, 1, 1}).toJson()},
+                           {u"fillColor"_s, RGBAColor({0, 0, 0, 0}).toJson()},
+                           {u"strokeWidth"_s, 3}, {u"cornerRadius"_s, 0}, {u"fontSize"_s, 36}, {u"fontName"_s, u"SF Pro"_s},
+                           {u"opacity"_s, 0.3}, {u"rotationDegrees"_s, -24}, {u"watermarkStyle"_s, u"diagonal"_s},
+                           {u"spotlightOpacity"_s, 0.5}, {u"lineStyle"_s, u"solid"_s}}));
+}
+
+TEST(AnnotateStateToolProperties, WhatCannotBeStoredIsLeftOut)
+{
+    AnnotateStateFixture f;
+    f.defaults.set(AnnotateState::quickPropertiesSyncKey, false);
+    const auto state = f.empty();
+    state->setAnnotationToolProperties({
+        {AnnotationToolType::rectangle, {.strokeColor = QColor(), .strokeWidth = 3}},
+        {AnnotationToolType::oval, {.strokeColor = Qt::red, .strokeWidth = 4}},
+    });
+    state->persistAnnotationToolProperties();
+    EXPECT_EQ(storedObject(f.defaults, AnnotateState::toolParameterDefaultsKey).keys(), QStringList{u"oval"_s});
+    EXPECT_EQ(state->annotationToolProperties().size(), 2u) << "the entry stays in memory";
+
+    // A colour without sRGB form changes nothing.
+    state->rememberSharedAnnotationColor(QColor());
+    EXPECT_EQ(state->sharedAnnotationColor(), std::nullopt);
+    EXPECT_FALSE(f.defaults.hasStoredValue(AnnotateState::primaryColorKey));
+
+    // A number without JSON form leaves the stored data as it was.
+    state->rememberSharedAnnotationStrokeWidth(5);
+    const std::optional<QByteArray> before = f.defaults.data(AnnotateState::parameterDefaultsKey);
+    const std::optional<QByteArray> toolsBefore = f.defaults.data(AnnotateState::toolParameterDefaultsKey);
+    state->rememberSharedAnnotationStrokeWidth(std::nan(""));
+    EXPECT_EQ(f.defaults.data(AnnotateState::parameterDefaultsKey), before);
+    EXPECT_EQ(f.defaults.data(AnnotateState::toolParameterDefaultsKey), toolsBefore);
 }
