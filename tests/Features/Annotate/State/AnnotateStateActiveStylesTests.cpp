@@ -2,7 +2,6 @@
 
 #include "Features/Annotate/State/AnnotateTextLayout.h"
 
-#include <QFontDatabase>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -55,17 +54,6 @@ struct ActiveStylesTest : testing::Test {
         return data ? QJsonDocument::fromJson(*data).object().value(member).toString() : QString();
     }
 };
-
-// Metrics from one bundled font, whatever the machine's configuration.
-const QString& dejaVu()
-{
-    static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"_s);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return name;
-}
 
 }  // namespace
 
@@ -331,16 +319,13 @@ TEST_F(ActiveStylesTest, PropertyEditAskedToRecordUndoRecordsOneStep)
 }
 
 // Text boxes keep their left and top edges (y up: the top is the maximum y), or a tag its side of
-// the dot, and take the size of the text.
+// the dot, and take the size of the text. The cases hold for any font.
 struct TextBoxTest : ActiveStylesTest {
-    void SetUp() override { ASSERT_FALSE(dejaVu().isEmpty()) << "fonts-dejavu-core is needed"; }
-
     AnnotationProperties style(double fontSize = 20, TextPresentation presentation = TextPresentation::plain) const
     {
-        return {.strokeColor = Qt::red, .strokeWidth = 3, .fontSize = fontSize, .fontName = dejaVu(),
-                .textPresentation = presentation};
+        return {.strokeColor = Qt::red, .strokeWidth = 3, .fontSize = fontSize, .textPresentation = presentation};
     }
-    QFont font(double size = 20) const { return AnnotateTextLayout::font(size, dejaVu()); }
+    QFont font(double size = 20) const { return AnnotateTextLayout::font(size, u"SF Pro"_s); }
 };
 
 TEST_F(TextBoxTest, FixedAndAutomaticWidths)
