@@ -53,6 +53,13 @@ bool sameCharacter(const QString& a, const QString& b)
     return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
+// Adds `value` to the switched-off set or takes it out; true when the set changed.
+template <typename Enum>
+bool setSwitchedOff(std::set<Enum>& switchedOff, Enum value, bool off)
+{
+    return off ? switchedOff.insert(value).second : switchedOff.erase(value) > 0;
+}
+
 template <typename Enum>
 QStringList sortedRawValues(const std::set<Enum>& values)
 {
@@ -143,8 +150,7 @@ void AnnotateShortcutManager::saveShortcut(AnnotationToolType tool)
 
 void AnnotateShortcutManager::setShortcutEnabled(bool enabled, AnnotationToolType tool)
 {
-    const bool changed = enabled ? m_disabledToolShortcuts.erase(tool) > 0 : m_disabledToolShortcuts.insert(tool).second;
-    if (!changed)
+    if (!setSwitchedOff(m_disabledToolShortcuts, tool, !enabled))
         return;
     emit disabledToolShortcutsChanged();
     saveDisabledToolShortcuts();
@@ -188,8 +194,7 @@ void AnnotateShortcutManager::saveActionShortcut(const std::optional<ShortcutCon
 
 void AnnotateShortcutManager::setActionShortcutEnabled(bool enabled, AnnotateActionShortcutKind kind)
 {
-    const bool changed = enabled ? m_disabledActionShortcuts.erase(kind) > 0 : m_disabledActionShortcuts.insert(kind).second;
-    if (!changed)
+    if (!setSwitchedOff(m_disabledActionShortcuts, kind, !enabled))
         return;
     emit disabledActionShortcutsChanged();
     saveDisabledActionShortcuts();
