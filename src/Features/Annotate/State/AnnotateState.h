@@ -13,6 +13,7 @@
 #include "Features/Annotate/Models/CombineSessionSnapshot.h"
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
 #include "Features/Annotate/State/AnnotateStateValues.h"
+#include "Features/Annotate/State/QuickPropertyBinding.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -266,7 +267,6 @@ public:
     static SharedAnnotationParameterDefaults sanitizedSharedAnnotationParameterDefaults(SharedAnnotationParameterDefaults);
     static AnnotationProperties sanitizedAnnotationProperties(AnnotationProperties properties, AnnotationToolType tool);
 
-    static inline const QString primaryColorKey = QStringLiteral("annotate.primaryColor.v1");
     // Style values to write; a member left empty keeps its value.
     struct AnnotationPropertyChanges {
         std::optional<double> strokeWidth = std::nullopt;
@@ -350,6 +350,7 @@ public:
     QRectF resizedTextBounds(const QUuid& id, const QString& text, const AnnotationProperties& properties,
                              const QRectF& currentBounds) const;
 
+    static inline const QString primaryColorKey = QStringLiteral("annotate.primaryColor.v1");
     static inline const QString parameterDefaultsKey = QStringLiteral("annotate.parameterDefaults.v1");
     static inline const QString toolParameterDefaultsKey = QStringLiteral("annotate.toolParameterDefaults.v1");
     static inline const QString quickPropertiesSyncKey = QStringLiteral("annotate.quickPropertiesSyncEnabled");
@@ -361,6 +362,116 @@ public:
     DZ_ANNOTATE_PLAIN(bool, isQuickPropertiesGestureEditing, setIsQuickPropertiesGestureEditing) = false;
     DZ_ANNOTATE_PLAIN(std::optional<AnnotationSnapshot>, quickPropertiesGestureUndoSnapshot,
                       setQuickPropertiesGestureUndoSnapshot);
+
+    // Quick properties (AnnotateStateQuickProperties.cpp) --------------------------------------------
+    // What the quick properties bar above the canvas edits: the selected annotations of a suitable
+    // kind (the targets) when there are any, else the remembered style of the tool it shows. Every
+    // member is computed from the current state when called. An edit of targets is one undo step
+    // (one for a whole slider drag bracketed by setQuickPropertiesControlEditing, none when nothing
+    // differs) and queues the changed regions for the canvas; an edit of tool defaults records none.
+public:
+    enum class QuickPropertiesMode { selection, toolDefaults, hidden };
+    // The bar's control groups; one row each in the capability table.
+    enum class QuickPropertiesControl {
+        strokeColor, fill, textBackground, textFontSize, watermark, blurType, strokeWidth, cornerRadius, lineStyle,
+        arrowStyle, arrowBendDirection, arrowEndpoints, highlighterTextSnapping, spotlightOpacity,
+    };
+    // Nothing selected: none; two or more: all of them; one: it when its kind supports the bar.
+    Annotations quickPropertiesSelectionTargets() const;
+    // The one selected annotation when its kind supports the bar.
+    std::optional<AnnotationItem> quickPropertiesAnnotation() const;
+    // The tool whose settings the bar shows; selection for a mixed selection or a lone picture.
+    std::optional<AnnotationToolType> quickPropertiesTool() const;
+    QuickPropertiesMode quickPropertiesMode() const;
+    bool showsQuickPropertiesBar() const { return quickPropertiesMode() != QuickPropertiesMode::hidden; }
+    int quickPropertiesSelectedAnnotationCount() const;
+    // With a selection: some selected annotation (or target) takes the control; without one: the tool.
+    bool quickPropertiesSupports(QuickPropertiesControl control) const;
+    bool quickPropertiesSupportsStrokeColor() const { return quickPropertiesSupports(QuickPropertiesControl::strokeColor); }
+    bool quickPropertiesSupportsFill() const { return quickPropertiesSupports(QuickPropertiesControl::fill); }
+    bool quickPropertiesSupportsTextBackground() const
+    {
+        return quickPropertiesSupports(QuickPropertiesControl::textBackground);
+    }
+    bool quickPropertiesSupportsTextPresentation() const { return quickPropertiesSupportsTextBackground(); }
+    bool quickPropertiesSupportsTextFontSize() const { return quickPropertiesSupports(QuickPropertiesControl::textFontSize); }
+    bool quickPropertiesSupportsWatermark() const { return quickPropertiesSupports(QuickPropertiesControl::watermark); }
+    bool quickPropertiesSupportsBlurType() const { return quickPropertiesSupports(QuickPropertiesControl::blurType); }
+    bool quickPropertiesSupportsStrokeWidth() const { return quickPropertiesSupports(QuickPropertiesControl::strokeWidth); }
+    bool quickPropertiesSupportsCornerRadius() const { return quickPropertiesSupports(QuickPropertiesControl::cornerRadius); }
+    bool quickPropertiesSupportsLineStyle() const { return quickPropertiesSupports(QuickPropertiesControl::lineStyle); }
+    bool quickPropertiesSupportsArrowStyle() const { return quickPropertiesSupports(QuickPropertiesControl::arrowStyle); }
+    bool quickPropertiesSupportsArrowBendDirection() const
+    {
+        return quickPropertiesSupports(QuickPropertiesControl::arrowBendDirection);
+    }
+    bool quickPropertiesSupportsArrowEndpoints() const
+    {
+        return quickPropertiesSupports(QuickPropertiesControl::arrowEndpoints);
+    }
+    bool quickPropertiesSupportsHighlighterTextSnapping() const
+    {
+        return quickPropertiesSupports(QuickPropertiesControl::highlighterTextSnapping);
+    }
+    bool quickPropertiesSupportsSpotlightOpacity() const
+    {
+        return quickPropertiesSupports(QuickPropertiesControl::spotlightOpacity);
+    }
+    // Only pictures selected, or nothing selected with the selection tool.
+    bool quickPropertiesShowsSelectionStyle() const;
+    // "Selected Rectangle", "Selected 3", "Arrow Defaults"; empty without a tool.
+    QString quickPropertiesContextTitle() const;
+    // Brackets a continuous control (slider drag): true when it starts changing, false when it ends.
+    void setQuickPropertiesControlEditing(bool editing);
+
+    // The controls' bindings. Value bindings read the first matching target, else the tool's
+    // defaults; writes clamp, change the matching targets, or else go to the tool's defaults.
+    TextPresentation quickTextPresentation() const;
+    // Text targets get the presentation (one undo step, always); with none and the text tool, its
+    // remembered style does.
+    void setTextPresentation(TextPresentation presentation);
+    QuickPropertyBinding<double> quickTextFontSizeBinding();
+    QuickPropertyBinding<QColor> quickTextBackgroundBinding();
+    // Watermark targets change at once, with no undo step; with none, the editor's watermark text.
+    QuickPropertyBinding<QString> quickWatermarkTextBinding();
+    QuickPropertyBinding<WatermarkStyle> quickWatermarkStyleBinding();
+    QuickPropertyBinding<double> quickWatermarkOpacityBinding();
+    QuickPropertyBinding<double> quickWatermarkRotationBinding();
+    QuickPropertyBinding<BlurType> quickBlurTypeBinding();
+    QuickPropertyBinding<ArrowStyle> quickArrowStyleBinding();
+    QuickPropertyBinding<ArrowType> quickArrowTypeBinding();
+    QuickPropertyBinding<ArrowBendDirection> quickArrowBendDirectionBinding();
+    QuickPropertyBinding<ArrowEndpointStyle> quickArrowStartHeadBinding();
+    QuickPropertyBinding<ArrowEndpointStyle> quickArrowEndHeadBinding();
+    QuickPropertyBinding<bool> quickHighlighterTextSnappingBinding();
+    QuickPropertyBinding<QColor> quickStrokeColorBinding();
+    QuickPropertyBinding<QColor> quickFillColorBinding();
+    QuickPropertyBinding<double> quickStrokeWidthBinding();
+    QuickPropertyBinding<double> quickCornerRadiusBinding();
+    QuickPropertyBinding<LineDashStyle> quickLineStyleBinding();
+    QuickPropertyBinding<double> quickSpotlightOpacityBinding();
+    // The width control means the strength for blurs and the size for counters: its label, symbol
+    // and the number shown beside it (whole, in image points).
+    QString quickStrokeWidthDisplayText() const;
+    QString quickStrokeWidthLabel() const;
+    QString quickStrokeWidthIcon() const;
+
+private:
+    using AnnotationKindFilter = bool (*)(const AnnotationType&);
+    Annotations quickPropertiesSelectionAnnotations() const;
+    std::optional<AnnotationToolType> quickPropertiesCommonSelectedTool() const;
+    bool quickSelectionAnySupport(AnnotationKindFilter filter) const;
+    Annotations quickSelectionTargets(AnnotationKindFilter matching) const;
+    // The first matching target's style, else the defaults of the quick-properties tool.
+    AnnotationProperties quickTargetProperties(AnnotationKindFilter matching) const;
+    // False when no target matches; nothing changes then.
+    bool updateQuickSelectionProperties(const AnnotationPropertyChanges& changes, AnnotationKindFilter matching);
+    void beginQuickPropertiesGestureUndoIfNeeded();
+    double quickStrokeWidthValue() const;
+    std::optional<AnnotationToolType> quickStrokeWidthSemanticTool() const;
+    bool quickStrokeWidthUsesSizeLabel() const;
+    void rememberAnnotationSpotlightOpacity(double opacity, std::optional<AnnotationToolType> tool);
+
     DZ_ANNOTATE_PLAIN(bool, isPropertySliderGestureEditing, setIsPropertySliderGestureEditing) = false;
     DZ_ANNOTATE_PLAIN(std::optional<AnnotationSnapshot>, propertySliderGestureUndoSnapshot,
                       setPropertySliderGestureUndoSnapshot);
@@ -437,6 +548,53 @@ public:
     // changes nothing.
     void flipTagLabel(const QUuid& id);
 
+    // The in-place surface's properties bar: the kind all quick-properties targets share (none
+    // when they differ), else the active tool's; none outside the annotate mode.
+    std::optional<AnnotateOvetPropertiesKind> ovetPropertiesKind() const;
+    // What each control shows: the first target of its kind, else the stored setting. The colour
+    // is none when the target's colour is no palette entry.
+    AnnotateOvetThickness ovetThickness() const;
+    std::optional<AnnotateOvetColor> ovetColor() const;
+    double ovetFontSize() const;
+    AnnotateOvetTextStyle ovetTextStyle() const;
+    AnnotateOvetThickness ovetTagSize() const;
+    BlurType ovetMosaicEffect() const;
+    double ovetMosaicIntensity() const;
+    HighlightShape ovetHighlightShape() const;
+    double ovetHighlightOpacity() const;
+    QString ovetWatermarkText() const;
+    double ovetWatermarkOpacity() const;
+    // Each choice changes the targets of its kind (one undo step when any changes; the watermark
+    // text records none) and becomes the setting for new annotations, saved at once. The slider
+    // setters save only with `persist`; a drag between beginOvetSliderEdit and endOvetSliderEdit
+    // is one undo step and one save, at its end.
+    void setOvetThickness(AnnotateOvetThickness thickness);
+    void setOvetColor(AnnotateOvetColor color);
+    void setOvetFontSize(double fontSize);
+    void setOvetTextStyle(AnnotateOvetTextStyle style);
+    void setOvetTagSize(AnnotateOvetThickness size);
+    void setOvetMosaicEffect(BlurType effect);
+    void setOvetMosaicMode(AnnotateOvetMosaicMode mode);
+    void setOvetMosaicIntensity(double intensity, bool persist);
+    void setOvetHighlightShape(HighlightShape shape);
+    void setOvetHighlightOpacity(double opacity, bool persist);
+    void setOvetWatermarkText(const QString& text);
+    void setOvetWatermarkOpacity(double opacity, bool persist);
+    // The settings changed by `mutation` and brought into range; published and marked unsaved
+    // when they differ; saved when `persist` and unsaved.
+    void updateOvetDrawSettings(bool persist, const std::function<void(AnnotateOvetDrawSettings&)>& mutation);
+    void beginOvetSliderEdit();
+    void endOvetSliderEdit();
+    // The toolbar's tool buttons: the active tool again selects the selection tool.
+    void toggleOvetTool(AnnotationToolType tool);
+
+private:
+    Annotations ovetTargets(AnnotateOvetPropertiesKind kind) const;
+    QList<QUuid> ovetTargetIds(AnnotateOvetPropertiesKind kind, const std::function<bool(const AnnotationItem&)>& differs) const;
+    // One undo step, then `change` for each id still in the document; nothing for no ids.
+    void applyOvetChangeList(const QList<QUuid>& ids, const std::function<void(const QUuid&)>& change);
+
+public:
     // Undo and redo (AnnotateStateUndo.cpp) ----------------------------------------------------------
     DZ_ANNOTATE_OBSERVABLE(bool, canUndo, setCanUndo) = false;
     DZ_ANNOTATE_OBSERVABLE(bool, canRedo, setCanRedo) = false;
@@ -908,6 +1066,13 @@ private:
     void applySynchronizedQuickProperties(AnnotationProperties& properties, AnnotationToolType tool) const;
     void applyToolPropertiesToLegacyState(const AnnotationProperties& properties, AnnotationToolType tool);
     bool isQuickPropertiesSyncEnabled() const;
+    void applySharedAnnotationColorToToolDefaults(const QColor& color);
+    Annotations selectedArrowAnnotations() const;
+    Annotations selectedBlurAnnotations() const;
+    Annotations selectedWatermarkAnnotations() const;
+    // One undo step when `differs` holds for a selected arrow's geometry, then `update` for each.
+    void applyToSelectedArrows(const std::function<bool(const ArrowGeometry&)>& differs,
+                               const std::function<void(const QUuid&)>& update);
 
     Dependencies m_deps;
     bool m_appliesDefaultCanvasPresetOnNewImages = false;
@@ -932,10 +1097,3 @@ private:
 
 #undef DZ_ANNOTATE_OBSERVABLE
 #undef DZ_ANNOTATE_PLAIN
-    void applySharedAnnotationColorToToolDefaults(const QColor& color);
-    Annotations selectedArrowAnnotations() const;
-    Annotations selectedBlurAnnotations() const;
-    Annotations selectedWatermarkAnnotations() const;
-    // One undo step when `differs` holds for a selected arrow's geometry, then `update` for each.
-    void applyToSelectedArrows(const std::function<bool(const ArrowGeometry&)>& differs,
-                               const std::function<void(const QUuid&)>& update);
