@@ -241,6 +241,102 @@ TEST_F(DrawingCanvasInteraction, TextToolPlacesAnEmptyBoxAtThePressAfterThePress
     EXPECT_TRUE(state->annotations().isEmpty());
 }
 
+TEST_F(DrawingCanvasInteraction, TagsArePlacedAtThePressAndTheirDotFlipsTheLabel)
+{
+    state->activateTool(AnnotationToolType::tag);
+    drag({100, 150}, {});
+    ASSERT_EQ(state->annotations().size(), 1);
+    const AnnotationItem tag = state->annotations().first();
+    EXPECT_EQ(tag.tagAnchor(), QPointF(100, 150));
+    EXPECT_GT(tag.bounds.x(), 100);  // the label right of its dot
+    EXPECT_EQ(state->undoStackDepth(), 1);
+    state->setAnnotations({AnnotationItem(tag.id(), AnnotationType::text(u"Tag"_s), tag.bounds, tag.properties)});
+    state->finishTextEditing();
+
+    // With the selection tool a click on the dot flips the label; a drag from it moves the tag.
+    state->activateTool(AnnotationToolType::selection);
+    drag({100, 150}, {});
+    EXPECT_LT(item(tag.id())->bounds.x(), 100);
+    EXPECT_EQ(state->undoStackDepth(), 2);
+    drag({100, 150}, {{110, 140}});
+    EXPECT_EQ(item(tag.id())->tagAnchor(), QPointF(110, 140));
+    EXPECT_LT(item(tag.id())->bounds.x(), 110);
+    EXPECT_EQ(state->undoStackDepth(), 3);
+
+    // With a drawing tool the press flips at once and draws nothing.
+    state->activateTool(AnnotationToolType::rectangle);
+    drag({110, 140}, {{200, 200}});
+    EXPECT_GT(item(tag.id())->bounds.x(), 110);
+    EXPECT_EQ(state->annotations().size(), 1);
+}
+
+TEST_F(DrawingCanvasInteraction, TheInPlaceSurfaceDrawsHighlightShapesAndBrushesMosaics)
+{
+    state->setToolSurface(AnnotateToolSurface::inlineCapture);
+    AnnotateOvetDrawSettings settings = state->ovetDrawSettings();
+    settings.mosaicMode = AnnotateOvetMosaicMode::point;
+    settings.highlightShape = HighlightShape::ellipse;
+    state->setOvetDrawSettings(settings);
+    const struct {
+        AnnotationToolType tool;
+        QList<QPointF> through;
+        std::optional<AnnotationType> type;  // none: nothing is drawn
+        bool selected;
+    } cases[] = {
+        {AnnotationToolType::highlighter, {{101, 100}}, std::nullopt, false},  // needs travel here
+        {AnnotationToolType::highlighter, {{150, 130}}, AnnotationType::highlightShape(HighlightShape::ellipse), true},
+        {AnnotationToolType::blur, {{150, 100}, {200, 120}}, AnnotationType::blurStroke(BlurType::pixelated,
+                                                                                         {{100, 100}, {150, 100}, {200, 120}}),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toRaw(c.tool).toString().toStdString());
+        state->setAnnotations({});
+        state->activateTool(c.tool);
+        drag({100, 100}, c.through);
+        if (!c.type) {
+            EXPECT_TRUE(state->annotations().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(state->annotations().size(), 1);
+        EXPECT_EQ(state->annotations().first().type, *c.type);
+        EXPECT_EQ(state->hasSelectedAnnotations(), c.selected);
+    }
+}
+
+TEST_F(DrawingCanvasInteraction, ADoubleClickOnEmptyCanvasIsToldWithItsPoint)
+{
+    std::optional<QPointF> told;
+    state->setOnCanvasDoubleClick([&](QPointF p) { told = p; });
+    state->activateTool(AnnotationToolType::selection);
+    const auto send = [this](QEvent::Type type, QPointF image, quint64 time) {
+        QMouseEvent event(type, at(image), canvas.mapToGlobal(at(image)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(&canvas, &event);
+    };
+    const struct {
+        QPointF second;  // where the second press lands
+        bool told;
+    } cases[] = {
+        {{205, 150}, true},
+        {{210, 150}, false},  // more than 6 points from the first press
+    };
+    quint64 time = 10'000;
+    for (const auto& c : cases) {
+        told.reset();
+        send(QEvent::MouseButtonPress, {200, 150}, time);
+        send(QEvent::MouseButtonRelease, {200, 150}, time + 50);
+        send(QEvent::MouseButtonDblClick, c.second, time + 100);
+        send(QEvent::MouseButtonRelease, c.second, time + 150);
+        settle();
+        EXPECT_EQ(told.has_value(), c.told) << c.second.x();
+        if (c.told)
+            EXPECT_EQ(*told, c.second);
+        time += 10'000;
+    }
+}
+
 TEST_F(DrawingCanvasInteraction, PressingADrawingToolOnAnAnnotationDrawsOverIt)
 {
     const AnnotationItem under = addRectangle({100, 100, 100, 100});
