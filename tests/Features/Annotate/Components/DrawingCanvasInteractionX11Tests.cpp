@@ -48,7 +48,11 @@ protected:
     }
 
     // The widget pixel of an image point (y up; display scale 1, zoom 1).
-    static QPoint at(QPointF image) { return QPoint(qRound(image.x()), kHeight - qRound(image.y())); }
+    QPoint at(QPointF image) const
+    {
+        const QRectF e = canvas.effectiveCanvasBounds();
+        return QPoint(qRound(image.x() - e.x()), canvas.height() - qRound(image.y() - e.y()));
+    }
 
     // Runs the tasks the canvas queued for after its event handlers.
     static void settle() { QCoreApplication::sendPostedEvents(); }
@@ -466,6 +470,44 @@ TEST_F(DrawingCanvasInteraction, ADoubleClickOnATextStartsEditingIt)
     settle();
     EXPECT_EQ(state->editingTextAnnotationId(), text.id());
     EXPECT_EQ(state->annotations().size(), 1);
+}
+
+TEST_F(DrawingCanvasInteraction, CombinedImagesResizeInProportionSnapOnTheFreeCanvasAndStayPutWhenStitched)
+{
+    ASSERT_TRUE(state->addImportedImage(AnnotateStateFixture::image(100, 100, 1.0, Qt::blue), std::nullopt));
+    state->activateCombineMode(CombineImagesMode::freeCanvas);
+    ASSERT_EQ(state->annotations().size(), 1);
+    const QUuid id = state->annotations().first().id();
+    const QRectF content = state->effectiveContentBounds();
+    canvas.configure(*state, 1.0, content, false, nullptr);
+    canvas.resize(content.size().toSize());
+    const double baseRight = kWidth + state->combineGap();
+    const auto bounds = [&] { return item(id)->bounds; };
+
+    // Dragged 20 points away from the base image it stays; back within 14 of it, it snaps.
+    const QRectF start = bounds();
+    drag(start.center(), {start.center() + QPointF(20, 0)});
+    EXPECT_EQ(bounds().x(), start.x() + 20) << describe(bounds());
+    drag(bounds().center(), {bounds().center() + QPointF(-10, 0)});
+    EXPECT_EQ(bounds().x(), baseRight) << describe(bounds());
+
+    // A corner drag keeps the picture's proportions without Shift.
+    state->setSelectedAnnotationIds({id});
+    const QRectF before = bounds();
+    drag(QPointF(before.right(), before.top()), {QPointF(before.right() - 40, before.top() + 10)});
+    EXPECT_NEAR(bounds().width() / bounds().height(), before.width() / before.height(), 1e-9) << describe(bounds());
+    EXPECT_LT(bounds().width(), before.width());
+
+    // Auto-stitched: the corner is no handle and a drag only selects.
+    state->setCombineMode(CombineImagesMode::autoStitch);
+    state->setSelectedAnnotationIds({id});
+    const QRectF stitched = bounds();
+    const qsizetype undoDepth = state->undoStackDepth();
+    drag(QPointF(stitched.right() - 1, stitched.top() + 1), {stitched.center()});
+    drag(stitched.center(), {stitched.center() + QPointF(-30, 20)});
+    EXPECT_EQ(bounds(), stitched);
+    EXPECT_EQ(state->selectedAnnotationIds(), QSet<QUuid>{id});
+    EXPECT_EQ(state->undoStackDepth(), undoDepth);
 }
 
 // Crop -----------------------------------------------------------------------------------------------
