@@ -282,6 +282,7 @@ void DrawingCanvasView::redrawLayer(CanvasLayerView& layer, const CanvasLayerVie
     activeLayer = &layer;
     activeRegion = region;
     ++layer.redrawCount;
+    layer.lastRedrawRegion = region;
     if (layer.drawBody)
         layer.drawBody(viewRectFromWidget(QRectF(region.boundingRect())));
     layerContext.reset();

@@ -52,6 +52,7 @@ struct CanvasLayerView {
     CacheKey key;
     QRegion dirty;  // widget coordinates
     int redrawCount = 0;  // passes that ran drawBody
+    QRegion lastRedrawRegion;  // what the last pass redrew
 };
 
 // The drawing canvas of the annotation editor: it draws the annotations of one editor state over
