@@ -470,20 +470,19 @@ Qt::KeyboardModifiers DrawingCanvasView::modifierFlags(const QKeyEvent& event)
 
 void DrawingCanvasView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !state) {
+    if (event->button() == Qt::LeftButton && state)
+        mouseDown(event);
+    else
         QWidget::mousePressEvent(event);
-        return;
-    }
-    mouseDown(event);
 }
 
+// The second press of a double click: its type says so.
 void DrawingCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !state) {
+    if (event->button() == Qt::LeftButton && state)
+        mouseDown(event);
+    else
         QWidget::mouseDoubleClickEvent(event);
-        return;
-    }
-    mouseDown(event);
 }
 
 void DrawingCanvasView::mouseMoveEvent(QMouseEvent* event)
@@ -498,11 +497,10 @@ void DrawingCanvasView::mouseMoveEvent(QMouseEvent* event)
 
 void DrawingCanvasView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !state) {
+    if (event->button() == Qt::LeftButton && state)
+        mouseUp(event);
+    else
         QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    mouseUp(event);
 }
 
 void DrawingCanvasView::keyPressEvent(QKeyEvent* event)

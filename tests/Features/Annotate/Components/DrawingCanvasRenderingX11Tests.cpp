@@ -482,7 +482,7 @@ TEST(DrawingCanvasRendering, ConfigureAndReplaceTheStateRedrawOnlyRealChanges)
     for (const auto& s : steps)
         EXPECT_EQ(redrawnLayers(s.change), s.layersRedrawn) << s.name;
 
-    // The bridge is told the canvas; leaving the bridge unset keeps the last one.
+    // The bridge is told the canvas, and the first-mouse flag is taken.
     CanvasInteractionBridge bridge;
     scene.canvas->configure(*other, 2, QRectF(0, 0, 200, 150), true, &bridge);
     EXPECT_EQ(bridge.drawingCanvas, scene.canvas);
