@@ -489,6 +489,111 @@ constexpr Entry kAnnotateContext[] = {
 };
 
 constexpr Entry kAnnotateOvet[] = {
+    {"rectangle", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.rectangle",
+         "In-place toolbar: tooltip of the rectangle tool"),
+        u"Rectangle"},
+    {"oval", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.oval",
+         "In-place toolbar: tooltip of the oval tool"),
+        u"Oval"},
+    {"line", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.line",
+         "In-place toolbar: tooltip of the line tool"),
+        u"Line"},
+    {"arrow", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.arrow",
+         "In-place toolbar: tooltip of the arrow tool"),
+        u"Arrow"},
+    {"brush", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.brush",
+         "In-place toolbar: tooltip of the freehand brush tool"),
+        u"Brush"},
+    {"text", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.text",
+         "In-place toolbar: tooltip of the text tool"),
+        u"Text"},
+    {"mosaic", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.mosaic",
+         "In-place toolbar: tooltip of the mosaic tool"),
+        u"Mosaic"},
+    {"highlight", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.highlight",
+         "In-place toolbar: tooltip of the highlight tool"),
+        u"Highlight"},
+    {"watermark", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.watermark",
+         "In-place toolbar: tooltip of the watermark tool"),
+        u"Watermark"},
+    {"pinToScreen", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.pin-to-screen",
+         "In-place toolbar: toolbar action: pin the capture on screen"),
+        u"Pin to the screen"},
+    {"translate", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.translate",
+         "In-place toolbar: toolbar action: translate the text in the capture"),
+        u"Translate"},
+    {"imageToText", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.image-to-text",
+         "In-place toolbar: toolbar action: text recognition"),
+        u"Image to Text"},
+    {"readQRCode", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.read-qr-code",
+         "In-place toolbar: toolbar action: read a QR code"),
+        u"Read QR code"},
+    {"scrollshot", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.scrollshot",
+         "In-place toolbar: toolbar action: scrolling capture"),
+        u"Scrollshot"},
+    {"undo", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.undo",
+         "In-place toolbar: toolbar action: undo"),
+        u"Undo (Ctrl+Z)"},
+    {"download", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.download",
+         "In-place toolbar: toolbar action: save to disk"),
+        u"Download (Ctrl+S)"},
+    {"quit", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.quit",
+         "In-place toolbar: toolbar action: close the capture"),
+        u"Quit"},
+    {"saveToClipboard", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.save-to-clipboard",
+         "In-place toolbar: toolbar action: copy and close"),
+        u"Save to clipboard"},
+    {"moveSelection", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.move-selection",
+         "In-place toolbar: accessibility label of the toolbar's drag handle"),
+        u"Drag to move"},
+    {"thickness", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.thickness",
+         "In-place toolbar: properties bar: thickness dots"),
+        u"Thickness"},
+    {"fill", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.fill",
+         "In-place toolbar: properties bar: filled text style"),
+        u"Fill"},
+    {"outline", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.outline",
+         "In-place toolbar: properties bar: outlined text style"),
+        u"Outline"},
+    {"normal", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.normal",
+         "In-place toolbar: properties bar: plain text style"),
+        u"Normal"},
+    {"fontSize", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.font-size",
+         "In-place toolbar: properties bar: font size box"),
+        u"Font size"},
+    {"pixelate", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.pixelate",
+         "In-place toolbar: properties bar: pixelated mosaic effect"),
+        u"Pixelate"},
+    {"gaussianBlur", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.gaussian-blur",
+         "In-place toolbar: properties bar: Gaussian blur mosaic effect"),
+        u"Gaussian blur"},
+    {"solid", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.solid",
+         "In-place toolbar: properties bar: solid black redaction effect"),
+        u"Solid"},
+    {"autoBlur", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.auto-blur",
+         "In-place toolbar: properties bar: detect and blur sensitive text"),
+        u"Auto Blur"},
+    {"point", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.point",
+         "In-place toolbar: properties bar: paint the mosaic with a brush"),
+        u"Point"},
+    {"rectangles", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.rectangles",
+         "In-place toolbar: properties bar: drag mosaic rectangles"),
+        u"Rectangles"},
+    {"blurIntensity", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.blur-intensity",
+         "In-place toolbar: properties bar: mosaic strength slider"),
+        u"Blur intensity"},
+    {"opacity", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.opacity",
+         "In-place toolbar: properties bar: opacity slider"),
+        u"Opacity"},
+    {"highlightRectangle", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.highlight-rectangle",
+         "In-place toolbar: properties bar: rectangular highlight"),
+        u"Rectangle"},
+    {"highlightEllipse", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.highlight-ellipse",
+         "In-place toolbar: properties bar: elliptical highlight"),
+        u"Ellipse"},
+    {"highlightRoundedRectangle", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.highlight-rounded-rectangle",
+         "In-place toolbar: properties bar: rounded-rectangle highlight"),
+        u"Rounded rectangle"},
     {"tag", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.tag",
          "Ovet toolbar tooltip and tool name: location dot with a label"),
         u"Tag"},
@@ -682,6 +787,41 @@ QString AnnotateUI::autoRedactionComplete(qint64 count) { DZ_L10N_FORMAT(kAnnota
 QString AnnotateContext::selected(const QString& selection) { DZ_L10N_FORMAT(kAnnotateContext, selected, selection); }
 QString AnnotateContext::defaults(const QString& toolName) { DZ_L10N_FORMAT(kAnnotateContext, defaults, toolName); }
 
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, rectangle)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, oval)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, line)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, arrow)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, brush)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, text)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, mosaic)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, highlight)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, watermark)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, pinToScreen)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, translate)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, imageToText)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, readQRCode)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, scrollshot)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, undo)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, download)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, quit)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, saveToClipboard)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, moveSelection)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, thickness)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, fill)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, outline)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, normal)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, fontSize)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, pixelate)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, gaussianBlur)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, solid)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, autoBlur)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, point)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, rectangles)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, blurIntensity)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, opacity)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, highlightRectangle)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, highlightEllipse)
+DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, highlightRoundedRectangle)
 DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, tag)
 DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, colorRed)
 DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, colorYellow)
