@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotationGeometry.h"
 #include "Features/Annotate/Services/AnnotationRenderer.h"
+#include "Features/Annotate/Services/DashedPen.h"
 #include "Features/Annotate/Services/SpotlightCompositor.h"
 
 #include <QPainter>
@@ -23,23 +24,6 @@ QColor chromeBlue(double alpha = 1)
     QColor c = QColor::fromRgb(kChromeBlue);
     c.setAlphaF(float(alpha));
     return c;
-}
-
-// A pen dashed by lengths in the painter's units; Qt counts dashes in pen widths and needs
-// positive entries, so a zero-length dash becomes a very short one (a dot with round caps).
-QPen dashedPen(QPen pen, const QList<double>& lengths)
-{
-    if (lengths.isEmpty()) {
-        pen.setStyle(Qt::SolidLine);
-        return pen;
-    }
-    const double unit = pen.widthF() > 0 ? pen.widthF() : 1.0;
-    QList<qreal> pattern;
-    for (double length : lengths)
-        pattern.append(std::max(length / unit, 1e-3));
-    pen.setDashPattern(pattern);
-    pen.setDashOffset(0);
-    return pen;
 }
 
 bool isBlurEffect(const AnnotationType& type)

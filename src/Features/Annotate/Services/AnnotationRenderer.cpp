@@ -1,11 +1,13 @@
 #include "Features/Annotate/Services/AnnotationRenderer.h"
 
 #include "Features/Annotate/Models/AnnotationGeometry.h"
+#include "Features/Annotate/Models/BlurEffectStrength.h"
 #include "Features/Annotate/Models/RGBAColor.h"
 #include "Features/Annotate/Models/TagLabelGeometry.h"
 #include "Features/Annotate/Models/TextBubbleGeometry.h"
 #include "Features/Annotate/Services/BlurCacheManager.h"
 #include "Features/Annotate/Services/BlurEffectRenderer.h"
+#include "Features/Annotate/Services/DashedPen.h"
 #include "Features/Annotate/Services/GaussianBlur.h"
 #include "Features/Annotate/State/AnnotateTextLayout.h"
 
@@ -69,22 +71,6 @@ QPainterPath winding(QPainterPath path)
 {
     path.setFillRule(Qt::WindingFill);
     return path;
-}
-
-// A pen's dash pattern counts in pen widths; Qt needs positive entries, so a dot is a very short dash.
-void setDash(QPen& pen, const QList<double>& lengths)
-{
-    if (lengths.isEmpty()) {
-        pen.setStyle(Qt::SolidLine);
-        return;
-    }
-    // Qt measures a dash pattern in pen widths, thin pens included (a zero width is one pixel).
-    const double unit = pen.widthF() > 0 ? pen.widthF() : 1.0;
-    QList<qreal> pattern;
-    for (double length : lengths)
-        pattern.append(std::max(length / unit, 1e-3));
-    pen.setDashPattern(pattern);
-    pen.setDashOffset(0);
 }
 
 // Draws `image` into `dest` with its top row at the largest y.
@@ -167,23 +153,22 @@ void enterTextBox(QPainter& painter, const QRectF& box)
     painter.scale(1, -1);
 }
 
-// How a cached blur image is drawn, and the strength of each look.
+// How a cached blur image is drawn.
 enum class CachedImageMode { smooth, hardEdges, solidFill };
 struct BlurDrawRule {
     BlurType type;
-    double (*effectValue)(double controlValue);
     CachedImageMode cachedImage;
 };
 constexpr std::array kBlurDrawRules{
-    BlurDrawRule{BlurType::gaussian, &AnnotationProperties::gaussianBlurRadius, CachedImageMode::smooth},
-    BlurDrawRule{BlurType::pixelated, &AnnotationProperties::pixelatedBlurSize, CachedImageMode::hardEdges},
-    BlurDrawRule{BlurType::solid, [](double) { return 1.0; }, CachedImageMode::solidFill},
-    BlurDrawRule{BlurType::hexagonal, &AnnotationProperties::hexagonalScale, CachedImageMode::smooth},
-    BlurDrawRule{BlurType::crystallized, &AnnotationProperties::crystallizeRadius, CachedImageMode::smooth},
-    BlurDrawRule{BlurType::pointillism, &AnnotationProperties::pointillismRadius, CachedImageMode::smooth},
-    BlurDrawRule{BlurType::halftone, &AnnotationProperties::halftoneWidth, CachedImageMode::smooth},
-    BlurDrawRule{BlurType::tape, &AnnotationProperties::tapePatternSpacing, CachedImageMode::smooth},
-    BlurDrawRule{BlurType::washi, &AnnotationProperties::washiPatternSpacing, CachedImageMode::smooth},
+    BlurDrawRule{BlurType::gaussian, CachedImageMode::smooth},
+    BlurDrawRule{BlurType::pixelated, CachedImageMode::hardEdges},
+    BlurDrawRule{BlurType::solid, CachedImageMode::solidFill},
+    BlurDrawRule{BlurType::hexagonal, CachedImageMode::smooth},
+    BlurDrawRule{BlurType::crystallized, CachedImageMode::smooth},
+    BlurDrawRule{BlurType::pointillism, CachedImageMode::smooth},
+    BlurDrawRule{BlurType::halftone, CachedImageMode::smooth},
+    BlurDrawRule{BlurType::tape, CachedImageMode::smooth},
+    BlurDrawRule{BlurType::washi, CachedImageMode::smooth},
 };
 const BlurDrawRule& blurRule(BlurType type)
 {
@@ -281,7 +266,7 @@ private:
     void strokeCurrentPath(const QPainterPath& path, StrokeMode mode) const
     {
         QPen pen = p.pen();
-        setDash(pen, dashLengths(props.lineStyle, props.strokeWidth));
+        pen = dashedPen(pen, dashLengths(props.lineStyle, props.strokeWidth));
         if (mode == StrokeMode::fillStroke)
             p.fillPath(path, p.brush());
         p.strokePath(path, pen);
@@ -484,7 +469,7 @@ void AnnotationRenderer::drawArrow(const ArrowGeometry& geometry, double strokeW
         const QRectF area = shaft.controlPointRect().adjusted(-reach, -reach, reach, reach);
         paintWithShadow(context, Shadow{{0, -1}, 2, withAlpha(Qt::black, 0.2)}, area, [&](QPainter& q) {
             QPen pen(strokeColor, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            setDash(pen, dashLengths(lineStyle, w));
+            pen = dashedPen(pen, dashLengths(lineStyle, w));
             q.strokePath(shaft, pen);
             pen.setStyle(Qt::SolidLine);
             q.strokePath(heads, pen);
@@ -578,7 +563,7 @@ QRectF AnnotationRenderer::makeRect(QPointF from, QPointF to)
 
 double AnnotationRenderer::blurEffectValue(BlurType blurType, double controlValue)
 {
-    return blurRule(blurType).effectValue(controlValue);
+    return blurEffectStrength(blurType, controlValue);
 }
 
 QRectF AnnotationRenderer::alignToSourcePixelGrid(const QRectF& rect, const QSizeF& imageSize, const QSize& bitmapSize)

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Services/SpotlightCompositor.h"
 
 #include "Features/Annotate/Models/AnnotationGeometry.h"
+#include "Features/Annotate/Services/DashedPen.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +12,6 @@
 namespace SpotlightCompositor {
 namespace {
 
-constexpr double kShortestDash = 1e-3;  // in pen widths
 
 }  // namespace
 
@@ -59,16 +59,7 @@ void drawOverlay(QPainter& painter, const QList<SpotlightRegion>& regions, const
             continue;
         painter.save();
         QPen pen(*region.strokeColor, region.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        const QList<double> dashes = dashLengths(region.lineStyle, region.strokeWidth);
-        if (!dashes.isEmpty()) {
-            // Qt measures dashes in pen widths and draws nothing for a zero-length dash: a dot is
-            // a very short dash, made round by the caps.
-            QList<qreal> pattern;
-            for (double length : dashes)
-                pattern.append(std::max(length / region.strokeWidth, kShortestDash));
-            pen.setDashPattern(pattern);
-            pen.setDashOffset(0);
-        }
+        pen = dashedPen(pen, dashLengths(region.lineStyle, region.strokeWidth));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
