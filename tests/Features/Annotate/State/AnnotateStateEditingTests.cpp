@@ -269,7 +269,10 @@ TEST(AnnotateStateText, UnchangedTextAndBoundsLeaveTheFlag)
     AnnotateStateFixture f;
     const auto state = f.withImage();
     const QUuid id = QUuid::createUuid();
-    state->setAnnotations({textItem(u"same"_s, {10, 10, 100, 20}, id)});
+    // A box already measured for its text.
+    const AnnotationItem item = textItem(u"same"_s, {10, 10, 100, 20}, id);
+    const QRectF measured = state->resizedTextBounds(id, u"same"_s, item.properties, item.bounds);
+    state->setAnnotations({textItem(u"same"_s, measured, id)});
     state->updateAnnotationText(id, u"same"_s);
     EXPECT_FALSE(state->hasUnsavedChanges());
 }

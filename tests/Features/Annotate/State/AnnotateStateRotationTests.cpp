@@ -454,7 +454,12 @@ TEST(AnnotateStateRotation, LogsDirectionAndTheSizeBeforeTheTurn)
 TEST(AnnotateStateRotation, TurningCommitsTheTextBeingEdited)
 {
     AnnotateStateFixture f;
-    const auto state = f.withImage(300, 200);
+    // Text boxes keep their size here: only the turn moves them.
+    auto deps = f.dependencies();
+    deps.resizedTextBounds = [](const AnnotateState&, const QUuid&, const QString&, const AnnotationProperties&,
+                                const QRectF& current) { return current; };
+    const auto state = std::make_unique<AnnotateState>(
+        deps, AnnotateState::OpeningImage{.image = AnnotateStateFixture::image(300, 200)}, true);
     const AnnotationItem text = textItem(u" note  "_s, {100, 90, 100, 20});
     state->setAnnotations({text});
     state->beginTextEditing(text.id(), true);
