@@ -1,5 +1,6 @@
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 
+#include "Features/Annotate/AnnotateTextSnapping.h"
 #include "Features/Annotate/Models/AnnotationGeometry.h"
 
 #include <QApplication>
@@ -42,6 +43,9 @@ DrawingCanvasView::DrawingCanvasView(AnnotateState& initialState, bool acceptsFi
                                      AnnotateShortcutManager& shortcuts, QWidget* parent)
     : QWidget(parent), state(&initialState), acceptsInactiveWindowMouse(acceptsFirstMouse), shortcutManager(shortcuts)
 {
+    // The real text snapping and auto-crop; tests may swap them through the setters.
+    textSnapResolver = AnnotateTextSnapping::resolve;
+    autoCropToContent = [](AnnotateState& s) { s.autoCropToContent(); };
     setupView();
     observeStateChanges();
     connect(&blurCacheManager, &BlurCacheManager::renderCompleted, this,

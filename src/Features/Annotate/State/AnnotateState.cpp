@@ -2,9 +2,11 @@
 
 #include "Features/Annotate/Models/MockupPreset.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
+#include "Features/Annotate/Services/AnnotateTextRecognizer.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
 #include <QFile>
@@ -61,6 +63,18 @@ AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& def
         .refreshCombineLayout = {},
         .updateCombineContentBounds = {},
         .updateImportWarningIfNeeded = {},
+        .textRecognizer = std::make_shared<const UnavailableTextRecognizer>(&DiagnosticLogger::shared()),
+        .extractForegroundResult =
+            [](const QImage&, std::function<void(ForegroundCutoutOutcome)> done) {
+                FeatureAvailability::shared().logUnavailableOnce(QStringLiteral("Background cutout"),
+                                                                DiagnosticLogCategory::annotate);
+                done(std::unexpected(
+                    ForegroundCutoutError{.kind = ForegroundCutoutError::Kind::unsupportedOS, .underlyingDescription = {}}));
+            },
+        .showToast = [](const QString& message, AppToastStyle style, AppToastPosition position,
+                        std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode) {
+            AppToastManager::shared().show(message, style, position, duration, variant, iconMode);
+        },
     };
 }
 
@@ -92,8 +106,10 @@ AnnotateState::~AnnotateState() = default;
 void AnnotateState::initialise(bool withImage)
 {
     if (!m_deps.resizedTextBounds) {
-        m_deps.resizedTextBounds = [](const AnnotateState&, const QUuid&, const QString&, const AnnotationProperties&,
-                                      const QRectF& current) { return current; };
+        m_deps.resizedTextBounds = [](const AnnotateState& state, const QUuid& id, const QString& text,
+                                      const AnnotationProperties& properties, const QRectF& current) {
+            return state.resizedTextBounds(id, text, properties, current);
+        };
     }
     if (!m_deps.loadImageWithCorrectScale)
         m_deps.loadImageWithCorrectScale = readImageAtDensityOne;
@@ -152,6 +168,8 @@ void AnnotateState::selectedToolDidChange(AnnotationToolType previous)
         setShowSidebar(true);
     }
     syncActiveToolProperties();
+    if (m_selectedTool == AnnotationToolType::highlighter && m_toolSurface == AnnotateToolSurface::editor)
+        prepareTextLineProfileIfNeeded();
 }
 
 void AnnotateState::setIsCropEdgeSnappingEnabled(bool enabled)
@@ -166,6 +184,8 @@ void AnnotateState::setIsHighlighterTextSnappingEnabled(bool enabled)
     m_isHighlighterTextSnappingEnabled = enabled;
     emit isHighlighterTextSnappingEnabledChanged();
     m_deps.defaults.set(highlighterTextSnappingKey, enabled);
+    if (enabled && m_selectedTool == AnnotationToolType::highlighter)
+        prepareTextLineProfileIfNeeded();  // switching off keeps the profile
 }
 
 void AnnotateState::invalidateImageAnalysisProfiles()
@@ -174,6 +194,8 @@ void AnnotateState::invalidateImageAnalysisProfiles()
     m_cropEdgeProfileImageID.reset();
     m_textLineProfile.reset();
     m_textLineProfileImageID.reset();
+    if (m_selectedTool == AnnotationToolType::highlighter)
+        prepareTextLineProfileIfNeeded();
 }
 
 // Derived values ------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "Features/Annotate/Models/CanvasBackground.h"
 #include "Features/Annotate/Models/CombineSessionSnapshot.h"
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
+#include "Features/Annotate/Services/ForegroundCutoutResult.h"
 #include "Features/Annotate/State/AnnotateStateValues.h"
 #include "Features/Annotate/State/QuickPropertyBinding.h"
 
@@ -37,6 +38,7 @@
 
 class AnnotateCanvasPresetStore;
 class AnnotateImageFileChooser;
+class AnnotateTextRecognizer;
 class DiagnosticLogger;
 class UserDefaults;
 struct MockupPreset;
@@ -103,7 +105,7 @@ public:
         UserDefaults& standardDefaults;
         AnnotateCanvasPresetStore& canvasPresetStore;
         DiagnosticLogger& logger;
-        // The box a text annotation takes for a text and style; the current box by default.
+        // The box a text annotation takes for a text and style; the state's own measuring by default.
         std::function<QRectF(const AnnotateState&, const QUuid& id, const QString& text, const AnnotationProperties&,
                              const QRectF& currentBounds)>
             resizedTextBounds = {};
@@ -121,6 +123,15 @@ public:
         std::function<void(AnnotateState&)> updateCombineContentBounds = {};
         // Raises or clears the large-import warning; empty: the state's own.
         std::function<void(AnnotateState&)> updateImportWarningIfNeeded = {};
+        // Reads the text lines of an image for highlighter snapping, on a pool thread; empty: no
+        // text recognition (every image has no lines).
+        std::shared_ptr<const AnnotateTextRecognizer> textRecognizer = {};
+        // The foreground-subject service of auto-crop; empty: none, so every subject search fails.
+        ForegroundCutoutExtractor extractForegroundResult = {};
+        // Shows a toast as AppToastManager::show does; empty: nothing is shown.
+        std::function<void(const QString& message, AppToastStyle style, AppToastPosition position,
+                           std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode)>
+            showToast = {};
     };
     // The process's stores and logger with plain hooks.
     static Dependencies defaultDependencies(UserDefaults& defaults);
@@ -1001,6 +1012,18 @@ public:
     // is present. The answer is stored on the GUI thread only while the state exists, the effective
     // image is the same object and no later analysis was started; otherwise it is dropped.
     void prepareCropEdgeProfileIfNeeded();
+    // Tightens the crop rectangle around the content inside it: the strongest content edges
+    // first, else the foreground subject; otherwise the toast "No content detected to crop to".
+    // Only while the crop is edited and no handle is dragged. Asynchronous: `finished` runs on the
+    // GUI thread once the attempt has ended (applied, reported or dropped); an attempt whose image
+    // (or, after the subject search, crop rectangle) changed meanwhile changes nothing. Records no
+    // undo step (AnnotateStateAutoCrop.cpp).
+    void autoCropToContent(std::function<void()> finished = {});
+    static constexpr double autoCropMinContentSize = 20.0;
+    // A rectangle in pixels of a picture (origin top-left) in points of an image of
+    // `sourceImageSize` drawn from it (origin bottom-left, y up).
+    static QRectF convertAutoCropRectToImageCoordinates(const QRectF& pixelRectTopLeft, QSizeF sourceImageSize,
+                                                        QSizeF sourcePixelSize);
     // Forgets that the background cutout chose the crop.
     void clearCutoutAutoCropTracking();
 
@@ -1017,6 +1040,12 @@ private:
     void clearCutoutAutoCropTrackingIfMovedAway(const QRectF& rect);
     void cropEdgeProfileDidFinish(quint64 operationID, qint64 imageID, CropEdgeProfilePtr profile);
     quint64 m_cropEdgeProfileOperationID = 0;
+    // Auto-crop once an edge profile of `image` is at hand (or could not be made).
+    void autoCropWithEdgeProfile(const QRectF& from, const QImage& image, std::function<void()> finished);
+    // The subject-based crop inside `rect` (image points) of `image`, or none; `done` runs once on
+    // the GUI thread while the state exists.
+    void visionSuggestedAutoCropRect(const QRectF& rect, const QImage& image,
+                                     std::function<void(std::optional<QRectF>)> done);
 
 public:
     // Text-line profile ------------------------------------------------------------------------------------
@@ -1026,6 +1055,16 @@ public:
     Q_SIGNAL void isHighlighterTextSnappingEnabledChanged();
     DZ_ANNOTATE_PLAIN(TextLineProfilePtr, textLineProfile, setTextLineProfile);
     DZ_ANNOTATE_PLAIN(std::optional<qint64>, textLineProfileImageID, setTextLineProfileImageID);
+
+public:
+    // Starts reading the text lines of the effective image on the global thread pool when snapping
+    // is on and no profile exists or is being computed for that image. The answer is stored on the
+    // GUI thread only while the state exists and that image is still the effective one and the
+    // profile's image (AnnotateStateTextLines.cpp).
+    void prepareTextLineProfileIfNeeded();
+
+private:
+    void textLineProfileDidFinish(qint64 imageID, TextLineProfilePtr profile);
 
 public:
     // Drops the image analyses of the previous effective image.

@@ -16,6 +16,11 @@ struct AnnotateStateFixture {
     UserDefaults standardDefaults{QString()};
     AnnotateCanvasPresetStore presetStore{defaults, [](const QString&) {}};
     TestLogger logger;
+    // Hooks handed to the states made below; empty: none (no text recognition, no subject
+    // service, no toasts).
+    std::shared_ptr<const AnnotateTextRecognizer> textRecognizer;
+    ForegroundCutoutExtractor extractForegroundResult;
+    decltype(AnnotateState::Dependencies::showToast) showToast;
 
     AnnotateState::Dependencies dependencies()
     {
@@ -31,6 +36,9 @@ struct AnnotateStateFixture {
             .refreshCombineLayout = {},
             .updateCombineContentBounds = {},
             .updateImportWarningIfNeeded = {},
+            .textRecognizer = textRecognizer,
+            .extractForegroundResult = extractForegroundResult,
+            .showToast = showToast,
         };
     }
 

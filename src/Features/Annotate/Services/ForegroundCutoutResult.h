@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <optional>
+
+// What the foreground-subject service answers: the subject lifted from an image, with its own
+// verdict on an automatic crop around it.
+enum class ForegroundAutoCropDecision {
+    suggested,
+    skippedNoOpaquePixels,
+    skippedTouchesEdge,
+    skippedSubjectTooSmall,
+    skippedNotMeaningful,
+};
+
+struct ForegroundCutoutResult {
+    QImage fullCanvasImage;  // the subject on a transparent canvas of the input's pixel size
+    // Pixels of the input image, origin top-left; present only with `suggested`.
+    std::optional<QRectF> suggestedAutoCropRect;
+    ForegroundAutoCropDecision autoCropDecision = ForegroundAutoCropDecision::skippedNoOpaquePixels;
+};
+
+struct ForegroundCutoutError {
+    enum class Kind { cutoutFailed, unsupportedOS, noSubjectDetected, imageConversionFailed };
+    Kind kind = Kind::cutoutFailed;
+    QString underlyingDescription;  // the wrapped error's description, for cutoutFailed
+};
+
+using ForegroundCutoutOutcome = std::expected<ForegroundCutoutResult, ForegroundCutoutError>;
+// Lifts the subject of an image (off the GUI thread) and calls `done` once, on the GUI thread.
+using ForegroundCutoutExtractor = std::function<void(const QImage& image, std::function<void(ForegroundCutoutOutcome)> done)>;
