@@ -63,7 +63,11 @@ AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& def
         .refreshCombineLayout = {},
         .updateCombineContentBounds = {},
         .updateImportWarningIfNeeded = {},
-        .textRecognizer = std::make_shared<const UnavailableTextRecognizer>(&DiagnosticLogger::shared()),
+        // One for the process, so that the missing recognition is logged once a run.
+        .textRecognizer = [] {
+            static const auto unavailable = std::make_shared<const UnavailableTextRecognizer>(&DiagnosticLogger::shared());
+            return unavailable;
+        }(),
         .extractForegroundResult =
             [](const QImage&, std::function<void(ForegroundCutoutOutcome)> done) {
                 FeatureAvailability::shared().logUnavailableOnce(QStringLiteral("Background cutout"),

@@ -37,6 +37,15 @@ QString rectText(const QRectF& r)
     return u"(%1, %2, %3, %4)"_s.arg(decimal(r.x()), decimal(r.y()), decimal(r.width()), decimal(r.height()));
 }
 
+// Logs how the crop was found and moves it from `from` to `to`.
+void applyAutoCrop(AnnotateState& state, DiagnosticLogger& logger, const QString& message, const QRectF& from,
+                   const QRectF& to)
+{
+    logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, message,
+               {{u"from"_s, rectText(from)}, {u"to"_s, rectText(to)}});
+    state.updateCropRect(to);
+}
+
 // The smallest rectangle with whole-number edges that holds `r`.
 QRectF integral(const QRectF& r)
 {
@@ -99,10 +108,7 @@ void AnnotateState::autoCropWithEdgeProfile(const QRectF& from, const QImage& im
     if (m_cropEdgeProfile) {
         if (const std::optional<QRectF> bounds =
                 CropContentAnalyzer::contentBounds(from, *m_cropEdgeProfile, autoCropMinContentSize)) {
-            m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate,
-                              u"Auto-crop to content (edge profile)"_s,
-                              {{u"from"_s, rectText(from)}, {u"to"_s, rectText(*bounds)}});
-            updateCropRect(*bounds);
+            applyAutoCrop(*this, m_deps.logger, u"Auto-crop to content (edge profile)"_s, from, *bounds);
             if (finished)
                 finished();
             return;
@@ -120,10 +126,7 @@ void AnnotateState::autoCropWithEdgeProfile(const QRectF& from, const QImage& im
             } else if (const std::optional<QImage> current = effectiveSourceImage();
                        current && current->cacheKey() == imageID && m_cropRect
                        && rectApproximatelyEqual(*m_cropRect, from, kCropTolerance)) {
-                m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate,
-                                  u"Auto-crop to content (Vision fallback)"_s,
-                                  {{u"from"_s, rectText(from)}, {u"to"_s, rectText(*suggestion)}});
-                updateCropRect(*suggestion);
+                applyAutoCrop(*this, m_deps.logger, u"Auto-crop to content (Vision fallback)"_s, from, *suggestion);
             }
             if (finished)
                 finished();

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -27,9 +26,7 @@ protected:
         canvas.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
         state->setSelectedTool(AnnotationToolType::highlighter);  // reads the page's lines
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        waitForBackgroundWork();
         ASSERT_TRUE(state->textLineProfile());
         ASSERT_EQ(state->textLineProfile()->lines.size(), 2);
     }

@@ -1,21 +1,12 @@
 #include "AnnotateStateFixture.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void settle()
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 void expectRect(const std::optional<QRectF>& actual, const QRectF& expected, const char* name = "")
 {
@@ -85,7 +76,7 @@ TEST(AnnotateStateAutoCrop, ContentEdgesFrameTheCropEvenBeforeTheCropsOwnAnalysi
     const auto state = f.withImage(windowOnPlainBackground());
     state->beginCropInteraction();  // its edge analysis is still running
     const auto ended = startAutoCrop(*state);
-    settle();
+    waitForBackgroundWork();
     EXPECT_TRUE(*ended);
     expectRect(state->cropRect(), {60, 60, 240, 200});
     EXPECT_TRUE(state->isCropActive());
@@ -107,7 +98,7 @@ TEST(AnnotateStateAutoCrop, ATightCropAsksForTheSubjectAndSaysWhenThereIsNone)
     state->beginCropInteraction();
     state->updateCropRect({60, 60, 240, 200});
     const auto ended = startAutoCrop(*state);
-    settle();
+    waitForBackgroundWork();
     ASSERT_EQ(f.searched.size(), 1);  // the edges trim less than 5 %
     EXPECT_FALSE(*ended);
     f.answer(std::unexpected(ForegroundCutoutError{.kind = ForegroundCutoutError::Kind::noSubjectDetected,
@@ -156,7 +147,7 @@ TEST(AnnotateStateAutoCrop, TheSubjectIsSoughtInTheCropsPixelsAndKeptInsideIt)
         state->beginCropInteraction();
         state->updateCropRect(from);
         startAutoCrop(*state);
-        settle();
+        waitForBackgroundWork();
         ASSERT_EQ(f.searched.size(), 1) << c.name;
         EXPECT_EQ(f.searched[0].size(), QSize(400, 300)) << c.name;
         EXPECT_EQ(f.searched[0].pixelColor(0, 0), QColor(Qt::red)) << c.name;
@@ -191,7 +182,7 @@ TEST(AnnotateStateAutoCrop, ASubjectFoundAfterTheCropOrImageChangedIsDropped)
         state->beginCropInteraction();
         state->updateCropRect({100, 50, 200, 150});
         startAutoCrop(*state);
-        settle();
+        waitForBackgroundWork();
         c.change(*state);
         f.answer(AutoCropFixture::subject({40, 30, 200, 150}));
         expectRect(state->cropRect(), c.crop, c.name);
@@ -222,7 +213,7 @@ TEST(AnnotateStateAutoCrop, DoesNothingOutsideCropEditingWhileAHandleIsDraggedOr
         const std::optional<QRectF> crop = state->cropRect();
         const auto ended = startAutoCrop(*state);
         c.during(*state);
-        settle();
+        waitForBackgroundWork();
         EXPECT_TRUE(*ended) << c.name;
         EXPECT_EQ(state->cropRect(), crop) << c.name;
         EXPECT_TRUE(f.toasts.isEmpty()) << c.name;
@@ -238,7 +229,7 @@ TEST(AnnotateStateAutoCrop, WithoutASubjectServiceTheNoContentToastIsShown)
     const auto state = f.withImage(AnnotateStateFixture::image(400, 300));
     state->beginCropInteraction();
     const auto ended = startAutoCrop(*state);
-    settle();
+    waitForBackgroundWork();
     EXPECT_TRUE(*ended);
     ASSERT_EQ(f.toasts.size(), 1);
     EXPECT_EQ(f.toasts[0].message, u"No content detected to crop to"_s);

@@ -5,7 +5,9 @@
 #include "Platform/UserDefaults.h"
 #include "support/TestLogger.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <memory>
@@ -63,6 +65,14 @@ struct AnnotateStateFixture {
         return std::make_unique<AnnotateState>(dependencies(), appliesDefault);
     }
 };
+
+// Lets the pool's analyses finish and their answers arrive on this thread.
+inline void waitForBackgroundWork()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
 
 inline AnnotationItem rectangleItem(QRectF bounds, QUuid id = QUuid::createUuid())
 {

@@ -3,22 +3,11 @@
 #include "Features/Annotate/DrawnTextPage.h"
 #include "Features/Annotate/Models/AnnotateTextLineProfile.h"
 
-#include <QCoreApplication>
-#include <QThreadPool>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Lets the detections finish and their answers arrive on this thread.
-void settle()
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 // An editor state whose recogniser reads one line on every image.
 struct TextLinesFixture : AnnotateStateFixture {
@@ -50,13 +39,13 @@ TEST(AnnotateStateTextLines, TheHighlighterStartsOneDetectionPerImageAndStoresIt
 {
     TextLinesFixture fixture;
     const auto state = fixture.withImage(400, 300);
-    settle();
+    waitForBackgroundWork();
     EXPECT_EQ(fixture.recognizer->calls(), 0);  // not until the highlighter is chosen
 
     state->setSelectedTool(AnnotationToolType::highlighter);
     EXPECT_EQ(state->textLineProfileImageID(), fixture.effectiveImageID(*state));
     EXPECT_FALSE(state->textLineProfile());  // being computed
-    settle();
+    waitForBackgroundWork();
     ASSERT_TRUE(state->textLineProfile());
     EXPECT_EQ(state->textLineProfile()->lines,
               (QList<AnnotateTextLine>{{QRectF(40, 150, 200, 15), {40, 240}}}));
@@ -66,7 +55,7 @@ TEST(AnnotateStateTextLines, TheHighlighterStartsOneDetectionPerImageAndStoresIt
 
     state->setSelectedTool(AnnotationToolType::rectangle);
     state->setSelectedTool(AnnotationToolType::highlighter);
-    settle();
+    waitForBackgroundWork();
     EXPECT_EQ(fixture.recognizer->calls(), 1);  // the same image: no second detection
 }
 
@@ -76,19 +65,19 @@ TEST(AnnotateStateTextLines, SwitchingSnappingOnDetectsAndSwitchingItOffKeepsThe
     fixture.defaults.set(AnnotateState::highlighterTextSnappingKey, false);
     const auto state = fixture.withImage(400, 300);
     state->setSelectedTool(AnnotationToolType::highlighter);
-    settle();
+    waitForBackgroundWork();
     EXPECT_EQ(fixture.recognizer->calls(), 0);
     EXPECT_FALSE(state->textLineProfileImageID());
 
     state->setIsHighlighterTextSnappingEnabled(true);
-    settle();
+    waitForBackgroundWork();
     EXPECT_EQ(fixture.recognizer->calls(), 1);
     ASSERT_TRUE(state->textLineProfile());
 
     state->setIsHighlighterTextSnappingEnabled(false);
     EXPECT_TRUE(state->textLineProfile());
     state->setIsHighlighterTextSnappingEnabled(true);
-    settle();
+    waitForBackgroundWork();
     EXPECT_EQ(fixture.recognizer->calls(), 1);
     EXPECT_EQ(fixture.defaults.boolValue(AnnotateState::highlighterTextSnappingKey), true);
 }
@@ -115,7 +104,7 @@ TEST(AnnotateStateTextLines, AnImageChangedDuringDetectionDropsTheOldAnswerAndDe
         c.change(*state);  // the first answer is still on its way
         const qint64 after = fixture.effectiveImageID(*state);
         ASSERT_NE(before, after) << c.name;
-        settle();
+        waitForBackgroundWork();
         EXPECT_EQ(state->textLineProfileImageID(), after) << c.name;
         ASSERT_TRUE(state->textLineProfile()) << c.name;
         const QSizeF size = state->effectiveSourceImage()->deviceIndependentSize();
@@ -130,11 +119,11 @@ TEST(AnnotateStateTextLines, TheInPlaceSurfaceDetectsOnlyWhenItsImageChanges)
     const auto state = fixture.withImage(400, 300);
     state->setToolSurface(AnnotateToolSurface::inlineCapture);
     state->setSelectedTool(AnnotationToolType::highlighter);
-    settle();
+    waitForBackgroundWork();
     EXPECT_EQ(fixture.recognizer->calls(), 0);
 
     state->setSourceImage(AnnotateStateFixture::image(300, 200));
-    settle();
+    waitForBackgroundWork();
     EXPECT_EQ(fixture.recognizer->calls(), 1);
     EXPECT_TRUE(state->textLineProfile());
 }
@@ -144,7 +133,7 @@ TEST(AnnotateStateTextLines, WithoutTextRecognitionTheProfileHasNoLines)
     AnnotateStateFixture fixture;  // no recogniser
     const auto state = fixture.withImage(400, 300);
     state->setSelectedTool(AnnotationToolType::highlighter);
-    settle();
+    waitForBackgroundWork();
     ASSERT_TRUE(state->textLineProfile());
     EXPECT_TRUE(state->textLineProfile()->isEmpty());
     const QStringList logged = fixture.logger.lines().filter(u"Text line profile computed"_s);
@@ -158,6 +147,6 @@ TEST(AnnotateStateTextLines, AnEditorClosedDuringDetectionTakesNoAnswer)
     auto state = fixture.withImage(400, 300);
     state->setSelectedTool(AnnotationToolType::highlighter);
     state.reset();
-    settle();
+    waitForBackgroundWork();
     EXPECT_TRUE(fixture.logger.lines().filter(u"Text line profile computed"_s).isEmpty());
 }
