@@ -119,38 +119,15 @@ std::vector<ShortcutOverlayItem> quickAccessItems(const ShortcutOverlaySettings&
     return items;
 }
 
-QStringView annotateActionIcon(AnnotateActionShortcutKind kind)
-{
-    switch (kind) {
-    case AnnotateActionShortcutKind::copyAndClose: return u"doc.on.doc";
-    case AnnotateActionShortcutKind::toggleSidebar: return u"rectangle.on.rectangle";
-    case AnnotateActionShortcutKind::togglePin: return u"pin";
-    case AnnotateActionShortcutKind::cloudUpload: return u"icloud.and.arrow.up";
-    case AnnotateActionShortcutKind::autoRedactSensitiveData: return u"shield.lefthalf.filled";
-    }
-    return {};
-}
-
-QStringView annotateActionRaw(AnnotateActionShortcutKind kind)
-{
-    switch (kind) {
-    case AnnotateActionShortcutKind::copyAndClose: return u"copyAndClose";
-    case AnnotateActionShortcutKind::toggleSidebar: return u"toggleSidebar";
-    case AnnotateActionShortcutKind::togglePin: return u"togglePin";
-    case AnnotateActionShortcutKind::cloudUpload: return u"cloudUpload";
-    case AnnotateActionShortcutKind::autoRedactSensitiveData: return u"autoRedactSensitiveData";
-    }
-    return {};
-}
-
 std::vector<ShortcutOverlayItem> annotateActionItems(const ShortcutOverlaySettings& s)
 {
     std::vector<ShortcutOverlayItem> items;
-    for (const AnnotateActionShortcutKind kind : kAnnotateActionShortcutKinds) {
+    for (const AnnotateActionShortcutKindInfo& row : kAnnotateActionShortcutKinds) {
+        const AnnotateActionShortcutKind kind = row.value;
         const auto found = s.annotateActionShortcuts.find(kind);
         const std::optional<ShortcutConfig> shortcut =
             found == s.annotateActionShortcuts.end() ? std::nullopt : std::optional(found->second);
-        items.push_back({u"annotate-action-"_s + annotateActionRaw(kind).toString(), annotateActionIcon(kind).toString(), displayName(kind),
+        items.push_back({u"annotate-action-"_s + row.raw.toString(), row.systemIconName.toString(), row.displayName(),
                          L10n::ShortcutOverlay::insideAnnotateEditor(), !s.disabledAnnotateActions.contains(kind),
                          ShortcutDisplay::of(shortcut, s.layout)});
     }

@@ -35,18 +35,6 @@ ShortcutValidationDecision alreadyUsedBy(const QString& name)
 
 }  // namespace
 
-QString displayName(AnnotateActionShortcutKind action)
-{
-    switch (action) {
-    case AnnotateActionShortcutKind::copyAndClose: return L10n::ShortcutOverlay::copyAndClose();
-    case AnnotateActionShortcutKind::toggleSidebar: return L10n::AnnotateUI::toggleSidebar();
-    case AnnotateActionShortcutKind::togglePin: return L10n::ShortcutOverlay::togglePin();
-    case AnnotateActionShortcutKind::cloudUpload: return L10n::ShortcutOverlay::cloudUpload();
-    case AnnotateActionShortcutKind::autoRedactSensitiveData: return L10n::ShortcutOverlay::autoRedactSensitiveData();
-    }
-    return {};
-}
-
 QString displayName(CaptureOverlayShortcutKind kind)
 {
     return kind == CaptureOverlayShortcutKind::applicationCapture ? L10n::PreferencesShortcuts::applicationCaptureTitle()
@@ -124,8 +112,9 @@ std::optional<AnnotateActionShortcutKind> ShortcutValidationService::conflicting
 {
     if (!m_deps.annotateActionShortcut)
         return std::nullopt;
-    for (const AnnotateActionShortcutKind action : kAnnotateActionShortcutKinds)
-        if (action != excluded && m_deps.annotateActionShortcut(action) == shortcut)
+    for (const AnnotateActionShortcutKindInfo& row : kAnnotateActionShortcutKinds)
+        if (const AnnotateActionShortcutKind action = row.value;
+            action != excluded && m_deps.annotateActionShortcut(action) == shortcut)
             return action;
     return std::nullopt;
 }

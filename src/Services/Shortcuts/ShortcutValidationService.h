@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ShortcutConfig.h"
+#include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 
 #include <QString>
@@ -14,13 +15,6 @@ class KeyboardShortcutManager;
 struct AreaSelectionOverlayShortcut;
 class SystemDadevovizaShortcutManager;
 class UserDefaults;
-
-// The annotation editor's actions with a configurable shortcut, in their order; raw value = name.
-enum class AnnotateActionShortcutKind { copyAndClose, toggleSidebar, togglePin, cloudUpload, autoRedactSensitiveData };
-inline constexpr std::array kAnnotateActionShortcutKinds{
-    AnnotateActionShortcutKind::copyAndClose, AnnotateActionShortcutKind::toggleSidebar, AnnotateActionShortcutKind::togglePin,
-    AnnotateActionShortcutKind::cloudUpload, AnnotateActionShortcutKind::autoRedactSensitiveData};
-QString displayName(AnnotateActionShortcutKind action);
 
 // The two keys of the selection overlay that switch to window picking; their modifier forms are
 // global hot keys.

@@ -1,6 +1,5 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 
-#include "Features/Annotate/Models/RawValueTable.h"
 #include "Platform/UserDefaults.h"
 
 #include <QStringList>
@@ -9,29 +8,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-const std::array<AnnotateActionShortcutKindInfo, 5> kAnnotateActionShortcutKinds{{
-    {AnnotateActionShortcutKind::copyAndClose, u"copyAndClose", u"annotate.action.copyAndClose",
-     AnnotateShortcutManager::defaultCopyAndClose},
-    {AnnotateActionShortcutKind::toggleSidebar, u"toggleSidebar", u"annotate.action.toggleSidebar",
-     AnnotateShortcutManager::defaultToggleSidebar},
-    {AnnotateActionShortcutKind::togglePin, u"togglePin", u"annotate.action.togglePin",
-     AnnotateShortcutManager::defaultTogglePin},
-    {AnnotateActionShortcutKind::cloudUpload, u"cloudUpload", u"annotate.action.cloudUpload",
-     AnnotateShortcutManager::defaultCloudUpload},
-    {AnnotateActionShortcutKind::autoRedactSensitiveData, u"autoRedactSensitiveData",
-     u"annotate.action.autoRedactSensitiveData", std::nullopt},
-}};
-
-QStringView toRaw(AnnotateActionShortcutKind kind)
-{
-    return RawValueTable::row(kAnnotateActionShortcutKinds, kind).raw;
-}
-
-std::optional<AnnotateActionShortcutKind> annotateActionShortcutKindFromRaw(QStringView raw)
-{
-    return RawValueTable::fromRaw(kAnnotateActionShortcutKinds, raw);
-}
 
 namespace {
 
@@ -105,7 +81,7 @@ AnnotateShortcutManager& AnnotateShortcutManager::shared()
 
 QString AnnotateShortcutManager::defaultsKey(AnnotateActionShortcutKind kind)
 {
-    return RawValueTable::row(kAnnotateActionShortcutKinds, kind).defaultsKey.toString();
+    return info(kind).defaultsKey.toString();
 }
 
 QString AnnotateShortcutManager::defaultsKey(AnnotationToolType tool)

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotationToolType.h"
 #include "Platform/ShortcutConfig.h"
+#include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -16,21 +17,6 @@
 class QKeyEvent;
 class UserDefaults;
 
-// The editor commands that have a key combination of their own.
-enum class AnnotateActionShortcutKind { copyAndClose, toggleSidebar, togglePin, cloudUpload, autoRedactSensitiveData };
-
-struct AnnotateActionShortcutKindInfo {
-    AnnotateActionShortcutKind value;
-    QStringView raw;
-    QStringView defaultsKey;
-    std::optional<ShortcutConfig> defaultShortcut;
-};
-
-// One row per action, in declaration order (allCases).
-extern const std::array<AnnotateActionShortcutKindInfo, 5> kAnnotateActionShortcutKinds;
-QStringView toRaw(AnnotateActionShortcutKind kind);
-std::optional<AnnotateActionShortcutKind> annotateActionShortcutKindFromRaw(QStringView raw);  // exact
-
 // The editor's keyboard shortcuts: one typed character per configurable tool ("r" picks the
 // rectangle tool) and a key combination per editor command. Either can be changed, removed or
 // switched off without being lost. Loaded from the user defaults once, at construction; every
@@ -43,17 +29,12 @@ std::optional<AnnotateActionShortcutKind> annotateActionShortcutKindFromRaw(QStr
 class AnnotateShortcutManager : public QObject {
     Q_OBJECT
 public:
-    static constexpr ShortcutConfig defaultCopyAndClose{8, ShortcutConfig::commandMask | ShortcutConfig::shiftMask};
-    static constexpr ShortcutConfig defaultToggleSidebar{11, ShortcutConfig::commandMask};
-    static constexpr ShortcutConfig defaultTogglePin{35, ShortcutConfig::commandMask | ShortcutConfig::controlMask};
-    static constexpr ShortcutConfig defaultCloudUpload{32, ShortcutConfig::commandMask};
+    static constexpr ShortcutConfig defaultCopyAndClose = AnnotateActionShortcutDefaults::copyAndClose;
+    static constexpr ShortcutConfig defaultToggleSidebar = AnnotateActionShortcutDefaults::toggleSidebar;
+    static constexpr ShortcutConfig defaultTogglePin = AnnotateActionShortcutDefaults::togglePin;
+    static constexpr ShortcutConfig defaultCloudUpload = AnnotateActionShortcutDefaults::cloudUpload;
 
     static inline const QString keyPrefix = QStringLiteral("annotate.shortcut.");
-    static inline const QString copyAndCloseKey = QStringLiteral("annotate.action.copyAndClose");
-    static inline const QString toggleSidebarKey = QStringLiteral("annotate.action.toggleSidebar");
-    static inline const QString togglePinKey = QStringLiteral("annotate.action.togglePin");
-    static inline const QString cloudUploadKey = QStringLiteral("annotate.action.cloudUpload");
-    static inline const QString autoRedactSensitiveDataKey = QStringLiteral("annotate.action.autoRedactSensitiveData");
     static inline const QString disabledToolShortcutsKey = QStringLiteral("shortcuts.disabledAnnotateToolShortcuts");
     static inline const QString disabledActionShortcutsKey = QStringLiteral("shortcuts.disabledAnnotateActionShortcuts");
     // Stored in place of a cleared action shortcut.

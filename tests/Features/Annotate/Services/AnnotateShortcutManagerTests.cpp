@@ -186,9 +186,9 @@ TEST(AnnotateShortcutManager, ActionShortcutsAreStoredAndRead)
     assignAndSave(Kind::cloudUpload, std::nullopt);
     assignAndSave(Kind::autoRedactSensitiveData, ShortcutConfig{15, 0x900});
     assignAndSave(Kind::copyAndClose, AnnotateShortcutManager::defaultCopyAndClose);
-    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::cloudUploadKey), "null");
+    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::defaultsKey(Kind::cloudUpload)), "null");
     EXPECT_EQ(store.defaults->data(u"annotate.action.copyAndClose"_s), R"({"keyCode":8,"modifiers":768})");
-    store.defaults->set(AnnotateShortcutManager::togglePinKey, QByteArray("garbage"));
+    store.defaults->set(AnnotateShortcutManager::defaultsKey(Kind::togglePin), QByteArray("garbage"));
     m.setActionShortcutEnabled(false, Kind::togglePin);
     m.setActionShortcutEnabled(false, Kind::cloudUpload);
     EXPECT_EQ(store.defaults->stringArray(AnnotateShortcutManager::disabledActionShortcutsKey),
@@ -198,7 +198,7 @@ TEST(AnnotateShortcutManager, ActionShortcutsAreStoredAndRead)
     EXPECT_EQ(next.cloudUploadShortcut(), std::nullopt);
     EXPECT_EQ(next.autoRedactSensitiveDataShortcut(), (ShortcutConfig{15, 0x900}));
     EXPECT_EQ(next.togglePinShortcut(), AnnotateShortcutManager::defaultTogglePin);
-    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::togglePinKey), "garbage");
+    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::defaultsKey(Kind::togglePin)), "garbage");
     EXPECT_EQ(next.disabledActionShortcuts(), (std::set{Kind::togglePin, Kind::cloudUpload}));
 }
 

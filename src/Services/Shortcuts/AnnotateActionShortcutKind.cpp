@@ -1,0 +1,43 @@
+#include "Services/Shortcuts/AnnotateActionShortcutKind.h"
+
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nShortcuts.h"
+
+#include <algorithm>
+
+namespace Defaults = AnnotateActionShortcutDefaults;
+
+const std::array<AnnotateActionShortcutKindInfo, 5> kAnnotateActionShortcutKinds{{
+    {AnnotateActionShortcutKind::copyAndClose, u"copyAndClose", u"annotate.action.copyAndClose", Defaults::copyAndClose,
+     u"doc.on.doc", &L10n::ShortcutOverlay::copyAndClose},
+    {AnnotateActionShortcutKind::toggleSidebar, u"toggleSidebar", u"annotate.action.toggleSidebar", Defaults::toggleSidebar,
+     u"rectangle.on.rectangle", &L10n::AnnotateUI::toggleSidebar},
+    {AnnotateActionShortcutKind::togglePin, u"togglePin", u"annotate.action.togglePin", Defaults::togglePin, u"pin",
+     &L10n::ShortcutOverlay::togglePin},
+    {AnnotateActionShortcutKind::cloudUpload, u"cloudUpload", u"annotate.action.cloudUpload", Defaults::cloudUpload,
+     u"icloud.and.arrow.up", &L10n::ShortcutOverlay::cloudUpload},
+    {AnnotateActionShortcutKind::autoRedactSensitiveData, u"autoRedactSensitiveData",
+     u"annotate.action.autoRedactSensitiveData", std::nullopt, u"shield.lefthalf.filled",
+     &L10n::ShortcutOverlay::autoRedactSensitiveData},
+}};
+
+const AnnotateActionShortcutKindInfo& info(AnnotateActionShortcutKind kind)
+{
+    return *std::ranges::find(kAnnotateActionShortcutKinds, kind, &AnnotateActionShortcutKindInfo::value);
+}
+
+QStringView toRaw(AnnotateActionShortcutKind kind)
+{
+    return info(kind).raw;
+}
+
+std::optional<AnnotateActionShortcutKind> annotateActionShortcutKindFromRaw(QStringView raw)
+{
+    const auto row = std::ranges::find(kAnnotateActionShortcutKinds, raw, &AnnotateActionShortcutKindInfo::raw);
+    return row == kAnnotateActionShortcutKinds.end() ? std::nullopt : std::optional(row->value);
+}
+
+QString displayName(AnnotateActionShortcutKind kind)
+{
+    return info(kind).displayName();
+}
