@@ -5,6 +5,7 @@
 #include "Features/Annotate/Components/CropHandle.h"
 #include "Features/Annotate/Models/AnnotateTextSnapSegment.h"
 #include "Features/Annotate/Models/AnnotationItem.h"
+#include "Features/Annotate/Services/AnnotationFactory.h"
 #include "Features/Annotate/Services/BlurCacheManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
 
@@ -163,14 +164,14 @@ private:
     std::optional<CropHandle> hitTestCropHandle(QPointF imagePoint, const QRectF& cropRect) const;
 
 public:
-    // Snaps a highlighter stroke (image points) to the text lines of the image's profile; the
-    // text-line analysis supplies it. Without one, highlighter strokes stay freehand.
+    // Snaps a highlighter stroke (image points) to the text lines of the image's profile;
+    // AnnotateTextSnapping::resolve unless a test sets another. Without one, strokes stay freehand.
     using TextSnapResolver = std::function<QList<AnnotateTextSnapSegment>(
         QPointF start, QPointF current, const QList<QPointF>& path, const AnnotateTextLineProfile& profile,
         double pointerTolerance, double heightScale)>;
     void setTextSnapResolver(TextSnapResolver resolver) { textSnapResolver = std::move(resolver); }
     // Crops the state to the detected content of its image (asynchronous; it reports what it
-    // found); the editor supplies it. Run for "a" during a crop; without one that key does nothing.
+    // found); the state's autoCropToContent unless a test sets another. Run for "a" during a crop.
     void setAutoCropToContent(std::function<void(AnnotateState&)> action) { autoCropToContent = std::move(action); }
 
 private:
@@ -190,6 +191,8 @@ private:
     bool shouldCommitDrawing(AnnotationToolType tool, QPointF start, QPointF end, const QList<QPointF>& path) const;
     // The gesture's travel in screen points.
     double maxDrawingDistance(QPointF start, QPointF end, const QList<QPointF>& path) const;
+    // What a new annotation of `tool` is made with: the state's creation style and active choices.
+    AnnotationFactory::CreationContext creationContext(AnnotationToolType tool) const;
     void createAnnotation(AnnotationToolType tool, QPointF from, QPointF to, const QList<QPointF>& path);
     void createTextAnnotation(QPointF at);
     QList<AnnotateTextSnapSegment> resolveHighlightSnap(QPointF current, Qt::KeyboardModifiers modifiers) const;

@@ -1,6 +1,5 @@
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 
-#include "Features/Annotate/Services/AnnotationFactory.h"
 #include "Features/Annotate/State/AnnotateTextLayout.h"
 
 #include <QKeyEvent>
@@ -144,11 +143,11 @@ double DrawingCanvasView::maxDrawingDistance(QPointF start, QPointF end, const Q
     return std::max(z * drawingDragDistance, farthest * s);
 }
 
-void DrawingCanvasView::createAnnotation(AnnotationToolType tool, QPointF from, QPointF to, const QList<QPointF>& path)
+AnnotationFactory::CreationContext DrawingCanvasView::creationContext(AnnotationToolType tool) const
 {
-    AnnotateState& s = *state;
+    const AnnotateState& s = *state;
     const bool inlineSurface = s.toolSurface() == AnnotateToolSurface::inlineCapture;
-    const AnnotationFactory::CreationContext context{
+    return {
         .properties = s.annotationCreationProperties(tool),
         .arrowStyle = s.arrowStyle(),
         .arrowType = s.arrowType(),
@@ -162,6 +161,12 @@ void DrawingCanvasView::createAnnotation(AnnotationToolType tool, QPointF from, 
         .highlightShape = inlineSurface ? std::optional(s.ovetDrawSettings().highlightShape) : std::nullopt,
         .usesMosaicBrush = s.usesMosaicBrush(),
     };
+}
+
+void DrawingCanvasView::createAnnotation(AnnotationToolType tool, QPointF from, QPointF to, const QList<QPointF>& path)
+{
+    AnnotateState& s = *state;
+    const AnnotationFactory::CreationContext context = creationContext(tool);
     const std::optional<AnnotationItem> item = AnnotationFactory::createAnnotation(tool, from, to, path, context);
     if (!item)
         return;
@@ -211,14 +216,7 @@ QList<AnnotateTextSnapSegment> DrawingCanvasView::resolveHighlightSnap(QPointF c
 void DrawingCanvasView::createSnappedHighlights(const QList<AnnotateTextSnapSegment>& segments)
 {
     AnnotateState& s = *state;
-    const AnnotationFactory::CreationContext context{
-        .properties = s.annotationCreationProperties(AnnotationToolType::highlighter),
-        .arrowStyle = s.arrowStyle(),
-        .blurType = s.blurType(),
-        .counterValue = 0,
-        .watermarkText = s.watermarkText(),
-        .activeAnnotationBounds = s.activeAnnotationBounds(),
-    };
+    const AnnotationFactory::CreationContext context = creationContext(AnnotationToolType::highlighter);
     const QList<AnnotationItem> highlights = AnnotationFactory::createTextSnappedHighlights(segments, context);
     if (highlights.isEmpty())
         return;
