@@ -159,8 +159,9 @@ TEST_F(DrawingCanvasInteraction, EachDrawingToolDrawsItsKindAsOneSelectedUndoSte
         EXPECT_EQ(made.type.kind(), c.kind);
         EXPECT_EQ(state->undoStackDepth(), undoDepth + 1);
         EXPECT_EQ(state->isAnnotationSelected(made.id()), c.selected);
-        if (c.probe != QPointF())
+        if (c.probe != QPointF()) {
             EXPECT_NE(grab().pixel(at(c.probe)), before.pixel(at(c.probe)));
+        }
     }
 }
 
@@ -190,8 +191,9 @@ TEST_F(DrawingCanvasInteraction, ShapesNeedTwoScreenPointsOfTravelWhileCountersC
         drag({100, 100}, c.through);
         EXPECT_EQ(state->annotations().size(), 1 + c.created);
         EXPECT_EQ(state->undoStackDepth(), undoDepth + c.created);
-        if (c.tool == AnnotationToolType::counter)
+        if (c.tool == AnnotationToolType::counter) {
             EXPECT_EQ(state->annotations().last().type, AnnotationType::counter(5));
+        }
     }
 }
 
@@ -335,8 +337,9 @@ TEST_F(DrawingCanvasInteraction, ADoubleClickOnEmptyCanvasIsToldWithItsPoint)
         send(QEvent::MouseButtonRelease, c.second, time + 150);
         settle();
         EXPECT_EQ(told.has_value(), c.told) << c.second.x();
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(*told, c.second);
+        }
         time += 10'000;
     }
 }

@@ -281,8 +281,9 @@ TEST(AnnotateColorDragPayload, ParsingRejectsAnythingButTheExactForm)
     for (const auto& c : cases) {
         const auto parsed = AnnotateColorDragPayload::parsePlainText(c.text);
         EXPECT_EQ(parsed.has_value(), c.parses) << c.name;
-        if (parsed)
+        if (parsed) {
             EXPECT_EQ(parsed->sourceFavoriteRole, c.role) << c.name;
+        }
     }
 }
 

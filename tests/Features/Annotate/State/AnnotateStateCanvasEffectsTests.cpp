@@ -500,6 +500,9 @@ TEST(AnnotateStateCanvasEffects, AFailedWriteIsReported)
         .refreshCombineLayout = {},
         .updateCombineContentBounds = {},
         .updateImportWarningIfNeeded = {},
+        .textRecognizer = f.textRecognizer,
+        .extractForegroundResult = f.extractForegroundResult,
+        .showToast = f.showToast,
     };
     AnnotateState state(failing, AnnotateState::OpeningImage {.image = AnnotateStateFixture::image(20, 20)}, false);
     ASSERT_EQ(state.saveCurrentCanvasAsPreset(u"Stored"_s), Result::success);

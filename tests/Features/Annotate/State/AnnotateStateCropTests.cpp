@@ -2,23 +2,13 @@
 
 #include "Features/Annotate/Services/CropContentAnalyzer.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Lets the edge analyses finish and their answers arrive on this thread.
-void settleBackgroundWork()
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 qsizetype linesContaining(const QStringList& lines, QStringView text)
 {
@@ -78,13 +68,13 @@ TEST(AnnotateStateCrop, EnteringWithoutACropTakesTheWholeImageAndAnalysesItOnce)
         EXPECT_EQ(state->selectedTool(), AnnotationToolType::crop);
         EXPECT_EQ(state->cropEdgeProfile(), nullptr);  // still computing
 
-        settleBackgroundWork();
+        waitForBackgroundWork();
         ASSERT_NE(state->cropEdgeProfile(), nullptr);
         EXPECT_EQ(state->cropEdgeProfileImageID(), state->sourceImage()->cacheKey());
 
         // A second request for the same image is answered by the profile at hand.
         state->prepareCropEdgeProfileIfNeeded();
-        settleBackgroundWork();
+        waitForBackgroundWork();
         const QStringList lines = f.logger.lines();
         EXPECT_EQ(linesContaining(lines, c.logged), 1);
         EXPECT_EQ(linesContaining(lines, u"Crop edge profile computed"), 1);
@@ -101,7 +91,7 @@ TEST(AnnotateStateCrop, EdgeProfileIsInImagePointsWithYUp)
         // which is y 90 … 170 from the bottom.
         const auto state = f.withImage(pictureWithBlock(300, 200, density, QRectF(60, 30, 150, 80)));
         state->beginCropInteraction();
-        settleBackgroundWork();
+        waitForBackgroundWork();
         ASSERT_NE(state->cropEdgeProfile(), nullptr) << density;
         const CropEdgeProfile& profile = *state->cropEdgeProfile();
         EXPECT_TRUE(hasEdgeNear(profile.verticalEdges, 60)) << density;
@@ -122,14 +112,14 @@ TEST(AnnotateStateCrop, AProfileFinishingAfterTheImageChangedIsDropped)
     // so the image is surely replaced before it lands.
     const QImage other = pictureWithBlock(400, 300, 1.0, QRectF(200, 100, 50, 50));
     state->setSourceImage(other);
-    settleBackgroundWork();
+    waitForBackgroundWork();
     EXPECT_EQ(state->cropEdgeProfile(), nullptr);
     EXPECT_EQ(state->cropEdgeProfileImageID(), std::nullopt);
     EXPECT_EQ(linesContaining(f.logger.lines(), u"Crop edge profile computed"), 0);
 
     // Asked again, the profile of the image now shown arrives and is kept.
     state->prepareCropEdgeProfileIfNeeded();
-    settleBackgroundWork();
+    waitForBackgroundWork();
     ASSERT_NE(state->cropEdgeProfile(), nullptr);
     EXPECT_EQ(state->cropEdgeProfileImageID(), other.cacheKey());
     EXPECT_TRUE(hasEdgeNear(state->cropEdgeProfile()->verticalEdges, 200));
@@ -141,7 +131,7 @@ TEST(AnnotateStateCrop, AnAnswerForAStateThatIsGoneIsDropped)
     auto state = f.withImage(pictureWithBlock(400, 300, 1.0, QRectF(50, 50, 100, 100)));
     state->beginCropInteraction();
     state.reset();
-    settleBackgroundWork();  // must not touch the destroyed state
+    waitForBackgroundWork();  // must not touch the destroyed state
     EXPECT_EQ(linesContaining(f.logger.lines(), u"Crop edge profile computed"), 0);
 }
 
@@ -152,7 +142,7 @@ TEST(AnnotateStateCrop, ChangingOrTurningTheImageDropsTheProfileAndEntryComputes
         AnnotateStateFixture f;
         const auto state = f.withImage(pictureWithBlock(400, 300, 1.0, QRectF(50, 50, 100, 100)));
         state->beginCropInteraction();
-        settleBackgroundWork();
+        waitForBackgroundWork();
         ASSERT_NE(state->cropEdgeProfile(), nullptr);
         state->confirmCropInteraction();
 
@@ -164,7 +154,7 @@ TEST(AnnotateStateCrop, ChangingOrTurningTheImageDropsTheProfileAndEntryComputes
         EXPECT_EQ(state->cropEdgeProfileImageID(), std::nullopt) << change;
 
         state->beginCropInteraction();
-        settleBackgroundWork();
+        waitForBackgroundWork();
         ASSERT_NE(state->cropEdgeProfile(), nullptr) << change;
         EXPECT_EQ(state->cropEdgeProfileImageID(), state->sourceImage()->cacheKey()) << change;
         EXPECT_EQ(linesContaining(f.logger.lines(), u"Crop edge profile computed"), 2) << change;
