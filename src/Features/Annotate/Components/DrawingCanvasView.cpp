@@ -70,6 +70,11 @@ void DrawingCanvasView::setupView()
     staticAboveLayerView.drawBody = [this](const QRectF& r) { drawStaticAbove(r); };
     previewLayerView.drawBody = [this](const QRectF& r) { drawGesturePreview(r); };
     selectionChromeLayerView.drawBody = [this](const QRectF& r) { drawSelectionChrome(r); };
+    overlayLayerView.contentBounds = [this] { return spotlightContentBounds(); };
+    selectionUnderlayLayerView.contentBounds = [this] { return selectionContentBounds(); };
+    draggedLayerView.contentBounds = [this] { return draggedContentBounds(); };
+    previewLayerView.contentBounds = [this] { return previewContentBounds(); };
+    selectionChromeLayerView.contentBounds = [this] { return selectionContentBounds(); };
 }
 
 void DrawingCanvasView::configure(AnnotateState& newState, double newDisplayScale, const QRectF& newCanvasBounds,
@@ -165,10 +170,35 @@ void DrawingCanvasView::invalidateDrawing()
         markLayer(*layer, std::nullopt);
 }
 
+void DrawingCanvasView::markLayerContent(CanvasLayerView& layer)
+{
+    const std::optional<QRect> now = layer.contentBounds ? widgetRectOfContent(layer.contentBounds()) : std::nullopt;
+    if (!now || !layer.paintedRect) {
+        markLayer(layer, std::nullopt);
+        return;
+    }
+    for (const QRect& r : {*layer.paintedRect, *now})
+        if (!r.isEmpty())
+            markLayer(layer, r);
+}
+
+std::optional<QRect> DrawingCanvasView::widgetRectOfContent(const std::optional<QRectF>& imageRect) const
+{
+    if (!imageRect)
+        return std::nullopt;
+    if (imageRect->isNull())
+        return QRect();
+    const QRectF grown = AnnotationGeometry::grown(*imageRect, CanvasGeometry::partialRedrawMargin(displayScale));
+    const QRectF visible = imageToDisplay(grown).intersected(viewBounds());
+    if (!visible.isValid() || visible.isEmpty())
+        return QRect();
+    return widgetRectFromView(visible).toAlignedRect().intersected(rect());
+}
+
 void DrawingCanvasView::invalidateSelectionChrome()
 {
-    markLayer(selectionUnderlayLayerView, std::nullopt);
-    markLayer(selectionChromeLayerView, std::nullopt);
+    markLayerContent(selectionUnderlayLayerView);
+    markLayerContent(selectionChromeLayerView);
 }
 
 void DrawingCanvasView::invalidateLiveLayers()
@@ -178,16 +208,12 @@ void DrawingCanvasView::invalidateLiveLayers()
         return;
     }
     for (CanvasLayerView* layer : liveLayerViews())
-        markLayer(*layer, std::nullopt);
+        markLayerContent(*layer);
 }
 
 void DrawingCanvasView::invalidateDisplay(const QRectF& imageRect)
 {
-    const QRectF grown = AnnotationGeometry::grown(imageRect, CanvasGeometry::partialRedrawMargin(displayScale));
-    const QRectF visible = imageToDisplay(grown).intersected(viewBounds());
-    std::optional<QRect> widgetRect;
-    if (visible.isValid() && !visible.isEmpty())
-        widgetRect = widgetRectFromView(visible).toAlignedRect().intersected(rect());
+    std::optional<QRect> widgetRect = widgetRectOfContent(imageRect);
     if (widgetRect && widgetRect->isEmpty())
         widgetRect.reset();
     for (CanvasLayerView* layer : layerViews())
@@ -282,6 +308,15 @@ void DrawingCanvasView::redrawLayer(CanvasLayerView& layer, const CanvasLayerVie
         clear.setClipRegion(region);
         clear.fillRect(rect(), Qt::transparent);
     }
+
+    // The pixels left outside the region stay; a region holding all of them leaves only the new content.
+    const std::optional<QRect> drawn = layer.contentBounds ? widgetRectOfContent(layer.contentBounds()) : std::nullopt;
+    if (!drawn || !layer.paintedRect)
+        layer.paintedRect = drawn;
+    else if ((QRegion(*layer.paintedRect) - region).isEmpty())
+        layer.paintedRect = *drawn;
+    else
+        layer.paintedRect = layer.paintedRect->united(*drawn);
 
     activeLayer = &layer;
     activeRegion = region;

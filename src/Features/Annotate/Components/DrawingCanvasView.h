@@ -49,8 +49,15 @@ struct CanvasLayerView {
         double zoom = 0;
         friend bool operator==(const CacheKey&, const CacheKey&) = default;
     };
+    // Where the layer draws now (image points); none: anywhere, an empty rectangle: nowhere. Set
+    // on the layers whose content is small (the live ones), so that their redraws cover only what
+    // they drew before and what they draw now.
+    std::function<std::optional<QRectF>()> contentBounds;
+
     QImage image;  // null while the layer holds nothing
     CacheKey key;
+    // Widget pixels the image may hold something in; none: anywhere.
+    std::optional<QRect> paintedRect = QRect();
     QRegion dirty;  // widget coordinates
     int redrawCount = 0;  // passes that ran drawBody
     QRegion lastRedrawRegion;  // what the last pass redrew
@@ -297,6 +304,17 @@ private:
     QList<CanvasLayerView*> layerViews();
     QList<CanvasLayerView*> liveLayerViews();
     void markLayer(CanvasLayerView& layer, const std::optional<QRect>& widgetRect);
+    // What the layer drew and what it draws now (the whole layer without content bounds).
+    void markLayerContent(CanvasLayerView& layer);
+    // The widget pixels of an image rectangle grown by the partial-redraw margin, within the
+    // widget: none for none (anywhere), an empty rectangle for a null one or one off the view.
+    std::optional<QRect> widgetRectOfContent(const std::optional<QRectF>& imageRect) const;
+    // Where the live layers draw (DrawingCanvasViewRendering.cpp): the frames, handles and glows
+    // of the selection, the dragged annotations, the gesture's preview, the spotlight's dimming.
+    std::optional<QRectF> selectionContentBounds() const;
+    std::optional<QRectF> draggedContentBounds() const;
+    std::optional<QRectF> previewContentBounds() const;
+    std::optional<QRectF> spotlightContentBounds() const;
     void redrawLayer(CanvasLayerView& layer, const CanvasLayerView::CacheKey& key);
     void setupView();
     void observeStateChanges();

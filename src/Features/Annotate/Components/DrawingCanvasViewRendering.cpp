@@ -431,6 +431,68 @@ void DrawingCanvasView::drawSelectionItems(const QRectF& dirtyRect,
     painter->restore();
 }
 
+// Content bounds of the live layers --------------------------------------------------------------------
+
+std::optional<QRectF> DrawingCanvasView::selectionContentBounds() const
+{
+    QRectF bounds;
+    if (!state || state->selectedAnnotationIds().isEmpty())
+        return bounds;
+    const double chromeReach = selectionChromeMetrics().imageLength(12);
+    for (const AnnotationItem& item : currentDisplayItems()) {
+        if (!state->selectedAnnotationIds().contains(item.id()))
+            continue;
+        QRectF itemBounds = standardized(item.selectionBounds()).united(standardized(item.selectionDecorationBounds()));
+        for (const CanvasGeometry::ResizeHandleRect& handle : resizeHandleRects(item, ResizeHandleCoordinateSpace::image))
+            itemBounds = itemBounds.united(standardized(handle.rect));
+        const double glowReach = canvasChrome(item.type.kind()).glowBodyWidthFactor * item.properties.strokeWidth / 2;
+        bounds = bounds.united(grown(itemBounds, glowReach + chromeReach));
+    }
+    return bounds;
+}
+
+std::optional<QRectF> DrawingCanvasView::draggedContentBounds() const
+{
+    QRectF bounds;
+    const double margin = CanvasGeometry::annotationCullingMargin(displayScale);
+    for (const AnnotationItem& item : partitionedDisplayItems().dragged)
+        bounds = bounds.united(grown(standardized(item.selectionBounds()), margin));
+    return bounds;
+}
+
+std::optional<QRectF> DrawingCanvasView::previewContentBounds() const
+{
+    QRectF bounds;
+    const auto include = [&](QPointF p) { bounds = bounds.united(QRectF(p, QSizeF(0.001, 0.001))); };
+    if (isDrawing && dragStart && state) {
+        include(*dragStart);
+        for (const QPointF& p : currentPath)
+            include(p);
+        if (drawingRawEndPoint)
+            include(*drawingRawEndPoint);
+        for (const AnnotateTextSnapSegment& segment : snappedHighlightSegments)
+            bounds = bounds.united(standardized(segment.rect));
+        // Arrow heads, round caps and brush widths reach a few stroke widths beyond the points.
+        const double width = state->annotationCreationProperties(state->selectedTool()).strokeWidth;
+        bounds = grown(bounds, std::max(6 * width, CanvasGeometry::annotationCullingMargin(displayScale)));
+    }
+    if (isSelectingArea && selectionAreaStart && selectionAreaCurrent)
+        bounds = bounds.united(grown(AnnotationRenderer::makeRect(*selectionAreaStart, *selectionAreaCurrent),
+                                     selectionChromeMetrics().imageLength(4)));
+    return bounds;
+}
+
+std::optional<QRectF> DrawingCanvasView::spotlightContentBounds() const
+{
+    const bool previewing = isDrawing && state && state->selectedTool() == AnnotationToolType::spotlight;
+    const QList<AnnotationItem> items = currentDisplayItems();
+    const bool dims = previewing || std::ranges::any_of(items, [](const AnnotationItem& item) {
+        return item.type.kind() == AnnotationKind::spotlight;
+    });
+    // The dimming covers the whole canvas.
+    return dims ? std::nullopt : std::optional(QRectF());
+}
+
 void DrawingCanvasView::drawSelectionUnderlays(const QRectF& dirtyRect)
 {
     drawSelectionItems(dirtyRect, [this](const AnnotationItem& item, QPainter& context) {

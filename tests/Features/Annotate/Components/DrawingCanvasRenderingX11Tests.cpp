@@ -325,16 +325,18 @@ TEST(DrawingCanvasRendering, LayerCachesRebuiltOnlyWhenNeeded)
     scene.settle();
     EXPECT_EQ(counts(), before) << "repainting composes the cached layers";
 
-    // A selection change redraws the two selection layers at once and the live ones a turn
-    // later; the annotation layers keep their pixels.
+    // A selection change redraws the two selection layers where the selection was and is; the
+    // annotation layers keep their pixels, and live layers that held and hold nothing are left.
     before = counts();
     scene.state->setSelectedAnnotationIds({a.id()});
     scene.settle();
     const QList<int> afterSelection = counts();
-    for (const Layer l : {staticBelow, staticAbove})
+    for (const Layer l : {staticBelow, staticAbove, overlay, dragged, preview})
         EXPECT_EQ(afterSelection[l - 1], before[l - 1]) << l;
-    for (const Layer l : {overlay, selectionUnderlay, dragged, preview, selectionChrome})
+    for (const Layer l : {selectionUnderlay, selectionChrome}) {
         EXPECT_GT(afterSelection[l - 1], before[l - 1]) << l;
+        EXPECT_TRUE(scene.layer(l).lastRedrawRegion.boundingRect().width() < scene.canvas->width() / 2) << l;
+    }
 
     // A new size or zoom redraws every layer.
     for (const auto& change : std::initializer_list<std::function<void()>>{
@@ -377,8 +379,17 @@ TEST(DrawingCanvasRendering, MovingOneAnnotationRedrawsOnlyTheLiveLayers)
         const QList<int> after = Access::redrawCounts(*scene.canvas);
         for (const Layer l : {staticBelow, staticAbove})
             EXPECT_EQ(after[l - 1] > before[l - 1], c.staticLayersRedrawn) << c.name << " layer " << l;
-        for (const Layer l : {overlay, selectionUnderlay, dragged, preview, selectionChrome})
-            EXPECT_GT(after[l - 1], before[l - 1]) << c.name << " layer " << l;
+        EXPECT_GT(after[dragged - 1], before[dragged - 1]) << c.name;
+        // With the layer split, live layers that held and hold nothing are left alone; without
+        // it everything is redrawn.
+        for (const Layer l : {overlay, preview})
+            EXPECT_EQ(after[l - 1] > before[l - 1], c.staticLayersRedrawn) << c.name << " layer " << l;
+        // A split move redraws where the box was and where it is, not the canvas in between.
+        if (!c.staticLayersRedrawn) {
+            const QRegion redrawn = scene.layer(dragged).lastRedrawRegion;
+            EXPECT_FALSE(redrawn.contains(QPoint(300, 40))) << c.name;
+            EXPECT_TRUE(redrawn.contains(QPoint(40, 260)) && redrawn.contains(QPoint(140, 260))) << c.name;
+        }
 
         // The moved box shows at its gesture position; the document is untouched.
         const QImage image = scene.grab();
