@@ -4,6 +4,7 @@
 // blur regions; and the final composition of the exporter: the bare capture on a gradient with
 // padding, rounded corners and shadow (the default preset's path), and the whole export with the
 // annotations on that canvas.
+#include "BenchAnnotations.h"
 #include "BenchFixture.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotationRenderer.h"
@@ -35,50 +36,6 @@ const QImage& desktop()
     return image;
 }
 
-// 50 items spread over 1920 × 1080 points; the first ten are blur regions.
-QList<AnnotationItem> annotations()
-{
-    QList<AnnotationItem> items;
-    const auto add = [&](AnnotationType type, QRectF bounds, AnnotationProperties properties) {
-        items.append(AnnotationItem(QUuid::createUuid(), std::move(type), bounds, std::move(properties)));
-    };
-    const QColor red(255, 59, 48), blue(0, 122, 255);
-    const std::array blurs{BlurType::gaussian, BlurType::pixelated, BlurType::hexagonal, BlurType::solid, BlurType::crystallized,
-        BlurType::pointillism, BlurType::halftone, BlurType::tape, BlurType::washi, BlurType::gaussian};
-    for (int i = 0; i < 10; ++i)
-        add(AnnotationType::blur(blurs[i]), QRectF(40 + 185 * i, 60, 170, 120), {.strokeColor = red, .strokeWidth = 5});
-    for (int i = 0; i < 10; ++i) {
-        const QPointF start(60 + 180 * i, 260), end(140 + 180 * i, 420);
-        const ArrowType type = i % 3 == 0 ? ArrowType::classic : i % 3 == 1 ? ArrowType::tapered : ArrowType::outlined;
-        add(AnnotationType::arrow(ArrowGeometry(start, end, i % 2 ? ArrowStyle::curvedLeft : ArrowStyle::straight, std::nullopt, type)),
-            QRectF(start, end), {.strokeColor = red, .strokeWidth = 4});
-    }
-    for (int i = 0; i < 8; ++i)
-        add(i % 2 ? AnnotationType::filledRectangle() : AnnotationType::rectangle(), QRectF(40 + 230 * i, 480, 200, 120),
-            {.strokeColor = blue, .fillColor = QColor(0, 122, 255, 60), .strokeWidth = 3, .lineStyle = i % 4 == 1 ? LineDashStyle::dashed : LineDashStyle::solid,
-                .cornerRadius = i % 3 == 0 ? 0.0 : 12.0});
-    for (int i = 0; i < 6; ++i)
-        add(AnnotationType::text(QStringLiteral("Step %1: look at this part of the window").arg(i + 1)), QRectF(40 + 310 * i, 640, 280, 90),
-            {.strokeColor = i % 2 ? QColor(Qt::white) : red, .fillColor = i % 2 ? blue : QColor(Qt::transparent), .strokeWidth = 1, .fontSize = 20,
-                .textPresentation = i % 3 == 0 ? TextPresentation::outline : i % 3 == 1 ? TextPresentation::callout : TextPresentation::plain,
-                .calloutTailTarget = QPointF(60 + 310 * i, 600)});
-    for (int i = 0; i < 6; ++i)
-        add(AnnotationType::counter(i + 1), QRectF(80 + 300 * i, 780, 0, 0), {.strokeColor = red, .strokeWidth = 5});
-    for (int i = 0; i < 4; ++i) {
-        QList<QPointF> points;
-        for (int k = 0; k < 60; ++k)
-            points.append(QPointF(60 + 450 * i + 6 * k, 880 + 30 * std::sin(k / 6.0)));
-        add(i % 2 ? AnnotationType::highlight(points) : AnnotationType::path(points), QRectF(), {.strokeColor = i % 2 ? QColor(255, 204, 0) : red, .strokeWidth = 5});
-    }
-    for (int i = 0; i < 3; ++i)
-        add(AnnotationType::oval(), QRectF(300 + 500 * i, 960, 220, 90), {.strokeColor = blue, .strokeWidth = 4});
-    add(AnnotationType::highlightShape(HighlightShape::roundedRectangle), QRectF(1500, 260, 360, 160), {.strokeColor = QColor(255, 204, 0), .strokeWidth = 1, .opacity = 0.35});
-    add(AnnotationType::line({40, 1050}, {1880, 1050}), {}, {.strokeColor = red, .strokeWidth = 3, .lineStyle = LineDashStyle::dotted});
-    add(AnnotationType::watermark(QStringLiteral("CONFIDENTIAL")), QRectF(0, 0, 1920, 1080),
-        {.strokeColor = red, .strokeWidth = 1, .fontSize = 36, .opacity = 0.2, .rotationDegrees = -24, .watermarkStyle = WatermarkStyle::tiled});
-    return items;
-}
-
 void render(const QList<AnnotationItem>& items, BlurCacheManager* cache, QImage& target)
 {
     target = desktop().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -96,7 +53,7 @@ void BM_RenderExport(benchmark::State& state)
         state.SkipWithError("fixture shared/fixtures/desktop-1080p.png not found");
         return;
     }
-    const QList<AnnotationItem> items = annotations();
+    const QList<AnnotationItem> items = benchAnnotations();
     QImage target;
     for (auto _ : state) {
         render(items, nullptr, target);
@@ -110,7 +67,7 @@ void BM_RenderWithoutBlurs(benchmark::State& state)
         state.SkipWithError("fixture shared/fixtures/desktop-1080p.png not found");
         return;
     }
-    const QList<AnnotationItem> items = annotations().mid(10);
+    const QList<AnnotationItem> items = benchAnnotations().mid(10);
     QImage target;
     for (auto _ : state) {
         render(items, nullptr, target);
@@ -125,7 +82,7 @@ void BM_RenderCanvasCached(benchmark::State& state)
         state.SkipWithError("fixture shared/fixtures/desktop-1080p.png not found");
         return;
     }
-    const QList<AnnotationItem> items = annotations();
+    const QList<AnnotationItem> items = benchAnnotations();
     QThreadPool pool;
     BlurCacheManager::Dependencies dependencies = BlurCacheManager::defaultDependencies();
     dependencies.threadPool = &pool;
@@ -179,7 +136,7 @@ void BM_RenderFinalImage(benchmark::State& state)
     AnnotateRenderSnapshot snapshot;
     snapshot.sourceImage = desktop();
     snapshot.effectiveContentBounds = QRectF(QPointF(0, 0), desktop().deviceIndependentSize());
-    snapshot.annotations = annotations();
+    snapshot.annotations = benchAnnotations();
     snapshot.backgroundStyle = effects.backgroundStyle;
     snapshot.padding = effects.padding;
     snapshot.shadowIntensity = effects.shadowIntensity;
@@ -209,7 +166,7 @@ int main(int argc, char** argv)
         painter.translate(0, target.height());
         painter.scale(1, -1);
         const AnnotationRenderer renderer{.context = painter, .sourceImage = desktop()};
-        for (const AnnotationItem& item : annotations()) {
+        for (const AnnotationItem& item : benchAnnotations()) {
             QElapsedTimer t; t.start();
             for (int k = 0; k < 5; ++k) renderer.draw(item);
             fprintf(stderr, "kind %d: %.2f ms\n", int(item.type.kind()), t.nsecsElapsed() / 5e6);
