@@ -1,11 +1,7 @@
 #include "Features/Annotate/Services/CropContentAnalyzer.h"
 #include "Features/Annotate/State/AnnotateState.h"
+#include "Features/Annotate/State/AnnotateStateDetachedTask.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QPointer>
-#include <QThreadPool>
 
 // Crop editing. Everything here runs on the GUI thread but the edge analysis, which runs on the
 // global thread pool over its own shared copy of the image.
@@ -238,26 +234,18 @@ void AnnotateState::prepareCropEdgeProfileIfNeeded()
     m_cropEdgeProfile.reset();
 
     const quint64 operationID = ++m_cropEdgeProfileOperationID;
-    // The worker holds only a guarded pointer to the state. It posts to the application object,
-    // which outlives every state, and the pointer is read there, on the GUI thread.
-    QPointer<AnnotateState> state(this);
-    QThreadPool::globalInstance()->start([picture = *image, state, operationID, imageID]() mutable {
-        const QSizeF pointSize = picture.deviceIndependentSize();
-        std::optional<CropEdgeProfile> result =
-            CropContentAnalyzer::edgeProfile(picture, pointSize, cropEdgeAnalysisMaxDimension);
-        picture = QImage();
-        CropEdgeProfilePtr profile = result ? std::make_shared<const CropEdgeProfile>(std::move(*result)) : nullptr;
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app,
-            [state = std::move(state), operationID, imageID, profile = std::move(profile)]() mutable {
-                if (state)
-                    state->cropEdgeProfileDidFinish(operationID, imageID, std::move(profile));
-            },
-            Qt::QueuedConnection);
-    });
+    runDetachedTask(
+        this,
+        [picture = *image]() mutable {
+            const QSizeF pointSize = picture.deviceIndependentSize();
+            std::optional<CropEdgeProfile> result =
+                CropContentAnalyzer::edgeProfile(picture, pointSize, cropEdgeAnalysisMaxDimension);
+            picture = QImage();
+            return result ? std::make_shared<const CropEdgeProfile>(std::move(*result)) : CropEdgeProfilePtr();
+        },
+        [operationID, imageID](AnnotateState& state, CropEdgeProfilePtr profile) {
+            state.cropEdgeProfileDidFinish(operationID, imageID, std::move(profile));
+        });
 }
 
 void AnnotateState::cropEdgeProfileDidFinish(quint64 operationID, qint64 imageID, CropEdgeProfilePtr profile)
