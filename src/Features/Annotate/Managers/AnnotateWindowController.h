@@ -1,0 +1,178 @@
+#pragma once
+
+#include "Features/Annotate/Managers/AnnotateQuickAccessLink.h"
+#include "Features/Annotate/Models/AnnotationSessionData.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Services/FileAccess/ScopedAccess.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AnnotateManager;
+class AnnotateWindow;
+class AnnotateWindowDialogs;
+class AnnotateWindowEventRouter;
+class AnnotationSessionStore;
+class DiagnosticLogger;
+class FeatureAvailability;
+class NotificationCenter;
+class SandboxFileAccessing;
+class UserDefaults;
+struct QuickAccessItem;
+
+// Owns one annotation editor window: builds its editor state for a quick-access card, an image
+// file, a set of images to combine or nothing, restores a handed-in session, creates the window
+// with its root view, keeps scoped access to the edited file, runs the window's commands and
+// ends the window (asking about unsaved changes first). The manager keeps it until the window
+// has closed. GUI thread.
+class AnnotateWindowController : public QObject {
+    Q_OBJECT
+public:
+    using Session = std::shared_ptr<const AnnotationSessionData>;
+
+    // What a controller needs from outside; `defaultDependencies()` gives the process's own.
+    struct Dependencies {
+        UserDefaults& defaults;
+        SandboxFileAccessing& fileAccess;
+        DiagnosticLogger& logger;
+        AnnotateWindowDialogs& dialogs;
+        NotificationCenter& center;
+        const FeatureAvailability& availability;
+        AnnotateManager& manager;
+        AnnotationSessionStore& sessionStore;
+        AnnotateQuickAccessLink quickAccess = {};
+        // The editor state's dependencies; empty: AnnotateState::defaultDependencies(defaults).
+        std::function<AnnotateState::Dependencies()> stateDependencies = {};
+        // The main screen's available geometry in Qt's top-left global points; empty: the primary
+        // screen's, none without screens.
+        std::function<std::optional<QRect>()> mainScreenFrame = {};
+        // The main screen's backing scale; empty: AnnotateImageLoading::mainScreenBackingScale.
+        std::function<std::optional<double>()> mainScreenScale = {};
+        // Capture history on, or history knows the file; empty ones answer false.
+        std::function<bool()> isHistoryEnabled = {};
+        std::function<bool(const QString& path)> hasHistoryRecord = {};
+    };
+    static Dependencies defaultDependencies(AnnotateManager& manager);
+
+    static constexpr QSize defaultContentSize{1200, 768};
+    static constexpr QSize blankImageSize{400, 300};
+    static constexpr int thumbnailMaxSize = 200;
+
+    // An empty editor (a manual import session).
+    explicit AnnotateWindowController(Dependencies dependencies, QObject* parent = nullptr);
+    // An empty editor with the images imported and combine mode on; stays empty when the first
+    // image cannot be imported.
+    AnnotateWindowController(Dependencies dependencies, const QList<QString>& combineImagePaths, QObject* parent = nullptr);
+    // The file's editor, restored from `sessionData` when given.
+    AnnotateWindowController(Dependencies dependencies, const QString& path, Session sessionData, QObject* parent = nullptr);
+    // The card's editor, restored from `sessionData` when given.
+    AnnotateWindowController(Dependencies dependencies, const QuickAccessItem& item, Session sessionData,
+                             QObject* parent = nullptr);
+    ~AnnotateWindowController() override;
+
+    AnnotateState& state() const { return *m_state; }
+    AnnotateWindow* window() const;
+    AnnotateWindowEventRouter* eventRouter() const { return m_router.get(); }
+    const std::optional<QUuid>& quickAccessItemId() const { return m_quickAccessItemId; }
+    const std::optional<QByteArray>& originalImageData() const { return m_originalImageData; }
+    const std::optional<ScopedAccess>& sourceFileAccess() const { return m_sourceFileAccess; }
+    const Dependencies& dependencies() const { return m_deps; }
+
+    // The frame kept by the drag-out flow.
+    const std::optional<QRect>& savedWindowFrame() const { return m_savedWindowFrame; }
+    void setSavedWindowFrame(std::optional<QRect> frame) { m_savedWindowFrame = frame; }
+
+    // "annotate.closeAfterDrag" (true unless it holds false), "annotate.bringForwardAfterDrag"
+    // (false unless it holds true).
+    bool shouldCloseAfterDrag() const;
+    bool shouldBringForwardAfterDrag() const;
+
+    // Shows, raises and activates the window.
+    void showWindow();
+
+    // Closing ---------------------------------------------------------------------------------
+    // The close request of the window: asks with unsaved changes, else closes. Always false: the
+    // window closes only through forceClose.
+    bool windowShouldClose();
+    // Escape: the same question or close; false without a window.
+    bool discardEditsAndClose();
+    // The "Save" answer of the unsaved-changes question.
+    void performSaveAndClose();
+    void executeSaveAndClose();
+    // Closes the window without asking; `perfInterval` is reserved for tracing (pass none).
+    void forceClose(const void* perfInterval = nullptr);
+    // What the canvas shows, at most 200 points on its longer side; none without a canvas.
+    std::optional<QImage> captureCanvasThumbnail() const;
+
+    // Session restore -------------------------------------------------------------------------
+    // The image with its stored logical size when both sides are positive; else at the screen's
+    // scale when it is still one point a pixel.
+    static QImage restoredSessionImage(QImage image, std::optional<QSizeF> sourceLogicalSize,
+                                       std::optional<double> mainScreenScale);
+    // Restores a session onto a freshly made state.
+    static void restoreSession(AnnotateState& state, const AnnotationSessionData& session);
+
+    // Session cache -----------------------------------------------------------------------------
+    std::optional<AnnotationSessionData> makeSessionSnapshot() const;
+    // Stores the snapshot in the manager's cache for this window's card; nothing for other windows.
+    void saveSessionCache(const std::optional<AnnotationSessionData>& sessionData);
+    // Writes the snapshot to the session store when history is on or knows the file.
+    void persistCommittedSession(const std::optional<AnnotationSessionData>& sessionData, const QString& path) const;
+    // The same with the write on the store's worker; `done` (optional) runs on the GUI thread.
+    void persistCommittedSessionOffMain(const std::optional<AnnotationSessionData>& sessionData, const QString& path,
+                                        std::function<void()> done = {}) const;
+
+    // Commands ---------------------------------------------------------------------------------
+    void performSave();
+    void performSaveAs();
+    void performCopy();
+    void performPasteImage(bool beepOnFailure);
+    void performAddImages();
+    void togglePin();
+    void handleDragStarted();
+    void handleDragEnded(bool success);
+    void handleManualOpenClipboardImageBehavior();
+    void performCombineSave();
+    void performCloudReUploadAndClose();
+    bool combineSaveNeedsDialog() const;
+    bool requiresCloudOverwriteConfirmation() const;
+    // Asks before replacing the uploaded file; runs `onOverwrite` at once without a window.
+    void showCloudOverwriteAlert(std::function<void()> onOverwrite);
+
+signals:
+    // The window has closed; the manager releases the controller.
+    void windowWillClose();
+
+private:
+    void createWindow();
+    void applyStartupToolPreference();
+    void setupContent();
+    void setupKeyboardShortcutObservers();
+    void setupSourceURLObservation();
+    void refreshSourceAccess(const std::optional<QUrl>& url);
+    void showUnsavedChangesAlert();
+    std::unique_ptr<AnnotateState> makeState(std::optional<AnnotateState::OpeningImage> opening, bool appliesDefault);
+    void openImage(const QString& path, const Session& sessionData, std::optional<QImage> fallback,
+                   AnnotateState::OpeningImage opening);
+    void reportUnavailable(const QString& feature) const;
+
+    Dependencies m_deps;
+    std::optional<ScopedAccess> m_sourceFileAccess;
+    std::unique_ptr<AnnotateState> m_state;
+    std::optional<QUuid> m_quickAccessItemId;
+    std::optional<QByteArray> m_originalImageData;
+    std::optional<QRect> m_savedWindowFrame;
+    std::unique_ptr<AnnotateWindow> m_window;
+    std::unique_ptr<AnnotateWindowEventRouter> m_router;
+};

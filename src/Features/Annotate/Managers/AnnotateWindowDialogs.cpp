@@ -1,0 +1,105 @@
+#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nVideoEditor.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// "Images (*.png *.jpg)" for the given extensions.
+QString nameFilter(const QStringList& extensions)
+{
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns << u"*."_s + extension;
+    return patterns.join(u' ');
+}
+
+}  // namespace
+
+QtAnnotateWindowDialogs& QtAnnotateWindowDialogs::shared()
+{
+    static QtAnnotateWindowDialogs dialogs;
+    return dialogs;
+}
+
+AnnotateUnsavedChangesAnswer QtAnnotateWindowDialogs::askUnsavedChanges(QWidget* window)
+{
+    const AnnotateAlertAnswer answer = runAlert(
+        window, {.style = AnnotateAlertRequest::Style::warning,
+                 .message = L10n::AnnotateUI::unsavedChangesTitle(),
+                 .informativeText = L10n::AnnotateUI::unsavedChangesMessage(),
+                 .buttons = {L10n::VideoEditor::save(), L10n::AnnotateUI::dontSave(), L10n::Common::cancel()}});
+    switch (answer.button.value_or(2)) {
+    case 0: return AnnotateUnsavedChangesAnswer::save;
+    case 1: return AnnotateUnsavedChangesAnswer::discard;
+    default: return AnnotateUnsavedChangesAnswer::cancel;
+    }
+}
+
+std::optional<QString> QtAnnotateWindowDialogs::runSavePanel(QWidget* window, const AnnotateSavePanelRequest& request)
+{
+    QFileDialog dialog(window, request.title, request.directory);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const QString& extension : request.fileExtensions)
+        filters << extension.toUpper() + u" ("_s + nameFilter({extension}) + u')';
+    dialog.setNameFilters(filters);
+    if (!request.fileExtensions.isEmpty())
+        dialog.setDefaultSuffix(request.fileExtensions.first());
+    dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+QStringList QtAnnotateWindowDialogs::runOpenPanel(QWidget* window, const AnnotateOpenPanelRequest& request)
+{
+    QFileDialog dialog(window, request.title, request.directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setNameFilter(nameFilter(request.fileExtensions));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+AnnotateAlertAnswer QtAnnotateWindowDialogs::runAlert(QWidget* window, const AnnotateAlertRequest& request)
+{
+    QMessageBox box(request.style == AnnotateAlertRequest::Style::warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QString(), request.message, QMessageBox::NoButton, window);
+    box.setInformativeText(request.informativeText);
+    box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    QList<QAbstractButton*> buttons;
+    for (const QString& title : request.buttons)
+        buttons << box.addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        box.setEscapeButton(buttons.last());
+    }
+    if (request.suppressionText)
+        box.setCheckBox(new QCheckBox(*request.suppressionText, &box));
+    box.exec();
+    AnnotateAlertAnswer answer;
+    const auto index = buttons.indexOf(box.clickedButton());
+    if (index >= 0)
+        answer.button = int(index);
+    answer.suppressed = box.checkBox() && box.checkBox()->isChecked();
+    return answer;
+}
+
+void QtAnnotateWindowDialogs::showError(QWidget* window, const QString& message, const QString& informativeText)
+{
+    runAlert(window, {.style = AnnotateAlertRequest::Style::warning,
+                      .message = message,
+                      .informativeText = informativeText,
+                      .buttons = {L10n::Common::ok()}});
+}
