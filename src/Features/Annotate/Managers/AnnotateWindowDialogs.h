@@ -43,6 +43,7 @@ struct AnnotateOpenPanelRequest {
     QString directory;
     QStringList fileExtensions;
     bool allowsMultipleSelection = true;
+    QString prompt = {};  // the confirm button's label; empty: the dialog's own
 };
 
 // Every dialog an editor window and its commands show. Each call is modal to `window` (may be

@@ -241,6 +241,15 @@ constexpr Entry kAnnotateUI[] = {
     {"saveFailedMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.save-failed-message",
          "Annotation editor, message: the alert shown when the chosen location cannot be written"),
         u"Dezavovuru V couldn't write to the selected location. Please choose another folder."},
+    {"sourceWriteFailedMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.source-write-failed-message",
+         "Annotation editor, message: the alert shown when the edited image cannot be written over the file it came from"),
+        u"Dezavovuru V couldn't write the edited image to its file. Your edits are still open in the editor."},
+    {"renderFailedTitle", QT_TRANSLATE_NOOP3("Annotate", "annotate.render-failed-title",
+         "Annotation editor, title: the alert shown when the edited image cannot be created for saving, copying or uploading"),
+        u"Image Not Created"},
+    {"renderFailedMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.render-failed-message",
+         "Annotation editor, message: the alert shown when the edited image cannot be created for saving, copying or uploading"),
+        u"Dezavovuru V couldn't create the edited image. Your edits are still open in the editor."},
     {"overwriteCloudFileOnSaveMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.overwrite-cloud-file-on-save-message",
          "Annotation editor, message: the confirmation before a change replaces the cloud file of an image that was uploaded "
          "earlier"),
@@ -706,6 +715,9 @@ DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, unsavedChangesMessage)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, dontSave)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, saveFailedTitle)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, saveFailedMessage)
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, sourceWriteFailedMessage)
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, renderFailedTitle)
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, renderFailedMessage)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, overwriteCloudFileOnSaveMessage)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, defaultAnnotatedFileName)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, jpegRemovesTransparencyTitle)

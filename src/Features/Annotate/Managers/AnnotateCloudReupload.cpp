@@ -1,0 +1,133 @@
+#include "Features/Annotate/Managers/AnnotateCloudReupload.h"
+
+#include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Services/Cloud/CloudManaging.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Services/FileAccess/ScopedAccess.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using namespace AnnotateOutputSteps;
+
+namespace {
+
+QString modeName(bool copy)
+{
+    return copy ? u"copy"_s : u"save"_s;
+}
+
+}  // namespace
+
+AnnotateCloudReupload::AnnotateCloudReupload(const AnnotateEditorOutputContext& context) : m_context(context) { }
+
+AnnotateCloudReupload::~AnnotateCloudReupload()
+{
+    *m_alive = false;
+}
+
+void AnnotateCloudReupload::performCloudReUploadAndClose()
+{
+    reupload(Mode::save);
+}
+
+void AnnotateCloudReupload::performCloudReUploadCopyAndClose()
+{
+    reupload(Mode::copy);
+}
+
+void AnnotateCloudReupload::reupload(Mode mode)
+{
+    const AnnotateEditorOutputContext& context = m_context;
+    AnnotateState& state = context.state;
+    const std::optional<QString> path = state.sourcePath();
+    if (!path)
+        return;
+    const AnnotateSessionSnapshot session = context.makeSessionSnapshot ? context.makeSessionSnapshot() : nullptr;
+    const std::optional<QImage> image = AnnotateExporter::renderFinalImage(state, context.logger);
+    // Only a file that holds the edits is uploaded: otherwise the new link would show the old
+    // picture. The user is told and the window stays.
+    if (!writeEditsToSource(context, image))
+        return;
+    if (session && context.persistCommittedSession)
+        context.persistCommittedSession(session, *path);
+
+    const std::optional<QString> oldKey = state.cloudKey();
+    const QString fileName = QFileInfo(*path).fileName();
+    auto access = std::make_shared<ScopedAccess>(context.fileAccess.beginAccessingURL(*path));
+    context.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Annotate cloud re-upload started"_s,
+                       {{u"fileName"_s, fileName}, {u"mode"_s, modeName(mode == Mode::copy)}});
+    m_isUploading = true;
+    context.cloud.upload(*path, std::nullopt, std::nullopt,
+                         [this, alive = std::weak_ptr<bool>(m_alive), access, mode, path = *path, oldKey,
+                          image = *image](std::expected<CloudUploadResult, CloudError> result) {
+                             if (alive.expired()) {
+                                 access->stop();
+                                 return;
+                             }
+                             m_isUploading = false;
+                             if (result) {
+                                 uploadSucceeded(mode, path, oldKey, image, *result);
+                                 access->stop();
+                             } else {
+                                 access->stop();
+                                 uploadFailed(mode, path, image, result.error());
+                             }
+                         });
+}
+
+void AnnotateCloudReupload::uploadSucceeded(Mode mode, const QString& path, const std::optional<QString>& oldKey,
+                                            const QImage& image, const CloudUploadResult& result)
+{
+    const AnnotateEditorOutputContext& context = m_context;
+    AnnotateState& state = context.state;
+    if (oldKey) {
+        DiagnosticLogger& logger = context.logger;
+        context.cloud.deleteByKey(*oldKey, [&logger](std::expected<void, CloudError> deleted) {
+            if (!deleted)
+                logger.logError(DiagnosticLogCategory::cloud, deleted.error(), u"Annotate old cloud object cleanup failed"_s);
+        });
+    }
+    state.setCloudURL(result.publicURL);
+    state.setCloudKey(result.key);
+    state.markAsSaved();
+    state.setIsCloudStale(false);
+    if (const std::optional<QUuid> id = context.quickAccessItemId()) {
+        if (context.quickAccess.updateItemThumbnail)
+            context.quickAccess.updateItemThumbnail(*id, image);
+        if (context.quickAccess.setCloudURL)
+            context.quickAccess.setCloudURL(*id, result.publicURL, result.key);
+    }
+    if (context.copyText)
+        context.copyText(result.publicURL.toString(QUrl::FullyEncoded));
+    if (context.playSound)
+        context.playSound(u"Pop");
+    context.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Annotate cloud re-upload completed"_s,
+                       {{u"fileName"_s, QFileInfo(path).fileName()}, {u"mode"_s, modeName(mode == Mode::copy)}});
+    if (context.forceClose)
+        context.forceClose();
+}
+
+void AnnotateCloudReupload::uploadFailed(Mode mode, const QString& path, const QImage& image, const CloudError& error)
+{
+    const AnnotateEditorOutputContext& context = m_context;
+    AnnotateState& state = context.state;
+    const bool copy = mode == Mode::copy;
+    context.logger.logError(DiagnosticLogCategory::cloud, error,
+                            copy ? u"Annotate cloud re-upload failed; falling back to image clipboard"_s
+                                 : u"Annotate cloud re-upload failed; falling back to local save"_s,
+                            {{u"fileName"_s, QFileInfo(path).fileName()}, {u"mode"_s, modeName(copy)}});
+    if (copy && context.copyImage)
+        context.copyImage(image);
+    state.markAsSaved();
+    if (const std::optional<QUuid> id = context.quickAccessItemId(); id && context.quickAccess.updateItemThumbnail)
+        context.quickAccess.updateItemThumbnail(*id, image);
+    if (!copy && context.copyEditedCaptureIfEnabled)
+        context.copyEditedCaptureIfEnabled(path);
+    if (copy && context.playSound)
+        context.playSound(u"Pop");
+    if (context.forceClose)
+        context.forceClose();
+}
