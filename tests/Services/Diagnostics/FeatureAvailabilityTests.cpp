@@ -1,6 +1,5 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 
-#include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
@@ -67,12 +66,6 @@ TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
 
     CloudUploadHistoryWindowController uploads(availability);
     EXPECT_FALSE(uploads.toggleWindow());  // nothing was shown
-
-    AnnotateManager annotate(availability);
-    annotate.openCombineImages({u"/tmp/a.png"_s});  // one file combines nothing
-    EXPECT_EQ(toasts.size(), 3);
-    annotate.openCombineImages({u"/tmp/a.png"_s, u"/tmp/b.png"_s});
-    EXPECT_EQ(toasts.size(), 4);
 
     EXPECT_EQ(ScreenRecordingManager().state(), RecordingState::idle);
     EXPECT_EQ(toRaw(RecordingState::stopping), u"stopping");

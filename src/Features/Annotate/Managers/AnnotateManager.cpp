@@ -1,48 +1,258 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 
-#include "Shared/Localization/L10nCommon.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Features/Annotate/Managers/AnnotateWindow.h"
+#include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Features/Annotate/State/AnnotateImageLoading.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Activation/ApplicationExtensions.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/QuickAccess/QuickAccessItem.h"
 
-AnnotateManager::AnnotateManager(const FeatureAvailability& availability) : m_availability(availability) {}
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
+
+AnnotateManager::AnnotateManager(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+}
+
+AnnotateManager::~AnnotateManager()
+{
+    const auto controllers = windowControllers();
+    m_windowControllers.clear();
+    m_manualWindowControllers.clear();
+    qDeleteAll(controllers);
+}
 
 AnnotateManager& AnnotateManager::shared()
 {
-    static AnnotateManager manager(FeatureAvailability::shared());
-    return manager;
+    static AnnotateManager* manager = new AnnotateManager({
+        .logger = DiagnosticLogger::shared(),
+        .sessionStore = AnnotationSessionStore::shared(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .activation = ApplicationActivation::shared(),
+        .defaults = UserDefaults::shared(),
+        .quickAccess = AnnotateQuickAccessLink::live(),
+        .hasScreens = {},
+        // The video editor has no windows in this version.
+        .videoEditorHasOpenWindows = {},
+        .windows = {},
+        .controllerDependencies = {},
+    });
+    return *manager;
 }
 
-void AnnotateManager::reportUnavailable() const
+QList<AnnotateWindowController*> AnnotateManager::windowControllers() const
 {
-    m_availability.reportUnavailable(L10n::Actions::openAnnotate(), DiagnosticLogCategory::annotate);
+    return m_windowControllers.values() + m_manualWindowControllers.values();
+}
+
+bool AnnotateManager::hasScreens() const
+{
+    return m_deps.hasScreens ? m_deps.hasScreens() : !QGuiApplication::screens().isEmpty();
+}
+
+void AnnotateManager::logNoScreens() const
+{
+    m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::action, u"Annotate open failed: no screens available"_s);
+}
+
+AnnotateWindowController::Dependencies AnnotateManager::controllerDependencies()
+{
+    return m_deps.controllerDependencies ? m_deps.controllerDependencies(*this)
+                                         : AnnotateWindowController::defaultDependencies(*this);
+}
+
+void AnnotateManager::track(QHash<QUuid, AnnotateWindowController*>& map, const QUuid& key,
+                            AnnotateWindowController* controller, std::function<void()> closed)
+{
+    map.insert(key, controller);
+    const QPointer<AnnotateManager> self = this;
+    connect(controller, &AnnotateWindowController::windowWillClose, this,
+            [self, &map, key, controller, closed = std::move(closed)] {
+                if (!self)
+                    return;
+                if (map.value(key) == controller)
+                    map.remove(key);
+                controller->deleteLater();
+                self->becomeAccessoryAppIfNeeded();
+                if (closed)
+                    closed();
+            },
+            Qt::QueuedConnection);
+}
+
+void AnnotateManager::openAnnotation(const QuickAccessItem& item)
+{
+    const QString idText = item.id.toString(QUuid::WithoutBraces).toUpper();
+    if (AnnotateWindowController* open = m_windowControllers.value(item.id)) {
+        open->showWindow();
+        m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Annotate window reused for item "_s + idText);
+        return;
+    }
+    if (!hasScreens()) {
+        logNoScreens();
+        return;
+    }
+    becomeRegularApp();
+    Session session = m_sessionCache.value(item.id);
+    if (!session) {
+        if (auto stored = m_deps.sessionStore.load(item.url)) {
+            session = std::make_shared<const AnnotationSessionData>(std::move(*stored));
+            m_sessionCache.insert(item.id, session);
+        }
+    }
+    auto* controller = new AnnotateWindowController(controllerDependencies(), item, session);
+    const QUuid id = item.id;
+    const AnnotateQuickAccessLink& link = m_deps.quickAccess;
+    track(m_windowControllers, id, controller, [self = QPointer(this), id] {
+        if (self && self->m_deps.quickAccess.resumeCountdownForEditingItem)
+            self->m_deps.quickAccess.resumeCountdownForEditingItem(id);
+    });
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Annotate window opened for item "_s + idText);
+    if (link.pauseCountdownForEditingItem)
+        link.pauseCountdownForEditingItem(id);
+    controller->showWindow();
+    if (link.setWindowOpen)
+        link.setWindowOpen(id, true);
+}
+
+void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
+{
+    if (!hasScreens()) {
+        logNoScreens();
+        return;
+    }
+    if (m_deps.quickAccess.items) {
+        const QString normalized = AnnotationSessionStore::normalizedPath(path);
+        for (const QuickAccessItem& item : m_deps.quickAccess.items()) {
+            if (AnnotationSessionStore::normalizedPath(item.url) == normalized) {
+                openAnnotation(item);
+                return;
+            }
+        }
+    }
+    becomeRegularApp();
+    Session session = std::move(sessionData);
+    if (!session) {
+        if (auto stored = m_deps.sessionStore.load(path))
+            session = std::make_shared<const AnnotationSessionData>(std::move(*stored));
+    }
+    auto* controller = new AnnotateWindowController(controllerDependencies(), path, session);
+    track(m_windowControllers, QUuid::createUuid(), controller);
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
+                      u"Annotate window opened for URL "_s + QFileInfo(path).fileName());
+    controller->showWindow();
 }
 
 void AnnotateManager::openEmptyAnnotation()
 {
-    reportUnavailable();
+    if (!hasScreens()) {
+        logNoScreens();
+        return;
+    }
+    becomeRegularApp();
+    auto* controller = new AnnotateWindowController(controllerDependencies());
+    track(m_manualWindowControllers, QUuid::createUuid(), controller);
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action, u"Annotate manual window opened"_s);
+    controller->showWindow();
+    controller->handleManualOpenClipboardImageBehavior();
 }
 
-void AnnotateManager::openAnnotation(const QuickAccessItem&)
+void AnnotateManager::openCombineImages(const QStringList& paths)
 {
-    reportUnavailable();
+    if (paths.size() < 2 || !hasScreens())
+        return;
+    becomeRegularApp();
+    auto* controller = new AnnotateWindowController(controllerDependencies(), QList<QString>(paths));
+    track(m_manualWindowControllers, QUuid::createUuid(), controller);
+    controller->showWindow();
 }
 
-void AnnotateManager::openAnnotation(const QString&, std::shared_ptr<const AnnotationSessionData>)
+void AnnotateManager::saveSessionData(Session sessionData, const QUuid& itemID)
 {
-    reportUnavailable();
+    if (sessionData)
+        m_sessionCache.insert(itemID, std::move(sessionData));
+    else
+        m_sessionCache.remove(itemID);
 }
 
-void AnnotateManager::openCombineImages(const QStringList& urls)
-{
-    if (urls.size() > 1)
-        reportUnavailable();
-}
-
-void AnnotateManager::saveSessionData(std::shared_ptr<const AnnotationSessionData> sessionData, const QUuid& itemID)
-{
-    m_sessionCache.insert(itemID, std::move(sessionData));
-}
-
-std::shared_ptr<const AnnotationSessionData> AnnotateManager::sessionData(const QUuid& itemID) const
+AnnotateManager::Session AnnotateManager::getSessionData(const QUuid& itemID) const
 {
     return m_sessionCache.value(itemID);
+}
+
+void AnnotateManager::clearSessionData(const QUuid& itemID)
+{
+    m_sessionCache.remove(itemID);
+}
+
+void AnnotateManager::becomeRegularApp()
+{
+    if (m_deps.activation.policy() != ActivationPolicy::regular)
+        m_deps.activation.setPolicy(ActivationPolicy::regular);
+}
+
+void AnnotateManager::becomeAccessoryAppIfNeeded()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (hasOpenWindows() || (m_deps.videoEditorHasOpenWindows && m_deps.videoEditorHasOpenWindows()))
+            return;
+        const QList<QWindow*> windows = m_deps.windows ? m_deps.windows() : QGuiApplication::topLevelWindows();
+        revertActivationPolicyToAccessoryIfNeeded(nullptr, m_deps.defaults, m_deps.activation, m_deps.logger, windows);
+    });
+}
+
+std::optional<QByteArray> AnnotateManager::readFileData(const QString& path) const
+{
+    return AnnotateImageLoading::readImageData(path, m_deps.fileAccess);
+}
+
+std::optional<AnnotationSessionData> AnnotateManager::makeSessionData(AnnotateState& state,
+                                                                      const std::optional<QByteArray>& originalImageData) const
+{
+    std::optional<QByteArray> bytes = originalImageData;
+    if (!bytes && state.quickAccessItemId()) {
+        if (const Session cached = m_sessionCache.value(*state.quickAccessItemId()))
+            bytes = cached->originalImageData;
+    }
+    if (!bytes && state.sourceURL() && state.sourceURL()->isLocalFile())
+        bytes = readFileData(state.sourceURL()->toLocalFile());
+    if (!bytes)
+        return std::nullopt;
+    return snapshot(state, *bytes);
+}
+
+AnnotationSessionData AnnotateManager::snapshot(AnnotateState& state, const QByteArray& originalImageData)
+{
+    AnnotationSessionData session;
+    session.originalImageData = originalImageData;
+    session.annotations = state.annotations();
+    session.canvasEffects = state.canvasEffectsSnapshot();
+    session.selectedCanvasPresetId = state.selectedCanvasPresetId();
+    session.isSelectedCanvasPresetDirty = state.isSelectedCanvasPresetDirty();
+    session.cropRect = state.cropRect();
+    session.isCutoutApplied = state.isCutoutApplied();
+    if (const auto& cutout = state.cutoutImage()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (buffer.open(QIODevice::WriteOnly) && cutout->save(&buffer, "PNG"))
+            session.cutoutImageData = png;
+    }
+    session.didCutoutAutoApplyCrop = state.didCutoutAutoApplyCrop();
+    session.cutoutAutoAppliedCropRect = state.cutoutAutoAppliedCropRect();
+    session.embeddedImageAssetsData = state.embeddedImageAssetsSnapshotData();
+    session.combineSession = state.combineSessionSnapshot();
+    if (const auto& image = state.sourceImage())
+        session.sourceLogicalSize = image->deviceIndependentSize();
+    return session;
 }

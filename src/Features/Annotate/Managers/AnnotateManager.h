@@ -1,40 +1,101 @@
 #pragma once
 
+#include "Features/Annotate/Managers/AnnotateQuickAccessLink.h"
+#include "Features/Annotate/Managers/AnnotateWindowController.h"
+#include "Features/Annotate/Models/AnnotationSessionData.h"
+
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
-class FeatureAvailability;
-struct AnnotationSessionData;
+class AnnotateState;
+class AnnotationSessionStore;
+class ApplicationActivation;
+class DiagnosticLogger;
+class QWindow;
+class SandboxFileAccessing;
+class UserDefaults;
 struct QuickAccessItem;
 
-// Opens the annotation editor windows. This version has no editor yet: every request to open one
-// is reported as not available. The session cache is kept, so that an editor built later finds
-// what was handed to it. GUI thread only.
-class AnnotateManager {
+// Opens the annotation editor windows: one per quick-access card (reused while it is open), one
+// per opened file, empty editors and editors combining images. Keeps each window's controller
+// until the window closes, a cache of the cards' editing sessions, and the application in the
+// task bar while an editor is open. GUI thread.
+class AnnotateManager : public QObject {
+    Q_OBJECT
 public:
-    explicit AnnotateManager(const FeatureAvailability& availability);
+    using Session = std::shared_ptr<const AnnotationSessionData>;
+
+    struct Dependencies {
+        DiagnosticLogger& logger;
+        AnnotationSessionStore& sessionStore;
+        SandboxFileAccessing& fileAccess;
+        ApplicationActivation& activation;
+        // "showDockIcon".
+        UserDefaults& defaults;
+        AnnotateQuickAccessLink quickAccess = {};
+        // Whether any screen exists; empty: QGuiApplication::screens().
+        std::function<bool()> hasScreens = {};
+        // The video editor's windows are open; empty: none.
+        std::function<bool()> videoEditorHasOpenWindows = {};
+        // The application's windows asked before leaving the task bar; empty: its top-level windows.
+        std::function<QList<QWindow*>()> windows = {};
+        // The dependencies of each new window's controller; empty:
+        // AnnotateWindowController::defaultDependencies(manager).
+        std::function<AnnotateWindowController::Dependencies(AnnotateManager&)> controllerDependencies = {};
+    };
+
+    explicit AnnotateManager(Dependencies dependencies, QObject* parent = nullptr);
+    ~AnnotateManager() override;
 
     static AnnotateManager& shared();
 
-    // A new, empty editor window.
-    void openEmptyAnnotation();
-    // The editor of a quick-access card.
-    void openAnnotation(const QuickAccessItem& item);
-    // An editor for an image file, starting from `sessionData` when given.
-    void openAnnotation(const QString& url, std::shared_ptr<const AnnotationSessionData> sessionData = nullptr);
-    // One editor combining several images; nothing unless more than one file is given.
-    void openCombineImages(const QStringList& urls);
+    bool hasOpenWindows() const { return !m_windowControllers.isEmpty() || !m_manualWindowControllers.isEmpty(); }
 
-    // Stores a card's editing session, replacing an earlier one.
-    void saveSessionData(std::shared_ptr<const AnnotationSessionData> sessionData, const QUuid& itemID);
-    std::shared_ptr<const AnnotationSessionData> sessionData(const QUuid& itemID) const;
+    // Opens or brings forward the card's editor.
+    void openAnnotation(const QuickAccessItem& item);
+    // An editor on the image file, or the card's editor when a card holds the file (the
+    // session is then not used).
+    void openAnnotation(const QString& path, Session sessionData = nullptr);
+    void openEmptyAnnotation();
+    // One editor combining the images in order; nothing for fewer than two.
+    void openCombineImages(const QStringList& paths);
+
+    // The cards' cached sessions; replacing, never merging.
+    void saveSessionData(Session sessionData, const QUuid& itemID);
+    Session getSessionData(const QUuid& itemID) const;
+    void clearSessionData(const QUuid& itemID);
+
+    // A restorable session of the editor: the given bytes, else the card's cached original
+    // bytes, else the source file's; none when there are none.
+    std::optional<AnnotationSessionData> makeSessionData(AnnotateState& state,
+                                                         const std::optional<QByteArray>& originalImageData) const;
+    // The state captured with the given original bytes.
+    static AnnotationSessionData snapshot(AnnotateState& state, const QByteArray& originalImageData);
+
+    // The open windows' controllers: cards' and files' / empty and combined ones.
+    QList<AnnotateWindowController*> windowControllers() const;
+    AnnotateWindowController* windowController(const QUuid& itemID) const { return m_windowControllers.value(itemID); }
 
 private:
-    void reportUnavailable() const;
+    bool hasScreens() const;
+    void logNoScreens() const;
+    void becomeRegularApp();
+    void becomeAccessoryAppIfNeeded();
+    AnnotateWindowController::Dependencies controllerDependencies();
+    // Keeps the controller under `key` until its window closes, then runs `closed`.
+    void track(QHash<QUuid, AnnotateWindowController*>& map, const QUuid& key, AnnotateWindowController* controller,
+               std::function<void()> closed = {});
+    std::optional<QByteArray> readFileData(const QString& path) const;
 
-    const FeatureAvailability& m_availability;
-    QHash<QUuid, std::shared_ptr<const AnnotationSessionData>> m_sessionCache;
+    Dependencies m_deps;
+    QHash<QUuid, AnnotateWindowController*> m_windowControllers;
+    QHash<QUuid, AnnotateWindowController*> m_manualWindowControllers;
+    QHash<QUuid, Session> m_sessionCache;
 };

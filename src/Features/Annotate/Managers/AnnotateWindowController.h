@@ -19,7 +19,11 @@
 #include <memory>
 #include <optional>
 
+class AnnotateEditorOutputs;
+class AnnotateMainView;
 class AnnotateManager;
+class AnnotateShortcutManager;
+class CloudManaging;
 class AnnotateWindow;
 class AnnotateWindowDialogs;
 class AnnotateWindowEventRouter;
@@ -51,6 +55,8 @@ public:
         const FeatureAvailability& availability;
         AnnotateManager& manager;
         AnnotationSessionStore& sessionStore;
+        AnnotateShortcutManager& shortcuts;
+        CloudManaging& cloud;
         AnnotateQuickAccessLink quickAccess = {};
         // The editor state's dependencies; empty: AnnotateState::defaultDependencies(defaults).
         std::function<AnnotateState::Dependencies()> stateDependencies = {};
@@ -59,9 +65,6 @@ public:
         std::function<std::optional<QRect>()> mainScreenFrame = {};
         // The main screen's backing scale; empty: AnnotateImageLoading::mainScreenBackingScale.
         std::function<std::optional<double>()> mainScreenScale = {};
-        // Capture history on, or history knows the file; empty ones answer false.
-        std::function<bool()> isHistoryEnabled = {};
-        std::function<bool(const QString& path)> hasHistoryRecord = {};
     };
     static Dependencies defaultDependencies(AnnotateManager& manager);
 
@@ -127,7 +130,7 @@ public:
     std::optional<AnnotationSessionData> makeSessionSnapshot() const;
     // Stores the snapshot in the manager's cache for this window's card; nothing for other windows.
     void saveSessionCache(const std::optional<AnnotationSessionData>& sessionData);
-    // Writes the snapshot to the session store when history is on or knows the file.
+    // Writes the snapshot to the session store when it may (history on or knowing the file).
     void persistCommittedSession(const std::optional<AnnotationSessionData>& sessionData, const QString& path) const;
     // The same with the write on the store's worker; `done` (optional) runs on the GUI thread.
     void persistCommittedSessionOffMain(const std::optional<AnnotationSessionData>& sessionData, const QString& path,
@@ -165,7 +168,7 @@ private:
     std::unique_ptr<AnnotateState> makeState(std::optional<AnnotateState::OpeningImage> opening, bool appliesDefault);
     void openImage(const QString& path, const Session& sessionData, std::optional<QImage> fallback,
                    AnnotateState::OpeningImage opening);
-    void reportUnavailable(const QString& feature) const;
+    void setupOutputs();
 
     Dependencies m_deps;
     std::optional<ScopedAccess> m_sourceFileAccess;
@@ -175,4 +178,5 @@ private:
     std::optional<QRect> m_savedWindowFrame;
     std::unique_ptr<AnnotateWindow> m_window;
     std::unique_ptr<AnnotateWindowEventRouter> m_router;
+    std::unique_ptr<AnnotateEditorOutputs> m_outputs;
 };

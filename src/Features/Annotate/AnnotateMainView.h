@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class AnnotateState;
+class AnnotateWindowEventRouter;
+class QFrame;
+class QHBoxLayout;
+
+// The root view of an editor window, top to bottom: the toolbar, a divider, the quick properties
+// bar (48 points high, present even when empty), a divider (all three hidden in preview mode);
+// the sidebar column (a later issue: left empty and hidden) beside the canvas, which takes the
+// rest; a divider and the bottom bar. No editing logic: each part observes the state. GUI thread.
+class AnnotateMainView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int quickPropertiesBarHeight = 48;
+    static constexpr int sidebarWidth = 240;
+
+    // Builds one part of the view; empty: a placeholder named after the part.
+    using PartFactory = std::function<QWidget*(AnnotateState& state, const AnnotateWindowEventRouter& router)>;
+    struct Parts {
+        PartFactory toolbar = {};
+        PartFactory quickPropertiesBar = {};
+        PartFactory sidebar = {};
+        PartFactory canvas = {};
+        PartFactory bottomBar = {};
+    };
+    // The editor's own views.
+    static Parts defaultParts();
+
+    AnnotateMainView(AnnotateState& state, const AnnotateWindowEventRouter& router, Parts parts = defaultParts(),
+                     QWidget* parent = nullptr);
+
+    QWidget* toolbar() const { return m_toolbar; }
+    QWidget* quickPropertiesBar() const { return m_quickPropertiesBar; }
+    QWidget* sidebar() const { return m_sidebar; }
+    QWidget* canvas() const { return m_canvas; }
+    QWidget* bottomBar() const { return m_bottomBar; }
+
+private:
+    void updateLayout();
+    QWidget* makePart(const PartFactory& factory, const char* placeholderName);
+
+    AnnotateState& m_state;
+    const AnnotateWindowEventRouter& m_router;
+    QWidget* m_toolbar = nullptr;
+    QFrame* m_toolbarDivider = nullptr;
+    QWidget* m_quickPropertiesRow = nullptr;
+    QWidget* m_quickPropertiesBar = nullptr;
+    QFrame* m_quickPropertiesDivider = nullptr;
+    QWidget* m_sidebar = nullptr;
+    QFrame* m_sidebarDivider = nullptr;
+    QWidget* m_canvas = nullptr;
+    QWidget* m_bottomBar = nullptr;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QPointer>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class AnnotateShortcutManager;
+class AnnotateState;
+class NotificationCenter;
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+
+// A command on the selected annotations recognised from a key press.
+enum class AnnotateObjectShortcut { copy, paste, duplicate };
+
+// The level an editor window rests at while it has no focus: normal, or floating (above other
+// windows, _NET_WM_STATE_ABOVE) while pinned. While focused it is always above.
+enum class AnnotateWindowRestingLevel { normal, floating };
+
+// The top-level window of one annotation editor. It turns shortcuts, Escape, Return, Space, pan
+// drags, wheel and pinch events into operations on its editor state or into the editor's
+// notifications (AnnotateNotification) posted with the window as sender. Keys are seen before
+// the focused child gets them (an application event filter limited to this window's widgets).
+// Pan deltas are in Qt's y-down points. Closing asks `onCloseRequest` and goes ahead only
+// through closeNow(). GUI thread.
+class AnnotateWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `contentRect` in Qt's top-left global points.
+    AnnotateWindow(const QRect& contentRect, AnnotateShortcutManager& shortcuts, NotificationCenter& center);
+    ~AnnotateWindow() override;
+
+    static constexpr QSize minimumContentSize{800, 600};
+
+    // The state the keys and pointer act on; held weakly.
+    void setInteractionState(AnnotateState* state) { m_interactionState = state; }
+    AnnotateState* interactionState() const { return m_interactionState; }
+    // Escape with nothing else to do; true when it took the key.
+    std::function<bool()> onEscape;
+    // A request to close (title-bar button, window manager, Alt+F4).
+    std::function<void()> onCloseRequest;
+
+    AnnotateWindowRestingLevel restingLevel() const { return m_restingLevel; }
+    void setRestingLevel(AnnotateWindowRestingLevel level);
+    // Above while focused, the resting level otherwise.
+    void syncLevelWithFocusState();
+    bool isAbove() const { return m_isAbove; }
+    bool isSpaceHeld() const { return m_isSpaceHeld; }
+
+    // Closes without asking.
+    void closeNow();
+
+    // The object shortcut of a key press: none while text is edited, unless exactly Ctrl among
+    // Shift, Ctrl, Alt and Meta is held, or for any key but C, V and D.
+    static std::optional<AnnotateObjectShortcut> annotationObjectShortcut(const QKeyEvent& event, bool isTextInputActive);
+
+signals:
+    // The window is closing now (after closeNow()).
+    void willClose();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool isTextInputActive() const;
+    bool isTextEditing() const;
+    void post(const QString& name, const QVariantMap& userInfo = {});
+    // Each returns true when the event is consumed.
+    bool handleKeyEquivalent(QKeyEvent& event);
+    bool handleKeyPress(QKeyEvent& event);
+    bool handleKeyRelease(QKeyEvent& event);
+    bool handleMouse(QEvent& event);
+    bool handleWheel(QWidget* receiver, QWheelEvent& event);
+    bool canPan() const;
+    bool isPointerTaken() const;
+    static bool isOverScrollableView(QWidget* receiver);
+    void confirmCrop();
+
+    AnnotateShortcutManager& m_shortcuts;
+    NotificationCenter& m_center;
+    QPointer<AnnotateState> m_interactionState;
+    AnnotateWindowRestingLevel m_restingLevel = AnnotateWindowRestingLevel::normal;
+    bool m_isAbove = false;
+    bool m_isSpaceHeld = false;
+    bool m_closing = false;
+    bool m_closed = false;
+    std::optional<QPointF> m_lastDragPosition;
+    const QEvent* m_lastSeenEvent = nullptr;
+    QPointer<QWidget> m_lastReceiver;
+};

@@ -1,0 +1,323 @@
+// Editor windows shown on the X server: the manager's one window per card, files opened on their
+// image, cached sessions restored, keys routed to the window they were typed in, and closing
+// with unsaved changes asking first.
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Annotate/Managers/AnnotateWindow.h"
+#include "Features/Annotate/Managers/AnnotateWindowController.h"
+#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/Clock.h"
+#include "Platform/NotificationCenter.h"
+#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/QuickAccess/QuickAccessItem.h"
+#include "support/CountingFileAccess.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Answers the close question from a queue (Cancel when empty) and cancels every other dialog.
+struct AnsweringDialogs : AnnotateWindowDialogs {
+    QList<AnnotateUnsavedChangesAnswer> answers;
+    int asked = 0;
+    AnnotateUnsavedChangesAnswer askUnsavedChanges(QWidget*) override
+    {
+        ++asked;
+        return answers.isEmpty() ? AnnotateUnsavedChangesAnswer::cancel : answers.takeFirst();
+    }
+    std::optional<QString> runSavePanel(QWidget*, const AnnotateSavePanelRequest&) override { return std::nullopt; }
+    QStringList runOpenPanel(QWidget*, const AnnotateOpenPanelRequest&) override { return {}; }
+    AnnotateAlertAnswer runAlert(QWidget*, const AnnotateAlertRequest&) override { return {}; }
+    void showError(QWidget*, const QString&, const QString&) override {}
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class AnnotateEditorWindows : public testing::Test {
+public:
+    QTemporaryDir dir;
+    AnnotateStateFixture stateFixture;
+    UserDefaults defaults{QString()};
+    TestLogger logger;
+    CountingFileAccess fileAccess;
+    ManualClock clock{QDateTime::currentDateTimeUtc()};
+    AnnotationSessionStore store{{.rootDirectory = dir.filePath(u"AnnotationSessions"_s),
+                                  .logger = logger,
+                                  .fileAccess = fileAccess,
+                                  .clock = clock,
+                                  .isHistoryEnabled = [] { return true; },
+                                  .hasHistoryRecord = {},
+                                  .swapDirectory = {}}};
+    StoredActivation activation;
+    NotificationCenter center;
+    AnsweringDialogs dialogs;
+    FeatureAvailability availability{logger, [](const QString&) {}};
+    UnconfiguredCloudManager cloud{availability};
+    AnnotateShortcutManager shortcuts{defaults};
+
+    QList<QuickAccessItem> cards;
+    QStringList quickAccessCalls;
+
+    AnnotateManager manager{{
+        .logger = logger,
+        .sessionStore = store,
+        .fileAccess = fileAccess,
+        .activation = activation,
+        .defaults = defaults,
+        .quickAccess = {.items = [this] { return cards; },
+                        .pauseCountdownForEditingItem = [this](const QUuid&) { quickAccessCalls << u"pause"_s; },
+                        .resumeCountdownForEditingItem = [this](const QUuid&) { quickAccessCalls << u"resume"_s; },
+                        .setWindowOpen =
+                            [this](const QUuid&, bool open) { quickAccessCalls << (open ? u"open"_s : u"closed"_s); }},
+        .hasScreens = [] { return true; },
+        .videoEditorHasOpenWindows = {},
+        .windows = [] { return QList<QWindow*>(); },
+        .controllerDependencies =
+            [this](AnnotateManager& m) {
+                return AnnotateWindowController::Dependencies{
+                    .defaults = defaults,
+                    .fileAccess = fileAccess,
+                    .logger = logger,
+                    .dialogs = dialogs,
+                    .center = center,
+                    .availability = availability,
+                    .manager = m,
+                    .sessionStore = store,
+                    .shortcuts = shortcuts,
+                    .cloud = cloud,
+                    .quickAccess = {},
+                    .stateDependencies = [this] { return stateFixture.dependencies(); },
+                    .mainScreenFrame = [] { return std::optional<QRect>(QRect(0, 0, 1920, 1080)); },
+                    .mainScreenScale = [] { return std::optional<double>(1.0); },
+                };
+            },
+    }};
+
+    // A w × h PNG file in the test's folder.
+    QString imageFile(const QString& name, int w, int h)
+    {
+        const QString path = dir.filePath(name);
+        QImage image(w, h, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        image.setDotsPerMeterX(2835);  // 72 dpi: one pixel a point
+        image.setDotsPerMeterY(2835);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    static AnnotationSessionData session(const QString& path, int annotationCount)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        AnnotationSessionData data;
+        data.originalImageData = file.readAll();
+        for (int i = 0; i < annotationCount; ++i)
+            data.annotations << AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), QRectF(2 + i, 2, 10, 8),
+                                               AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2});
+        return data;
+    }
+
+    bool logged(const QString& text) { return logger.lines().join(u'\n').contains(text); }
+};
+
+TEST_F(AnnotateEditorWindows, ACardHasOneWindowThatReopeningBringsForward)
+{
+    const QuickAccessItem card = QuickAccessItem::dadevoviza(imageFile(u"card.png"_s, 40, 30), QImage());
+    cards << card;
+    manager.openAnnotation(card);
+    AnnotateWindowController* first = manager.windowController(card.id);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first->window()));
+    EXPECT_EQ(activation.policy(), ActivationPolicy::regular);
+
+    manager.openAnnotation(card);
+    // The card's file opened as a file reaches the card's window too.
+    manager.openAnnotation(card.url, std::make_shared<const AnnotationSessionData>(session(card.url, 3)));
+    EXPECT_EQ(manager.windowControllers().size(), 1);
+    EXPECT_EQ(manager.windowController(card.id), first);
+    EXPECT_EQ(first->state().annotations().size(), 0);  // the session passed with the file was not used
+    EXPECT_EQ(quickAccessCalls, (QStringList{u"pause"_s, u"open"_s}));
+    EXPECT_TRUE(logged(u"Annotate window reused for item "_s + card.id.toString(QUuid::WithoutBraces).toUpper()));
+}
+
+TEST_F(AnnotateEditorWindows, AFileOpensOnItsImageAndTwiceInTwoWindows)
+{
+    const QString path = imageFile(u"shot.png"_s, 40, 30);
+    manager.openAnnotation(path);
+    manager.openAnnotation(path);
+    const auto controllers = manager.windowControllers();
+    ASSERT_EQ(controllers.size(), 2);
+    for (AnnotateWindowController* controller : controllers) {
+        ASSERT_TRUE(controller->state().sourceImage().has_value());
+        EXPECT_EQ(controller->state().sourceImage()->deviceIndependentSize(), QSizeF(40, 30));
+        EXPECT_EQ(controller->state().sourceURL(), QUrl::fromLocalFile(path));
+        EXPECT_TRUE(controller->originalImageData().has_value());
+    }
+    EXPECT_NE(controllers[0]->window(), controllers[1]->window());
+    EXPECT_TRUE(logged(u"Annotate window opened for URL shot.png"_s));
+}
+
+TEST_F(AnnotateEditorWindows, ACardTakesItsCachedSessionBeforeTheStoredOneAndCachesAStoredOne)
+{
+    const QuickAccessItem cached = QuickAccessItem::dadevoviza(imageFile(u"cached.png"_s, 40, 30), QImage());
+    ASSERT_TRUE(store.persist(session(cached.url, 2), cached.url));
+    manager.saveSessionData(std::make_shared<const AnnotationSessionData>(session(cached.url, 1)), cached.id);
+    manager.openAnnotation(cached);
+    ASSERT_NE(manager.windowController(cached.id), nullptr);
+    EXPECT_EQ(manager.windowController(cached.id)->state().annotations().size(), 1);
+
+    const QuickAccessItem stored = QuickAccessItem::dadevoviza(imageFile(u"stored.png"_s, 40, 30), QImage());
+    ASSERT_TRUE(store.persist(session(stored.url, 2), stored.url));
+    manager.openAnnotation(stored);
+    ASSERT_NE(manager.windowController(stored.id), nullptr);
+    EXPECT_EQ(manager.windowController(stored.id)->state().annotations().size(), 2);
+    ASSERT_NE(manager.getSessionData(stored.id), nullptr);
+    EXPECT_EQ(manager.getSessionData(stored.id)->annotations.size(), 2);
+}
+
+TEST_F(AnnotateEditorWindows, CombiningNeedsTwoImagesAndASessionNeedsOriginalBytes)
+{
+    manager.openCombineImages({imageFile(u"one.png"_s, 10, 10)});
+    EXPECT_FALSE(manager.hasOpenWindows());
+
+    AnnotateState empty(stateFixture.dependencies(), true);
+    EXPECT_FALSE(manager.makeSessionData(empty, std::nullopt).has_value());
+    EXPECT_TRUE(manager.makeSessionData(empty, QByteArray("bytes")).has_value());
+}
+
+TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
+{
+    manager.openAnnotation(imageFile(u"edit.png"_s, 40, 30));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    AnnotateWindow* window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    controller->state().setHasUnsavedChanges(true);
+
+    dialogs.answers = {AnnotateUnsavedChangesAnswer::cancel};
+    window->close();
+    settle();
+    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(controller->state().hasUnsavedChanges());
+    EXPECT_TRUE(manager.hasOpenWindows());
+
+    dialogs.answers = {AnnotateUnsavedChangesAnswer::discard};
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(dialogs.asked, 2);
+    EXPECT_FALSE(manager.hasOpenWindows());
+    EXPECT_TRUE(logged(u"Annotate window close request via Esc"_s));
+}
+
+TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)
+{
+    const QuickAccessItem card = QuickAccessItem::dadevoviza(imageFile(u"plain.png"_s, 40, 30), QImage());
+    manager.openAnnotation(card);
+    ASSERT_NE(manager.windowController(card.id), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(manager.windowController(card.id)->window()));
+    manager.windowController(card.id)->window()->close();
+    settle();
+    EXPECT_EQ(dialogs.asked, 0);
+    EXPECT_FALSE(manager.hasOpenWindows());
+    EXPECT_EQ(quickAccessCalls.last(), u"resume"_s);
+}
+
+// The window's key routing alone, over a state of the test's own.
+class AnnotateWindowKeys : public testing::Test {
+public:
+    AnnotateStateFixture fixture;
+    UserDefaults defaults{QString()};
+    AnnotateShortcutManager shortcuts{defaults};
+    NotificationCenter center;
+    std::unique_ptr<AnnotateState> state = fixture.withImage(AnnotateStateFixture::image(200, 150));
+    AnnotateWindow window{QRect(100, 100, 900, 700), shortcuts, center};
+    AnnotateWindow other{QRect(200, 200, 900, 700), shortcuts, center};
+    AnnotateWindowEventRouter router{&window, center};
+    AnnotateWindowEventRouter otherRouter{&other, center};
+    QObject context;
+    QStringList posted;
+    QStringList postedToOther;
+    int escapes = 0;
+
+    void SetUp() override
+    {
+        window.setInteractionState(state.get());
+        window.onEscape = [this] { return ++escapes, true; };
+        for (const QString& name : {AnnotateNotification::save, AnnotateNotification::saveAs, AnnotateNotification::pasteImage,
+                                    AnnotateNotification::zoomIn, AnnotateNotification::zoomOut, AnnotateNotification::zoomReset}) {
+            router.subscribe(name, &context, [this, name](const QVariantMap&) { posted << name; });
+            otherRouter.subscribe(name, &context, [this, name](const QVariantMap&) { postedToOther << name; });
+        }
+        window.show();
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void startCrop()
+    {
+        state->setSelectedTool(AnnotationToolType::crop);
+        state->setIsCropActive(true);
+        state->setCropRect(QRectF(10, 10, 100, 80));
+        ASSERT_TRUE(state->isCropInteractionActive());
+    }
+};
+
+TEST_F(AnnotateWindowKeys, CommandKeysPostToTheirOwnWindowOnly)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString expected;
+    } cases[] = {
+        {Qt::Key_S, Qt::ControlModifier, AnnotateNotification::save},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, AnnotateNotification::saveAs},
+        {Qt::Key_V, Qt::ControlModifier, AnnotateNotification::pasteImage},  // nothing copied inside the editor
+        {Qt::Key_Equal, Qt::ControlModifier, AnnotateNotification::zoomIn},
+        {Qt::Key_Minus, Qt::ControlModifier, AnnotateNotification::zoomOut},
+        {Qt::Key_0, Qt::ControlModifier, AnnotateNotification::zoomReset},
+    };
+    for (const auto& c : cases) {
+        posted.clear();
+        QTest::keyClick(&window, c.key, c.modifiers);
+        EXPECT_EQ(posted, QStringList{c.expected}) << c.expected.toStdString();
+    }
+    posted.clear();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);  // not Ctrl alone
+    EXPECT_TRUE(posted.isEmpty());
+    EXPECT_TRUE(postedToOther.isEmpty());
+}
+
+TEST_F(AnnotateWindowKeys, CtrlSWhileCroppingAppliesTheCropAndEscapeCancelsIt)
+{
+    startCrop();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(state->isCropInteractionActive());
+    EXPECT_TRUE(posted.isEmpty());
+    ASSERT_TRUE(state->cropRect().has_value());
+
+    startCrop();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(state->isCropInteractionActive());
+    EXPECT_EQ(escapes, 0);  // the window stays
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1);
+}
