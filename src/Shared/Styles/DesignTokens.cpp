@@ -21,7 +21,8 @@ QFont systemFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-// The symbol drawn in one colour at `size`, for the painter's pixel ratio.
+} // namespace
+
 QPixmap tintedSymbol(const QString& name, int size, const QColor& color, qreal ratio)
 {
     QPixmap pixmap = SymbolIcon::named(name).pixmap(QSize(size, size), ratio);
@@ -40,6 +41,8 @@ void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& frame)
     const QSizeF size = pixmap.deviceIndependentSize();
     painter.drawPixmap(QPointF(frame.center().x() - size.width() / 2, frame.center().y() - size.height() / 2), pixmap);
 }
+
+namespace {
 
 QColor withAlpha(QColor color, double factor)
 {

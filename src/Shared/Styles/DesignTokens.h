@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -34,6 +35,11 @@ struct ColorToken {
     ColorToken withOpacity(double factor) const { return {source, opacity * factor}; }
     bool operator==(const ColorToken&) const = default;
 };
+
+// A symbol drawn in one colour at `size` points for a pixel ratio; null when the icon has no pixmap.
+QPixmap tintedSymbol(const QString& name, int size, const QColor& color, qreal ratio);
+// Draws the pixmap centred in `frame`; nothing for a null pixmap.
+void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& frame);
 
 // The editors' fonts: the system UI font at a pixel size and weight, made once.
 namespace Typography {

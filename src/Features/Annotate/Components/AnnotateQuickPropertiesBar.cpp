@@ -1,0 +1,711 @@
+#include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
+
+#include "Features/Annotate/Components/AnnotateColorPopover.h"
+#include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Features/Annotate/Models/AnnotationStyles.h"
+#include "Features/Annotate/Models/SystemColors.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/UserDefaults.h"
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Styles/DesignTokens.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QMetaMethod>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Slot = QuickPropertiesSlot;
+using Tool = AnnotationToolType;
+
+constexpr ColorToken accent{ColorToken::Source::accent, 1};
+constexpr ColorToken primary{ColorToken::Source::primaryLabel, 1};
+
+constexpr int slotIndex(Slot slot)
+{
+    return int(slot);
+}
+
+// Dims a widget to `opacity`; fully opaque removes the effect.
+void setDimmed(QWidget& widget, double opacity)
+{
+    if (opacity >= 1) {
+        widget.setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget.graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(&widget);
+        widget.setGraphicsEffect(effect);
+    }
+    effect->setOpacity(opacity);
+}
+
+// The capability predicates, read once.
+struct RowConditions {
+    bool strokeColor, textBackground, textPresentation, textFontSize, watermark, blurType, strokeWidth, cornerRadius,
+        lineStyle, arrowStyle, spotlightOpacity, highlighterTextSnapping, showsSelectionStyle;
+    int selectedCount;
+};
+
+// How a slot's divider is decided.
+enum class DividerRule { never, afterSelectionInfo, afterColorOnward };
+
+// A slot's row in the bar: when it is shown and enabled, its divider and its width (none: natural).
+struct SlotRow {
+    Slot slot;
+    bool (*isShown)(const RowConditions&);
+    // Empty: enabled exactly when shown.
+    bool (*isEnabled)(const RowConditions&, const AnnotateState&);
+    DividerRule divider;
+    int QuickPropertiesMetrics::* width;
+};
+
+bool noStyle(const RowConditions& c)
+{
+    return !(c.strokeColor || c.textBackground || c.textFontSize || c.watermark || c.blurType || c.strokeWidth || c.cornerRadius
+             || c.lineStyle || c.arrowStyle);
+}
+bool selectionStyle(const RowConditions& c)
+{
+    return c.showsSelectionStyle && noStyle(c);
+}
+
+const std::array<SlotRow, kQuickPropertiesSlotCount> kSlotRows{{
+    {Slot::selectionInfo, [](const RowConditions& c) { return selectionStyle(c) && c.selectedCount >= 1; },
+     [](const RowConditions&, const AnnotateState&) { return true; }, DividerRule::never, &QuickPropertiesMetrics::selectionInfoWidth},
+    {Slot::selectionStyle, &selectionStyle,
+     [](const RowConditions&, const AnnotateState& s) { return s.editorMode() == AnnotateEditorMode::annotate; },
+     DividerRule::afterSelectionInfo, &QuickPropertiesMetrics::selectionStyleControlWidth},
+    {Slot::strokeColor, [](const RowConditions& c) { return c.strokeColor; }, nullptr, DividerRule::never, nullptr},
+    {Slot::textPresentation, [](const RowConditions& c) { return c.textPresentation; }, nullptr, DividerRule::afterColorOnward, nullptr},
+    {Slot::textBackground, [](const RowConditions& c) { return c.textBackground; }, nullptr, DividerRule::afterColorOnward, nullptr},
+    {Slot::textFontSize, [](const RowConditions& c) { return c.textFontSize; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::textSizeControlWidth},
+    {Slot::watermarkText, [](const RowConditions& c) { return c.watermark; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::watermarkTextControlWidth},
+    {Slot::watermarkStyle, [](const RowConditions& c) { return c.watermark; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::watermarkStyleControlWidth},
+    {Slot::watermarkOpacity, [](const RowConditions& c) { return c.watermark; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::opacityControlWidth},
+    {Slot::watermarkRotation, [](const RowConditions& c) { return c.watermark; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::rotationControlWidth},
+    {Slot::blurType, [](const RowConditions& c) { return c.blurType; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::blurTypeControlWidth},
+    {Slot::autoRedact, [](const RowConditions& c) { return c.blurType; },
+     [](const RowConditions& c, const AnnotateState& s) {
+         return c.blurType && s.hasImage() && !s.isSensitiveRedactionScanning() && s.editorMode() == AnnotateEditorMode::annotate
+             && !s.isCropInteractionActive();
+     },
+     DividerRule::afterColorOnward, nullptr},
+    {Slot::spotlightOpacity, [](const RowConditions& c) { return c.spotlightOpacity; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::opacityControlWidth},
+    {Slot::strokeWidth, [](const RowConditions& c) { return c.strokeWidth; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::strokeControlWidth},
+    {Slot::cornerRadius, [](const RowConditions& c) { return c.cornerRadius; }, nullptr, DividerRule::afterColorOnward,
+     &QuickPropertiesMetrics::cornerControlWidth},
+    {Slot::lineStyle, [](const RowConditions& c) { return c.lineStyle; }, nullptr, DividerRule::afterColorOnward, nullptr},
+    {Slot::arrowStyle, [](const RowConditions& c) { return c.arrowStyle; }, nullptr, DividerRule::afterColorOnward, nullptr},
+    {Slot::textSnap, [](const RowConditions& c) { return c.highlighterTextSnapping; },
+     [](const RowConditions&, const AnnotateState&) { return true; }, DividerRule::afterColorOnward, nullptr},
+}};
+
+// A control made of another view and two functions.
+class WrappedControl : public QuickPropertyControl {
+public:
+    WrappedControl(QWidget* view, std::function<void()> refresh, std::function<void(const QuickPropertiesMetrics&)> apply)
+        : m_refresh(std::move(refresh))
+        , m_apply(std::move(apply))
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+    }
+    void refresh() override
+    {
+        if (m_refresh)
+            m_refresh();
+    }
+    void applyMetrics(const QuickPropertiesMetrics& metrics) override
+    {
+        if (m_apply)
+            m_apply(metrics);
+    }
+
+private:
+    std::function<void()> m_refresh;
+    std::function<void(const QuickPropertiesMetrics&)> m_apply;
+};
+
+// The options of a style table, one per row in declaration order.
+template <typename Table, typename Tooltip> QList<QuickOption> optionsOf(const Table& table, Tooltip tooltip)
+{
+    QList<QuickOption> options;
+    for (const auto& row : table)
+        options.append({.icon = row.icon.toString(), .tooltip = tooltip(row)});
+    return options;
+}
+
+template <typename Table, typename Value> int indexIn(const Table& table, Value value)
+{
+    for (int i = 0; i < int(table.size()); ++i)
+        if (table[i].value == value)
+            return i;
+    return -1;
+}
+
+// An option row over a binding of one style enumeration.
+template <typename Table, typename Value>
+QuickOptionRowControl* bindingRow(const QString& title, const Table& table, QList<QuickOption> options,
+                                  std::function<QuickPropertyBinding<Value>()> binding)
+{
+    return new QuickOptionRowControl(
+        title, std::move(options), [binding, &table] { return indexIn(table, binding().value()); },
+        [binding, &table](int index) { binding().setValue(table[index].value); });
+}
+
+QString percentText(double value)
+{
+    return QString::number(std::lround(value * 100)) + u'%';
+}
+
+} // namespace
+
+QuickPropertiesRow quickPropertiesRow(const AnnotateState& state)
+{
+    const RowConditions c{
+        .strokeColor = state.quickPropertiesSupportsStrokeColor(),
+        .textBackground = state.quickPropertiesSupportsTextBackground(),
+        .textPresentation = state.quickPropertiesSupportsTextPresentation(),
+        .textFontSize = state.quickPropertiesSupportsTextFontSize(),
+        .watermark = state.quickPropertiesSupportsWatermark(),
+        .blurType = state.quickPropertiesSupportsBlurType(),
+        .strokeWidth = state.quickPropertiesSupportsStrokeWidth(),
+        .cornerRadius = state.quickPropertiesSupportsCornerRadius(),
+        .lineStyle = state.quickPropertiesSupportsLineStyle(),
+        .arrowStyle = state.quickPropertiesSupportsArrowStyle(),
+        .spotlightOpacity = state.quickPropertiesSupportsSpotlightOpacity(),
+        .highlighterTextSnapping = state.quickPropertiesSupportsHighlighterTextSnapping(),
+        .showsSelectionStyle = state.quickPropertiesShowsSelectionStyle(),
+        .selectedCount = state.quickPropertiesSelectedAnnotationCount(),
+    };
+    QuickPropertiesRow row{};
+    bool anyFromColorOnward = false;
+    for (const SlotRow& spec : kSlotRows) {
+        QuickPropertiesSlotState& slot = row[slotIndex(spec.slot)];
+        slot.isShown = spec.isShown(c);
+        slot.isEnabled = spec.isEnabled ? spec.isEnabled(c, state) : slot.isShown;
+        switch (spec.divider) {
+        case DividerRule::never:
+            break;
+        case DividerRule::afterSelectionInfo:
+            slot.showsLeadingDivider = row[slotIndex(Slot::selectionInfo)].isShown;
+            break;
+        case DividerRule::afterColorOnward:
+            slot.showsLeadingDivider = anyFromColorOnward;
+            break;
+        }
+        if (slotIndex(spec.slot) >= slotIndex(Slot::strokeColor) && slot.isShown)
+            anyFromColorOnward = true;
+    }
+    return row;
+}
+
+// Context chip --------------------------------------------------------------------------------------------
+
+QuickContextChip::QuickContextChip(QWidget* parent)
+    : QWidget(parent)
+{
+    setFixedSize(28, 26);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void QuickContextChip::setContent(const QString& icon, const QString& title, bool isSelectedItem)
+{
+    if (icon == m_icon && title == m_title && isSelectedItem == m_isSelectedItem)
+        return;
+    m_icon = icon;
+    m_title = title;
+    m_isSelectedItem = isSelectedItem;
+    setToolTip(title);
+    setAccessibleName(title);
+    update();
+}
+
+void QuickContextChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double diameter = std::min(width(), height()) - 1;
+    const QRectF circle(QPointF(width() / 2.0 - diameter / 2, height() / 2.0 - diameter / 2), QSizeF(diameter, diameter));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(accent.withOpacity(fillOpacity()).resolve(palette()));
+    painter.drawEllipse(circle);
+    painter.setPen(QPen(accent.withOpacity(0.35).resolve(palette()), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(circle);
+    drawCentred(painter, tintedSymbol(m_icon, 11, primary.resolve(palette()), devicePixelRatioF()), QRectF(rect()));
+}
+
+// Tool picker -----------------------------------------------------------------------------------------------
+
+QuickToolPicker::QuickToolPicker(QList<AnnotationToolType> tools, std::function<void(AnnotationToolType)> action, QWidget* parent)
+    : QWidget(parent)
+    , m_tools(std::move(tools))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    for (const AnnotationToolType tool : std::as_const(m_tools)) {
+        auto* button = new QuickOptionButton(::icon(tool).toString(), displayName(tool), [action, tool] { action(tool); },
+                                             {.height = 26}, {}, this);
+        m_buttons.append(button);
+        row->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    row->addStretch(1);
+}
+
+void QuickToolPicker::setSelectedTool(AnnotationToolType tool)
+{
+    for (qsizetype i = 0; i < m_tools.size(); ++i)
+        m_buttons[i]->setSelected(m_tools[i] == tool);
+}
+
+void QuickToolPicker::setPickerEnabled(bool enabled)
+{
+    m_isEnabled = enabled;
+    setEnabled(enabled);
+    setDimmed(*this, enabled ? 1 : 0.4);
+}
+
+void QuickToolPicker::setMetrics(int width, int buttonWidth)
+{
+    setFixedWidth(width);
+    for (QuickOptionButton* button : std::as_const(m_buttons))
+        button->setButtonWidth(buttonWidth);
+}
+
+// Bar -------------------------------------------------------------------------------------------------------
+
+const QList<QColor>& AnnotateQuickPropertiesBar::strokeColors()
+{
+    static const QList<QColor> colors{SystemColors::red(),  SystemColors::orange(), SystemColors::yellow(), SystemColors::green(),
+                                      SystemColors::blue(), SystemColors::purple(), SystemColors::white(),  SystemColors::black()};
+    return colors;
+}
+
+const QList<QColor>& AnnotateQuickPropertiesBar::textBackgroundColors()
+{
+    static const QList<QColor> colors{QColor(Qt::transparent), SystemColors::white(), SystemColors::black(), SystemColors::yellow(),
+                                      SystemColors::blue()};
+    return colors;
+}
+
+const QList<AnnotationToolType>& AnnotateQuickPropertiesBar::selectionStyleTools()
+{
+    static const QList<AnnotationToolType> tools{Tool::selection, Tool::rectangle, Tool::arrow, Tool::text, Tool::watermark, Tool::highlighter};
+    return tools;
+}
+
+QList<QColor> AnnotateQuickPropertiesBar::strokeColorsForActiveTool() const
+{
+    if (m_state.quickPropertiesTool() == Tool::spotlight)
+        return QList<QColor>{QColor(Qt::transparent)} + strokeColors();
+    return strokeColors();
+}
+
+QString AnnotateQuickPropertiesBar::colorTitle() const
+{
+    return m_state.quickPropertiesTool() == Tool::text ? L10n::Common::text() : L10n::Common::color();
+}
+
+AnnotateQuickPropertiesBar::AnnotateQuickPropertiesBar(AnnotateState& state, UserDefaults& defaults,
+                                                       AnnotateColorPaletteStore& paletteStore, QWidget* parent,
+                                                       const FeatureAvailability& availability)
+    : QWidget(parent)
+    , m_state(state)
+    , m_defaults(defaults)
+    , m_paletteStore(paletteStore)
+    , m_availability(availability)
+{
+    setFixedHeight(barHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    build();
+
+    // Every published property of the state.
+    const QMetaObject* meta = state.metaObject();
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("stateDidChange()"));
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed"))
+            connect(&state, method, this, slot);
+    }
+    connect(&defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == AnnotateState::quickPropertiesSyncKey)
+            refresh();
+    });
+    refresh();
+}
+
+void AnnotateQuickPropertiesBar::setAutoRedactAction(std::function<void()> action)
+{
+    m_autoRedact = std::move(action);
+}
+
+void AnnotateQuickPropertiesBar::stateDidChange()
+{
+    refresh();
+}
+
+void AnnotateQuickPropertiesBar::build()
+{
+    m_content = new QWidget(this);
+    m_row = new QHBoxLayout(m_content);
+    m_row->setSizeConstraint(QLayout::SetFixedSize);
+    m_chip = new QuickContextChip;
+    auto* chipSlot = new QWidget;
+    chipSlot->setObjectName(u"contextChipSlot"_s);
+    auto* chipLayout = new QHBoxLayout(chipSlot);
+    chipLayout->setContentsMargins(0, 0, 0, 0);
+    chipLayout->addWidget(m_chip, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_row->addWidget(chipSlot, 0, Qt::AlignVCenter);
+    for (const SlotRow& spec : kSlotRows) {
+        SlotViews& slot = m_slots[slotIndex(spec.slot)];
+        slot.divider = new QuickPropertiesDivider;
+        slot.frame = new QWidget;
+        auto* frameLayout = new QHBoxLayout(slot.frame);
+        frameLayout->setContentsMargins(0, 0, 0, 0);
+        slot.control = makeSlotControl(spec.slot);
+        frameLayout->addWidget(slot.control, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        frameLayout->addStretch(1);
+        slot.divider->hide();
+        slot.frame->hide();
+        m_row->addWidget(slot.divider, 0, Qt::AlignVCenter);
+        m_row->addWidget(slot.frame, 0, Qt::AlignVCenter);
+    }
+}
+
+void AnnotateQuickPropertiesBar::refresh()
+{
+    if (m_isRefreshing)
+        return;
+    m_isRefreshing = true;
+    m_rowState = quickPropertiesRow(m_state);
+    for (int i = 0; i < kQuickPropertiesSlotCount; ++i) {
+        const QuickPropertiesSlotState& state = m_rowState[i];
+        SlotViews& slot = m_slots[i];
+        slot.divider->setVisible(state.isShown && state.showsLeadingDivider);
+        slot.frame->setVisible(state.isShown);
+        if (!state.isShown)
+            continue;
+        slot.frame->setEnabled(state.isEnabled);
+        setDimmed(*slot.frame, state.isEnabled ? 1 : 0.26);
+        slot.control->refresh();
+    }
+    refreshChip();
+    chooseDensity();
+    m_isRefreshing = false;
+}
+
+void AnnotateQuickPropertiesBar::refreshChip()
+{
+    const bool hasSelection = m_state.quickPropertiesSelectedAnnotationCount() >= 1;
+    if (m_state.showsQuickPropertiesBar()) {
+        const std::optional<Tool> tool = m_state.quickPropertiesTool();
+        m_chip->setContent(tool ? ::icon(*tool).toString() : QString(), m_state.quickPropertiesContextTitle(), hasSelection);
+    } else if (m_state.selectedTool() == Tool::selection) {
+        m_chip->setContent(::icon(Tool::selection).toString(), L10n::Annotate::selectionTool(), false);
+    } else {
+        m_chip->setContent(u"slider.horizontal.3"_s, L10n::AnnotateContext::defaults(L10n::AnnotateUI::annotation()), false);
+    }
+}
+
+void AnnotateQuickPropertiesBar::applyDensity(QuickPropertiesDensity density)
+{
+    const QuickPropertiesMetrics& metrics = quickPropertiesMetrics(density);
+    m_row->setSpacing(metrics.rowSpacing);
+    m_row->setContentsMargins(metrics.horizontalPadding, 8, metrics.horizontalPadding, 8);
+    m_row->itemAt(0)->widget()->setFixedWidth(metrics.contextChipWidth);
+    for (const SlotRow& spec : kSlotRows) {
+        SlotViews& slot = m_slots[slotIndex(spec.slot)];
+        slot.control->applyMetrics(metrics);
+        if (spec.width)
+            slot.frame->setFixedWidth(metrics.*spec.width);
+    }
+    m_row->invalidate();
+}
+
+int AnnotateQuickPropertiesBar::idealWidth(QuickPropertiesDensity density)
+{
+    applyDensity(density);
+    const int width = m_row->sizeHint().width();
+    if (density != m_density)
+        applyDensity(m_density);
+    return width;
+}
+
+void AnnotateQuickPropertiesBar::chooseDensity()
+{
+    applyDensity(QuickPropertiesDensity::regular);
+    int ideal = m_row->sizeHint().width();
+    m_density = QuickPropertiesDensity::regular;
+    if (ideal > width()) {
+        applyDensity(QuickPropertiesDensity::compact);
+        ideal = m_row->sizeHint().width();
+        m_density = QuickPropertiesDensity::compact;
+    }
+    // Leading-aligned at its ideal width; the bar clips what passes its trailing edge.
+    m_content->setGeometry(0, 0, ideal, height());
+}
+
+void AnnotateQuickPropertiesBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    chooseDensity();
+}
+
+QSize AnnotateQuickPropertiesBar::sizeHint() const
+{
+    return {m_row->sizeHint().width(), barHeight};
+}
+
+QSize AnnotateQuickPropertiesBar::minimumSizeHint() const
+{
+    return {0, barHeight};
+}
+
+QList<QuickPropertiesSlot> AnnotateQuickPropertiesBar::visibleSlots() const
+{
+    QList<QuickPropertiesSlot> shown;
+    for (int i = 0; i < kQuickPropertiesSlotCount; ++i)
+        if (m_rowState[i].isShown)
+            shown.append(QuickPropertiesSlot(i));
+    return shown;
+}
+
+const QuickPropertiesSlotState& AnnotateQuickPropertiesBar::slotState(QuickPropertiesSlot slot) const
+{
+    return m_rowState[slotIndex(slot)];
+}
+
+QuickPropertyControl* AnnotateQuickPropertiesBar::control(QuickPropertiesSlot slot) const
+{
+    return m_slots[slotIndex(slot)].control;
+}
+
+// The controls of the slots ------------------------------------------------------------------------------------
+
+QuickPropertyControl* AnnotateQuickPropertiesBar::makeColorControl(bool textBackground)
+{
+    AnnotateState* state = &m_state;
+    auto* control = new QuickPropertiesColorPopoverControl({
+        .title = textBackground ? L10n::Common::background() : colorTitle(),
+        .selectedColor = textBackground ? std::function([state] { return state->quickTextBackgroundBinding(); })
+                                        : std::function([state] { return state->quickStrokeColorBinding(); }),
+        .colors = textBackground ? textBackgroundColors() : strokeColorsForActiveTool(),
+        .role = textBackground ? AnnotateColorPaletteRole::textBackground : AnnotateColorPaletteRole::annotationStroke,
+        .quickColorLimit = textBackground ? 3 : 4,
+        .groupSpacing = 8,
+        .paletteStore = m_paletteStore,
+    });
+    return new WrappedControl(
+        control,
+        [this, control, textBackground] {
+            if (!textBackground) {
+                control->setTitle(colorTitle());
+                control->setColors(strokeColorsForActiveTool());
+            }
+            control->refresh();
+        },
+        [control, textBackground](const QuickPropertiesMetrics& metrics) {
+            const bool regular = metrics.sliderWidth == quickPropertiesMetrics(QuickPropertiesDensity::regular).sliderWidth;
+            control->setQuickColorLimit(textBackground ? (regular ? 3 : 1) : (regular ? 4 : 2));
+            control->setGroupSpacing(metrics.groupSpacing);
+        });
+}
+
+QuickPropertyControl* AnnotateQuickPropertiesBar::makeSelectionStyleControl()
+{
+    auto* picker = new QuickToolPicker(selectionStyleTools(), [this](AnnotationToolType tool) { m_state.activateTool(tool); });
+    auto* group = new QuickPropertiesGroup(L10n::Common::style(), 8, picker);
+    return new WrappedControl(
+        group,
+        [this, picker] {
+            picker->setSelectedTool(m_state.selectedTool());
+            picker->setPickerEnabled(m_state.editorMode() == AnnotateEditorMode::annotate);
+        },
+        [picker, group](const QuickPropertiesMetrics& metrics) {
+            group->setSpacing(metrics.groupSpacing);
+            picker->setMetrics(metrics.selectionToolPickerWidth, metrics.controlButtonWidth);
+        });
+}
+
+QuickPropertyControl* AnnotateQuickPropertiesBar::makeSlider(QuickSliderControl::Arguments arguments)
+{
+    return new QuickSliderControl(std::move(arguments));
+}
+
+// One factory per slot: the simple forms of the controls, each editing through the state.
+QuickPropertyControl* AnnotateQuickPropertiesBar::makeSlotControl(QuickPropertiesSlot slot)
+{
+    AnnotateState* state = &m_state;
+    const auto fixed = [](QString text) { return [text] { return text; }; };
+    switch (slot) {
+    case Slot::selectionInfo: {
+        auto* info = new QuickSelectionInfoControl(0, 8);
+        return new WrappedControl(
+            info, [info, state] { info->setCount(state->quickPropertiesSelectedAnnotationCount()); },
+            [info](const QuickPropertiesMetrics& metrics) { info->setSpacing(metrics.groupSpacing); });
+    }
+    case Slot::selectionStyle:
+        return makeSelectionStyleControl();
+    case Slot::strokeColor:
+        return makeColorControl(false);
+    case Slot::textBackground:
+        return makeColorControl(true);
+    case Slot::textPresentation:
+        return new QuickOptionRowControl(
+            L10n::AnnotateUI::textStyle(), optionsOf(kTextPresentations, [](const auto& row) { return row.helpText.toString(); }),
+            [state] { return indexIn(kTextPresentations, state->quickTextPresentation()); },
+            [state](int index) { state->setTextPresentation(kTextPresentations[index].value); });
+    case Slot::textFontSize:
+        return makeSlider({.title = fixed(L10n::Common::size()),
+                           .icon = fixed(u"textformat.size"_s),
+                           .minimum = 12,
+                           .maximum = 72,
+                           .step = 1,
+                           .labelWidth = 34,
+                           .value = [state] { return state->quickTextFontSizeBinding().value(); },
+                           .setValue = [state](double v) { state->quickTextFontSizeBinding().setValue(v); },
+                           .displayText = [](double v) { return QString::number(std::trunc(v)) + u"pt"_s; }});
+    case Slot::watermarkText:
+        return new QuickTextFieldControl(
+            L10n::Common::text(), [state] { return state->quickWatermarkTextBinding().value(); },
+            [state](const QString& text) { state->quickWatermarkTextBinding().setValue(text); });
+    case Slot::watermarkStyle:
+        return bindingRow<decltype(kWatermarkStyles), WatermarkStyle>(
+            L10n::Common::style(), kWatermarkStyles, optionsOf(kWatermarkStyles, [](const auto& row) { return row.displayName(); }),
+            [state] { return state->quickWatermarkStyleBinding(); });
+    case Slot::watermarkOpacity:
+        return makeSlider({.title = fixed(L10n::AnnotateUI::watermarkOpacity()),
+                           .icon = fixed(u"circle.lefthalf.filled"_s),
+                           .minimum = 0.05,
+                           .maximum = 0.65,
+                           .step = 0.01,
+                           .labelWidth = 38,
+                           .value = [state] { return state->quickWatermarkOpacityBinding().value(); },
+                           .setValue = [state](double v) { state->quickWatermarkOpacityBinding().setValue(v); },
+                           .displayText = &percentText});
+    case Slot::watermarkRotation:
+        return makeSlider({.title = fixed(L10n::Common::rotation()),
+                           .icon = fixed(u"rotate.right"_s),
+                           .minimum = -45,
+                           .maximum = 45,
+                           .step = 1,
+                           .labelWidth = 44,
+                           .value = [state] { return state->quickWatermarkRotationBinding().value(); },
+                           .setValue = [state](double v) { state->quickWatermarkRotationBinding().setValue(v); },
+                           .displayText = [](double v) { return QString::number(std::lround(v)) + u"deg"_s; }});
+    case Slot::blurType:
+        return bindingRow<decltype(kBlurTypeInfos), BlurType>(
+            L10n::AnnotateUI::blurType(), kBlurTypeInfos, optionsOf(kBlurTypeInfos, [](const auto& row) { return row.displayName(); }),
+            [state] { return state->quickBlurTypeBinding(); });
+    case Slot::autoRedact:
+        return new QuickOptionRowControl(
+            L10n::AnnotateUI::autoRedact(),
+            {{.icon = u"shield.lefthalf.filled"_s,
+              .tooltip = L10n::AnnotateUI::autoRedactSensitiveData(),
+              .currentIcon = [state] { return state->isSensitiveRedactionScanning() ? u"hourglass"_s : u"shield.lefthalf.filled"_s; },
+              .currentTooltip =
+                  [state] {
+                      return state->isSensitiveRedactionScanning() ? L10n::AnnotateUI::autoRedactionScanning()
+                                                                   : L10n::AnnotateUI::autoRedactSensitiveData();
+                  }}},
+            [] { return -1; },
+            [this](int) {
+                if (m_autoRedact)
+                    m_autoRedact();
+                else
+                    m_availability.reportUnavailable(L10n::AnnotateUI::autoRedactSensitiveData(), DiagnosticLogCategory::annotate);
+            });
+    case Slot::spotlightOpacity:
+        return makeSlider({.title = fixed(L10n::AnnotateUI::spotlightOpacity()),
+                           .icon = fixed(u"circle.lefthalf.filled"_s),
+                           .minimum = 0.1,
+                           .maximum = 0.9,
+                           .step = 0.01,
+                           .labelWidth = 38,
+                           .value = [state] { return state->quickSpotlightOpacityBinding().value(); },
+                           .setValue = [state](double v) { state->quickSpotlightOpacityBinding().setValue(v); },
+                           .displayText = &percentText});
+    case Slot::strokeWidth:
+        return makeSlider({.title = [state] { return state->quickStrokeWidthLabel(); },
+                           .icon = [state] { return state->quickStrokeWidthIcon(); },
+                           .minimum = 1,
+                           .maximum = 20,
+                           .step = 1,
+                           .labelWidth = 28,
+                           .value = [state] { return state->quickStrokeWidthBinding().value(); },
+                           .setValue = [state](double v) { state->quickStrokeWidthBinding().setValue(v); },
+                           .displayText = [state](double) { return state->quickStrokeWidthDisplayText(); },
+                           .onEditingChanged = [state](bool editing) { state->setQuickPropertiesControlEditing(editing); }});
+    case Slot::cornerRadius:
+        return makeSlider({.title = fixed(L10n::Common::corners()),
+                           .icon = fixed(u"roundedbottom.horizontal"_s),
+                           .minimum = 0,
+                           .maximum = 60,
+                           .step = 1,
+                           .labelWidth = 22,
+                           .value = [state] { return state->quickCornerRadiusBinding().value(); },
+                           .setValue = [state](double v) { state->quickCornerRadiusBinding().setValue(v); },
+                           .displayText = [](double v) { return QString::number(std::trunc(v)); }});
+    case Slot::lineStyle: {
+        QList<QuickOption> options;
+        for (const LineDashStyleInfo& row : kLineDashStyles)
+            options.append({.icon = QString(), .tooltip = row.displayName(), .painter = lineStyleIconPainter(iconDash(row.value))});
+        return bindingRow<decltype(kLineDashStyles), LineDashStyle>(L10n::AnnotateUI::lineStyle(), kLineDashStyles, std::move(options),
+                                                                    [state] { return state->quickLineStyleBinding(); });
+    }
+    case Slot::arrowStyle: {
+        auto* arrow = new QuickCompositeControl;
+        const auto names = [](const auto& row) { return row.displayName(); };
+        arrow->addPart({bindingRow<decltype(kArrowStyles), ArrowStyle>(L10n::Common::style(), kArrowStyles, optionsOf(kArrowStyles, names),
+                                                                       [state] { return state->quickArrowStyleBinding(); })});
+        QList<QuickOption> bends{{.icon = ::icon(ArrowBendDirection::primary).toString(), .tooltip = L10n::AnnotateUI::arrowBendNormal()},
+                                 {.icon = ::icon(ArrowBendDirection::alternate).toString(), .tooltip = L10n::AnnotateUI::arrowBendReversed()}};
+        arrow->addPart({bindingRow<decltype(kArrowBendDirections), ArrowBendDirection>(
+                            QString(), kArrowBendDirections, std::move(bends), [state] { return state->quickArrowBendDirectionBinding(); }),
+                        [state] { return state->quickPropertiesSupportsArrowBendDirection(); }});
+        arrow->addPart({bindingRow<decltype(kArrowTypes), ArrowType>(L10n::Common::display(), kArrowTypes, optionsOf(kArrowTypes, names),
+                                                                     [state] { return state->quickArrowTypeBinding(); })});
+        const auto endpoints = [state] { return state->quickPropertiesSupportsArrowEndpoints(); };
+        arrow->addPart({bindingRow<decltype(kArrowEndpointStyles), ArrowEndpointStyle>(
+                            L10n::AnnotateUI::arrowStartHead(), kArrowEndpointStyles, optionsOf(kArrowEndpointStyles, names),
+                            [state] { return state->quickArrowStartHeadBinding(); }),
+                        endpoints});
+        arrow->addPart({bindingRow<decltype(kArrowEndpointStyles), ArrowEndpointStyle>(
+                            L10n::AnnotateUI::arrowEndHead(), kArrowEndpointStyles, optionsOf(kArrowEndpointStyles, names),
+                            [state] { return state->quickArrowEndHeadBinding(); }),
+                        endpoints});
+        return arrow;
+    }
+    case Slot::textSnap: {
+        auto* snap = new QuickOptionRowControl(
+            L10n::AnnotateUI::textSnap(), {{.icon = u"magnet"_s, .tooltip = L10n::AnnotateUI::highlighterTextSnappingDescription()}},
+            [state] { return state->quickHighlighterTextSnappingBinding().value() ? 0 : -1; },
+            [state](int) {
+                const QuickPropertyBinding<bool> binding = state->quickHighlighterTextSnappingBinding();
+                binding.setValue(!binding.value());
+            });
+        snap->buttons().first()->setAccessibleName(L10n::AnnotateUI::highlighterTextSnapping());
+        return snap;
+    }
+    }
+    return nullptr;
+}

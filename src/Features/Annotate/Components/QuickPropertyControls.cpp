@@ -1,0 +1,373 @@
+#include "Features/Annotate/Components/QuickPropertyControls.h"
+
+#include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Shared/Styles/DesignTokens.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr ColorToken accent{ColorToken::Source::accent, 1};
+constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
+
+constexpr QuickPropertiesMetrics kRegular{
+    .rowSpacing = 12,
+    .horizontalPadding = 16,
+    .groupSpacing = 8,
+    .contextChipWidth = 30,
+    .controlButtonWidth = 28,
+    .sliderWidth = 96,
+    .selectionInfoWidth = 108,
+    .selectionStyleControlWidth = 224,
+    .selectionToolPickerWidth = 176,
+    .strokeControlWidth = 184,
+    .textSizeControlWidth = 184,
+    .watermarkTextControlWidth = 210,
+    .watermarkStyleControlWidth = 142,
+    .opacityControlWidth = 220,
+    .rotationControlWidth = 232,
+    .cornerControlWidth = 190,
+    .blurTypeControlWidth = 340,
+};
+constexpr QuickPropertiesMetrics kCompact{
+    .rowSpacing = 6,
+    .horizontalPadding = 10,
+    .groupSpacing = 6,
+    .contextChipWidth = 30,
+    .controlButtonWidth = 24,
+    .sliderWidth = 56,
+    .selectionInfoWidth = 76,
+    .selectionStyleControlWidth = 192,
+    .selectionToolPickerWidth = 148,
+    .strokeControlWidth = 146,
+    .textSizeControlWidth = 146,
+    .watermarkTextControlWidth = 158,
+    .watermarkStyleControlWidth = 124,
+    .opacityControlWidth = 184,
+    .rotationControlWidth = 196,
+    .cornerControlWidth = 154,
+    .blurTypeControlWidth = 296,
+};
+
+QHBoxLayout* tightRow(QWidget* owner, int spacing)
+{
+    auto* row = new QHBoxLayout(owner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    return row;
+}
+
+// A control's own layout holding its group.
+void holdGroup(QWidget* owner, QuickPropertiesGroup* group)
+{
+    tightRow(owner, 0)->addWidget(group);
+}
+
+} // namespace
+
+const QuickPropertiesMetrics& quickPropertiesMetrics(QuickPropertiesDensity density)
+{
+    return density == QuickPropertiesDensity::regular ? kRegular : kCompact;
+}
+
+// Option tiles -----------------------------------------------------------------------------------------
+
+QuickOptionButton::QuickOptionButton(QString icon, QString tooltip, std::function<void()> action, Look look, Painter painter,
+                                     QWidget* parent)
+    : QWidget(parent)
+    , m_icon(std::move(icon))
+    , m_action(std::move(action))
+    , m_look(look)
+    , m_painter(std::move(painter))
+{
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    setFixedSize(28, m_look.height);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void QuickOptionButton::setIcon(const QString& icon)
+{
+    if (icon != m_icon) {
+        m_icon = icon;
+        update();
+    }
+}
+
+void QuickOptionButton::setSelected(bool selected)
+{
+    if (selected != m_isSelected) {
+        m_isSelected = selected;
+        update();
+    }
+}
+
+void QuickOptionButton::setButtonWidth(int width)
+{
+    setFixedSize(width, m_look.height);
+}
+
+void QuickOptionButton::click()
+{
+    if (isEnabled() && m_action)
+        m_action();
+}
+
+void QuickOptionButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
+void QuickOptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath tile;
+    tile.addRoundedRect(face, 7, 7);
+    const QPalette& p = palette();
+    painter.fillPath(tile, m_isSelected ? accent.withOpacity(m_look.selectedFillOpacity).resolve(p) : SidebarColors::itemDefault.resolve(p));
+    painter.setPen(QPen(m_isSelected ? accent.withOpacity(m_look.selectedOutlineOpacity).resolve(p) : secondary.withOpacity(0.14).resolve(p), 1));
+    painter.drawPath(tile);
+    const QColor foreground = (m_isSelected ? accent : secondary).resolve(p);
+    if (m_painter)
+        m_painter(painter, face.adjusted(5, 5, -5, -5), foreground);
+    else
+        drawCentred(painter, tintedSymbol(m_icon, 12, foreground, devicePixelRatioF()), face);
+}
+
+void QuickOptionButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+}
+
+QuickOptionButton::Painter lineStyleIconPainter(const QList<double>& dash)
+{
+    return [dash](QPainter& painter, const QRectF& rect, const QColor& foreground) {
+        QPen pen(foreground, 2, Qt::SolidLine, dash.isEmpty() ? Qt::FlatCap : Qt::RoundCap);
+        if (!dash.isEmpty()) {
+            QList<qreal> pattern;
+            for (double d : dash)
+                pattern.append(d / 2);  // in pen widths
+            pen.setDashPattern(pattern);
+        }
+        painter.setPen(pen);
+        painter.drawLine(QPointF(rect.left(), rect.center().y()), QPointF(rect.right(), rect.center().y()));
+    };
+}
+
+// Option rows ------------------------------------------------------------------------------------------
+
+QuickOptionRowControl::QuickOptionRowControl(QString title, QList<QuickOption> options, std::function<int()> selected,
+                                             std::function<void(int)> select, QWidget* parent)
+    : QuickPropertyControl(parent)
+    , m_options(std::move(options))
+    , m_selected(std::move(selected))
+{
+    auto* content = new QWidget;
+    QHBoxLayout* row = tightRow(content, 4);
+    for (qsizetype i = 0; i < m_options.size(); ++i) {
+        const QuickOption& option = m_options[i];
+        auto* button = new QuickOptionButton(option.icon, option.tooltip, [select, i] { select(int(i)); }, {}, option.painter, content);
+        m_buttons.append(button);
+        row->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    m_group = new QuickPropertiesGroup(title, 8, content);
+    holdGroup(this, m_group);
+    refresh();
+}
+
+void QuickOptionRowControl::refresh()
+{
+    const int selected = m_selected ? m_selected() : -1;
+    for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setSelected(i == selected);
+        if (m_options[i].currentIcon)
+            m_buttons[i]->setIcon(m_options[i].currentIcon());
+        if (m_options[i].currentTooltip) {
+            const QString tip = m_options[i].currentTooltip();
+            m_buttons[i]->setToolTip(tip);
+            m_buttons[i]->setAccessibleName(tip);
+        }
+    }
+}
+
+void QuickOptionRowControl::applyMetrics(const QuickPropertiesMetrics& metrics)
+{
+    m_group->setSpacing(metrics.groupSpacing);
+    for (QuickOptionButton* button : std::as_const(m_buttons))
+        button->setButtonWidth(metrics.controlButtonWidth);
+}
+
+// Sliders ----------------------------------------------------------------------------------------------
+
+QuickSliderControl::QuickSliderControl(Arguments arguments, QWidget* parent)
+    : QuickPropertyControl(parent)
+    , m_arguments(std::move(arguments))
+{
+    auto* content = new QWidget;
+    QHBoxLayout* row = tightRow(content, 6);
+    m_icon = new QLabel(content);
+    row->addWidget(m_icon, 0, Qt::AlignVCenter);
+    m_slider = new QSlider(Qt::Horizontal, content);
+    m_slider->setRange(0, int(std::lround((m_arguments.maximum - m_arguments.minimum) / m_arguments.step)));
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(1);
+    m_slider->setFixedWidth(96);
+    row->addWidget(m_slider, 0, Qt::AlignVCenter);
+    m_label = new QLabel(content);
+    m_label->setFont(Typography::labelSmall());
+    m_label->setFixedWidth(m_arguments.labelWidth);
+    m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, SidebarColors::labelSecondary.resolve(m_label->palette()));
+    m_label->setPalette(palette);
+    row->addWidget(m_label, 0, Qt::AlignVCenter);
+    m_group = new QuickPropertiesGroup(m_arguments.title(), 8, content);
+    holdGroup(this, m_group);
+
+    connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
+        m_arguments.setValue(valueAt(position));
+        refresh();
+    });
+    connect(m_slider, &QSlider::sliderPressed, this, [this] {
+        if (m_arguments.onEditingChanged)
+            m_arguments.onEditingChanged(true);
+    });
+    connect(m_slider, &QSlider::sliderReleased, this, [this] {
+        if (m_arguments.onEditingChanged)
+            m_arguments.onEditingChanged(false);
+    });
+    refresh();
+}
+
+double QuickSliderControl::valueAt(int position) const
+{
+    return std::min(m_arguments.maximum, m_arguments.minimum + position * m_arguments.step);
+}
+
+int QuickSliderControl::positionOf(double value) const
+{
+    const double clamped = std::clamp(value, m_arguments.minimum, m_arguments.maximum);
+    return int(std::lround((clamped - m_arguments.minimum) / m_arguments.step));
+}
+
+void QuickSliderControl::updateIcon()
+{
+    const QString name = m_arguments.icon();
+    if (name == m_iconName)
+        return;
+    m_iconName = name;
+    m_icon->setPixmap(tintedSymbol(name, 10, secondary.resolve(palette()), devicePixelRatioF()));
+}
+
+void QuickSliderControl::refresh()
+{
+    const double value = m_arguments.value();
+    if (!m_slider->isSliderDown()) {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(positionOf(value));
+    }
+    m_label->setText(m_arguments.displayText(value));
+    m_group->setTitle(m_arguments.title());
+    updateIcon();
+}
+
+QString QuickSliderControl::valueText() const
+{
+    return m_label->text();
+}
+
+void QuickSliderControl::applyMetrics(const QuickPropertiesMetrics& metrics)
+{
+    m_group->setSpacing(metrics.groupSpacing);
+    m_slider->setFixedWidth(metrics.sliderWidth);
+}
+
+// Text field -------------------------------------------------------------------------------------------
+
+QuickTextFieldControl::QuickTextFieldControl(QString title, std::function<QString()> text,
+                                             std::function<void(const QString&)> setText, QWidget* parent)
+    : QuickPropertyControl(parent)
+    , m_text(std::move(text))
+{
+    m_field = new QLineEdit;
+    m_field->setFixedHeight(24);
+    m_field->setFont(Typography::labelSmall());
+    m_group = new QuickPropertiesGroup(title, 8, m_field);
+    holdGroup(this, m_group);
+    connect(m_field, &QLineEdit::textEdited, this, [setText = std::move(setText)](const QString& value) { setText(value); });
+    refresh();
+}
+
+void QuickTextFieldControl::refresh()
+{
+    const QString value = m_text();
+    if (m_field->text() != value) {
+        const QSignalBlocker block(m_field);
+        const int cursor = m_field->cursorPosition();
+        m_field->setText(value);
+        m_field->setCursorPosition(std::min(cursor, int(value.size())));
+    }
+}
+
+void QuickTextFieldControl::applyMetrics(const QuickPropertiesMetrics& metrics)
+{
+    m_group->setSpacing(metrics.groupSpacing);
+}
+
+// Composite --------------------------------------------------------------------------------------------
+
+QuickCompositeControl::QuickCompositeControl(QWidget* parent)
+    : QuickPropertyControl(parent)
+{
+    m_layout = tightRow(this, 10);
+}
+
+void QuickCompositeControl::addPart(Part part)
+{
+    part.control->setParent(this);
+    m_layout->addWidget(part.control, 0, Qt::AlignVCenter);
+    m_parts.append(std::move(part));
+    refresh();
+}
+
+void QuickCompositeControl::refresh()
+{
+    for (const Part& part : std::as_const(m_parts)) {
+        const bool shown = !part.isShown || part.isShown();
+        part.control->setVisible(shown);
+        if (shown)
+            part.control->refresh();
+    }
+}
+
+void QuickCompositeControl::applyMetrics(const QuickPropertiesMetrics& metrics)
+{
+    m_layout->setSpacing(metrics.groupSpacing + 2);
+    for (const Part& part : std::as_const(m_parts))
+        part.control->applyMetrics(metrics);
+}
+
+QList<QuickPropertyControl*> QuickCompositeControl::parts() const
+{
+    QList<QuickPropertyControl*> controls;
+    for (const Part& part : m_parts)
+        controls.append(part.control);
+    return controls;
+}

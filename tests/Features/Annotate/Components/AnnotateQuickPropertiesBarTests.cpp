@@ -1,0 +1,371 @@
+#include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
+
+#include "Features/Annotate/Components/AnnotateColorPopover.h"
+#include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
+#include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Features/Annotate/Models/SystemColors.h"
+#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Features/Annotate/State/AnnotateStateFixture.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using S = QuickPropertiesSlot;
+using T = AnnotationToolType;
+
+AnnotationItem item(AnnotationType type, QRectF bounds = {10, 10, 100, 50})
+{
+    return AnnotationItem(QUuid::createUuid(), std::move(type), bounds, {.strokeColor = Qt::red, .strokeWidth = 3});
+}
+
+// An editor with an image, its own palette store, and the bar over them.
+struct QuickPropertiesBarTest : testing::Test {
+    AnnotateStateFixture f;
+    std::unique_ptr<AnnotateState> state = f.withImage(800, 600);
+    AnnotateColorPaletteStore palette{f.defaults, [](const QString&) {}};
+    TestLogger availabilityLog;
+    QStringList toasts;
+    FeatureAvailability availability{availabilityLog, [this](const QString& message) { toasts.append(message); }};
+    AnnotateQuickPropertiesBar bar{*state, f.defaults, palette, nullptr, availability};
+
+    QuickPropertiesBarTest()
+    {
+        bar.resize(2400, AnnotateQuickPropertiesBar::barHeight);
+        bar.show();
+    }
+
+    void select(const std::vector<AnnotationItem>& items)
+    {
+        state->setSelectedTool(T::selection);
+        AnnotateState::Annotations all = state->annotations();
+        AnnotateState::IdSet ids;
+        for (const AnnotationItem& i : items) {
+            all.append(i);
+            ids.insert(i.id());
+        }
+        state->setAnnotations(all);
+        state->setSelectedAnnotationIds(ids);
+    }
+
+    const AnnotationItem& annotation(const QUuid& id) const
+    {
+        return *std::ranges::find(state->annotations(), id, &AnnotationItem::id);
+    }
+
+    QuickPropertiesColorPopoverControl& strokeControl()
+    {
+        auto* wrapper = bar.control(S::strokeColor);
+        return *wrapper->findChild<QuickPropertiesColorPopoverControl*>();
+    }
+};
+
+// 1-based slot numbers, as the row is read.
+std::vector<int> numbers(const QList<QuickPropertiesSlot>& shown)
+{
+    std::vector<int> result;
+    for (const QuickPropertiesSlot slot : shown)
+        result.push_back(int(slot) + 1);
+    return result;
+}
+
+TEST_F(QuickPropertiesBarTest, SlotsOfEachToolWithNothingSelected)
+{
+    const struct {
+        T tool;
+        std::vector<int> expected;
+    } cases[] = {
+        {T::rectangle, {3, 14, 15, 16}},   {T::filledRectangle, {3, 14, 15, 16}}, {T::oval, {3, 14, 16}},
+        {T::line, {3, 14, 16}},            {T::arrow, {3, 14, 17}},               {T::text, {3, 4, 5, 6, 15}},
+        {T::highlighter, {3, 14, 18}},     {T::blur, {11, 12, 14}},               {T::spotlight, {3, 13, 14, 15, 16}},
+        {T::counter, {3, 14}},             {T::watermark, {3, 6, 7, 8, 9, 10}},   {T::pencil, {3, 14}},
+        {T::tag, {}},                      {T::selection, {2}},                   {T::crop, {}},
+        {T::mockup, {}},
+    };
+    for (const auto& c : cases) {
+        state->setSelectedTool(c.tool);
+        EXPECT_EQ(numbers(bar.visibleSlots()), c.expected) << toRaw(c.tool).toString();
+        // Slot 3 never has a divider; every later one has one after a shown slot from 3 on.
+        bool seen = false;
+        for (const int n : c.expected) {
+            const auto& slot = bar.slotState(QuickPropertiesSlot(n - 1));
+            EXPECT_TRUE(slot.isEnabled) << n;
+            EXPECT_EQ(slot.showsLeadingDivider, n >= 4 && seen) << toRaw(c.tool).toString() << " slot " << n;
+            seen = seen || n >= 3;
+        }
+    }
+}
+
+TEST_F(QuickPropertiesBarTest, ArrowTypeBringsLineStyleAndHeadPickers)
+{
+    state->setSelectedTool(T::arrow);
+    auto* arrow = qobject_cast<QuickCompositeControl*>(bar.control(S::arrowStyle));
+    ASSERT_NE(arrow, nullptr);
+    const auto shownParts = [arrow] {
+        int shown = 0;
+        for (QuickPropertyControl* part : arrow->parts())
+            shown += part->isVisibleTo(arrow) ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownParts(), 2);  // style and display
+
+    state->quickArrowTypeBinding().setValue(ArrowType::classic);
+    EXPECT_EQ(numbers(bar.visibleSlots()), (std::vector<int>{3, 14, 16, 17}));
+    EXPECT_EQ(shownParts(), 4);  // with the start and end heads
+    state->quickArrowStyleBinding().setValue(ArrowStyle::curvedRight);
+    EXPECT_EQ(shownParts(), 5);  // and the bend direction
+}
+
+TEST_F(QuickPropertiesBarTest, SlotsOfSelections)
+{
+    const QUuid asset = QUuid::createUuid();
+    const struct {
+        const char* name;
+        std::vector<AnnotationItem> items;
+        std::vector<int> expected;
+    } cases[] = {
+        {"pictures only", {embeddedItem(asset, {0, 0, 50, 50}), embeddedItem(asset, {60, 0, 50, 50})}, {1, 2}},
+        {"rectangle and text", {rectangleItem({0, 0, 50, 50}), textItem(u"Hi"_s, {60, 0, 80, 30})}, {3, 4, 5, 6, 14, 15, 16}},
+        {"highlight", {item(AnnotationType::highlight({{0, 0}, {50, 0}}))}, {3, 14}},
+        {"spotlight", {item(AnnotationType::spotlight())}, {3, 13, 14, 15, 16}},
+    };
+    for (const auto& c : cases) {
+        state->setAnnotations({});
+        select(c.items);
+        EXPECT_EQ(numbers(bar.visibleSlots()), c.expected) << c.name;
+    }
+    // The count and the picker, with a divider between them.
+    select({embeddedItem(asset, {0, 0, 50, 50})});
+    EXPECT_FALSE(bar.slotState(S::selectionInfo).showsLeadingDivider);
+    EXPECT_TRUE(bar.slotState(S::selectionStyle).showsLeadingDivider);
+    EXPECT_EQ(bar.control(S::selectionInfo)->findChild<QuickSelectionInfoControl*>()->countText(), u"1"_s);
+}
+
+TEST_F(QuickPropertiesBarTest, ContextChipFollowsModeAndSelection)
+{
+    state->setSelectedTool(T::selection);
+    EXPECT_EQ(bar.contextChip()->icon(), icon(T::selection).toString());
+    EXPECT_EQ(bar.contextChip()->title(), u"Selection"_s);
+
+    state->setSelectedTool(T::crop);
+    EXPECT_EQ(bar.contextChip()->icon(), u"slider.horizontal.3"_s);
+    EXPECT_EQ(bar.contextChip()->title(), u"Annotation Defaults"_s);
+
+    state->setSelectedTool(T::rectangle);
+    EXPECT_EQ(bar.contextChip()->icon(), icon(T::rectangle).toString());
+    EXPECT_EQ(bar.contextChip()->title(), u"Rectangle Defaults"_s);
+    EXPECT_DOUBLE_EQ(bar.contextChip()->fillOpacity(), 0.1);
+
+    select({rectangleItem({0, 0, 40, 40})});
+    EXPECT_TRUE(bar.contextChip()->isSelectedItem());
+    EXPECT_DOUBLE_EQ(bar.contextChip()->fillOpacity(), 0.18);
+
+    // Mockup mode: the idle chip alone, even with the selection tool.
+    state->deselectAnnotation();
+    state->setEditorMode(AnnotateEditorMode::mockup);
+    state->setSelectedTool(T::selection);
+    EXPECT_TRUE(bar.visibleSlots().isEmpty());
+}
+
+TEST_F(QuickPropertiesBarTest, ToolPickerActivatesTheTool)
+{
+    state->setSelectedTool(T::selection);
+    auto* picker = bar.control(S::selectionStyle)->findChild<QuickToolPicker*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->tools(), AnnotateQuickPropertiesBar::selectionStyleTools());
+    EXPECT_TRUE(picker->buttons()[0]->isSelected());
+
+    picker->buttons()[2]->click();  // arrow
+    EXPECT_EQ(state->selectedTool(), T::arrow);
+    EXPECT_EQ(numbers(bar.visibleSlots()), (std::vector<int>{3, 14, 17}));
+}
+
+TEST_F(QuickPropertiesBarTest, PaletteListsAndColorTitle)
+{
+    state->setSelectedTool(T::spotlight);
+    const QList<QColor> spotlight = bar.strokeColorsForActiveTool();
+    ASSERT_EQ(spotlight.size(), 9);
+    EXPECT_TRUE(AnnotateColorPaletteStore::isClear(spotlight.first()));
+    EXPECT_EQ(strokeControl().colors(), spotlight);
+
+    state->setSelectedTool(T::text);
+    EXPECT_EQ(bar.strokeColorsForActiveTool().size(), 8);
+    EXPECT_EQ(strokeControl().title(), u"Text"_s);
+    state->setSelectedTool(T::rectangle);
+    EXPECT_EQ(strokeControl().title(), u"Color"_s);
+}
+
+TEST_F(QuickPropertiesBarTest, NarrowBarUsesCompactMetrics)
+{
+    state->setSelectedTool(T::text);
+    EXPECT_EQ(bar.density(), QuickPropertiesDensity::regular);
+    EXPECT_EQ(strokeControl().quickColorLimit(), 4);
+    const int regular = bar.idealWidth(QuickPropertiesDensity::regular);
+    const int compact = bar.idealWidth(QuickPropertiesDensity::compact);
+    EXPECT_LT(compact, regular);
+
+    bar.resize(regular - 1, AnnotateQuickPropertiesBar::barHeight);
+    EXPECT_EQ(bar.density(), QuickPropertiesDensity::compact);
+    EXPECT_EQ(strokeControl().quickColorLimit(), 2);
+    auto* size = qobject_cast<QuickSliderControl*>(bar.control(S::textFontSize));
+    EXPECT_EQ(size->slider()->width(), 56);
+
+    bar.resize(regular, AnnotateQuickPropertiesBar::barHeight);
+    EXPECT_EQ(bar.density(), QuickPropertiesDensity::regular);
+}
+
+TEST_F(QuickPropertiesBarTest, StrokeWidthDragIsOneUndoStep)
+{
+    const AnnotationItem rectangle = rectangleItem({0, 0, 50, 50});
+    select({rectangle});
+    const qsizetype depth = state->undoStackDepth();
+    auto* width = qobject_cast<QuickSliderControl*>(bar.control(S::strokeWidth));
+    ASSERT_NE(width, nullptr);
+    emit width->slider()->sliderPressed();
+    for (int value = 4; value <= 9; ++value)
+        width->slider()->setValue(value - 1);  // 1 … 20 in steps of 1
+    emit width->slider()->sliderReleased();
+    EXPECT_DOUBLE_EQ(annotation(rectangle.id()).properties.strokeWidth, 9);
+    EXPECT_EQ(state->undoStackDepth(), depth + 1);
+    EXPECT_EQ(width->valueText(), u"9"_s);
+}
+
+TEST_F(QuickPropertiesBarTest, AutoRedactIsDimmedWhileScanningAndSaysItIsMissing)
+{
+    state->setSelectedTool(T::blur);
+    EXPECT_TRUE(bar.slotState(S::autoRedact).isEnabled);
+    state->setIsSensitiveRedactionScanning(true);
+    EXPECT_FALSE(bar.slotState(S::autoRedact).isEnabled);
+    auto* redact = qobject_cast<QuickOptionRowControl*>(bar.control(S::autoRedact));
+    EXPECT_EQ(redact->buttons().first()->icon(), u"hourglass"_s);
+    state->setIsSensitiveRedactionScanning(false);
+
+    redact->buttons().first()->click();
+    EXPECT_EQ(toasts, QStringList{FeatureAvailability::message(u"Auto Redact Sensitive Data"_s)});
+    int runs = 0;
+    bar.setAutoRedactAction([&runs] { ++runs; });
+    redact->buttons().first()->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(toasts.size(), 1);
+}
+
+TEST_F(QuickPropertiesBarTest, OptionRowsAndTextFieldEditTheSelection)
+{
+    const AnnotationItem text = textItem(u"Hi"_s, {0, 0, 80, 30});
+    select({text});
+    auto* presentation = qobject_cast<QuickOptionRowControl*>(bar.control(S::textPresentation));
+    presentation->buttons()[2]->click();  // label
+    EXPECT_EQ(annotation(text.id()).properties.textPresentation, TextPresentation::label);
+    EXPECT_TRUE(presentation->buttons()[2]->isSelected());
+
+    state->setAnnotations({});
+    state->setSelectedTool(T::watermark);
+    auto* textControl = qobject_cast<QuickTextFieldControl*>(bar.control(S::watermarkText));
+    ASSERT_NE(textControl, nullptr);
+    textControl->field()->setText(u"Secret"_s);
+    emit textControl->field()->textEdited(u"Secret"_s);
+    EXPECT_EQ(state->watermarkText(), u"Secret"_s);
+}
+
+// Colour control and popover ----------------------------------------------------------------------------
+
+TEST_F(QuickPropertiesBarTest, PaletteSwatchSetsSelectionColourAsOneStepOrTheToolDefault)
+{
+    const AnnotationItem rectangle = rectangleItem({0, 0, 50, 50});
+    select({rectangle});
+    QuickPropertiesColorPopoverControl& control = strokeControl();
+    control.setShowsPopover(true);
+    ASSERT_NE(control.popover(), nullptr);
+    const qsizetype depth = state->undoStackDepth();
+    QuickColorSwatchButton* blue = control.popover()->paletteButtons()[4];
+    ASSERT_EQ(blue->color(), SystemColors::blue());
+    blue->click();
+    EXPECT_EQ(annotation(rectangle.id()).properties.strokeColor, SystemColors::blue());
+    EXPECT_EQ(state->undoStackDepth(), depth + 1);
+    EXPECT_FALSE(control.showsPopover());
+
+    state->deselectAnnotation();
+    state->setSelectedTool(T::oval);
+    strokeControl().setShowsPopover(true);
+    strokeControl().popover()->paletteButtons()[3]->click();  // green
+    EXPECT_EQ(state->defaultAnnotationProperties(T::oval).strokeColor, SystemColors::green());
+    EXPECT_EQ(state->undoStackDepth(), depth + 1);
+}
+
+TEST_F(QuickPropertiesBarTest, DraftPreviewsLiveAndIsCancelledOrApplied)
+{
+    const AnnotationItem rectangle = rectangleItem({0, 0, 50, 50});
+    select({rectangle});
+    QuickPropertiesColorPopoverControl& control = strokeControl();
+    control.setShowsPopover(true);
+    QuickPropertiesColorPopover& popover = *control.popover();
+
+    popover.beginCustomColorDraft();
+    ASSERT_NE(popover.colorPickerPanel(), nullptr);
+    popover.colorPickerPanel()->setComponents(0.5, 1, 1, 1);  // cyan, shown on the canvas at once
+    const QColor cyan = QColor::fromHsvF(0.5f, 1, 1).toRgb();
+    EXPECT_EQ(annotation(rectangle.id()).properties.strokeColor, cyan);
+    popover.cancelColorDraft(true);
+    EXPECT_EQ(annotation(rectangle.id()).properties.strokeColor, QColor(Qt::red));
+    EXPECT_EQ(popover.colorPickerPanel(), nullptr);
+
+    popover.beginCustomColorDraft();
+    popover.colorPickerPanel()->setComponents(0.5, 1, 1, 1);
+    popover.applyColorDraft();
+    EXPECT_EQ(annotation(rectangle.id()).properties.strokeColor, cyan);
+    ASSERT_EQ(palette.customColors().size(), 1);
+    EXPECT_TRUE(AnnotateColorPaletteStore::colorsMatch(palette.customColors().first(), cyan));
+    EXPECT_FALSE(popover.activeDraftTarget().has_value());
+    EXPECT_TRUE(control.showsPopover());  // the popover stays open
+
+    // Closing the popover mid-draft restores the colour from before it.
+    popover.beginCustomColorDraft();
+    popover.colorPickerPanel()->setComponents(0.8, 1, 1, 1);
+    control.setShowsPopover(false);
+    EXPECT_EQ(annotation(rectangle.id()).properties.strokeColor, cyan);
+}
+
+TEST_F(QuickPropertiesBarTest, DraftFromClearStartsFromSystemRedAndCancelRestoresClear)
+{
+    state->setSelectedTool(T::text);
+    auto* background = bar.control(S::textBackground)->findChild<QuickPropertiesColorPopoverControl*>();
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(AnnotateColorPaletteStore::isClear(state->quickTextBackgroundBinding().value()));
+    background->setShowsPopover(true);
+    QuickPropertiesColorPopover& popover = *background->popover();
+    popover.beginCustomColorDraft();
+    EXPECT_EQ(state->quickTextBackgroundBinding().value(), SystemColors::red());
+    popover.cancelColorDraft(true);
+    EXPECT_TRUE(AnnotateColorPaletteStore::isClear(state->quickTextBackgroundBinding().value()));
+    // A second draft starts from the last draft colour again, not from clear.
+    popover.beginCustomColorDraft();
+    EXPECT_EQ(state->quickTextBackgroundBinding().value(), SystemColors::red());
+    popover.applyColorDraft();
+    EXPECT_EQ(palette.customColors().size(), 1);
+}
+
+TEST_F(QuickPropertiesBarTest, QuickFavouritesBesideTheButton)
+{
+    for (const QColor& c : {SystemColors::green(), SystemColors::blue(), SystemColors::purple()})
+        palette.addFavorite(c, AnnotateColorPaletteRole::annotationStroke);
+    state->setSelectedTool(T::rectangle);
+    QuickPropertiesColorPopoverControl& control = strokeControl();
+    ASSERT_EQ(control.quickFavoriteButtons().size(), 3);
+    control.quickFavoriteButtons()[1]->click();
+    EXPECT_EQ(state->quickStrokeColorBinding().value(), SystemColors::blue());
+    EXPECT_FALSE(control.showsPopover());
+    EXPECT_TRUE(control.quickFavoriteButtons()[1]->isSelected());
+
+    bar.resize(200, AnnotateQuickPropertiesBar::barHeight);  // compact: two of them
+    EXPECT_EQ(control.quickFavoriteButtons().size(), 2);
+}
+
+} // namespace
