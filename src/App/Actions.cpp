@@ -1,6 +1,9 @@
 #include "App/Actions.h"
 
+#include "Features/Annotate/CombineImagesCoordinator.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/History/HistoryFloatingManager.h"
@@ -17,7 +20,6 @@
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nMenubar.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +33,36 @@ using K = GlobalShortcutKind;
 using H = ShortcutAction;
 using M = MenuBarItemKind;
 using C = const ActionContext&;
+
+// The combine-images picker as the editor's open panel for images.
+class DialogCombineImagesPicker final : public CombineImagesPicking {
+public:
+    std::optional<QList<QUrl>> runModal(const CombineImagesPickerRequest& request) override
+    {
+        const QStringList paths = QtAnnotateWindowDialogs::shared().runOpenPanel(
+            nullptr, {.title = request.title,
+                      .directory = {},
+                      .fileExtensions = AnnotateImageLoading::acceptedImageFileExtensions(),
+                      .allowsMultipleSelection = request.allowsMultipleSelection});
+        if (paths.isEmpty())
+            return std::nullopt;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        return urls;
+    }
+};
+
+void presentCombineImagesPicker()
+{
+    static DialogCombineImagesPicker picker;
+    CombineImagesCoordinator(picker, [](const QList<QUrl>& urls) {
+        QStringList paths;
+        for (const QUrl& url : urls)
+            paths << url.toLocalFile();
+        AnnotateManager::shared().openCombineImages(paths);
+    }).presentPicker();
+}
 
 void toggleShortcutList()
 {
@@ -77,7 +109,7 @@ constexpr std::array kActions{
                K::annotate, H::annotate, M::openAnnotate, {}, true, false, +[](C) { AnnotateManager::shared().openEmptyAnnotation(); }},
     ActionInfo{Action::openCombineImages, u"openCombineImages", &L10n::Combine::open, u"rectangle.3.group",
                {}, {}, M::combineImages, {}, true, false,
-               +[](C) { FeatureAvailability::shared().reportUnavailable(L10n::Combine::open(), DiagnosticLogCategory::annotate); }},
+               +[](C) { presentCombineImagesPicker(); }},
     ActionInfo{Action::editVideo, u"editVideo", &L10n::Menu::editVideo, u"film",
                K::videoEditor, H::videoEditor, M::editVideo, {}, true, false, +[](C) { VideoEditorManager::shared().openEmptyEditor(); }},
     ActionInfo{Action::openCloudUploads, u"openCloudUploads", &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
