@@ -1,7 +1,10 @@
 #include "Features/Annotate/AnnotateMainView.h"
 
+#include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
+#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/UserDefaults.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,8 +25,16 @@ QFrame* divider(QWidget* parent, Qt::Orientation orientation)
 
 AnnotateMainView::Parts AnnotateMainView::defaultParts()
 {
-    // The toolbar, quick properties bar, canvas and bottom bar are placed as their views land.
-    return {};
+    return partsOver(UserDefaults::shared(), AnnotateColorPaletteStore::shared());
+}
+
+AnnotateMainView::Parts AnnotateMainView::partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore)
+{
+    Parts parts;
+    parts.quickPropertiesBar = [&defaults, &paletteStore](AnnotateState& state, const AnnotateWindowEventRouter&) -> QWidget* {
+        return new AnnotateQuickPropertiesBar(state, defaults, paletteStore);
+    };
+    return parts;
 }
 
 QWidget* AnnotateMainView::makePart(const PartFactory& factory, const char* placeholderName)

@@ -5,10 +5,12 @@
 
 #include <functional>
 
+class AnnotateColorPaletteStore;
 class AnnotateState;
 class AnnotateWindowEventRouter;
 class QFrame;
 class QHBoxLayout;
+class UserDefaults;
 
 // The root view of an editor window, top to bottom: the toolbar, a divider, the quick properties
 // bar (48 points high, present even when empty), a divider (all three hidden in preview mode);
@@ -29,8 +31,11 @@ public:
         PartFactory canvas = {};
         PartFactory bottomBar = {};
     };
-    // The editor's own views.
+    // The editor's own views over the process's settings and colour palette.
     static Parts defaultParts();
+    // The editor's own views over the given stores (the placed views so far: the quick
+    // properties bar; the others are placeholders until they are wired).
+    static Parts partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore);
 
     AnnotateMainView(AnnotateState& state, const AnnotateWindowEventRouter& router, Parts parts = defaultParts(),
                      QWidget* parent = nullptr);

@@ -253,7 +253,7 @@ void AnnotateWindowController::setupContent()
 {
     m_router = std::make_unique<AnnotateWindowEventRouter>(m_window.get(), m_deps.center);
     setupOutputs();
-    auto* root = new AnnotateMainView(*m_state, *m_router);
+    auto* root = new AnnotateMainView(*m_state, *m_router, m_deps.rootViewParts ? *m_deps.rootViewParts : AnnotateMainView::defaultParts());
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Managers/AnnotateQuickAccessLink.h"
 #include "Features/Annotate/Models/AnnotationSessionData.h"
 #include "Features/Annotate/State/AnnotateState.h"
@@ -20,7 +21,6 @@
 #include <optional>
 
 class AnnotateEditorOutputs;
-class AnnotateMainView;
 class AnnotateManager;
 class AnnotateShortcutManager;
 class CloudManaging;
@@ -63,6 +63,8 @@ public:
         // The main screen's available geometry in Qt's top-left global points; empty: the primary
         // screen's, none without screens.
         std::function<std::optional<QRect>()> mainScreenFrame = {};
+        // The parts of the window's root view; none: AnnotateMainView::defaultParts().
+        std::optional<AnnotateMainView::Parts> rootViewParts = std::nullopt;
         // The main screen's backing scale; empty: AnnotateImageLoading::mainScreenBackingScale.
         std::function<std::optional<double>()> mainScreenScale = {};
     };

@@ -1,11 +1,13 @@
 // Editor windows shown on the X server: the manager's one window per card, files opened on their
 // image, cached sessions restored, keys routed to the window they were typed in, and closing
 // with unsaved changes asking first.
+#include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
+#include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
@@ -72,6 +74,7 @@ public:
     FeatureAvailability availability{logger, [](const QString&) {}};
     UnconfiguredCloudManager cloud{availability};
     AnnotateShortcutManager shortcuts{defaults};
+    AnnotateColorPaletteStore palette{defaults};
 
     QList<QuickAccessItem> cards;
     QStringList quickAccessCalls;
@@ -106,6 +109,7 @@ public:
                     .quickAccess = {},
                     .stateDependencies = [this] { return stateFixture.dependencies(); },
                     .mainScreenFrame = [] { return std::optional<QRect>(QRect(0, 0, 1920, 1080)); },
+                    .rootViewParts = AnnotateMainView::partsOver(defaults, palette),
                     .mainScreenScale = [] { return std::optional<double>(1.0); },
                 };
             },
@@ -239,6 +243,28 @@ TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)
     EXPECT_EQ(dialogs.asked, 0);
     EXPECT_FALSE(manager.hasOpenWindows());
     EXPECT_EQ(quickAccessCalls.last(), u"resume"_s);
+}
+
+TEST_F(AnnotateEditorWindows, PreviewShowsOnlyTheCanvasAndTheBottomBar)
+{
+    manager.openAnnotation(imageFile(u"view.png"_s, 40, 30));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    auto* root = controller->window()->findChild<AnnotateMainView*>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->quickPropertiesBar()->parentWidget()->height(), AnnotateMainView::quickPropertiesBarHeight);
+    EXPECT_TRUE(root->toolbar()->isVisible());
+
+    controller->state().setShowSidebar(true);
+    controller->state().setEditorMode(AnnotateState::EditorMode::preview);
+    settle();
+    EXPECT_FALSE(root->toolbar()->isVisible());
+    EXPECT_FALSE(root->quickPropertiesBar()->isVisible());
+    EXPECT_FALSE(root->sidebar()->isVisible());
+    EXPECT_TRUE(root->canvas()->isVisible());
+    EXPECT_TRUE(root->bottomBar()->isVisible());
+    EXPECT_EQ(root->canvas()->width(), root->width());
 }
 
 // The window's key routing alone, over a state of the test's own.
