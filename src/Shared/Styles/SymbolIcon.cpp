@@ -93,6 +93,13 @@ constexpr std::array kSymbols{
     SymbolEntry{u"pin.fill", u"window-unpin"},
     SymbolEntry{u"checkmark.icloud", u"cloud-upload"},
     SymbolEntry{u"checkmark", u"checkmark"},
+    // Editor bottom bar.
+    SymbolEntry{u"hand.draw", u"transform-browse"},
+    SymbolEntry{u"hand.draw.fill", u"transform-move"},
+    SymbolEntry{u"cube.transparent", u"view-preview"},
+    SymbolEntry{u"eye", u"view-visible"},
+    SymbolEntry{u"plus.rectangle.on.rectangle", u"window-new"},
+    SymbolEntry{u"square.and.arrow.up", u"document-share"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

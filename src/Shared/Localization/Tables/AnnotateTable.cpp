@@ -137,6 +137,15 @@ constexpr Entry kAnnotateUI[] = {
     {"deleteDadevovizaTitle", QT_TRANSLATE_NOOP3("Annotate", "annotate.delete-screenshot-title",
          "Annotation editor: title of the confirmation before the source screenshot is deleted"),
         u"Delete Dezavovuru"},
+    {"deleteDadevovizaFailedTitle", QT_TRANSLATE_NOOP3("Annotate", "annotate.delete-screenshot-failed-title",
+         "Annotation editor: title of the alert shown when the source screenshot could not be moved to the Trash"),
+        u"Couldn't Move to Trash"},
+    {"uploadRenderFailedTitle", QT_TRANSLATE_NOOP3("Annotate", "annotate.upload-render-failed-title",
+         "Annotation editor: title of the alert shown when the edited image could not be saved before a cloud upload"),
+        u"Upload Not Started"},
+    {"uploadRenderFailedMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.upload-render-failed-message",
+         "Annotation editor: message of the alert shown when the edited image could not be saved before a cloud upload"),
+        u"Dezavovuru V couldn't save the edited image, so nothing was uploaded."},
     {"backgroundCutoutTitle", QT_TRANSLATE_NOOP3("Annotate", "annotate.background-cutout-title",
          "Annotation editor, title: the error alert of background cutout; the second text serves when the failure brings no "
          "message of its own"),
@@ -476,6 +485,10 @@ constexpr Entry kAnnotateUI[] = {
     {"deleteDadevovizaMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.delete-screenshot-message",
          "Annotation editor: message of the alert before the source screenshot is deleted from the editor; %@ is the file name"),
         u"This will move \"%@\" to Trash.", "@"},
+    {"deleteDadevovizaFailedMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.delete-screenshot-failed-message",
+         "Annotation editor: message of the alert shown when the source screenshot could not be moved to the Trash; the first "
+         "%@ is the file name, the second the system's reason"),
+        u"\"%@\" could not be moved to Trash, so nothing was deleted. %@", "@@"},
     {"deletePresetMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.delete-preset-message",
          "Annotation editor: message of the alert before a canvas preset is deleted; %@ is the preset name"),
         u"Delete \"%@\"?", "@"},
@@ -682,6 +695,9 @@ DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, pinWindow)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, unpinWindow)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, copyToClipboard)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, deleteDadevovizaTitle)
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, deleteDadevovizaFailedTitle)
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, uploadRenderFailedTitle)
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, uploadRenderFailedMessage)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, backgroundCutoutTitle)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, unableToRemoveBackground)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, crop)
@@ -792,6 +808,10 @@ DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, depth)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, resetMockup)
 QString AnnotateUI::fitWithShortcut(const QString& shortcut) { DZ_L10N_FORMAT(kAnnotateUI, fitWithShortcut, shortcut); }
 QString AnnotateUI::deleteDadevovizaMessage(const QString& fileName) { DZ_L10N_FORMAT(kAnnotateUI, deleteDadevovizaMessage, fileName); }
+QString AnnotateUI::deleteDadevovizaFailedMessage(const QString& fileName, const QString& reason)
+{
+    DZ_L10N_FORMAT(kAnnotateUI, deleteDadevovizaFailedMessage, fileName, reason);
+}
 QString AnnotateUI::deletePresetMessage(const QString& presetName) { DZ_L10N_FORMAT(kAnnotateUI, deletePresetMessage, presetName); }
 QString AnnotateUI::updatePresetMessage(const QString& presetName) { DZ_L10N_FORMAT(kAnnotateUI, updatePresetMessage, presetName); }
 QString AnnotateUI::autoRedactionComplete(qint64 count) { DZ_L10N_FORMAT(kAnnotateUI, autoRedactionComplete, count); }

@@ -1,0 +1,161 @@
+#include "Features/Annotate/Components/AnnotateEditorCloudUpload.h"
+
+#include "Features/Annotate/Components/AnnotateBottomBarFixture.h"
+#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nCommon.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct UploadFixture : BottomBarFixture {
+    QStringList shown;
+
+    std::unique_ptr<AnnotateEditorCloudUpload> upload(AnnotateState& state, CloudManaging& store)
+    {
+        return std::make_unique<AnnotateEditorCloudUpload>(
+            state, uploadDependencies(store),
+            AnnotateEditorCloudUpload::Presentation{
+                .showNotConfigured = [this] { shown << u"notConfigured"_s; },
+                .showRenderFailed = [this](const QString& message) { shown << message; },
+                .closeWindow = [this] { calls << u"close"_s; },
+            });
+    }
+    std::unique_ptr<AnnotateEditorCloudUpload> upload(AnnotateState& state) { return upload(state, cloud); }
+
+    QString log() { return logger.lines().join(u'\n'); }
+};
+
+}  // namespace
+
+// The bar's own path with the cloud service of this build, which is never set up.
+TEST(AnnotateEditorCloudUpload, WithoutCloudStorageTheBarSaysSoAndUploadsNothing)
+{
+    BottomBarFixture f;
+    FeatureAvailability availability(f.logger, [](const QString&) {});
+    UnconfiguredCloudManager unconfigured(availability);
+    f.barCloud = &unconfigured;
+    auto state = f.withFile();
+    f.quickAccessActions.setEnabled(QuickAccessActionKind::uploadToCloud, true);
+    auto barView = f.bar(*state);
+    AnnotateBottomBarView& bar = *barView;
+    EXPECT_FALSE(bar.canUpload());
+    bar.handleCloudUploadCommand();  // the command is ignored without a word
+    EXPECT_TRUE(f.dialogs.alerts.isEmpty());
+
+    bar.handleCloudUpload();
+    ASSERT_EQ(f.dialogs.alerts.size(), 1);
+    EXPECT_EQ(f.dialogs.alerts[0].message, L10n::AnnotateUI::cloudNotConfiguredTitle());
+    EXPECT_EQ(f.dialogs.alerts[0].informativeText, L10n::AnnotateUI::cloudNotConfiguredMessage());
+    EXPECT_EQ(f.dialogs.alerts[0].buttons, QStringList{L10n::Common::ok()});
+    EXPECT_FALSE(bar.cloudUpload().isUploading());
+    EXPECT_TRUE(f.calls.isEmpty());
+    EXPECT_TRUE(f.logger.lines().join(u'\n').contains(u"Annotate cloud upload skipped; cloud not configured"_s));
+}
+
+TEST(AnnotateEditorCloudUpload, ASuccessfulReuploadCopiesTheLinkUpdatesTheCardDeletesTheOldObjectAndCloses)
+{
+    UploadFixture f;
+    auto state = f.withFile(u"shot.png"_s, QUuid::createUuid());
+    state->setCloudKey(u"old-key"_s);
+    state->setHasUnsavedChanges(true);
+    auto upload = f.upload(*state);
+    upload->start();
+    EXPECT_TRUE(upload->isUploading());
+    EXPECT_DOUBLE_EQ(upload->progress(), 0.8);
+    upload->start();  // a second start while one runs does nothing
+    EXPECT_EQ(f.cloud.uploadedFiles, QStringList{f.dir.filePath(u"shot.png"_s)});
+
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(upload->isUploading());
+    EXPECT_DOUBLE_EQ(upload->progress(), 1.0);
+    EXPECT_EQ(state->cloudURL(), QUrl(u"https://files.example.test/new.png"_s));
+    EXPECT_EQ(state->cloudKey(), u"new-key"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://files.example.test/new.png"_s);
+    EXPECT_EQ(f.cloud.deletedKeys, QStringList{u"old-key"_s});
+    EXPECT_FALSE(state->hasUnsavedChanges());
+    EXPECT_EQ(f.calls, (QStringList{u"save"_s, u"sound Pop"_s, u"thumbnail"_s, u"cardLink"_s, u"close"_s}));
+    EXPECT_EQ(f.fileAccess.begun, f.fileAccess.stopped);
+    const QString log = f.log();
+    EXPECT_TRUE(log.contains(u"Annotate cloud upload started"_s));
+    EXPECT_TRUE(log.contains(u"hasOldCloudKey"_s));
+    EXPECT_TRUE(log.contains(u"Annotate cloud upload completed"_s));
+}
+
+// Uploading the file on disk when the edit could not be saved would hand out a link to the old
+// image as if it were the new one.
+TEST(AnnotateEditorCloudUpload, AnEditThatCannotBeSavedIsNotUploadedAndTheUserIsTold)
+{
+    UploadFixture f;
+    f.saveFails = true;
+    auto state = f.withFile();
+    state->setHasUnsavedChanges(true);
+    auto upload = f.upload(*state);
+    upload->start();
+    EXPECT_TRUE(f.cloud.uploadedFiles.isEmpty());
+    EXPECT_FALSE(upload->isUploading());
+    EXPECT_EQ(f.shown, QStringList{L10n::AnnotateUI::uploadRenderFailedMessage()});
+    EXPECT_EQ(upload->lastError(), L10n::AnnotateUI::uploadRenderFailedMessage());
+    EXPECT_EQ(state->cloudURL(), std::nullopt);
+    EXPECT_TRUE(state->hasUnsavedChanges());
+}
+
+TEST(AnnotateEditorCloudUpload, AFailedUploadKeepsTheOldLinkAndWindow)
+{
+    UploadFixture f;
+    f.cloud.result = std::unexpected(CloudError::networkError(u"offline"_s));
+    auto state = f.withFile();
+    state->setCloudURL(QUrl(u"https://files.example.test/old.png"_s));
+    state->setCloudKey(u"old-key"_s);
+    auto upload = f.upload(*state);
+    upload->start();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(upload->isUploading());
+    EXPECT_DOUBLE_EQ(upload->progress(), 0);
+    EXPECT_EQ(upload->lastError(), CloudError::networkError(u"offline"_s).description());
+    EXPECT_EQ(state->cloudKey(), u"old-key"_s);
+    EXPECT_TRUE(f.cloud.deletedKeys.isEmpty());
+    EXPECT_EQ(f.calls, QStringList{u"save"_s});
+    EXPECT_TRUE(f.log().contains(u"Annotate cloud upload failed"_s));
+}
+
+TEST(AnnotateEditorCloudUpload, ACombinedCanvasUploadsATemporaryPngAndRemovesIt)
+{
+    UploadFixture f;
+    auto state = f.withFile();
+    state->setIsCombineMode(true);
+    state->setIsManualImportSession(true);
+    auto upload = f.upload(*state);
+    upload->start();
+    ASSERT_EQ(f.cloud.uploadedFiles.size(), 1);
+    const QString temporary = f.cloud.uploadedFiles[0];
+    EXPECT_EQ(QFileInfo(temporary).absolutePath(), QDir(f.dir.path()).absolutePath());
+    EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith(u"combined-"_s));
+    EXPECT_EQ(QFileInfo(temporary).fileName().size(), QString(u"combined-.png"_s).size() + 36);
+    EXPECT_TRUE(QFile::exists(temporary));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_FALSE(f.calls.contains(u"save"_s));  // the first imported file is left alone
+}
+
+TEST(AnnotateEditorCloudUpload, AnImageWithoutAFileIsSkipped)
+{
+    UploadFixture f;
+    auto state = f.empty(false);
+    state->loadImage(AnnotateStateFixture::image(20, 20), std::nullopt);
+    auto upload = f.upload(*state);
+    upload->start();
+    EXPECT_TRUE(f.cloud.uploadedFiles.isEmpty());
+    EXPECT_TRUE(f.shown.isEmpty());
+    EXPECT_TRUE(f.log().contains(u"Annotate cloud upload skipped; source URL missing"_s));
+}
