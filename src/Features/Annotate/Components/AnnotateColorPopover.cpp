@@ -24,6 +24,16 @@ namespace {
 
 constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
 
+// A press outside a popup closes it; on the view that opened it the press is not passed on, so
+// that it closes the popup instead of opening it again.
+void closesWithoutReplayOnAnchor(QWidget& popup, const QWidget* anchor, const QMouseEvent& event)
+{
+    if (!anchor || popup.rect().contains(event.position().toPoint()))
+        return;
+    const QRect anchorArea(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    popup.setAttribute(Qt::WA_NoMouseReplay, anchorArea.contains(event.globalPosition().toPoint()));
+}
+
 // A popup window that says when it goes away.
 class ColorPopupWindow : public QWidget {
 public:
@@ -32,8 +42,14 @@ public:
     {
     }
     std::function<void()> onHide;
+    QPointer<QWidget> anchor;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        closesWithoutReplayOnAnchor(*this, anchor, *event);
+        QWidget::mousePressEvent(event);
+    }
     void hideEvent(QHideEvent* event) override
     {
         QWidget::hideEvent(event);
@@ -303,6 +319,12 @@ void QuickPropertiesColorPopover::popoverDidDisappear()
     cancelCustomColorDraftIfNeeded(false);
 }
 
+void QuickPropertiesColorPopover::mousePressEvent(QMouseEvent* event)
+{
+    closesWithoutReplayOnAnchor(*this, m_anchor, *event);
+    QWidget::mousePressEvent(event);
+}
+
 void QuickPropertiesColorPopover::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
@@ -330,6 +352,7 @@ void QuickPropertiesColorPopover::setShowsFavoriteSelectionPopover(bool shows)
         updatePanel();
         QWidget* anchor = m_dropSlot ? m_dropSlot.data() : m_emptyTarget.data();
         if (isVisible() && anchor) {
+            static_cast<ColorPopupWindow*>(m_favoritePopup.data())->anchor = anchor;
             placePopup(*m_favoritePopup, *anchor, true);
             m_favoritePopup->show();
         }
@@ -693,7 +716,8 @@ void QuickPropertiesColorPopoverControl::setQuickColorLimit(int limit)
     if (limit == m_quickColorLimit)
         return;
     m_quickColorLimit = limit;
-    rebuildQuickFavorites();
+    for (qsizetype i = 0; i < m_quickFavorites.size(); ++i)
+        m_quickFavorites[i]->setVisible(i < limit);
 }
 
 void QuickPropertiesColorPopoverControl::setGroupSpacing(int spacing)
@@ -710,18 +734,26 @@ void QuickPropertiesColorPopoverControl::refresh()
         m_popover->selectedColorDidChange();
 }
 
+QList<QuickColorSwatchButton*> QuickPropertiesColorPopoverControl::quickFavoriteButtons() const
+{
+    return m_quickFavorites.mid(0, std::max(0, m_quickColorLimit));
+}
+
 void QuickPropertiesColorPopoverControl::rebuildQuickFavorites()
 {
     const QColor selected = m_selectedColor().value();
-    QList<QColor> favorites = m_store.favoriteColors(m_role);
-    favorites = favorites.mid(0, std::max(0, m_quickColorLimit));
-    // Unchanged favourites keep their buttons (a click or drag may be running on one).
+    const QList<QColor> favorites = m_store.favoriteColors(m_role);
+    // Unchanged favourites keep their buttons (a click or drag may be running on one); the limit
+    // only shows or hides them.
     bool same = favorites.size() == m_quickFavorites.size();
     for (qsizetype i = 0; same && i < favorites.size(); ++i)
         same = m_quickFavorites[i]->color() == favorites[i]
             && m_quickFavorites[i]->isSelected() == AnnotateColorPaletteStore::colorsMatch(selected, favorites[i]);
-    if (same)
+    if (same) {
+        for (qsizetype i = 0; i < m_quickFavorites.size(); ++i)
+            m_quickFavorites[i]->setVisible(i < m_quickColorLimit);
         return;
+    }
     for (QuickColorSwatchButton* button : std::as_const(m_quickFavorites)) {
         button->hide();
         button->deleteLater();
@@ -740,6 +772,7 @@ void QuickPropertiesColorPopoverControl::rebuildQuickFavorites()
                                                       refresh();
                                                   },
                                                   m_button->parentWidget());
+        button->setVisible(m_quickFavorites.size() < m_quickColorLimit);
         m_quickFavorites.append(button);
         m_row->addWidget(button, 0, Qt::AlignVCenter);
     }
@@ -765,6 +798,7 @@ void QuickPropertiesColorPopoverControl::setShowsPopover(bool shows)
                                                      .dismiss = [this] { setShowsPopover(false); }},
                                                     this);
     popover->setWindowFlags(Qt::Popup);
+    popover->setAnchor(m_button);
     m_popover = popover;
     // A click outside closes the popup; the control then forgets it.
     popover->installEventFilter(this);

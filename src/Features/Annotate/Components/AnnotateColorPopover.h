@@ -94,7 +94,11 @@ public:
     QWidget* favoriteDropSlot() const { return m_dropSlot; }
     QWidget* favoriteEmptyDropTarget() const { return m_emptyTarget; }
 
+    // The view the popover opens from, when it is a popup.
+    void setAnchor(QWidget* anchor) { m_anchor = anchor; }
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -124,6 +128,7 @@ private:
     QColor m_lastSelectedColor;
 
     QVBoxLayout* m_layout = nullptr;
+    QPointer<QWidget> m_anchor;
     QPointer<QWidget> m_sections;
     QPointer<QWidget> m_favoritePopup;
     QPointer<QWidget> m_favoriteSections;
@@ -169,7 +174,8 @@ public:
     void toggleShowsPopover() { setShowsPopover(!showsPopover()); }
     QuickPropertiesColorPopover* popover() const { return m_popover; }
     QWidget* colorButton() const { return m_button; }
-    QList<QuickColorSwatchButton*> quickFavoriteButtons() const { return m_quickFavorites; }
+    // The quick favourites shown (at most quickColorLimit).
+    QList<QuickColorSwatchButton*> quickFavoriteButtons() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -286,7 +286,7 @@ void QuickToolPicker::setPickerEnabled(bool enabled)
 
 void QuickToolPicker::setMetrics(int width, int buttonWidth)
 {
-    setFixedWidth(width);
+    setMinimumWidth(width);
     for (QuickOptionButton* button : std::as_const(m_buttons))
         button->setButtonWidth(buttonWidth);
 }
@@ -346,6 +346,8 @@ AnnotateQuickPropertiesBar::AnnotateQuickPropertiesBar(AnnotateState& state, Use
         if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed"))
             connect(&state, method, this, slot);
     }
+    // The quick favourites change the row's width.
+    connect(&paletteStore, &AnnotateColorPaletteStore::favoriteColorsChanged, this, [this] { refresh(); });
     connect(&defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == AnnotateState::quickPropertiesSyncKey)
             refresh();
@@ -367,7 +369,6 @@ void AnnotateQuickPropertiesBar::build()
 {
     m_content = new QWidget(this);
     m_row = new QHBoxLayout(m_content);
-    m_row->setSizeConstraint(QLayout::SetFixedSize);
     m_chip = new QuickContextChip;
     auto* chipSlot = new QWidget;
     chipSlot->setObjectName(u"contextChipSlot"_s);
@@ -379,6 +380,7 @@ void AnnotateQuickPropertiesBar::build()
         SlotViews& slot = m_slots[slotIndex(spec.slot)];
         slot.divider = new QuickPropertiesDivider;
         slot.frame = new QWidget;
+        slot.frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto* frameLayout = new QHBoxLayout(slot.frame);
         frameLayout->setContentsMargins(0, 0, 0, 0);
         slot.control = makeSlotControl(spec.slot);
@@ -435,8 +437,9 @@ void AnnotateQuickPropertiesBar::applyDensity(QuickPropertiesDensity density)
     for (const SlotRow& spec : kSlotRows) {
         SlotViews& slot = m_slots[slotIndex(spec.slot)];
         slot.control->applyMetrics(metrics);
+        // At least the slot's width: the row never squeezes a control.
         if (spec.width)
-            slot.frame->setFixedWidth(metrics.*spec.width);
+            slot.frame->setMinimumWidth(metrics.*spec.width);
     }
     m_row->invalidate();
 }
