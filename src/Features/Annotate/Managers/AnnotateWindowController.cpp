@@ -19,7 +19,10 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/Preferences/CaptureType.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
+#include "Services/Sound/SoundManager.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,6 +87,12 @@ AnnotateWindowController::Dependencies AnnotateWindowController::defaultDependen
         .shortcuts = AnnotateShortcutManager::shared(),
         .cloud = UnconfiguredCloudManager::shared(),
         .quickAccess = AnnotateQuickAccessLink::live(),
+        .playSound = [](QStringView name) { SoundManager::play(name); },
+        .copyEditedCaptureIfEnabled =
+            [](const QString& path) {
+                PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot,
+                                                                                         QUrl::fromLocalFile(path));
+            },
     };
 }
 
@@ -313,6 +322,8 @@ void AnnotateWindowController::setupOutputs()
             link.updateItemThumbnail(id, scaledThumbnail(image), image, std::nullopt);
     };
     context.quickAccess.markCloudStale = link.markCloudStale;
+    context.playSound = m_deps.playSound;
+    context.copyEditedCaptureIfEnabled = m_deps.copyEditedCaptureIfEnabled;
     context.beep = [] { QApplication::beep(); };
     context.copyImage = [](const QImage& image) { ClipboardHelper::shared().copyImage(image); };
     context.copyText = [](const QString& text) {
@@ -465,53 +476,9 @@ void AnnotateWindowController::executeSaveAndClose()
         AnnotateExporter::saveAs(*m_state, true, env);
         return;
     }
-    std::optional<AnnotationSessionData> sessionData = makeSessionSnapshot();
-    m_state->markAsSaved();
-    saveSessionCache(sessionData);
-    std::optional<AnnotateRenderSnapshot> snapshot = m_state->makeRenderSnapshot();
-    std::optional<std::uint64_t> generation;
-    const AnnotateQuickAccessLink link = m_deps.quickAccess;
-    if (m_quickAccessItemId) {
-        if (link.nextThumbnailGeneration)
-            generation = link.nextThumbnailGeneration(*m_quickAccessItemId);
-        if (const auto thumbnail = captureCanvasThumbnail(); thumbnail && link.updateItemThumbnail)
-            link.updateItemThumbnail(*m_quickAccessItemId, *thumbnail, std::nullopt, std::nullopt);
-    }
-    const QString path = m_state->sourceURL()->toLocalFile();
-    const std::optional<QUuid> itemId = m_quickAccessItemId;
-    DiagnosticLogger& logger = m_deps.logger;
-    AnnotationSessionStore& store = m_deps.sessionStore;
-    const AnnotateExportEnvironment env = m_outputs->context().exportEnvironment();
-    forceClose();
-
-    // The background half: the controller may be gone by now, so it holds only copies and the
-    // process's services.
-    if (!snapshot) {
-        logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate, u"Save-and-close skipped: no render snapshot"_s);
-        return;
-    }
-    auto* context = new QObject(QCoreApplication::instance());
-    AnnotateExporter::renderFinalImageAsync(
-        std::move(*snapshot), logger, context,
-        [context, &logger, &store, link, itemId, generation, path, env, sessionData](std::optional<QImage> image) {
-            if (!image) {
-                logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate,
-                           u"Save-and-close render failed; file not saved"_s);
-                context->deleteLater();
-                return;
-            }
-            if (itemId) {
-                if (link.updateItemThumbnail)
-                    link.updateItemThumbnail(*itemId, scaledThumbnail(*image), *image, generation);
-                if (link.markCloudStale)
-                    link.markCloudStale(*itemId);
-            }
-            AnnotateExporter::saveToFileOffMain(*image, path, env, context, [context, &store, path, sessionData](bool saved) {
-                if (saved && sessionData && store.shouldPersist(path))
-                    store.persistOffMain(*sessionData, path, [](bool) {});
-                context->deleteLater();
-            });
-        });
+    // The edited image is written over the source file before the window closes, so a failed
+    // write keeps the window with its edits (the save command's own path).
+    m_outputs->saving().executeSave();
 }
 
 void AnnotateWindowController::forceClose(const void*)

@@ -232,6 +232,30 @@ TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWind
     EXPECT_TRUE(logged(u"Annotate window close request via Esc"_s));
 }
 
+TEST_F(AnnotateEditorWindows, SavingOnCloseWritesTheEditsOverTheFileAndKeepsTheSession)
+{
+    const QString path = imageFile(u"saved.png"_s, 40, 30);
+    manager.openAnnotation(path);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    AnnotateState& state = controller->state();
+    state.setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), QRectF(0, 0, 40, 30),
+                                         AnnotationProperties{.strokeColor = Qt::red, .fillColor = Qt::red})});
+    state.setHasUnsavedChanges(true);
+
+    dialogs.answers = {AnnotateUnsavedChangesAnswer::save};
+    controller->window()->close();
+    settle();
+    EXPECT_FALSE(manager.hasOpenWindows());
+    const QImage written(path);
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.pixelColor(20, 15), QColor(Qt::red));
+    // The session goes beside the file on the store's worker.
+    QTRY_VERIFY_WITH_TIMEOUT(store.load(path).has_value(), 10000);
+    EXPECT_EQ(store.load(path)->annotations.size(), 1);
+}
+
 TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)
 {
     const QuickAccessItem card = QuickAccessItem::dadevoviza(imageFile(u"plain.png"_s, 40, 30), QImage());
