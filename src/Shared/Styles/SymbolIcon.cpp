@@ -82,6 +82,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"arrow.uturn.left", u"edit-undo"},
     SymbolEntry{u"seal", u"insert-text-frame"},
     SymbolEntry{u"tag", u"tag"},
+    SymbolEntry{u"photo.on.rectangle.angled", u"insert-image"},
     // Quick-access card actions and progress.
     SymbolEntry{u"doc.on.doc", u"edit-copy"},
     SymbolEntry{u"square.and.arrow.down", u"document-save"},

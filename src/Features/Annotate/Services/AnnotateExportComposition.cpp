@@ -122,11 +122,8 @@ bool drawGeneratedBackground(QPainter& painter, const BackgroundStyle& style, bo
 
 void drawBackground(QPainter& painter, const AnnotateRenderSnapshot& snapshot, const QSizeF& size)
 {
-    const BackgroundStyle& style = snapshot.backgroundStyle;
-    if (drawGeneratedBackground(painter, style, snapshot.isBlurredBackgroundEffectActive, snapshot.blurredBackgroundEffect, size))
-        return;
-    const bool tinted = style.as<BackgroundStyle::Blurred>() || snapshot.isBlurredBackgroundEffectActive;
-    drawPicture(painter, snapshot.resolvedBackgroundImage, tinted, snapshot.blurredBackgroundEffect, size);
+    AnnotateExporter::drawCanvasBackground(painter, snapshot.backgroundStyle, snapshot.isBlurredBackgroundEffectActive,
+                                           snapshot.blurredBackgroundEffect, snapshot.resolvedBackgroundImage, size);
 }
 
 std::optional<QImage> resolveWallpaperImage(const BackgroundURL& url, BlurredBackgroundEffect effect, bool preferBlurred,
@@ -441,6 +438,21 @@ bool AnnotateExporter::isBlurredBackgroundEffectActive(const AnnotationCanvasEff
     if (!effects.backgroundStyle.supportsBlurredBackgroundEffect())
         return false;
     return effects.backgroundStyle.as<BackgroundStyle::Blurred>() || effects.isBlurredBackgroundEnabled;
+}
+
+void AnnotateExporter::drawCanvasBackground(QPainter& painter, const BackgroundStyle& style, bool blurredLookActive,
+                                            BlurredBackgroundEffect effect, const std::optional<QImage>& picture,
+                                            const QSizeF& size)
+{
+    if (drawGeneratedBackground(painter, style, blurredLookActive, effect, size))
+        return;
+    drawPicture(painter, picture, style.as<BackgroundStyle::Blurred>() || blurredLookActive, effect, size);
+}
+
+void AnnotateExporter::drawVisibleSourceImage(QPainter& painter, const QImage& image, const QRectF& bounds,
+                                              const QPointF& origin)
+{
+    drawSourceImage(painter, image, bounds, origin);
 }
 
 void AnnotateExporter::drawCanvasShadow(QPainter& painter, const QRectF& imageRect, const QRectF& canvasRect,

@@ -112,6 +112,16 @@ public:
     // The shadow under the image: outside the rounded image only, 8 points down, blur 15.
     static void drawCanvasShadow(QPainter& painter, const QRectF& imageRect, const QRectF& canvasRect, double cornerRadius,
                                  double intensity);
+    // The background of a canvas of `size` points over (0, 0, size) in image points (y up):
+    // gradients and preset wallpapers generated, a colour filled (tinted under an active blurred
+    // look), else `picture` stretched over it (tinted for a blurred style or an active look);
+    // nothing for none or without a picture. The editor's canvas paints its background with it.
+    static void drawCanvasBackground(QPainter& painter, const BackgroundStyle& style, bool blurredLookActive,
+                                     BlurredBackgroundEffect effect, const std::optional<QImage>& picture,
+                                     const QSizeF& size);
+    // The part of `image` inside `bounds` (image points, y up; it may reach past the image) drawn
+    // with the corner of `bounds` at `origin`.
+    static void drawVisibleSourceImage(QPainter& painter, const QImage& image, const QRectF& bounds, const QPointF& origin);
 
     // ---- encoding and saving
 

@@ -104,11 +104,19 @@ std::optional<QPolygonF> MockupExportViewForAnnotate::projectedCorners() const
     const QSizeF canvas = canvasSize();
     const QRectF frame((canvas.width() - imageSize.width()) / 2, (canvas.height() - imageSize.height()) / 2, imageSize.width(),
                        imageSize.height());
+    return projectedCorners(frame, snapshot.mockupRotationX, snapshot.mockupRotationY, snapshot.mockupRotationZ,
+                            snapshot.mockupPerspective);
+}
+
+std::optional<QPolygonF> MockupExportViewForAnnotate::projectedCorners(const QRectF& frame, double rotationX,
+                                                                       double rotationY, double rotationZ,
+                                                                       double perspective)
+{
     const QPointF anchor = frame.center();
     const double longer = std::max(frame.width(), frame.height());
-    const QMatrix4x4 transform = rotationEffect(snapshot.mockupRotationZ, {0, 0, 1}, anchor, 1, longer)
-                                 * rotationEffect(snapshot.mockupRotationX, {1, 0, 0}, anchor, snapshot.mockupPerspective, longer)
-                                 * rotationEffect(snapshot.mockupRotationY, {0, 1, 0}, anchor, snapshot.mockupPerspective, longer);
+    const QMatrix4x4 transform = rotationEffect(rotationZ, {0, 0, 1}, anchor, 1, longer)
+                                 * rotationEffect(rotationX, {1, 0, 0}, anchor, perspective, longer)
+                                 * rotationEffect(rotationY, {0, 1, 0}, anchor, perspective, longer);
     QPolygonF corners;
     for (const QPointF& corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
         const QVector4D p = transform.map(QVector4D(float(corner.x()), float(corner.y()), 0, 1));

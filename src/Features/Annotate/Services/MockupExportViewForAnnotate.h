@@ -25,6 +25,10 @@ struct MockupExportViewForAnnotate {
     // Where the flat image's corners land (top-left, top-right, bottom-right, bottom-left); none
     // when the tilt takes a corner behind the eye.
     std::optional<QPolygonF> projectedCorners() const;
+    // The corners of `frame` (y down) after the mockup's rotations about its centre, in the same
+    // order; the editor's canvas tilts its card with it.
+    static std::optional<QPolygonF> projectedCorners(const QRectF& frame, double rotationX, double rotationY,
+                                                     double rotationZ, double perspective);
     // Null when the bitmap cannot be made.
     QImage render() const;
 };
