@@ -700,7 +700,11 @@ QuickPropertyControl* AnnotateQuickPropertiesBar::makeSlotControl(QuickPropertie
     }
     case Slot::textSnap: {
         auto* snap = new QuickOptionRowControl(
-            L10n::AnnotateUI::textSnap(), {{.icon = u"magnet"_s, .tooltip = L10n::AnnotateUI::highlighterTextSnappingDescription()}},
+            L10n::AnnotateUI::textSnap(),
+            {{.icon = u"magnet"_s,
+              .tooltip = L10n::AnnotateUI::highlighterTextSnappingDescription(),
+              .currentAccessibleValue =
+                  [state] { return state->quickHighlighterTextSnappingBinding().value() ? L10n::Common::on() : L10n::Common::off(); }}},
             [state] { return state->quickHighlighterTextSnappingBinding().value() ? 0 : -1; },
             [state](int) {
                 const QuickPropertyBinding<bool> binding = state->quickHighlighterTextSnappingBinding();

@@ -102,11 +102,40 @@ void QuickPropertiesColorSwatch::paintEvent(QPaintEvent*)
 // Drops -------------------------------------------------------------------------------------------
 
 QuickColorDropTarget::QuickColorDropTarget(QWidget& owner, Handler handler, std::function<void()> onTargetedChanged)
-    : m_owner(owner)
+    : QObject(&owner)
+    , m_owner(owner)
     , m_handler(std::move(handler))
     , m_onTargetedChanged(std::move(onTargetedChanged))
 {
     owner.setAcceptDrops(bool(m_handler));
+    owner.installEventFilter(this);
+}
+
+bool QuickColorDropTarget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_owner)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+        dragEnter(static_cast<QDragEnterEvent*>(event));
+        return true;
+    case QEvent::DragMove: {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        if (m_isTargeted)
+            move->acceptProposedAction();
+        else
+            move->ignore();
+        return true;
+    }
+    case QEvent::DragLeave:
+        setTargeted(false);
+        return true;
+    case QEvent::Drop:
+        drop(static_cast<QDropEvent*>(event));
+        return true;
+    default:
+        return false;
+    }
 }
 
 void QuickColorDropTarget::setTargeted(bool targeted)
@@ -128,17 +157,12 @@ void QuickColorDropTarget::dragEnter(QDragEnterEvent* event)
     setTargeted(true);
 }
 
-void QuickColorDropTarget::dragLeave()
-{
-    setTargeted(false);
-}
-
-bool QuickColorDropTarget::drop(QDropEvent* event)
+void QuickColorDropTarget::drop(QDropEvent* event)
 {
     setTargeted(false);
     if (!m_handler || !event->mimeData() || !AnnotateColorDragPayload::canLoad(*event->mimeData())) {
         event->ignore();
-        return false;
+        return;
     }
     event->acceptProposedAction();
     const std::optional<AnnotateColorDragPayload> payload = AnnotateColorDragPayload::load(*event->mimeData());
@@ -146,7 +170,6 @@ bool QuickColorDropTarget::drop(QDropEvent* event)
         QMetaObject::invokeMethod(
             &m_owner, [handler = m_handler, value = *payload] { handler(value); }, Qt::QueuedConnection);
     }
-    return true;
 }
 
 // Clickable, draggable swatches -----------------------------------------------------------------------
@@ -243,7 +266,7 @@ QuickPropertiesPaletteColorButton::QuickPropertiesPaletteColorButton(Arguments a
            .isDraggable = true,
            .dragRole = arguments.sourceFavoriteRole},
           std::move(arguments.onSelect), parent)
-    , m_drop(*this, std::move(arguments.onDropPayload), [this] { update(); })
+    , m_drop(new QuickColorDropTarget(*this, std::move(arguments.onDropPayload), [this] { update(); }))
 {
     if (!arguments.overlayAction)
         return;
@@ -284,7 +307,7 @@ QuickPropertiesPaletteColorButton::QuickPropertiesPaletteColorButton(Arguments a
 void QuickPropertiesPaletteColorButton::paintContent(QPainter& painter)
 {
     QuickColorSwatchButton::paintContent(painter);
-    if (!m_drop.isTargeted())
+    if (!m_drop->isTargeted())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -294,28 +317,13 @@ void QuickPropertiesPaletteColorButton::paintContent(QPainter& painter)
     painter.restore();
 }
 
-void QuickPropertiesPaletteColorButton::dragEnterEvent(QDragEnterEvent* event)
-{
-    m_drop.dragEnter(event);
-}
-
-void QuickPropertiesPaletteColorButton::dragLeaveEvent(QDragLeaveEvent*)
-{
-    m_drop.dragLeave();
-}
-
-void QuickPropertiesPaletteColorButton::dropEvent(QDropEvent* event)
-{
-    m_drop.drop(event);
-}
-
 // Favourite drop slot --------------------------------------------------------------------------------------
 
 QuickPropertiesFavoriteDropSlot::QuickPropertiesFavoriteDropSlot(std::function<void()> onTap,
                                                                  QuickColorDropTarget::Handler onDropPayload, QWidget* parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
-    , m_drop(*this, std::move(onDropPayload), [this] { update(); })
+    , m_drop(new QuickColorDropTarget(*this, std::move(onDropPayload), [this] { update(); }))
 {
     setFixedSize(sizeHint());
     setToolTip(L10n::Common::custom());
@@ -346,21 +354,6 @@ void QuickPropertiesFavoriteDropSlot::mouseReleaseEvent(QMouseEvent* event)
         m_onTap();
 }
 
-void QuickPropertiesFavoriteDropSlot::dragEnterEvent(QDragEnterEvent* event)
-{
-    m_drop.dragEnter(event);
-}
-
-void QuickPropertiesFavoriteDropSlot::dragLeaveEvent(QDragLeaveEvent*)
-{
-    m_drop.dragLeave();
-}
-
-void QuickPropertiesFavoriteDropSlot::dropEvent(QDropEvent* event)
-{
-    m_drop.drop(event);
-}
-
 // Empty favourites drop target -------------------------------------------------------------------------------
 
 namespace {
@@ -374,7 +367,7 @@ QuickPropertiesFavoriteEmptyDropTarget::QuickPropertiesFavoriteEmptyDropTarget(s
                                                                                QWidget* parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
-    , m_drop(*this, std::move(onDropPayload), [this] { update(); })
+    , m_drop(new QuickColorDropTarget(*this, std::move(onDropPayload), [this] { update(); }))
 {
     setMinimumHeight(emptyTargetMinimumHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -423,17 +416,3 @@ void QuickPropertiesFavoriteEmptyDropTarget::mouseReleaseEvent(QMouseEvent* even
         m_onTap();
 }
 
-void QuickPropertiesFavoriteEmptyDropTarget::dragEnterEvent(QDragEnterEvent* event)
-{
-    m_drop.dragEnter(event);
-}
-
-void QuickPropertiesFavoriteEmptyDropTarget::dragLeaveEvent(QDragLeaveEvent*)
-{
-    m_drop.dragLeave();
-}
-
-void QuickPropertiesFavoriteEmptyDropTarget::dropEvent(QDropEvent* event)
-{
-    m_drop.drop(event);
-}

@@ -45,26 +45,28 @@ private:
     double m_size = 16;
 };
 
-// Accepting colour drags for a view: a drag that offers plain text hovers as "targeted"; a drop of
-// plain text is reported as handled and decoded at once; a colour payload then reaches the
-// handler from the event loop (so the handler may rebuild the view that took the drop), text that
-// is no colour payload does nothing. Without a handler the view takes no drops.
-class QuickColorDropTarget {
+// Accepting colour drags for a view, as a filter of its drag events: a drag that offers plain
+// text hovers as "targeted"; a drop of plain text is reported as handled and decoded at once; a
+// colour payload then reaches the handler from the event loop (so the handler may rebuild the view
+// that took the drop), text that is no colour payload does nothing. Without a handler the view
+// takes no drops.
+class QuickColorDropTarget : public QObject {
+    Q_OBJECT
 public:
     using Handler = std::function<void(const AnnotateColorDragPayload&)>;
 
-    // `owner` outlives this object; `onTargetedChanged` runs whenever the hover flag flips.
+    // Owned by `owner`; `onTargetedChanged` runs whenever the hover flag flips.
     QuickColorDropTarget(QWidget& owner, Handler handler, std::function<void()> onTargetedChanged);
 
     bool acceptsDrops() const { return bool(m_handler); }
     bool isTargeted() const { return m_isTargeted; }
 
-    void dragEnter(QDragEnterEvent* event);
-    void dragLeave();
-    // True when the drop offered plain text.
-    bool drop(QDropEvent* event);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void dragEnter(QDragEnterEvent* event);
+    void drop(QDropEvent* event);
     void setTargeted(bool targeted);
 
     QWidget& m_owner;
@@ -141,17 +143,14 @@ public:
 
     // The remove badge; none without an overlay action.
     QWidget* removeBadge() const { return m_badge; }
-    const QuickColorDropTarget& dropTarget() const { return m_drop; }
+    const QuickColorDropTarget& dropTarget() const { return *m_drop; }
 
 protected:
     void paintContent(QPainter& painter) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* m_badge = nullptr;
-    QuickColorDropTarget m_drop;
+    QuickColorDropTarget* m_drop = nullptr;
 };
 
 // The "+" slot after the favourites: a dashed circle of 22 points, "arrow.down" while a colour
@@ -162,20 +161,17 @@ public:
     QuickPropertiesFavoriteDropSlot(std::function<void()> onTap, QuickColorDropTarget::Handler onDropPayload,
                                     QWidget* parent = nullptr);
 
-    bool isTargeted() const { return m_drop.isTargeted(); }
+    bool isTargeted() const { return m_drop->isTargeted(); }
     QString symbolName() const;
     QSize sizeHint() const override { return {QuickColorGridCell::size, QuickColorGridCell::size}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     std::function<void()> m_onTap;
-    QuickColorDropTarget m_drop;
+    QuickColorDropTarget* m_drop = nullptr;
 };
 
 // The row shown in place of the favourites while there are none: a dashed "+" circle and
@@ -186,7 +182,7 @@ public:
     QuickPropertiesFavoriteEmptyDropTarget(std::function<void()> onTap, QuickColorDropTarget::Handler onDropPayload,
                                            QWidget* parent = nullptr);
 
-    bool isTargeted() const { return m_drop.isTargeted(); }
+    bool isTargeted() const { return m_drop->isTargeted(); }
     QString symbolName() const;
     QColor foregroundColor() const;
     QSize sizeHint() const override;
@@ -194,13 +190,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     std::function<void()> m_onTap;
-    QuickColorDropTarget m_drop;
+    QuickColorDropTarget* m_drop = nullptr;
 };
 
 // Draws the dashed circle of the add and drop slots: `fill` inside, a 1-point outline of dashes 3

@@ -199,6 +199,8 @@ void QuickOptionRowControl::refresh()
         m_buttons[i]->setSelected(i == selected);
         if (m_options[i].currentIcon)
             m_buttons[i]->setIcon(m_options[i].currentIcon());
+        if (m_options[i].currentAccessibleValue)
+            m_buttons[i]->setAccessibleDescription(m_options[i].currentAccessibleValue());
         if (m_options[i].currentTooltip) {
             const QString tip = m_options[i].currentTooltip();
             m_buttons[i]->setToolTip(tip);

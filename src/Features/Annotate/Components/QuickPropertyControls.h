@@ -100,6 +100,8 @@ struct QuickOption {
     // Read again at each refresh when given.
     std::function<QString()> currentIcon = {};
     std::function<QString()> currentTooltip = {};
+    // The state a switch announces to assistive technology (its accessible description).
+    std::function<QString()> currentAccessibleValue = {};
 };
 
 // A captioned row of option tiles: the selected index is read at refresh, a click writes the

@@ -273,6 +273,21 @@ TEST_F(QuickPropertiesBarTest, OptionRowsAndTextFieldEditTheSelection)
     textControl->field()->setText(u"Secret"_s);
     emit textControl->field()->textEdited(u"Secret"_s);
     EXPECT_EQ(state->watermarkText(), u"Secret"_s);
+
+    state->setSelectedTool(T::blur);
+    auto* blur = qobject_cast<QuickOptionRowControl*>(bar.control(S::blurType));
+    ASSERT_EQ(blur->buttons().size(), 9);
+    blur->buttons()[0]->click();
+    EXPECT_EQ(state->activeBlurType(), BlurType::gaussian);
+    EXPECT_TRUE(blur->buttons()[0]->isSelected());
+
+    state->setSelectedTool(T::highlighter);
+    auto* snap = qobject_cast<QuickOptionRowControl*>(bar.control(S::textSnap));
+    const bool before = state->isHighlighterTextSnappingEnabled();
+    snap->buttons().first()->click();
+    EXPECT_EQ(state->isHighlighterTextSnappingEnabled(), !before);
+    EXPECT_EQ(snap->buttons().first()->isSelected(), !before);
+    EXPECT_EQ(snap->buttons().first()->accessibleDescription(), before ? u"Off"_s : u"On"_s);
 }
 
 // Colour control and popover ----------------------------------------------------------------------------
