@@ -228,6 +228,23 @@ public:
     DZ_ANNOTATE_PLAIN(bool, didCutoutAutoApplyCrop, setDidCutoutAutoApplyCrop) = false;
     DZ_ANNOTATE_PLAIN(std::optional<QRectF>, cutoutAutoAppliedCropRect, setCutoutAutoAppliedCropRect);
 
+public:
+    // Background cutout operations (AnnotateStateBackgroundCutout.cpp). The subject comes from the
+    // foreground-subject hook; its answer arrives on the GUI thread and is dropped when a later run,
+    // a reset or a new image superseded it. Neither applying nor removing records an undo step.
+    // A base image and no cutout being computed.
+    bool canUseBackgroundCutout() const { return m_sourceImage.has_value() && !m_isCutoutProcessing; }
+    // Removes an applied cutout (marking the document unsaved), else starts one.
+    void toggleBackgroundCutout();
+    void applyBackgroundCutout();
+    // Drops the cutout and a crop the cutout set by itself that the user left as it was.
+    void resetBackgroundCutoutState(bool markUnsaved);
+
+private:
+    void applyCutoutSuggestedAutoCropIfNeeded(const ForegroundCutoutResult& result, QSize sourcePixelSize,
+                                              bool autoCropEnabled);
+    void revertCutoutAutoCropIfNeeded();
+
     // Sensitive-data redaction and text recognition ----------------------------------------------
     DZ_ANNOTATE_OBSERVABLE(bool, isSensitiveRedactionScanning, setIsSensitiveRedactionScanning) = false;
     DZ_ANNOTATE_PLAIN(std::optional<QUuid>, activeSensitiveRedactionOperationID, setActiveSensitiveRedactionOperationID);

@@ -1,0 +1,114 @@
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Shared/Localization/L10nCapture.h"
+
+#include <QPointer>
+
+// Background cutout: GUI thread; the subject is lifted by the foreground-subject hook, whose
+// answer comes back on the GUI thread.
+
+namespace {
+
+constexpr double kCutoutCropTolerance = 0.5;
+
+QString cutoutErrorDescription(const ForegroundCutoutError& error)
+{
+    using Kind = ForegroundCutoutError::Kind;
+    switch (error.kind) {
+    case Kind::unsupportedOS: return L10n::ForegroundCutout::unsupportedOS();
+    case Kind::noSubjectDetected: return L10n::ForegroundCutout::noSubjectDetected();
+    case Kind::imageConversionFailed: return L10n::ForegroundCutout::imageConversionFailed();
+    case Kind::cutoutFailed: return L10n::ForegroundCutout::cutoutFailed(error.underlyingDescription);
+    }
+    return L10n::ForegroundCutout::genericFailure();
+}
+
+}  // namespace
+
+void AnnotateState::toggleBackgroundCutout()
+{
+    if (m_isCutoutApplied)
+        resetBackgroundCutoutState(true);
+    else
+        applyBackgroundCutout();
+}
+
+void AnnotateState::applyBackgroundCutout()
+{
+    if (m_isCutoutProcessing)
+        return;
+    if (!m_sourceImage || m_sourceImage->isNull()) {
+        setCutoutErrorMessage(QStringLiteral("Unable to load image data for background cutout."));
+        return;
+    }
+    const QImage source = *m_sourceImage;
+    const QUuid operationID = QUuid::createUuid();
+    m_activeCutoutOperationID = operationID;
+    clearCutoutAutoCropTracking();
+    setIsCutoutProcessing(true);
+    setCutoutErrorMessage(std::nullopt);
+
+    const auto finish = [state = QPointer<AnnotateState>(this), operationID, source](ForegroundCutoutOutcome outcome) {
+        if (!state || state->m_activeCutoutOperationID != operationID)
+            return;
+        if (!outcome) {
+            state->setIsCutoutProcessing(false);
+            state->setCutoutErrorMessage(cutoutErrorDescription(outcome.error()));
+            return;
+        }
+        QImage cutout = outcome->fullCanvasImage;
+        const QSizeF points = source.deviceIndependentSize();
+        if (points.width() > 0 && !cutout.isNull())
+            cutout.setDevicePixelRatio(cutout.width() / points.width());
+        state->setCutoutImage(std::move(cutout));
+        state->setIsCutoutApplied(true);
+        state->setIsCutoutProcessing(false);
+        state->applyCutoutSuggestedAutoCropIfNeeded(*outcome, source.size(), state->isBackgroundCutoutAutoCropEnabled());
+        state->setHasUnsavedChanges(true);
+    };
+    if (!m_deps.extractForegroundResult) {
+        finish(std::unexpected(ForegroundCutoutError{.kind = ForegroundCutoutError::Kind::unsupportedOS,
+                                                     .underlyingDescription = {}}));
+        return;
+    }
+    m_deps.extractForegroundResult(source, finish);
+}
+
+void AnnotateState::applyCutoutSuggestedAutoCropIfNeeded(const ForegroundCutoutResult& result, QSize sourcePixelSize,
+                                                         bool autoCropEnabled)
+{
+    if (!autoCropEnabled || m_cropRect || m_isCropActive || result.autoCropDecision != ForegroundAutoCropDecision::suggested
+        || !result.suggestedAutoCropRect)
+        return;
+    const QSizeF points = m_sourceImage ? m_sourceImage->deviceIndependentSize() : QSizeF();
+    if (!(points.width() > 0 && points.height() > 0 && sourcePixelSize.width() > 0 && sourcePixelSize.height() > 0))
+        return;
+    const QRectF converted = convertAutoCropRectToImageCoordinates(*result.suggestedAutoCropRect, points, QSizeF(sourcePixelSize));
+    if (converted.isEmpty())
+        return;
+    const QRectF crop = constrainCropToImageBounds(converted);
+    setCropRect(crop);
+    m_didCutoutAutoApplyCrop = true;
+    m_cutoutAutoAppliedCropRect = crop;
+}
+
+void AnnotateState::revertCutoutAutoCropIfNeeded()
+{
+    if (m_didCutoutAutoApplyCrop && m_cutoutAutoAppliedCropRect && m_cropRect
+        && rectApproximatelyEqual(*m_cropRect, *m_cutoutAutoAppliedCropRect, kCutoutCropTolerance)) {
+        setCropRect(std::nullopt);
+        setIsCropActive(false);
+    }
+}
+
+void AnnotateState::resetBackgroundCutoutState(bool markUnsaved)
+{
+    m_activeCutoutOperationID.reset();
+    setIsCutoutProcessing(false);
+    revertCutoutAutoCropIfNeeded();
+    clearCutoutAutoCropTracking();
+    setCutoutImage(std::nullopt);
+    setIsCutoutApplied(false);
+    setCutoutErrorMessage(std::nullopt);
+    if (markUnsaved)
+        setHasUnsavedChanges(true);
+}
