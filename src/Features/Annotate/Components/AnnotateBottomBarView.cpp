@@ -55,18 +55,6 @@ constexpr int kProgressHeight = 3;
 constexpr int kModeSwitchWidth = 220;
 constexpr int kSectionTransitionMs = 160;
 
-// A theme symbol drawn in one colour.
-QPixmap tintedBarSymbol(const QString& symbol, int size, const QColor& color, qreal ratio)
-{
-    QPixmap pixmap = SymbolIcon::named(symbol).pixmap(QSize(size, size), ratio);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    return pixmap;
-}
-
 // The upload's line under the bar: the accent colour over the progress share, kept 3 points high
 // and transparent while nothing uploads.
 class ProgressLine : public QWidget {
@@ -162,7 +150,7 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawArc(iconRect.adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
         } else {
-            painter.drawPixmap(iconRect.topLeft(), tintedBarSymbol(u"hand.draw"_s, iconSize, iconColor, devicePixelRatioF()));
+            painter.drawPixmap(iconRect.topLeft(), tintedSymbol(u"hand.draw"_s, iconSize, iconColor, devicePixelRatioF()));
         }
         if (!label.isEmpty()) {
             painter.setFont(font);
@@ -322,8 +310,8 @@ void BottomBarButton::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 6, 6);
     painter.fillPath(path, background.resolve(palette()));
-    const QPixmap symbol = tintedBarSymbol(m_symbol, m_symbolSize, m_foreground.resolve(palette()), devicePixelRatioF());
-    painter.drawPixmap(QPointF((width() - m_symbolSize) / 2.0, (height() - m_symbolSize) / 2.0), symbol);
+    drawCentred(painter, tintedSymbol(m_symbol, m_symbolSize, m_foreground.resolve(palette()), devicePixelRatioF()),
+                QRectF(rect()));
 }
 
 void BottomBarButton::enterEvent(QEnterEvent* event)
@@ -555,7 +543,13 @@ void AnnotateBottomBarView::buildLeftSection()
         button->setText(segment.label());
         button->setIcon(SymbolIcon::named(segment.symbol));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setIconSize(QSize(12, 12));
+        QFont segmentFont = button->font();
+        segmentFont.setPixelSize(11);
+        button->setFont(segmentFont);
+        button->setStyleSheet(u"QToolButton { padding: 2px 3px; }"_s);
+        button->setMinimumWidth(0);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setFocusPolicy(Qt::NoFocus);
         const AnnotateEditorMode mode = segment.mode;
         connect(button, &QToolButton::clicked, this, [this, mode] { m_state.setEditorMode(mode); });
@@ -657,7 +651,7 @@ void AnnotateBottomBarView::refresh()
     m_mockupContainer->setVisible(m_state.editorMode() == AnnotateEditorMode::mockup);
 
     m_zoomButton->setText(zoomMenuTitle());
-    m_zoomButton->setIcon(QIcon(tintedBarSymbol(u"chevron.down"_s, 8, ColorToken{Source::secondaryLabel, 1}.resolve(palette()),
+    m_zoomButton->setIcon(QIcon(tintedSymbol(u"chevron.down"_s, 8, ColorToken{Source::secondaryLabel, 1}.resolve(palette()),
                                              devicePixelRatioF())));
     const QColor zoomBackground = ColorToken{Source::primaryLabel, 0.1}.resolve(palette());
     m_zoomButton->setStyleSheet(u"QToolButton { background: rgba(%1,%2,%3,%4); border: none; border-radius: 6px; "
