@@ -36,6 +36,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantAnimation>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -310,6 +311,14 @@ AnnotateCanvasView::AnnotateCanvasView(AnnotateState& state, const AnnotateWindo
     m_cropOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_dropZone = new AnnotateDropZoneView(this);
 
+    m_dropErrorAnimation = new QVariantAnimation(this);
+    m_dropErrorAnimation->setDuration(dropErrorTransition);
+    m_dropErrorAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_dropErrorAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_dropErrorProgress = value.toDouble();
+        update();
+    });
+
     subscribe(router);
     observeState();
     relayout();
@@ -399,7 +408,7 @@ void AnnotateCanvasView::observeState()
                         &AnnotateState::shadowIntensityChanged, &AnnotateState::previewShadowIntensityChanged,
                         &AnnotateState::isBlurredBackgroundEnabledChanged, &AnnotateState::blurredBackgroundEffectChanged,
                         &AnnotateState::cachedBackgroundImageChanged, &AnnotateState::cachedBlurredImageChanged})
-        connect(s, signal, this, qOverload<>(&QWidget::update));
+        connect(s, signal, this, &AnnotateCanvasView::invalidateBackdrop);
     // In mockup mode the card shows the canvas's pixels, so every change repaints it.
     connect(s, &AnnotateState::annotationsChanged, this, [this] {
         if (shouldShowMockupTransforms())
@@ -446,7 +455,7 @@ void AnnotateCanvasView::relayout()
     }
     m_mockup->setEnabled(shouldShowMockupTransforms());
     placeLayers();
-    update();
+    invalidateBackdrop();
     if (m_reportedMetrics != metrics) {
         m_reportedMetrics = metrics;
         m_state.updateViewportMetrics(metrics.containerSize, metrics.baseCanvasSize, metrics.fitScale);
@@ -540,21 +549,47 @@ QImage AnnotateCanvasView::renderImageGroup(const QRect& groupRect)
     return content;
 }
 
+void AnnotateCanvasView::invalidateBackdrop()
+{
+    m_isBackdropDirty = true;
+    update();
+}
+
+void AnnotateCanvasView::paintBackdrop(QPainter& painter)
+{
+    const double scale = m_layout.fitScale * m_state.zoomLevel();
+    const QRectF canvas = backgroundRect();
+    m_layers.paintBackground(painter, canvas, scale, m_state.effectiveShadowIntensity());
+    m_layers.paintSourceImage(painter, canvas, imageGroupRect(), m_layout.visibleBounds, scale);
+}
+
 void AnnotateCanvasView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_state.sourceImage()) {
-        const double scale = m_layout.fitScale * m_state.zoomLevel();
-        const QRectF canvas = backgroundRect();
+    if (!m_state.sourceImage()) {
+        // Nothing beneath the drop zone.
+    } else if (shouldShowMockupTransforms()) {
+        // The card shows the canvas's current pixels: painted afresh each time.
         const QRect group = imageGroupRect();
-        m_layers.paintBackground(painter, canvas, scale, m_state.effectiveShadowIntensity());
-        if (shouldShowMockupTransforms())
-            AnnotateMockupTransformModifier::paint(painter, renderImageGroup(group), group, m_mockup->displayedValues(),
-                                                   m_state.zoomLevel());
-        else
-            m_layers.paintSourceImage(painter, canvas, group, m_layout.visibleBounds, scale);
+        m_layers.paintBackground(painter, backgroundRect(), m_layout.fitScale * m_state.zoomLevel(),
+                                 m_state.effectiveShadowIntensity());
+        AnnotateMockupTransformModifier::paint(painter, renderImageGroup(group), group, m_mockup->displayedValues(),
+                                               m_state.zoomLevel());
+    } else {
+        const double dpr = devicePixelRatioF();
+        const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+        if (m_isBackdropDirty || m_backdrop.size() != pixels || m_backdrop.devicePixelRatio() != dpr) {
+            m_backdrop = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_backdrop.setDevicePixelRatio(dpr);
+            m_backdrop.fill(Qt::transparent);
+            QPainter backdrop(&m_backdrop);
+            paintBackdrop(backdrop);
+            m_isBackdropDirty = false;
+            ++m_backdropRenderCount;
+        }
+        painter.drawImage(QPointF(0, 0), m_backdrop);
     }
-    if (m_showDropError)
+    if (m_dropErrorProgress > 0)
         paintDropErrorBanner(painter);
 }
 
@@ -629,13 +664,28 @@ void AnnotateCanvasView::dropFinished(std::optional<AnnotateDroppedImage> droppe
 void AnnotateCanvasView::showError(const QString& message)
 {
     m_dropErrorMessage = message;
-    m_showDropError = true;
-    update();
+    setDropErrorShown(true);
     // Each message hides the banner when its own time is up.
-    QTimer::singleShot(dropErrorDuration, this, [this] {
-        m_showDropError = false;
-        update();
-    });
+    QTimer::singleShot(dropErrorDuration, this, [this] { setDropErrorShown(false); });
+}
+
+void AnnotateCanvasView::setDropErrorShown(bool shown)
+{
+    update();
+    if (m_showDropError == shown)
+        return;
+    m_showDropError = shown;
+    m_dropErrorAnimation->stop();
+    m_dropErrorAnimation->setStartValue(m_dropErrorProgress);
+    m_dropErrorAnimation->setEndValue(shown ? 1.0 : 0.0);
+    m_dropErrorAnimation->start();
+}
+
+void AnnotateCanvasView::finishDropErrorTransition()
+{
+    m_dropErrorAnimation->stop();
+    m_dropErrorProgress = m_showDropError ? 1 : 0;
+    update();
 }
 
 QRectF AnnotateCanvasView::dropErrorBannerRect() const
@@ -648,8 +698,11 @@ QRectF AnnotateCanvasView::dropErrorBannerRect() const
 
 void AnnotateCanvasView::paintDropErrorBanner(QPainter& painter) const
 {
-    const QRectF banner = dropErrorBannerRect();
+    // Moves in from the bottom edge as it fades in.
+    const QRectF rest = dropErrorBannerRect();
+    const QRectF banner = rest.translated(0, (1 - m_dropErrorProgress) * (height() - rest.top()));
     painter.save();
+    painter.setOpacity(m_dropErrorProgress);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     QColor red(Qt::red);

@@ -28,6 +28,7 @@ class CanvasInteractionBridge;
 class DrawingCanvasView;
 class QMenu;
 class QMimeData;
+class QVariantAnimation;
 
 // What the canvas host reports to the state: the container (view points), the whole canvas at
 // zoom 1 (view points) and the fit scale (view points per image point at zoom 1).
@@ -128,6 +129,7 @@ class AnnotateCanvasView : public QWidget {
 
 public:
     static constexpr int dropErrorDuration = 2500;  // ms
+    static constexpr int dropErrorTransition = 300;  // ms, in and out
     static inline const QString unsupportedFileTypeMessage = QStringLiteral("Unsupported file type");
     static inline const QString failedToLoadImageMessage = QStringLiteral("Failed to load image data");
 
@@ -172,6 +174,11 @@ public:
     const QString& dropErrorMessage() const { return m_dropErrorMessage; }
     // The banner's rectangle, centred 20 points above the bottom edge.
     QRectF dropErrorBannerRect() const;
+    // Jumps to the end of the banner's running transition.
+    void finishDropErrorTransition();
+
+    // How many times the background, shadows and image were painted into the cached backdrop.
+    int backdropRenderCount() const { return m_backdropRenderCount; }
 
     // A typed character: chooses the tool bound to it, starts a crop, or runs the automatic crop.
     void handleToolShortcutChar(const QString& character);
@@ -203,6 +210,11 @@ private:
     void pan(const QVariantMap& userInfo, bool needsInteractivePan);
     void importWarningChanged();
     void paintDropErrorBanner(QPainter& painter) const;
+    void setDropErrorShown(bool shown);
+    // The background, its shadow, the image's shadow and the image, painted once into m_backdrop
+    // for every layout and look; the transparent canvas above repaints over it without a redraw.
+    void invalidateBackdrop();
+    void paintBackdrop(QPainter& painter);
     QImage renderImageGroup(const QRect& groupRect);
 
     AnnotateState& m_state;
@@ -222,4 +234,9 @@ private:
     bool m_showDropError = false;
     QString m_dropErrorMessage;
     std::function<void()> m_extractText;
+    QVariantAnimation* m_dropErrorAnimation = nullptr;
+    double m_dropErrorProgress = 0;  // 0 hidden, 1 shown
+    QImage m_backdrop;
+    bool m_isBackdropDirty = true;
+    int m_backdropRenderCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "Features/Annotate/Components/AnnotateCanvasHostFixture.h"
 
+#include "Features/Annotate/Components/AnnotateMockupTransformModifier.h"
+#include "Features/Annotate/Components/DrawingCanvasView.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
 
 #include <QPainter>
@@ -139,4 +141,41 @@ TEST(AnnotateCanvasBackgroundLayers, AppliedCropShowsOnlyItsPartAtItsFit)
     const QRect group = host.view->imageGroupRect();
     EXPECT_EQ(screen.pixel(group.left() + 2, group.center().y()), qRgb(0, 0, 255));
     EXPECT_EQ(qAlpha(screen.pixel(group.left() - 3, group.center().y())), 0);
+}
+
+TEST(AnnotateCanvasBackgroundLayers, TheCanvasRepaintsOverTheCachedBackdrop)
+{
+    AnnotateCanvasHost host({1000, 800}, QSize(400, 300));
+    host.state->setBackgroundStyle(BackgroundStyle::gradient(GradientPreset::greenBlue));
+    host.state->setPadding(40);
+    host.settle();
+    (void)shown(host);
+    const int rendered = host.view->backdropRenderCount();
+    host.view->drawingCanvas()->update();
+    (void)shown(host);
+    EXPECT_EQ(host.view->backdropRenderCount(), rendered) << "a canvas redraw reuses the backdrop";
+    host.state->setCornerRadius(12);
+    (void)shown(host);
+    EXPECT_EQ(host.view->backdropRenderCount(), rendered + 1);
+}
+
+TEST(AnnotateCanvasBackgroundLayers, TiltedCardShowsTheCanvasAnnotations)
+{
+    AnnotateCanvasHost host({1000, 800}, QSize(400, 300));
+    AnnotateState& s = *host.state;
+    s.setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), QRectF(100, 100, 200, 100),
+                                     {.strokeColor = Qt::red, .fillColor = Qt::red, .strokeWidth = 3})});
+    s.setEditorMode(AnnotateEditorMode::mockup);
+    s.setMockupRotationZ(0.01);
+    s.setMockupShadowIntensity(0);
+    host.settle();
+    host.view->mockupTransform().finishAnimation();
+    ASSERT_TRUE(host.view->drawingCanvas()->isHidden());
+    const QImage screen = shown(host);
+    const QRect group = host.view->imageGroupRect();
+    // Image point (200, 150) lies 200 right of the group's left and 150 above its bottom.
+    const QRgb inside = screen.pixel(group.left() + 200, group.bottom() + 1 - 150);
+    EXPECT_GT(qRed(inside), 200);
+    EXPECT_LT(qGreen(inside), 60);
+    EXPECT_EQ(screen.pixel(group.left() + 20, group.top() + 150), qRgb(255, 255, 255)) << "the image around it";
 }

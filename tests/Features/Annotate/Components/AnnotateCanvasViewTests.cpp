@@ -587,3 +587,16 @@ TEST(AnnotateCanvasView, ContextMenuOffersExtractTextWhenTheStateCan)
     host.state->setEditorMode(AnnotateEditorMode::mockup);
     EXPECT_FALSE(host.view->makeContextMenu()->actions().front()->isEnabled());
 }
+
+TEST(AnnotateCanvasView, BannerIsPaintedRedAtTheBottomCentre)
+{
+    AnnotateCanvasHost host({600, 400}, std::nullopt);
+    host.view->showError(u"Unsupported file type"_s);
+    host.view->finishDropErrorTransition();
+    const QImage screen = host.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRectF banner = host.view->dropErrorBannerRect();
+    const QRgb edge = screen.pixel(int(banner.left()) + 4, int(banner.center().y()));
+    EXPECT_GT(qRed(edge), 200);
+    EXPECT_LT(qGreen(edge), 60);
+    EXPECT_NEAR(banner.center().x(), 300, 0.5);
+}
