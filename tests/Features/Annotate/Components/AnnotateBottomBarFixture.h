@@ -76,6 +76,7 @@ struct BottomBarFixture : AnnotateStateFixture {
     ManualClock clock{QDateTime(QDate(2026, 1, 2), QTime(3, 4))};
     QWidget* keyWindow = &window;
     QStringList calls;  // the outside steps taken, in order
+    QList<int> delays;  // of the upload's waits, in milliseconds
     bool trashFails = false;
     bool saveFails = false;
     int closed = 0;
@@ -101,7 +102,11 @@ struct BottomBarFixture : AnnotateStateFixture {
                     .updateQuickAccessThumbnail = [this](const QUuid&, const QImage&) { calls << QStringLiteral("thumbnail"); },
                     .setQuickAccessCloudURL = [this](const QUuid&, const QUrl&, const QString&) { calls << QStringLiteral("cardLink"); },
                     .playSound = [this](QStringView name) { calls << QStringLiteral("sound ") + name.toString(); },
-                    .after = [](int, QObject*, std::function<void()> task) { task(); },
+                    .after =
+                        [this](int milliseconds, QObject*, std::function<void()> task) {
+                            delays << milliseconds;
+                            task();
+                        },
                     .animates = false,
                 };
     }

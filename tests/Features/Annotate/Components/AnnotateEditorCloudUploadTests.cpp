@@ -85,6 +85,8 @@ TEST(AnnotateEditorCloudUpload, ASuccessfulReuploadCopiesTheLinkUpdatesTheCardDe
     EXPECT_FALSE(state->hasUnsavedChanges());
     EXPECT_EQ(f.calls, (QStringList{u"save"_s, u"sound Pop"_s, u"thumbnail"_s, u"cardLink"_s, u"close"_s}));
     EXPECT_EQ(f.fileAccess.begun, f.fileAccess.stopped);
+    // An answer at once still shows the line for 0.6 s; the window closes 0.15 s after that.
+    EXPECT_EQ(f.delays, (QList<int>{600, 150}));
     const QString log = f.log();
     EXPECT_TRUE(log.contains(u"Annotate cloud upload started"_s));
     EXPECT_TRUE(log.contains(u"hasOldCloudKey"_s));
@@ -107,6 +109,18 @@ TEST(AnnotateEditorCloudUpload, AnEditThatCannotBeSavedIsNotUploadedAndTheUserIs
     EXPECT_EQ(upload->lastError(), L10n::AnnotateUI::uploadRenderFailedMessage());
     EXPECT_EQ(state->cloudURL(), std::nullopt);
     EXPECT_TRUE(state->hasUnsavedChanges());
+}
+
+TEST(AnnotateEditorCloudUpload, ASlowUploadEndsWithoutAnExtraWait)
+{
+    UploadFixture f;
+    auto state = f.withFile();
+    auto upload = f.upload(*state);
+    upload->start();
+    f.clock.advance(900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.delays, (QList<int>{0, 150}));
+    EXPECT_FALSE(upload->isUploading());
 }
 
 TEST(AnnotateEditorCloudUpload, AFailedUploadKeepsTheOldLinkAndWindow)
