@@ -46,7 +46,7 @@ void AnnotateCloudReupload::reupload(Mode mode)
     if (!path)
         return;
     const AnnotateSessionSnapshot session = context.makeSessionSnapshot ? context.makeSessionSnapshot() : nullptr;
-    const std::optional<QImage> image = AnnotateExporter::renderFinalImage(state, context.logger);
+    const std::optional<QImage> image = context.render();
     // Only a file that holds the edits is uploaded: otherwise the new link would show the old
     // picture. The user is told and the window stays.
     if (!writeEditsToSource(context, image))

@@ -46,7 +46,7 @@ void AnnotateCopyAndPin::executeCopy()
     AnnotateState& state = context.state;
     if (!state.hasImage())
         return;
-    const std::optional<QImage> image = AnnotateExporter::renderFinalImage(state, context.logger);
+    const std::optional<QImage> image = context.render();
 
     if (protectsSourceFromImplicitCombineWrite(state)) {
         // A combined result of imported files is copied only; no file is written.

@@ -95,7 +95,7 @@ bool AnnotateDragOutCommit::commitDragSuccessChangesIfNeeded()
         state.markAsSaved();
         return true;
     }
-    const std::optional<QImage> image = AnnotateExporter::renderFinalImage(state, context.logger);
+    const std::optional<QImage> image = context.render();
     const QString fileName = QFileInfo(*path).fileName();
     if (!image) {
         context.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate,

@@ -14,6 +14,11 @@ std::optional<QUuid> AnnotateEditorOutputContext::quickAccessItemId() const
     return state.quickAccessItemId();
 }
 
+std::optional<QImage> AnnotateEditorOutputContext::render() const
+{
+    return renderFinalImage ? renderFinalImage(state) : AnnotateExporter::renderFinalImage(state, logger);
+}
+
 AnnotateExportEnvironment AnnotateEditorOutputContext::exportEnvironment() const
 {
     AnnotateExportEnvironment env{.logger = logger};

@@ -89,8 +89,12 @@ struct AnnotateEditorOutputContext {
     // Activates the application (a window brought forward after a drag).
     std::function<void()> activateApplication = {};
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // The final image of the state on the GUI thread; empty: AnnotateExporter::renderFinalImage.
+    std::function<std::optional<QImage>(const AnnotateState& state)> renderFinalImage = {};
 
     QWidget* currentWindow() const { return window ? window() : nullptr; }
+    // The state's final image through renderFinalImage; none when nothing could be rendered.
+    std::optional<QImage> render() const;
     // The card the window edits, if any.
     std::optional<QUuid> quickAccessItemId() const;
     // The exporter's environment over these callbacks: the transparency question through the

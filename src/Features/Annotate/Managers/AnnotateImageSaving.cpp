@@ -61,7 +61,7 @@ void AnnotateImageSaving::executeSave()
         return;
 
     const AnnotateSessionSnapshot session = context.makeSessionSnapshot ? context.makeSessionSnapshot() : nullptr;
-    const std::optional<QImage> image = AnnotateExporter::renderFinalImage(state, context.logger);
+    const std::optional<QImage> image = context.render();
     // The file holds the edits before the window goes; a failure keeps the window and its edits.
     if (!writeEditsToSource(context, image))
         return;
@@ -136,7 +136,7 @@ void AnnotateImageSaving::performCombineSave()
         performSaveAs();
     } else if (answer.button == 1) {
         // A render that gives nothing copies nothing: the window stays with its edits.
-        if (m_copy.copyRenderedImage(AnnotateExporter::renderFinalImage(context.state, context.logger)) && context.forceClose)
+        if (m_copy.copyRenderedImage(context.render()) && context.forceClose)
             context.forceClose();
     }
 }

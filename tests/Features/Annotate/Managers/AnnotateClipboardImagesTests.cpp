@@ -1,0 +1,169 @@
+#include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
+
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nCombine.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using AnnotateClipboardImagesTest = AnnotateEditorOutputsTest;
+
+QImage picture(int w, int h, QColor color)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+std::unique_ptr<QMimeData> mime(std::initializer_list<std::pair<QString, QByteArray>> formats)
+{
+    auto data = std::make_unique<QMimeData>();
+    for (const auto& [type, bytes] : formats)
+        data->setData(type, bytes);
+    return data;
+}
+
+QString kind(const PasteboardImageCandidate& candidate)
+{
+    if (const auto* file = std::get_if<PasteboardImageCandidate::File>(&candidate.value))
+        return u"file:"_s + QFileInfo(file->url.toLocalFile()).fileName();
+    if (const auto* data = std::get_if<PasteboardImageCandidate::Data>(&candidate.value))
+        return u"data:"_s + data->mimeType;
+    return u"image"_s;
+}
+
+QStringList kinds(const QMimeData* contents)
+{
+    QStringList result;
+    for (const auto& candidate : AnnotateClipboardImages::pasteboardImageCandidates(contents))
+        result.append(kind(candidate));
+    return result;
+}
+
+}  // namespace
+
+TEST_F(AnnotateClipboardImagesTest, CandidatesInTheOrderTried)
+{
+    const QString png = writeImageFile(u"a.png"_s);
+    const QString webp = writeImageFile(u"b.webp"_s, "webp");
+    const QByteArray pngBytes = encoded(picture(4, 4, Qt::red), "png");
+    const QByteArray webpBytes = encoded(picture(4, 4, Qt::red), "webp");
+    const QByteArray uri = QUrl::fromLocalFile(png).toEncoded();
+
+    struct Case { const char* name; std::unique_ptr<QMimeData> contents; QStringList expected; };
+    Case cases[] = {
+        {"file and PNG data", mime({{u"text/uri-list"_s, uri + "\r\n"}, {u"image/png"_s, pngBytes}}), {u"file:a.png"_s, u"data:image/png"_s}},
+        {"a WebP file only", mime({{u"text/uri-list"_s, QUrl::fromLocalFile(webp).toEncoded()}}), {}},
+        {"raw WebP data", mime({{u"image/webp"_s, webpBytes}}), {u"data:image/webp"_s}},
+        {"a plain path", mime({{u"text/uri-list"_s, png.toUtf8()}}), {u"file:a.png"_s}},
+        {"data that is no image", mime({{u"image/png"_s, "not a png"}}), {}},
+        {"nothing", mime({{u"text/plain"_s, "hello"}}), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kinds(c.contents.get()), c.expected) << c.name;
+    EXPECT_TRUE(kinds(nullptr).isEmpty());
+
+    // No image in the entry itself: the image object it carries.
+    auto withImage = std::make_unique<QMimeData>();
+    withImage->setImageData(picture(5, 5, Qt::green));
+    withImage->removeFormat(u"image/png"_s);
+    EXPECT_EQ(kinds(withImage.get()), QStringList{u"image"_s});
+}
+
+// The file is loaded first; when it has gone, the PNG data is pasted. Into an empty editor the
+// pasted image becomes the base image, into one with an image it goes on the canvas. The
+// clipboard's file is only read.
+TEST_F(AnnotateClipboardImagesTest, PasteTakesTheFirstUsableCandidate)
+{
+    const QString file = writeImageFile(u"clip.png"_s);
+    const QByteArray fileBytes = bytes(file);
+    clipboard = mime({{u"text/uri-list"_s, QUrl::fromLocalFile(file).toEncoded()},
+                      {u"image/png"_s, encoded(picture(6, 6, Qt::red), "png")}});
+    state = std::make_unique<AnnotateState>(stateFixture.dependencies(), false);
+    outputs = std::make_unique<AnnotateEditorOutputs>(context());
+
+    EXPECT_TRUE(outputs->clipboardImages().performPasteImage(true));
+    EXPECT_EQ(state->sourcePath(), file);
+    EXPECT_EQ(bytes(file), fileBytes);
+
+    QFile::remove(file);
+    EXPECT_TRUE(outputs->clipboardImages().performPasteImage(true));
+    EXPECT_EQ(state->annotations().size(), 1);  // the data, as an image on the canvas
+    EXPECT_EQ(beeps, 0);
+
+    clipboard = mime({{u"text/plain"_s, "hello"}});
+    EXPECT_FALSE(outputs->clipboardImages().performPasteImage(true));
+    EXPECT_FALSE(outputs->clipboardImages().performPasteImage(false));
+    EXPECT_EQ(beeps, 1);
+}
+
+// "annotate.clipboardImageOpenBehavior" for an editor opened empty by hand.
+TEST_F(AnnotateClipboardImagesTest, ManualOpenFollowsTheStoredBehaviour)
+{
+    const QByteArray png = encoded(picture(6, 6, Qt::red), "png");
+    const struct {
+        std::optional<QString> stored;
+        bool clipboardHasImage;
+        std::optional<AnnotateAlertAnswer> answer;
+        int prompts;
+        bool loaded;
+        std::optional<QString> storedAfter;
+    } cases[] = {
+        {std::nullopt, true, AnnotateAlertAnswer{.button = 0, .suppressed = false}, 1, true, std::nullopt},
+        {u"other"_s, true, AnnotateAlertAnswer{.button = 0, .suppressed = true}, 1, true, u"loadAutomatically"_s},
+        {u"ask"_s, true, AnnotateAlertAnswer{.button = 1, .suppressed = true}, 1, false, u"doNothing"_s},
+        {u"ask"_s, true, AnnotateAlertAnswer{.button = std::nullopt}, 1, false, u"ask"_s},
+        {u"ask"_s, false, std::nullopt, 0, false, u"ask"_s},
+        {u"loadAutomatically"_s, true, std::nullopt, 0, true, u"loadAutomatically"_s},
+        {u"loadAutomatically"_s, false, std::nullopt, 0, false, u"loadAutomatically"_s},
+        {u"doNothing"_s, true, std::nullopt, 0, false, u"doNothing"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(u"(absent)"_s).toStdString() + (c.clipboardHasImage ? " with image" : " empty"));
+        defaults.remove(QString::fromLatin1(AnnotateClipboardImages::behaviorKey));
+        if (c.stored)
+            defaults.set(QString::fromLatin1(AnnotateClipboardImages::behaviorKey), *c.stored);
+        dialogs.alerts.clear();
+        dialogs.alertAnswers.clear();
+        if (c.answer)
+            dialogs.alertAnswers.push_back(*c.answer);
+        beeps = 0;
+        clipboard = c.clipboardHasImage ? mime({{u"image/png"_s, png}}) : mime({});
+        state = std::make_unique<AnnotateState>(stateFixture.dependencies(), false);
+        outputs = std::make_unique<AnnotateEditorOutputs>(context());
+
+        outputs->clipboardImages().handleManualOpenClipboardImageBehavior();
+
+        EXPECT_EQ(dialogs.alerts.size(), c.prompts);
+        if (c.prompts) {
+            EXPECT_EQ(dialogs.alerts[0].message, L10n::AnnotateUI::clipboardImagePromptTitle());
+            EXPECT_EQ(dialogs.alerts[0].suppressionText, L10n::AnnotateUI::dontAskAgain());
+        }
+        EXPECT_EQ(state->hasImage(), c.loaded);
+        EXPECT_EQ(defaults.string(QString::fromLatin1(AnnotateClipboardImages::behaviorKey)), c.storedAfter);
+        EXPECT_EQ(beeps, 0);
+    }
+}
+
+// Chosen files are imported in order (the first becomes the base image); unreadable ones are skipped.
+TEST_F(AnnotateClipboardImagesTest, AddImagesImportsTheChosenFilesInOrder)
+{
+    const QString first = writeImageFile(u"one.png"_s);
+    const QString broken = path(u"broken.png"_s);
+    QFile(broken).open(QIODevice::WriteOnly);
+    const QString second = writeImageFile(u"two.jpg"_s, "jpeg");
+    dialogs.openPanelAnswer = {first, broken, second};
+    state = std::make_unique<AnnotateState>(stateFixture.dependencies(), false);
+    outputs = std::make_unique<AnnotateEditorOutputs>(context());
+
+    outputs->clipboardImages().performAddImages();
+
+    ASSERT_EQ(dialogs.openPanels.size(), 1);
+    EXPECT_EQ(dialogs.openPanels[0].title, L10n::Combine::pickerTitle());
+    EXPECT_EQ(dialogs.openPanels[0].prompt, L10n::Combine::pickerConfirm());
+    EXPECT_TRUE(dialogs.openPanels[0].allowsMultipleSelection);
+    EXPECT_EQ(state->sourcePath(), first);
+    EXPECT_EQ(state->annotations().size(), 1);
+    EXPECT_TRUE(QFile::exists(broken));
+}

@@ -1,0 +1,134 @@
+#include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
+
+#include "Platform/AppPaths.h"
+#include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Clipboard/ClipboardTempFiles.h"
+#include "Shared/Localization/L10nAnnotate.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using AnnotateCopyAndPinTest = AnnotateEditorOutputsTest;
+
+}  // namespace
+
+// Copy and close with the real clipboard writer: the clipboard holds the rendered PNG, then the
+// source file gets the same edits and the window closes.
+TEST_F(AnnotateCopyAndPinTest, CopyPutsTheRenderedPngOnTheClipboardAndRewritesTheSource)
+{
+    QGuiApplication::clipboard()->clear();
+    ClipboardTempFiles tempFiles{dir.filePath(u"clipboard"_s), [](const QString&) { return false; }};
+    ClipboardHelper helper{stateFixture.logger, defaults, fileAccess, tempFiles};
+    const QString file = writeImageFile(u"shot.png"_s);
+    const QByteArray before = bytes(file);
+    open({.sourcePath = file, .card = cardId});
+    AnnotateEditorOutputContext c = context();
+    c.copyImage = [&helper](const QImage& image) { helper.copyImage(image); };
+    outputs = std::make_unique<AnnotateEditorOutputs>(std::move(c));
+
+    outputs->copyAndPin().performCopy();
+
+    const QMimeData* contents = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(contents);
+    ASSERT_TRUE(contents->hasFormat(u"image/png"_s));
+    const QImage copied = QImage::fromData(contents->data(u"image/png"_s), "PNG");
+    EXPECT_EQ(copied.size(), QSize(80, 60));
+    EXPECT_EQ(copied, QImage(file).convertToFormat(copied.format()));
+    EXPECT_NE(bytes(file), before);
+    EXPECT_EQ(sounds, QStringList{u"Pop"_s});
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(cacheSaves, 1);
+    EXPECT_EQ(thumbnails, QList<QUuid>{cardId});
+    EXPECT_EQ(staleMarks, QList<QUuid>{cardId});
+    EXPECT_EQ(persistedOffMain, QStringList{file});
+    EXPECT_TRUE(copiedEdited.isEmpty());  // the clipboard already holds the result
+}
+
+// A render that gives nothing copies nothing and keeps the window with its edits.
+TEST_F(AnnotateCopyAndPinTest, FailedRenderKeepsTheWindowAndSaysSo)
+{
+    const QString file = writeImageFile(u"shot.png"_s);
+    renderFails = true;
+    open({.sourcePath = file});
+
+    outputs->copyAndPin().performCopy();
+
+    EXPECT_TRUE(copiedImages.isEmpty());
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(state->hasUnsavedChanges());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0].first, L10n::AnnotateUI::renderFailedTitle());
+}
+
+// The copied edits must reach the file: a failed write keeps the window open.
+TEST_F(AnnotateCopyAndPinTest, FailedWriteAfterCopyKeepsTheWindow)
+{
+    open({.sourcePath = path(u"gone/shot.png"_s)});
+    outputs->copyAndPin().performCopy();
+    EXPECT_EQ(copiedImages.size(), 1);
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(state->hasUnsavedChanges());
+    EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+// An uploaded capture without edits copies its link, not the image.
+TEST_F(AnnotateCopyAndPinTest, CurrentCloudLinkIsCopiedInPlaceOfTheImage)
+{
+    const QString file = writeImageFile(u"up.png"_s);
+    open({.sourcePath = file, .card = cardId, .cloudURL = QUrl(u"https://cdn.example.com/a%20b.png"_s), .cloudKey = u"k"_s,
+          .edited = false});
+
+    outputs->copyAndPin().performCopy();
+
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_EQ(copiedTexts, QStringList{u"https://cdn.example.com/a%20b.png"_s});
+    EXPECT_TRUE(copiedImages.isEmpty());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(staleMarks, QList<QUuid>{cardId});
+}
+
+// Two imported images combined in an empty window: copied, closed, nothing written.
+TEST_F(AnnotateCopyAndPinTest, CombinedImportIsCopiedWithoutWritingAnyFile)
+{
+    const QString first = writeImageFile(u"first.png"_s);
+    const QByteArray before = bytes(first);
+    open({.sourcePath = first, .cloudURL = QUrl(u"https://cdn.example.com/x.png"_s)});
+    state->setIsManualImportSession(true);
+    state->activateCombineMode(CombineImagesMode::autoStitch);
+
+    outputs->copyAndPin().performCopy();
+
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+    EXPECT_EQ(copiedImages.size(), 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(bytes(first), before);
+    EXPECT_EQ(cacheSaves, 0);
+}
+
+TEST_F(AnnotateCopyAndPinTest, PinTogglesTheFlagAndTheWindowLevel)
+{
+    open({});
+    outputs->copyAndPin().togglePin();
+    EXPECT_TRUE(state->isPinned());
+    outputs->copyAndPin().togglePin();
+    EXPECT_FALSE(state->isPinned());
+    EXPECT_EQ(levels, (QList<AnnotateWindowLevel>{AnnotateWindowLevel::floating, AnnotateWindowLevel::normal}));
+
+    // A plain window takes the stays-on-top hint itself.
+    AnnotateEditorOutputContext c = context();
+    c.setRestingLevel = {};
+    outputs = std::make_unique<AnnotateEditorOutputs>(std::move(c));
+    outputs->copyAndPin().togglePin();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
+
+    // Without a window nothing changes.
+    window.reset();
+    outputs->copyAndPin().togglePin();
+    EXPECT_TRUE(state->isPinned());
+}
