@@ -63,14 +63,14 @@ public:
         // The main screen's available geometry in Qt's top-left global points; empty: the primary
         // screen's, none without screens.
         std::function<std::optional<QRect>()> mainScreenFrame = {};
+        // The main screen's backing scale; empty: AnnotateImageLoading::mainScreenBackingScale.
+        std::function<std::optional<double>()> mainScreenScale = {};
         // A system sound by name, under "playSounds"; empty: none.
         std::function<void(QStringView name)> playSound = {};
         // The after-capture copy of a saved screenshot file; empty: none.
         std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};
         // The parts of the window's root view; none: AnnotateMainView::defaultParts().
         std::optional<AnnotateMainView::Parts> rootViewParts = std::nullopt;
-        // The main screen's backing scale; empty: AnnotateImageLoading::mainScreenBackingScale.
-        std::function<std::optional<double>()> mainScreenScale = {};
     };
     static Dependencies defaultDependencies(AnnotateManager& manager);
 

@@ -93,27 +93,31 @@ public:
         .hasScreens = [] { return true; },
         .videoEditorHasOpenWindows = {},
         .windows = [] { return QList<QWindow*>(); },
-        .controllerDependencies =
-            [this](AnnotateManager& m) {
-                return AnnotateWindowController::Dependencies{
-                    .defaults = defaults,
-                    .fileAccess = fileAccess,
-                    .logger = logger,
-                    .dialogs = dialogs,
-                    .center = center,
-                    .availability = availability,
-                    .manager = m,
-                    .sessionStore = store,
-                    .shortcuts = shortcuts,
-                    .cloud = cloud,
-                    .quickAccess = {},
-                    .stateDependencies = [this] { return stateFixture.dependencies(); },
-                    .mainScreenFrame = [] { return std::optional<QRect>(QRect(0, 0, 1920, 1080)); },
-                    .rootViewParts = AnnotateMainView::partsOver(defaults, palette),
-                    .mainScreenScale = [] { return std::optional<double>(1.0); },
-                };
-            },
+        .controllerDependencies = [this](AnnotateManager& m) { return controllerDependencies(m); },
     }};
+
+    AnnotateWindowController::Dependencies controllerDependencies(AnnotateManager& m)
+    {
+        return {
+            .defaults = defaults,
+            .fileAccess = fileAccess,
+            .logger = logger,
+            .dialogs = dialogs,
+            .center = center,
+            .availability = availability,
+            .manager = m,
+            .sessionStore = store,
+            .shortcuts = shortcuts,
+            .cloud = cloud,
+            .quickAccess = {},
+            .stateDependencies = [this] { return stateFixture.dependencies(); },
+            .mainScreenFrame = [] { return std::optional<QRect>(QRect(0, 0, 1920, 1080)); },
+            .mainScreenScale = [] { return std::optional<double>(1.0); },
+            .playSound = {},
+            .copyEditedCaptureIfEnabled = {},
+            .rootViewParts = AnnotateMainView::partsOver(defaults, palette),
+        };
+    }
 
     // A w × h PNG file in the test's folder.
     QString imageFile(const QString& name, int w, int h)
@@ -291,6 +295,87 @@ TEST_F(AnnotateEditorWindows, PreviewShowsOnlyTheCanvasAndTheBottomBar)
     EXPECT_EQ(root->canvas()->width(), root->width());
 }
 
+TEST_F(AnnotateEditorWindows, TheTaskBarEntryGoesWithTheLastEditorOnlyWhenTheDockIconIsOff)
+{
+    bool videoEditorOpen = true;
+    AnnotateManager manager({.logger = logger,
+                             .sessionStore = store,
+                             .fileAccess = fileAccess,
+                             .activation = activation,
+                             .defaults = defaults,
+                             .quickAccess = {},
+                             .hasScreens = [] { return true; },
+                             .videoEditorHasOpenWindows = [&] { return videoEditorOpen; },
+                             .windows = [] { return QList<QWindow*>(); },
+                             .controllerDependencies = [this](AnnotateManager& m) { return controllerDependencies(m); }});
+    defaults.set(u"showDockIcon"_s, false);
+    const auto openAndClose = [&] {
+        manager.openCombineImages({imageFile(u"a.png"_s, 10, 10), imageFile(u"b.png"_s, 10, 10)});
+        ASSERT_TRUE(manager.hasOpenWindows());
+        EXPECT_EQ(activation.policy(), ActivationPolicy::regular);
+        manager.windowControllers().value(0)->forceClose();
+        settle();
+        EXPECT_FALSE(manager.hasOpenWindows());
+    };
+    openAndClose();
+    EXPECT_EQ(activation.policy(), ActivationPolicy::regular);  // the video editor is still open
+    videoEditorOpen = false;
+    openAndClose();
+    EXPECT_EQ(activation.policy(), ActivationPolicy::accessory);
+}
+
+TEST_F(AnnotateEditorWindows, OnlyCardWindowsUpdateTheSessionCache)
+{
+    const QString path = imageFile(u"file.png"_s, 40, 30);
+    manager.openAnnotation(path);
+    manager.windowControllers().value(0)->saveSessionCache(session(path, 1));
+    EXPECT_FALSE(logged(u"Session cache updated"_s));
+
+    const QuickAccessItem card = QuickAccessItem::dadevoviza(imageFile(u"card.png"_s, 40, 30), QImage());
+    manager.openAnnotation(card);
+    AnnotateWindowController* controller = manager.windowController(card.id);
+    ASSERT_NE(controller, nullptr);
+    controller->saveSessionCache(session(card.url, 1));
+    controller->saveSessionCache(session(card.url, 2));
+    ASSERT_NE(manager.getSessionData(card.id), nullptr);
+    EXPECT_EQ(manager.getSessionData(card.id)->annotations.size(), 2);
+    const QStringList lines = logger.lines().filter(u"Session cache updated"_s);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(u"embeddedAssets=0"_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(u"embeddedBytes=0"_s)) << lines[1].toStdString();
+    // A session made now takes the original bytes the window opened with.
+    const auto made = controller->makeSessionSnapshot();
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->originalImageData, session(card.url, 0).originalImageData);
+}
+
+TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)
+{
+    const QString valid = imageFile(u"valid.png"_s, 20, 20);
+    const QString missing = dir.filePath(u"missing.png"_s);
+    AnnotateWindowController failed(controllerDependencies(manager), QList<QString>{missing, valid});
+    EXPECT_FALSE(failed.state().hasImage());
+    EXPECT_FALSE(failed.state().isCombineMode());
+    AnnotateWindowController single(controllerDependencies(manager), QList<QString>{valid, missing});
+    EXPECT_TRUE(single.state().hasImage());
+    EXPECT_TRUE(single.state().isCombineMode());
+}
+
+TEST_F(AnnotateEditorWindows, APinnedWindowStaysAboveWithoutFocus)
+{
+    manager.openAnnotation(imageFile(u"pin.png"_s, 40, 30));
+    AnnotateWindow* window = manager.windowControllers().value(0)->window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(window->isAbove());
+    auto other = std::make_unique<QWidget>();
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+    EXPECT_FALSE(window->isAbove());
+    window->setRestingLevel(AnnotateWindowRestingLevel::floating);
+    EXPECT_TRUE(window->isAbove());
+}
+
 // The window's key routing alone, over a state of the test's own.
 class AnnotateWindowKeys : public testing::Test {
 public:
@@ -370,4 +455,28 @@ TEST_F(AnnotateWindowKeys, CtrlSWhileCroppingAppliesTheCropAndEscapeCancelsIt)
     EXPECT_EQ(escapes, 0);  // the window stays
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(escapes, 1);
+}
+
+TEST(AnnotateWindowController, RestoredSessionImagesTakeTheStoredSizeElseTheScreensScale)
+{
+    const struct {
+        double density;  // of the decoded image
+        std::optional<QSizeF> stored;
+        std::optional<double> screenScale;
+        QSizeF expected;
+    } cases[] = {
+        {1, QSizeF(50, 40), 2.0, QSizeF(50, 40)},  // the stored logical size wins
+        {1, QSizeF(0, 40), 2.0, QSizeF(50, 40)},  // an empty stored size does not
+        {1, std::nullopt, 2.0, QSizeF(50, 40)},  // one point a pixel on a 2× screen: half
+        {2, std::nullopt, 2.0, QSizeF(50, 40)},  // already at half: kept
+        {1, std::nullopt, std::nullopt, QSizeF(50, 40)},  // no screen counts as 2×
+        {1, std::nullopt, 1.0, QSizeF(100, 80)},  // a 1× screen changes nothing
+    };
+    for (const auto& c : cases) {
+        QImage image(100, 80, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(c.density);
+        EXPECT_EQ(AnnotateWindowController::restoredSessionImage(image, c.stored, c.screenScale).deviceIndependentSize(),
+                  c.expected)
+            << c.density << " " << c.screenScale.value_or(-1);
+    }
 }
