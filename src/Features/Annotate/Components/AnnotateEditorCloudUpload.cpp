@@ -176,7 +176,7 @@ void AnnotateEditorCloudUpload::finishSuccess(const Run& run, const QUrl& public
 
     const qint64 elapsed = run.startedAt.msecsTo(m_deps.clock.now());
     animateProgress(1.0, 150, false);
-    later(int(std::max<qint64>(0, minimumVisibleMilliseconds - elapsed)), [this, run] {
+    later(int(std::max<qint64>(0, minimumVisibleMilliseconds - elapsed)), [this, run, publicURL, key] {
         setUploading(false);
         if (m_deps.playSound)
             m_deps.playSound(u"Pop");
@@ -185,7 +185,7 @@ void AnnotateEditorCloudUpload::finishSuccess(const Run& run, const QUrl& public
             if (run.renderedImage && m_deps.updateQuickAccessThumbnail)
                 m_deps.updateQuickAccessThumbnail(*card, *run.renderedImage);
             if (m_deps.setQuickAccessCloudURL)
-                m_deps.setQuickAccessCloudURL(*card, *m_state.cloudURL(), *m_state.cloudKey());
+                m_deps.setQuickAccessCloudURL(*card, publicURL, key);
         }
         m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Annotate cloud upload completed"_s,
                           {{u"fileName"_s, run.fileName}});
