@@ -6,6 +6,7 @@
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Shared/Styles/SymbolIcon.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -288,6 +289,21 @@ TEST_F(QuickPropertiesBarTest, OptionRowsAndTextFieldEditTheSelection)
     EXPECT_EQ(state->isHighlighterTextSnappingEnabled(), !before);
     EXPECT_EQ(snap->buttons().first()->isSelected(), !before);
     EXPECT_EQ(snap->buttons().first()->accessibleDescription(), before ? u"Off"_s : u"On"_s);
+}
+
+TEST_F(QuickPropertiesBarTest, EverySymbolOfTheBarHasAnIcon)
+{
+    QStringList symbols{u"slider.horizontal.3"_s, u"slash.circle"_s,      u"plus"_s,          u"arrow.down"_s,
+                        u"chevron.down"_s,        u"square.stack.3d.up"_s, u"textformat.size"_s, u"circle.lefthalf.filled"_s,
+                        u"rotate.right"_s,        u"roundedbottom.horizontal"_s, u"hourglass"_s,
+                        u"line.diagonal"_s,       u"arrow.up.left.and.arrow.down.right"_s};
+    for (const AnnotationToolTypeInfo& tool : kAnnotationToolTypes)
+        symbols.append(tool.icon.toString());
+    for (QuickOptionButton* button : bar.findChildren<QuickOptionButton*>())
+        if (!button->icon().isEmpty())
+            symbols.append(button->icon());
+    for (const QString& symbol : symbols)
+        EXPECT_TRUE(SymbolIcon::themeName(symbol).has_value()) << symbol.toStdString();
 }
 
 // Colour control and popover ----------------------------------------------------------------------------
