@@ -266,6 +266,7 @@ QString autoScrollNeedsAccessibility();
 namespace CaptureOutput {
 QString copyText();
 QString imageToTextTitle();
+QString linksDetected();
 QString noTextFound();
 QString selectAllText();
 } // namespace CaptureOutput

@@ -88,6 +88,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"square.and.arrow.down", u"document-save"},
     SymbolEntry{u"folder", u"document-open-folder"},
     SymbolEntry{u"xmark", u"window-close"},
+    SymbolEntry{u"safari", u"internet-web-browser"},
     SymbolEntry{u"trash", u"edit-delete"},
     SymbolEntry{u"pencil", u"document-edit"},
     SymbolEntry{u"pin", u"window-pin"},

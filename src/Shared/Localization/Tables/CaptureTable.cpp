@@ -715,6 +715,9 @@ constexpr Entry kCaptureOutput[] = {
     {"imageToTextTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.title",
          "Title of the Image to Text (OCR) result panel"),
         u"Image to Text"},
+    {"linksDetected", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.links-detected",
+         "Image to Text panel: title above the web links found in the recognized text"),
+        u"The following link is detected"},
     {"noTextFound", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.no-text-found",
          "Image to Text panel state when OCR finds no text"),
         u"No text found"},
@@ -1060,6 +1063,7 @@ DZ_L10N_TEXT(ScrollingCapture, kScrollingCapture, toastSessionAlreadyActive)
 DZ_L10N_TEXT(ScrollingCaptureStatus, kScrollingCaptureStatus, autoScrollNeedsAccessibility)
 
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, copyText)
+DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, linksDetected)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, imageToTextTitle)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, noTextFound)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, selectAllText)

@@ -1,0 +1,195 @@
+#include "Features/Annotate/Views/OCRResultPopoverWindow.h"
+
+#include "Shared/Localization/L10nCapture.h"
+#include "support/TestLogger.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Model = ImageToTextPanelModel;
+using Answer = std::variant<QString, ImageToTextError>;
+
+struct ImageToTextPanelTest : testing::Test {
+    TestLogger logger;
+    QStringList copied;
+    QList<QUrl> opened;
+    std::optional<Answer> answer;  // what the recognition answers; none: it never answers
+    bool preparing = false;
+
+    ImageToTextPanelDependencies dependencies()
+    {
+        return {.logger = logger,
+                .recognize = [this](const QImage&, std::function<void(Answer)> done) {
+                    if (answer)
+                        done(*answer);
+                },
+                .copyText = [this](const QString& text) { copied.append(text); },
+                .openURL = [this](const QUrl& url) { opened.append(url); },
+                .isPreparingTextRecognition = [this] { return preparing; }};
+    }
+    OCRResultPopoverWindow popover{[this] { return dependencies(); }};
+
+    void TearDown() override
+    {
+        if (QWidget* panel = popover.currentPanel())
+            panel->close();
+        QApplication::processEvents();
+    }
+
+    ImageToTextPanelModel& model() { return *popover.currentPanel()->findChild<ImageToTextPanelModel*>(); }
+    template <class T>
+    T* child(const QString& name) const
+    {
+        return popover.currentPanel()->findChild<T*>(name);
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST(ImageToTextPanelModel, DetectWebLinks)
+{
+    const struct { QString text; int limit; QStringList links; } cases[] = {
+        {u"see https://a.example/x, then http://b.example."_s, 3, {u"https://a.example/x"_s, u"http://b.example"_s}},
+        {u"https://a.example https://a.example www.c.example/p https://d.example"_s, 3,
+         {u"https://a.example"_s, u"http://www.c.example/p"_s, u"https://d.example"_s}},
+        {u"ftp://x.example file:///etc/passwd javascript:alert(1) mailto:a@b.example"_s, 3, {}},
+        {u"https:// (no host)"_s, 3, {}},
+        {u"https://a.example"_s, 0, {}},
+        {u""_s, 3, {}},
+    };
+    for (const auto& c : cases) {
+        QStringList found;
+        for (const QUrl& url : Model::detectWebLinks(c.text, c.limit))
+            found.append(url.toString());
+        EXPECT_EQ(found, c.links) << c.text.toStdString();
+    }
+}
+
+// Recognised text is shown without the white space around it; only the first three links are
+// kept when the panel recognised the image itself, all of them when the text was handed in.
+TEST_F(ImageToTextPanelTest, RecognitionSetsThePhase)
+{
+    answer = u"  \n hello https://1.example https://2.example https://3.example https://4.example \n"_s;
+    popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+    EXPECT_TRUE(std::holds_alternative<Model::Recognizing>(model().phase()));
+    settle();
+    const auto* recognized = std::get_if<Model::Recognized>(&model().phase());
+    ASSERT_TRUE(recognized);
+    EXPECT_EQ(recognized->text, u"hello https://1.example https://2.example https://3.example https://4.example"_s);
+    EXPECT_EQ(recognized->links.size(), 3);
+    ASSERT_TRUE(child<QPlainTextEdit>(u"recognizedText"_s));
+    EXPECT_EQ(child<QPlainTextEdit>(u"recognizedText"_s)->toPlainText(), recognized->text);
+    EXPECT_TRUE(child<QPushButton>(u"copyText"_s)->isDefault());
+
+    const QList<QUrl> links{QUrl(u"https://1.example"_s), QUrl(u"https://2.example"_s), QUrl(u"https://3.example"_s),
+                            QUrl(u"https://4.example"_s)};
+    popover.present(u"text"_s, links, QRect(0, 0, 10, 10), nullptr);
+    EXPECT_EQ(std::get<Model::Recognized>(model().phase()).links, links);
+}
+
+TEST_F(ImageToTextPanelTest, NoTextAndFailures)
+{
+    const struct { Answer answer; QString shown; bool logged; } cases[] = {
+        {u" \n\t"_s, L10n::CaptureOutput::noTextFound(), false},
+        {ImageToTextError{ImageToTextError::Code::noTextFound, u"none"_s}, L10n::CaptureOutput::noTextFound(), false},
+        {ImageToTextError{ImageToTextError::Code::recognitionFailed, u"The engine stopped."_s}, u"The engine stopped."_s, true},
+    };
+    for (const auto& c : cases) {
+        answer = c.answer;
+        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+        settle();
+        ASSERT_TRUE(child<QLabel>(u"statusMessage"_s));
+        EXPECT_EQ(child<QLabel>(u"statusMessage"_s)->text(), c.shown);
+        EXPECT_FALSE(child<QPushButton>(u"copyText"_s));
+        EXPECT_EQ(logger.lines().join(u'\n').contains(u"Image to Text failed"_s), c.logged) << c.shown.toStdString();
+    }
+}
+
+TEST_F(ImageToTextPanelTest, ProgressMessageWhilePreparing)
+{
+    for (const bool firstUse : {true, false}) {
+        preparing = firstUse;
+        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+        settle();
+        EXPECT_EQ(child<QLabel>(u"statusMessage"_s)->text(),
+                  firstUse ? L10n::OCR::preparingFirstUse() : L10n::OCR::extractingContent());
+    }
+}
+
+// "Copy Text" copies the selection, else (caret only, or no view) the whole text.
+TEST_F(ImageToTextPanelTest, CopyTextCopiesTheSelectionOrEverything)
+{
+    popover.present(u"  first line\nsecond  "_s, {}, QRect(0, 0, 10, 10), nullptr);
+    QPlainTextEdit* view = child<QPlainTextEdit>(u"recognizedText"_s);
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+    child<QPushButton>(u"copyText"_s)->click();
+
+    cursor.clearSelection();
+    view->setTextCursor(cursor);
+    child<QPushButton>(u"copyText"_s)->click();
+
+    child<QPushButton>(u"selectAllText"_s)->click();
+    model().copyText();
+    EXPECT_EQ(copied, (QStringList{u"line"_s, u"first line\nsecond"_s, u"first line\nsecond"_s}));
+}
+
+// Links come from image content: each is shown as its whole address, and only http and https
+// ones are ever opened, and only on a click.
+TEST_F(ImageToTextPanelTest, LinksShowTheWholeAddressAndOpenOnlyWebLinks)
+{
+    const QList<QUrl> links{QUrl(u"https://example.com/very/long/path?q=1#frag"_s), QUrl(u"file:///etc/passwd"_s),
+                            QUrl(u"javascript:alert(1)"_s)};
+    popover.present(u"text"_s, links, QRect(0, 0, 10, 10), nullptr);
+    const QList<QLabel*> addresses = popover.currentPanel()->findChildren<QLabel*>(u"linkAddress"_s);
+    ASSERT_EQ(addresses.size(), 3);
+    EXPECT_EQ(addresses[0]->text(), u"https://example.com/very/long/path?q=1#frag"_s);
+    EXPECT_EQ(addresses[0]->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(opened.isEmpty());
+
+    for (QToolButton* open : popover.currentPanel()->findChildren<QToolButton*>(u"openLink"_s))
+        open->click();
+    EXPECT_EQ(opened, QList<QUrl>{links[0]});
+    popover.currentPanel()->findChildren<QToolButton*>(u"copyLink"_s)[1]->click();
+    EXPECT_EQ(copied, QStringList{u"file:///etc/passwd"_s});
+}
+
+TEST_F(ImageToTextPanelTest, ASecondPanelReplacesTheFirst)
+{
+    popover.present(u"one"_s, {}, QRect(0, 0, 10, 10), nullptr);
+    QPointer<QWidget> first = popover.currentPanel();
+    popover.present(u"two"_s, {}, QRect(0, 0, 10, 10), nullptr);
+    settle();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(std::get<Model::Recognized>(model().phase()).text, u"two"_s);
+}
+
+TEST(OCRResultPopoverWindow, PanelFrameBesideTheAnchor)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(380, 380);
+    const struct { QRect anchor; QPoint topLeft; } cases[] = {
+        {QRect(100, 100, 200, 100), QPoint(312, 100)},   // right of it
+        {QRect(1600, 100, 200, 100), QPoint(1208, 100)},  // left of it
+        {QRect(100, 900, 200, 100), QPoint(312, 700)},   // held inside at the bottom
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OCRResultPopoverWindow::panelFrame(c.anchor, size, screen), QRect(c.topLeft, size)) << c.anchor.x();
+}
