@@ -404,8 +404,9 @@ void AnnotateCanvasView::observeState()
                         &AnnotateState::mockupRotationZChanged, &AnnotateState::editingTextAnnotationIdChanged})
         connect(s, signal, this, &AnnotateCanvasView::scheduleRelayout);
     // What only the painted layers show.
-    for (auto signal : {&AnnotateState::cornerRadiusChanged, &AnnotateState::previewCornerRadiusChanged,
-                        &AnnotateState::shadowIntensityChanged, &AnnotateState::previewShadowIntensityChanged,
+    for (auto signal : {&AnnotateState::cornerRadiusChanged, &AnnotateState::previewCornerRadiusChanged})
+        connect(s, signal, this, &AnnotateCanvasView::scheduleRelayout);
+    for (auto signal : {&AnnotateState::shadowIntensityChanged, &AnnotateState::previewShadowIntensityChanged,
                         &AnnotateState::isBlurredBackgroundEnabledChanged, &AnnotateState::blurredBackgroundEffectChanged,
                         &AnnotateState::cachedBackgroundImageChanged, &AnnotateState::cachedBlurredImageChanged})
         connect(s, signal, this, &AnnotateCanvasView::invalidateBackdrop);
@@ -490,6 +491,15 @@ void AnnotateCanvasView::placeLayers()
     m_canvas->setVisible(hasImage && !tilted);
     m_canvas->configure(m_state, m_layout.fitScale, m_layout.visibleBounds, false, m_bridge);
     m_canvas->setGeometry(group);
+    // Combined images are clipped to the rounded content, as the export clips them.
+    const double radius = m_state.effectiveCornerRadius() * m_layout.fitScale * m_state.zoomLevel();
+    if (m_state.isCombineMode() && radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(QPointF(0, 0), group.size()), radius, radius);
+        m_canvas->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    } else {
+        m_canvas->clearMask();
+    }
 
     const double scale = m_layout.fitScale * m_state.zoomLevel();
     m_textEditOverlay->setVisible(hasImage && !tilted);

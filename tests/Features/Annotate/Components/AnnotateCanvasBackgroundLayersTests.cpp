@@ -155,6 +155,7 @@ TEST(AnnotateCanvasBackgroundLayers, TheCanvasRepaintsOverTheCachedBackdrop)
     (void)shown(host);
     EXPECT_EQ(host.view->backdropRenderCount(), rendered) << "a canvas redraw reuses the backdrop";
     host.state->setCornerRadius(12);
+    host.settle();
     (void)shown(host);
     EXPECT_EQ(host.view->backdropRenderCount(), rendered + 1);
 }

@@ -600,3 +600,18 @@ TEST(AnnotateCanvasView, BannerIsPaintedRedAtTheBottomCentre)
     EXPECT_LT(qGreen(edge), 60);
     EXPECT_NEAR(banner.center().x(), 300, 0.5);
 }
+
+TEST(AnnotateCanvasView, CombinedCanvasIsClippedToItsRoundedCorners)
+{
+    AnnotateCanvasHost host({1000, 800}, QSize(400, 300));
+    host.state->setIsCombineMode(true);
+    host.state->setCombineContentBounds(QRectF(0, 0, 400, 300));
+    host.state->setCornerRadius(30);
+    host.settle();
+    const QRegion mask = host.view->drawingCanvas()->mask();
+    EXPECT_FALSE(mask.contains(QPoint(1, 1)));
+    EXPECT_TRUE(mask.contains(QPoint(200, 150)));
+    host.state->setIsCombineMode(false);
+    host.settle();
+    EXPECT_TRUE(host.view->drawingCanvas()->mask().isEmpty());
+}
