@@ -1,13 +1,22 @@
 #include "Features/Annotate/AnnotateMainView.h"
 
+#include "Features/Annotate/Components/AnnotateBottomBarView.h"
+#include "Features/Annotate/Components/AnnotateCanvasView.h"
+#include "Features/Annotate/Components/AnnotateCombineControlsView.h"
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
+#include "Features/Annotate/Components/AnnotateToolbarView.h"
+#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
+#include "Features/Annotate/Services/AnnotateExporter.h"
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,14 +34,38 @@ QFrame* divider(QWidget* parent, Qt::Orientation orientation)
 
 AnnotateMainView::Parts AnnotateMainView::defaultParts()
 {
-    return partsOver(UserDefaults::shared(), AnnotateColorPaletteStore::shared());
+    Parts parts = partsOver(UserDefaults::shared(), AnnotateColorPaletteStore::shared(), AnnotateShortcutManager::shared());
+    parts.toolbar = [](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
+        AnnotateToolbarView::Dependencies deps = AnnotateToolbarView::defaultDependencies();
+        // "Save as..." asks for the file in the editor's own save panel.
+        deps.exportEnvironment = [window = QPointer<QWidget>(router.window())] {
+            AnnotateExportEnvironment env{.logger = DiagnosticLogger::shared()};
+            env.chooseSavePath = [window](const QString& suggestedName, const QStringList& extensions) {
+                return QtAnnotateWindowDialogs::shared().runSavePanel(
+                    window, {.title = {}, .directory = {}, .proposedName = suggestedName, .fileExtensions = extensions});
+            };
+            return env;
+        };
+        return new AnnotateToolbarView(state, router, UserDefaults::shared(), std::move(deps));
+    };
+    parts.bottomBar = [](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
+        return new AnnotateBottomBarView(state, router, AnnotateBottomBarView::defaultDependencies());
+    };
+    return parts;
 }
 
-AnnotateMainView::Parts AnnotateMainView::partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore)
+AnnotateMainView::Parts AnnotateMainView::partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore,
+                                                    AnnotateShortcutManager& shortcuts)
 {
     Parts parts;
     parts.quickPropertiesBar = [&defaults, &paletteStore](AnnotateState& state, const AnnotateWindowEventRouter&) -> QWidget* {
         return new AnnotateQuickPropertiesBar(state, defaults, paletteStore);
+    };
+    parts.canvas = [&shortcuts](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
+        return new AnnotateCanvasView(state, router, shortcuts);
+    };
+    parts.combineControls = [](AnnotateState& state, const AnnotateWindowEventRouter&) -> QWidget* {
+        return new AnnotateCombineControlsView(state);
     };
     return parts;
 }
@@ -74,9 +107,18 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
+    m_sidebarColumn = new QWidget(this);
+    m_sidebarColumn->setFixedWidth(sidebarWidth);
+    auto* sidebarLayout = new QVBoxLayout(m_sidebarColumn);
+    sidebarLayout->setContentsMargins(0, 0, 0, 0);
+    sidebarLayout->setSpacing(0);
     m_sidebar = makePart(parts.sidebar, "sidebarPlaceholder");
-    m_sidebar->setFixedWidth(sidebarWidth);
-    middle->addWidget(m_sidebar);
+    m_sidebar->setParent(m_sidebarColumn);
+    sidebarLayout->addWidget(m_sidebar, 1);
+    m_combineControls = makePart(parts.combineControls, "combineControlsPlaceholder");
+    m_combineControls->setParent(m_sidebarColumn);
+    sidebarLayout->addWidget(m_combineControls);
+    middle->addWidget(m_sidebarColumn);
     m_sidebarDivider = divider(this, Qt::Vertical);
     middle->addWidget(m_sidebarDivider);
     m_canvas = makePart(parts.canvas, "canvasPlaceholder");
@@ -90,6 +132,7 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
 
     connect(&m_state, &AnnotateState::editorModeChanged, this, &AnnotateMainView::updateLayout);
     connect(&m_state, &AnnotateState::showSidebarChanged, this, &AnnotateMainView::updateLayout);
+    connect(&m_state, &AnnotateState::isCombineModeChanged, this, &AnnotateMainView::updateLayout);
     updateLayout();
 }
 
@@ -99,8 +142,11 @@ void AnnotateMainView::updateLayout()
     for (QWidget* part : {m_toolbar, static_cast<QWidget*>(m_toolbarDivider), m_quickPropertiesRow,
                           static_cast<QWidget*>(m_quickPropertiesDivider)})
         part->setVisible(!preview);
-    // The sidebar itself is not built yet: its column stays hidden until a real view is given.
+    // The sidebar itself is not built yet: its part shows only when a real view is given.
     const bool sidebarShown = !preview && m_state.showSidebar() && m_sidebar->objectName() != u"sidebarPlaceholder";
+    const bool combineShown = !preview && m_state.isCombineMode();
     m_sidebar->setVisible(sidebarShown);
-    m_sidebarDivider->setVisible(sidebarShown);
+    m_combineControls->setVisible(combineShown);
+    m_sidebarColumn->setVisible(sidebarShown || combineShown);
+    m_sidebarDivider->setVisible(sidebarShown || combineShown);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class AnnotateColorPaletteStore;
+class AnnotateShortcutManager;
 class AnnotateState;
 class AnnotateWindowEventRouter;
 class QFrame;
@@ -14,8 +15,8 @@ class UserDefaults;
 
 // The root view of an editor window, top to bottom: the toolbar, a divider, the quick properties
 // bar (48 points high, present even when empty), a divider (all three hidden in preview mode);
-// the sidebar column (a later issue: left empty and hidden) beside the canvas, which takes the
-// rest; a divider and the bottom bar. No editing logic: each part observes the state. GUI thread.
+// the sidebar column beside the canvas, which takes the rest (the sidebar is a later issue: the
+// column shows only the combine controls while combine mode is on); a divider and the bottom bar. No editing logic: each part observes the state. GUI thread.
 class AnnotateMainView : public QWidget {
     Q_OBJECT
 public:
@@ -30,12 +31,15 @@ public:
         PartFactory sidebar = {};
         PartFactory canvas = {};
         PartFactory bottomBar = {};
+        // Shown at the bottom of the sidebar column while combine mode is on.
+        PartFactory combineControls = {};
     };
-    // The editor's own views over the process's settings and colour palette.
+    // The editor's own views over the process's services, stores and dialogs.
     static Parts defaultParts();
-    // The editor's own views over the given stores (the placed views so far: the quick
-    // properties bar; the others are placeholders until they are wired).
-    static Parts partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore);
+    // The views that need only the given stores: the quick properties bar, the canvas host and
+    // the combine controls; the toolbar and the bottom bar stay placeholders.
+    static Parts partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore,
+                           AnnotateShortcutManager& shortcuts);
 
     AnnotateMainView(AnnotateState& state, const AnnotateWindowEventRouter& router, Parts parts = defaultParts(),
                      QWidget* parent = nullptr);
@@ -43,6 +47,7 @@ public:
     QWidget* toolbar() const { return m_toolbar; }
     QWidget* quickPropertiesBar() const { return m_quickPropertiesBar; }
     QWidget* sidebar() const { return m_sidebar; }
+    QWidget* combineControls() const { return m_combineControls; }
     QWidget* canvas() const { return m_canvas; }
     QWidget* bottomBar() const { return m_bottomBar; }
 
@@ -57,7 +62,9 @@ private:
     QWidget* m_quickPropertiesRow = nullptr;
     QWidget* m_quickPropertiesBar = nullptr;
     QFrame* m_quickPropertiesDivider = nullptr;
+    QWidget* m_sidebarColumn = nullptr;
     QWidget* m_sidebar = nullptr;
+    QWidget* m_combineControls = nullptr;
     QFrame* m_sidebarDivider = nullptr;
     QWidget* m_canvas = nullptr;
     QWidget* m_bottomBar = nullptr;

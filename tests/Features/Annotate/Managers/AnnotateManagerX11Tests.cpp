@@ -2,6 +2,7 @@
 // image, cached sessions restored, keys routed to the window they were typed in, and closing
 // with unsaved changes asking first.
 #include "Features/Annotate/AnnotateMainView.h"
+#include "Features/Annotate/Components/AnnotateCanvasView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
@@ -115,7 +116,7 @@ public:
             .mainScreenScale = [] { return std::optional<double>(1.0); },
             .playSound = {},
             .copyEditedCaptureIfEnabled = {},
-            .rootViewParts = AnnotateMainView::partsOver(defaults, palette),
+            .rootViewParts = AnnotateMainView::partsOver(defaults, palette, shortcuts),
         };
     }
 
@@ -283,6 +284,7 @@ TEST_F(AnnotateEditorWindows, PreviewShowsOnlyTheCanvasAndTheBottomBar)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->quickPropertiesBar()->parentWidget()->height(), AnnotateMainView::quickPropertiesBarHeight);
     EXPECT_TRUE(root->toolbar()->isVisible());
+    EXPECT_NE(qobject_cast<AnnotateCanvasView*>(root->canvas()), nullptr);
 
     controller->state().setShowSidebar(true);
     controller->state().setEditorMode(AnnotateState::EditorMode::preview);
@@ -359,6 +361,12 @@ TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)
     AnnotateWindowController single(controllerDependencies(manager), QList<QString>{valid, missing});
     EXPECT_TRUE(single.state().hasImage());
     EXPECT_TRUE(single.state().isCombineMode());
+    // The combine controls show in the sidebar column while combining.
+    const auto combineControlsHidden = [](const AnnotateWindowController& c) {
+        return c.window()->findChild<AnnotateMainView*>()->combineControls()->isHidden();
+    };
+    EXPECT_TRUE(combineControlsHidden(failed));
+    EXPECT_FALSE(combineControlsHidden(single));
 }
 
 TEST_F(AnnotateEditorWindows, APinnedWindowStaysAboveWithoutFocus)
