@@ -8,6 +8,7 @@
 #include <QDrag>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -239,6 +240,23 @@ TEST(AnnotateDragHandleView, AFolderThatCannotBeWrittenLeavesTheDragUnavailableA
     EXPECT_FALSE(view->beginDrag({1, 1}));
     EXPECT_TRUE(f.posted.isEmpty());
     EXPECT_TRUE(f.logger.lines().join(u'\n').contains(u"Annotate drag fallback export failed"_s));
+}
+
+TEST(AnnotateDragHandleView, APressCommitsTheTextBeingTypedBeforeTheDragTakesItsPicture)
+{
+    DragFixture f;
+    auto state = f.pasted();
+    const AnnotationItem text = textItem(u"draft"_s, QRectF(2, 2, 30, 12));
+    state->setAnnotations({text});
+    state->beginTextEditing(text.id(), true);
+    auto view = f.view(*state);
+    view->resize(160, 32);
+    f.dropAction = Qt::CopyAction;
+    QTest::mousePress(view.get(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(f.droppedUrls.isEmpty());
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(state->editingTextAnnotationId(), std::nullopt);
+    ASSERT_EQ(f.droppedUrls.size(), 1);
 }
 
 TEST(AnnotateDragHandleView, NoImageMeansNothingToDrag)
