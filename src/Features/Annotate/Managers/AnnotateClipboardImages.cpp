@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Features/Annotate/Models/RawValueTable.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct ClipboardImageBehaviorInfo {
-    AnnotateClipboardImageBehavior behavior;
+    AnnotateClipboardImageBehavior value;
     QStringView raw;
 };
 
@@ -53,20 +54,12 @@ QList<QUrl> acceptedFileURLs(const QList<QUrl>& urls)
 
 QStringView toRaw(AnnotateClipboardImageBehavior behavior)
 {
-    for (const auto& info : kClipboardImageBehaviors) {
-        if (info.behavior == behavior)
-            return info.raw;
-    }
-    return u"ask";
+    return RawValueTable::row(kClipboardImageBehaviors, behavior).raw;
 }
 
 std::optional<AnnotateClipboardImageBehavior> annotateClipboardImageBehaviorFromRaw(QStringView raw)
 {
-    for (const auto& info : kClipboardImageBehaviors) {
-        if (info.raw == raw)
-            return info.behavior;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kClipboardImageBehaviors, raw);
 }
 
 AnnotateClipboardImages::AnnotateClipboardImages(const AnnotateEditorOutputContext& context) : m_context(context) { }
