@@ -321,7 +321,8 @@ AnnotateCanvasView::AnnotateCanvasView(AnnotateState& state, const AnnotateWindo
 
     subscribe(router);
     observeState();
-    relayout();
+    // The first report waits for the size the window gives.
+    scheduleRelayout();
 }
 
 AnnotateCanvasView::~AnnotateCanvasView() = default;
