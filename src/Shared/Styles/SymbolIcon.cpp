@@ -102,6 +102,13 @@ constexpr std::array kSymbols{
     SymbolEntry{u"eye", u"view-visible"},
     SymbolEntry{u"plus.rectangle.on.rectangle", u"window-new"},
     SymbolEntry{u"square.and.arrow.up", u"document-share"},
+    // Crop toolbar.
+    SymbolEntry{u"rectangle.portrait", u"rotation-locked-portrait"},
+    SymbolEntry{u"grid", u"view-grid"},
+    SymbolEntry{u"grid.circle", u"grid-rectangular"},
+    SymbolEntry{u"magnet", u"kt-magnet"},
+    SymbolEntry{u"square.dashed", u"select-rectangular"},
+    SymbolEntry{u"arrow.up.left.and.arrow.down.right", u"zoom-fit-best"},
     // Editor top toolbar and image-combining controls.
     SymbolEntry{u"crop", u"image-crop-symbolic"},
     SymbolEntry{u"rectangle.on.rectangle", u"sidebar-expand-right"},
