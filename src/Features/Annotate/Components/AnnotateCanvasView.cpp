@@ -190,6 +190,14 @@ QList<AnnotateDropProvider> AnnotateDropProvider::fromMimeData(const QMimeData& 
     return providers;
 }
 
+bool AnnotateDropProvider::isOffered(const QMimeData& mime)
+{
+    if (mime.hasUrls() || mime.hasImage())
+        return true;
+    const QStringList formats = mime.formats();
+    return std::any_of(formats.begin(), formats.end(), [](const QString& f) { return f.startsWith(u"image/"); });
+}
+
 QImage AnnotateImageDropLoader::decode(const QByteArray& bytes)
 {
     QImage image = AnnotateImageLoading::decodeImage(bytes);
@@ -615,7 +623,7 @@ void AnnotateCanvasView::setDragOver(bool dragOver)
 void AnnotateCanvasView::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* mime = event->mimeData();
-    if (!mime || AnnotateDropProvider::fromMimeData(*mime).isEmpty()) {
+    if (!mime || !AnnotateDropProvider::isOffered(*mime)) {
         event->ignore();
         return;
     }

@@ -80,6 +80,8 @@ struct AnnotateDropProvider {
 
     // The picture first (when the drag carries one), then each URL in order.
     static QList<AnnotateDropProvider> fromMimeData(const QMimeData& mime);
+    // The drag offers URLs or a picture (checked by its types, without reading its data).
+    static bool isOffered(const QMimeData& mime);
 };
 
 // Reads dropped pictures. The dropped files are the user's own: they are read, never moved or

@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateCropOverlayView.h"
 #include "Features/Annotate/Components/AnnotateDropZoneView.h"
+#include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
 
@@ -161,6 +162,9 @@ TEST(AnnotateCanvasView, ReportsItsViewportAndPlacesTheCanvasAtTheZoomAboutTheCe
     EXPECT_EQ(host.view->imageGroupRect(), QRect(470 - 800, 320 - 600, 1600, 1200));
     EXPECT_EQ(host.view->drawingCanvas()->geometry(), host.view->imageGroupRect());
     EXPECT_EQ(host.view->interactionBridge()->drawingCanvas, host.view->drawingCanvas());
+    EXPECT_EQ(host.view->textEditOverlay()->geometry(), host.view->imageGroupRect());
+    EXPECT_DOUBLE_EQ(host.view->textEditOverlay()->scale(), 1.0);
+    EXPECT_EQ(host.view->textEditOverlay()->canvasBounds(), QRectF(0, 0, 1600, 1200));
 }
 
 TEST(AnnotateCanvasView, WithoutAnImageShowsTheDropZoneAndReportsAZeroCanvas)
@@ -614,4 +618,17 @@ TEST(AnnotateCanvasView, CombinedCanvasIsClippedToItsRoundedCorners)
     host.state->setIsCombineMode(false);
     host.settle();
     EXPECT_TRUE(host.view->drawingCanvas()->mask().isEmpty());
+}
+
+TEST(AnnotateCanvasView, DragsOfTextAloneAreNotAccepted)
+{
+    AnnotateCanvasHost host({900, 700}, std::nullopt);
+    QMimeData text;
+    text.setText(u"hello"_s);
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host.view, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_FALSE(host.view->isDragOver());
+    EXPECT_FALSE(host.view->handleDrop(text));
+    EXPECT_EQ(host.view->dropErrorMessage(), u"Unsupported file type"_s);
 }
