@@ -327,3 +327,25 @@ TEST(AnnotateTextEditOverlay, ADeactivatedWindowKeepsTheEditOpen)
     QApplication::sendEvent(f.view(), &clickedAway);
     EXPECT_EQ(f.state->editingTextAnnotationId(), std::nullopt);
 }
+
+TEST(AnnotateTextEditOverlay, ThePointerReachesTheWidgetsBeneathEverywhereButTheEditorAndItsBubble)
+{
+    TextEditFixture f;
+    auto* beneath = new QWidget(f.canvasArea);
+    beneath->setGeometry(0, 0, 400, 300);
+    beneath->lower();
+    const auto hits = [&f](QPoint p, const QWidget* expected) {
+        const QWidget* hit = f.canvasArea->childAt(p);
+        return hit == expected || (expected && expected->isAncestorOf(hit));
+    };
+    EXPECT_TRUE(hits({60, 180}, beneath));
+
+    // Frame (50, 160, 120, 40); the tail reaches down to image (60, 20), overlay y 280.
+    f.edit(text(u"Note"_s, {50, 100, 120, 40}, TextPresentation::callout, QPointF(60, 20)));
+    EXPECT_TRUE(hits({60, 180}, f.view()));
+    EXPECT_TRUE(hits({300, 50}, beneath));
+    EXPECT_TRUE(hits({60, 275}, f.overlay));  // on the tail: handed to the drawing canvas
+
+    f.state->commitTextEditing();
+    EXPECT_TRUE(hits({60, 180}, beneath));
+}
