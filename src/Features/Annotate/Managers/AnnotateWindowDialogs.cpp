@@ -67,6 +67,8 @@ QStringList QtAnnotateWindowDialogs::runOpenPanel(QWidget* window, const Annotat
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialog.setNameFilter(nameFilter(request.fileExtensions));
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
