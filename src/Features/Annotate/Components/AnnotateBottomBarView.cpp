@@ -1,5 +1,6 @@
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
 
+#include "Features/Annotate/Components/AnnotateCropToolbarView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
@@ -395,7 +396,9 @@ AnnotateBottomBarView::Dependencies AnnotateBottomBarView::defaultDependencies()
             },
         .deleteSession = [](const QString& path) { AnnotationSessionStore::shared().deleteSession(path); },
         .removeQuickAccessItem = [](const QUuid& id) { QuickAccessManager::shared().removeItem(id); },
-        .makeCropToolbar = {},
+        .makeCropToolbar = [](AnnotateState& state, QWidget* parent) -> QWidget* {
+            return new AnnotateCropToolbarView(state, state.defaults(), parent);
+        },
         .makeMockupPresetRow = {},
         .animates = true,
     };

@@ -120,8 +120,9 @@ public:
         std::function<void(const QString& path)> removeHistoryRecords = {};
         std::function<void(const QString& path)> deleteSession = {};
         std::function<void(const QUuid& card)> removeQuickAccessItem = {};
-        // The crop toolbar shown in place of the action buttons while a crop is edited; empty:
-        // the section stays blank then.
+        // The crop toolbar shown in place of the action buttons while a crop is edited
+        // (AnnotateCropToolbarView over the state's own settings store); empty: the section stays
+        // blank then.
         std::function<QWidget*(AnnotateState&, QWidget* parent)> makeCropToolbar = {};
         // The mockup preset row shown above the bar in mockup mode; empty: no row.
         std::function<QWidget*(AnnotateState&, QWidget* parent)> makeMockupPresetRow = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
+#include "Features/Annotate/Components/AnnotateCropToolbarView.h"
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
@@ -145,10 +146,8 @@ struct BottomBarFixture : AnnotateStateFixture {
             .removeHistoryRecords = [this](const QString&) { calls << QStringLiteral("history"); },
             .deleteSession = [this](const QString&) { calls << QStringLiteral("session"); },
             .removeQuickAccessItem = [this](const QUuid&) { calls << QStringLiteral("card"); },
-            .makeCropToolbar = [](AnnotateState&, QWidget* parent) {
-                auto* toolbar = new QWidget(parent);
-                toolbar->setFixedSize(300, 28);
-                return toolbar;
+            .makeCropToolbar = [](AnnotateState& state, QWidget* parent) -> QWidget* {
+                return new AnnotateCropToolbarView(state, state.defaults(), parent);
             },
             .makeMockupPresetRow = {},
             .animates = false,

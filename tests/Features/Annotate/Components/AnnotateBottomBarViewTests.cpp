@@ -48,7 +48,7 @@ TEST(AnnotateBottomBarView, TheCropToolbarReplacesTheActionsAndTheHandleOnlyWhil
     state->setIsCropActive(true);
     bar->refresh();
     EXPECT_EQ(bar->activeActionRegistration(), AnnotateBottomActionRegistration::crop);
-    ASSERT_NE(bar->cropToolbar(), nullptr);
+    ASSERT_NE(qobject_cast<AnnotateCropToolbarView*>(bar->cropToolbar()), nullptr);
     EXPECT_TRUE(bar->cropToolbar()->isVisibleTo(&f.window));
     EXPECT_FALSE(bar->actionButtons()->isVisibleTo(&f.window));
     EXPECT_FALSE(bar->dragSlot()->isVisibleTo(&f.window));
