@@ -273,8 +273,11 @@ void DrawingCanvasView::reclaimFirstResponderIfIdle()
 void DrawingCanvasView::paintEvent(QPaintEvent* event)
 {
     const double dpr = devicePixelRatioF();
+    // What is on screen, plus what this pass asks for (a grab of a hidden canvas asks for all).
+    const QRect covered = visibleRegion().united(event->region()).boundingRect().intersected(rect());
     const CanvasLayerView::CacheKey key{
-        .pixelSize = QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))),
+        .covered = covered,
+        .pixelSize = QSize(int(std::ceil(covered.width() * dpr)), int(std::ceil(covered.height() * dpr))),
         .devicePixelRatio = dpr,
         .zoom = zoom(),
     };
@@ -285,7 +288,7 @@ void DrawingCanvasView::paintEvent(QPaintEvent* event)
     painter.setClipRegion(event->region());
     for (CanvasLayerView* layer : layerViews())
         if (!layer->image.isNull())
-            painter.drawImage(QPointF(0, 0), layer->image);
+            painter.drawImage(QPointF(layer->key.covered.topLeft()), layer->image);
 }
 
 void DrawingCanvasView::redrawLayer(CanvasLayerView& layer, const CanvasLayerView::CacheKey& key)
@@ -295,25 +298,28 @@ void DrawingCanvasView::redrawLayer(CanvasLayerView& layer, const CanvasLayerVie
         layer.image = QImage();
         layer.dirty = QRegion(rect());
     }
-    const QRegion region = layer.dirty.intersected(rect());
-    layer.dirty = QRegion();
+    const QRect covered = key.covered;
+    const QRegion region = layer.dirty.intersected(covered);
+    // What lies outside the covered rectangle stays dirty for when it comes into view.
+    layer.dirty -= QRegion(covered);
     if (region.isEmpty() || !state)
         return;
 
-    if ((QRegion(rect()) - region).isEmpty()) {
+    if ((QRegion(covered) - region).isEmpty()) {
         layer.image = QImage();
     } else if (!layer.image.isNull()) {
         QPainter clear(&layer.image);
+        clear.translate(-covered.topLeft());
         clear.setCompositionMode(QPainter::CompositionMode_Source);
         clear.setClipRegion(region);
-        clear.fillRect(rect(), Qt::transparent);
+        clear.fillRect(covered, Qt::transparent);
     }
 
     // The pixels left outside the region stay; a region holding all of them leaves only the new content.
     const std::optional<QRect> drawn = layer.contentBounds ? widgetRectOfContent(layer.contentBounds()) : std::nullopt;
     if (!drawn || !layer.paintedRect)
         layer.paintedRect = drawn;
-    else if ((QRegion(*layer.paintedRect) - region).isEmpty())
+    else if ((QRegion(*layer.paintedRect).intersected(covered) - region).isEmpty())
         layer.paintedRect = *drawn;
     else
         layer.paintedRect = layer.paintedRect->united(*drawn);
@@ -343,6 +349,7 @@ QPainter* DrawingCanvasView::currentContext()
         layerContext = std::make_unique<QPainter>(&layer.image);
         layerContext->setRenderHint(QPainter::Antialiasing);
         layerContext->setRenderHint(QPainter::SmoothPixmapTransform);
+        layerContext->translate(-layer.key.covered.topLeft());
         layerContext->setClipRegion(activeRegion);
         const double z = zoom();
         layerContext->translate(0, height());

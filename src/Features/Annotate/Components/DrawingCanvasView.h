@@ -44,6 +44,9 @@ struct CanvasLayerView {
 
     // What the cached pixels were drawn for; another key redraws the whole layer.
     struct CacheKey {
+        // Widget rectangle the image covers: the visible part of the widget, which at a high zoom
+        // is a small window into a very large widget.
+        QRect covered;
         QSize pixelSize;
         double devicePixelRatio = 0;
         double zoom = 0;
@@ -54,7 +57,7 @@ struct CanvasLayerView {
     // they drew before and what they draw now.
     std::function<std::optional<QRectF>()> contentBounds;
 
-    QImage image;  // null while the layer holds nothing
+    QImage image;  // null while the layer holds nothing; its top-left is key.covered's
     CacheKey key;
     // Widget pixels the image may hold something in; none: anywhere.
     std::optional<QRect> paintedRect = QRect();

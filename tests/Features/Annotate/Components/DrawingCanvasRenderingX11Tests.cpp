@@ -594,3 +594,23 @@ TEST(DrawingCanvasRendering, FocusComesBackWhenTextEditingEnds)
         EXPECT_EQ(scene.host.focusWidget() == scene.canvas, c.canvasFocused) << c.name;
     }
 }
+
+TEST(DrawingCanvasRendering, ALargeZoomedCanvasCachesOnlyItsVisiblePart)
+{
+    // A 400 × 300 image at zoom 10 is a 4000 × 3000 widget seen through a 400 × 300 host.
+    CanvasScene scene;
+    scene.setAnnotations({shape(AnnotationType::filledRectangle(), {110, 200, 20, 10})});
+    scene.state->setZoomLevel(10);
+    scene.canvas->setGeometry(QRect(-1000, -800, 4000, 3000));
+    scene.settle();
+
+    const QImage picture = scene.grab();
+    EXPECT_TRUE(isRed(picture.pixel(200, 150)));  // the annotation lies at host (100…300, 100…200)
+    EXPECT_FALSE(isRed(picture.pixel(350, 250)));
+    const double dpr = scene.canvas->devicePixelRatioF();
+    for (int l = 1; l <= 7; ++l) {
+        const QImage& image = Access::layer(*scene.canvas, l).image;
+        EXPECT_LE(image.width(), int(std::ceil(400 * dpr))) << l;
+        EXPECT_LE(image.height(), int(std::ceil(300 * dpr))) << l;
+    }
+}
