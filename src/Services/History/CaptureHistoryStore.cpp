@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -293,6 +294,47 @@ void CaptureHistoryStore::refreshRecords()
         return;
     }
     setRecords(std::move(*list));
+}
+
+void CaptureHistoryStore::removeByFilePath(const QString& filePath)
+{
+    auto pool = requireDatabase(u"remove capture history record by file path");
+    if (!pool)
+        return;
+
+    auto thumbnails = pool->read([&](SQLite::Database& db) {
+        SQLite::Statement q(db, R"(SELECT "thumbnailPath" FROM "captureHistoryRecord" WHERE "filePath" = ? AND "thumbnailPath" IS NOT NULL)");
+        DatabaseValue::bind(q, 1, filePath);
+        QStringList paths;
+        while (q.executeStep())
+            paths.append(QString::fromStdString(q.getColumn(0).getString()));
+        return paths;
+    });
+    std::expected<int, DatabaseError> removed = std::unexpected(DatabaseError{});
+    if (thumbnails) {
+        removed = pool->write([&](SQLite::Database& db) {
+            SQLite::Statement q(db, R"(DELETE FROM "captureHistoryRecord" WHERE "filePath" = ?)");
+            DatabaseValue::bind(q, 1, filePath);
+            return q.exec();
+        });
+    }
+    if (!thumbnails || !removed) {
+        const DatabaseError& error = !thumbnails ? thumbnails.error() : removed.error();
+        qCCritical(lcCaptureHistoryStore, "Failed to remove record by path: %s", qUtf8Printable(error.description()));
+        m_logger.logError(kCategory, error, u"Capture history remove by file path failed"_s,
+                          {{u"fileName"_s, lastPathComponent(filePath)}});
+        return;
+    }
+    for (const QString& thumbnail : *thumbnails) {
+        if (::unlink(QFile::encodeName(thumbnail).constData()) != 0 && errno != ENOENT)
+            m_logger.logError(kCategory, std::error_code(errno, std::generic_category()),
+                              u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
+    }
+    if (*removed > 0) {
+        qCInfo(lcCaptureHistoryStore, "Removed history record for file: %s", qUtf8Printable(filePath));
+        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history record removed by file path"_s,
+                     {{u"fileName"_s, lastPathComponent(filePath)}, {u"recordCount"_s, *removed}});
+    }
 }
 
 void CaptureHistoryStore::updateThumbnailPath(const QUuid& id, const std::optional<QString>& path)

@@ -61,6 +61,8 @@ public:
     void refreshRecords();
     // Sets (or, with nothing, clears) the thumbnail path of the row with this id, if there is one.
     void updateThumbnailPath(const QUuid& id, const std::optional<QString>& path);
+    // Deletes every record of exactly this file, then their thumbnail files; failures are logged.
+    void removeByFilePath(const QString& filePath);
 
 signals:
     void recordsChanged();

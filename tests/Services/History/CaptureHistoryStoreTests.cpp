@@ -344,3 +344,32 @@ TEST_F(CaptureHistoryStoreTest, DatabaseFailuresLogSQLiteResultCodes)
         EXPECT_TRUE(line->endsWith(c.details)) << line->toStdString();
     }
 }
+
+TEST_F(CaptureHistoryStoreTest, RemoveByFilePathDeletesExactlyThatFilesRowsAndThumbnails)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger);
+    const QString file = home.writeFile(u"Shot.png"_s, "png");
+    const QString other = home.writeFile(u"Other.png"_s, "png");
+    CaptureHistoryRecord first = record(u"Shot.png"_s, clock.now());
+    first.thumbnailPath = home.writeFile(u"thumb-1.jpg"_s, "jpg");
+    CaptureHistoryRecord second = record(u"Shot.png"_s, clock.now());
+    second.thumbnailPath = home.path() + u"/gone.jpg"_s;  // already missing: not an error
+    CaptureHistoryRecord kept = record(u"Other.png"_s, clock.now());
+    kept.thumbnailPath = home.writeFile(u"thumb-2.jpg"_s, "jpg");
+    for (const CaptureHistoryRecord& r : {first, second, kept})
+        store.add(r);
+    ASSERT_EQ(rowCount(), 3);
+
+    store.removeByFilePath(file);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_FALSE(store.hasRecord(file));
+    EXPECT_TRUE(store.hasRecord(other));
+    EXPECT_FALSE(QFile::exists(*first.thumbnailPath));
+    EXPECT_TRUE(QFile::exists(*kept.thumbnailPath));
+    EXPECT_TRUE(QFile::exists(file)) << "the capture file itself is the caller's";
+    EXPECT_TRUE(logEntries().contains(u"[INF][HISTORY] Capture history record removed by file path {fileName=Shot.png, recordCount=2}"_s));
+
+    const qsizetype before = logEntries().size();
+    store.removeByFilePath(file);  // nothing left: nothing logged
+    EXPECT_EQ(logEntries().size(), before);
+}

@@ -18,6 +18,7 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -360,7 +361,7 @@ AnnotateBottomBarView::Dependencies AnnotateBottomBarView::defaultDependencies()
                                                  const QImage& image) { QuickAccessManager::shared().updateItemThumbnail(id, image); },
                 .setQuickAccessCloudURL = [](const QUuid& id, const QUrl& url,
                                              const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
-                .playSound = {},
+                .playSound = [](QStringView name) { SoundManager::play(name); },
                 .after = {},
                 .animates = true,
             },
@@ -389,11 +390,7 @@ AnnotateBottomBarView::Dependencies AnnotateBottomBarView::defaultDependencies()
                 return {};
             return std::unexpected(file.errorString());
         },
-        .removeHistoryRecords =
-            [](const QString&) {
-                FeatureAvailability::shared().logUnavailableOnce(u"Capture history removal by file"_s,
-                                                                 DiagnosticLogCategory::history);
-            },
+        .removeHistoryRecords = [](const QString& path) { CaptureHistoryStore::shared().removeByFilePath(path); },
         .deleteSession = [](const QString& path) { AnnotationSessionStore::shared().deleteSession(path); },
         .removeQuickAccessItem = [](const QUuid& id) { QuickAccessManager::shared().removeItem(id); },
         .makeCropToolbar = [](AnnotateState& state, QWidget* parent) -> QWidget* {
