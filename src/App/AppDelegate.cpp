@@ -6,10 +6,12 @@
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
 #include "App/LiveFeatureHooks.h"
+#include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
+#include "Platform/AppPaths.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -19,6 +21,7 @@
 #include "Shared/Localization/L10nMenubar.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -78,7 +81,11 @@ AppDelegateHooks AppDelegateHooks::live()
         // The history store observes the database the gate made ready; it logs, so it starts here.
         CaptureHistoryStore::shared();
     };
-    hooks.cleanupOrphanedTemporaryCaptures = [] { TempCaptureManager::shared().cleanupOrphanedFiles(); };
+    hooks.cleanupOrphanedTemporaryCaptures = [] {
+        TempCaptureManager::shared().cleanupOrphanedFiles();
+        // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
+        sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
+    };
     hooks.makeCoordinator = [] { return std::make_unique<AppCoordinator>(AppEnvironment::live(), services); };
     hooks.applyActivationPolicy = [] {
         const QVariant stored = UserDefaults::shared().value(u"showDockIcon"_s);

@@ -24,6 +24,11 @@ void installLiveFeatureHooks()
     hooks.saveSessionData = [](FeatureHooks::Session session, const QUuid& id) {
         AnnotateManager::shared().saveSessionData(std::move(session), id);
     };
+    hooks.cachedSessionData = [](const QUuid& id) -> FeatureHooks::Session { return AnnotateManager::shared().getSessionData(id); };
+    hooks.clearSessionData = [](const QUuid& id) { AnnotateManager::shared().clearSessionData(id); };
+    hooks.shouldPersistSession = [](const QString& path) { return AnnotationSessionStore::shared().shouldPersist(path); };
+    hooks.moveSession = [](const QString& from, const QString& to) { return AnnotationSessionStore::shared().moveSession(from, to); };
+    hooks.deleteSession = [](const QString& path) { AnnotationSessionStore::shared().deleteSession(path); };
     hooks.applyDefaultPreset = [](const QUrl& url) -> FeatureHooks::Session {
         if (auto session = DadevovizaPresetAutoApplier::shared().applyDefaultPresetIfNeeded(url))
             return std::make_shared<const AnnotationSessionData>(std::move(*session));

@@ -125,7 +125,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::togglePen, {}, {}},
         {ShortcutAction::restart, {}, {}},
         {ShortcutAction::delete_, {}, {}},
-        {ShortcutAction::annotate, {}, u"Open Annotate"_s},
+        {ShortcutAction::annotate, {u"Annotate manual window opened"_s}, {}},
         {ShortcutAction::videoEditor, {}, u"Open Video Editor"_s},
         {ShortcutAction::cloudUploads, {}, u"Cloud Uploads"_s},
         {ShortcutAction::uploadClipboardToCloud, {}, u"Upload to Cloud"_s},

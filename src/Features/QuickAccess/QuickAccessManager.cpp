@@ -219,10 +219,28 @@ QuickAccessManager& QuickAccessManager::shared()
             .history = {
                 .isEnabled = [] { return didorazozavoruHistoryEnabled(UserDefaults::shared()); },
                 .hasRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
-                .removeByFilePath = {},
+                .removeByFilePath = [](const QString& path) { CaptureHistoryStore::shared().removeByFilePath(path); },
                 .updateFilePath = {},
             },
-            .sessions = {},
+            .sessions = {
+                .deleteSession = [](const QString& path) { if (const auto& f = FeatureHooks::process().deleteSession) f(path); },
+                .moveSession = [](const QString& from, const QString& to) {
+                    const auto& f = FeatureHooks::process().moveSession;
+                    return f && f(from, to);
+                },
+                .shouldPersist = [](const QString& path) {
+                    const auto& f = FeatureHooks::process().shouldPersistSession;
+                    return f && f(path);
+                },
+                .persist = [](const QuickAccessCardOperations::Session& session, const QString& path) {
+                    if (const auto& f = FeatureHooks::process().persistSession) f(session, path);
+                },
+                .cachedSession = [](const QUuid& id) -> QuickAccessCardOperations::Session {
+                    const auto& f = FeatureHooks::process().cachedSessionData;
+                    return f ? f(id) : nullptr;
+                },
+                .clearCachedSession = [](const QUuid& id) { if (const auto& f = FeatureHooks::process().clearSessionData) f(id); },
+            },
             .copyEditedCaptureIfEnabled =
                 [](CaptureType type, const QString& path) {
                     PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(type, QUrl::fromLocalFile(path));

@@ -32,10 +32,17 @@ struct FeatureHooks {
     std::function<void(const QuickAccessItem&)> openAnnotationForItem;
     std::function<void(const QString& path, Session)> openAnnotationForFile;
     std::function<void(Session, const QUuid& itemID)> saveSessionData;
+    // A card's cached editing session, and its removal.
+    std::function<Session(const QUuid& itemID)> cachedSessionData;
+    std::function<void(const QUuid& itemID)> clearSessionData;
     // The default canvas preset applied to a new screenshot file (the session when it was), and
     // the session store's write of a session for a file.
     std::function<Session(const QUrl& url)> applyDefaultPreset;
     std::function<bool(Session, const QString& path)> persistSession;
+    // The session store beside the files: whether a file's session is kept, its move and removal.
+    std::function<bool(const QString& path)> shouldPersistSession;
+    std::function<bool(const QString& from, const QString& to)> moveSession;
+    std::function<void(const QString& path)> deleteSession;
 
     // The process's hooks; empty until App sets them.
     static FeatureHooks& process();

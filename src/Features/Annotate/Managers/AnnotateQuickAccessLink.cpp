@@ -16,5 +16,8 @@ AnnotateQuickAccessLink AnnotateQuickAccessLink::live()
                 QuickAccessManager::shared().updateItemThumbnail(id, thumbnail, fullResImage, generation);
             },
         .markCloudStale = [](const QUuid& id) { QuickAccessManager::shared().markCloudStale(id); },
+        .dismissCard = [](const QUuid& id) { QuickAccessManager::shared().dismissCard(id); },
+        .setCloudURL = [](const QUuid& id, const QUrl& url,
+                          const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
     };
 }

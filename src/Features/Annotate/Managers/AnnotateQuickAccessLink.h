@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QList>
+#include <QString>
+#include <QUrl>
 #include <QUuid>
 
 #include <cstdint>
@@ -24,6 +26,8 @@ struct AnnotateQuickAccessLink {
                        std::optional<std::uint64_t> generation)>
         updateItemThumbnail = {};
     std::function<void(const QUuid& id)> markCloudStale = {};
+    std::function<void(const QUuid& id)> dismissCard = {};
+    std::function<void(const QUuid& id, const QUrl& url, const QString& key)> setCloudURL = {};
 
     // The process's quick-access manager.
     static AnnotateQuickAccessLink live();

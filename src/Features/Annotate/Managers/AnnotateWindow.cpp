@@ -39,6 +39,15 @@ QPointF scrollingDelta(const QWheelEvent& e)
     return QPointF(e.angleDelta()) / 8.0;
 }
 
+// The zoom amount of a Ctrl+wheel: the touchpad's pixels, else one a wheel notch (a line), so a
+// notch zooms by a tenth.
+double scrollZoomDelta(const QWheelEvent& e)
+{
+    if (!e.pixelDelta().isNull())
+        return e.pixelDelta().y();
+    return e.angleDelta().y() / 120.0;
+}
+
 }  // namespace
 
 AnnotateWindow::AnnotateWindow(const QRect& contentRect, AnnotateShortcutManager& shortcuts, NotificationCenter& center)
@@ -390,7 +399,7 @@ bool AnnotateWindow::handleWheel(QWidget* receiver, QWheelEvent& e)
     if (e.modifiers() & Qt::ControlModifier) {
         if (delta.y() == 0)
             return false;
-        post(AnnotateNotification::scrollZoom, {{u"delta"_s, delta.y()}});
+        post(AnnotateNotification::scrollZoom, {{u"delta"_s, scrollZoomDelta(e)}});
         return true;
     }
     if (isTextInputActive() || !canPan() || isOverScrollableView(receiver) || delta.isNull())

@@ -322,6 +322,8 @@ void AnnotateWindowController::setupOutputs()
             link.updateItemThumbnail(id, scaledThumbnail(image), image, std::nullopt);
     };
     context.quickAccess.markCloudStale = link.markCloudStale;
+    context.quickAccess.dismissCard = link.dismissCard;
+    context.quickAccess.setCloudURL = link.setCloudURL;
     context.playSound = m_deps.playSound;
     context.copyEditedCaptureIfEnabled = m_deps.copyEditedCaptureIfEnabled;
     context.beep = [] { QApplication::beep(); };

@@ -20,7 +20,9 @@
 #include "Services/QuickAccess/QuickAccessItem.h"
 #include "support/CountingFileAccess.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWheelEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -463,6 +465,20 @@ TEST_F(AnnotateWindowKeys, CtrlSWhileCroppingAppliesTheCropAndEscapeCancelsIt)
     EXPECT_EQ(escapes, 0);  // the window stays
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(escapes, 1);
+}
+
+TEST_F(AnnotateWindowKeys, CtrlWheelZoomsATenthANotchAndATouchpadByItsPixels)
+{
+    QList<double> deltas;
+    router.subscribe(AnnotateNotification::scrollZoom, &context,
+                     [&](const QVariantMap& info) { deltas << info.value(u"delta"_s).toDouble(); });
+    const QPointF at(450, 350);
+    for (const auto& [pixels, angle] : {std::pair{QPoint(), QPoint(0, 120)}, std::pair{QPoint(0, 12), QPoint(0, 90)},
+                                        std::pair{QPoint(), QPoint(0, -240)}}) {
+        QWheelEvent wheel(at, window.mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&window, &wheel);
+    }
+    EXPECT_EQ(deltas, (QList<double>{1.0, 12.0, -2.0}));
 }
 
 TEST(AnnotateWindowController, RestoredSessionImagesTakeTheStoredSizeElseTheScreensScale)
