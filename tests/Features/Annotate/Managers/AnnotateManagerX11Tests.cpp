@@ -3,6 +3,7 @@
 // with unsaved changes asking first.
 #include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
+#include "Features/Annotate/Components/DrawingCanvasView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
@@ -261,6 +262,44 @@ TEST_F(AnnotateEditorWindows, SavingOnCloseWritesTheEditsOverTheFileAndKeepsTheS
     // The session goes beside the file on the store's worker.
     QTRY_VERIFY_WITH_TIMEOUT(store.load(path).has_value(), 10000);
     EXPECT_EQ(store.load(path)->annotations.size(), 1);
+}
+
+TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
+{
+    const QString path = imageFile(u"again.png"_s, 40, 30);
+    manager.openAnnotation(path);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), QRectF(5, 5, 20, 15),
+                                                       AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2})});
+    controller->state().setHasUnsavedChanges(true);
+    controller->performSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.hasOpenWindows(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(store.load(path).has_value(), 10000);
+
+    manager.openAnnotation(path);
+    AnnotateWindowController* reopened = manager.windowControllers().value(0);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->state().annotations().size(), 1);
+    EXPECT_EQ(reopened->state().annotations().first().bounds, QRectF(5, 5, 20, 15));
+    // The picture under them is the original, not the flattened result.
+    ASSERT_TRUE(reopened->state().sourceImage().has_value());
+    EXPECT_EQ(reopened->state().sourceImage()->pixelColor(10, 10), QColor(Qt::blue));
+    // A click on the restored rectangle's edge selects it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reopened->window()));
+    settle();
+    auto* canvas = reopened->window()->findChild<DrawingCanvasView*>();
+    ASSERT_NE(canvas, nullptr);
+    const QPointF view = canvas->imageToDisplay(QPointF(5, 12.5));
+    const double zoom = reopened->state().zoomLevel();
+    const QPoint at(qRound(view.x() * zoom), qRound(canvas->height() - view.y() * zoom));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    EXPECT_EQ(reopened->state().selectedAnnotationIds().size(), 1u) << at.x() << "," << at.y();
+    reopened->state().setHasUnsavedChanges(false);
+    reopened->window()->close();
+    settle();
 }
 
 TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)
