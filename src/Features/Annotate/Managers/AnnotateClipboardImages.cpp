@@ -1,5 +1,6 @@
 #include "Features/Annotate/Managers/AnnotateClipboardImages.h"
 
+#include "Features/Annotate/Components/AnnotateCanvasView.h"
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Models/RawValueTable.h"
@@ -33,11 +34,6 @@ constexpr std::array kClipboardImageBehaviors{
 // The raw image types read from a clipboard entry, in the order tried.
 constexpr std::array<QStringView, 7> kRawImageTypes{
     u"image/png", u"image/tiff", u"image/jpeg", u"image/gif", u"image/bmp", u"image/heic", u"image/webp",
-};
-
-// The image file types the canvas takes from the clipboard (WebP files are not among them).
-constexpr std::array<QStringView, 8> kClipboardFileExtensions{
-    u"png", u"jpg", u"jpeg", u"gif", u"tif", u"tiff", u"bmp", u"heic",
 };
 
 QList<QUrl> acceptedFileURLs(const QList<QUrl>& urls)
@@ -78,8 +74,7 @@ void AnnotateClipboardImages::persist(AnnotateClipboardImageBehavior behavior, U
 
 bool AnnotateClipboardImages::isValidImageFile(const QString& path)
 {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    return std::find(kClipboardFileExtensions.begin(), kClipboardFileExtensions.end(), extension) != kClipboardFileExtensions.end();
+    return AnnotateCanvasView::isValidImageFile(path);
 }
 
 std::optional<QUrl> AnnotateClipboardImages::fileURL(const QMimeData* contents)
