@@ -3,6 +3,8 @@
 // with unsaved changes asking first.
 #include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
+#include "Features/Annotate/Components/AnnotateToolbarView.h"
+#include "Shared/Styles/DesignTokens.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QWheelEvent>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,8 +122,18 @@ public:
             .mainScreenScale = [] { return std::optional<double>(1.0); },
             .playSound = {},
             .copyEditedCaptureIfEnabled = {},
-            .rootViewParts = AnnotateMainView::partsOver(defaults, palette, shortcuts),
+            .rootViewParts = rootViewParts(),
         };
+    }
+
+    // The root view's parts over the test's stores, with the top toolbar.
+    AnnotateMainView::Parts rootViewParts()
+    {
+        AnnotateMainView::Parts parts = AnnotateMainView::partsOver(defaults, palette, shortcuts);
+        parts.toolbar = [this](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
+            return new AnnotateToolbarView(state, router, defaults, AnnotateToolbarView::Dependencies{});
+        };
+        return parts;
     }
 
     // A w × h PNG file in the test's folder.
@@ -300,6 +313,64 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
     reopened->state().setHasUnsavedChanges(false);
     reopened->window()->close();
     settle();
+}
+
+// As a user works: a tool from the toolbar, a drag on the canvas, undo and redo, a crop applied
+// from the toolbar, and Done writes the rendered result over the file.
+TEST_F(AnnotateEditorWindows, ToolbarDrawingUndoCropAndDoneSaveTheRenderedResult)
+{
+    const QString path = imageFile(u"work.png"_s, 200, 150);
+    manager.openAnnotation(path);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    settle();
+    AnnotateState& state = controller->state();
+    auto* toolbar = controller->window()->findChild<AnnotateToolbarView*>();
+    auto* canvas = controller->window()->findChild<DrawingCanvasView*>();
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(canvas, nullptr);
+    const auto widgetPoint = [&](QPointF imagePoint) {
+        const QPointF view = canvas->imageToDisplay(imagePoint);
+        return QPoint(qRound(view.x() * state.zoomLevel()), qRound(canvas->height() - view.y() * state.zoomLevel()));
+    };
+
+    QTest::mouseClick(toolbar->toolButton(AnnotationToolType::rectangle), Qt::LeftButton);
+    EXPECT_EQ(state.selectedTool(), AnnotationToolType::rectangle);
+    const QPoint from = widgetPoint({40, 110}), to = widgetPoint({120, 50});
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(canvas, from + (to - from) * i / 8);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    settle();
+    ASSERT_EQ(state.annotations().size(), 1);
+    const QRectF drawn = state.annotations().first().bounds;
+    EXPECT_NEAR(drawn.left(), 40, 2);
+    EXPECT_NEAR(drawn.right(), 120, 2);
+
+    QTest::mouseClick(toolbar->undoButton(), Qt::LeftButton);
+    EXPECT_TRUE(state.annotations().isEmpty());
+    QTest::mouseClick(toolbar->redoButton(), Qt::LeftButton);
+    ASSERT_EQ(state.annotations().size(), 1);
+
+    QTest::mouseClick(toolbar->cropButton(), Qt::LeftButton);
+    ASSERT_TRUE(state.isCropInteractionActive());
+    state.setCropRect(QRectF(20, 20, 160, 110));
+    QTest::mouseClick(toolbar->applyCropButton(), Qt::LeftButton);
+    EXPECT_FALSE(state.isCropInteractionActive());
+    EXPECT_EQ(state.cropRect(), std::optional(QRectF(20, 20, 160, 110)));
+
+    QTest::mouseClick(toolbar->doneButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.hasOpenWindows(), 10000);
+    const QImage written = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(written.size(), QSize(160, 110));
+    // The rectangle's left edge at image x 40 is x 20 of the cropped picture; y up from the crop's bottom.
+    const auto isRed = [](QColor c) { return c.red() > 180 && c.green() < 80 && c.blue() < 80; };
+    bool edgeFound = false;
+    for (int x = 17; x <= 23; ++x)
+        edgeFound = edgeFound || isRed(written.pixelColor(x, 110 - (80 - 20)));
+    EXPECT_TRUE(edgeFound);
+    EXPECT_EQ(written.pixelColor(80, 110 - 60), QColor(Qt::blue));  // inside the unfilled rectangle
 }
 
 TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)
