@@ -370,6 +370,45 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormall
     EXPECT_EQ(after.boolValue(u"diagnostics.sessionActive"_s), std::optional<bool>(false));
 }
 
+// With "open the editor" after a capture, a capture opens an editor window on the new file; Escape
+// on an unchanged editor closes it without a question.
+TEST(DezavovuruEndToEnd, ACaptureOpensTheEditorOnItsFile)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-edit"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+        TestLogger preferencesLog;
+        PreferencesManager preferences(defaults, preferencesLog);
+        preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, true);
+    }
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, {u"--action=captureFullscreen"_s});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Annotate window opened for URL e2e-edit.png"_s); }, 30000))
+        << log().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(session.home.path() + u"/Desktop/Vuro Dezavovuru/e2e-edit.png"_s));
+    // The editor is a large window of the program (at least its 800 × 600 minimum), inside the
+    // window manager's frame.
+    const auto editorWindow = [](QRect r, bool) { return r.width() >= 800 && r.height() >= 600; };
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", editorWindow).has_value(); }, 15000));
+
+    client.type({9 /* Escape */});
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Annotate window close request via Esc"_s); }, 10000)) << log().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !client.findWindow("dezavovuru", editorWindow).has_value(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
 // A first start as a new user has it: no onboarding done, a configuration file present, the hot
 // keys switched off, and Qt's own options on the command line.
 TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
