@@ -197,11 +197,11 @@ QuickPropertiesRow quickPropertiesRow(const AnnotateState& state)
     };
     QuickPropertiesRow row{};
     bool anyFromColorOnward = false;
-    for (const SlotRow& spec : kSlotRows) {
-        QuickPropertiesSlotState& slot = row[slotIndex(spec.slot)];
-        slot.isShown = spec.isShown(c);
-        slot.isEnabled = spec.isEnabled ? spec.isEnabled(c, state) : slot.isShown;
-        switch (spec.divider) {
+    for (const SlotRow& slotRow : kSlotRows) {
+        QuickPropertiesSlotState& slot = row[slotIndex(slotRow.slot)];
+        slot.isShown = slotRow.isShown(c);
+        slot.isEnabled = slotRow.isEnabled ? slotRow.isEnabled(c, state) : slot.isShown;
+        switch (slotRow.divider) {
         case DividerRule::never:
             break;
         case DividerRule::afterSelectionInfo:
@@ -211,7 +211,7 @@ QuickPropertiesRow quickPropertiesRow(const AnnotateState& state)
             slot.showsLeadingDivider = anyFromColorOnward;
             break;
         }
-        if (slotIndex(spec.slot) >= slotIndex(Slot::strokeColor) && slot.isShown)
+        if (slotIndex(slotRow.slot) >= slotIndex(Slot::strokeColor) && slot.isShown)
             anyFromColorOnward = true;
     }
     return row;
@@ -376,14 +376,14 @@ void AnnotateQuickPropertiesBar::build()
     chipLayout->setContentsMargins(0, 0, 0, 0);
     chipLayout->addWidget(m_chip, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_row->addWidget(chipSlot, 0, Qt::AlignVCenter);
-    for (const SlotRow& spec : kSlotRows) {
-        SlotViews& slot = m_slots[slotIndex(spec.slot)];
+    for (const SlotRow& slotRow : kSlotRows) {
+        SlotViews& slot = m_slots[slotIndex(slotRow.slot)];
         slot.divider = new QuickPropertiesDivider;
         slot.frame = new QWidget;
         slot.frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto* frameLayout = new QHBoxLayout(slot.frame);
         frameLayout->setContentsMargins(0, 0, 0, 0);
-        slot.control = makeSlotControl(spec.slot);
+        slot.control = makeSlotControl(slotRow.slot);
         frameLayout->addWidget(slot.control, 0, Qt::AlignLeft | Qt::AlignVCenter);
         frameLayout->addStretch(1);
         slot.divider->hide();
@@ -434,12 +434,12 @@ void AnnotateQuickPropertiesBar::applyDensity(QuickPropertiesDensity density)
     m_row->setSpacing(metrics.rowSpacing);
     m_row->setContentsMargins(metrics.horizontalPadding, 8, metrics.horizontalPadding, 8);
     m_row->itemAt(0)->widget()->setFixedWidth(metrics.contextChipWidth);
-    for (const SlotRow& spec : kSlotRows) {
-        SlotViews& slot = m_slots[slotIndex(spec.slot)];
+    for (const SlotRow& slotRow : kSlotRows) {
+        SlotViews& slot = m_slots[slotIndex(slotRow.slot)];
         slot.control->applyMetrics(metrics);
         // At least the slot's width: the row never squeezes a control.
-        if (spec.width)
-            slot.frame->setMinimumWidth(metrics.*spec.width);
+        if (slotRow.width)
+            slot.frame->setMinimumWidth(metrics.*slotRow.width);
     }
     m_row->invalidate();
 }
