@@ -1,6 +1,7 @@
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Extensions/VariantNumber.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,19 +14,7 @@ namespace {
 std::optional<double> number(const QVariantMap& map, const QString& name)
 {
     const auto it = map.constFind(name);
-    if (it == map.constEnd())
-        return std::nullopt;
-    switch (it->typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return it->toDouble();
-    default:
-        return std::nullopt;
-    }
+    return it == map.constEnd() ? std::nullopt : numberFromVariant(*it);
 }
 
 // Rectangles intersect when their normalized forms share an area; an empty one meets nothing.

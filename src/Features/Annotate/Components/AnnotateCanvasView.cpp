@@ -12,6 +12,7 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
+#include "Shared/Extensions/VariantNumber.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Styles/SymbolIcon.h"
 
@@ -57,24 +58,8 @@ constexpr double kBannerOpacity = 0.9;
 // A user-info value that is a number; none for a missing value or any other type.
 std::optional<double> numberValue(const QVariantMap& userInfo, const QString& key)
 {
-    const QVariant value = userInfo.value(key);
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong: {
-        const double number = value.toDouble();
-        return std::isfinite(number) ? std::optional(number) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
+    const std::optional<double> number = numberFromVariant(userInfo.value(key));
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 QString firstCharacter(const QString& text)
