@@ -150,6 +150,14 @@ void AnnotateEditorCloudUpload::start()
                         });
 }
 
+void removeReplacedCloudObject(CloudManaging& cloud, const QString& key, DiagnosticLogger& logger)
+{
+    cloud.deleteByKey(key, [logger = &logger](std::expected<void, CloudError> deleted) {
+        if (!deleted)
+            logger->logError(DiagnosticLogCategory::cloud, deleted.error(), u"Annotate old cloud object cleanup failed"_s);
+    });
+}
+
 void AnnotateEditorCloudUpload::finishFailure(const Run& run, const QString& message)
 {
     run.access->stop();
@@ -163,13 +171,8 @@ void AnnotateEditorCloudUpload::finishFailure(const Run& run, const QString& mes
 
 void AnnotateEditorCloudUpload::finishSuccess(const Run& run, const QUrl& publicURL, const QString& key)
 {
-    if (run.previousKey) {
-        DiagnosticLogger* logger = &m_deps.logger;
-        m_deps.cloud.deleteByKey(*run.previousKey, [logger](std::expected<void, CloudError> deleted) {
-            if (!deleted)
-                logger->logError(DiagnosticLogCategory::cloud, deleted.error(), u"Annotate old cloud object cleanup failed"_s);
-        });
-    }
+    if (run.previousKey)
+        removeReplacedCloudObject(m_deps.cloud, *run.previousKey, m_deps.logger);
     m_state.setCloudURL(publicURL);
     m_state.setCloudKey(key);
     CloudLinkClipboard(m_deps.clipboard).settle({publicURL});

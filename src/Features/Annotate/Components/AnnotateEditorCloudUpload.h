@@ -21,6 +21,10 @@ class QVariantAnimation;
 class SandboxFileAccessing;
 class UserDefaults;
 
+// Deletes the object an upload of the edited image replaced; a failure is only logged. The cloud
+// manager answers on a later turn of the event loop; `logger` must outlive it.
+void removeReplacedCloudObject(CloudManaging& cloud, const QString& key, DiagnosticLogger& logger);
+
 // The editor's upload of its image to the cloud: it saves the current edit into the image's file
 // (a combined canvas without a file of its own into a temporary PNG), uploads that file as a new
 // object, and on success puts the link on the clipboard, keeps link and key in the editor, marks

@@ -1,5 +1,6 @@
 #include "Features/Annotate/Managers/AnnotateCloudReupload.h"
 
+#include "Features/Annotate/Components/AnnotateEditorCloudUpload.h"
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/Cloud/CloudManaging.h"
@@ -83,13 +84,8 @@ void AnnotateCloudReupload::uploadSucceeded(Mode mode, const QString& path, cons
 {
     const AnnotateEditorOutputContext& context = m_context;
     AnnotateState& state = context.state;
-    if (oldKey) {
-        DiagnosticLogger& logger = context.logger;
-        context.cloud.deleteByKey(*oldKey, [&logger](std::expected<void, CloudError> deleted) {
-            if (!deleted)
-                logger.logError(DiagnosticLogCategory::cloud, deleted.error(), u"Annotate old cloud object cleanup failed"_s);
-        });
-    }
+    if (oldKey)
+        removeReplacedCloudObject(context.cloud, *oldKey, context.logger);
     state.setCloudURL(result.publicURL);
     state.setCloudKey(result.key);
     state.markAsSaved();
