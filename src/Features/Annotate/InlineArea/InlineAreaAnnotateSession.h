@@ -1,0 +1,258 @@
+#pragma once
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Services/Capture/CaptureContext.h"
+#include "Services/Capture/CaptureResult.h"
+#include "Services/Capture/FrozenAreaCaptureSession.h"
+#include "Services/Capture/ImageFormat.h"
+#include "Services/Capture/WindowSelectionSnapshot.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+class DiagnosticLogger;
+class InlineSessionPlatform;
+class UserDefaults;
+
+// What a session is made with besides its displays: every outside service it calls, passed in so
+// tests give it a temporary store, a fake platform or recorded outputs.
+struct InlineAreaSessionEnvironment {
+    UserDefaults& defaults;
+    DiagnosticLogger& logger;
+    // Pointer, pointer hiding, keyboard grab; never null.
+    std::shared_ptr<InlineSessionPlatform> platform;
+    // The dependencies of the session's private editor state; defaultDependencies(defaults) when empty.
+    std::function<AnnotateState::Dependencies()> stateDependencies = {};
+    // The on-screen windows front to back, when the caller gave no snapshot (WindowSelectionQueryService).
+    std::function<WindowSelectionSnapshot(bool excludeOwnApplication)> immediateWindowSnapshot = {};
+    // Warms the cloud upload connection when annotating begins; nothing when empty.
+    std::function<void()> prewarmUploadConnection = {};
+
+    // --- Hover detection (InlineAreaAnnotateSessionHover.cpp) ---------------------------------
+
+    // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
+
+    // --- Outputs (InlineAreaAnnotateSessionOutput.cpp) ----------------------------------------
+
+    // --- Keyboard and pointer input (InlineAreaAnnotateSessionInput.cpp) ----------------------
+};
+
+// The model of one in-place capture: the screens are frozen, the user drags or clicks out an area
+// over the frozen images and annotates it where it lies. One session is shared by the panels of
+// all displays; it owns the phase, the selection, the hover and the pointer state the panels draw,
+// the private editor state of the area, the input it takes while it runs and the hidden pointer.
+// It ends exactly once, through complete(), with one CaptureResult. GUI thread only.
+class InlineAreaAnnotateSession : public QObject {
+    Q_OBJECT
+
+public:
+    using Completion = std::function<void(CaptureResult)>;
+
+    // The cropped frozen pixels under a rectangle and the rectangle actually cropped (desktop space,
+    // on the source pixel grid).
+    struct InlineAreaCrop {
+        QImage image;  // device pixel ratio = pixels per point
+        QRectF localRect;
+    };
+
+    InlineAreaAnnotateSession(InlineAreaSessionEnvironment environment, uint32_t primaryDisplayID,
+                              const QRectF& desktopFrame, QList<InlineAreaAnnotateDisplay> displays,
+                              std::shared_ptr<FrozenAreaCaptureSession> frozenSession, ImageFormat outputFormat,
+                              CaptureContext context, std::optional<WindowSelectionSnapshot> windowSnapshot,
+                              bool excludeOwnApplication, Completion onComplete);
+    ~InlineAreaAnnotateSession() override;
+
+    // Published state; each has a change signal emitted only when the value changed.
+    InlineAreaAnnotatePhase phase() const { return m_phase; }
+    const std::optional<QRectF>& selectionRect() const { return m_selectionRect; }
+    bool isMoveModifierActive() const { return m_isMoveModifierActive; }
+    const std::optional<QRectF>& hoverHighlightRect() const { return m_hoverHighlightRect; }
+    InlineAreaDetectionMode detectionMode() const { return m_detectionMode; }
+    std::optional<uint32_t> pointerDisplayID() const { return m_pointerDisplayID; }
+    bool isPointerOverChrome() const { return m_isPointerOverChrome; }
+    bool isOutputPending() const { return m_isOutputPending; }
+
+    // Fixed for the session's life.
+    uint32_t primaryDisplayID() const { return m_primaryDisplayID; }
+    const QRectF& desktopFrame() const { return m_desktopFrame; }
+    const QList<InlineAreaAnnotateDisplay>& displays() const { return m_displays; }
+    const InlineAreaAnnotateDisplay* display(uint32_t displayID) const;
+    const ImageFormat& outputFormat() const { return m_outputFormat; }
+    const CaptureContext& context() const { return m_context; }
+    UserDefaults& defaults() const { return m_env.defaults; }
+    DiagnosticLogger& logger() const { return m_env.logger; }
+    InlineSessionPlatform& platform() const { return *m_env.platform; }
+    const InlineAreaSessionEnvironment& environment() const { return m_env; }
+    AnnotateState& state() const { return *m_state; }
+    const WindowSelectionSnapshot& windowSelectionSnapshot() const { return m_windowSelectionSnapshot; }
+    bool didComplete() const { return m_didComplete; }
+
+    // The attached panels, alive ones only, in attach order.
+    QList<QWidget*> windows() const;
+    void attach(QWidget* window);
+
+    // Selection (desktop space) -----------------------------------------------------------------
+    void beginSelection(QPointF point);
+    void updateSelection(QPointF point);
+    void endSelection(QPointF point);
+    bool isDraggingSelection() const { return m_selectionStartPoint.has_value(); }
+    const std::optional<QPointF>& selectionPointerLocation() const { return m_selectionPointerLocation; }
+    QRectF clampedSelectionPreview(const QRectF& rect) const;
+    QRectF clampedSelectionRect(const QRectF& standardized) const;
+    void beginAnnotating(const QRectF& rect);
+    void moveSelection(const QRectF& rect, bool refreshImage);
+    void resizeSelection(const QRectF& rect, const QRectF& previousRect);
+    void returnToSelecting();
+    std::optional<InlineAreaCrop> cropImage(const QRectF& rect) const;
+    uint32_t controlDisplayID(const QRectF& rect) const;
+
+    // Ending ------------------------------------------------------------------------------------
+    void complete(CaptureResult result, bool closeWindow);
+    void cancel();
+    void windowDidClose();
+
+    // Settings read through the session (true when absent or not a Bool).
+    bool showsMagnifierByDefault() const;
+    bool showsMagnifierColorPanel() const;
+
+    // Geometry ----------------------------------------------------------------------------------
+    std::optional<uint32_t> displayIDContainingDesktopPoint(QPointF point) const;
+    static bool frameContainsClosure(const QRectF& frame, QPointF point);
+    static std::set<uint32_t> displayIDsIntersecting(const QRectF& globalRect,
+                                                     const std::map<uint32_t, QRectF>& screenFramesByDisplayID);
+    static std::optional<uint32_t> primaryDisplayID(const QRectF& globalRect,
+                                                    const std::map<uint32_t, QRectF>& screenFramesByDisplayID,
+                                                    std::optional<uint32_t> fallback);
+    static QRectF desktopFrameFor(const QList<QRectF>& screenFrames);
+    static QRectF localFrame(const QRectF& screenFrame, const QRectF& desktopFrame);
+    static QRectF screenRect(const QRectF& desktopRect, const QRectF& desktopFrame);
+    QRectF screenRect(const QRectF& desktopRect) const { return screenRect(desktopRect, m_desktopFrame); }
+    QPointF localDesktopPoint(QPointF screenPoint) const;
+    QPointF screenPoint(QPointF desktopPoint) const;
+    QPointF currentDesktopMouseLocation() const;
+    void seedPointerFromMouseLocation();
+
+    // Cursor hiding (every display of the session, each once).
+    void hideSystemCursor();
+    void showSystemCursor();
+    // The cursor shape of every panel.
+    void setPanelCursor(const QCursor& cursor);
+
+    // --- Hover detection (InlineAreaAnnotateSessionHover.cpp) ---------------------------------
+    // Construction subscribes; complete() and teardown cancel (no element under the pointer).
+    void subscribeToSmartElementHighlights();
+    void cancelSmartElementQueries();
+    void updatePointer(QPointF desktopPoint);
+    void pointerExited(const QRectF& displayLocalFrame);
+    void setPointerOverChrome(bool over);
+    void toggleDetectionMode();
+    void selectHoveredTarget();
+    void clearHover();
+
+    // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
+    // The constructor calls it: reads the magnifier's colour format.
+    void initializeMagnifierSettings();
+    // Redraws the pointer chrome of every display (after the pointer or the selection moved).
+    void renderPointerChrome();
+
+    // --- Outputs (InlineAreaAnnotateSessionOutput.cpp) ----------------------------------------
+    void saveToClipboardAndClose();
+    void copyCurrentImage();
+    void download();
+    void uploadToCloudAndClose();
+    void pinToScreen();
+    void showImageToText();
+    void readQRCode();
+    void showTranslate();
+    void switchToScrollshot();
+    void switchToRecord();
+
+    // --- Keyboard and pointer input (InlineAreaAnnotateSessionInput.cpp) ----------------------
+    // attach() calls it for every panel: the key monitors once, the pointer, scroll and right-mouse
+    // monitors each when absent, and the keyboard grab.
+    void installInputMonitors(QWidget* window);
+    // complete() and teardown call it: every monitor gone, the keyboard released.
+    void removeKeyMonitors();
+
+signals:
+    void phaseChanged();
+    void selectionRectChanged();
+    void moveModifierActiveChanged();
+    void hoverHighlightRectChanged();
+    void detectionModeChanged();
+    void pointerDisplayIDChanged();
+    void pointerOverChromeChanged();
+    void outputPendingChanged();
+    // After complete() handed its result on.
+    void completed();
+
+private:
+    // Writers that emit only on change.
+    void setPhase(InlineAreaAnnotatePhase phase);
+    void setSelectionRect(std::optional<QRectF> rect);
+    void setMoveModifierActive(bool active);
+    void setHoverHighlightRect(std::optional<QRectF> rect);
+    void setDetectionMode(InlineAreaDetectionMode mode);
+    void setPointerDisplayID(std::optional<uint32_t> id);
+    void setPointerOverChromeValue(bool over);
+    void setOutputPending(bool pending);
+    // Returns true when the location changed (the pointer chrome then redraws).
+    bool setSelectionPointerLocation(std::optional<QPointF> point);
+
+    void installSelectionMonitorIfNeeded();
+    void removeSelectionMonitor();
+    void teardown();
+
+    InlineAreaSessionEnvironment m_env;
+    uint32_t m_primaryDisplayID = 0;
+    QRectF m_desktopFrame;
+    QList<InlineAreaAnnotateDisplay> m_displays;
+    std::map<uint32_t, QRectF> m_screenFramesByDisplayID;
+    std::shared_ptr<FrozenAreaCaptureSession> m_frozenSession;
+    ImageFormat m_outputFormat;
+    CaptureContext m_context;
+    Completion m_onComplete;
+    std::unique_ptr<AnnotateState> m_state;
+    QList<QPointer<QWidget>> m_windows;
+    WindowSelectionSnapshot m_windowSelectionSnapshot;
+    std::set<uint32_t> m_hiddenCursorDisplays;
+    QTimer m_heartbeat;
+
+    InlineAreaAnnotatePhase m_phase = InlineAreaAnnotatePhase::selecting;
+    std::optional<QRectF> m_selectionRect;
+    bool m_isMoveModifierActive = false;
+    std::optional<QRectF> m_hoverHighlightRect;
+    InlineAreaDetectionMode m_detectionMode = InlineAreaDetectionMode::window;
+    std::optional<uint32_t> m_pointerDisplayID;
+    bool m_isPointerOverChrome = false;
+    bool m_isOutputPending = false;
+
+    std::optional<QPointF> m_selectionPointerLocation;
+    std::optional<QPointF> m_selectionStartPoint;
+    // The drag selection follows the pointer across panels through an application event filter.
+    std::unique_ptr<QObject> m_selectionMonitor;
+    bool m_didComplete = false;
+
+    // --- Hover detection (InlineAreaAnnotateSessionHover.cpp) ---------------------------------
+
+    // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
+
+    // --- Outputs (InlineAreaAnnotateSessionOutput.cpp) ----------------------------------------
+
+    // --- Keyboard and pointer input (InlineAreaAnnotateSessionInput.cpp) ----------------------
+
+    friend class InlineAreaAnnotateSessionTestAccess;
+};

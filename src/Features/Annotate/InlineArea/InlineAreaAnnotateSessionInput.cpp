@@ -1,0 +1,6 @@
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+
+// Keyboard and pointer input of a session. (Being written.)
+
+void InlineAreaAnnotateSession::installInputMonitors(QWidget*) {}
+void InlineAreaAnnotateSession::removeKeyMonitors() {}

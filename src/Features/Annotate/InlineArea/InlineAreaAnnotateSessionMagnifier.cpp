@@ -1,0 +1,6 @@
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+
+// Magnifier and pointer chrome. (Being written.)
+
+void InlineAreaAnnotateSession::renderPointerChrome() {}
+void InlineAreaAnnotateSession::initializeMagnifierSettings() {}

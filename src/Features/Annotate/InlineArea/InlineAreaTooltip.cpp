@@ -1,0 +1,5 @@
+#include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
+
+// (Being written.)
+
+void ovetTooltip(QWidget*, const QString&, InlineAreaTooltipEdge) {}
