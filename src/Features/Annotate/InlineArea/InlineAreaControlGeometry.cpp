@@ -1,16 +1,104 @@
 #include "Features/Annotate/InlineArea/InlineAreaControlGeometry.h"
 
-// (Being written.)
+#include <algorithm>
 
 double InlineAreaLayout::toolbarWidth(int buttonCount, int dividerCount)
 {
+    constexpr double inset = 4, dragger = 20, button = 32, divider = 9, spacing = 4;
     const int items = 1 + buttonCount + dividerCount;
-    return 4 + 20 + buttonCount * 32.0 + dividerCount * 9.0 + (items - 1) * 4.0 + 4;
+    return inset + dragger + buttonCount * button + dividerCount * divider + (items - 1) * spacing + inset;
 }
 
-InlineAreaControlPlacement InlineAreaControlGeometry::placement(const QRectF&, const QSizeF&, bool, double,
-                                                                const InlineAreaControlInsets&, double,
-                                                                std::optional<double>)
+namespace {
+
+constexpr double kBarHeight = 40;
+constexpr double kSelectionGap = 8;
+constexpr double kBarGap = 10;
+constexpr double kDefaultPropertiesWidth = 320;
+constexpr double kCaretMargin = 14;
+
+// The area inside the screen margins, panel-local points (y down).
+struct Limits {
+    double top, bottom, left, right;
+
+    Limits(const QSizeF& container, const InlineAreaControlInsets& insets)
+        : top(insets.controlTopPadding()),
+          bottom(container.height() - insets.controlBottomPadding()),
+          left(insets.controlLeadingPadding()),
+          right(container.width() - insets.controlTrailingPadding())
+    {
+    }
+    double availableWidth() const { return std::max(0.0, right - left); }
+};
+
+// Pins to `min` when the range is empty.
+double clamped(double value, double min, double max)
 {
-    return {};
+    if (min > max) return min;
+    return std::clamp(value, min, max);
+}
+
+double clampedX(double x, double width, const Limits& limits)
+{
+    return clamped(x, limits.left, limits.right - width);
+}
+
+}  // namespace
+
+InlineAreaControlPlacement InlineAreaControlGeometry::placement(const QRectF& selection, const QSizeF& containerSize,
+                                                                bool showsProperties, double propertiesContentWidth,
+                                                                const InlineAreaControlInsets& controlInsets,
+                                                                double toolbarWidth,
+                                                                std::optional<double> toolbarAnchorX)
+{
+    const Limits limits(containerSize, controlInsets);
+    const double available = limits.availableWidth();
+    const double tw = std::min(available, toolbarWidth);
+
+    const QRectF s = selection.normalized();
+    double y = 0;
+    double anchorRight = 0;
+    bool toolbarAbove = false;
+    if (s.bottom() + kSelectionGap + kBarHeight <= limits.bottom) {
+        y = s.bottom() + kSelectionGap;
+        anchorRight = s.right();
+    } else if (s.top() - kSelectionGap - kBarHeight >= limits.top) {
+        y = s.top() - kSelectionGap - kBarHeight;
+        anchorRight = s.right();
+        toolbarAbove = true;
+    } else {
+        y = s.bottom() - kSelectionGap - kBarHeight;
+        anchorRight = s.right() - kSelectionGap;
+    }
+
+    InlineAreaControlPlacement result;
+    result.toolbarFrame = QRectF(clampedX(anchorRight - tw, tw, limits),
+                                 clamped(y, limits.top, limits.bottom - kBarHeight), tw, kBarHeight);
+    if (!showsProperties) {
+        result.propertiesFrame = QRectF();
+        result.caretX = 0;
+        result.propertiesBelow = !toolbarAbove;
+        return result;
+    }
+
+    const double pw = std::min(available, propertiesContentWidth > 0 ? propertiesContentWidth : kDefaultPropertiesWidth);
+    const double belowY = result.toolbarFrame.bottom() + kBarGap;
+    const double aboveY = result.toolbarFrame.top() - kBarGap - kBarHeight;
+    const bool fitsBelow = belowY + kBarHeight <= limits.bottom;
+    const bool fitsAbove = aboveY >= limits.top;
+    bool below = true;
+    if (toolbarAbove)
+        below = !fitsAbove && fitsBelow;
+    else
+        below = fitsBelow || !fitsAbove;
+
+    const double anchorX = result.toolbarFrame.left() + toolbarAnchorX.value_or(tw / 2);
+    result.propertiesFrame = QRectF(clampedX(anchorX - pw / 2, pw, limits),
+                                    clamped(below ? belowY : aboveY, limits.top, limits.bottom - kBarHeight), pw,
+                                    kBarHeight);
+    result.caretX = pw - kCaretMargin < kCaretMargin
+                        ? kCaretMargin
+                        : std::clamp(anchorX - result.propertiesFrame.left(), kCaretMargin, pw - kCaretMargin);
+    result.propertiesBelow = below;
+    return result;
 }
