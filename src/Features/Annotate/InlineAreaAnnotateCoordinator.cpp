@@ -1,23 +1,140 @@
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 
-#include "Shared/Localization/L10nCommon.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Platform/InlineSessionPlatform.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 
-InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(const FeatureAvailability& availability)
-    : m_availability(availability)
+#include <QPixmap>
+
+InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(EnvironmentFactory makeEnvironment)
+    : m_makeEnvironment(std::move(makeEnvironment))
 {
+}
+
+InlineAreaAnnotateCoordinator::~InlineAreaAnnotateCoordinator()
+{
+    *m_alive = false;
+    closeActiveWindows();
 }
 
 InlineAreaAnnotateCoordinator& InlineAreaAnnotateCoordinator::shared()
 {
-    static InlineAreaAnnotateCoordinator coordinator(FeatureAvailability::shared());
+    static InlineAreaAnnotateCoordinator coordinator([] {
+        static const std::shared_ptr<InlineSessionPlatform> platform = InlineSessionPlatform::create();
+        return InlineAreaSessionEnvironment{UserDefaults::shared(), DiagnosticLogger::shared(), platform};
+    });
     return coordinator;
 }
 
-void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest&, Completion onComplete)
+QList<InlineAreaAnnotatePanel*> InlineAreaAnnotateCoordinator::activeWindows() const
 {
-    const QString feature = L10n::Actions::captureAreaAnnotate();
-    m_availability.reportUnavailable(feature, DiagnosticLogCategory::capture);
-    if (onComplete)
-        onComplete(CaptureResult::failure(CaptureError::unavailable(FeatureAvailability::message(feature))));
+    QList<InlineAreaAnnotatePanel*> panels;
+    for (const QPointer<InlineAreaAnnotatePanel>& panel : m_activeWindows)
+        if (panel)
+            panels.append(panel);
+    return panels;
+}
+
+void InlineAreaAnnotateCoordinator::closeActiveWindows()
+{
+    const QList<QPointer<InlineAreaAnnotatePanel>> panels = std::exchange(m_activeWindows, {});
+    for (const QPointer<InlineAreaAnnotatePanel>& panel : panels)
+        if (panel) {
+            panel->close();
+            panel->deleteLater();
+        }
+    if (m_platform)
+        restorePreviouslyActiveWindow(*m_platform);
+}
+
+void InlineAreaAnnotateCoordinator::restorePreviouslyActiveWindow(InlineSessionPlatform& platform)
+{
+    if (const std::optional<uint32_t> window = std::exchange(m_previouslyActiveWindow, std::nullopt))
+        platform.activateWindow(*window);
+}
+
+void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& request, Completion onComplete)
+{
+    closeActiveWindows();
+
+    std::vector<InlineAreaScreen> screens;
+    for (const InlineAreaScreen& screen : request.screens)
+        if (screen.displayID && request.backdrops.contains(*screen.displayID))
+            screens.push_back(screen);
+    if (screens.empty()) {
+        if (onComplete)
+            onComplete(CaptureResult::failure(CaptureError::noDisplayFound()));
+        return;
+    }
+
+    InlineAreaSessionEnvironment environment = m_makeEnvironment();
+    m_platform = environment.platform;
+    m_previouslyActiveWindow = m_platform->activeWindow();
+
+    // The session's completion gives the focus back while the coordinator lives, then answers.
+    std::weak_ptr<bool> alive = m_alive;
+    auto completion = [this, alive, platform = m_platform, onComplete = std::move(onComplete)](CaptureResult result) {
+        if (!alive.expired())
+            restorePreviouslyActiveWindow(*platform);
+        if (onComplete)
+            onComplete(std::move(result));
+    };
+
+    QList<QRectF> frames;
+    for (const InlineAreaScreen& screen : screens)
+        frames.append(screen.frame);
+    const QRectF desktop = InlineAreaAnnotateSession::desktopFrameFor(frames);
+
+    QList<InlineAreaAnnotateDisplay> displays;
+    for (const InlineAreaScreen& screen : screens) {
+        const auto backdrop = request.backdrops.find(*screen.displayID);
+        if (backdrop == request.backdrops.end() || backdrop->second.image.isNull())
+            continue;
+        InlineAreaAnnotateDisplay display;
+        display.displayID = *screen.displayID;
+        display.screenFrame = screen.frame;
+        display.localFrame = InlineAreaAnnotateSession::localFrame(screen.frame, desktop);
+        display.controlInsets = InlineAreaControlInsets(screen.frame, screen.visibleFrame);
+        display.backdropImage = backdrop->second.image;
+        display.backdropPixmap = QPixmap::fromImage(backdrop->second.image);
+        const double ratio = screen.frame.width() > 0 ? backdrop->second.image.width() / screen.frame.width() : 1.0;
+        display.backdropPixmap.setDevicePixelRatio(ratio > 0 ? ratio : 1.0);
+        display.qtScreen = screen.qtScreen;
+        displays.append(display);
+    }
+    if (displays.isEmpty()) {
+        completion(CaptureResult::failure(CaptureError::noDisplayFound()));
+        return;
+    }
+
+    auto session = std::make_shared<InlineAreaAnnotateSession>(
+        std::move(environment), request.primaryDisplayID, desktop, displays, request.frozenSession, request.outputFormat,
+        request.context, request.windowSnapshot, request.excludeOwnApplication, std::move(completion));
+    m_session = session;
+
+    QList<InlineAreaAnnotatePanel*> panels;
+    for (const InlineAreaAnnotateDisplay& display : displays)
+        panels.append(new InlineAreaAnnotatePanel(display, session));
+    for (InlineAreaAnnotatePanel* panel : panels)
+        m_activeWindows.append(panel);
+
+    bool madeKey = false;
+    for (InlineAreaAnnotatePanel* panel : panels) {
+        QPointer<InlineAreaAnnotatePanel> weakPanel(panel);
+        panel->setOnClose([this, alive, weakPanel] {
+            if (alive.expired() || !weakPanel)
+                return;
+            m_activeWindows.removeAll(weakPanel);
+            weakPanel->deleteLater();
+        });
+        panel->orderFrontRegardless();
+        session->attach(panel);
+        if (panel->displayID() == request.primaryDisplayID) {
+            panel->makeKey();
+            madeKey = true;
+        }
+    }
+    if (!madeKey)
+        panels.first()->makeKey();
 }

@@ -1,26 +1,32 @@
 #pragma once
 
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureResult.h"
+#include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
-#include "Shared/Extensions/ScreenUtility.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class FeatureAvailability;
-class FrozenAreaCaptureSession;
+class InlineAreaAnnotatePanel;
 
-// What one in-place annotation session works on. The frozen session holds one image and backdrop
-// per display.
+// What one in-place annotation session works on.
 struct InlineAreaAnnotateRequest {
-    QList<ScreenGeometry> screens;
+    // The candidate screens in the system's order.
+    std::vector<InlineAreaScreen> screens;
+    // The display whose panel takes the keyboard first.
     uint32_t primaryDisplayID = 0;
+    std::map<uint32_t, AreaSelectionBackdrop> backdrops;
     std::shared_ptr<FrozenAreaCaptureSession> frozenSession;
     ImageFormat outputFormat = ImageFormat::png();
     CaptureContext context;
@@ -28,23 +34,41 @@ struct InlineAreaAnnotateRequest {
     bool excludeOwnApplication = true;
 };
 
-// In-place annotation: select and annotate an area over frozen screens, then output it. This
-// version has no in-place annotation yet: a session asked for is reported as not available and
-// completes at once with that failure. GUI thread only.
+// The entry into in-place annotation: keeps the screens that have a frozen image, makes one
+// session shared by one panel per display, remembers the window that had the focus and gives it
+// back when the session reports its one result, which it forwards to the caller. GUI thread only.
 class InlineAreaAnnotateCoordinator {
 public:
     using Completion = std::function<void(CaptureResult)>;
+    using EnvironmentFactory = std::function<InlineAreaSessionEnvironment()>;
 
-    explicit InlineAreaAnnotateCoordinator(const FeatureAvailability& availability);
+    explicit InlineAreaAnnotateCoordinator(EnvironmentFactory makeEnvironment);
+    ~InlineAreaAnnotateCoordinator();
 
+    // Over the process's settings, log and platform; the program wires the outputs in.
     static InlineAreaAnnotateCoordinator& shared();
+    void setEnvironmentFactory(EnvironmentFactory makeEnvironment) { m_makeEnvironment = std::move(makeEnvironment); }
 
-    bool isActive() const { return false; }
+    bool isActive() const { return !m_activeWindows.isEmpty(); }
+    QList<InlineAreaAnnotatePanel*> activeWindows() const;
+    // The running session, if any.
+    std::shared_ptr<InlineAreaAnnotateSession> activeSession() const { return m_session.lock(); }
 
-    // Opens one in-place panel per screen; `onComplete` runs exactly once, on the GUI thread, with
-    // the session's result.
+    // Ends any running session (its caller gets the cancellation first), then opens one panel per
+    // screen that has a backdrop. `onComplete` runs exactly once, on the GUI thread.
     void start(const InlineAreaAnnotateRequest& request, Completion onComplete);
 
+    // Frames as the session uses them: the union of the screens' frames, and one frame in desktop space.
+    static QRectF desktopFrame(const QList<QRectF>& screenFrames) { return InlineAreaAnnotateSession::desktopFrameFor(screenFrames); }
+
 private:
-    const FeatureAvailability& m_availability;
+    void closeActiveWindows();
+    void restorePreviouslyActiveWindow(InlineSessionPlatform& platform);
+
+    EnvironmentFactory m_makeEnvironment;
+    QList<QPointer<InlineAreaAnnotatePanel>> m_activeWindows;
+    std::weak_ptr<InlineAreaAnnotateSession> m_session;
+    std::shared_ptr<InlineSessionPlatform> m_platform;
+    std::optional<uint32_t> m_previouslyActiveWindow;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -56,11 +56,6 @@ void ScreenCaptureShortcutCommands::toggleCloudUploads()
         m_activateApplication();
 }
 
-void ScreenCaptureShortcutCommands::captureRepeatArea()
-{
-    m_services.availability->reportUnavailable(L10n::Actions::captureRepeatArea(), DiagnosticLogCategory::capture);
-}
-
 // --- Recording shortcuts
 
 void ScreenCaptureShortcutCommands::toggleRecording(AreaSelectionInteractionMode initialInteractionMode)

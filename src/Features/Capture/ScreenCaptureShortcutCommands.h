@@ -42,7 +42,6 @@ public:
 
     // The cloud uploads window shown or hidden; brings the program forward when it shows.
     void toggleCloudUploads();
-    void captureRepeatArea();
 
     // Stops the active recording session, else starts the interactive recording flow in `mode`.
     void toggleRecording(AreaSelectionInteractionMode mode);

@@ -9,10 +9,16 @@
 #include "Features/Capture/LazyFrozenDisplays.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Platform/ScreenTopology.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/FrozenDisplaySnapshotCapture.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/CaptureOutputNaming.h"
+#include "Services/Capture/CaptureRequest.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
+#include "Services/Notifications/SystemNotificationService.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Preferences/CaptureType.h"
@@ -23,6 +29,7 @@
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nRecording.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
@@ -483,22 +490,144 @@ void ScreenCaptureViewModel::captureAreaAnnotate()
     startInlineAreaAnnotateCapture();
 }
 
+std::vector<InlineAreaScreen> ScreenCaptureViewModel::inlineAnnotateQtScreens()
+{
+    std::vector<InlineAreaScreen> screens;
+    if (!QGuiApplication::primaryScreen())
+        return screens;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        InlineAreaScreen entry;
+        entry.displayID = AreaSelectionWindow::displayID(*screen);
+        entry.frame = AreaSelectionWindow::screenFrame(*screen);
+        entry.visibleFrame = AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(screen->availableGeometry()));
+        entry.qtScreen = screen;
+        screens.push_back(entry);
+    }
+    return screens;
+}
+
 void ScreenCaptureViewModel::startInlineAreaAnnotateCapture()
 {
     if (m_isAreaSelectionActive) {
         m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"captureAreaAnnotate blocked: already active"_s);
         return;
     }
-    // In-place annotation reports itself as not available and answers its failure.
-    QPointer<ScreenCaptureViewModel> self(this);
-    InlineAreaAnnotateRequest request;
-    request.outputFormat = resolvedFormat();
-    request.context = currentFrontmostContext();
-    request.excludeOwnApplication = !includesOwnAppInDadevovizas();
-    m_inlineAnnotate->start(request, [self](CaptureResult result) {
-        if (self)
-            self->setLastCaptureResult(std::move(result));
+    if (ScrollingCaptureCoordinator* scrolling = m_dependencies.shortcutServices.scrolling; scrolling && scrolling->isActive())
+        scrolling->cancel();
+    const std::optional<QString> folder = exportDirectoryForCommand();
+    if (!folder)
+        return;
+    const CaptureContext context = currentFrontmostContext();
+    m_isAreaSelectionActive = true;
+    m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Inline area annotate flow started"_s,
+                  {{u"format"_s, resolvedFormat().fileExtension()}});
+
+    const uint32_t activeDisplay = currentActiveDisplayID();
+    CaptureSwitches switches;
+    switches.showCursor = showsCursorInDadevovizas();
+    switches.excludeDesktopIcons = excludesDesktopIcons();
+    switches.excludeDesktopWidgets = excludesDesktopWidgets();
+    switches.excludeOwnApplication = !includesOwnAppInDadevovizas();
+    ShareableContentTask contentTask =
+        m_captureManager->prefetchShareableContent(switches.excludeDesktopIcons || switches.excludeDesktopWidgets, false);
+    std::shared_ptr<HiddenWindowSession> hidden = hideVisibleNormalWindowsIfNeeded(switches.excludeOwnApplication);
+
+    const auto delay = hidden->didHideWindows() ? m_frozenSnapshotWindowHideSettleDelay : std::chrono::nanoseconds(0);
+    QPointer<ScreenCaptureViewModel> weakSelf(this);
+    afterWindowsSettled(hidden, delay, [weakSelf, hidden, switches, contentTask, context, activeDisplay] {
+        ScreenCaptureViewModel* self = weakSelf.data();
+        if (!self) {
+            hidden->restore();
+            return;
+        }
+        self->prepareInlineAreaAnnotate(switches, contentTask, context, activeDisplay, hidden);
     });
+}
+
+void ScreenCaptureViewModel::prepareInlineAreaAnnotate(const CaptureSwitches& switches, ShareableContentTask contentTask,
+                                                       const CaptureContext& context, uint32_t activeDisplay,
+                                                       std::shared_ptr<HiddenWindowSession> hidden)
+{
+    // Taken before the freeze, while the program's windows are already hidden.
+    WindowSelectionSnapshot windowSnapshot = m_dependencies.inlineAnnotateWindowSnapshot
+                                                 ? m_dependencies.inlineAnnotateWindowSnapshot(switches.excludeOwnApplication)
+                                                 : m_windowQueries->immediateSnapshot(switches.excludeOwnApplication);
+    setCapturing(true);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    if (!contentTask)
+        contentTask =
+            m_captureManager->prefetchShareableContent(switches.excludeDesktopIcons || switches.excludeDesktopWidgets, false);
+    DisplaySnapshotRequest request = displaySnapshotRequest({}, switches);
+    request.displayIDs = std::nullopt;  // every display
+    QPointer<ScreenCaptureViewModel> weakSelf(this);
+    FrozenAreaCaptureSession::prepare(
+        *m_captureManager, request, contentTask,
+        [weakSelf, hidden, context, activeDisplay, started, windowSnapshot = std::move(windowSnapshot),
+         excludeOwn = switches.excludeOwnApplication](std::expected<FrozenAreaCaptureSession, CaptureError> prepared) mutable {
+            ScreenCaptureViewModel* self = weakSelf.data();
+            if (!self) {
+                hidden->restore();
+                return;
+            }
+            if (!prepared) {
+                self->setCapturing(false);
+                self->m_isAreaSelectionActive = false;
+                self->setLastCaptureResult(CaptureResult::failure(prepared.error()));
+                hidden->restore();
+                self->m_logger->log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
+                                    u"Inline area annotate setup failed: "_s + prepared.error().description());
+                return;
+            }
+            auto frozen = std::make_shared<FrozenAreaCaptureSession>(std::move(*prepared));
+            self->m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                u"Inline area annotate snapshots prepared"_s,
+                                {{u"displayCount"_s, QString::number(frozen->allSnapshots().size())},
+                                 {u"duration_ms"_s, QString::number(started->elapsed())},
+                                 {u"mode"_s, u"screencapturekit-all"_s}});
+            self->setCapturing(false);
+
+            std::vector<InlineAreaScreen> screens;
+            const std::vector<InlineAreaScreen> all =
+                self->m_dependencies.inlineAnnotateScreens ? self->m_dependencies.inlineAnnotateScreens() : inlineAnnotateQtScreens();
+            for (const InlineAreaScreen& screen : all)
+                if (screen.displayID && frozen->containsSnapshot(*screen.displayID))
+                    screens.push_back(screen);
+            uint32_t primary = activeDisplay;
+            if (!frozen->containsSnapshot(activeDisplay) && !screens.empty())
+                primary = *screens.front().displayID;
+            if (screens.empty()) {
+                self->m_isAreaSelectionActive = false;
+                self->setLastCaptureResult(CaptureResult::failure(CaptureError::noDisplayFound()));
+                hidden->restore();
+                frozen->invalidate();
+                return;
+            }
+
+            InlineAreaAnnotateRequest inlineRequest;
+            inlineRequest.screens = std::move(screens);
+            inlineRequest.primaryDisplayID = primary;
+            inlineRequest.backdrops = frozen->backdrops();
+            inlineRequest.frozenSession = frozen;
+            inlineRequest.outputFormat = self->resolvedFormat();
+            inlineRequest.context = context;
+            inlineRequest.windowSnapshot = std::move(windowSnapshot);
+            inlineRequest.excludeOwnApplication = excludeOwn;
+            self->m_inlineAnnotate->start(inlineRequest, [weakSelf, hidden](CaptureResult result) {
+                ScreenCaptureViewModel* owner = weakSelf.data();
+                if (!owner) {
+                    hidden->restore();
+                    return;
+                }
+                owner->m_isAreaSelectionActive = false;
+                const CaptureResult published = result;
+                owner->setLastCaptureResult(std::move(result));
+                hidden->restore();
+                if (const CaptureError* error = published.error())
+                    owner->m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Inline area annotate ended"_s,
+                                         {{u"result"_s, error->description()}});
+            });
+        });
 }
 
 void ScreenCaptureViewModel::handleCapturedFile(const QString& filePath)
@@ -525,7 +654,65 @@ void ScreenCaptureViewModel::shortcutTriggered(ShortcutAction action)
 }
 
 void ScreenCaptureViewModel::toggleCloudUploadsFromShortcut() { m_shortcutCommands->toggleCloudUploads(); }
-void ScreenCaptureViewModel::captureRepeatArea() { m_shortcutCommands->captureRepeatArea(); }
+void ScreenCaptureViewModel::captureRepeatArea()
+{
+    if (m_isAreaSelectionActive) {
+        m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"captureRepeatArea blocked: already active"_s);
+        return;
+    }
+    const std::optional<QRectF> area = DadevovizaLastAreaStore::load(*m_defaults);
+    if (!area) {
+        m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Repeat area capture skipped: no stored area"_s);
+        const QString body = L10n::ScreenCapture::repeatAreaNoPreviousSelection();
+        auto showToast = m_dependencies.shortcutServices.showWarningToast;
+        auto fallback = [body, showToast](bool delivered) {
+            if (!delivered && showToast)
+                showToast(body);
+        };
+        if (m_dependencies.postNotification)
+            m_dependencies.postNotification(L10n::Actions::captureRepeatArea(), body, fallback);
+        else
+            SystemNotificationService::shared().post(L10n::Actions::captureRepeatArea(), body, fallback);
+        return;
+    }
+    const std::optional<QString> folder = exportDirectoryForCommand();
+    if (!folder)
+        return;
+    CaptureRequest request;
+    request.context = currentFrontmostContext();
+    request.format = resolvedFormat();
+    request.switches.showCursor = showsCursorInDadevovizas();
+    request.switches.excludeDesktopIcons = excludesDesktopIcons();
+    request.switches.excludeDesktopWidgets = excludesDesktopWidgets();
+    request.switches.excludeOwnApplication = !includesOwnAppInDadevovizas();
+    request.prefetchedContentTask = m_captureManager->prefetchShareableContent(
+        request.switches.excludeDesktopIcons || request.switches.excludeDesktopWidgets, false);
+    std::shared_ptr<HiddenWindowSession> hidden = hideVisibleNormalWindowsIfNeeded(request.switches.excludeOwnApplication);
+    m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Repeat area capture started"_s,
+                  {{u"rect"_s, QString::number(int(area->width())) + u'x' + QString::number(int(area->height()))}});
+
+    // One turn of the event loop, then the live capture of the stored rectangle.
+    QPointer<ScreenCaptureViewModel> self(this);
+    const QString exportDirectory = *folder;
+    QTimer::singleShot(0, this, [self, hidden, request = std::move(request), rect = *area, exportDirectory]() mutable {
+        if (!self) {
+            hidden->restore();
+            return;
+        }
+        self->setCapturing(true);
+        request.saveDirectory = self->captureDirectory(exportDirectory);
+        self->m_captureManager->captureArea(rect, request, [self, hidden](CaptureResult result) {
+            if (self) {
+                self->setCapturing(false);
+                const bool saved = result.isSuccess();
+                self->setLastCaptureResult(std::move(result));
+                if (saved)
+                    self->playCaptureSound();
+            }
+            hidden->restore();
+        });
+    });
+}
 
 void ScreenCaptureViewModel::toggleRecordingFromShortcut(AreaSelectionInteractionMode initialInteractionMode)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/CaptureFlowDependencies.h"
 #include "Features/Capture/HiddenWindowSession.h"
@@ -18,6 +19,7 @@
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
+#include "Services/Capture/WindowSelectionSnapshot.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Platform/ShortcutConfig.h"
 
@@ -97,6 +99,13 @@ struct ScreenCaptureViewModelDependencies {
     std::function<void(const QString& filePath)> handleCapturedFile;
     // Plays the screenshot sound (when sounds are on); empty: the sound manager.
     std::function<void()> playCaptureSound;
+    // Posts a desktop notification and answers whether it was delivered; empty: the system
+    // notification service.
+    std::function<void(const QString& title, const QString& body, std::function<void(bool delivered)> done)> postNotification;
+    // The screens in the system's order for in-place annotation; empty: Qt's screens.
+    std::function<std::vector<InlineAreaScreen>()> inlineAnnotateScreens;
+    // The windows front to back for in-place window picking; empty: the capture manager's window queries.
+    std::function<WindowSelectionSnapshot(bool excludeOwnApplication)> inlineAnnotateWindowSnapshot;
     // Whether the permission is checked on the first turn of the event loop after creation.
     bool checksPermissionAtStart = true;
 };
@@ -180,6 +189,8 @@ public:
     void startAreaCapture(AreaSelectionInteractionMode initialInteractionMode);
     // The in-place annotation capture on frozen screens.
     void startInlineAreaAnnotateCapture();
+    // The Qt screens as in-place annotation takes them: display ids and bottom-left frames.
+    static std::vector<InlineAreaScreen> inlineAnnotateQtScreens();
     // Cancels the per-display freezes in flight and ends the session identity; with
     // `clearFailures` also forgets which displays failed to freeze.
     void cancelLazyAreaSnapshotTasks(bool clearFailures);
@@ -290,6 +301,10 @@ protected:
 
 private:
     void handleCapturedFile(const QString& filePath);
+    // After the windows settled: the window snapshot, then every display frozen and handed over.
+    void prepareInlineAreaAnnotate(const CaptureSwitches& switches, ShareableContentTask contentTask,
+                                   const CaptureContext& context, uint32_t activeDisplay,
+                                   std::shared_ptr<HiddenWindowSession> hidden);
     uint32_t currentActiveDisplayID() const;
     CaptureContext currentFrontmostContext() const;
     CaptureContext contextForPID(std::optional<int32_t> pid, std::optional<QString> windowTitle) const;

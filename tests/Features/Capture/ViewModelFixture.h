@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+#include "Platform/InlineSessionPlatform.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/Services/DadevovizaPresetAutoApplier.h"
@@ -141,15 +142,21 @@ struct ViewModelStandIns {
     ScreenRecordingManager recorder;
     ScrollingCaptureCoordinator scrolling{availability};
     CloudUploadHistoryWindowController cloudUploads{availability};
-    InlineAreaAnnotateCoordinator inlineAnnotate{availability};
+    // In-place sessions over the view model's settings, with a platform that grabs nothing.
+    UserDefaults* inlineDefaults = nullptr;
+    DiagnosticLogger& inlineLogger;
+    InlineAreaAnnotateCoordinator inlineAnnotate{[this] {
+        return InlineAreaSessionEnvironment{*inlineDefaults, inlineLogger, std::shared_ptr<InlineSessionPlatform>(InlineSessionPlatform::create())};
+    }};
 
     explicit ViewModelStandIns(DiagnosticLogger& logger)
-        : availability(logger, [](const QString&) {}), recording(availability, logger)
+        : availability(logger, [](const QString&) {}), recording(availability, logger), inlineLogger(logger)
     {
     }
 
     void install(ScreenCaptureViewModel::Dependencies& d)
     {
+        inlineDefaults = d.defaults;
         d.inlineAnnotate = &inlineAnnotate;
         d.shortcutServices.recording = &recording;
         d.shortcutServices.recorder = &recorder;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class InlineAreaAnnotateSession;
+class InlineAreaAnnotateRootView;
+
+// The panel of one display of an in-place session: a frameless, override-redirect window over the
+// whole display, above everything else and on every desktop, holding the session's root view.
+// It shares the session with the other displays' panels and tells it once when it closes.
+class InlineAreaAnnotatePanel : public QWidget {
+    Q_OBJECT
+
+public:
+    InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
+    ~InlineAreaAnnotatePanel() override;
+
+    uint32_t displayID() const { return m_displayID; }
+    InlineAreaAnnotateSession& session() const { return *m_session; }
+    InlineAreaAnnotateRootView* rootView() const { return m_rootView; }
+    bool didNotifyClose() const { return m_didNotifyClose; }
+    // Run once, after the panel closed.
+    void setOnClose(std::function<void()> onClose) { m_onClose = std::move(onClose); }
+
+    // Shows the panel over its display without waiting for the window manager.
+    void orderFrontRegardless();
+    // Gives the panel the keyboard focus.
+    void makeKey();
+
+    // The event types dropped while an output is pending: every button, wheel, gesture and key
+    // event; moves, enters and leaves still pass.
+    static bool isBlockedWhileOutputPending(QEvent::Type type);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Esc reaching the panel: ends a text edit, else cancels the session.
+    void cancelOperation();
+
+    uint32_t m_displayID = 0;
+    std::shared_ptr<InlineAreaAnnotateSession> m_session;
+    InlineAreaAnnotateRootView* m_rootView = nullptr;
+    std::function<void()> m_onClose;
+    bool m_didNotifyClose = false;
+};
