@@ -207,6 +207,15 @@ QString applicationModeHint(const QString& shortcut);
 QString manualModeHint(const QString& shortcut);
 } // namespace ScreenCapture
 
+// The selection magnifier's panel lines.
+namespace CaptureMagnifier {
+QString colorValueCopied();
+QString detectUIElementsHint();
+QString detectWindowsHint();
+QString copyColorValueHint(const QString& shortcut);
+QString switchColorFormatHint(const QString& shortcut);
+} // namespace CaptureMagnifier
+
 // Text recognition, QR reading and the custom recognition endpoint.
 namespace OCR {
 QString capturingContent();

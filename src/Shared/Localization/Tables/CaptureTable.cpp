@@ -587,6 +587,24 @@ constexpr Entry kScreenCapture[] = {
         u"Press %@ for manual area selection", "@"},
 };
 
+constexpr Entry kCaptureMagnifier[] = {
+    {"colorValueCopied", QT_TRANSLATE_NOOP3("Capture", "screen-capture.magnifier-color-value-copied",
+         "Magnifier feedback shown after the sampled color value was copied"),
+        u"Color value copied to clipboard"},
+    {"detectUIElementsHint", QT_TRANSLATE_NOOP3("Capture", "screen-capture.magnifier-detect-ui-elements-hint",
+         "Magnifier hint line shown in window detection mode; Tab switches to UI element detection"),
+        u"Press Tab to detect UI elements"},
+    {"detectWindowsHint", QT_TRANSLATE_NOOP3("Capture", "screen-capture.magnifier-detect-windows-hint",
+         "Magnifier hint line shown in UI element detection mode; Tab switches back to window detection"),
+        u"Press Tab to detect windows"},
+    {"copyColorValueHint", QT_TRANSLATE_NOOP3("Capture", "screen-capture.magnifier-copy-color-value-hint",
+         "Magnifier hint line; %@ is the shortcut that copies the sampled color value (e.g. ⌘+C)"),
+        u"Press %@ to copy color value", "@"},
+    {"switchColorFormatHint", QT_TRANSLATE_NOOP3("Capture", "screen-capture.magnifier-switch-color-format-hint",
+         "Magnifier hint line; %@ is the key symbol that toggles the color value between RGB and HEX (e.g. ⇧)"),
+        u"Press %@ to switch RGB/HEX", "@"},
+};
+
 constexpr Entry kOCR[] = {
     {"capturingContent", QT_TRANSLATE_NOOP3("Capture", "ocr.capturing-content",
          "Text recognition: progress toast at the start of a text-recognition capture, while the area is being captured"),
@@ -793,6 +811,7 @@ constexpr Area kAreas[] = {
     {"PreferencesAnnotate", "preferences-capture.", "Capture", kPreferencesAnnotate},
     {"AfterCapture", "after-capture.", "Capture", kAfterCapture},
     {"ScreenCapture", "screen-capture.", "Capture", kScreenCapture},
+    {"CaptureMagnifier", "screen-capture.", "Capture", kCaptureMagnifier},
     {"OCR", "ocr.", "Capture", kOCR},
     {"ForegroundCutout", "foreground-cutout.", "Capture", kForegroundCutout},
     {"CaptureStorage", "capture-storage.", "Capture", kCaptureStorage},
@@ -1021,6 +1040,18 @@ QString ScreenCapture::applicationModeHint(const QString& shortcut)
     DZ_L10N_FORMAT(kScreenCapture, applicationModeHint, shortcut);
 }
 QString ScreenCapture::manualModeHint(const QString& shortcut) { DZ_L10N_FORMAT(kScreenCapture, manualModeHint, shortcut); }
+
+DZ_L10N_TEXT(CaptureMagnifier, kCaptureMagnifier, colorValueCopied)
+DZ_L10N_TEXT(CaptureMagnifier, kCaptureMagnifier, detectUIElementsHint)
+DZ_L10N_TEXT(CaptureMagnifier, kCaptureMagnifier, detectWindowsHint)
+QString CaptureMagnifier::copyColorValueHint(const QString& shortcut)
+{
+    DZ_L10N_FORMAT(kCaptureMagnifier, copyColorValueHint, shortcut);
+}
+QString CaptureMagnifier::switchColorFormatHint(const QString& shortcut)
+{
+    DZ_L10N_FORMAT(kCaptureMagnifier, switchColorFormatHint, shortcut);
+}
 
 DZ_L10N_TEXT(OCR, kOCR, capturingContent)
 DZ_L10N_TEXT(OCR, kOCR, extractingContent)
