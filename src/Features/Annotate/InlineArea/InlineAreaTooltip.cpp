@@ -1,5 +1,207 @@
 #include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 
-// (Being written.)
+#include "Shared/Styles/OvetDadevovizaTheme.h"
 
-void ovetTooltip(QWidget*, const QString&, InlineAreaTooltipEdge) {}
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kHorizontalPadding = 8;
+constexpr double kVerticalPadding = 5;
+constexpr double kCornerRadius = 6;
+
+const QFont& bubbleFont()
+{
+    static const QFont font = [] {
+        QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        f.setPixelSize(12);
+        f.setWeight(QFont::Normal);
+        return f;
+    }();
+    return font;
+}
+
+// Watches one control: hidden → waiting on enter, waiting → shown after the delay, back to hidden
+// on leave, press, hide or the control's destruction. A direct child of the control.
+class InlineAreaTooltipModifier : public QObject {
+public:
+    InlineAreaTooltipModifier(QWidget& control, QString text, InlineAreaTooltipEdge edge)
+        : QObject(&control), m_control(&control), m_text(std::move(text)), m_edge(edge)
+    {
+        m_pendingReveal.setSingleShot(true);
+        m_pendingReveal.setInterval(ovetTooltipDelayMs);
+        connect(&m_pendingReveal, &QTimer::timeout, this, &InlineAreaTooltipModifier::reveal);
+        control.installEventFilter(this);
+    }
+    ~InlineAreaTooltipModifier() override { dismiss(); }
+
+    void setContent(QString text, InlineAreaTooltipEdge edge)
+    {
+        m_text = std::move(text);
+        m_edge = edge;
+        if (m_bubble && m_control) {
+            m_bubble->setContent(m_text, m_edge);
+            m_bubble->placeBeside(*m_control);
+        }
+    }
+
+    InlineAreaTooltipBubble* bubble() const { return m_bubble; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_control)
+            return false;
+        switch (event->type()) {
+        case QEvent::Enter:
+            dismiss();
+            m_pendingReveal.start();
+            break;
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Hide:
+            dismiss();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void reveal()
+    {
+        if (!m_control || !m_control->isVisible())
+            return;
+        QWidget* host = m_control->window();
+        if (!m_bubble)
+            m_bubble = new InlineAreaTooltipBubble(m_text, m_edge, host);
+        m_bubble->placeBeside(*m_control);
+        m_bubble->raise();
+        m_bubble->show();
+    }
+
+    void dismiss()
+    {
+        m_pendingReveal.stop();
+        delete m_bubble.data();
+    }
+
+    QPointer<QWidget> m_control;
+    QString m_text;
+    InlineAreaTooltipEdge m_edge;
+    QTimer m_pendingReveal;
+    QPointer<InlineAreaTooltipBubble> m_bubble;
+};
+
+InlineAreaTooltipModifier* modifierOf(const QWidget* control)
+{
+    if (!control)
+        return nullptr;
+    for (QObject* child : control->children())
+        if (auto* modifier = dynamic_cast<InlineAreaTooltipModifier*>(child))
+            return modifier;
+    return nullptr;
+}
+
+}  // namespace
+
+void ovetTooltip(QWidget* control, const QString& text, InlineAreaTooltipEdge edge)
+{
+    if (!control)
+        return;
+    InlineAreaTooltipModifier* modifier = modifierOf(control);
+    if (text.isEmpty()) {
+        delete modifier;
+        return;
+    }
+    if (modifier)
+        modifier->setContent(text, edge);
+    else
+        new InlineAreaTooltipModifier(*control, text, edge);
+}
+
+InlineAreaTooltipBubble* ovetTooltipBubble(const QWidget* control)
+{
+    InlineAreaTooltipModifier* modifier = modifierOf(control);
+    return modifier ? modifier->bubble() : nullptr;
+}
+
+QPainterPath inlineAreaTriangle(const QRectF& rect, bool pointsUp)
+{
+    QPainterPath path;
+    if (pointsUp) {
+        path.moveTo(rect.left(), rect.bottom());
+        path.lineTo(rect.center().x(), rect.top());
+        path.lineTo(rect.right(), rect.bottom());
+    } else {
+        path.moveTo(rect.left(), rect.top());
+        path.lineTo(rect.center().x(), rect.bottom());
+        path.lineTo(rect.right(), rect.top());
+    }
+    path.closeSubpath();
+    return path;
+}
+
+InlineAreaTooltipBubble::InlineAreaTooltipBubble(const QString& text, InlineAreaTooltipEdge edge, QWidget* parent)
+    : QWidget(parent), m_text(text), m_edge(edge)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    resize(sizeHint());
+}
+
+void InlineAreaTooltipBubble::setContent(const QString& text, InlineAreaTooltipEdge edge)
+{
+    m_text = text;
+    m_edge = edge;
+    resize(sizeHint());
+    update();
+}
+
+QSize InlineAreaTooltipBubble::sizeHint() const
+{
+    const QFontMetricsF metrics(bubbleFont());
+    const double width = metrics.horizontalAdvance(m_text) + 2 * kHorizontalPadding;
+    const double height = metrics.height() + 2 * kVerticalPadding + arrowHeight;
+    return QSize(int(std::ceil(std::max(width, arrowWidth))), int(std::ceil(height)));
+}
+
+void InlineAreaTooltipBubble::placeBeside(const QWidget& control)
+{
+    resize(sizeHint());
+    const QWidget* host = parentWidget();
+    const QPoint topLeft = host ? control.mapTo(host, QPoint(0, 0)) : control.mapToGlobal(QPoint(0, 0));
+    const QRectF frame(topLeft, control.size());
+    const double x = frame.center().x() - width() / 2.0;
+    const double y = m_edge == InlineAreaTooltipEdge::bottom ? frame.bottom() + gap : frame.top() - gap - height();
+    move(int(std::lround(x)), int(std::lround(y)));
+}
+
+void InlineAreaTooltipBubble::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(OvetDadevovizaTheme::tooltipBackground());
+    const bool below = m_edge == InlineAreaTooltipEdge::bottom;
+    const QRectF all = rect();
+    const QRectF label = below ? all.adjusted(0, arrowHeight, 0, 0) : all.adjusted(0, 0, 0, -arrowHeight);
+    const QRectF arrow(all.center().x() - arrowWidth / 2, below ? all.top() : label.bottom(), arrowWidth, arrowHeight);
+    QPainterPath shape;
+    shape.addRoundedRect(label, kCornerRadius, kCornerRadius);
+    shape = shape.united(inlineAreaTriangle(arrow, below));
+    p.drawPath(shape);
+    p.setFont(bubbleFont());
+    p.setPen(Qt::white);
+    p.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, m_text);
+}
