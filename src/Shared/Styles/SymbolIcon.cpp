@@ -135,6 +135,17 @@ constexpr std::array kSymbols{
     SymbolEntry{u"photo", u"image-x-generic"},
     SymbolEntry{u"chevron.up", u"go-up"},
     SymbolEntry{u"chevron.down", u"go-down"},
+    // In-place annotating toolbar.
+    SymbolEntry{u"circle", u"draw-circle"},
+    SymbolEntry{u"arrow.right", u"arrow-right"},
+    SymbolEntry{u"water.waves", u"draw-watercolor"},
+    SymbolEntry{u"translate", u"languages"},
+    SymbolEntry{u"qrcode.viewfinder", u"view-barcode-qr"},
+    SymbolEntry{u"rectangle.expand.vertical", u"transform-scale-vertical"},
+    SymbolEntry{u"arrow.down.to.line", u"download"},
+    // In-place properties bar.
+    SymbolEntry{u"paintbrush.pointed", u"draw-brush"},
+    SymbolEntry{u"app", u"draw-rectangle-rounded"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
