@@ -111,6 +111,31 @@ QImage blurredShape(const QSizeF& panel, double cornerRadius, int extent, double
 
 } // namespace
 
+QImage blurredMask(QImage mask, double blurRadius)
+{
+    if (!(blurRadius > 0) || mask.isNull())
+        return mask;
+    if (mask.format() != QImage::Format_Alpha8)
+        mask = mask.convertToFormat(QImage::Format_Alpha8);
+    // Box widths for three passes whose variances add up to sigma² (the box-for-Gaussian rule).
+    const double sigma = blurRadius / 2;
+    const double ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
+    int lower = static_cast<int>(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const int upper = lower + 2;
+    const int lowerCount = static_cast<int>(
+        std::lround((12 * sigma * sigma - 3.0 * lower * lower - 12.0 * lower - 9) / (-4.0 * lower - 4)));
+    for (int pass = 0; pass < 3; ++pass) {
+        const int radius = ((pass < lowerCount ? lower : upper) - 1) / 2;
+        if (radius <= 0)
+            continue;
+        boxBlurPass(mask, radius, true);
+        boxBlurPass(mask, radius, false);
+    }
+    return mask;
+}
+
 QColor brandBlue()
 {
     return rgb(51, 112, 255);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QMargins>
 #include <QString>
 
@@ -39,6 +40,11 @@ QColor secondaryText(ColorScheme scheme);
 // "W * H", each rounded half away from zero ("1920 * 1080" for 1919.5 by 1080.4). A value that is
 // not a number counts as 0; one beyond the 64-bit range is clamped to it.
 QString badgeText(double width, double height);
+
+// An Alpha8 mask blurred like a Gaussian of sigma = blurRadius / 2 (three box passes), blurRadius in
+// the mask's own pixels: the soft shadows drawn under chrome and cursors. A radius of 0 or less, or not
+// a number, leaves the mask as it is.
+QImage blurredMask(QImage alphaMask, double blurRadius);
 
 // The chrome of a floating panel. Panels with a shadow need a translucent window with
 // shadowMargins() around the panel; without a compositing manager windows cannot be

@@ -251,7 +251,14 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
         QPointer<AreaSelectionController> self(this);
         m_sessionDesktopObserver = d.observeDesktopChanges([self] {
             if (self)
-                self->handleSessionDesktopChange();
+                self->recaptureBackdropsForLuma(RecaptureReason::spaceChange);
+        });
+    }
+    if (d.observeApplicationActivation) {
+        QPointer<AreaSelectionController> self(this);
+        m_sessionActivationObserver = d.observeApplicationActivation([self] {
+            if (self)
+                self->recaptureBackdropsForLuma(RecaptureReason::activationChange);
         });
     }
 
@@ -299,10 +306,14 @@ void AreaSelectionController::startMagnifierBackdropCapture(uint32_t displayID)
     });
 }
 
-void AreaSelectionController::handleSessionDesktopChange()
+void AreaSelectionController::recaptureBackdropsForLuma(RecaptureReason reason)
 {
-    // Live sessions show the screen as it is; only frozen images go stale.
-    if (!m_isPresenting || !m_transitionRecaptureHandler)
+    if (!m_isPresenting)
+        return;
+    // Frozen sessions re-freeze only after workspace switches.
+    if (m_transitionRecaptureHandler && reason == RecaptureReason::activationChange)
+        return;
+    if (reason == RecaptureReason::activationChange && m_liveRecapturesInFlight > 0)
         return;
     if (!m_transitionRecaptureTimer) {
         m_transitionRecaptureTimer = new QTimer(this);
@@ -315,13 +326,48 @@ void AreaSelectionController::handleSessionDesktopChange()
 
 void AreaSelectionController::runTransitionRecapture()
 {
-    if (!m_isPresenting || !m_transitionRecaptureHandler)
+    if (!m_isPresenting)
         return;
+    if (m_transitionRecaptureHandler) {
+        logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                     u"Frozen session re-freezing displays after transition settle"_s);
+        // The handler may end the session, which clears it.
+        const auto handler = m_transitionRecaptureHandler;
+        handler();
+        return;
+    }
     logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
-                 u"Frozen session re-freezing displays after transition settle"_s);
-    // The handler may end the session, which clears it.
-    const auto handler = m_transitionRecaptureHandler;
-    handler();
+                 u"Recapturing backdrops for live-mode luma calculations after transition settle"_s,
+                 {{u"isPresenting"_s, m_isPresenting},
+                  {u"isActive"_s, d.isApplicationActive && d.isApplicationActive()}});
+    for (const AreaSelectionScreen& screen : currentScreens())
+        if (screen.displayID)
+            recaptureLiveBackdrop(*screen.displayID);
+}
+
+void AreaSelectionController::recaptureLiveBackdrop(uint32_t displayID)
+{
+    if (!d.captureMagnifierBackdrop)
+        return;
+    const QUuid sessionID = m_selectionSessionID;
+    QPointer<AreaSelectionController> self(this);
+    const auto current = [self, sessionID] { return self && self->m_isPresenting && self->m_selectionSessionID == sessionID; };
+    ++m_liveRecapturesInFlight;
+    // The overlay would be in the picture: it leaves the screen while the display is taken.
+    withDisplayOverlayHiddenAsync(displayID, [self, current, displayID](std::function<void()> finished) {
+        if (!current())
+            return;  // the overlay of an ended session stays down
+        self->d.captureMagnifierBackdrop(displayID, [self, current, displayID, finished = std::move(finished)](
+                                                        std::optional<AreaSelectionBackdrop> backdrop) {
+            if (!current())
+                return;
+            finished();
+            --self->m_liveRecapturesInFlight;
+            // Without capture access or a picture the display keeps its backdrop.
+            if (backdrop)
+                self->applyBackdrop(*backdrop, displayID, true);
+        });
+    });
 }
 
 void AreaSelectionController::activatePooledWindows()
@@ -466,6 +512,8 @@ void AreaSelectionController::resetCallbacks()
     m_isPresenting = false;
     m_dismissesAfterSelection = true;
     m_sessionDesktopObserver.reset();
+    m_sessionActivationObserver.reset();
+    m_liveRecapturesInFlight = 0;
     if (m_transitionRecaptureTimer)
         m_transitionRecaptureTimer->stop();
     m_manualSelection.stopPointerTracking();

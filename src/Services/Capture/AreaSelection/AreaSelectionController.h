@@ -33,6 +33,10 @@ class QTimer;
 class UserDefaults;
 struct AreaSelectionPlatformServices;
 
+// What made the screen's content change during a session: the workspace (virtual desktop)
+// switched, or this program or another became active.
+enum class RecaptureReason { spaceChange, activationChange };
+
 // The one owner of the area selection overlay: runs one selection session at a time over an
 // overlay window per display (kept in an AreaSelectionWindowPool) and reports exactly one outcome
 // per session; a drag across displays is held by a CrossDisplaySelectionTracker. GUI thread only.
@@ -75,8 +79,14 @@ public:
         // Calls `changed` on the GUI thread after each switch of the workspace (virtual desktop)
         // until the token is released; empty or a null token: switches are not seen.
         std::function<std::shared_ptr<void>(std::function<void()> changed)> observeDesktopChanges;
-        // The wait after the last of a burst of switches before a frozen session's images are
-        // taken again.
+        // Calls `changed` on the GUI thread each time another program's window becomes active
+        // while this program was, until the token is released; empty or a null token: activations
+        // are not seen.
+        std::function<std::shared_ptr<void>(std::function<void()> changed)> observeApplicationActivation;
+        // Whether this program is the active one; empty: never.
+        std::function<bool()> isApplicationActive;
+        // The wait after the last of a burst of switches or activations before a frozen session's
+        // images, or a live session's hidden backdrops, are taken again.
         std::chrono::milliseconds transitionSettleDelay{300};
         // Required.
         DiagnosticLogger* logger = nullptr;
@@ -110,6 +120,11 @@ public:
     void applyBackdrop(const AreaSelectionBackdrop& backdrop, uint32_t displayID, bool animated);
     // A display whose frozen image failed selects on the live screen.
     void enableLiveFallbackSelection(uint32_t displayID);
+    // After the screen's content changed (each call restarts the settle wait): a frozen session is
+    // re-frozen through its handler, after workspace switches only; a live session takes new hidden
+    // backdrops of every display for the magnifier and the chrome's luma. Nothing without a session.
+    void recaptureBackdropsForLuma(RecaptureReason reason);
+
     // Runs `perform` with the display's overlay out of screen grabs. Overlay windows never appear
     // in the program's grabs, so for them `perform` simply runs.
     void withDisplayOverlayHidden(uint32_t displayID, const std::function<void()>& perform);
@@ -196,10 +211,9 @@ private:
     void stopLivePassthroughInput();
     bool livePassthroughShowsDim() const;
     void startMagnifierBackdropCapture(uint32_t displayID);
-    // A workspace switch during a session: a frozen session takes its images again once the
-    // switches have settled (each switch restarts the wait).
-    void handleSessionDesktopChange();
+    // The settled recapture: the frozen session's handler, or the live backdrops of every display.
     void runTransitionRecapture();
+    void recaptureLiveBackdrop(uint32_t displayID);
     // A display selected live whose overlay cannot show the screen beneath it (an opaque window
     // without a picture of the screen) takes that picture while its overlay is hidden.
     void showLiveScreenIfNeeded(AreaSelectionPooledWindow& window, uint32_t displayID);
@@ -262,7 +276,13 @@ private:
 
     // Workspace switches during the session
     std::shared_ptr<void> m_sessionDesktopObserver;
+    std::shared_ptr<void> m_sessionActivationObserver;
+    // The pending recapture (lumaRecapturingTask): restarted by every transition, stopped when the
+    // session ends.
     QTimer* m_transitionRecaptureTimer = nullptr;
+    // Live backdrops being taken with their overlays hidden: the focus those overlays lose and get
+    // back is no activation of another program.
+    int m_liveRecapturesInFlight = 0;
 
     // Key monitors
     std::shared_ptr<void> m_localEscapeMonitor;

@@ -11,6 +11,7 @@
 
 class AreaSelectionOverlayView;
 class KeyboardLayout;
+class QPainter;
 class UserDefaults;
 enum class SelectionMode;
 
@@ -25,9 +26,12 @@ public:
     virtual void setShowsColorPanel(bool shows) = 0;
     virtual void setShowsCoordinates(bool shows) = 0;
     virtual void setReverseZoomDirection(bool reverse) = 0;
-    // Draws the magnifier at the view point over the backdrop image into the view.
+    // Places the magnifier at the view point over the backdrop image and has the view repaint
+    // where it was and where it is now.
     virtual void update(const QPointF& viewPoint, const QRectF& bounds, const QImage& backdropImage,
                         double contentsScale, AreaSelectionOverlayView& view) = 0;
+    // Paints it, last, from the view's paint event (the painter in widget coordinates).
+    virtual void paint(QPainter& painter) const = 0;
     virtual void removeLayers() = 0;
     // Copies the sampled colour; true when it did.
     virtual bool copyColorToClipboard() = 0;

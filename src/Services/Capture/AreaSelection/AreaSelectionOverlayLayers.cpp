@@ -38,8 +38,8 @@ QRegion filled(const std::optional<QRectF>& viewRect, double viewHeight)
 
 const QColor kInsideFillDark(0, 0, 0, 31);     // black, alpha 0.12
 const QColor kInsideStrokeDark(0, 0, 0, 77);   // black, alpha 0.3
-const QColor kInsideFillLight(255, 255, 255, 31);
-const QColor kInsideStrokeLight(255, 255, 255, 77);
+const QColor kInsideFillLight(255, 255, 255, 38);    // white, alpha 0.15
+const QColor kInsideStrokeLight(255, 255, 255, 89);  // white, alpha 0.35
 const QColor kModeHintBackground(0, 0, 0, 173);  // black, alpha 0.68
 
 }  // namespace
@@ -228,26 +228,9 @@ void AreaSelectionOverlayPainter::paint(QPainter& painter, const QRegion& region
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    if (!layers.bubbleHidden) {
-        const QColor background = CoordinateBubbleStyle::backgroundColor();
-        if (background.alpha() > 0) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(background);
-            painter.drawRoundedRect(widgetRect(layers.bubbleBackgroundFrame, h), CoordinateBubbleStyle::cornerRadius,
-                                    CoordinateBubbleStyle::cornerRadius);
-        }
-        painter.setFont(bubbleFont);
-        const QRectF text = widgetRect(layers.bubbleTextFrame, h);
-        // The halo: the text in white beneath itself, moved right and down. Its blur is a tenth of
-        // a point, below a device pixel, so the copy is drawn sharp.
-        QColor halo = CoordinateBubbleStyle::shadowColor();
-        halo.setAlphaF(halo.alphaF() * static_cast<float>(CoordinateBubbleStyle::shadowOpacity));
-        const QPointF offset(CoordinateBubbleStyle::shadowOffset.x(), -CoordinateBubbleStyle::shadowOffset.y());
-        painter.setPen(halo);
-        painter.drawText(text.translated(offset), Qt::AlignLeft | Qt::AlignTop, layers.bubbleText);
-        painter.setPen(CoordinateBubbleStyle::textColor());
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, layers.bubbleText);
-    }
+    if (!layers.bubbleHidden)
+        CoordinateBubbleStyle::paint(painter, widgetRect(layers.bubbleBackgroundFrame, h), widgetRect(layers.bubbleTextFrame, h),
+                                     layers.bubbleText, bubbleFont);
     if (!layers.modeHintHidden) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kModeHintBackground);

@@ -9,6 +9,7 @@
 #include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10nCapture.h"
 
 #include <QFontDatabase>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+
+#include <chrono>
 
 namespace Geo = AreaSelectionOverlayGeometry;
 
@@ -170,6 +173,7 @@ void AreaSelectionOverlayView::resetSelection()
         l.insideSelectionHidden = true;
         l.insideSelectionDark = true;
     });
+    m_didLogMissingLumaData = false;
 
     refreshCursor();
     if (m_selectionEnabled) {
@@ -219,6 +223,7 @@ void AreaSelectionOverlayView::applyBackdrop(const AreaSelectionBackdrop& backdr
     // An image that is not shown as frozen (the magnifier's) was taken of the screen as it is.
     m_showsLiveScreenPicture = !backdrop.isVisible && !backdrop.image.isNull();
     m_currentBackdropImage = backdrop.image;
+    cacheBackdropPixels(backdrop.image, backdrop.scaleFactor);
     if (magnifierZoom() > 1)
         updateMagnifier(m_currentMousePosition);
     if (m_selectionEnabled && !m_hasVisibleSelectionRect)
@@ -258,6 +263,7 @@ void AreaSelectionOverlayView::clearBackdrop()
         m_magnifier->removeLayers();
         m_magnifier->setZoom(1);
     }
+    m_backdropLuma.clear();
     m_currentBackdropImage = QImage();
 }
 
@@ -275,7 +281,7 @@ void AreaSelectionOverlayView::clearSelectionShape(AreaSelectionOverlayLayers& l
     l.dimMask.reset();
 }
 
-void AreaSelectionOverlayView::showSelectionShape(AreaSelectionOverlayLayers& l, const QRectF& v) const
+void AreaSelectionOverlayView::showSelectionShape(AreaSelectionOverlayLayers& l, const QRectF& v)
 {
     l.selectionBorderHidden = false;
     l.selectionBorderRect = v;
@@ -286,7 +292,65 @@ void AreaSelectionOverlayView::showSelectionShape(AreaSelectionOverlayLayers& l,
         l.dimMask.reset();
         l.insideSelectionRect = v;
         l.insideSelectionHidden = false;
+        applyInsideOverlayTint(l, v);
     }
+}
+
+// MARK: - Luma-adaptive chrome
+
+void AreaSelectionOverlayView::cacheBackdropPixels(const QImage& image, double scale)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (!m_backdropLuma.cache(image, scale)) {
+        m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
+                     QStringLiteral("Failed to create CGContext for backdrop pixel caching"),
+                     {{QStringLiteral("width"), m_backdropLuma.width()}, {QStringLiteral("height"), m_backdropLuma.height()}});
+        return;
+    }
+    if (!m_logger.isEnabled() || m_backdropLuma.width() == 0)
+        return;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, QStringLiteral("cacheBackdropPixels completed"),
+                 {{QStringLiteral("width"), m_backdropLuma.width()},
+                  {QStringLiteral("height"), m_backdropLuma.height()},
+                  {QStringLiteral("sourceWidth"), image.width()},
+                  {QStringLiteral("sourceHeight"), image.height()},
+                  {QStringLiteral("scale"), QString::number(scale)},
+                  {QStringLiteral("cachedBytes"), m_backdropLuma.cachedBytes()},
+                  {QStringLiteral("duration_ms"), static_cast<qint64>(elapsed.count())}});
+}
+
+std::optional<double> AreaSelectionOverlayView::calculateAverageLuminance(const QRectF& viewRect) const
+{
+    return m_backdropLuma.averageLuminance(viewRect, viewBounds().size());
+}
+
+void AreaSelectionOverlayView::updateInsideOverlayAppearance(const QRectF& viewRect)
+{
+    changeLayers([&](AreaSelectionOverlayLayers& l) { applyInsideOverlayTint(l, viewRect); });
+}
+
+void AreaSelectionOverlayView::applyInsideOverlayTint(AreaSelectionOverlayLayers& l, const QRectF& viewRect)
+{
+    const std::optional<double> luma = calculateAverageLuminance(viewRect);
+    if (!luma) {
+        if (!m_didLogMissingLumaData) {
+            m_didLogMissingLumaData = true;
+            m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                         QStringLiteral("updateInsideOverlayAppearance failed to calculate average luma (no pixel data cached)"),
+                         {{QStringLiteral("hasPixelData"), m_backdropLuma.hasPixels()},
+                          {QStringLiteral("width"), m_backdropLuma.width()},
+                          {QStringLiteral("height"), m_backdropLuma.height()}});
+        }
+        return;
+    }
+    m_didLogMissingLumaData = false;
+    const bool dark = AreaSelectionBackdropLuma::nextTintIsDark(l.insideSelectionDark, *luma);
+    if (dark == l.insideSelectionDark)
+        return;
+    l.insideSelectionDark = dark;
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, QStringLiteral("updateInsideOverlayAppearance flipped"),
+                 {{QStringLiteral("avgLuma"), QString::asprintf("%.3f", *luma)}, {QStringLiteral("isDark"), dark}});
 }
 
 void AreaSelectionOverlayView::updateDimLayerMask(const QRectF& viewRect)
@@ -446,6 +510,8 @@ void AreaSelectionOverlayView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     m_painter.paint(painter, event->region(), m_layers, QSizeF(size()), devicePixelRatioF(), m_translucent);
+    if (m_magnifier)
+        m_magnifier->paint(painter);
 }
 
 // MARK: - Coordinates

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Capture/AreaSelection/AreaSelectionBackdropLuma.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayEnvironment.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayLayers.h"
@@ -86,6 +87,13 @@ public:
     void updateDimLayerMask(const QRectF& viewRect);
     void updateMagnifier(const QPointF& viewPoint);
     void updateCursorProxy();
+
+    // Luma-adaptive chrome: the backdrop's small copy, the brightness under a rectangle (view
+    // points) and the tint of the inside-selection shape that follows it.
+    void cacheBackdropPixels(const QImage& image, double scale);
+    std::optional<double> calculateAverageLuminance(const QRectF& viewRect) const;
+    void updateInsideOverlayAppearance(const QRectF& viewRect);
+    const AreaSelectionBackdropLuma& backdropLuma() const { return m_backdropLuma; }
 
     // Window and element hover (view points).
     void updateWindowHover(const QPointF& viewPoint);
@@ -187,7 +195,8 @@ private:
     QPointF screenPointFromView(const QPointF& viewPoint) const;
     std::optional<QPointF> windowOrigin() const;
     QRectF convertToLocalRect(const QRectF& screenRect) const;
-    void showSelectionShape(AreaSelectionOverlayLayers& layers, const QRectF& v) const;
+    void showSelectionShape(AreaSelectionOverlayLayers& layers, const QRectF& v);
+    void applyInsideOverlayTint(AreaSelectionOverlayLayers& layers, const QRectF& viewRect);
     void clearSelectionShape(AreaSelectionOverlayLayers& layers) const;
     void placeBubble(AreaSelectionOverlayLayers& layers, const QString& text, const QPointF& pointer);
     bool readBool(const char* key, bool fallback) const;
@@ -231,4 +240,7 @@ private:
     bool m_showsLiveScreenPicture = false;
     AreaSelectionOverlayLayers m_layers;
     AreaSelectionOverlayPainter m_painter;
+    AreaSelectionBackdropLuma m_backdropLuma;
+    // The missing-data warning was logged since the last sample that had data.
+    bool m_didLogMissingLumaData = false;
 };

@@ -60,9 +60,9 @@ bool AreaSelectionOverlayView::isMouseOver() const
 QCursor AreaSelectionOverlayView::activeCursor() const
 {
     if (m_interactionMode == Mode::applicationWindow)
-        return m_selectionEnabled ? AreaSelectionOverlayCursors::applicationWindow() : QCursor(Qt::ArrowCursor);
-    // The light and the high-contrast crosshair of the dim and the tinted look are one cursor here.
-    return AreaSelectionOverlayCursors::crosshair();
+        return m_selectionEnabled ? AreaSelectionOverlayCursors::applicationWindowCursor() : QCursor(Qt::ArrowCursor);
+    return m_showSelectionAreaOverlay ? AreaSelectionOverlayCursors::vectorDadevovizaCrosshairLight()
+                                      : AreaSelectionOverlayCursors::vectorDadevovizaCrosshairHighContrast();
 }
 
 // MARK: - Handlers

@@ -149,6 +149,21 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
     dependencies.observeDesktopChanges = [desktops = services.capture.desktops](std::function<void()> changed) -> std::shared_ptr<void> {
         return desktops ? desktops->observeDesktopChanges(std::move(changed)) : nullptr;
     };
+    dependencies.observeApplicationActivation = [](std::function<void()> changed) -> std::shared_ptr<void> {
+        auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        if (!app)
+            return nullptr;
+        // The program stops being active when another program's window is activated. Its own
+        // activation is not reported: on X11 the overlays covering the screens take the focus at
+        // every session start, which changes nothing on screen.
+        auto connection = std::make_shared<QMetaObject::Connection>(
+            QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [changed = std::move(changed)](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationInactive)
+                    changed();
+            }));
+        return std::shared_ptr<void>(connection.get(), [connection](void*) { QObject::disconnect(*connection); });
+    };
+    dependencies.isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
     dependencies.logger = &logger;
     dependencies.defaults = &defaults;
     return dependencies;

@@ -4,6 +4,7 @@
 #include "Platform/ScreenIdentity.h"
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/WindowCaptureTarget.h"
 
@@ -43,6 +44,7 @@ AreaSelectionWindow::AreaSelectionWindow(QScreen* screen, bool pooled, AreaSelec
     m_overlayView = new AreaSelectionOverlayView(this, std::move(environment));
     m_overlayView->setGeometry(QRect(QPoint(0, 0), frame.size().toSize()));
     m_overlayView->setDelegate(this);
+    m_overlayView->setMagnifier(std::make_unique<AreaSelectionMagnifier>());
     QPointer<AreaSelectionWindow> weakSelf(this);
     m_overlayView->keyEventHandler = [weakSelf](const AreaSelectionKeyEvent& event) {
         if (!weakSelf || !weakSelf->m_selectionDelegate)

@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
 
 // The look of the overlay's size and coordinate bubble: near-black text with a thin white halo on
 // a clear background, readable on any backdrop. Shared by every host of the bubble.
@@ -23,5 +27,9 @@ inline constexpr QPointF shadowOffset{0.5, -0.5};
 inline constexpr double shadowRadius = 0.1;
 inline constexpr double shadowOpacity = 1.0;
 inline constexpr double cornerRadius = 4.0;
+
+// Paints a bubble: its background (nothing while it is clear) and `text` with its halo, top-left
+// aligned in `textRect`; both rectangles in the painter's coordinates (y down).
+void paint(QPainter& painter, const QRectF& backgroundRect, const QRectF& textRect, const QString& text, const QFont& font);
 
 }  // namespace CoordinateBubbleStyle

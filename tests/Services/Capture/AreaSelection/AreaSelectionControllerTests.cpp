@@ -171,6 +171,14 @@ protected:
                 return std::make_shared<int>(0);
             };
         d.observeDesktopChanges = [this](std::function<void()> changed) { return desktops.observeDesktopChanges(std::move(changed)); };
+        d.observeApplicationActivation = [this](std::function<void()> changed) {
+            activationChanged = std::move(changed);
+            return std::shared_ptr<void>(new int(0), [this](void* token) {
+                activationChanged = {};
+                delete static_cast<int*>(token);
+            });
+        };
+        d.isApplicationActive = [] { return false; };
         d.defaults = &defaults;
         d.logger = &log.logger();
         return d;
@@ -211,6 +219,8 @@ protected:
     AreaSelectionController::KeyHandler globalKeyHandler;
     std::vector<AreaSelectionOutcome> outcomes;
     FakeWorkspaceDesktopMonitor desktops;
+    // Another program's window became active: set while a session watches activations.
+    std::function<void()> activationChanged;
     std::unique_ptr<AreaSelectionController> controller;
 };
 
@@ -998,4 +1008,121 @@ TEST_F(AreaSelectionControllerTest, LiveDisplayWithoutAPictureOfTheScreenTakesOn
     EXPECT_EQ(window(kRight).orderOuts, orderOuts + 1);
     EXPECT_TRUE(window(kRight).visible) << "and comes back";
     EXPECT_TRUE(window(kRight).showsLiveScreen());
+}
+
+// A controller whose recaptures follow the transitions at once.
+class LumaRecaptureTest : public AreaSelectionControllerTest {
+protected:
+    LumaRecaptureTest()
+    {
+        auto d = dependencies();
+        d.transitionSettleDelay = std::chrono::milliseconds(0);
+        controller = std::make_unique<AreaSelectionController>(std::move(d));
+    }
+
+    // The display images asked for since the last call, answered by the test.
+    std::vector<std::pair<uint32_t, AreaSelectionController::BackdropDone>> takeRequests()
+    {
+        return std::exchange(magnifierRequests, {});
+    }
+    bool waitForRequests(size_t count)
+    {
+        return QTest::qWaitFor([&] { return magnifierRequests.size() >= count; }, 5000);
+    }
+    static AreaSelectionBackdrop hiddenBackdrop(uint32_t displayID)
+    {
+        AreaSelectionBackdrop backdrop = backdropFor(displayID);
+        backdrop.isVisible = false;
+        return backdrop;
+    }
+};
+
+TEST_F(LumaRecaptureTest, LiveSessionTakesNewHiddenBackdropsOfEveryDisplayAfterATransition)
+{
+    start();
+    takeRequests();  // the session's own magnifier image
+    ASSERT_TRUE(activationChanged);
+
+    desktops.switchDesktop();
+    ASSERT_TRUE(waitForRequests(2));
+    auto requests = takeRequests();
+    EXPECT_EQ(requests[0].first, kLeft);
+    EXPECT_EQ(requests[1].first, kRight);
+    const QStringList entries =
+        log.lines().filter(u"Recapturing backdrops for live-mode luma calculations after transition settle"_s);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries[0].contains(u"isActive=false"_s)) << entries[0].toStdString();
+    EXPECT_TRUE(entries[0].contains(u"isPresenting=true"_s)) << entries[0].toStdString();
+
+    // While those images are taken, the focus their hidden overlays lose is no activation.
+    activationChanged();
+    QTest::qWait(50);
+    EXPECT_TRUE(magnifierRequests.empty());
+
+    requests[0].second(hiddenBackdrop(kLeft));
+    requests[1].second(std::nullopt);  // no access: the display keeps what it had
+    ASSERT_TRUE(window(kLeft).shownBackdrop.has_value());
+    EXPECT_FALSE(window(kLeft).shownBackdrop->isVisible);
+    EXPECT_TRUE(window(kLeft).lastBackdropAnimated);
+    EXPECT_FALSE(window(kRight).shownBackdrop.has_value());
+
+    // Another program becoming active recaptures as well.
+    activationChanged();
+    ASSERT_TRUE(waitForRequests(2));
+    controller->cancelSelection();
+}
+
+TEST_F(LumaRecaptureTest, OverlayLeavesTheScreenWhileItsDisplayIsTaken)
+{
+    start();
+    takeRequests();
+    window(kLeft).sharedInCaptures = true;
+    const int orderOuts = window(kLeft).orderOuts;
+    desktops.switchDesktop();
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(window(kLeft).orderOuts, orderOuts + 1);
+    EXPECT_FALSE(window(kLeft).visible);
+    auto requests = takeRequests();
+    for (auto& [id, done] : requests)
+        done(hiddenBackdrop(id));
+    EXPECT_TRUE(window(kLeft).visible);
+    controller->cancelSelection();
+}
+
+TEST_F(LumaRecaptureTest, AnEndedSessionIgnoresLateImagesAndKeepsItsOverlaysDown)
+{
+    start();
+    takeRequests();
+    window(kLeft).sharedInCaptures = true;
+    desktops.switchDesktop();
+    ASSERT_TRUE(waitForRequests(2));
+    auto requests = takeRequests();
+    controller->cancelSelection();
+    EXPECT_FALSE(activationChanged) << "the session stopped watching";
+    for (auto& [id, done] : requests)
+        done(hiddenBackdrop(id));
+    EXPECT_FALSE(window(kLeft).shownBackdrop.has_value());
+    EXPECT_FALSE(window(kLeft).visible);
+
+    // A recapture asked for while no session runs does nothing.
+    controller->recaptureBackdropsForLuma(RecaptureReason::spaceChange);
+    QTest::qWait(50);
+    EXPECT_TRUE(magnifierRequests.empty());
+}
+
+TEST_F(LumaRecaptureTest, FrozenSessionReFreezesAfterSwitchesOnly)
+{
+    int refreezes = 0;
+    AreaSelectionSessionOptions frozen;
+    frozen.backdrops = {{kLeft, backdropFor(kLeft)}, {kRight, backdropFor(kRight)}};
+    frozen.onTransitionRecapture = [&] { ++refreezes; };
+    start(frozen);
+    ASSERT_TRUE(activationChanged);
+    activationChanged();
+    QTest::qWait(50);
+    EXPECT_EQ(refreezes, 0);
+    desktops.switchDesktop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreezes == 1; }, 5000));
+    EXPECT_TRUE(magnifierRequests.empty()) << "the frozen images are taken by the capture flow";
+    controller->cancelSelection();
 }

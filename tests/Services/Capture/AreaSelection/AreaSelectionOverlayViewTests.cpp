@@ -63,6 +63,7 @@ struct FakeMagnifier : AreaSelectionOverlayMagnifier {
     void setShowsCoordinates(bool) override {}
     void setReverseZoomDirection(bool) override {}
     void update(const QPointF&, const QRectF&, const QImage&, double, AreaSelectionOverlayView&) override {}
+    void paint(QPainter&) const override {}
     void removeLayers() override {}
     bool copyColorToClipboard() override { return ++copies, true; }
     bool handleScroll(double, bool) override { return false; }
