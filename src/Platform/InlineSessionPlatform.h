@@ -43,4 +43,8 @@ public:
     // The X11 backend on the xcb platform; elsewhere one that grabs and hides nothing and reads the
     // pointer from Qt.
     static std::unique_ptr<InlineSessionPlatform> create();
+
+    // QCursor::pos() in bottom-left global points: flipped about the primary screen's bottom edge,
+    // x counted from its left edge.
+    static QPointF qtPointerLocation();
 };

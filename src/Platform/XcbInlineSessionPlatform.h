@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Platform/InlineSessionPlatform.h"
+
+#include <QPointer>
+#include <QWindow>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+struct xcb_connection_t;
+
+// The in-place session's X11 services on Qt's own xcb connection: the keyboard grab goes to a
+// window of ours with owner_events on, so Qt still delivers every key to our widgets; the pointer
+// is hidden with XFixes on the root window (one hide, one show, however many displays ask); the
+// active window comes from and goes back through EWMH.
+//
+// Watchdog: while the keyboard is grabbed or the pointer hidden, a thread of its own wakes every
+// 250 ms; when heartbeat() was not called for `watchdogTimeout` it ungrabs the keyboard and shows
+// the pointer itself (xcb is thread-safe), so a stuck GUI thread never leaves the desktop frozen.
+// The destructor releases everything too. Methods run on the GUI thread; the lock only orders them
+// with the watchdog.
+class XcbInlineSessionPlatform : public InlineSessionPlatform {
+public:
+    static constexpr std::chrono::milliseconds defaultWatchdogTimeout{2000};
+
+    // `connection` must outlive this object (Qt's application connection); `root` is the root
+    // window of the screen the session's windows are on.
+    XcbInlineSessionPlatform(xcb_connection_t* connection, uint32_t root,
+                             std::chrono::milliseconds watchdogTimeout = defaultWatchdogTimeout);
+    ~XcbInlineSessionPlatform() override;
+    XcbInlineSessionPlatform(const XcbInlineSessionPlatform&) = delete;
+    XcbInlineSessionPlatform& operator=(const XcbInlineSessionPlatform&) = delete;
+
+    QPointF pointerLocation() const override;
+    void hideCursor(uint32_t displayID) override;
+    void showCursor(uint32_t displayID) override;
+    bool grabKeyboard(QWindow& window) override;
+    void releaseKeyboard() override;
+    bool isKeyboardGrabbed() const override;
+    std::optional<uint32_t> activeWindow() const override;
+    void activateWindow(uint32_t window) override;
+    void heartbeat() override;
+
+    // Whether the server hides the pointer for us now.
+    bool isCursorHidden() const;
+    // How often the watchdog gave the desktop back.
+    int watchdogReleaseCount() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Callers hold m_mutex.
+    bool holdsAnythingLocked() const { return m_keyboardGrabbed || m_cursorHidden; }
+    void ungrabLocked();
+    void showCursorLocked();
+    void startWatchdogLocked();
+    void watchdogLoop();
+
+    xcb_connection_t* m_connection = nullptr;
+    uint32_t m_root = 0;
+    uint32_t m_activeWindowAtom = 0;
+    bool m_hasXFixes = false;
+    const std::chrono::milliseconds m_watchdogTimeout;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_watchdog;
+    bool m_stopping = false;
+    bool m_keyboardGrabbed = false;
+    bool m_cursorHidden = false;
+    int m_watchdogReleases = 0;
+    std::set<uint32_t> m_hiddenDisplays;
+    QPointer<QWindow> m_grabWindow;  // GUI thread only
+    std::atomic<Clock::rep> m_lastHeartbeat{0};
+};
