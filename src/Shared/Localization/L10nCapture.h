@@ -278,6 +278,10 @@ QString imageToTextTitle();
 QString linksDetected();
 QString noTextFound();
 QString selectAllText();
+// Toasts of the in-place capture's outputs (keys under "screen-capture.output.").
+QString savedToClipboard();
+QString copyImageFailed();
+QString renderFailed();
 } // namespace CaptureOutput
 
 // The chrome of scrolling capture: start button, help card, autoscroll pill, result bar and message bubble.

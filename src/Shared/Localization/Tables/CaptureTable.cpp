@@ -585,6 +585,15 @@ constexpr Entry kScreenCapture[] = {
     {"manualModeHint", QT_TRANSLATE_NOOP3("Capture", "screen-capture.manual-mode-hint",
          "Area selection overlay hint in window-picking mode; %@ is the key that switches to region selection"),
         u"Press %@ for manual area selection", "@"},
+    {"savedToClipboard", QT_TRANSLATE_NOOP3("Capture", "screen-capture.output.saved-to-clipboard",
+         "Toast after the capture overlay copies the annotated image to the clipboard"),
+        u"Saved to clipboard"},
+    {"copyImageFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.output.copy-image-failed",
+         "Error toast when rendering the annotated image or writing it to the clipboard failed"),
+        u"Couldn't copy the image to the clipboard"},
+    {"renderFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.output.render-failed",
+         "Error toast when rendering the annotated screenshot for an output action failed"),
+        u"Couldn't render the screenshot"},
 };
 
 constexpr Entry kCaptureMagnifier[] = {
@@ -1098,6 +1107,9 @@ DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, linksDetected)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, imageToTextTitle)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, noTextFound)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, selectAllText)
+DZ_L10N_TEXT(CaptureOutput, kScreenCapture, savedToClipboard)
+DZ_L10N_TEXT(CaptureOutput, kScreenCapture, copyImageFailed)
+DZ_L10N_TEXT(CaptureOutput, kScreenCapture, renderFailed)
 
 DZ_L10N_TEXT(Scrollshot, kScrollshot, startScrollshot)
 DZ_L10N_TEXT(Scrollshot, kScrollshot, needHelp)
