@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
+#include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureResult.h"
@@ -46,6 +47,9 @@ struct InlineAreaSessionEnvironment {
     // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
 
     // --- Outputs (InlineAreaAnnotateSessionOutput.cpp) ----------------------------------------
+    // The clipboard, save, upload, session store, panels and hand-offs of the outputs, asked at
+    // each output; empty: InlineAreaSessionOutputs::live() (whose hand-offs start nothing).
+    std::function<InlineAreaSessionOutputs()> outputs = {};
 
     // --- Keyboard and pointer input (InlineAreaAnnotateSessionInput.cpp) ----------------------
 };
@@ -179,6 +183,9 @@ public:
     void showTranslate();
     void switchToScrollshot();
     void switchToRecord();
+    // The final image of the area with its scale (pixels per point, at least 1) and size in
+    // points; none when it has no size.
+    static std::optional<InlineAreaRenderedImage> renderedImage(const QImage& finalImage);
 
     // --- Keyboard and pointer input (InlineAreaAnnotateSessionInput.cpp) ----------------------
     // attach() calls it for every panel: the key monitors once, the pointer, scroll and right-mouse
@@ -251,6 +258,47 @@ private:
     // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
 
     // --- Outputs (InlineAreaAnnotateSessionOutput.cpp) ----------------------------------------
+    // What a saved file's stored session is made of, taken before the session ends.
+    struct CommittedSession;
+    using RenderDone = std::function<void(std::optional<InlineAreaRenderedImage>)>;
+    using PanelPresenter = std::function<void(InlineAreaOutputPanels& panels, const QImage& image,
+                                              const InlineAreaScreenPlace& beside)>;
+
+    InlineAreaSessionOutputs outputs() const;
+    // Commits the text being typed and takes the value the outputs render; none without an image.
+    std::optional<AnnotateRenderSnapshot> takeRenderSnapshot();
+    // The snapshot of an output the panels wait for, which is then pending; none (nothing starts)
+    // unless annotating with no such output under way, or without an image.
+    std::optional<AnnotateRenderSnapshot> startPendingOutput();
+    // Renders a pending output; a failure is shown and ends the pending state.
+    void renderPendingOutput(AnnotateRenderSnapshot snapshot, const InlineAreaSessionOutputs& outputs,
+                             std::function<void(const InlineAreaRenderedImage&)> rendered);
+    // A desktop-space rectangle in global points and on Qt's desktop.
+    InlineAreaScreenPlace screenPlace(const QRectF& desktopRect, const QSizeF& size) const;
+    // Cancels the session, then after 150 ms hands the annotated area (none while selecting) to
+    // the capture commands of that moment.
+    void handOffToCaptureMode(std::function<void(InlineAreaCaptureCommands&, const QRectF&)> withSelection,
+                              std::function<void(InlineAreaCaptureCommands&)> withoutSelection);
+    // Renders the area and shows a panel beside the selection; the session goes on.
+    void presentRecognitionPanel(PanelPresenter present);
+    // Renders the snapshot on the thread pool; `done` runs on `context`'s thread (dropped with it).
+    static void render(AnnotateRenderSnapshot snapshot, DiagnosticLogger& logger, QObject* context, RenderDone done);
+    // Renders and copies; `done` gets whether the clipboard holds the image (false after the
+    // copy-failed message). `done` runs on the GUI thread even after the session has gone.
+    static void copyToClipboard(AnnotateRenderSnapshot snapshot, DiagnosticLogger& logger, const InlineAreaSessionOutputs& outputs,
+                                std::function<void(bool copied)> done);
+    static void showRenderFailure(AppToastManager& toasts);
+    // Sound, completion with the saved file (when the session is still there), then its stored
+    // session; the pending flag is cleared at the end.
+    static void finishWithSavedFile(QPointer<InlineAreaAnnotateSession> self, const QString& filePath, CommittedSession session,
+                                    const InlineAreaSessionOutputs& outputs, DiagnosticLogger& logger);
+    CommittedSession committedSession() const;
+    // Stores the session data under the saved file's path when the history allows; `done` runs
+    // on the GUI thread when that is over, whatever the outcome.
+    static void persistCommittedSession(const QString& filePath, CommittedSession session, AnnotationSessionStore& store,
+                                        DiagnosticLogger& logger, std::function<void()> done);
+    // PNG bytes of the image; none when it cannot be encoded. Any thread.
+    static std::optional<QByteArray> pngData(const QImage& image, DiagnosticLogger& logger);
 
     // --- Keyboard and pointer input (InlineAreaAnnotateSessionInput.cpp) ----------------------
 
