@@ -1,0 +1,161 @@
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Platform/OverlayWindowState.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr Qt::WindowFlags kPanelFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                        Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint;
+
+// A text of an annotation is being edited in place.
+bool isEditingText(const QWidget* focus)
+{
+    return qobject_cast<const QTextEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus);
+}
+
+}  // namespace
+
+InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display,
+                                                 std::shared_ptr<InlineAreaAnnotateSession> session)
+    : QWidget(nullptr, kPanelFlags), m_displayID(display.displayID), m_session(std::move(session))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Dezavovuru"));
+
+    // The display's frame in Qt's top-left coordinates: its screen's geometry, else the frame
+    // flipped about the main display.
+    QRect geometry;
+    if (display.qtScreen) {
+        geometry = display.qtScreen->geometry();
+    } else {
+        geometry = QRect(qRound(display.screenFrame.left()), 0, qRound(display.screenFrame.width()),
+                         qRound(display.screenFrame.height()));
+    }
+    if (display.qtScreen)
+        setScreen(display.qtScreen);
+    setGeometry(geometry);
+    setFixedSize(geometry.size());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
+    layout->addWidget(m_rootView);
+}
+
+InlineAreaAnnotatePanel::~InlineAreaAnnotatePanel() = default;
+
+void InlineAreaAnnotatePanel::orderFrontRegardless()
+{
+    winId();  // the native window exists from here on, so its state is set before it maps
+    if (QWindow* handle = windowHandle())
+        OverlayWindowState::applyAllDesktopsAboveState(*handle);
+    show();
+    raise();
+}
+
+void InlineAreaAnnotatePanel::makeKey()
+{
+    activateWindow();
+    if (QWindow* handle = windowHandle())
+        handle->requestActivate();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::NativeGesture:
+    case QEvent::Gesture:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    case QEvent::MouseMove:
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool InlineAreaAnnotatePanel::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (m_session->isOutputPending() && isBlockedWhileOutputPending(type)) {
+        event->accept();
+        return true;
+    }
+    // A left-button drag is a blocked "dragged" event too; plain moves pass.
+    if (m_session->isOutputPending() && type == QEvent::MouseMove
+        && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) {
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::MouseButtonPress && !isActiveWindow()) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton || button == Qt::RightButton)
+            makeKey();
+    }
+    return QWidget::event(event);
+}
+
+void InlineAreaAnnotatePanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cancelOperation();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void InlineAreaAnnotatePanel::cancelOperation()
+{
+    if (m_session->isOutputPending())
+        return;
+    if (isEditingText(QApplication::focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_session->cancel();
+}
+
+void InlineAreaAnnotatePanel::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (m_didNotifyClose)
+        return;
+    m_didNotifyClose = true;
+    // Keeps the session alive through its own completion.
+    const std::shared_ptr<InlineAreaAnnotateSession> session = m_session;
+    session->windowDidClose();
+    if (m_onClose) {
+        std::function<void()> onClose = std::move(m_onClose);
+        m_onClose = nullptr;
+        onClose();
+    }
+}

@@ -1,0 +1,106 @@
+#include "Features/Annotate/InlineArea/InlineSessionFixture.h"
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InlineAreaAnnotateCoordinatorTest : public ::testing::Test, public InlineSessionFixture {
+protected:
+    // Before the coordinator: its end cancels a running session, which answers here.
+    std::vector<CaptureResult> answers;
+    InlineAreaAnnotateCoordinator coordinator{[this] { return environment(); }};
+
+    // Three screens; the third has no frozen image.
+    InlineAreaAnnotateRequest request(uint32_t primary)
+    {
+        const std::vector<InlineTestDisplay> frozen{{1, QRectF(0, 0, 320, 200)}, {2, QRectF(320, 0, 200, 260), 1.0, Qt::blue}};
+        InlineAreaAnnotateRequest r;
+        r.screens = {InlineAreaScreen{1, QRectF(0, 0, 320, 200), QRectF(0, 0, 320, 180), nullptr},
+                     InlineAreaScreen{2, QRectF(320, 0, 200, 260), QRectF(320, 0, 200, 260), nullptr},
+                     InlineAreaScreen{3, QRectF(-300, 0, 300, 200), QRectF(-300, 0, 300, 200), nullptr},
+                     InlineAreaScreen{std::nullopt, QRectF(0, 200, 10, 10), QRectF(), nullptr}};
+        r.primaryDisplayID = primary;
+        auto session = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots(frozen)));
+        r.backdrops = session->backdrops();
+        r.frozenSession = session;
+        return r;
+    }
+
+    void start(uint32_t primary)
+    {
+        coordinator.start(request(primary), [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    }
+};
+
+}  // namespace
+
+TEST_F(InlineAreaAnnotateCoordinatorTest, OnePanelPerFrozenScreenOverTheirUnionOnly)
+{
+    start(2);
+    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->displayID(), 1u);
+    EXPECT_EQ(panels[1]->displayID(), 2u);
+    const auto session = coordinator.activeSession();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->desktopFrame(), QRectF(0, 0, 520, 260));
+    EXPECT_EQ(session->display(1)->localFrame, QRectF(0, 60, 320, 200));
+    EXPECT_EQ(session->display(2)->localFrame, QRectF(320, 0, 200, 260));
+    EXPECT_EQ(session->display(1)->controlInsets.top, 20) << "the panel strip above the visible frame";
+    EXPECT_EQ(session->windows().size(), 2);
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(InlineAreaAnnotateCoordinatorTest, WithoutAFrozenScreenTheCallerHearsNoDisplayFound)
+{
+    InlineAreaAnnotateRequest r = request(1);
+    r.backdrops.clear();
+    coordinator.start(r, [this](CaptureResult result) { answers.push_back(std::move(result)); });
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().error()->kind(), CaptureError::Kind::noDisplayFound);
+    EXPECT_FALSE(coordinator.isActive());
+    EXPECT_TRUE(platform->activated.empty()) << "nothing was taken, so nothing is given back";
+}
+
+TEST_F(InlineAreaAnnotateCoordinatorTest, ClosingAPanelCancelsOnceAndGivesTheFocusBack)
+{
+    start(1);
+    QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 2);
+    panels[0]->close();
+    panels[0]->close();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().error()->kind(), CaptureError::Kind::cancelled);
+    EXPECT_EQ(platform->activated, std::vector<uint32_t>{42});
+    EXPECT_FALSE(platform->cursorHidden());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(coordinator.activeWindows().size(), 1) << "the other panel is still open";
+}
+
+TEST_F(InlineAreaAnnotateCoordinatorTest, ANewStartCancelsTheRunningSessionFirst)
+{
+    start(1);
+    start(3);  // not frozen: the first frozen screen's panel takes the keyboard
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().error()->kind(), CaptureError::Kind::cancelled);
+    EXPECT_EQ(coordinator.activeWindows().size(), 2);
+    coordinator.activeSession()->cancel();
+    ASSERT_EQ(answers.size(), 2u);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(coordinator.isActive()) << "the session's own cancel closes its panels";
+}
+
+TEST_F(InlineAreaAnnotateCoordinatorTest, WhileAnOutputIsPendingPressesAndKeysAreDropped)
+{
+    EXPECT_TRUE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::MouseButtonPress));
+    EXPECT_TRUE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::KeyPress));
+    EXPECT_TRUE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Wheel));
+    EXPECT_FALSE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::MouseMove));
+    EXPECT_FALSE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Enter));
+}

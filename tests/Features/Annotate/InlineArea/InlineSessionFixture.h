@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Platform/InlineSessionPlatform.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A platform that records what the session asks of it; the pointer is wherever the test puts it
+// (bottom-left global points).
+class RecordingInlinePlatform : public InlineSessionPlatform {
+public:
+    QPointF pointer{-10000, -10000};
+    std::map<uint32_t, int> hidden;  // display id -> hides minus shows
+    int hideCalls = 0;
+    int showCalls = 0;
+    bool grabbed = false;
+    int grabCalls = 0;
+    std::optional<uint32_t> active = 42;
+    std::vector<uint32_t> activated;
+    int heartbeats = 0;
+
+    QPointF pointerLocation() const override { return pointer; }
+    void hideCursor(uint32_t id) override { ++hidden[id]; ++hideCalls; }
+    void showCursor(uint32_t id) override { --hidden[id]; ++showCalls; }
+    bool grabKeyboard(QWindow&) override { ++grabCalls; grabbed = true; return true; }
+    void releaseKeyboard() override { grabbed = false; }
+    bool isKeyboardGrabbed() const override { return grabbed; }
+    std::optional<uint32_t> activeWindow() const override { return active; }
+    void activateWindow(uint32_t window) override { activated.push_back(window); }
+    void heartbeat() override { ++heartbeats; }
+
+    bool cursorHidden() const
+    {
+        for (const auto& [id, count] : hidden)
+            if (count > 0)
+                return true;
+        return false;
+    }
+};
+
+// One display of a test session: its frame in bottom-left global points and a filled image of
+// it at `density` pixels per point.
+struct InlineTestDisplay {
+    uint32_t id = 1;
+    QRectF frame;
+    double density = 1.0;
+    QColor fill = Qt::white;
+};
+
+// Sessions over in-memory settings, a recording platform and frozen images made by the test.
+struct InlineSessionFixture : AnnotateStateFixture {
+    std::shared_ptr<RecordingInlinePlatform> platform = std::make_shared<RecordingInlinePlatform>();
+    std::vector<CaptureResult> results;
+
+    // A display image: the fill, with a 1-point dark frame, so crops can be told apart.
+    static QImage displayImage(const InlineTestDisplay& d)
+    {
+        QImage image(int(d.frame.width() * d.density), int(d.frame.height() * d.density), QImage::Format_ARGB32_Premultiplied);
+        image.fill(d.fill);
+        return image;
+    }
+
+    static FrozenSnapshots snapshots(const std::vector<InlineTestDisplay>& displays)
+    {
+        FrozenSnapshots all;
+        for (const InlineTestDisplay& d : displays)
+            all[d.id] = FrozenDisplaySnapshot{d.id, d.frame, d.density, std::nullopt, displayImage(d)};
+        return all;
+    }
+
+    InlineAreaSessionEnvironment environment()
+    {
+        InlineAreaSessionEnvironment env{defaults, logger, platform};
+        env.stateDependencies = [this] { return dependencies(); };
+        return env;
+    }
+
+    // A session over the displays in the given order, the first one primary.
+    std::unique_ptr<InlineAreaAnnotateSession> session(const std::vector<InlineTestDisplay>& displays,
+                                                       std::optional<WindowSelectionSnapshot> windows = WindowSelectionSnapshot{})
+    {
+        QList<QRectF> frames;
+        for (const InlineTestDisplay& d : displays)
+            frames.append(d.frame);
+        const QRectF desktop = InlineAreaAnnotateSession::desktopFrameFor(frames);
+        QList<InlineAreaAnnotateDisplay> records;
+        for (const InlineTestDisplay& d : displays) {
+            InlineAreaAnnotateDisplay r;
+            r.displayID = d.id;
+            r.screenFrame = d.frame;
+            r.localFrame = InlineAreaAnnotateSession::localFrame(d.frame, desktop);
+            r.backdropImage = displayImage(d);
+            r.backdropPixmap = QPixmap::fromImage(r.backdropImage);
+            r.backdropPixmap.setDevicePixelRatio(d.density);
+            records.append(r);
+        }
+        auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots(displays)));
+        return std::make_unique<InlineAreaAnnotateSession>(environment(), displays.front().id, desktop, records, frozen,
+                                                           ImageFormat::png(), CaptureContext{}, std::move(windows), true,
+                                                           [this](CaptureResult r) { results.push_back(std::move(r)); });
+    }
+};
