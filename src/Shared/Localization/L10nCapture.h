@@ -216,6 +216,14 @@ QString copyColorValueHint(const QString& shortcut);
 QString switchColorFormatHint(const QString& shortcut);
 } // namespace CaptureMagnifier
 
+// The tabs of the capture mode bar over the frozen screens.
+namespace CaptureModeBar {
+QString dadevoviza();
+QString scrollshot();
+QString recordScreen();
+QString imageToText();
+} // namespace CaptureModeBar
+
 // Text recognition, QR reading and the custom recognition endpoint.
 namespace OCR {
 QString capturingContent();

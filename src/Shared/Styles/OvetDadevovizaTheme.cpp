@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 #include <cmath>
 #include <limits>
@@ -211,6 +212,11 @@ QColor divider(ColorScheme s)
 QColor secondaryText(ColorScheme s)
 {
     return isDark(s) ? grey(0.72) : rgb(100, 106, 115);
+}
+
+ColorScheme colorScheme(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
 }
 
 QString badgeText(double width, double height)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPainter;
+class QPalette;
 class QRectF;
 
 // The branded look of the floating on-screen chrome (annotation bars, size badges, output
@@ -36,6 +37,8 @@ QColor selectedBackground(ColorScheme scheme);
 QColor selectedIcon(ColorScheme scheme);
 QColor divider(ColorScheme scheme);
 QColor secondaryText(ColorScheme scheme);
+// The scheme a widget with this palette is drawn in: dark when its window colour is dark.
+ColorScheme colorScheme(const QPalette& palette);
 
 // "W * H", each rounded half away from zero ("1920 * 1080" for 1919.5 by 1080.4). A value that is
 // not a number counts as 0; one beyond the 64-bit range is clamped to it.

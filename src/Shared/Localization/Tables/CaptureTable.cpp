@@ -614,6 +614,21 @@ constexpr Entry kCaptureMagnifier[] = {
         u"Press %@ to switch RGB/HEX", "@"},
 };
 
+constexpr Entry kCaptureModeBar[] = {
+    {"dadevoviza", QT_TRANSLATE_NOOP3("Capture", "screen-capture.mode-bar-screenshot",
+         "Capture mode switch bar tab: regular screenshot (current mode)"),
+        u"Dezavovuru"},
+    {"scrollshot", QT_TRANSLATE_NOOP3("Capture", "screen-capture.mode-bar-scrollshot",
+         "Capture mode switch bar tab: scrolling screenshot"),
+        u"Scrollshot"},
+    {"recordScreen", QT_TRANSLATE_NOOP3("Capture", "screen-capture.mode-bar-record-screen",
+         "Capture mode switch bar tab: screen recording"),
+        u"Record Screen"},
+    {"imageToText", QT_TRANSLATE_NOOP3("Capture", "screen-capture.mode-bar-image-to-text",
+         "Capture mode switch bar tab: extract text (OCR) from the selection"),
+        u"Image to Text"},
+};
+
 constexpr Entry kOCR[] = {
     {"capturingContent", QT_TRANSLATE_NOOP3("Capture", "ocr.capturing-content",
          "Text recognition: progress toast at the start of a text-recognition capture, while the area is being captured"),
@@ -821,6 +836,7 @@ constexpr Area kAreas[] = {
     {"AfterCapture", "after-capture.", "Capture", kAfterCapture},
     {"ScreenCapture", "screen-capture.", "Capture", kScreenCapture},
     {"CaptureMagnifier", "screen-capture.", "Capture", kCaptureMagnifier},
+    {"CaptureModeBar", "screen-capture.", "Capture", kCaptureModeBar},
     {"OCR", "ocr.", "Capture", kOCR},
     {"ForegroundCutout", "foreground-cutout.", "Capture", kForegroundCutout},
     {"CaptureStorage", "capture-storage.", "Capture", kCaptureStorage},
@@ -1061,6 +1077,11 @@ QString CaptureMagnifier::switchColorFormatHint(const QString& shortcut)
 {
     DZ_L10N_FORMAT(kCaptureMagnifier, switchColorFormatHint, shortcut);
 }
+
+DZ_L10N_TEXT(CaptureModeBar, kCaptureModeBar, dadevoviza)
+DZ_L10N_TEXT(CaptureModeBar, kCaptureModeBar, scrollshot)
+DZ_L10N_TEXT(CaptureModeBar, kCaptureModeBar, recordScreen)
+DZ_L10N_TEXT(CaptureModeBar, kCaptureModeBar, imageToText)
 
 DZ_L10N_TEXT(OCR, kOCR, capturingContent)
 DZ_L10N_TEXT(OCR, kOCR, extractingContent)
