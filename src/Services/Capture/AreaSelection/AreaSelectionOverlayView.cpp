@@ -116,6 +116,8 @@ void AreaSelectionOverlayView::setInteractionMode(AreaSelectionInteractionMode m
         refreshInteractionState();
     refreshActiveCursor();
     updateModeHint();
+    if (magnifierZoom() > 1)
+        updateMagnifier(m_currentMousePosition);
 }
 
 void AreaSelectionOverlayView::setSelectionEnabled(bool enabled)
@@ -476,7 +478,8 @@ void AreaSelectionOverlayView::updateMagnifier(const QPointF& p)
 {
     if (!m_magnifier)
         return;
-    if (isMouseOver())
+    // Window picking moves no loupe: one drawn there would stay behind over the windows.
+    if (isMouseOver() && m_interactionMode == AreaSelectionInteractionMode::manualRegion)
         m_magnifier->update(p, viewBounds(), m_currentBackdropImage, screenScaleFactor(), *this);
     else
         m_magnifier->removeLayers();

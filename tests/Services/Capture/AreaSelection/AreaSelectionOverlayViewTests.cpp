@@ -3,6 +3,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
@@ -493,4 +494,24 @@ TEST(AreaSelectionOverlayView, ShowsTheLiveScreenThroughTheCompositorItIsTold)
     compositing = false;
     view.clearBackdrop();
     EXPECT_FALSE(view.showsLiveScreen()) << "asked again: no compositor and no picture";
+}
+
+TEST_F(OverlayFixture, TheLoupeFollowsThePointerInRegionModeOnly)
+{
+    start(QRectF(0, 0, 800, 600), QPointF(300, 300), true);
+    auto* loupe = dynamic_cast<AreaSelectionMagnifier*>(view().magnifier());
+    ASSERT_TRUE(loupe) << "the window gives its overlay the magnifier";
+    view().resetMagnifierZoomForNewSession();
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    view().applyBackdrop(AreaSelectionBackdrop{1, image, 1, false}, false);
+    ASSERT_TRUE(loupe->isVisible());
+
+    // Picking a window: a backdrop that arrives draws no loupe, and the one shown goes.
+    view().setInteractionMode(Mode::applicationWindow, false);
+    EXPECT_FALSE(loupe->isVisible());
+    view().applyBackdrop(AreaSelectionBackdrop{1, image, 1, false}, false);
+    EXPECT_FALSE(loupe->isVisible());
+    view().setInteractionMode(Mode::manualRegion, false);
+    EXPECT_TRUE(loupe->isVisible());
 }
