@@ -122,7 +122,9 @@ private:
 // the pointer while it is dragged: nothing until the pointer has travelled `minimumDistance`,
 // then every move; the release ends only a drag that got under way.
 struct InlineAreaDragTracker {
-    double minimumDistance = 0;
+    explicit InlineAreaDragTracker(double minimumDistance = 0) : minimumDistance(minimumDistance) {}
+
+    double minimumDistance;
     std::optional<QPointF> pressGlobal;
     bool isDragging = false;
 

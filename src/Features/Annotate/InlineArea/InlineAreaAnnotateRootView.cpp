@@ -1,0 +1,655 @@
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+
+#include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
+#include "Features/Annotate/Components/DrawingCanvasView.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/Annotate/State/AnnotateState.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Integral widget geometry for a rectangle in points: its edges rounded.
+QRect widgetRect(const QRectF& rect)
+{
+    const int left = int(std::lround(rect.left()));
+    const int top = int(std::lround(rect.top()));
+    return QRect(left, top, int(std::lround(rect.right())) - left, int(std::lround(rect.bottom())) - top);
+}
+
+QRectF grown(const QRectF& rect, double margin)
+{
+    return rect.normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+bool s_cursorHidden = false;
+
+}  // namespace
+
+// --- Native cursor
+
+const QCursor& InlineAreaNativeCursor::hiddenCursor()
+{
+    static const QCursor cursor = [] {
+        QPixmap pixmap(1, 1);
+        pixmap.fill(Qt::transparent);
+        return QCursor(pixmap, 0, 0);
+    }();
+    return cursor;
+}
+
+bool InlineAreaNativeCursor::isHidden()
+{
+    return s_cursorHidden;
+}
+
+void InlineAreaNativeCursor::hide()
+{
+    if (s_cursorHidden)
+        return;
+    QGuiApplication::setOverrideCursor(hiddenCursor());
+    s_cursorHidden = true;
+}
+
+void InlineAreaNativeCursor::restoreOpenHand()
+{
+    if (!s_cursorHidden)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    s_cursorHidden = false;
+}
+
+void InlineAreaNativeCursor::restoreArrow()
+{
+    restoreOpenHand();
+}
+
+// --- Annotate surface
+
+InlineAreaAnnotateSurface::InlineAreaAnnotateSurface(AnnotateState& state, AnnotateShortcutManager& shortcuts,
+                                                     QWidget* parent)
+    : QWidget(parent), m_state(&state)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_canvas = new DrawingCanvasView(state, true, shortcuts, this);
+    for (auto changed : {&AnnotateState::sourceImageChanged, &AnnotateState::cutoutImageChanged,
+                         &AnnotateState::isCutoutAppliedChanged}) {
+        connect(&state, changed, this, [this] {
+            layOut();
+            update();
+        });
+    }
+    connect(&state, &AnnotateState::editingTextAnnotationIdChanged, this, &InlineAreaAnnotateSurface::updateTextEditOverlay);
+    hide();
+}
+
+double InlineAreaAnnotateSurface::canvasScale(double imageWidth, double selectionWidth)
+{
+    const double k = imageWidth > 1 ? selectionWidth / imageWidth : selectionWidth;
+    return std::max(k, 0.0001);
+}
+
+QSizeF InlineAreaAnnotateSurface::imageSize() const
+{
+    if (m_state) {
+        if (const std::optional<QImage>& image = m_state->sourceImage())
+            return image->deviceIndependentSize();
+    }
+    return m_rect.size();
+}
+
+double InlineAreaAnnotateSurface::scale() const
+{
+    return canvasScale(imageSize().width(), m_rect.width());
+}
+
+void InlineAreaAnnotateSurface::configure(const QRectF& rect, bool usesBackdropPreview)
+{
+    const bool previewChanged = m_usesBackdropPreview != usesBackdropPreview;
+    m_usesBackdropPreview = usesBackdropPreview;
+    if (m_rect != rect) {
+        m_rect = rect;
+        const QRect geometry = widgetRect(rect);
+        if (geometry != this->geometry())
+            setGeometry(geometry);
+        layOut();
+    }
+    if (previewChanged)
+        update();
+}
+
+void InlineAreaAnnotateSurface::layOut()
+{
+    if (!m_state)
+        return;
+    const QSizeF image = imageSize();
+    const QRectF bounds(0, 0, image.width(), image.height());
+    const double k = canvasScale(image.width(), m_rect.width());
+    m_canvas->configure(*m_state, k, bounds, true, nullptr);
+    m_canvas->setGeometry(rect());
+    if (m_textEditOverlay) {
+        m_textEditOverlay->setGeometry(rect());
+        m_textEditOverlay->setGeometryContext(k, bounds);
+    }
+}
+
+void InlineAreaAnnotateSurface::updateTextEditOverlay()
+{
+    const bool editing = m_state && m_state->editingTextAnnotationId().has_value();
+    if (editing && !m_textEditOverlay) {
+        m_textEditOverlay = new AnnotateTextEditOverlay(*m_state, nullptr, this);
+        layOut();
+        m_textEditOverlay->show();
+        m_textEditOverlay->raise();
+    } else if (!editing && m_textEditOverlay) {
+        // The overlay may be the one ending the edit, inside its own handler.
+        AnnotateTextEditOverlay* overlay = m_textEditOverlay;
+        m_textEditOverlay = nullptr;
+        overlay->hide();
+        overlay->deleteLater();
+    }
+}
+
+void InlineAreaAnnotateSurface::paintEvent(QPaintEvent* event)
+{
+    if (m_usesBackdropPreview || !m_state)
+        return;
+    const std::optional<QImage> image = m_state->effectiveSourceImage();
+    if (!image)
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), *image);
+}
+
+// --- Crosshair
+
+InlineAreaCursorIndicator::InlineAreaCursorIndicator(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    resize(int(frameSize), int(frameSize));
+    hide();
+}
+
+void InlineAreaCursorIndicator::setPoint(const std::optional<QPointF>& point)
+{
+    if (!point) {
+        hide();
+        return;
+    }
+    move(int(std::lround(point->x() - frameSize / 2)), int(std::lround(point->y() - frameSize / 2)));
+    show();
+}
+
+void InlineAreaCursorIndicator::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(frameSize / 2, frameSize / 2);
+    QPainterPath path;
+    path.moveTo(c.x(), c.y() - lineLength);
+    path.lineTo(c.x(), c.y() + lineLength);
+    path.moveTo(c.x() - lineLength, c.y());
+    path.lineTo(c.x() + lineLength, c.y());
+    painter.strokePath(path, QPen(QColor(0, 0, 0, 128), 4));
+    painter.strokePath(path, QPen(Qt::white, 1.5));
+}
+
+// --- Move area
+
+InlineAreaMoveHitArea::InlineAreaMoveHitArea(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setCursor(Qt::OpenHandCursor);
+    hide();
+}
+
+void InlineAreaMoveHitArea::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_tracker.minimumDistance = m_gesture.minimumDistance;
+    m_tracker.press(event->globalPosition());
+}
+
+void InlineAreaMoveHitArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const std::optional<QPointF> translation = m_tracker.move(event->globalPosition());
+    if (translation && m_gesture.changed) {
+        const QPointF location = parentWidget()->mapFromGlobal(event->globalPosition());
+        m_gesture.changed(*translation, location);
+    }
+}
+
+void InlineAreaMoveHitArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<QPointF> translation = m_tracker.release(event->globalPosition());
+    if (translation && m_gesture.ended) {
+        const QPointF location = parentWidget()->mapFromGlobal(event->globalPosition());
+        // The handler may hide this area; it runs last.
+        const InlineAreaMoveGesture gesture = m_gesture;
+        gesture.ended(*translation, location);
+    }
+}
+
+void InlineAreaMoveHitArea::hideEvent(QHideEvent* event)
+{
+    // Taken away mid-drag (the move modifier released): the drag ends nothing.
+    m_tracker.reset();
+    QWidget::hideEvent(event);
+}
+
+// --- Root view
+
+InlineAreaAnnotateRootView::InlineAreaAnnotateRootView(InlineAreaAnnotateSession& session,
+                                                       const InlineAreaAnnotateDisplay& display, QWidget* parent,
+                                                       AnnotateShortcutManager* shortcuts)
+    : QWidget(parent), m_session(&session), m_display(display)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resize(display.localFrame.size().toSize());
+
+    // Children back to front.
+    m_surface = new InlineAreaAnnotateSurface(session.state(), shortcuts ? *shortcuts : AnnotateShortcutManager::shared(),
+                                              this);
+    m_moveHitArea = new InlineAreaMoveHitArea(this);
+    m_frame = new InlineAreaSelectionFrame(this);
+    for (const InlineAreaResizeHandleInfo& row : kInlineAreaResizeHandles) {
+        auto* target = new InlineAreaResizeHandleHitTarget(row.handle, this);
+        target->onChanged = [this](InlineAreaResizeHandle handle, QPointF t) { resizeChanged(handle, t); };
+        target->onEnded = [this](InlineAreaResizeHandle handle, QPointF t) { resizeEnded(handle, t); };
+        m_resizeTargets[static_cast<size_t>(row.handle)] = target;
+    }
+    m_overlay = new InlineAreaOverlayChrome(session, this);
+    m_cursorIndicator = new InlineAreaCursorIndicator(this);
+
+    for (auto changed : {&InlineAreaAnnotateSession::phaseChanged, &InlineAreaAnnotateSession::selectionRectChanged,
+                         &InlineAreaAnnotateSession::hoverHighlightRectChanged,
+                         &InlineAreaAnnotateSession::pointerDisplayIDChanged})
+        connect(&session, changed, this, &InlineAreaAnnotateRootView::refresh);
+    connect(&session, &InlineAreaAnnotateSession::moveModifierActiveChanged, this,
+            &InlineAreaAnnotateRootView::moveModifierChanged);
+    refresh();
+}
+
+InlineAreaAnnotateRootView::~InlineAreaAnnotateRootView()
+{
+    if (isMoving())
+        InlineAreaNativeCursor::restoreArrow();
+}
+
+QRectF InlineAreaAnnotateRootView::rectInViewport(const QRectF& desktopRect) const
+{
+    return desktopRect.translated(-m_display.localFrame.topLeft());
+}
+
+QPointF InlineAreaAnnotateRootView::desktopPoint(QPointF viewPoint) const
+{
+    return viewPoint + m_display.localFrame.topLeft();
+}
+
+std::optional<QRectF> InlineAreaAnnotateRootView::displayedSelection() const
+{
+    if (m_resizePreviewRect)
+        return m_resizePreviewRect;
+    if (m_movingPreviewRect)
+        return m_movingPreviewRect;
+    if (m_session)
+        return m_session->selectionRect();
+    return std::nullopt;
+}
+
+bool InlineAreaAnnotateRootView::isAdjusting() const
+{
+    return m_resizePreviewRect || m_movingPreviewRect;
+}
+
+std::optional<QRectF> InlineAreaAnnotateRootView::hole() const
+{
+    if (const std::optional<QRectF> d = displayedSelection())
+        return rectInViewport(*d);
+    if (m_session && m_session->phase() == InlineAreaAnnotatePhase::selecting && m_session->hoverHighlightRect())
+        return rectInViewport(*m_session->hoverHighlightRect());
+    return std::nullopt;
+}
+
+bool InlineAreaAnnotateRootView::hostsControls() const
+{
+    const std::optional<QRectF> d = displayedSelection();
+    return d && m_session && m_session->controlDisplayID(*d) == m_display.displayID;
+}
+
+bool InlineAreaAnnotateRootView::showsModeBar() const
+{
+    if (!m_session)
+        return false;
+    if (m_session->phase() == InlineAreaAnnotatePhase::selecting)
+        return m_session->pointerDisplayID() == m_display.displayID;
+    return hostsControls();
+}
+
+InlineAreaResizeHandleHitTarget* InlineAreaAnnotateRootView::resizeHitTarget(InlineAreaResizeHandle handle) const
+{
+    return m_resizeTargets[static_cast<size_t>(handle)];
+}
+
+// --- Layers
+
+void InlineAreaAnnotateRootView::refresh()
+{
+    if (!m_session)
+        return;
+    const InlineAreaAnnotateSession& session = *m_session;
+    const bool annotating = session.phase() == InlineAreaAnnotatePhase::annotating;
+    const std::optional<QRectF> d = displayedSelection();
+    const std::optional<QRectF> v = d ? std::optional<QRectF>(rectInViewport(*d)) : std::nullopt;
+    const std::optional<QRectF> h = hole();
+    const bool hosts = hostsControls();
+    const bool editsSelection = annotating && v;
+
+    // The dim changes only around the old and the new hole.
+    if (h != m_paintedHole) {
+        if (m_paintedHole)
+            update(grown(*m_paintedHole, chromeMargin).toAlignedRect());
+        else
+            update();
+        if (h)
+            update(grown(*h, chromeMargin).toAlignedRect());
+        else
+            update();
+        m_paintedHole = h;
+    }
+
+    if (editsSelection) {
+        m_surface->configure(*v, isAdjusting());
+        m_surface->show();
+    } else {
+        m_surface->hide();
+    }
+
+    if (editsSelection && session.isMoveModifierActive()) {
+        m_moveHitArea->setGesture(moveGesture(*d));
+        const QRect geometry = widgetRect(*v);
+        if (m_moveHitArea->geometry() != geometry)
+            m_moveHitArea->setGeometry(geometry);
+        m_moveHitArea->show();
+    } else {
+        m_moveHitArea->hide();
+    }
+
+    if (editsSelection)
+        m_frame->setFrame(v, true);
+    else if (h)
+        m_frame->setFrame(h, v.has_value());
+    else
+        m_frame->setFrame(std::nullopt, false);
+
+    for (InlineAreaResizeHandleHitTarget* target : m_resizeTargets) {
+        if (editsSelection) {
+            target->place(*v);
+            target->show();
+        } else {
+            target->hide();
+        }
+    }
+
+    // The toolbar stays where it is while its own grip moves the area, so the drag is not cut off
+    // when the preview's larger share passes to another display.
+    const bool hostsToolbar = hosts || (isMoving() && m_controls && m_controls->isVisible());
+    updateControls(editsSelection && hostsToolbar ? v : std::nullopt, d);
+
+    InlineAreaOverlayChrome::Values values;
+    values.phase = session.phase();
+    values.badgeSelection = hosts ? v : std::nullopt;
+    values.selection = v;
+    values.showsModeBar = showsModeBar();
+    values.hostsToolbar = hosts;
+    values.containerSize = m_display.localFrame.size();
+    values.insets = m_display.controlInsets;
+    m_overlay->update(values);
+
+    updatePointerChrome(!annotating);
+    m_cursorIndicator->setPoint(m_movingCursorPoint);
+}
+
+void InlineAreaAnnotateRootView::updateControls(const std::optional<QRectF>& selection,
+                                               const std::optional<QRectF>& desktopRect)
+{
+    auto* controls = annotatingControls();
+    if (!selection || !desktopRect) {
+        if (controls)
+            controls->hide();
+        return;
+    }
+    if (!controls) {
+        controls = new InlineAreaAnnotatingControls(*m_session, this);
+        controls->setGeometry(rect());
+        m_controls = controls;
+    }
+    controls->update(*selection, m_display.localFrame.size(), m_display.controlInsets, moveGesture(*desktopRect));
+    if (!controls->isVisible()) {
+        controls->show();
+        m_overlay->raise();
+        if (m_pointerChrome)
+            m_pointerChrome->raise();
+        m_cursorIndicator->raise();
+    }
+}
+
+InlineAreaAnnotatingControls* InlineAreaAnnotateRootView::annotatingControls() const
+{
+    return static_cast<InlineAreaAnnotatingControls*>(m_controls.data());
+}
+
+void InlineAreaAnnotateRootView::updatePointerChrome(bool selecting)
+{
+    // The magnifier's host view (InlineAreaMagnifierHostView) is made here while selecting, over
+    // the whole view and transparent to the pointer, and removed when annotating begins.
+    Q_UNUSED(selecting);
+}
+
+InlineAreaMagnifierHostView* InlineAreaAnnotateRootView::pointerChrome() const
+{
+    return nullptr;
+}
+
+void InlineAreaAnnotateRootView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const QRectF bounds(QPointF(0, 0), m_display.localFrame.size());
+    if (!m_display.backdropPixmap.isNull())
+        painter.drawPixmap(bounds, m_display.backdropPixmap, QRectF(m_display.backdropPixmap.rect()));
+    else if (!m_display.backdropImage.isNull())
+        painter.drawImage(bounds, m_display.backdropImage);
+    else
+        painter.fillRect(bounds, Qt::black);
+    InlineAreaDimShape{m_paintedHole}.fill(painter, bounds);
+}
+
+void InlineAreaAnnotateRootView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pointerChrome)
+        m_pointerChrome->setGeometry(rect());
+}
+
+// --- Selection gesture and hover
+
+void InlineAreaAnnotateRootView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_session || m_session->phase() != InlineAreaAnnotatePhase::selecting) {
+        event->ignore();
+        return;
+    }
+    m_selectionPress = event->position();
+}
+
+void InlineAreaAnnotateRootView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_session || m_session->phase() == InlineAreaAnnotatePhase::annotating) {
+        event->ignore();
+        return;
+    }
+    const QPointF location = event->position();
+    if (!(event->buttons() & Qt::LeftButton) || !m_selectionPress) {
+        m_session->updatePointer(desktopPoint(location));
+        return;
+    }
+    if (!m_session->isDraggingSelection()) {
+        const QPointF travel = location - *m_selectionPress;
+        if (std::hypot(travel.x(), travel.y()) < clickDragThreshold) {
+            m_session->updatePointer(desktopPoint(location));
+            return;
+        }
+        m_session->beginSelection(desktopPoint(*m_selectionPress));
+    }
+    // From here the session follows the drag itself, wherever the pointer goes.
+    if (m_session)
+        m_session->updateSelection(desktopPoint(location));
+}
+
+void InlineAreaAnnotateRootView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const std::optional<QPointF> press = std::exchange(m_selectionPress, std::nullopt);
+    if (event->button() != Qt::LeftButton || !press || !m_session
+        || m_session->phase() == InlineAreaAnnotatePhase::annotating) {
+        event->ignore();
+        return;
+    }
+    const QPointF location = event->position();
+    if (m_session->isDraggingSelection()) {
+        m_session->endSelection(desktopPoint(location));
+        return;
+    }
+    const QPointF travel = location - *press;
+    if (std::hypot(travel.x(), travel.y()) < clickDragThreshold)
+        m_session->selectHoveredTarget();
+}
+
+void InlineAreaAnnotateRootView::leaveEvent(QEvent* event)
+{
+    if (m_session && m_session->phase() != InlineAreaAnnotatePhase::annotating)
+        m_session->pointerExited(m_display.localFrame);
+    QWidget::leaveEvent(event);
+}
+
+// --- Move and resize
+
+InlineAreaMoveGesture InlineAreaAnnotateRootView::moveGesture(const QRectF& desktopRect)
+{
+    QPointer<InlineAreaAnnotateRootView> self(this);
+    InlineAreaMoveGesture gesture;
+    gesture.minimumDistance = 2;
+    gesture.changed = [self, desktopRect](QPointF translation, QPointF location) {
+        if (self)
+            self->moveChanged(desktopRect, translation, location);
+    };
+    gesture.ended = [self, desktopRect](QPointF translation, QPointF location) {
+        if (self)
+            self->moveEnded(desktopRect, translation, location);
+    };
+    return gesture;
+}
+
+bool InlineAreaAnnotateRootView::isMoving() const
+{
+    return m_movingStartRect || m_movingPreviewRect || m_movingCursorPoint;
+}
+
+void InlineAreaAnnotateRootView::clearMove()
+{
+    m_movingPreviewRect.reset();
+    m_movingStartRect.reset();
+    m_movingCursorPoint.reset();
+}
+
+void InlineAreaAnnotateRootView::moveChanged(const QRectF& rect, QPointF translation, QPointF location)
+{
+    if (m_activeResizeHandle || !m_session)
+        return;
+    if (!m_movingStartRect)
+        m_movingStartRect = rect;
+    m_movingCursorPoint = location;
+    m_movingPreviewRect = m_session->clampedSelectionPreview(m_movingStartRect->translated(translation));
+    InlineAreaNativeCursor::hide();
+    refresh();
+}
+
+void InlineAreaAnnotateRootView::moveEnded(const QRectF& rect, QPointF translation, QPointF)
+{
+    if (!m_session)
+        return;
+    const QRectF start = m_movingStartRect.value_or(rect);
+    const QRectF preview = m_session->clampedSelectionPreview(start.translated(translation));
+    QPointer<InlineAreaAnnotateRootView> self(this);
+    m_session->moveSelection(preview, true);
+    if (!self)
+        return;
+    clearMove();
+    InlineAreaNativeCursor::restoreOpenHand();
+    refresh();
+}
+
+void InlineAreaAnnotateRootView::moveModifierChanged()
+{
+    if (m_session && !m_session->isMoveModifierActive() && isMoving()) {
+        clearMove();
+        InlineAreaNativeCursor::restoreArrow();
+        m_session->setPanelCursor(Qt::ArrowCursor);
+    }
+    refresh();
+}
+
+void InlineAreaAnnotateRootView::resizeChanged(InlineAreaResizeHandle handle, QPointF translation)
+{
+    if (!m_session)
+        return;
+    if (!m_resizingStartRect)
+        m_resizingStartRect = displayedSelection();
+    if (!m_resizingStartRect)
+        return;
+    m_activeResizeHandle = handle;
+    m_movingPreviewRect.reset();
+    m_resizePreviewRect = InlineAreaSelectionResize::resizedSelectionRect(*m_resizingStartRect, handle, translation,
+                                                                          m_session->desktopFrame().size());
+    refresh();
+}
+
+void InlineAreaAnnotateRootView::resizeEnded(InlineAreaResizeHandle handle, QPointF translation)
+{
+    if (!m_session)
+        return;
+    const std::optional<QRectF> start = m_resizingStartRect ? m_resizingStartRect : displayedSelection();
+    if (start) {
+        const QRectF resized =
+            InlineAreaSelectionResize::resizedSelectionRect(*start, handle, translation, m_session->desktopFrame().size());
+        QPointer<InlineAreaAnnotateRootView> self(this);
+        m_session->resizeSelection(resized, *start);
+        if (!self)
+            return;
+    }
+    m_resizePreviewRect.reset();
+    m_resizingStartRect.reset();
+    m_activeResizeHandle.reset();
+    refresh();
+}

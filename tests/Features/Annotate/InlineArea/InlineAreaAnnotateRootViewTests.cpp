@@ -1,0 +1,263 @@
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
+
+#include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
+#include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
+#include "Features/Annotate/InlineArea/InlineSessionFixture.h"
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Two displays side by side, 200 × 100 points each: the desktop is 400 × 100 and desktop points
+// are global ones with y flipped about 100. A window of 100 × 60 lies on the left one.
+const InlineTestDisplay kLeft{1, QRectF(0, 0, 200, 100)};
+const InlineTestDisplay kRight{2, QRectF(200, 0, 200, 100), 1.0, Qt::blue};
+const QRectF kWindowDesktop(20, 20, 100, 60);
+
+WindowSelectionSnapshot oneWindow()
+{
+    WindowSelectionCandidate window;
+    window.target.windowID = 7;
+    window.target.frame = QRectF(20, 20, 100, 60);  // global: desktop y 100 − 80 = 20
+    window.target.displayID = kLeft.id;
+    return {{window}};
+}
+
+class InlineAreaAnnotateRootViewTest : public ::testing::Test, public InlineSessionFixture {
+protected:
+    AnnotateShortcutManager shortcuts{defaults};
+    std::unique_ptr<InlineAreaAnnotateSession> s = session({kLeft, kRight}, oneWindow());
+    std::unique_ptr<InlineAreaAnnotateRootView> left = view(0);
+    std::unique_ptr<InlineAreaAnnotateRootView> right = view(1);
+
+    ~InlineAreaAnnotateRootViewTest() override
+    {
+        left.reset();
+        right.reset();
+        s.reset();
+        if (InlineAreaNativeCursor::isHidden())
+            InlineAreaNativeCursor::restoreArrow();
+    }
+
+    std::unique_ptr<InlineAreaAnnotateRootView> view(int index)
+    {
+        const InlineAreaAnnotateDisplay& display = s->displays()[index];
+        auto root = std::make_unique<InlineAreaAnnotateRootView>(*s, display, nullptr, &shortcuts);
+        root->move(display.localFrame.topLeft().toPoint());
+        root->show();
+        return root;
+    }
+
+    // Where the session reads the pointer while it follows a drag.
+    void putPointer(QPointF desktopPoint) { platform->pointer = s->screenPoint(desktopPoint); }
+
+    static void hover(QWidget* widget, QPoint point)
+    {
+        QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(QPointF(point)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    static QPoint centre(const QWidget* widget) { return widget->rect().center() + QPoint(1, 1); }
+};
+
+}  // namespace
+
+TEST(InlineAreaAnnotateSurface, CanvasScaleIsTheAreaOverTheImageWidthAndTheAreaWidthForASliverImage)
+{
+    const struct {
+        double imageWidth, selectionWidth, expected;
+    } cases[] = {{150, 300, 2}, {300, 150, 0.5}, {1, 300, 300}, {0.5, 300, 300}, {0, 42, 42}, {1e9, 1e-3, 0.0001}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(InlineAreaAnnotateSurface::canvasScale(c.imageWidth, c.selectionWidth), c.expected) << c.imageWidth;
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, AClickOfThreePointsPicksTheHoveredWindow)
+{
+    hover(left.get(), {50, 40});
+    ASSERT_EQ(s->hoverHighlightRect(), kWindowDesktop);
+    EXPECT_EQ(left->hole(), kWindowDesktop);
+    EXPECT_EQ(left->selectionFrame()->rect(), kWindowDesktop);
+    EXPECT_FALSE(left->selectionFrame()->showsHandles()) << "a highlight without a selection has no handles";
+
+    QTest::mousePress(left.get(), Qt::LeftButton, {}, {50, 40});
+    QTest::mouseMove(left.get(), {53, 40});
+    EXPECT_FALSE(s->isDraggingSelection());
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {53, 40});
+
+    EXPECT_EQ(s->phase(), InlineAreaAnnotatePhase::annotating);
+    EXPECT_EQ(s->selectionRect(), kWindowDesktop);
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, ADragOfFourPointsSelectsFromThePressAndTheSessionFollowsItToTheRelease)
+{
+    QTest::mousePress(left.get(), Qt::LeftButton, {}, {50, 40});
+    QTest::mouseMove(left.get(), {54, 40});
+    ASSERT_TRUE(s->isDraggingSelection());
+    EXPECT_EQ(s->selectionRect(), QRectF(50, 40, 4, 1)) << "anchored at the press, not at the first move";
+    EXPECT_TRUE(left->selectionFrame()->showsHandles());
+
+    // The session takes the drag over and reads the pointer itself, across both displays.
+    putPointer({250, 80});
+    QTest::mouseMove(left.get(), {250, 80});
+    EXPECT_EQ(s->selectionRect(), QRectF(50, 40, 200, 40));
+    EXPECT_EQ(right->hole(), QRectF(-150, 40, 200, 40));
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {250, 80});
+
+    EXPECT_FALSE(s->isDraggingSelection());
+    EXPECT_EQ(s->phase(), InlineAreaAnnotatePhase::annotating);
+    EXPECT_EQ(s->selectionRect(), QRectF(50, 40, 200, 40));
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, AReleaseFarFromThePressWithoutADragDoesNothing)
+{
+    hover(left.get(), {50, 40});
+    QTest::mousePress(left.get(), Qt::LeftButton, {}, {50, 40});
+    QTest::mouseRelease(left.get(), Qt::LeftButton, {}, {60, 40});
+    EXPECT_EQ(s->phase(), InlineAreaAnnotatePhase::selecting);
+    EXPECT_EQ(s->selectionRect(), std::nullopt);
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, AMovePreviewFollowsTheDragWithoutCroppingAndTheReleaseCommitsIt)
+{
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    const std::optional<QImage> cropped = s->state().sourceImage();
+    const InlineAreaMoveGesture gesture = left->moveGesture(*s->selectionRect());
+    EXPECT_EQ(gesture.minimumDistance, 2);
+
+    gesture.changed({10, 5}, {60, 45});
+    EXPECT_EQ(left->movingStartRect(), QRectF(20, 20, 60, 40));
+    EXPECT_EQ(left->movingPreviewRect(), QRectF(30, 25, 60, 40));
+    EXPECT_EQ(s->selectionRect(), QRectF(20, 20, 60, 40)) << "the session keeps the area until the release";
+    EXPECT_EQ(s->state().sourceImage()->cacheKey(), cropped->cacheKey()) << "no crop while moving";
+    EXPECT_TRUE(left->surface()->usesBackdropPreview());
+    EXPECT_EQ(left->surface()->geometry(), QRect(30, 25, 60, 40));
+    EXPECT_EQ(left->selectionFrame()->rect(), QRectF(30, 25, 60, 40));
+    EXPECT_TRUE(InlineAreaNativeCursor::isHidden());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    EXPECT_TRUE(left->cursorIndicator()->isVisible());
+    EXPECT_EQ(left->cursorIndicator()->geometry().center(), QPoint(60, 45) - QPoint(1, 1));
+
+    // A move past the desktop's edge is kept inside it.
+    gesture.changed({-100, 0}, {0, 45});
+    EXPECT_EQ(left->movingPreviewRect(), QRectF(0, 20, 60, 40));
+
+    gesture.ended({15, 5}, {65, 45});
+    EXPECT_EQ(s->selectionRect(), QRectF(35, 25, 60, 40));
+    EXPECT_NE(s->state().sourceImage()->cacheKey(), cropped->cacheKey());
+    EXPECT_EQ(left->movingPreviewRect(), std::nullopt);
+    EXPECT_EQ(left->movingStartRect(), std::nullopt);
+    EXPECT_FALSE(left->surface()->usesBackdropPreview());
+    EXPECT_FALSE(left->cursorIndicator()->isVisible());
+    EXPECT_FALSE(InlineAreaNativeCursor::isHidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, AHandleDragPreviewsTheResizeAndItsReleaseResizesTheArea)
+{
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    InlineAreaResizeHandleHitTarget* handle = left->resizeHitTarget(InlineAreaResizeHandle::right);
+    ASSERT_TRUE(handle->isVisible());
+    EXPECT_EQ(handle->geometry(), QRect(68, 28, 24, 24));
+    EXPECT_EQ(handle->cursor().shape(), Qt::SizeHorCursor);
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, centre(handle));
+    QTest::mouseMove(handle, centre(handle) + QPoint(30, 7));
+    EXPECT_EQ(left->activeResizeHandle(), InlineAreaResizeHandle::right);
+    EXPECT_EQ(left->resizePreviewRect(), QRectF(20, 20, 90, 40)) << "a side handle moves one edge";
+    EXPECT_EQ(s->selectionRect(), QRectF(20, 20, 60, 40));
+    // The move gesture is ignored while a resize runs.
+    left->moveGesture(*s->selectionRect()).changed({5, 5}, {10, 10});
+    EXPECT_EQ(left->movingPreviewRect(), std::nullopt);
+
+    // The target moved with the preview; releasing at its centre keeps the translation.
+    EXPECT_EQ(handle->geometry().center().x(), 110 - 1);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, centre(handle));
+    EXPECT_EQ(s->selectionRect(), QRectF(20, 20, 90, 40));
+    EXPECT_EQ(left->resizePreviewRect(), std::nullopt);
+    EXPECT_EQ(left->activeResizeHandle(), std::nullopt);
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, OnlyTheDisplayWithTheLargerShareHostsTheToolbarAndTheBadge)
+{
+    // 80 points on the left display, 20 on the right one.
+    s->beginAnnotating(QRectF(120, 20, 100, 40));
+    for (InlineAreaAnnotateRootView* root : {left.get(), right.get()}) {
+        EXPECT_TRUE(root->surface()->isVisible());
+        EXPECT_TRUE(root->selectionFrame()->showsHandles());
+    }
+    EXPECT_EQ(left->surface()->geometry(), QRect(120, 20, 100, 40));
+    EXPECT_EQ(right->surface()->geometry(), QRect(-80, 20, 100, 40));
+
+    EXPECT_TRUE(left->hostsControls());
+    ASSERT_NE(left->annotatingControls(), nullptr);
+    EXPECT_TRUE(left->annotatingControls()->isVisible());
+    EXPECT_TRUE(left->overlayChrome().badge()->isVisible());
+    EXPECT_EQ(left->overlayChrome().badge()->text(), QStringLiteral("100 * 40"));
+    EXPECT_TRUE(left->overlayChrome().modeBar()->isVisible());
+
+    EXPECT_FALSE(right->hostsControls());
+    EXPECT_TRUE(right->annotatingControls() == nullptr || !right->annotatingControls()->isVisible());
+    EXPECT_FALSE(right->overlayChrome().badge()->isVisible());
+    EXPECT_FALSE(right->overlayChrome().modeBar()->isVisible());
+
+    // Moved so that the right display has the larger share: the controls change display.
+    s->moveSelection(QRectF(190, 20, 100, 40), false);
+    EXPECT_FALSE(left->annotatingControls()->isVisible());
+    ASSERT_NE(right->annotatingControls(), nullptr);
+    EXPECT_TRUE(right->annotatingControls()->isVisible());
+    EXPECT_TRUE(right->overlayChrome().badge()->isVisible());
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, WhileSelectingTheModeBarShowsOnTheDisplayUnderThePointer)
+{
+    hover(right.get(), {50, 50});
+    EXPECT_EQ(s->pointerDisplayID(), kRight.id);
+    EXPECT_TRUE(right->overlayChrome().modeBar()->isVisible());
+    EXPECT_FALSE(left->overlayChrome().modeBar()->isVisible());
+    EXPECT_FALSE(right->overlayChrome().badge()->isVisible()) << "no badge without a selection";
+    // Wider than this small display's padded width: at its leading edge, 16 below the top.
+    const QSizeF bar = InlineAreaModeBar::size();
+    ASSERT_GT(bar.width(), 200 - 32);
+    EXPECT_EQ(right->overlayChrome().modeBar()->frame(), QRectF(16, 16, bar.width(), 40));
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, WhileAnnotatingHoverLeavesThePointerAlone)
+{
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    const std::optional<uint32_t> before = s->pointerDisplayID();
+    hover(right.get(), {50, 50});
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(left.get(), &leave);
+    EXPECT_EQ(s->pointerDisplayID(), before);
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, ATextEditGetsTheEditorClippedToTheAreaUntilItEnds)
+{
+    s->beginAnnotating(QRectF(20, 20, 120, 60));
+    AnnotateState& state = s->state();
+    const AnnotationItem text(QUuid::createUuid(), AnnotationType::text(QStringLiteral("Hi")), QRectF(10, 10, 40, 20),
+                              AnnotationProperties{});
+    state.setAnnotations({text});
+    EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
+
+    state.setEditingTextAnnotationId(text.id());
+    AnnotateTextEditOverlay* overlay = left->surface()->textEditOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->parentWidget(), left->surface());
+    EXPECT_EQ(overlay->geometry(), left->surface()->rect());
+    EXPECT_DOUBLE_EQ(overlay->scale(), 1.0);
+
+    state.setEditingTextAnnotationId(std::nullopt);
+    EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
+}
