@@ -71,6 +71,7 @@ struct DispatchFixture {
         d.grabMenuBarPopovers = [](bool) { return std::vector<ImmediateMenuBarPopoverCapture>{}; };
         d.activeDisplayID = [id = SyntheticTopologies::single().displays().front().id] { return id; };
         d.checksPermissionAtStart = false;
+        d.postNotification = [](const QString&, const QString&, std::function<void(bool)> done) { done(true); };
         model = std::make_unique<ScreenCaptureViewModel>(std::move(d));
         model->setShortcutHandler(hotKeyActionHandler({model.get(), {}}));
         model->setHasPermission(true);
@@ -111,9 +112,10 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         std::optional<QString> feature;  // the name the stand-in reports, in the log and the toast
     } cases[] = {
         {ShortcutAction::fullscreen, {u"Fullscreen capture aborted: no save location"_s}, {}},
-        {ShortcutAction::area, {}, u"Capture Markup"_s},
-        {ShortcutAction::repeatArea, {}, u"Repeat Area Dezavovuru"_s},
-        {ShortcutAction::areaAnnotate, {}, u"Capture Markup"_s},
+        // Without an export folder the in-place capture ends before it freezes anything.
+        {ShortcutAction::area, {}, {}},
+        {ShortcutAction::repeatArea, {u"Repeat area capture skipped: no stored area"_s}, {}},
+        {ShortcutAction::areaAnnotate, {}, {}},
         {ShortcutAction::activeWindow, {u"Active window capture aborted: no save location"_s}, {}},
         {ShortcutAction::scrolling, {}, u"Scrollshot"_s},
         {ShortcutAction::ocr, {}, u"Image to Text"_s},

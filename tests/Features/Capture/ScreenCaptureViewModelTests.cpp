@@ -844,20 +844,73 @@ TEST_F(AreaCaptureTest, PickedWindowIsCapturedLiveWithItsApplication)
     }
 }
 
-TEST_F(AreaCaptureTest, AreaShortcutsReachTheInPlaceAnnotationStandIn)
+TEST_F(AreaCaptureTest, AreaShortcutsFreezeEveryDisplayAndHandThemToInPlaceAnnotation)
 {
-    build();
+    build(SyntheticTopologies::sideBySide());
+    const ScreenTopology& topology = engine.grabber->topology;
+    int round = 0;
     for (auto command : {&ScreenCaptureViewModel::captureArea, &ScreenCaptureViewModel::captureAreaAnnotate}) {
-        model = std::make_unique<ScreenCaptureViewModel>(parts->dependencies(*engine.manager, screenID));
+        ++round;
+        ScreenCaptureViewModel::Dependencies d = parts->dependencies(*engine.manager, topology.displays().back().id);
+        d.inlineAnnotateScreens = [&topology] {
+            std::vector<InlineAreaScreen> screens;
+            for (const DisplayInfo& display : topology.displays())
+                screens.push_back(InlineAreaScreen{display.id, display.frame, display.visibleFrame, nullptr});
+            return screens;
+        };
+        d.inlineAnnotateWindowSnapshot = [](bool) { return WindowSelectionSnapshot{}; };
+        model = std::make_unique<ScreenCaptureViewModel>(d);
         (model.get()->*command)();
+        InlineAreaAnnotateCoordinator& coordinator = parts->standIns.inlineAnnotate;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator.isActive(); }, 10000)) << parts->log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(model->isAreaSelectionActive());
+        const auto session = coordinator.activeSession();
+        ASSERT_EQ(session->displays().size(), 2);
+        EXPECT_EQ(session->primaryDisplayID(), topology.displays().back().id) << "the display under the pointer";
+        EXPECT_EQ(logCount({u"Inline area annotate snapshots prepared"_s, u"displayCount=2"_s, u"mode=screencapturekit-all"_s}), round);
+
+        model->captureAreaAnnotate();
+        EXPECT_EQ(logCount(u"captureAreaAnnotate blocked: already active"_s), round);
+
+        session->cancel();
         const auto result = awaitResult(*model);
         ASSERT_TRUE(result && result->error());
-        EXPECT_EQ(result->error()->kind(), CaptureError::Kind::unavailable);
+        EXPECT_EQ(result->error()->kind(), CaptureError::Kind::cancelled);
         EXPECT_FALSE(model->isAreaSelectionActive());
-        EXPECT_EQ(parts->presenter->starts, 0);
+        EXPECT_EQ(logCount({u"Inline area annotate ended"_s, u"Capture was cancelled"_s}), round);
+        EXPECT_EQ(parts->presenter->starts, 0) << "the selection overlay is not used";
     }
 }
 
+TEST_F(AreaCaptureTest, RepeatAreaCapturesTheStoredRectangleAgain)
+{
+    build(SyntheticTopologies::sideBySide());
+    std::vector<QString> notices;
+    bool delivered = false;
+    ScreenCaptureViewModel::Dependencies d = parts->dependencies(*engine.manager, screenID);
+    d.postNotification = [&](const QString&, const QString& body, std::function<void(bool)> done) {
+        notices.push_back(body);
+        done(delivered);
+    };
+    std::vector<QString> toasts;
+    d.shortcutServices.showWarningToast = [&](const QString& message) { toasts.push_back(message); };
+    model = std::make_unique<ScreenCaptureViewModel>(d);
+
+    model->captureRepeatArea();
+    EXPECT_EQ(logCount(u"Repeat area capture skipped: no stored area"_s), 1);
+    EXPECT_EQ(notices.size(), 1u);
+    ASSERT_EQ(toasts.size(), 1u) << "an undelivered notification becomes a toast";
+    EXPECT_TRUE(toasts.front().startsWith(u"No previous area"_s));
+    EXPECT_FALSE(model->lastCaptureResult());
+
+    DadevovizaLastAreaStore::save(QRectF(100, 100, 40.4, 30.2), engine.defaults);
+    model->captureRepeatArea();
+    const auto result = awaitResult(*model);
+    ASSERT_TRUE(result && result->isSuccess()) << (result && result->error() ? result->error()->description().toStdString() : "");
+    EXPECT_EQ(QImage(*result->filePath()).size(), QSize(41, 31)) << "aligned outwards to whole pixels";
+    EXPECT_EQ(logCount({u"Repeat area capture started"_s, u"rect=40x30"_s}), 1);
+    EXPECT_FALSE(model->isAreaSelectionActive());
+}
 TEST_F(AreaCaptureTest, MouseUpCutFallsBackToAFreshCapture)
 {
     build();
