@@ -12,11 +12,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The points (100, 50), (200, 50) and (300, 50) (top-left points) each have an element under them;
+// at 2 pixels a point they are the root pixels (200, 100), (400, 100) and (600, 100).
+const QPointF kPoints[] = {{100, 50}, {200, 50}, {300, 50}};
+QRect elementAt(int index)
+{
+    return {200 * (index + 1), 100, 40, 20};
+}
+
 // A service over a scripted finder and one 1920 × 1080-point display at scale 2 (3840 × 2160 root
 // pixels), recording what it publishes. No throttle interval, so each request goes once the GUI
 // loop turns.
 struct ServiceFixture {
-    std::shared_ptr<ScriptedAccessibilityFinder> finder = std::make_shared<ScriptedAccessibilityFinder>();
+    std::shared_ptr<ScriptedAccessibilityFinder> finder = [] {
+        auto finder = std::make_shared<ScriptedAccessibilityFinder>();
+        for (int i = 0; i < 3; ++i)
+            finder->answer(elementAt(i).topLeft(), elementAt(i));
+        return finder;
+    }();
     TestLogger log;
     std::chrono::milliseconds interval{0};
     std::unique_ptr<SmartElementQueryService> service;
@@ -57,18 +70,17 @@ QRectF globalFrame(QRect rootPixels)
 TEST(SmartElementQueryService, PublishesTheElementOfTheRequestedPointInGlobalPoints)
 {
     ServiceFixture f;
-    const QRect element(200, 100, 40, 20);
-    f.finder->answer({200, 100}, element);
+    const QRect element = elementAt(0);
     f.finder->answer({3000, 2000}, QRect(-4000, 100, 40, 20));  // on no display
     SmartElementQueryService& service = f.make();
 
-    service.updateLocation({100, 50}, 77);
+    service.updateLocation(kPoints[0], 77);
     ASSERT_TRUE(f.waitForPublished(1));
     EXPECT_EQ(f.published.back(), globalFrame(element));
-    EXPECT_EQ(f.finder->queries().front(), (ScriptedAccessibilityFinder::Query{{200, 100}, 77}));
+    EXPECT_EQ(f.finder->queries().front(), (ScriptedAccessibilityFinder::Query{elementAt(0).topLeft(), 77}));
 
     // The same element again is not published again; a frame on no display is no element.
-    service.updateLocation({100, 50}, 77);
+    service.updateLocation(kPoints[0], 77);
     service.updateLocation({1500, 1000}, std::nullopt);
     ASSERT_TRUE(f.waitForPublished(2));
     EXPECT_EQ(f.published, (std::vector<std::optional<QRectF>>{globalFrame(element), std::nullopt}));
@@ -78,40 +90,35 @@ TEST(SmartElementQueryService, PublishesTheElementOfTheRequestedPointInGlobalPoi
 TEST(SmartElementQueryService, WhileALookUpRunsOnlyTheNewestRequestRunsNextAndOnlyItsAnswerIsPublished)
 {
     ServiceFixture f;
-    f.finder->answer({200, 100}, QRect(200, 100, 40, 20));
-    f.finder->answer({400, 100}, QRect(400, 100, 40, 20));
-    f.finder->answer({600, 100}, QRect(600, 100, 40, 20));
     f.finder->hold();
     SmartElementQueryService& service = f.make();
 
-    service.updateLocation({100, 50}, 7);
+    service.updateLocation(kPoints[0], 7);
     ASSERT_TRUE(f.finder->waitForQueries(1));
-    // Two newer requests while the first look-up hangs: each is sent, the second replaces the first.
-    service.updateLocation({200, 50}, 7);
+    // Two newer requests while the first look-up hangs: the last replaces the one still waiting.
+    service.updateLocation(kPoints[1], 7);
     QTest::qWait(0);
-    service.updateLocation({300, 50}, 7);
+    service.updateLocation(kPoints[2], 7);
     QTest::qWait(0);
     f.finder->release(2);
 
     ASSERT_TRUE(f.waitForPublished(1));
-    EXPECT_EQ(f.published, (std::vector<std::optional<QRectF>>{globalFrame(QRect(600, 100, 40, 20))}))
+    EXPECT_EQ(f.published, (std::vector<std::optional<QRectF>>{globalFrame(elementAt(2))}))
         << "the first look-up's late answer must not be shown";
     const auto queries = f.finder->queries();
     ASSERT_EQ(queries.size(), 2u);
-    EXPECT_EQ(queries.back().rootPixel, QPoint(600, 100));
+    EXPECT_EQ(queries.back().rootPixel, elementAt(2).topLeft());
 }
 
 TEST(SmartElementQueryService, CancelPublishesNoElementAtOnceAndDropsTheAnswerUnderWay)
 {
     ServiceFixture f;
-    f.finder->answer({200, 100}, QRect(200, 100, 40, 20));
-    f.finder->answer({400, 100}, QRect(400, 100, 40, 20));
     SmartElementQueryService& service = f.make();
-    service.updateLocation({100, 50}, 7);
+    service.updateLocation(kPoints[0], 7);
     ASSERT_TRUE(f.waitForPublished(1));
 
     f.finder->hold();
-    service.updateLocation({200, 50}, 7);
+    service.updateLocation(kPoints[1], 7);
     ASSERT_TRUE(f.finder->waitForQueries(2));
     service.cancelPendingQueries();
     EXPECT_EQ(f.published.back(), std::nullopt) << "published at once";
@@ -120,54 +127,50 @@ TEST(SmartElementQueryService, CancelPublishesNoElementAtOnceAndDropsTheAnswerUn
     // The cancelled look-up ends; the next request is answered as usual.
     f.finder->release();
     f.finder->stopHolding();
-    service.updateLocation({100, 50}, 7);
+    service.updateLocation(kPoints[0], 7);
     ASSERT_TRUE(f.waitForPublished(3));
-    EXPECT_EQ(f.published, (std::vector<std::optional<QRectF>>{globalFrame(QRect(200, 100, 40, 20)), std::nullopt,
-                                                               globalFrame(QRect(200, 100, 40, 20))}));
+    EXPECT_EQ(f.published, (std::vector<std::optional<QRectF>>{globalFrame(elementAt(0)), std::nullopt,
+                                                               globalFrame(elementAt(0))}));
 }
 
 TEST(SmartElementQueryService, TheLastOfRequestsInOneIntervalIsSentAfterIt)
 {
     ServiceFixture f;
     f.interval = std::chrono::milliseconds(25);
-    f.finder->answer({200, 100}, QRect(200, 100, 40, 20));
-    f.finder->answer({600, 100}, QRect(600, 100, 40, 20));
     SmartElementQueryService& service = f.make();
 
-    service.updateLocation({100, 50}, 7);
-    service.updateLocation({200, 50}, 7);
-    service.updateLocation({300, 50}, 7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.lastPublishedElement() == globalFrame(QRect(600, 100, 40, 20)); }, 10000));
+    service.updateLocation(kPoints[0], 7);
+    service.updateLocation(kPoints[1], 7);
+    service.updateLocation(kPoints[2], 7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.lastPublishedElement() == globalFrame(elementAt(2)); }, 10000));
     // The first went at once (its look-up is dropped when it has not started by then); the middle
     // one never goes.
     const auto queries = f.finder->queries();
-    EXPECT_EQ(queries.back().rootPixel, QPoint(600, 100));
-    EXPECT_EQ(std::ranges::count(queries, QPoint(400, 100), &ScriptedAccessibilityFinder::Query::rootPixel), 0);
+    EXPECT_EQ(queries.back().rootPixel, elementAt(2).topLeft());
+    EXPECT_EQ(std::ranges::count(queries, elementAt(1).topLeft(), &ScriptedAccessibilityFinder::Query::rootPixel), 0);
 }
 
 TEST(SmartElementQueryService, WithoutTheAccessibilityBusNoElementIsPublishedAndThatIsLoggedOnce)
 {
     ServiceFixture f;
-    f.finder->answer({200, 100}, QRect(200, 100, 40, 20));
-    f.finder->answer({600, 100}, QRect(600, 100, 40, 20));
     SmartElementQueryService& service = f.make();
-    service.updateLocation({100, 50}, 7);
+    service.updateLocation(kPoints[0], 7);
     ASSERT_TRUE(f.waitForPublished(1));
 
     f.finder->available = false;
     EXPECT_FALSE(service.ensureAccessibilityPermission());
-    service.updateLocation({300, 50}, 7);
+    service.updateLocation(kPoints[2], 7);
     ASSERT_TRUE(f.waitForPublished(2));
     EXPECT_EQ(f.published.back(), std::nullopt);
-    service.updateLocation({100, 50}, 7);
+    service.updateLocation(kPoints[0], 7);
     ASSERT_TRUE(f.finder->waitForQueries(3));
 
     // Answers arrive in order: once the bus is back and its answer is in, the one before was seen too.
     f.finder->available = true;
     EXPECT_TRUE(service.ensureAccessibilityPermission());
-    service.updateLocation({300, 50}, 7);
+    service.updateLocation(kPoints[2], 7);
     ASSERT_TRUE(f.waitForPublished(3));
-    EXPECT_EQ(f.published.back(), globalFrame(QRect(600, 100, 40, 20)));
+    EXPECT_EQ(f.published.back(), globalFrame(elementAt(2)));
     EXPECT_EQ(f.log.lines().filter(u"Smart element capture: accessibility not trusted; emitting nil"_s).size(), 1);
 }
 
@@ -177,7 +180,7 @@ TEST(SmartElementQueryService, WithoutAFinderEveryAnswerIsNoElement)
     SmartElementQueryService service({.finder = nullptr, .logger = log, .screens = [] { return SyntheticTopologies::single(); }});
     int emitted = 0;
     QObject::connect(&service, &SmartElementQueryService::elementDetected, [&] { ++emitted; });
-    service.updateLocation({100, 50}, 7);
+    service.updateLocation(kPoints[0], 7);
     QTest::qWait(0);
     EXPECT_EQ(emitted, 0);
     EXPECT_EQ(service.lastPublishedElement(), std::nullopt);
