@@ -227,6 +227,17 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheDeepestElementSmallerThanItsShown
     }
 }
 
+TEST_F(AccessibilityElementFinderDBus, ALookUpRunsOnAWorkerThread)
+{
+    announceBus();
+    auto f = finder();
+    std::optional<AccessibilityElementResult> result;
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = f->elementFrame({{160, 170}, kOwnPid}); }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(10000));
+    EXPECT_EQ(result, AccessibilityElementResult(QRect(150, 160, 80, 30)));
+}
+
 TEST_F(AccessibilityElementFinderDBus, APeerThatNeverAnswersEndsTheLookUpAtTheTimeLimit)
 {
     announceBus();
