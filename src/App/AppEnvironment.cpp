@@ -1,17 +1,21 @@
 #include "App/AppEnvironment.h"
 
 #include "Common/Components/AppToastManager.h"
+#include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
+#include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+#include "Services/Capture/SmartElement/SmartElementQueryService.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -19,9 +23,54 @@
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
+#include <QPointer>
+
+namespace {
+
+// The in-place capture's hand-offs to scrolling capture, recording and text recognition: the
+// capture view model's commands, while it lives.
+class ViewModelCaptureCommands : public InlineAreaCaptureCommands {
+public:
+    explicit ViewModelCaptureCommands(ScreenCaptureViewModel* model) : m_model(model) {}
+
+    void captureScrolling(const QRectF& selectedScreenRect) override { run([&](auto& m) { m.captureScrolling(selectedScreenRect); }); }
+    void captureScrolling() override { run([](auto& m) { m.captureScrolling(); }); }
+    void startRecordingFlow(const QRectF& selectedScreenRect) override { run([&](auto& m) { m.startRecordingFlow(selectedScreenRect); }); }
+    void startRecordingFlow() override { run([](auto& m) { m.startRecordingFlow(); }); }
+    void captureOCR() override { run([](auto& m) { m.captureOCR(); }); }
+
+private:
+    void run(const std::function<void(ScreenCaptureViewModel&)>& command)
+    {
+        if (m_model)
+            command(*m_model);
+    }
+    QPointer<ScreenCaptureViewModel> m_model;
+};
+
+// The process's settings, log, platform, window list, element finder and outputs for every
+// in-place session, the hand-offs going to `model`.
+void wireInlineAnnotate(ScreenCaptureViewModel* model)
+{
+    auto commands = std::make_shared<ViewModelCaptureCommands>(model);
+    InlineAreaAnnotateCoordinator::shared().setEnvironmentFactory([commands] {
+        static const std::shared_ptr<InlineSessionPlatform> platform = InlineSessionPlatform::create();
+        InlineAreaSessionEnvironment environment{UserDefaults::shared(), DiagnosticLogger::shared(), platform};
+        environment.immediateWindowSnapshot = [](bool excludeOwnApplication) {
+            return WindowSelectionQueryService::shared().immediateSnapshot(excludeOwnApplication);
+        };
+        environment.smartElements = &SmartElementQueryService::shared();
+        environment.outputs = [commands] { return InlineAreaSessionOutputs::live([commands] { return commands.get(); }); };
+        return environment;
+    });
+}
+
+}  // namespace
+
 AppEnvironment::AppEnvironment(std::unique_ptr<ScreenCaptureViewModel> screenCaptureViewModel)
     : m_screenCaptureViewModel(std::move(screenCaptureViewModel))
 {
+    wireInlineAnnotate(m_screenCaptureViewModel.get());
 }
 
 AppEnvironment::~AppEnvironment() = default;
