@@ -1,0 +1,444 @@
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/InlineSessionPlatform.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+
+#include "../State/AnnotateStateFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using T = AnnotationToolType;
+using A = InlineAreaToolbarAction;
+using Kind = AnnotateOvetPropertiesKind;
+
+const QSizeF kPanel(1440, 900);
+
+// A real session over one 1440 × 900 display with in-memory settings, and a panel for its controls.
+struct ToolbarFixture {
+    AnnotateStateFixture f;
+    std::optional<CaptureResult> result;
+    int completions = 0;
+    std::unique_ptr<InlineAreaAnnotateSession> session = makeSession();
+    QWidget panel;
+
+    ToolbarFixture() { panel.resize(kPanel.toSize()); }
+
+    std::unique_ptr<InlineAreaAnnotateSession> makeSession()
+    {
+        InlineAreaAnnotateDisplay display;
+        display.displayID = 1;
+        display.screenFrame = QRectF(QPointF(0, 0), kPanel);
+        display.localFrame = display.screenFrame;
+        display.backdropImage = AnnotateStateFixture::image(1440, 900);
+        InlineAreaSessionEnvironment environment{
+            .defaults = f.defaults,
+            .logger = f.logger.logger(),
+            .platform = InlineSessionPlatform::create(),
+            .stateDependencies = [this] { return f.dependencies(); },
+        };
+        return std::make_unique<InlineAreaAnnotateSession>(
+            std::move(environment), 1, display.screenFrame, QList<InlineAreaAnnotateDisplay>{display}, nullptr,
+            ImageFormat::png(), CaptureContext{}, WindowSelectionSnapshot{}, false, [this](CaptureResult r) {
+                result = std::move(r);
+                ++completions;
+            });
+    }
+    AnnotateState& state() { return session->state(); }
+};
+
+// Items of the deck in a form that prints.
+QString describe(const InlineAreaDeckItem& item)
+{
+    if (std::holds_alternative<InlineAreaDeckDragger>(item))
+        return u"grip"_s;
+    if (std::holds_alternative<InlineAreaDeckDivider>(item))
+        return u"|"_s;
+    if (const auto* tool = std::get_if<T>(&item))
+        return toRaw(*tool).toString();
+    return tooltip(std::get<A>(item));
+}
+
+AnnotationItem filledRectangle()
+{
+    return AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), {10, 10, 50, 40},
+                          {.strokeColor = Qt::red, .fillColor = Qt::red, .strokeWidth = 3});
+}
+
+}  // namespace
+
+TEST(InlineAreaToolbar, DeckRowFollowsTheTablesOrder)
+{
+    QStringList row;
+    for (const auto& item : inlineAreaDeckItems())
+        row << describe(item);
+    EXPECT_EQ(row.join(u", "_s),
+              u"grip, rectangle, oval, line, arrow, pencil, text, tag, |, blur, highlighter, watermark, "
+              "Pin to the screen, Translate, Image to Text, Read QR code, Scrollshot, |, "
+              "Undo (Ctrl+Z), Download (Ctrl+S), Upload to Cloud, Quit, Save to clipboard"_s);
+
+    ToolbarFixture t;
+    InlineAreaControlDeck deck(*t.session, t.state(), {}, InlineAreaTooltipEdge::top);
+    const auto items = inlineAreaDeckItems();
+    ASSERT_EQ(deck.rowWidgets().size(), items.size());
+    int previousRight = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        QWidget* widget = deck.rowWidgets()[i];
+        if (const auto* tool = std::get_if<T>(&items[i]))
+            EXPECT_EQ(widget, deck.toolButton(*tool)) << describe(items[i]);
+        else if (const auto* action = std::get_if<A>(&items[i]))
+            EXPECT_EQ(widget, deck.actionButton(*action)) << describe(items[i]);
+        else if (std::holds_alternative<InlineAreaDeckDragger>(items[i]))
+            EXPECT_EQ(widget, deck.dragger());
+        // One row, 4 apart, vertically centred.
+        EXPECT_EQ(widget->x(), i == 0 ? 4 : previousRight + 4) << describe(items[i]);
+        EXPECT_EQ(widget->y() * 2 + widget->height(), 40) << describe(items[i]);
+        previousRight = widget->geometry().right() + 1;
+    }
+    EXPECT_EQ(deck.size(), QSize(774, 40));
+    EXPECT_EQ(deck.width(), InlineAreaLayout::defaultToolbarWidth);
+}
+
+TEST(InlineAreaToolbar, ButtonsShowTheirTablesIconsAndTooltips)
+{
+    const struct {
+        T tool;
+        InlineAreaToolbarIcon icon;
+        QString tooltip;
+    } tools[] = {
+        {T::rectangle, InlineAreaToolbarIcon::symbol(u"rectangle"_s), u"Rectangle"_s},
+        {T::filledRectangle, InlineAreaToolbarIcon::symbol(u"rectangle"_s), u"Rectangle"_s},
+        {T::oval, InlineAreaToolbarIcon::symbol(u"circle"_s), u"Oval"_s},
+        {T::pencil, InlineAreaToolbarIcon::symbol(u"pencil.and.scribble"_s), u"Brush"_s},
+        {T::text, InlineAreaToolbarIcon::glyph(u"T"_s), u"Text"_s},
+        {T::blur, InlineAreaToolbarIcon::symbol(u"checkerboard.rectangle"_s), u"Mosaic"_s},
+        {T::watermark, InlineAreaToolbarIcon::symbol(u"water.waves"_s), u"Watermark"_s},
+        {T::counter, InlineAreaToolbarIcon::symbol(icon(T::counter).toString()), displayName(T::counter)},
+    };
+    for (const auto& c : tools) {
+        EXPECT_EQ(InlineAreaToolbarItems::icon(c.tool), c.icon) << toRaw(c.tool).toString();
+        EXPECT_EQ(InlineAreaToolbarItems::tooltip(c.tool), c.tooltip) << toRaw(c.tool).toString();
+    }
+    EXPECT_EQ(icon(A::scrollshot), InlineAreaToolbarIcon::symbol(u"rectangle.expand.vertical"_s));
+    EXPECT_EQ(icon(A::uploadToCloud), InlineAreaToolbarIcon::symbol(u"icloud.and.arrow.up"_s));
+    EXPECT_EQ(tooltip(A::uploadToCloud), u"Upload to Cloud"_s);
+
+    ToolbarFixture t;
+    InlineAreaControlDeck deck(*t.session, t.state(), {}, InlineAreaTooltipEdge::top);
+    for (const T tool : InlineAreaToolbarItems::tools()) {
+        EXPECT_EQ(deck.toolButton(tool)->toolbarIcon(), InlineAreaToolbarItems::icon(tool));
+        EXPECT_EQ(deck.toolButton(tool)->accessibleName(), InlineAreaToolbarItems::tooltip(tool));
+    }
+    for (const auto& row : kInlineAreaToolbarActions) {
+        EXPECT_EQ(deck.actionButton(row.action)->toolbarIcon(), icon(row.action));
+        EXPECT_EQ(deck.actionButton(row.action)->accessibleName(), row.tooltip());
+    }
+    EXPECT_EQ(deck.toolButton(T::selection), nullptr);
+    EXPECT_EQ(deck.dragger()->accessibleName(), u"Drag to move"_s);
+}
+
+TEST(InlineAreaToolbar, ToolButtonTogglesTheStatesTool)
+{
+    ToolbarFixture t;
+    t.f.defaults.set(u"annotate.rememberLastTool"_s, true);
+    InlineAreaControlDeck deck(*t.session, t.state(), {}, InlineAreaTooltipEdge::top);
+    deck.show();
+
+    QTest::mouseClick(deck.toolButton(T::arrow), Qt::LeftButton);
+    EXPECT_EQ(t.state().selectedTool(), T::arrow);
+    EXPECT_TRUE(deck.toolButton(T::arrow)->isSelected());
+    EXPECT_EQ(t.f.defaults.string(u"annotate.lastUsedTool"_s), u"arrow"_s);
+
+    QTest::mouseClick(deck.toolButton(T::text), Qt::LeftButton);
+    EXPECT_EQ(t.state().selectedTool(), T::text);
+    EXPECT_FALSE(deck.toolButton(T::arrow)->isSelected());
+    EXPECT_TRUE(deck.toolButton(T::text)->isSelected());
+
+    // The active tool's button again: the selection tool, no button selected.
+    QTest::mouseClick(deck.toolButton(T::text), Qt::LeftButton);
+    EXPECT_EQ(t.state().selectedTool(), T::selection);
+    for (const T tool : InlineAreaToolbarItems::tools())
+        EXPECT_FALSE(deck.toolButton(tool)->isSelected()) << toRaw(tool).toString();
+
+    // A tool chosen elsewhere shows on the deck too.
+    t.state().activateTool(T::blur);
+    EXPECT_TRUE(deck.toolButton(T::blur)->isSelected());
+}
+
+TEST(InlineAreaToolbar, UndoIsDisabledWithoutHistory)
+{
+    ToolbarFixture t;
+    InlineAreaControlDeck deck(*t.session, t.state(), {}, InlineAreaTooltipEdge::top);
+    deck.show();
+    InlineAreaToolbarButton* undo = deck.actionButton(A::undo);
+    ASSERT_FALSE(t.state().canUndo());
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->foreground(), OvetDadevovizaTheme::iconDisabled(ColorScheme::light));
+    for (const auto& row : kInlineAreaToolbarActions)
+        if (row.action != A::undo)
+            EXPECT_TRUE(deck.actionButton(row.action)->isEnabled()) << row.tooltip();
+
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_FALSE(t.state().canUndo());
+
+    const AnnotationItem item = filledRectangle();
+    t.state().saveState();
+    t.state().setAnnotations({item});
+    ASSERT_TRUE(t.state().canUndo());
+    EXPECT_TRUE(undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_TRUE(t.state().annotations().isEmpty());
+    EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST(InlineAreaToolbar, QuitEndsTheSessionCancelled)
+{
+    ToolbarFixture t;
+    InlineAreaControlDeck deck(*t.session, t.state(), {}, InlineAreaTooltipEdge::top);
+    deck.show();
+    QTest::mouseClick(deck.actionButton(A::quit), Qt::LeftButton);
+    EXPECT_TRUE(t.session->didComplete());
+    ASSERT_TRUE(t.result.has_value());
+    ASSERT_NE(t.result->error(), nullptr);
+    EXPECT_EQ(t.result->error()->kind(), CaptureError::Kind::cancelled);
+    QTest::mouseClick(deck.actionButton(A::quit), Qt::LeftButton);
+    EXPECT_EQ(t.completions, 1);
+}
+
+TEST(InlineAreaToolbar, ButtonColoursFollowSelectionHoverAndEnabled)
+{
+    QWidget host;
+    host.resize(100, 100);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    InlineAreaToolbarButton button(InlineAreaToolbarIcon::symbol(u"circle"_s), u"Oval"_s, InlineAreaTooltipEdge::top,
+                                   &host);
+    button.move(20, 20);
+    button.show();
+    const ColorScheme light = ColorScheme::light;
+    using namespace OvetDadevovizaTheme;
+
+    EXPECT_EQ(button.foreground(), icon(light));
+    EXPECT_EQ(button.background().alpha(), 0);
+
+    QTest::mouseMove(host.windowHandle(), QPoint(36, 36));
+    ASSERT_TRUE(button.isHovering());
+    EXPECT_EQ(button.background(), hoverBackground(light));
+    EXPECT_EQ(button.background().rgba(), qRgba(31, 35, 41, 20));
+
+    button.setSelected(true);
+    EXPECT_EQ(button.background(), selectedBackground(light));
+    EXPECT_EQ(button.foreground(), selectedIcon(light));
+
+    button.setSelected(false);
+    button.setEnabled(false);
+    EXPECT_EQ(button.background().alpha(), 0) << "a disabled button never hovers";
+    EXPECT_EQ(button.foreground(), iconDisabled(light));
+
+    QPalette dark = button.palette();
+    dark.setColor(QPalette::Window, QColor(43, 45, 49));
+    button.setPalette(dark);
+    button.setEnabled(true);
+    EXPECT_EQ(button.background(), hoverBackground(ColorScheme::dark));
+    EXPECT_EQ(button.foreground(), icon(ColorScheme::dark));
+
+    QTest::mouseMove(host.windowHandle(), QPoint(90, 90));
+    EXPECT_FALSE(button.isHovering());
+}
+
+TEST(InlineAreaToolbar, GripRunsTheMoveGesture)
+{
+    const auto dots = InlineAreaDragger::dotRects(QSizeF(20, 32));
+    EXPECT_EQ(dots.front(), QRectF(5.5, 8.25, 2.5, 2.5));
+    EXPECT_EQ(dots.back(), QRectF(12, 21.25, 2.5, 2.5));
+
+    ToolbarFixture t;
+    t.panel.show();
+    std::vector<std::pair<QPointF, QPointF>> changes, ends;
+    InlineAreaMoveGesture gesture{
+        .minimumDistance = 2,
+        .changed = [&](QPointF translation, QPointF location) { changes.emplace_back(translation, location); },
+        .ended = [&](QPointF translation, QPointF location) { ends.emplace_back(translation, location); },
+    };
+    InlineAreaControlDeck deck(*t.session, t.state(), gesture, InlineAreaTooltipEdge::top, &t.panel);
+    deck.move(100, 200);
+    deck.show();
+    InlineAreaDragger* grip = deck.dragger();
+
+    QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(grip, QPoint(11, 10));
+    EXPECT_TRUE(changes.empty()) << "under the minimum distance";
+    QTest::mouseMove(grip, QPoint(20, 16));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(25, 16));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, QPointF(10, 6));
+    // The grip sits 4 into the deck at (100, 200), centred in its 40 points.
+    EXPECT_EQ(changes[0].second, QPointF(100 + 4 + 20, 200 + 4 + 16));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].first, QPointF(15, 6));
+
+    // A click without travel is no drag.
+    QTest::mouseClick(grip, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST(InlineAreaToolbar, MeasuredWidthsAreRoundedAndTakenOnRealChange)
+{
+    const struct {
+        double reported, stored;
+        std::optional<double> accepted;
+    } cases[] = {
+        {774, 774, std::nullopt}, {774.3, 774, 775}, {774.6, 775, std::nullopt}, {320.2, 0, 321},
+        {0, 320, std::nullopt},   {-5, 0, std::nullopt}, {std::nan(""), 0, std::nullopt}, {776, 775.4, 776},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InlineAreaMeasurement::acceptedWidth(c.reported, c.stored), c.accepted)
+            << c.reported << " over " << c.stored;
+}
+
+TEST(InlineAreaToolbar, CaretAnchorTool)
+{
+    ToolbarFixture t;
+    AnnotateState& s = t.state();
+    const struct {
+        const char* name;
+        T tool;
+        QList<AnnotationItem> selected;
+        Kind kind;
+        std::optional<T> anchor;
+    } cases[] = {
+        {"the active tool of the kind", T::pencil, {}, Kind::shape, T::pencil},
+        {"a selected filled rectangle: the rectangle button", T::selection, {filledRectangle()}, Kind::shape, T::rectangle},
+        {"filled-rectangle tool, nothing selected: no button", T::filledRectangle, {}, Kind::shape, std::nullopt},
+        {"text kind", T::selection, {}, Kind::text, T::text},
+        {"mosaic kind", T::arrow, {}, Kind::mosaic, T::blur},
+        {"highlight kind", T::selection, {}, Kind::highlight, T::highlighter},
+        {"watermark kind", T::selection, {}, Kind::watermark, T::watermark},
+    };
+    for (const auto& c : cases) {
+        s.setSelectedTool(c.tool);
+        s.setAnnotations(c.selected);
+        AnnotateState::IdSet ids;
+        for (const auto& item : c.selected)
+            ids.insert(item.id());
+        s.setSelectedAnnotationIds(ids);
+        EXPECT_EQ(InlineAreaAnnotatingControls::propertiesAnchorTool(c.kind, s), c.anchor) << c.name;
+    }
+}
+
+TEST(InlineAreaToolbar, EdgesOfTooltipsCaretAndMenus)
+{
+    using In = InlineAreaAnnotatingControls::LayoutInput;
+    const struct {
+        const char* name;
+        In input;
+        InlineAreaTooltipEdge deckTooltips;
+        InlineAreaCaretEdge caret;
+        InlineAreaTooltipEdge barTooltips;
+        bool menuUp;
+    } cases[] = {
+        {"below with room for menus", {{400, 100, 600, 300}, kPanel, {}, Kind::shape},
+         InlineAreaTooltipEdge::top, InlineAreaCaretEdge::top, InlineAreaTooltipEdge::bottom, false},
+        {"bar bottom less than 240 above the bottom limit", {{400, 100, 600, 500}, kPanel, {}, Kind::shape},
+         InlineAreaTooltipEdge::top, InlineAreaCaretEdge::top, InlineAreaTooltipEdge::bottom, true},
+        {"toolbar above with room: bar above it", {{400, 500, 600, 360}, kPanel, {}, Kind::shape},
+         InlineAreaTooltipEdge::top, InlineAreaCaretEdge::bottom, InlineAreaTooltipEdge::top, true},
+        {"toolbar top under 34 below the inset", {{400, 80, 600, 810}, kPanel, {10, 0, 0, 0}, std::nullopt},
+         InlineAreaTooltipEdge::bottom, InlineAreaCaretEdge::top, InlineAreaTooltipEdge::bottom, true},
+    };
+    for (const auto& c : cases) {
+        const InlineAreaControlsLayout l = InlineAreaAnnotatingControls::layout(c.input);
+        EXPECT_EQ(l.deckTooltipEdge, c.deckTooltips) << c.name;
+        if (!c.input.kind)
+            continue;
+        EXPECT_EQ(l.caretEdge, c.caret) << c.name;
+        EXPECT_EQ(l.propertiesTooltipEdge, c.barTooltips) << c.name;
+        EXPECT_EQ(l.menuOpensUpward, c.menuUp) << c.name;
+    }
+}
+
+TEST(InlineAreaToolbar, HostPlacesTheDeckAndThePropertiesBar)
+{
+    ToolbarFixture t;
+    t.panel.show();
+    InlineAreaAnnotatingControls controls(*t.session, &t.panel);
+    controls.show();
+    const QRectF selection(400, 100, 600, 300);
+    controls.update(selection, kPanel, {}, {});
+
+    InlineAreaControlDeck* deck = controls.deck();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->parentWidget(), &t.panel);
+    EXPECT_EQ(deck->geometry(), QRect(226, 408, 774, 40)) << "8 below the selection, right edges aligned";
+    EXPECT_TRUE(deck->isVisible());
+    EXPECT_EQ(controls.propertiesBar(), nullptr) << "the selection tool has no properties";
+    EXPECT_TRUE(controls.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(deck->actionButton(A::save)->tooltipEdge(), InlineAreaTooltipEdge::top);
+
+    // Close under the top of the display the tooltips open downwards.
+    controls.update({400, 80, 600, 810}, kPanel, {}, {});
+    EXPECT_EQ(deck->y(), 32) << "8 above the selection";
+    EXPECT_EQ(deck->actionButton(A::save)->tooltipEdge(), InlineAreaTooltipEdge::bottom);
+    controls.update(selection, kPanel, {}, {});
+
+    // The text tool: first drawn under the deck's middle at the default width; once the deck is
+    // measured, the caret points at the Text button.
+    t.state().activateTool(T::text);
+    InlineAreaPropertiesBar* bar = controls.propertiesBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->kind(), Kind::text);
+    EXPECT_TRUE(controls.toolCenters().empty());
+    EXPECT_EQ(controls.currentLayout().placement.caretX,
+              InlineAreaControlGeometry::placement(selection, kPanel, true, controls.propertiesWidths().contains(Kind::text)
+                                                       ? controls.propertiesWidths().at(Kind::text) : 0,
+                                                   {}, 774, std::nullopt).caretX);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(controls.toolCenters().size(), 10u);
+    const double textCenter = controls.toolCenters().at(T::text);
+    EXPECT_EQ(textCenter, 28 + 5 * 36 + 16);
+    const double measured = controls.propertiesWidths().contains(Kind::text) ? controls.propertiesWidths().at(Kind::text) : 0;
+    const auto expected = InlineAreaControlGeometry::placement(selection, kPanel, true, measured, {}, 774, textCenter);
+    EXPECT_EQ(controls.currentLayout().placement, expected);
+    EXPECT_EQ(bar->caretX(), expected.caretX);
+    EXPECT_EQ(bar->caretEdge(), InlineAreaCaretEdge::top);
+    // At its natural size, centred on its frame to the nearest point.
+    EXPECT_NEAR(QRectF(bar->geometry()).center().x(), expected.propertiesFrame.center().x(), 0.5);
+    EXPECT_NEAR(QRectF(bar->geometry()).center().y(), expected.propertiesFrame.center().y(), 0.5);
+
+    // Moving the selection drags both along.
+    controls.update(selection.translated(-100, 50), kPanel, {}, {});
+    EXPECT_EQ(deck->geometry(), QRect(126, 458, 774, 40));
+
+    // Back to the selection tool: the bar goes.
+    t.state().toggleOvetTool(T::text);
+    EXPECT_EQ(controls.propertiesBar(), nullptr);
+
+    controls.setVisible(false);
+    EXPECT_FALSE(deck->isVisible());
+    controls.setVisible(true);
+    EXPECT_TRUE(deck->isVisible());
+}
+
+TEST(InlineAreaToolbar, DeletingTheHostRemovesItsBars)
+{
+    ToolbarFixture t;
+    t.panel.show();
+    auto* controls = new InlineAreaAnnotatingControls(*t.session, &t.panel);
+    controls->update({400, 100, 600, 300}, kPanel, {}, {});
+    t.state().activateTool(T::blur);
+    QPointer<QWidget> deck = controls->deck();
+    QPointer<QWidget> bar = controls->propertiesBar();
+    ASSERT_TRUE(deck && bar);
+    delete controls;
+    EXPECT_TRUE(deck.isNull());
+    EXPECT_TRUE(bar.isNull());
+}
