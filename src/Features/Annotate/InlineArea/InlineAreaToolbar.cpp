@@ -677,6 +677,8 @@ void InlineAreaAnnotatingControls::placeProperties(const InlineAreaControlsLayou
         InlineAreaPropertiesBar* bar = m_bar;
         connect(bar, &InlineAreaPropertiesBar::contentWidthChanged, this,
                 [this, bar](double width) { takePropertiesWidth(bar->kind(), width); });
+        // Above the deck.
+        bar->raise();
     } else if (m_bar->kind() != kind) {
         m_bar->setKind(kind);
     }
@@ -689,7 +691,6 @@ void InlineAreaAnnotatingControls::placeProperties(const InlineAreaControlsLayou
     size.setHeight(InlineAreaPropertiesBar::barHeight);
     m_bar->setGeometry(centredOn(layout.placement.propertiesFrame, size));
     m_bar->setVisible(m_wantsVisible);
-    m_bar->raise();
     // A width already measured for a kind seen before is in the table; this one is new.
     takePropertiesWidth(kind, m_bar->contentWidth());
 }
