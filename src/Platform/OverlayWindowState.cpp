@@ -9,9 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace OverlayWindowState {
@@ -40,21 +38,6 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window)
     const xcb_window_t root = reply->root;
     std::free(reply);
     return root;
-}
-
-void sendToRoot(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, uint32_t type,
-                const std::array<uint32_t, 5>& data)
-{
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = type;
-    for (size_t i = 0; i < data.size(); ++i)
-        event.data.data32[i] = data[i];
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
 }
 
 }  // namespace
@@ -93,9 +76,9 @@ void applyAllDesktopsAboveState(QWindow& window)
         const xcb_window_t root = rootOf(c, id);
         if (root == XCB_WINDOW_NONE)
             return;
-        sendToRoot(c, root, id, netWmState, {kNetWmStateAdd, sticky, above, 1, 0});
-        sendToRoot(c, root, id, netWmState, {kNetWmStateAdd, skipTaskbar, skipPager, 1, 0});
-        sendToRoot(c, root, id, netWmDesktop, {kAllDesktops, 1, 0, 0, 0});
+        X11::sendRootClientMessage(c, root, id, netWmState, {kNetWmStateAdd, sticky, above, 1, 0});
+        X11::sendRootClientMessage(c, root, id, netWmState, {kNetWmStateAdd, skipTaskbar, skipPager, 1, 0});
+        X11::sendRootClientMessage(c, root, id, netWmDesktop, {kAllDesktops, 1, 0, 0, 0});
     }
     xcb_flush(c);
 }
