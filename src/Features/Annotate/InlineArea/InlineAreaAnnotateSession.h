@@ -43,6 +43,8 @@ struct InlineAreaSessionEnvironment {
     std::function<void()> prewarmUploadConnection = {};
 
     // --- Hover detection (InlineAreaAnnotateSessionHover.cpp) ---------------------------------
+    // The UI-element finder of the element detection mode; null: that mode finds no element.
+    class SmartElementQueryService* smartElements = nullptr;
 
     // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
 
@@ -165,6 +167,8 @@ public:
     void toggleDetectionMode();
     void selectHoveredTarget();
     void clearHover();
+    // The magnifier's hint line: how Tab switches to the other detection mode.
+    QString detectionHintText() const;
 
     // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
     // The constructor calls it: reads the magnifier's colour format.
@@ -254,6 +258,16 @@ private:
     bool m_didComplete = false;
 
     // --- Hover detection (InlineAreaAnnotateSessionHover.cpp) ---------------------------------
+    // The hover target's sources: the window candidate and the element under the last hover point
+    // (global points), and that point.
+    std::optional<WindowSelectionCandidate> m_hoveredWindowCandidate;
+    std::optional<QRectF> m_hoveredSmartElementRect;
+    std::optional<QPointF> m_lastHoverScreenPoint;
+    QMetaObject::Connection m_smartElementSubscription;
+    void updateHover(QPointF desktopPoint);
+    void requestSmartElement(QPointF screenPoint, std::optional<int32_t> pid);
+    void refreshHoverHighlight();
+    void configureDetectionHint();
 
     // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
 

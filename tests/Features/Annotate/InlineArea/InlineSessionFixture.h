@@ -59,6 +59,8 @@ struct InlineTestDisplay {
 struct InlineSessionFixture : AnnotateStateFixture {
     std::shared_ptr<RecordingInlinePlatform> platform = std::make_shared<RecordingInlinePlatform>();
     std::vector<CaptureResult> results;
+    // The element finder of the sessions made below; none: element mode finds no element.
+    class SmartElementQueryService* smartElements = nullptr;
 
     // A display image: the fill, with a 1-point dark frame, so crops can be told apart.
     static QImage displayImage(const InlineTestDisplay& d)
@@ -80,6 +82,7 @@ struct InlineSessionFixture : AnnotateStateFixture {
     {
         InlineAreaSessionEnvironment env{defaults, logger, platform};
         env.stateDependencies = [this] { return dependencies(); };
+        env.smartElements = smartElements;
         return env;
     }
 
