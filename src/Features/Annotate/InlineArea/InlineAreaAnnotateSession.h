@@ -3,6 +3,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 #include "Features/Annotate/State/AnnotateState.h"
+#include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
@@ -25,6 +26,7 @@
 #include <set>
 
 class DiagnosticLogger;
+class InlineAreaMagnifierHostView;
 class InlineSessionPlatform;
 class UserDefaults;
 
@@ -175,6 +177,22 @@ public:
     void initializeMagnifierSettings();
     // Redraws the pointer chrome of every display (after the pointer or the selection moved).
     void renderPointerChrome();
+    // A display's pointer chrome, which registers itself when it is made: the registry holds it
+    // weakly, one entry per display (a newer view replaces the entry); configures its magnifier
+    // from the settings and draws it.
+    void registerMagnifierHostView(InlineAreaMagnifierHostView& view, const InlineAreaAnnotateDisplay& display);
+    // The registered host view of a display, while it exists.
+    InlineAreaMagnifierHostView* magnifierHostView(uint32_t displayID) const;
+    // Calls `body` for each display, in display order, whose host view still exists.
+    void forEachMagnifierHostView(
+        const std::function<void(InlineAreaMagnifierHostView&, const InlineAreaAnnotateDisplay&)>& body) const;
+    // The magnifier's copy key: the magnifier of the panel the key came to (`eventWindow`, may be
+    // null) is asked first, then the one of the display under the pointer; true when one copied.
+    bool copyMagnifierColor(const QWidget* eventWindow);
+    // Switches every magnifier's colour text between RGB and HEX and stores the choice under
+    // "dadevoviza.magnifierColorFormat" for the next session.
+    void toggleMagnifierColorFormat();
+    AreaSelectionMagnifier::ColorFormat magnifierColorFormat() const { return m_magnifierColorFormat; }
 
     // --- Outputs (InlineAreaAnnotateSessionOutput.cpp) ----------------------------------------
     void saveToClipboardAndClose();
@@ -270,6 +288,9 @@ private:
     void configureDetectionHint();
 
     // --- Magnifier (InlineAreaAnnotateSessionMagnifier.cpp) -----------------------------------
+    void renderMagnifierHostView(InlineAreaMagnifierHostView& view, const InlineAreaAnnotateDisplay& display);
+    std::map<uint32_t, QPointer<InlineAreaMagnifierHostView>> m_magnifierHostViews;
+    AreaSelectionMagnifier::ColorFormat m_magnifierColorFormat = AreaSelectionMagnifier::ColorFormat::rgb;
 
     // --- Outputs (InlineAreaAnnotateSessionOutput.cpp) ----------------------------------------
     // What a saved file's stored session is made of, taken before the session ends.
