@@ -211,50 +211,17 @@ void InlineAreaCursorIndicator::paintEvent(QPaintEvent*)
 
 // --- Move area
 
-InlineAreaMoveHitArea::InlineAreaMoveHitArea(QWidget* parent) : QWidget(parent)
+InlineAreaMoveHitArea::InlineAreaMoveHitArea(QWidget* parent) : InlineAreaDragArea(0, parent)
 {
-    setAttribute(Qt::WA_NoSystemBackground);
     setCursor(Qt::OpenHandCursor);
     hide();
 }
 
-void InlineAreaMoveHitArea::mousePressEvent(QMouseEvent* event)
+void InlineAreaMoveHitArea::setGesture(const InlineAreaMoveGesture& gesture)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_tracker.minimumDistance = m_gesture.minimumDistance;
-    m_tracker.press(event->globalPosition());
-}
-
-void InlineAreaMoveHitArea::mouseMoveEvent(QMouseEvent* event)
-{
-    const std::optional<QPointF> translation = m_tracker.move(event->globalPosition());
-    if (translation && m_gesture.changed) {
-        const QPointF location = parentWidget()->mapFromGlobal(event->globalPosition());
-        m_gesture.changed(*translation, location);
-    }
-}
-
-void InlineAreaMoveHitArea::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const std::optional<QPointF> translation = m_tracker.release(event->globalPosition());
-    if (translation && m_gesture.ended) {
-        const QPointF location = parentWidget()->mapFromGlobal(event->globalPosition());
-        // The handler may hide this area; it runs last.
-        const InlineAreaMoveGesture gesture = m_gesture;
-        gesture.ended(*translation, location);
-    }
-}
-
-void InlineAreaMoveHitArea::hideEvent(QHideEvent* event)
-{
-    // Taken away mid-drag (the move modifier released): the drag ends nothing.
-    m_tracker.reset();
-    QWidget::hideEvent(event);
+    setMinimumDistance(gesture.minimumDistance);
+    onChanged = gesture.changed;
+    onEnded = gesture.ended;
 }
 
 // --- Root view
@@ -275,17 +242,18 @@ InlineAreaAnnotateRootView::InlineAreaAnnotateRootView(InlineAreaAnnotateSession
     m_frame = new InlineAreaSelectionFrame(this);
     for (const InlineAreaResizeHandleInfo& row : kInlineAreaResizeHandles) {
         auto* target = new InlineAreaResizeHandleHitTarget(row.handle, this);
-        target->onChanged = [this](InlineAreaResizeHandle handle, QPointF t) { resizeChanged(handle, t); };
-        target->onEnded = [this](InlineAreaResizeHandle handle, QPointF t) { resizeEnded(handle, t); };
+        const InlineAreaResizeHandle handle = row.handle;
+        target->onChanged = [this, handle](QPointF translation, QPointF) { resizeChanged(handle, translation); };
+        target->onEnded = [this, handle](QPointF translation, QPointF) { resizeEnded(handle, translation); };
         m_resizeTargets[static_cast<size_t>(row.handle)] = target;
     }
     m_overlay = new InlineAreaOverlayChrome(session, this);
     m_cursorIndicator = new InlineAreaCursorIndicator(this);
 
-    for (auto changed : {&InlineAreaAnnotateSession::phaseChanged, &InlineAreaAnnotateSession::selectionRectChanged,
-                         &InlineAreaAnnotateSession::hoverHighlightRectChanged,
+    for (auto changed : {&InlineAreaAnnotateSession::selectionRectChanged, &InlineAreaAnnotateSession::hoverHighlightRectChanged,
                          &InlineAreaAnnotateSession::pointerDisplayIDChanged})
         connect(&session, changed, this, &InlineAreaAnnotateRootView::refresh);
+    connect(&session, &InlineAreaAnnotateSession::phaseChanged, this, &InlineAreaAnnotateRootView::phaseChanged);
     connect(&session, &InlineAreaAnnotateSession::moveModifierActiveChanged, this,
             &InlineAreaAnnotateRootView::moveModifierChanged);
     refresh();
@@ -368,14 +336,9 @@ void InlineAreaAnnotateRootView::refresh()
 
     // The dim changes only around the old and the new hole.
     if (h != m_paintedHole) {
-        if (m_paintedHole)
-            update(grown(*m_paintedHole, chromeMargin).toAlignedRect());
-        else
-            update();
-        if (h)
-            update(grown(*h, chromeMargin).toAlignedRect());
-        else
-            update();
+        for (const std::optional<QRectF>& changed : {m_paintedHole, h})
+            if (changed)
+                update(grown(*changed, chromeMargin).toAlignedRect());
         m_paintedHole = h;
     }
 
@@ -489,8 +452,9 @@ void InlineAreaAnnotateRootView::paintEvent(QPaintEvent* event)
 void InlineAreaAnnotateRootView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_pointerChrome)
-        m_pointerChrome->setGeometry(rect());
+    for (QWidget* layer : {m_controls.data(), m_pointerChrome.data()})
+        if (layer)
+            layer->setGeometry(rect());
 }
 
 // --- Selection gesture and hover
@@ -607,6 +571,22 @@ void InlineAreaAnnotateRootView::moveEnded(const QRectF& rect, QPointF translati
         return;
     clearMove();
     InlineAreaNativeCursor::restoreOpenHand();
+    refresh();
+}
+
+void InlineAreaAnnotateRootView::phaseChanged()
+{
+    // Back to selecting in the middle of a move or resize: the gesture's widgets are gone and its
+    // end never comes, so its preview and the hidden pointer go now.
+    if (m_session && m_session->phase() == InlineAreaAnnotatePhase::selecting) {
+        if (isMoving()) {
+            clearMove();
+            InlineAreaNativeCursor::restoreArrow();
+        }
+        m_resizePreviewRect.reset();
+        m_resizingStartRect.reset();
+        m_activeResizeHandle.reset();
+    }
     refresh();
 }
 

@@ -91,23 +91,13 @@ protected:
 
 // The whole selection, while the move modifier is held: a drag anywhere in it moves the area
 // instead of drawing. Shows the open hand.
-class InlineAreaMoveHitArea : public QWidget {
+class InlineAreaMoveHitArea : public InlineAreaDragArea {
     Q_OBJECT
 
 public:
     explicit InlineAreaMoveHitArea(QWidget* parent);
 
-    void setGesture(InlineAreaMoveGesture gesture) { m_gesture = std::move(gesture); }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    InlineAreaMoveGesture m_gesture;
-    InlineAreaDragTracker m_tracker;
+    void setGesture(const InlineAreaMoveGesture& gesture);
 };
 
 // What one display's panel shows of the shared session, and the pointer input it turns into
@@ -184,6 +174,7 @@ private:
     void moveEnded(const QRectF& rect, QPointF translation, QPointF location);
     void resizeChanged(InlineAreaResizeHandle handle, QPointF translation);
     void resizeEnded(InlineAreaResizeHandle handle, QPointF translation);
+    void phaseChanged();
     void moveModifierChanged();
     bool isMoving() const;
     void clearMove();

@@ -189,12 +189,63 @@ void InlineAreaDragTracker::reset()
     isDragging = false;
 }
 
+// --- Drag areas
+
+InlineAreaDragArea::InlineAreaDragArea(double minimumDistance, QWidget* parent)
+    : QWidget(parent), m_tracker(minimumDistance)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+QPointF InlineAreaDragArea::parentLocation(QPointF global) const
+{
+    return parentWidget() ? parentWidget()->mapFromGlobal(global) : mapFromGlobal(global);
+}
+
+void InlineAreaDragArea::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_tracker.press(event->globalPosition());
+}
+
+void InlineAreaDragArea::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_tracker.pressGlobal) {
+        event->ignore();
+        return;
+    }
+    if (const std::optional<QPointF> translation = m_tracker.move(event->globalPosition()); translation && onChanged)
+        onChanged(*translation, parentLocation(event->globalPosition()));
+}
+
+void InlineAreaDragArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_tracker.pressGlobal) {
+        event->ignore();
+        return;
+    }
+    const std::optional<QPointF> translation = m_tracker.release(event->globalPosition());
+    if (translation && onEnded) {
+        // The handler may hide or move this widget; it runs on a copy.
+        const auto ended = onEnded;
+        ended(*translation, parentLocation(event->globalPosition()));
+    }
+}
+
+void InlineAreaDragArea::hideEvent(QHideEvent* event)
+{
+    m_tracker.reset();
+    QWidget::hideEvent(event);
+}
+
 // --- Resize hit targets
 
 InlineAreaResizeHandleHitTarget::InlineAreaResizeHandleHitTarget(InlineAreaResizeHandle handle, QWidget* parent)
-    : QWidget(parent), m_handle(handle)
+    : InlineAreaDragArea(minimumDistance, parent), m_handle(handle)
 {
-    setAttribute(Qt::WA_NoSystemBackground);
     setCursor(info(handle).cursor);
     resize(int(side), int(side));
     hide();
@@ -204,42 +255,6 @@ void InlineAreaResizeHandleHitTarget::place(const QRectF& selection)
 {
     const QPointF p = position(m_handle, selection);
     move(int(std::lround(p.x() - side / 2)), int(std::lround(p.y() - side / 2)));
-}
-
-void InlineAreaResizeHandleHitTarget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_tracker.press(event->globalPosition());
-}
-
-void InlineAreaResizeHandleHitTarget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_tracker.pressGlobal) {
-        event->ignore();
-        return;
-    }
-    if (const std::optional<QPointF> translation = m_tracker.move(event->globalPosition()); translation && onChanged)
-        onChanged(m_handle, *translation);
-}
-
-void InlineAreaResizeHandleHitTarget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !m_tracker.pressGlobal) {
-        event->ignore();
-        return;
-    }
-    if (const std::optional<QPointF> translation = m_tracker.release(event->globalPosition()); translation && onEnded)
-        onEnded(m_handle, *translation);
-}
-
-void InlineAreaResizeHandleHitTarget::hideEvent(QHideEvent* event)
-{
-    // A target taken away mid-drag ends nothing.
-    m_tracker.reset();
-    QWidget::hideEvent(event);
 }
 
 // --- Size badge

@@ -136,10 +136,35 @@ struct InlineAreaDragTracker {
     void reset();
 };
 
+// A widget that reports a left-button drag on itself through its tracker: the translation from the
+// press (global coordinates) and the pointer in the parent's coordinates. Hiding it mid-drag ends
+// nothing.
+class InlineAreaDragArea : public QWidget {
+    Q_OBJECT
+
+public:
+    InlineAreaDragArea(double minimumDistance, QWidget* parent);
+
+    void setMinimumDistance(double distance) { m_tracker.minimumDistance = distance; }
+
+    std::function<void(QPointF translation, QPointF location)> onChanged;
+    std::function<void(QPointF translation, QPointF location)> onEnded;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QPointF parentLocation(QPointF global) const;
+
+    InlineAreaDragTracker m_tracker;
+};
+
 // A clear 24-point square centred on a handle's anchor that takes the pointer: it shows the
-// handle's resize cursor and reports a drag of one point or more. Translations are measured in
-// global coordinates, so the target may move under the pointer while it is dragged.
-class InlineAreaResizeHandleHitTarget : public QWidget {
+// handle's resize cursor and reports a drag of one point or more.
+class InlineAreaResizeHandleHitTarget : public InlineAreaDragArea {
     Q_OBJECT
 
 public:
@@ -152,18 +177,8 @@ public:
     // Centres the target on the anchor of `selection` (parent coordinates).
     void place(const QRectF& selection);
 
-    std::function<void(InlineAreaResizeHandle, QPointF translation)> onChanged;
-    std::function<void(InlineAreaResizeHandle, QPointF translation)> onEnded;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     InlineAreaResizeHandle m_handle;
-    InlineAreaDragTracker m_tracker{minimumDistance};
 };
 
 // --- Size badge -------------------------------------------------------------------------------

@@ -261,3 +261,39 @@ TEST_F(InlineAreaAnnotateRootViewTest, ATextEditGetsTheEditorClippedToTheAreaUnt
     state.setEditingTextAnnotationId(std::nullopt);
     EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
 }
+
+TEST_F(InlineAreaAnnotateRootViewTest, TheAreaShowsUndimmedOnEachDisplayAndTheRestIsDimmed)
+{
+    // Mostly on the white left display: the blue right one shows its own part of the area.
+    s->beginAnnotating(QRectF(120, 20, 100, 40));
+    auto pixel = [&](QPoint at) { return right->grab().toImage().pixelColor(at); };
+    EXPECT_EQ(pixel({10, 40}), QColor(0, 0, 255));
+    EXPECT_EQ(pixel({40, 40}).blue(), 127);
+    EXPECT_EQ(pixel({100, 90}).blue(), 127);
+
+    s->moveSelection(QRectF(150, 20, 100, 40), true);
+    EXPECT_EQ(pixel({40, 40}), QColor(0, 0, 255));
+    EXPECT_EQ(pixel({10, 10}).blue(), 127);
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, ReturningToSelectingMidGestureDropsItsPreviewAndShowsThePointer)
+{
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    left->moveGesture(*s->selectionRect()).changed({10, 5}, {60, 45});
+    ASSERT_TRUE(InlineAreaNativeCursor::isHidden());
+    s->returnToSelecting();
+    EXPECT_EQ(left->movingPreviewRect(), std::nullopt);
+    EXPECT_EQ(left->displayedSelection(), std::nullopt);
+    EXPECT_FALSE(InlineAreaNativeCursor::isHidden());
+    EXPECT_FALSE(left->cursorIndicator()->isVisible());
+
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    InlineAreaResizeHandleHitTarget* handle = left->resizeHitTarget(InlineAreaResizeHandle::bottom);
+    QTest::mousePress(handle, Qt::LeftButton, {}, centre(handle));
+    QTest::mouseMove(handle, centre(handle) + QPoint(0, 10));
+    ASSERT_EQ(left->resizePreviewRect(), QRectF(20, 20, 60, 50));
+    s->returnToSelecting();
+    EXPECT_EQ(left->resizePreviewRect(), std::nullopt);
+    EXPECT_EQ(left->activeResizeHandle(), std::nullopt);
+    EXPECT_EQ(left->hole(), s->hoverHighlightRect());
+}
