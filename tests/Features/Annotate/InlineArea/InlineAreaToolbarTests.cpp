@@ -1,14 +1,18 @@
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
-#include "Features/Annotate/State/AnnotateState.h"
-#include "Platform/InlineSessionPlatform.h"
+#include "Features/Annotate/InlineArea/InlineSessionFixture.h"
+#include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Services/PostCapture/CaptureCloudUploadService.h"
+#include "Services/PostCapture/CaptureDownloadService.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
-
-#include "../State/AnnotateStateFixture.h"
+#include "support/TestCaptureWriter.h"
+#include "support/TestToasts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,35 +27,11 @@ using Kind = AnnotateOvetPropertiesKind;
 const QSizeF kPanel(1440, 900);
 
 // A real session over one 1440 × 900 display with in-memory settings, and a panel for its controls.
-struct ToolbarFixture {
-    AnnotateStateFixture f;
-    std::optional<CaptureResult> result;
-    int completions = 0;
-    std::unique_ptr<InlineAreaAnnotateSession> session = makeSession();
+struct ToolbarFixture : InlineSessionFixture {
+    std::unique_ptr<InlineAreaAnnotateSession> session = InlineSessionFixture::session({{.frame = QRectF(QPointF(), kPanel)}});
     QWidget panel;
 
     ToolbarFixture() { panel.resize(kPanel.toSize()); }
-
-    std::unique_ptr<InlineAreaAnnotateSession> makeSession()
-    {
-        InlineAreaAnnotateDisplay display;
-        display.displayID = 1;
-        display.screenFrame = QRectF(QPointF(0, 0), kPanel);
-        display.localFrame = display.screenFrame;
-        display.backdropImage = AnnotateStateFixture::image(1440, 900);
-        InlineAreaSessionEnvironment environment{
-            .defaults = f.defaults,
-            .logger = f.logger.logger(),
-            .platform = InlineSessionPlatform::create(),
-            .stateDependencies = [this] { return f.dependencies(); },
-        };
-        return std::make_unique<InlineAreaAnnotateSession>(
-            std::move(environment), 1, display.screenFrame, QList<InlineAreaAnnotateDisplay>{display}, nullptr,
-            ImageFormat::png(), CaptureContext{}, WindowSelectionSnapshot{}, false, [this](CaptureResult r) {
-                result = std::move(r);
-                ++completions;
-            });
-    }
     AnnotateState& state() { return session->state(); }
 };
 
@@ -72,6 +52,85 @@ AnnotationItem filledRectangle()
     return AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), {10, 10, 50, 40},
                           {.strokeColor = Qt::red, .fillColor = Qt::red, .strokeWidth = 3});
 }
+
+// What the session's outputs were asked, in order, over real download and upload services on a
+// temporary export folder.
+struct OutputsFixture : ToolbarFixture {
+    struct Panels final : InlineAreaOutputPanels {
+        QStringList& calls;
+        explicit Panels(QStringList& calls) : calls(calls) {}
+        bool pin(const QImage&, double, const InlineAreaScreenPlace&) override { return calls << u"pin"_s, true; }
+        void recognizeText(const QImage&, const InlineAreaScreenPlace&) override { calls << u"text"_s; }
+        void readQRCode(const QImage&, const InlineAreaScreenPlace&) override { calls << u"qr"_s; }
+        void translate(const QImage&, const InlineAreaScreenPlace&) override { calls << u"translate"_s; }
+    };
+    struct Commands final : InlineAreaCaptureCommands {
+        QStringList& calls;
+        explicit Commands(QStringList& calls) : calls(calls) {}
+        void captureScrolling(const QRectF&) override { calls << u"scrolling"_s; }
+        void captureScrolling() override { calls << u"scrolling"_s; }
+        void startRecordingFlow(const QRectF&) override { calls << u"recording"_s; }
+        void startRecordingFlow() override { calls << u"recording"_s; }
+        void captureOCR() override { calls << u"ocr"_s; }
+    };
+    struct Cloud final : CloudManaging {
+        QStringList& calls;
+        explicit Cloud(QStringList& calls) : calls(calls) {}
+        bool isConfigured() const override { return true; }
+        std::optional<CloudUploadReservation> reserveUpload(const QString&) override { return std::nullopt; }
+        void upload(const QString&, const std::optional<QString>&, const std::optional<CloudUploadReservation>&,
+                    UploadCompletion) override
+        {
+            calls << u"upload"_s;
+        }
+        void deleteByKey(const QString&, DeleteCompletion done) override { done({}); }
+    };
+
+    QStringList calls;
+    TestToasts toasts;
+    TestCaptureWriter writer{logger, defaults};
+    CaptureDownloadService download{{.saver = writer.saver, .fileAccess = writer.access, .toasts = toasts,
+                                     .logger = logger, .clock = writer.clock, .savePanel = [](auto&&, auto&&) {}}};
+    Cloud cloud{calls};
+    CaptureCloudUploadService cloudUpload{{.cloud = cloud, .saver = writer.saver, .fileAccess = writer.access,
+                                           .toasts = toasts, .clipboard = *QGuiApplication::clipboard()}};
+    AnnotationSessionStore store{{.rootDirectory = writer.dir.filePath(u"sessions"_s), .logger = logger,
+                                  .fileAccess = writer.access, .clock = writer.clock}};
+    Panels panels{calls};
+    Commands commands{calls};
+
+    OutputsFixture()
+    {
+        InlineAreaSessionEnvironment env = environment();
+        env.outputs = [this] {
+            return InlineAreaSessionOutputs{
+                .copyBitmap = [this](const QImage&, double, std::function<void(bool)> done) {
+                    calls << u"copy"_s;
+                    done(true);
+                },
+                .download = download,
+                .cloudUpload = cloudUpload,
+                .toasts = toasts,
+                .playCaptureSound = [] {},
+                .sessionStore = store,
+                .panels = panels,
+                .captureCommands = [this]() -> InlineAreaCaptureCommands* { return &commands; },
+                .runLater = [](int, std::function<void()> work) { QTimer::singleShot(0, std::move(work)); },
+            };
+        };
+        const QRectF frame(QPointF(), kPanel);
+        InlineAreaAnnotateDisplay display;
+        display.displayID = 1;
+        display.screenFrame = display.localFrame = frame;
+        display.backdropImage = displayImage({.frame = frame});
+        auto frozen = std::make_shared<FrozenAreaCaptureSession>(
+            FrozenAreaCaptureSession::fromSnapshots(snapshots({{.frame = frame}})));
+        session = std::make_unique<InlineAreaAnnotateSession>(
+            env, 1, frame, QList{display}, frozen, ImageFormat::png(), CaptureContext{}, WindowSelectionSnapshot{}, true,
+            [this](CaptureResult r) { results.push_back(std::move(r)); });
+        session->beginAnnotating(QRectF(100, 100, 400, 300));
+    }
+};
 
 }  // namespace
 
@@ -148,14 +207,14 @@ TEST(InlineAreaToolbar, ButtonsShowTheirTablesIconsAndTooltips)
 TEST(InlineAreaToolbar, ToolButtonTogglesTheStatesTool)
 {
     ToolbarFixture t;
-    t.f.defaults.set(u"annotate.rememberLastTool"_s, true);
+    t.defaults.set(u"annotate.rememberLastTool"_s, true);
     InlineAreaControlDeck deck(*t.session, t.state(), {}, InlineAreaTooltipEdge::top);
     deck.show();
 
     QTest::mouseClick(deck.toolButton(T::arrow), Qt::LeftButton);
     EXPECT_EQ(t.state().selectedTool(), T::arrow);
     EXPECT_TRUE(deck.toolButton(T::arrow)->isSelected());
-    EXPECT_EQ(t.f.defaults.string(u"annotate.lastUsedTool"_s), u"arrow"_s);
+    EXPECT_EQ(t.defaults.string(u"annotate.lastUsedTool"_s), u"arrow"_s);
 
     QTest::mouseClick(deck.toolButton(T::text), Qt::LeftButton);
     EXPECT_EQ(t.state().selectedTool(), T::text);
@@ -206,11 +265,11 @@ TEST(InlineAreaToolbar, QuitEndsTheSessionCancelled)
     deck.show();
     QTest::mouseClick(deck.actionButton(A::quit), Qt::LeftButton);
     EXPECT_TRUE(t.session->didComplete());
-    ASSERT_TRUE(t.result.has_value());
-    ASSERT_NE(t.result->error(), nullptr);
-    EXPECT_EQ(t.result->error()->kind(), CaptureError::Kind::cancelled);
+    ASSERT_EQ(t.results.size(), 1u);
+    ASSERT_NE(t.results[0].error(), nullptr);
+    EXPECT_EQ(t.results[0].error()->kind(), CaptureError::Kind::cancelled);
     QTest::mouseClick(deck.actionButton(A::quit), Qt::LeftButton);
-    EXPECT_EQ(t.completions, 1);
+    EXPECT_EQ(t.results.size(), 1u);
 }
 
 TEST(InlineAreaToolbar, ButtonColoursFollowSelectionHoverAndEnabled)
@@ -441,4 +500,38 @@ TEST(InlineAreaToolbar, DeletingTheHostRemovesItsBars)
     delete controls;
     EXPECT_TRUE(deck.isNull());
     EXPECT_TRUE(bar.isNull());
+}
+
+TEST(InlineAreaToolbar, EachActionRunsTheSessionOperationItNames)
+{
+    const struct {
+        A action;
+        QStringList calls;  // what the outputs were asked, in order
+        bool ends;          // the session is over afterwards
+    } cases[] = {
+        {A::pin, {u"pin"_s}, true},
+        {A::translate, {u"translate"_s}, false},
+        {A::imageToText, {u"text"_s}, false},
+        {A::readQRCode, {u"qr"_s}, false},
+        {A::scrollshot, {u"scrolling"_s}, true},
+        {A::download, {u"saved"_s}, true},
+        {A::uploadToCloud, {u"saved"_s, u"upload"_s}, true},
+        {A::save, {u"copy"_s}, true},
+    };
+    for (const auto& c : cases) {
+        OutputsFixture t;
+        ASSERT_EQ(t.session->phase(), InlineAreaAnnotatePhase::annotating);
+        InlineAreaControlDeck deck(*t.session, t.state(), {}, InlineAreaTooltipEdge::top, &t.panel);
+        deck.show();
+        QTest::mouseClick(deck.actionButton(c.action), Qt::LeftButton);
+        const bool done = QTest::qWaitFor([&] {
+            if (!t.writer.announced.isEmpty() && !t.calls.contains(u"saved"_s))
+                t.calls << u"saved"_s;
+            return t.calls.size() >= c.calls.size() && !t.session->isOutputPending();
+        }, 10000);
+        EXPECT_TRUE(done) << tooltip(c.action);
+        EXPECT_EQ(t.calls, c.calls) << tooltip(c.action);
+        EXPECT_EQ(t.session->didComplete(), c.ends) << tooltip(c.action);
+        EXPECT_FALSE(t.state().canUndo()) << tooltip(c.action);
+    }
 }
