@@ -9,6 +9,7 @@
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
+#include "support/X11WindowFixture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -138,6 +139,47 @@ public:
         free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
     }
 
+    // Presses the first button at `from`, moves to `to` in `steps` and releases it there.
+    void drag(QPoint from, QPoint to, int steps = 10)
+    {
+        motion(from);
+        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        sync();
+        for (int i = 1; i <= steps; ++i) {
+            motion(from + (to - from) * i / steps);
+            QThread::msleep(15);
+        }
+        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        sync();
+    }
+    void motion(QPoint at)
+    {
+        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(at.x()), int16_t(at.y()), 0);
+        sync();
+    }
+    // Whether another client could take the keyboard now (no grab is held).
+    bool keyboardGrabbable()
+    {
+        auto* reply = xcb_grab_keyboard_reply(
+            m_c, xcb_grab_keyboard(m_c, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        free(reply);
+        if (grabbed)
+            xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME);
+        sync();
+        return grabbed;
+    }
+    // The viewable windows of the program with exactly this frame.
+    int windowsWithFrame(const QByteArray& name, QRect frame) const
+    {
+        int count = 0;
+        findWindow(name, [&](QRect r, bool) {
+            count += r == frame ? 1 : 0;
+            return false;
+        });
+        return count;
+    }
+
     QList<QByteArray> clipboardTargets()
     {
         QList<QByteArray> names;
@@ -150,6 +192,8 @@ public:
     }
 
 private:
+    void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+
     std::optional<QRect> findWindow(xcb_window_t parent, const QByteArray& name, QPoint origin,
                                     const std::function<bool(QRect, bool)>& accept) const
     {
@@ -520,4 +564,115 @@ TEST(DezavovuruEndToEnd, TwoStartsAtOnceLeaveOneInstance)
         << session.log().toStdString();
     EXPECT_EQ(running.state(), QProcess::Running);
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(running));
+}
+
+// The default area hot key on two monitors: both freeze, a drag selects, an arrow drawn there,
+// Return copies the annotated area, Ctrl+S saves it with its history record, Escape ends every
+// phase with the keyboard free again; repeat area takes the stored rectangle again.
+TEST(DezavovuruEndToEnd, InPlaceAnnotationOnTwoMonitors)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    X11WindowFixture monitors(session.x.displayName());
+    ASSERT_TRUE(monitors.setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}, {u"SIDE"_s, QRect(960, 0, 960, 1080)}}));
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
+        defaults.set(u"areaShortcut"_s, ShortcutConfig::defaultArea.toJson());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-inline"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"annotate.defaultTool"_s, u"arrow"_s);
+        // Bottom-left points on the 1080-point-high main monitor: 150 × 90 at (40, 60) from the top.
+        defaults.set(u"dadevoviza.lastAreaRect"_s, QVariantMap{{u"x"_s, 40.0}, {u"y"_s, 930.0}, {u"width"_s, 150.0}, {u"height"_s, 90.0}});
+    }
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Registered shortcut area"_s); }, 10000)) << log().toStdString();
+
+    const QString exportFolder = session.home.path() + u"/Desktop/Vuro Dezavovuru"_s;
+    const QString database = session.home.paths().applicationSupport() + u"/didorazozavoru.db"_s;
+    const auto historyHas = [&](const QString& path) {
+        try {
+            SQLite::Database db(database.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(db, R"(SELECT COUNT(*) FROM "captureHistoryRecord" WHERE "filePath" = ?)");
+            query.bind(1, path.toStdString());
+            return query.executeStep() && query.getColumn(0).getInt() == 1;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const uint8_t a = *KeyCodeMapping::xKeycode(ShortcutConfig::defaultArea.keyCode);
+    int sessions = 0;
+    // The hot key, then both monitors frozen under a panel of their own.
+    const auto startSession = [&] {
+        client.motion(QPoint(600, 500));
+        client.type({37 /* Control_L */, 50 /* Shift_L */, a});
+        ++sessions;
+        ASSERT_TRUE(waitFor([&] { return log().count(u"Inline area annotate snapshots prepared {displayCount=2"_s) == sessions; }, 20000))
+            << log().toStdString();
+        ASSERT_TRUE(waitFor([&] {
+            return client.windowsWithFrame("dezavovuru", QRect(0, 0, 960, 1080)) == 1
+                   && client.windowsWithFrame("dezavovuru", QRect(960, 0, 960, 1080)) == 1;
+        }, 10000));
+        ASSERT_TRUE(waitFor([&] { return !client.keyboardGrabbable(); }, 5000)) << "the session holds the keyboard";
+    };
+    const auto ended = [&] {
+        return waitFor([&] {
+            return client.windowsWithFrame("dezavovuru", QRect(0, 0, 960, 1080)) == 0
+                   && client.windowsWithFrame("dezavovuru", QRect(960, 0, 960, 1080)) == 0 && client.keyboardGrabbable();
+        }, 10000);
+    };
+
+    // 1. Select, draw an arrow, Return: the annotated area on the clipboard.
+    ASSERT_NO_FATAL_FAILURE(startSession());
+    client.drag(QPoint(100, 100), QPoint(300, 220));
+    client.drag(QPoint(140, 130), QPoint(260, 190));
+    client.type({36 /* Return */});
+    ASSERT_TRUE(ended()) << log().toStdString();
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Bitmap written to clipboard"_s); }, 10000)) << log().toStdString();
+    const auto png = client.clipboard("image/png");
+    ASSERT_TRUE(png && png->second.startsWith("\x89PNG")) << (png ? png->first.toStdString() : "no clipboard");
+    const QImage copied = QImage::fromData(png->second, "PNG");
+    EXPECT_EQ(copied.size(), QSize(200, 120));
+    // The arrow runs from (40, 30) to (160, 90) of the area: its shaft is the arrow's colour.
+    int arrowPixels = 0;
+    for (int x = 60; x <= 120; ++x) {
+        const QColor c = copied.pixelColor(x, 30 + (x - 40) / 2);
+        arrowPixels += c.red() > 180 && c.green() < 110 && c.blue() < 110 ? 1 : 0;
+    }
+    EXPECT_GT(arrowPixels, 40) << "the arrow's pixels are in the copied image";
+
+    // 2. Ctrl+S: the file named by the template, with its history record.
+    ASSERT_NO_FATAL_FAILURE(startSession());
+    client.drag(QPoint(1000, 200), QPoint(1160, 300));
+    client.type({37 /* Control_L */, 39 /* s */});
+    const QString saved = exportFolder + u"/e2e-inline.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(saved); }, 20000)) << log().toStdString();
+    ASSERT_TRUE(waitFor([&] { return historyHas(saved); }, 10000));
+    EXPECT_EQ(QImage(saved).size(), QSize(160, 100));
+    ASSERT_TRUE(ended()) << log().toStdString();
+
+    // 3. Escape while selecting and while annotating.
+    ASSERT_NO_FATAL_FAILURE(startSession());
+    client.type({9 /* Escape */});
+    ASSERT_TRUE(ended()) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startSession());
+    client.drag(QPoint(400, 400), QPoint(700, 600));
+    client.type({9 /* Escape */});
+    ASSERT_TRUE(ended()) << log().toStdString();
+    EXPECT_EQ(log().count(u"Inline area annotate ended {result=Capture was cancelled}"_s), 2);
+
+    // 4. Repeat area: the stored rectangle again, without a panel.
+    client.type({37 /* Control_L */, 50 /* Shift_L */, 133 /* Super_L */,
+                 *KeyCodeMapping::xKeycode(ShortcutConfig::defaultRepeatArea.keyCode)});
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Repeat area capture started {rect=150x90}"_s); }, 10000)) << log().toStdString();
+    const QString repeated = exportFolder + u"/e2e-inline_2.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(repeated); }, 20000)) << log().toStdString();
+    EXPECT_EQ(QImage(repeated).size(), QSize(150, 90));
+
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }

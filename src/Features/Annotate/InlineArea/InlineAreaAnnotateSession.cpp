@@ -3,6 +3,7 @@
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
@@ -31,8 +32,9 @@ bool boolSettingOn(const UserDefaults& defaults, const QString& key)
 }
 
 // While a drag selection runs, the left-button moves and the release anywhere in the program
-// drive the session with the pointer's desktop location, so the drag crosses panels; the
-// events are consumed.
+// drive the session with the event's global location in desktop space, so the drag crosses
+// panels; the events are consumed. The event's own location, not the pointer's at the time the
+// event is handled, so a release is never taken where the pointer went after it.
 class SelectionMonitor : public QObject {
 public:
     explicit SelectionMonitor(InlineAreaAnnotateSession& session) : m_session(&session) {}
@@ -50,7 +52,8 @@ protected:
             return false;
         if (!m_session)
             return true;
-        const QPointF point = m_session->currentDesktopMouseLocation();
+        const QPointF point = m_session->localDesktopPoint(
+            AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(mouse->globalPosition(), QSizeF(0, 0))).topLeft());
         QPointer<InlineAreaAnnotateSession> session = m_session;
         if (type == QEvent::MouseMove)
             session->updateSelection(point);
