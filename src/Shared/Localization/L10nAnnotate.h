@@ -220,6 +220,8 @@ QString colorBlue();
 QString colorBlack();
 QString colorGrey();
 QString colorWhite();
+// Every "{num}" replaced by `limit` in decimal digits.
+QString watermarkPlaceholder(qint64 limit);
 } // namespace AnnotateOvet
 
 } // namespace L10n

@@ -94,7 +94,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"pin", u"window-pin"},
     SymbolEntry{u"pin.fill", u"window-unpin"},
     SymbolEntry{u"checkmark.icloud", u"cloud-upload"},
-    SymbolEntry{u"checkmark", u"checkmark"},
+    // Breeze's own "checkmark" is also an emblem: a check on a filled square.
+    SymbolEntry{u"checkmark", u"dialog-ok-apply"},
     // Editor bottom bar.
     SymbolEntry{u"hand.draw", u"transform-browse"},
     SymbolEntry{u"hand.draw.fill", u"transform-move"},

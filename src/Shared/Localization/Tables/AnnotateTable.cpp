@@ -640,6 +640,9 @@ constexpr Entry kAnnotateOvet[] = {
     {"colorWhite", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.color-white",
          "Ovet palette colour name"),
         u"White"},
+    {"watermarkPlaceholder", QT_TRANSLATE_NOOP3("Annotate", "annotate.ovet.watermark-placeholder",
+         "Placeholder of the inline watermark text field. {num} is the greatest number of characters."),
+        u"Enter up to {num} characters"},
 };
 
 constexpr Area kAreas[] = {
@@ -862,5 +865,11 @@ DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, colorBlue)
 DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, colorBlack)
 DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, colorGrey)
 DZ_L10N_TEXT(AnnotateOvet, kAnnotateOvet, colorWhite)
+
+QString AnnotateOvet::watermarkPlaceholder(qint64 limit)
+{
+    static constexpr const Entry& entry = detail::entryNamed(kAnnotateOvet, "watermarkPlaceholder");
+    return L10n::text(entry).replace(QStringLiteral("{num}"), QString::number(limit));
+}
 
 } // namespace L10n
