@@ -47,13 +47,7 @@ struct PropertiesBarTest : testing::Test {
 
     std::unique_ptr<AnnotateState> makeState()
     {
-        auto deps = f.dependencies();
-        deps.resizedTextBounds = [](const AnnotateState& s, const QUuid& id, const QString& text,
-                                    const AnnotationProperties& p, const QRectF& current) {
-            return s.resizedTextBounds(id, text, p, current);
-        };
-        auto made = std::make_unique<AnnotateState>(
-            deps, AnnotateState::OpeningImage{.image = AnnotateStateFixture::image(800, 600)}, false);
+        auto made = f.withImage(AnnotateStateFixture::image(800, 600), false);
         made->setToolSurface(AnnotateToolSurface::inlineCapture);
         return made;
     }
