@@ -3,6 +3,7 @@
 #include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
+#include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
@@ -425,14 +426,22 @@ InlineAreaAnnotatingControls* InlineAreaAnnotateRootView::annotatingControls() c
 
 void InlineAreaAnnotateRootView::updatePointerChrome(bool selecting)
 {
-    // The magnifier's host view (InlineAreaMagnifierHostView) is made here while selecting, over
-    // the whole view and transparent to the pointer, and removed when annotating begins.
-    Q_UNUSED(selecting);
+    if (!selecting) {
+        // The magnifier exists only while an area is picked.
+        delete m_pointerChrome.data();
+        return;
+    }
+    if (m_pointerChrome || !m_session)
+        return;
+    auto* chrome = new InlineAreaMagnifierHostView(*m_session, m_display, this);
+    chrome->stackUnder(m_cursorIndicator);
+    chrome->show();
+    m_pointerChrome = chrome;
 }
 
 InlineAreaMagnifierHostView* InlineAreaAnnotateRootView::pointerChrome() const
 {
-    return nullptr;
+    return static_cast<InlineAreaMagnifierHostView*>(m_pointerChrome.data());
 }
 
 void InlineAreaAnnotateRootView::paintEvent(QPaintEvent* event)

@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 
 #include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
+#include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
@@ -52,13 +53,14 @@ protected:
     {
         const InlineAreaAnnotateDisplay& display = s->displays()[index];
         auto root = std::make_unique<InlineAreaAnnotateRootView>(*s, display, nullptr, &shortcuts);
-        root->move(display.localFrame.topLeft().toPoint());
+        // Frameless where the display lies in Qt's top-left coordinates, as the panel is, so events
+        // carry the display's global points.
+        root->setWindowFlag(Qt::FramelessWindowHint);
+        const double mainHeight = QGuiApplication::primaryScreen()->geometry().height();
+        root->move(int(display.screenFrame.left()), int(mainHeight - display.screenFrame.bottom()));
         root->show();
         return root;
     }
-
-    // Where the session reads the pointer while it follows a drag.
-    void putPointer(QPointF desktopPoint) { platform->pointer = s->screenPoint(desktopPoint); }
 
     static void hover(QWidget* widget, QPoint point)
     {
@@ -106,8 +108,7 @@ TEST_F(InlineAreaAnnotateRootViewTest, ADragOfFourPointsSelectsFromThePressAndTh
     EXPECT_EQ(s->selectionRect(), QRectF(50, 40, 4, 1)) << "anchored at the press, not at the first move";
     EXPECT_TRUE(left->selectionFrame()->showsHandles());
 
-    // The session takes the drag over and reads the pointer itself, across both displays.
-    putPointer({250, 80});
+    // The session takes the drag over, across both displays.
     QTest::mouseMove(left.get(), {250, 80});
     EXPECT_EQ(s->selectionRect(), QRectF(50, 40, 200, 40));
     EXPECT_EQ(right->hole(), QRectF(-150, 40, 200, 40));
@@ -190,10 +191,14 @@ TEST_F(InlineAreaAnnotateRootViewTest, AHandleDragPreviewsTheResizeAndItsRelease
 
 TEST_F(InlineAreaAnnotateRootViewTest, OnlyTheDisplayWithTheLargerShareHostsTheToolbarAndTheBadge)
 {
+    EXPECT_NE(left->pointerChrome(), nullptr);
+    EXPECT_NE(right->pointerChrome(), nullptr);
+
     // 80 points on the left display, 20 on the right one.
     s->beginAnnotating(QRectF(120, 20, 100, 40));
     for (InlineAreaAnnotateRootView* root : {left.get(), right.get()}) {
         EXPECT_TRUE(root->surface()->isVisible());
+        EXPECT_EQ(root->pointerChrome(), nullptr) << "no magnifier while annotating";
         EXPECT_TRUE(root->selectionFrame()->showsHandles());
     }
     EXPECT_EQ(left->surface()->geometry(), QRect(120, 20, 100, 40));
@@ -240,6 +245,7 @@ TEST_F(InlineAreaAnnotateRootViewTest, WhileAnnotatingHoverLeavesThePointerAlone
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(left.get(), &leave);
     EXPECT_EQ(s->pointerDisplayID(), before);
+    EXPECT_EQ(left->pointerChrome(), nullptr);
 }
 
 TEST_F(InlineAreaAnnotateRootViewTest, ATextEditGetsTheEditorClippedToTheAreaUntilItEnds)
