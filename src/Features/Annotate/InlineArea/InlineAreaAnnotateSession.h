@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
+#include "Features/Annotate/InlineArea/InlineAreaKeyAction.h"
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
@@ -215,6 +216,13 @@ public:
     void installInputMonitors(QWidget* window);
     // complete() and teardown call it: every monitor gone, the keyboard released.
     void removeKeyMonitors();
+    // Classifies and carries out one key event; true when the session took it, and the event then
+    // goes no further. `eventWindow`: the top-level window the event is addressed to, or null.
+    bool handleKeyEvent(const InlineAreaKeyEvent& event, InlineAreaKeyEventSource source, const QWidget* eventWindow);
+    // The right-click rule for the phase and the annotations of this moment.
+    void handleRightMouseDown();
+    // This program has been the active application at some time since the key monitors came.
+    bool wasActiveDuringSession() const { return m_wasActiveDuringSession; }
 
 signals:
     void phaseChanged();
@@ -336,6 +344,38 @@ private:
     static std::optional<QByteArray> pngData(const QImage& image, DiagnosticLogger& logger);
 
     // --- Keyboard and pointer input (InlineAreaAnnotateSessionInput.cpp) ----------------------
+    // The program-wide event filter that carries the monitors below.
+    class InputMonitor;
+    void installKeyMonitors();
+    void installPointerMonitorsIfNeeded();
+    void installMagnifierScrollMonitorIfNeeded();
+    void installRightMouseMonitorIfNeeded();
+    void ensureInputMonitor();
+    // Takes the keyboard for a shown panel; retried while another program holds it.
+    void grabKeyboardIfNeeded();
+    // The event belongs to a window of ours that lies above the panels (a popup, a modal dialog).
+    bool isForeignWindowEvent(const QWidget* eventWindow, InlineAreaKeyEventSource source) const;
+    bool hasFocusedTextView() const;
+    bool hasKeyWindow() const;
+    void cancelActiveTextEditing();
+    // The pointer monitors' work: the pointer chrome and hover follow the pointer while selecting.
+    void followPointer();
+    // A Ctrl + wheel step over a panel (`delta` > 0 zooms in); true when the event is used up.
+    bool handleMagnifierScroll(double delta, bool hasPreciseScrollingDeltas, const QWidget* eventWindow);
+    // A right press on a panel; true when used up.
+    bool handleRightMouseEvent(const QWidget* eventWindow);
+
+    std::unique_ptr<QObject> m_inputMonitor;  // an InputMonitor
+    bool m_keyMonitorsInstalled = false;
+    bool m_pointerMonitorsInstalled = false;
+    bool m_magnifierScrollMonitorInstalled = false;
+    bool m_rightMouseMonitorInstalled = false;
+    QMetaObject::Connection m_appActivationObserver;
+    bool m_wasActiveDuringSession = false;
+    // Follows the pointer over other programs' windows, which send us no motion: runs while the
+    // pointer is outside every panel.
+    QTimer m_pointerPoll;
+    QTimer m_keyboardGrabRetry;
 
     friend class InlineAreaAnnotateSessionTestAccess;
 };
