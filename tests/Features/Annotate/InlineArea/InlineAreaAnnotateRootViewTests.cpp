@@ -268,6 +268,56 @@ TEST_F(InlineAreaAnnotateRootViewTest, ATextEditGetsTheEditorClippedToTheAreaUnt
     EXPECT_EQ(left->surface()->textEditOverlay(), nullptr);
 }
 
+TEST_F(InlineAreaAnnotateRootViewTest, HoldingSpaceADragInsideTheAreaMovesItInsteadOfDrawing)
+{
+    s->attach(left.get());
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    EXPECT_FALSE(left->moveHitArea()->isVisible());
+    QTest::keyPress(left.get(), Qt::Key_Space);
+    ASSERT_TRUE(s->isMoveModifierActive());
+    InlineAreaMoveHitArea* area = left->moveHitArea();
+    ASSERT_TRUE(area->isVisible());
+    EXPECT_EQ(area->geometry(), QRect(20, 20, 60, 40));
+    EXPECT_EQ(area->cursor().shape(), Qt::OpenHandCursor);
+
+    QTest::mousePress(area, Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(area, {11, 10});
+    EXPECT_EQ(left->movingPreviewRect(), std::nullopt) << "below the 2-point minimum";
+    QTest::mouseMove(area, {25, 15});
+    EXPECT_EQ(left->movingPreviewRect(), QRectF(35, 25, 60, 40));
+    // The area followed the preview: the same spot of it is the pointer's place.
+    QTest::mouseRelease(area, Qt::LeftButton, {}, {10, 10});
+    EXPECT_EQ(s->selectionRect(), QRectF(35, 25, 60, 40));
+    EXPECT_EQ(left->movingPreviewRect(), std::nullopt);
+    QTest::keyRelease(left.get(), Qt::Key_Space);
+    EXPECT_FALSE(area->isVisible());
+}
+
+TEST_F(InlineAreaAnnotateRootViewTest, ReleasingSpaceMidMoveLeavesTheAreaWhereItWasAndShowsThePointer)
+{
+    s->attach(left.get());
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    QTest::keyPress(left.get(), Qt::Key_Space);
+    InlineAreaMoveHitArea* area = left->moveHitArea();
+    QTest::mousePress(area, Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(area, {20, 15});
+    ASSERT_EQ(left->movingPreviewRect(), QRectF(30, 25, 60, 40));
+    ASSERT_TRUE(InlineAreaNativeCursor::isHidden());
+
+    QTest::keyRelease(left.get(), Qt::Key_Space);
+    EXPECT_EQ(left->movingPreviewRect(), std::nullopt);
+    EXPECT_EQ(left->movingStartRect(), std::nullopt);
+    EXPECT_EQ(left->movingCursorPoint(), std::nullopt);
+    EXPECT_FALSE(left->cursorIndicator()->isVisible());
+    EXPECT_FALSE(InlineAreaNativeCursor::isHidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(left->cursor().shape(), Qt::ArrowCursor);
+
+    // The rest of the drag goes nowhere.
+    QTest::mouseRelease(area, Qt::LeftButton, {}, {20, 15});
+    EXPECT_EQ(s->selectionRect(), QRectF(20, 20, 60, 40));
+}
+
 TEST_F(InlineAreaAnnotateRootViewTest, TheAreaShowsUndimmedOnEachDisplayAndTheRestIsDimmed)
 {
     // Mostly on the white left display: the blue right one shows its own part of the area.
