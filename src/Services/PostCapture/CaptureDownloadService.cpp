@@ -1,5 +1,7 @@
 #include "Services/PostCapture/CaptureDownloadService.h"
 
+#include "Shared/Localization/L10nCapture.h"
+
 #include "Common/Components/AppToastManager.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
@@ -125,6 +127,11 @@ void CaptureDownloadService::download(const QImage& image, double scaleFactor, I
                    [this, image, scaleFactor, format, context, done = std::move(done)](std::optional<QString> destination) {
                        if (!destination) {
                            done(CaptureDownloadOutcome::cancelled());
+                           return;
+                       }
+                       // Without an export folder the name alone would land in the working folder.
+                       if (!QFileInfo(*destination).isAbsolute()) {
+                           done(fail(CaptureError::saveFailed(L10n::ScreenCapture::saveLocationPermissionRequired())));
                            return;
                        }
                        // A file there is one the user chose to replace in the panel.

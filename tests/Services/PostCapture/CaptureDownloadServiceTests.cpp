@@ -246,3 +246,18 @@ TEST(CaptureDownloadService, AFailedWriteIsLoggedShownAndAnswered)
     EXPECT_EQ(f.toasts.dismissMilliseconds(), 2500);
     EXPECT_EQ(f.writer.announced.size(), 0);
 }
+
+TEST(CaptureDownloadService, WithoutAnExportFolderNothingIsWrittenAndTheSaveFails)
+{
+    Fixture f;
+    f.access.folder.clear();
+    const QString workingFolder = QDir::currentPath();
+    const QStringList before = QDir(workingFolder).entryList(QDir::Files);
+
+    const CaptureDownloadOutcome outcome = f.wait(f.start());
+
+    ASSERT_NE(outcome.error(), nullptr);
+    EXPECT_EQ(outcome.error()->kind(), CaptureError::Kind::saveFailed);
+    EXPECT_EQ(QDir(workingFolder).entryList(QDir::Files), before) << "nothing lands in the working folder";
+    EXPECT_EQ(f.writer.announced.size(), 0);
+}
