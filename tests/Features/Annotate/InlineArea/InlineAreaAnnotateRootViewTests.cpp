@@ -353,3 +353,19 @@ TEST_F(InlineAreaAnnotateRootViewTest, ReturningToSelectingMidGestureDropsItsPre
     EXPECT_EQ(left->activeResizeHandle(), std::nullopt);
     EXPECT_EQ(left->hole(), s->hoverHighlightRect());
 }
+
+TEST_F(InlineAreaAnnotateRootViewTest, TheToolbarStaysOnItsDisplayWhileItsGripMovesTheAreaAcross)
+{
+    s->beginAnnotating(QRectF(20, 20, 60, 40));
+    ASSERT_TRUE(left->annotatingControls()->isVisible());
+    const InlineAreaMoveGesture grip = left->moveGesture(*s->selectionRect());
+    // The preview's larger share is on the right display now; the grip under the pointer stays.
+    grip.changed({160, 0}, {210, 40});
+    EXPECT_FALSE(left->hostsControls());
+    EXPECT_TRUE(left->annotatingControls()->isVisible());
+    grip.ended({160, 0}, {210, 40});
+    EXPECT_EQ(s->selectionRect(), QRectF(180, 20, 60, 40));
+    EXPECT_FALSE(left->annotatingControls()->isVisible());
+    ASSERT_NE(right->annotatingControls(), nullptr);
+    EXPECT_TRUE(right->annotatingControls()->isVisible());
+}
