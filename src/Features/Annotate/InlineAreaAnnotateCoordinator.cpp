@@ -6,6 +6,9 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
 
 InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(EnvironmentFactory makeEnvironment)
     : m_makeEnvironment(std::move(makeEnvironment))
@@ -15,7 +18,11 @@ InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(EnvironmentFactory 
 InlineAreaAnnotateCoordinator::~InlineAreaAnnotateCoordinator()
 {
     *m_alive = false;
+    QList<QPointer<InlineAreaAnnotatePanel>> panels = m_activeWindows + m_releasedPanels + m_idlePanels;
     closeActiveWindows();
+    for (const QPointer<InlineAreaAnnotatePanel>& panel : panels)
+        if (panel)
+            panel->deleteLater();
 }
 
 InlineAreaAnnotateCoordinator& InlineAreaAnnotateCoordinator::shared()
@@ -40,12 +47,43 @@ void InlineAreaAnnotateCoordinator::closeActiveWindows()
 {
     const QList<QPointer<InlineAreaAnnotatePanel>> panels = std::exchange(m_activeWindows, {});
     for (const QPointer<InlineAreaAnnotatePanel>& panel : panels)
-        if (panel) {
+        if (panel)
             panel->close();
-            panel->deleteLater();
-        }
     if (m_platform)
         restorePreviouslyActiveWindow(*m_platform);
+}
+
+void InlineAreaAnnotateCoordinator::recycle(InlineAreaAnnotatePanel* panel,
+                                            const std::weak_ptr<InlineAreaAnnotateSession>& session)
+{
+    panel->releaseSession();
+    m_releasedPanels.append(panel);
+    if (!session.expired())
+        return;  // another panel, or a running output, still holds the session
+    for (const QPointer<InlineAreaAnnotatePanel>& released : std::exchange(m_releasedPanels, {})) {
+        if (!released || released->hasSession())
+            continue;
+        const bool taken = std::ranges::any_of(m_idlePanels, [&](const QPointer<InlineAreaAnnotatePanel>& idle) {
+            return idle && idle->geometry() == released->geometry() && idle->screen() == released->screen();
+        });
+        if (taken)
+            released->deleteLater();
+        else
+            m_idlePanels.append(released);
+    }
+}
+
+InlineAreaAnnotatePanel* InlineAreaAnnotateCoordinator::takeIdlePanel(const InlineAreaAnnotateDisplay& display)
+{
+    const QRect geometry = InlineAreaAnnotatePanel::geometryFor(display);
+    for (qsizetype i = 0; i < m_idlePanels.size(); ++i) {
+        InlineAreaAnnotatePanel* panel = m_idlePanels[i];
+        if (panel && panel->geometry() == geometry && (!display.qtScreen || panel->screen() == display.qtScreen)) {
+            m_idlePanels.removeAt(i);
+            return panel;
+        }
+    }
+    return nullptr;
 }
 
 void InlineAreaAnnotateCoordinator::restorePreviouslyActiveWindow(InlineSessionPlatform& platform)
@@ -113,20 +151,38 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
         request.context, request.windowSnapshot, request.excludeOwnApplication, std::move(completion));
     m_session = session;
 
+    // Panels still waiting for their old session, and idle ones no display of this session fits,
+    // are not kept any longer.
+    for (const QPointer<InlineAreaAnnotatePanel>& released : std::exchange(m_releasedPanels, {}))
+        if (released)
+            released->deleteLater();
     QList<InlineAreaAnnotatePanel*> panels;
-    for (const InlineAreaAnnotateDisplay& display : displays)
-        panels.append(new InlineAreaAnnotatePanel(display, session));
+    for (const InlineAreaAnnotateDisplay& display : displays) {
+        if (InlineAreaAnnotatePanel* idle = takeIdlePanel(display)) {
+            idle->reuse(display, session);
+            panels.append(idle);
+        } else {
+            panels.append(new InlineAreaAnnotatePanel(display, session));
+        }
+    }
+    for (const QPointer<InlineAreaAnnotatePanel>& idle : std::exchange(m_idlePanels, {}))
+        if (idle)
+            idle->deleteLater();
     for (InlineAreaAnnotatePanel* panel : panels)
         m_activeWindows.append(panel);
 
     bool madeKey = false;
     for (InlineAreaAnnotatePanel* panel : panels) {
         QPointer<InlineAreaAnnotatePanel> weakPanel(panel);
-        panel->setOnClose([this, alive, weakPanel] {
+        panel->setOnClose([this, alive, weakPanel, weakSession = std::weak_ptr<InlineAreaAnnotateSession>(session)] {
             if (alive.expired() || !weakPanel)
                 return;
             m_activeWindows.removeAll(weakPanel);
-            weakPanel->deleteLater();
+            // The close runs inside the session's own call stack: the panel lets go of it afterwards.
+            QTimer::singleShot(0, weakPanel, [this, alive, weakPanel, weakSession] {
+                if (!alive.expired() && weakPanel && !weakPanel->isVisible() && !m_activeWindows.contains(weakPanel))
+                    recycle(weakPanel, weakSession);
+            });
         });
         panel->orderFrontRegardless();
         session->attach(panel);

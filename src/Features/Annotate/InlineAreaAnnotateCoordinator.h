@@ -19,6 +19,7 @@
 #include <vector>
 
 class InlineAreaAnnotatePanel;
+struct InlineAreaAnnotateDisplay;
 
 // What one in-place annotation session works on.
 struct InlineAreaAnnotateRequest {
@@ -63,10 +64,16 @@ public:
 
 private:
     void closeActiveWindows();
+    // A closed panel gives up its session; once the session is gone its panels wait for the next
+    // one (at most one per display geometry), else they are deleted at the next start.
+    void recycle(InlineAreaAnnotatePanel* panel, const std::weak_ptr<InlineAreaAnnotateSession>& session);
+    InlineAreaAnnotatePanel* takeIdlePanel(const InlineAreaAnnotateDisplay& display);
     void restorePreviouslyActiveWindow(InlineSessionPlatform& platform);
 
     EnvironmentFactory m_makeEnvironment;
     QList<QPointer<InlineAreaAnnotatePanel>> m_activeWindows;
+    QList<QPointer<InlineAreaAnnotatePanel>> m_releasedPanels;
+    QList<QPointer<InlineAreaAnnotatePanel>> m_idlePanels;
     std::weak_ptr<InlineAreaAnnotateSession> m_session;
     std::shared_ptr<InlineSessionPlatform> m_platform;
     std::optional<uint32_t> m_previouslyActiveWindow;

@@ -37,7 +37,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const ColorScheme scheme = palette().color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+        const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
         const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath path;
         path.addRoundedRect(frame, kCardCornerRadius, kCardCornerRadius);

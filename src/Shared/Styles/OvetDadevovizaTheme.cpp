@@ -110,6 +110,39 @@ QImage blurredShape(const QSizeF& panel, double cornerRadius, int extent, double
     return mask;
 }
 
+// The blurred shape coloured black at `opacity`. Panels repaint often at one size, so the last few
+// shadows are kept (painting happens on the GUI thread only).
+QImage colouredShadow(const QSizeF& panel, double cornerRadius, int extent, double scale, double opacity)
+{
+    struct Entry {
+        QSizeF panel;
+        double cornerRadius;
+        int extent;
+        double scale;
+        double opacity;
+        QImage image;
+    };
+    static std::vector<Entry> cache;
+    for (const Entry& e : cache)
+        if (e.panel == panel && e.cornerRadius == cornerRadius && e.extent == extent && e.scale == scale && e.opacity == opacity)
+            return e.image;
+    const QImage shape = blurredShape(panel, cornerRadius, extent, scale);
+    QImage coloured(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    coloured.fill(Qt::transparent);
+    {
+        QPainter p(&coloured);
+        p.drawImage(0, 0, shape);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(coloured.rect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity)));
+    }
+    coloured.setDevicePixelRatio(scale);
+    constexpr std::size_t kKept = 16;
+    if (cache.size() == kKept)
+        cache.erase(cache.begin());
+    cache.push_back(Entry{panel, cornerRadius, extent, scale, opacity, coloured});
+    return coloured;
+}
+
 } // namespace
 
 QImage blurredMask(QImage mask, double blurRadius)
@@ -242,17 +275,7 @@ void PanelChrome::paint(QPainter& painter, const QRectF& panel) const
     if (withShadow) {
         const int extent = static_cast<int>(shadowBlurRadius);
         const double scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        QImage shadow = blurredShape(panel.size(), cornerRadius, extent, scale);
-        // Colour the mask: black at the shadow's opacity, its alpha from the blurred shape.
-        QImage coloured(shadow.size(), QImage::Format_ARGB32_Premultiplied);
-        coloured.fill(Qt::transparent);
-        {
-            QPainter p(&coloured);
-            p.drawImage(0, 0, shadow);
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(coloured.rect(), QColor::fromRgbF(0, 0, 0, static_cast<float>(shadowOpacity)));
-        }
-        coloured.setDevicePixelRatio(scale);
+        const QImage coloured = colouredShadow(panel.size(), cornerRadius, extent, scale, shadowOpacity);
         painter.drawImage(panel.topLeft() + QPointF(-extent, -extent + shadowOffsetY), coloured);
     }
     painter.setPen(Qt::NoPen);

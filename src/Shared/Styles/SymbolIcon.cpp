@@ -147,6 +147,8 @@ constexpr std::array kSymbols{
     // In-place properties bar.
     SymbolEntry{u"paintbrush.pointed", u"draw-brush"},
     SymbolEntry{u"app", u"draw-rectangle-rounded"},
+    // In-place capture mode bar.
+    SymbolEntry{u"arrow.up.and.down.text.horizontal", u"transform-move-vertical"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -39,15 +39,7 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Dezavovuru"));
 
-    // The display's frame in Qt's top-left coordinates: its screen's geometry, else the frame
-    // flipped about the main display.
-    QRect geometry;
-    if (display.qtScreen) {
-        geometry = display.qtScreen->geometry();
-    } else {
-        geometry = QRect(qRound(display.screenFrame.left()), 0, qRound(display.screenFrame.width()),
-                         qRound(display.screenFrame.height()));
-    }
+    const QRect geometry = geometryFor(display);
     if (display.qtScreen)
         setScreen(display.qtScreen);
     setGeometry(geometry);
@@ -60,7 +52,41 @@ InlineAreaAnnotatePanel::InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay
     layout->addWidget(m_rootView);
 }
 
-InlineAreaAnnotatePanel::~InlineAreaAnnotatePanel() = default;
+// The display's frame in Qt's top-left coordinates: its screen's geometry, else the frame flipped
+// about the main display.
+QRect InlineAreaAnnotatePanel::geometryFor(const InlineAreaAnnotateDisplay& display)
+{
+    if (display.qtScreen)
+        return display.qtScreen->geometry();
+    return QRect(qRound(display.screenFrame.left()), 0, qRound(display.screenFrame.width()),
+                 qRound(display.screenFrame.height()));
+}
+
+void InlineAreaAnnotatePanel::releaseSession()
+{
+    delete m_rootView;
+    m_rootView = nullptr;
+    m_onClose = nullptr;
+    m_session.reset();
+}
+
+void InlineAreaAnnotatePanel::reuse(const InlineAreaAnnotateDisplay& display,
+                                    std::shared_ptr<InlineAreaAnnotateSession> session)
+{
+    releaseSession();
+    m_displayID = display.displayID;
+    m_session = std::move(session);
+    m_didNotifyClose = false;
+    m_rootView = new InlineAreaAnnotateRootView(*m_session, display, this);
+    layout()->addWidget(m_rootView);
+}
+
+InlineAreaAnnotatePanel::~InlineAreaAnnotatePanel()
+{
+    // The views hold plain references into the session; they go before the panel's share of it does.
+    delete m_rootView;
+    m_rootView = nullptr;
+}
 
 void InlineAreaAnnotatePanel::orderFrontRegardless()
 {
@@ -105,6 +131,8 @@ bool InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Type type)
 bool InlineAreaAnnotatePanel::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (!m_session)
+        return QWidget::event(event);
     if (m_session->isOutputPending() && isBlockedWhileOutputPending(type)) {
         event->accept();
         return true;
@@ -125,7 +153,7 @@ bool InlineAreaAnnotatePanel::event(QEvent* event)
 
 void InlineAreaAnnotatePanel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape && m_session) {
         cancelOperation();
         event->accept();
         return;
@@ -147,7 +175,7 @@ void InlineAreaAnnotatePanel::cancelOperation()
 void InlineAreaAnnotatePanel::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (m_didNotifyClose)
+    if (m_didNotifyClose || !m_session)
         return;
     m_didNotifyClose = true;
     // Keeps the session alive through its own completion.

@@ -22,6 +22,14 @@ public:
     InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
     ~InlineAreaAnnotatePanel() override;
 
+    // A closed panel whose session has ended keeps its window (and the window's drawing memory) for
+    // the next session on the same display: the first frame then needs no fresh memory.
+    void releaseSession();
+    void reuse(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
+    // The Qt geometry a panel over `display` takes.
+    static QRect geometryFor(const InlineAreaAnnotateDisplay& display);
+    bool hasSession() const { return m_session != nullptr; }
+
     uint32_t displayID() const { return m_displayID; }
     InlineAreaAnnotateSession& session() const { return *m_session; }
     InlineAreaAnnotateRootView* rootView() const { return m_rootView; }

@@ -189,7 +189,7 @@ std::optional<double> InlineAreaMeasurement::acceptedWidth(double reported, doub
 
 ColorScheme inlineAreaColorScheme(const QWidget& widget)
 {
-    return widget.palette().color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+    return OvetDadevovizaTheme::colorScheme(widget.palette());
 }
 
 // --- Icon

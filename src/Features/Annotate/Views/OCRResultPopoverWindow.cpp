@@ -289,7 +289,7 @@ void ImageToTextPanelView::rebuild()
         QFont font = text->font();
         font.setPointSizeF(13);
         text->setFont(font);
-        const ColorScheme scheme = palette().color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+        const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
         text->setStyleSheet(u"QPlainTextEdit { background: transparent; border: 1px solid %1; border-radius: 6px; padding: 8px 6px; }"_s
                                 .arg(OvetDadevovizaTheme::divider(scheme).name(QColor::HexArgb)));
         m_model.textViewController().setTextView(text);

@@ -407,6 +407,14 @@ void AreaSelectionMagnifier::updateShadow(double contentsScale)
         return;
     m_shadowSize = border;
     m_shadowScale = scale;
+    // Every magnifier of a session (and of the next) has the same shadow: the last one is kept.
+    static QSizeF lastBorder;
+    static double lastScale = 0;
+    static QImage lastShadow;
+    if (!lastShadow.isNull() && lastBorder == border && lastScale == scale) {
+        m_shadow = lastShadow;
+        return;
+    }
     const QSizeF extent = border + QSizeF(2 * kShadowMargin, 2 * kShadowMargin);
     QImage mask((extent * scale).toSize(), QImage::Format_Alpha8);
     mask.fill(0);
@@ -425,6 +433,9 @@ void AreaSelectionMagnifier::updateShadow(double contentsScale)
         p.fillRect(shadow.rect(), QColor::fromRgbF(0, 0, 0, 0.3f));
     }
     shadow.setDevicePixelRatio(scale);
+    lastBorder = border;
+    lastScale = scale;
+    lastShadow = shadow;
     m_shadow = std::move(shadow);
 }
 

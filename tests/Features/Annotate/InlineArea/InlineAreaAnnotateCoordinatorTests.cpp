@@ -1,5 +1,6 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 
@@ -103,4 +104,35 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, WhileAnOutputIsPendingPressesAndKeysAr
     EXPECT_TRUE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Wheel));
     EXPECT_FALSE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::MouseMove));
     EXPECT_FALSE(InlineAreaAnnotatePanel::isBlockedWhileOutputPending(QEvent::Enter));
+}
+
+TEST_F(InlineAreaAnnotateCoordinatorTest, TheNextSessionTakesOverTheEndedSessionsPanelsOnlyOnceThatSessionIsGone)
+{
+    start(1);
+    QList<QPointer<InlineAreaAnnotatePanel>> first;
+    for (InlineAreaAnnotatePanel* panel : coordinator.activeWindows())
+        first.append(panel);
+    coordinator.activeSession()->cancel();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(coordinator.isActive());
+
+    start(1);
+    QList<InlineAreaAnnotatePanel*> second = coordinator.activeWindows();
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(second[0], first[0].data());
+    EXPECT_EQ(second[1], first[1].data());
+    const auto session = coordinator.activeSession();
+    EXPECT_EQ(&second[0]->session(), session.get());
+    EXPECT_EQ(second[0]->rootView()->parentWidget(), second[0]);
+    EXPECT_EQ(session->windows().size(), 2);
+
+    // A session something else still holds keeps its panels out of the next one.
+    session->cancel();
+    QCoreApplication::processEvents();
+    start(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first[0].isNull() && first[1].isNull()) << "the held session's panels are deleted";
+    ASSERT_EQ(coordinator.activeWindows().size(), 2);
+    coordinator.activeSession()->cancel();
+    ASSERT_EQ(answers.size(), 3u);
 }
