@@ -260,7 +260,8 @@ TEST(ScreenCaptureViewModelX11, FurtherDisplaysFreezeWhenReachedAndAgainAfterADe
     const auto near = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
     };
-    const QPoint onMain(400, 500), onSide(1500, 700);
+    // Away from the pointer and the magnifier beside it.
+    const QPoint onMain(400, 500), onSide(1800, 950);
 
     // The screen changes behind the overlay; the side display, not frozen yet, keeps its picture.
     fixture.setRootBackground(second);
