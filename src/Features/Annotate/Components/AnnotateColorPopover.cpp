@@ -604,15 +604,10 @@ void QuickPropertiesColorPopover::updatePanel()
     }
     if (!host)
         return;
-    auto* panel = new AnnotateCustomColorPickerPanel(m_draftCustomColor,
-                                                     {.onEdit =
-                                                          [this](const QColor& color) {
-                                                              m_draftCustomColor = color;
-                                                              setSelectedColor(color);
-                                                          },
-                                                      .onCancel = [this] { cancelColorDraft(true); },
-                                                      .onApply = [this] { applyColorDraft(); }},
-                                                     host);
+    auto* panel = new AnnotateCustomColorPickerPanel(
+        {[this] { return m_selectedColor.value(); }, [this](QColor color) { setSelectedColor(color); }},
+        {[this] { return m_draftCustomColor; }, [this](QColor color) { m_draftCustomColor = color; }},
+        [this] { cancelColorDraft(true); }, [this] { applyColorDraft(); }, host);
     auto* layout = static_cast<QVBoxLayout*>(host->layout());
     layout->addSpacing(2);
     layout->addWidget(panel);

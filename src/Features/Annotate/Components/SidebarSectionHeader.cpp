@@ -1,23 +1,36 @@
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
 
-#include "Shared/Styles/DesignTokens.h"
-
 #include <QPainter>
 
-SidebarSectionHeader::SidebarSectionHeader(const QString& title, QWidget* parent) : QLabel(title, parent)
+SidebarLabel::SidebarLabel(const QString& text, const QFont& font, ColorToken color, QWidget* parent)
+    : QLabel(text, parent), m_color(color)
 {
-    setFont(Typography::sectionHeader());
+    setFont(font);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
 }
 
-QColor SidebarSectionHeader::textColor() const { return SidebarColors::labelSecondary.resolve(palette()); }
+void SidebarLabel::setColorToken(ColorToken color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    update();
+}
 
-void SidebarSectionHeader::paintEvent(QPaintEvent*)
+void SidebarLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(textColor());
-    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, text());
+    const QRect area = contentsRect();
+    // One line, cut at the end when it does not fit.
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    painter.drawText(area, int(alignment()) | Qt::TextSingleLine, shown);
+}
+
+SidebarSectionHeader::SidebarSectionHeader(const QString& title, QWidget* parent)
+    : SidebarLabel(title, Typography::sectionHeader(), SidebarColors::labelSecondary, parent)
+{
 }

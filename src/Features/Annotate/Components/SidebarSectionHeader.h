@@ -1,17 +1,32 @@
 #pragma once
 
+#include "Shared/Styles/DesignTokens.h"
+
 #include <QLabel>
 
-// The title of a sidebar section: one line in the section-header font (11 px semibold) and the
-// sidebar's secondary label colour, resolved from the palette when painted. GUI thread.
-class SidebarSectionHeader : public QLabel {
+// One line of sidebar text in a font and a colour token, the colour resolved from the palette
+// when painted (so it follows a light or dark palette). GUI thread.
+class SidebarLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit SidebarSectionHeader(const QString& title, QWidget* parent = nullptr);
+    SidebarLabel(const QString& text, const QFont& font, ColorToken color, QWidget* parent = nullptr);
 
-    // The colour the title is painted in.
-    QColor textColor() const;
+    void setColorToken(ColorToken color);
+    ColorToken colorToken() const { return m_color; }
+    // The colour the text is painted in.
+    QColor textColor() const { return m_color.resolve(palette()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    ColorToken m_color;
+};
+
+// The title of a sidebar section: the section-header font (11 px semibold) in the sidebar's
+// secondary label colour.
+class SidebarSectionHeader : public SidebarLabel {
+    Q_OBJECT
+public:
+    explicit SidebarSectionHeader(const QString& title, QWidget* parent = nullptr);
 };

@@ -13,6 +13,7 @@ inline QColor cyan() { return QColor(50, 173, 230); }
 inline QColor blue() { return QColor(0, 122, 255); }
 inline QColor purple() { return QColor(175, 82, 222); }
 inline QColor pink() { return QColor(255, 45, 85); }
+inline QColor gray() { return QColor(142, 142, 147); }
 inline QColor white() { return QColor(255, 255, 255); }
 inline QColor black() { return QColor(0, 0, 0); }
 } // namespace SystemColors

@@ -1,0 +1,293 @@
+#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr ColorToken accent{ColorToken::Source::accent, 1};
+constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
+
+QString rgbaText(const QColor& color)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alphaF());
+}
+
+} // namespace
+
+// Alignment grid ------------------------------------------------------------------------------------
+
+AlignmentCell::AlignmentCell(ImageAlignment alignment, bool isSelected, std::function<void()> action, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_alignment(alignment)
+    , m_isSelected(isSelected)
+{
+    setFixedSize(side, side);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    if (action)
+        connect(this, &QAbstractButton::clicked, this, std::move(action));
+}
+
+void AlignmentCell::setSelected(bool selected)
+{
+    if (m_isSelected == selected)
+        return;
+    m_isSelected = selected;
+    update();
+}
+
+ColorToken AlignmentCell::fill() const
+{
+    if (m_isSelected)
+        return accent;
+    if (m_isHovering)
+        return SidebarColors::itemHover;
+    return secondary.withOpacity(0.3);
+}
+
+void AlignmentCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill().resolve(palette()));
+    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+}
+
+void AlignmentCell::enterEvent(QEnterEvent* event)
+{
+    m_isHovering = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void AlignmentCell::leaveEvent(QEvent* event)
+{
+    m_isHovering = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+AlignmentGrid::AlignmentGrid(Binding<ImageAlignment> selected, std::function<void(ImageAlignment)> onAlignmentChange,
+                             Rows alignments, QWidget* parent)
+    : QWidget(parent)
+    , m_selected(std::move(selected))
+    , m_onAlignmentChange(std::move(onAlignmentChange))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(2);
+    const ImageAlignment current = m_selected.get();
+    for (const auto& row : alignments) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(2);
+        for (const ImageAlignment alignment : row) {
+            auto* cell = new AlignmentCell(alignment, alignment == current,
+                                           [this, alignment] {
+                                               m_selected.set(alignment);
+                                               if (m_onAlignmentChange)
+                                                   m_onAlignmentChange(alignment);
+                                               selectedDidChange();
+                                           },
+                                           this);
+            line->addWidget(cell);
+            m_cells.append(cell);
+        }
+        column->addLayout(line);
+    }
+    setFixedSize(3 * AlignmentCell::side + 2 * 2 + 2 * 4, 3 * AlignmentCell::side + 2 * 2 + 2 * 4);
+}
+
+void AlignmentGrid::selectedDidChange()
+{
+    const ImageAlignment current = m_selected.get();
+    for (AlignmentCell* cell : m_cells)
+        cell->setSelected(cell->alignment() == current);
+}
+
+void AlignmentGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SidebarColors::itemDefault.resolve(palette()));
+    painter.drawRoundedRect(QRectF(rect()), 6, 6);
+}
+
+// Compact slider row --------------------------------------------------------------------------------
+
+CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range range, DragHandler onDragging, QWidget* parent)
+    : QWidget(parent)
+    , m_label(std::move(label))
+    , m_value(std::move(value))
+    , m_range(range)
+    , m_onDragging(std::move(onDragging))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(m_label, this);
+    caption->setFont(Typography::labelSmall());
+    QPalette captionPalette = caption->palette();
+    captionPalette.setColor(QPalette::WindowText, SidebarColors::labelSecondary.resolve(palette()));
+    caption->setPalette(captionPalette);
+    line->addWidget(caption);
+    line->addStretch(1);
+
+    m_field = new QLineEdit(this);
+    m_field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_field->setFont(Typography::labelSmall());
+    m_field->setFrame(false);
+    // A 36-point field padded 4 and 2 on a rounded item-default fill.
+    m_field->setFixedWidth(36 + 2 * 4);
+    m_field->setStyleSheet(u"QLineEdit { border: none; border-radius: 4px; padding: 2px 4px; background: %1; color: %2; }"_s.arg(
+        rgbaText(SidebarColors::itemDefault.resolve(palette())),
+        rgbaText(SidebarColors::labelSecondary.withOpacity(0.9).resolve(palette()))));
+    m_field->installEventFilter(this);
+    line->addWidget(m_field);
+    column->addLayout(line);
+
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setRange(0, sliderResolution);
+    m_slider->setTracking(true);
+    m_slider->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(m_slider);
+
+    connect(m_slider, &QSlider::sliderPressed, this, [this] { setEditing(true); });
+    connect(m_slider, &QSlider::sliderReleased, this, [this] { setEditing(false); });
+    connect(m_slider, &QSlider::valueChanged, this, &CompactSliderRow::sliderDidMove);
+    connect(m_field, &QLineEdit::returnPressed, this, [this] {
+        applyTextValue();
+        m_field->clearFocus();
+    });
+
+    // On screen: the local value and the text take the bound value.
+    m_localValue = m_value.get();
+    m_field->setText(formattedValue(m_localValue));
+    showSliderPosition();
+}
+
+QString CompactSliderRow::textValue() const
+{
+    return m_field->text();
+}
+
+QString CompactSliderRow::formattedValue(double value)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return QString::fromLatin1(buffer);
+}
+
+std::optional<double> CompactSliderRow::parsedNumber(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.isEmpty() || std::isspace(static_cast<unsigned char>(bytes.front())))
+        return std::nullopt;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const char* begin = bytes.constData();
+    char* end = nullptr;
+    const double value = strtod_l(begin, &end, cLocale);
+    if (end == begin || end != begin + bytes.size() || std::isnan(value))
+        return std::nullopt;
+    return value;
+}
+
+void CompactSliderRow::boundValueDidChange()
+{
+    if (!m_isDragging)
+        setLocalValue(m_value.get());
+}
+
+void CompactSliderRow::setLocalValue(double value)
+{
+    if (value == m_localValue)
+        return;
+    m_localValue = value;
+    if (m_isDragging && m_onDragging)
+        m_onDragging(true, value);
+    if (!m_isTextFieldFocused)
+        m_field->setText(formattedValue(value));
+    if (!m_slider->isSliderDown())
+        showSliderPosition();
+}
+
+void CompactSliderRow::setEditing(bool editing)
+{
+    m_isDragging = editing;
+    if (editing) {
+        if (m_onDragging)
+            m_onDragging(true, m_localValue);
+        return;
+    }
+    m_value.set(m_localValue);
+    if (m_onDragging)
+        m_onDragging(false, m_localValue);
+}
+
+void CompactSliderRow::sliderDidMove(int position)
+{
+    const double value = m_range.lower + double(position) * (m_range.upper - m_range.lower) / sliderResolution;
+    if (m_slider->isSliderDown()) {
+        setLocalValue(value);
+        return;
+    }
+    // A step from the keyboard or a click on the track is a drag of its own.
+    setEditing(true);
+    setLocalValue(value);
+    setEditing(false);
+}
+
+void CompactSliderRow::showSliderPosition()
+{
+    const double span = m_range.upper - m_range.lower;
+    const double fraction = span > 0 ? (m_localValue - m_range.lower) / span : 0;
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setValue(int(std::lround(std::clamp(std::isnan(fraction) ? 0.0 : fraction, 0.0, 1.0) * sliderResolution)));
+}
+
+void CompactSliderRow::applyTextValue()
+{
+    if (const std::optional<double> number = parsedNumber(m_field->text())) {
+        const double clamped = std::min(std::max(*number, m_range.lower), m_range.upper);
+        setLocalValue(clamped);
+        m_value.set(clamped);
+        m_field->setText(formattedValue(clamped));
+    } else {
+        m_field->setText(formattedValue(m_localValue));
+    }
+}
+
+bool CompactSliderRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_field) {
+        if (event->type() == QEvent::FocusIn) {
+            m_isTextFieldFocused = true;
+        } else if (event->type() == QEvent::FocusOut && m_isTextFieldFocused) {
+            m_isTextFieldFocused = false;
+            applyTextValue();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
