@@ -328,14 +328,15 @@ TEST(AnnotateCanvasPresetStore, SaveTellsWhetherTheListWasWritten)
     const auto a = preset(u"A"_s, 1);
     auto broken = preset(u"B"_s, 2);
     broken.payload.padding = std::nan("");
+    using Kind = AnnotateCanvasPresetStoreError::Kind;
     const struct {
         bool fileWritable;
         QList<AnnotateCanvasPreset> list;
-        bool written;
+        std::optional<Kind> failure;
     } cases[] = {
-        {true, {a}, true},
-        {true, {broken}, false},
-        {false, {a}, false},
+        {true, {a}, std::nullopt},
+        {true, {broken}, Kind::encodingFailed},
+        {false, {a}, Kind::writeFailed},
     };
     for (const auto& c : cases) {
         QTemporaryDir folder;
@@ -343,6 +344,7 @@ TEST(AnnotateCanvasPresetStore, SaveTellsWhetherTheListWasWritten)
             return c.fileWritable ? std::expected<void, QString> {} : std::unexpected(u"disk full"_s);
         });
         AnnotateCanvasPresetStore store(defaults, [](const QString&) {});
-        EXPECT_EQ(store.savePresets(c.list), c.written);
+        const auto saved = store.savePresets(c.list);
+        EXPECT_EQ(saved ? std::nullopt : std::optional(saved.error().kind), c.failure);
     }
 }

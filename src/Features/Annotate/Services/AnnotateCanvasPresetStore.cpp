@@ -1,6 +1,7 @@
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Localization/L10nCommon.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,31 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sets or removes `key`; the settings store's reason when its file could not be written.
+std::expected<void, AnnotateCanvasPresetStoreError> storeValue(UserDefaults& defaults, const QString& key, const QVariant& value)
+{
+    QString reason;
+    const auto connection = QObject::connect(&defaults, &UserDefaults::writeFailed, &defaults,
+        [&](const QString& failedKey, const QString& why) {
+            if (failedKey == key)
+                reason = why;
+        });
+    const bool written = value.isValid() ? defaults.set(key, value) : defaults.remove(key);
+    QObject::disconnect(connection);
+    if (written)
+        return {};
+    return std::unexpected(AnnotateCanvasPresetStoreError {AnnotateCanvasPresetStoreError::Kind::writeFailed, reason});
+}
+
+} // namespace
+
+QString AnnotateCanvasPresetStoreError::description() const
+{
+    return L10n::SettingsStore::notSaved(reason);
+}
 
 AnnotateCanvasPresetStore::AnnotateCanvasPresetStore(UserDefaults& defaults, Output output)
     : m_defaults(defaults), m_output(std::move(output))
@@ -55,23 +81,46 @@ QList<AnnotateCanvasPreset> AnnotateCanvasPresetStore::loadPresets() const
     return presets;
 }
 
-bool AnnotateCanvasPresetStore::savePresets(const QList<AnnotateCanvasPreset>& presets)
+std::expected<void, AnnotateCanvasPresetStoreError> AnnotateCanvasPresetStore::savePresets(const QList<AnnotateCanvasPreset>& presets)
 {
     QJsonArray list;
     for (const AnnotateCanvasPreset& preset : presets) {
         auto object = preset.toJson();
         if (!object) {
             m_output(u"Failed to save annotate canvas presets: "_s + object.error().description());
-            return false;
+            return std::unexpected(Error {Error::Kind::encodingFailed, object.error().description()});
         }
         list.append(*object);
     }
-    const bool written = m_defaults.set(presetsKey, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    const auto written = storeValue(m_defaults, presetsKey, QJsonDocument(list).toJson(QJsonDocument::Compact));
     QSet<QUuid> ids;
     for (const AnnotateCanvasPreset& preset : presets)
         ids.insert(preset.id);
     pruneDefaultPresetIfNeeded(ids);
     return written;
+}
+
+AnnotateCanvasPresetStore::ListResult AnnotateCanvasPresetStore::write(PresetList presets)
+{
+    if (auto written = savePresets(presets); !written)
+        return std::unexpected(written.error());
+    return presets;
+}
+
+AnnotateCanvasPresetStore::ListResult AnnotateCanvasPresetStore::storeFirst(const AnnotateCanvasPreset& preset)
+{
+    PresetList presets = loadPresets();
+    presets.removeIf([&](const AnnotateCanvasPreset& stored) { return stored.id == preset.id; });
+    presets.prepend(preset);
+    return write(std::move(presets));
+}
+
+AnnotateCanvasPresetStore::ListResult AnnotateCanvasPresetStore::remove(const QUuid& id)
+{
+    PresetList presets = loadPresets();
+    if (presets.removeIf([&](const AnnotateCanvasPreset& stored) { return stored.id == id; }) == 0)
+        return presets;
+    return write(std::move(presets));
 }
 
 std::optional<QUuid> AnnotateCanvasPresetStore::loadDefaultPresetId()
@@ -96,16 +145,17 @@ std::optional<QUuid> AnnotateCanvasPresetStore::loadDefaultPresetId(const QList<
     return std::nullopt;
 }
 
-void AnnotateCanvasPresetStore::saveDefaultPresetId(const std::optional<QUuid>& id)
+std::expected<void, AnnotateCanvasPresetStoreError> AnnotateCanvasPresetStore::saveDefaultPresetId(const std::optional<QUuid>& id)
 {
-    if (!id) {
-        clearDefaultPresetId();
-        return;
-    }
-    m_defaults.set(defaultPresetIdKey, canonicalUuidString(*id));
+    if (!id)
+        return clearDefaultPresetId();
+    return storeValue(m_defaults, defaultPresetIdKey, canonicalUuidString(*id));
 }
 
-void AnnotateCanvasPresetStore::clearDefaultPresetId() { m_defaults.remove(defaultPresetIdKey); }
+std::expected<void, AnnotateCanvasPresetStoreError> AnnotateCanvasPresetStore::clearDefaultPresetId()
+{
+    return storeValue(m_defaults, defaultPresetIdKey, QVariant());
+}
 
 void AnnotateCanvasPresetStore::pruneDefaultPresetIfNeeded(const QSet<QUuid>& validPresetIds)
 {

@@ -31,12 +31,14 @@
 #include <QUuid>
 
 #include <array>
+#include <expected>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 class AnnotateCanvasPresetStore;
+struct AnnotateCanvasPresetStoreError;
 class AnnotateImageFileChooser;
 class AnnotateTextRecognizer;
 class DiagnosticLogger;
@@ -838,6 +840,9 @@ public:
     CanvasPresetMutationResult updateSelectedCanvasPreset();
     // True when a preset was removed.
     bool deleteCanvasPreset(const QUuid& id);
+    // A preset change or the default preset could not be stored; `description` is for the user.
+    // Emitted after the change was made in this editor's list.
+    Q_SIGNAL void canvasPresetsNotStored(const QString& description);
     void recomputeCanvasPresetDirtyState();
 
     // Background images: the editor's preview of a wallpaper or blurred background's file, read off
@@ -868,8 +873,10 @@ private:
     void withCanvasEffectChangeTrackingSuspended(const std::function<void()>& body);
     // Makes the freshly stored list this editor's list, dropping a selection or default it lacks.
     void adoptStoredCanvasPresets(PresetList presets);
-    // Stores this editor's list; false (logged) when it was not written.
-    bool writeCanvasPresets();
+    // Takes the list the store wrote as this editor's list; false (logged, reported) when the store
+    // could not write it.
+    bool adoptWrittenCanvasPresets(const std::expected<PresetList, AnnotateCanvasPresetStoreError>& written);
+    void reportCanvasPresetStoreFailure(const AnnotateCanvasPresetStoreError& error);
     std::optional<BackgroundURL> activeBlurredBackgroundURL() const;
     void loadBackgroundImage(const BackgroundURL& url);
     void finishBackgroundImageLoad(const QUuid& operationID, const BackgroundURL& url, std::optional<QImage> image,

@@ -279,13 +279,21 @@ void AnnotateState::adoptStoredCanvasPresets(PresetList presets)
     recomputeCanvasPresetDirtyState();
 }
 
-bool AnnotateState::writeCanvasPresets()
+bool AnnotateState::adoptWrittenCanvasPresets(const std::expected<PresetList, AnnotateCanvasPresetStoreError>& written)
 {
-    if (m_deps.canvasPresetStore.savePresets(m_canvasPresets))
+    if (written) {
+        adoptStoredCanvasPresets(*written);
         return true;
-    m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate, u"Canvas presets could not be stored"_s,
-        {{u"count"_s, QString::number(m_canvasPresets.size())}});
+    }
+    reportCanvasPresetStoreFailure(written.error());
     return false;
+}
+
+void AnnotateState::reportCanvasPresetStoreFailure(const AnnotateCanvasPresetStoreError& error)
+{
+    m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::annotate, u"Canvas presets could not be stored"_s,
+        {{u"count"_s, QString::number(m_canvasPresets.size())}, {u"reason"_s, error.reason}});
+    emit canvasPresetsNotStored(error.description());
 }
 
 QString AnnotateState::uniqueCanvasPresetName(const QString& from, const std::optional<QUuid>& excludingId) const
@@ -333,7 +341,8 @@ AnnotateState::CanvasPresetMutationResult AnnotateState::saveCurrentCanvasAsPres
     setCanvasPresets(std::move(presets));
     setSelectedCanvasPresetId(preset.id);
     setIsSelectedCanvasPresetDirty(false);
-    return writeCanvasPresets() ? CanvasPresetMutationResult::success : CanvasPresetMutationResult::writeFailed;
+    return adoptWrittenCanvasPresets(m_deps.canvasPresetStore.storeFirst(preset)) ? CanvasPresetMutationResult::success
+                                                                                   : CanvasPresetMutationResult::writeFailed;
 }
 
 AnnotateState::CanvasPresetMutationResult AnnotateState::updateSelectedCanvasPreset()
@@ -359,11 +368,14 @@ AnnotateState::CanvasPresetMutationResult AnnotateState::updateSelectedCanvasPre
     setCanvasPresets(std::move(presets));
     setSelectedCanvasPresetId(updated.id);
     setIsSelectedCanvasPresetDirty(false);
-    return writeCanvasPresets() ? CanvasPresetMutationResult::success : CanvasPresetMutationResult::writeFailed;
+    return adoptWrittenCanvasPresets(m_deps.canvasPresetStore.storeFirst(updated)) ? CanvasPresetMutationResult::success
+                                                                                    : CanvasPresetMutationResult::writeFailed;
 }
 
-bool AnnotateState::deleteCanvasPreset(const QUuid& id)
+bool AnnotateState::deleteCanvasPreset(const QUuid& presetId)
 {
+    // A copy: the caller's id may live in the list replaced below.
+    const QUuid id = presetId;
     PresetList stored = m_deps.canvasPresetStore.loadPresets();
     const bool inStore = findPreset(stored, id) != nullptr;
     if (!inStore && !findPreset(m_canvasPresets, id))
@@ -380,22 +392,27 @@ bool AnnotateState::deleteCanvasPreset(const QUuid& id)
         clearDefaultCanvasPreset();
     adoptStoredCanvasPresets(m_canvasPresets);
     if (inStore)
-        writeCanvasPresets();
+        adoptWrittenCanvasPresets(m_deps.canvasPresetStore.remove(id));
     return true;
 }
 
-void AnnotateState::setDefaultCanvasPreset(const QUuid& id)
+void AnnotateState::setDefaultCanvasPreset(const QUuid& presetId)
 {
+    const QUuid id = presetId;  // may live in the list replaced below
+    // A preset another window deleted meanwhile cannot become the default.
+    adoptStoredCanvasPresets(m_deps.canvasPresetStore.loadPresets());
     if (!findPreset(m_canvasPresets, id))
         return;
     setDefaultCanvasPresetId(id);
-    m_deps.canvasPresetStore.saveDefaultPresetId(id);
+    if (const auto stored = m_deps.canvasPresetStore.saveDefaultPresetId(id); !stored)
+        reportCanvasPresetStoreFailure(stored.error());
 }
 
 void AnnotateState::clearDefaultCanvasPreset()
 {
     setDefaultCanvasPresetId(std::nullopt);
-    m_deps.canvasPresetStore.clearDefaultPresetId();
+    if (const auto stored = m_deps.canvasPresetStore.clearDefaultPresetId(); !stored)
+        reportCanvasPresetStoreFailure(stored.error());
 }
 
 void AnnotateState::toggleDefaultCanvasPreset(const QUuid& id)
