@@ -1,0 +1,299 @@
+#include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
+#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Features/Annotate/State/AnnotateStateFixture.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Dialogs answered by the test; each question is recorded.
+struct AnsweringDialogs : AnnotateWindowDialogs {
+    std::deque<std::optional<int>> alertAnswers;  // none left: dismissed
+    QList<AnnotateAlertRequest> alerts;
+    QList<std::pair<QString, QString>> errors;
+
+    AnnotateUnsavedChangesAnswer askUnsavedChanges(QWidget*) override { return AnnotateUnsavedChangesAnswer::cancel; }
+    std::optional<QString> runSavePanel(QWidget*, const AnnotateSavePanelRequest&) override { return std::nullopt; }
+    QStringList runOpenPanel(QWidget*, const AnnotateOpenPanelRequest&) override { return {}; }
+    AnnotateAlertAnswer runAlert(QWidget*, const AnnotateAlertRequest& request) override
+    {
+        alerts.append(request);
+        if (alertAnswers.empty())
+            return {};
+        const auto answer = alertAnswers.front();
+        alertAnswers.pop_front();
+        return {.button = answer};
+    }
+    void showError(QWidget*, const QString& message, const QString& informativeText) override
+    {
+        errors.append({message, informativeText});
+    }
+};
+
+struct PresetControls {
+    AnnotateStateFixture f;
+    std::unique_ptr<AnnotateState> state = f.withImage(200, 100);
+    AnsweringDialogs dialogs;
+    std::unique_ptr<AnnotateCanvasPresetControls> controls =
+        std::make_unique<AnnotateCanvasPresetControls>(*state, dialogs);
+    // The name the prompt answers (none: cancelled) and the proposals it was shown.
+    std::optional<QString> name;
+    QStringList proposals;
+
+    PresetControls()
+    {
+        controls->setNamePrompt([this](QWidget*, const QString& title, const QString&, const QString& proposed) {
+            EXPECT_EQ(title, u"Save Preset"_s);
+            proposals << proposed;
+            // As the real dialog answers: trimmed, and none for a blank name.
+            const QString trimmed = name.value_or(QString()).trimmed();
+            return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+        });
+    }
+
+    void save(const QString& presetName, double padding)
+    {
+        state->setPadding(padding);
+        name = presetName;
+        controls->handleCreatePreset();
+    }
+    QStringList listNames() const
+    {
+        QStringList names;
+        for (const auto& preset : state->canvasPresets())
+            names << preset.name;
+        return names;
+    }
+    const AnnotateCanvasPresetControls::PresetRow& row(const QString& presetName) const
+    {
+        for (const auto& preset : state->canvasPresets())
+            if (preset.name == presetName)
+                for (const auto& r : controls->presetRows())
+                    if (r.id == preset.id)
+                        return r;
+        throw std::runtime_error("no row");
+    }
+};
+
+} // namespace
+
+TEST(AnnotateCanvasPresetControls, AnEmptyListShowsTheCreateRowAndNoPresetsYet)
+{
+    PresetControls c;
+    EXPECT_EQ(c.controls->presetButtonTitle(), u"Select preset"_s);
+    EXPECT_FALSE(c.controls->isUpdateButtonShown());
+    c.controls->presetDropdownButton()->click();
+    EXPECT_TRUE(c.controls->isPresetDropdownPresented());
+    EXPECT_TRUE(c.controls->createPresetButton()->isEnabled());
+    EXPECT_FALSE(c.controls->emptyListLabel()->isHidden());
+    EXPECT_TRUE(c.controls->presetRows().isEmpty());
+    c.controls->presetDropdownButton()->click();
+    EXPECT_FALSE(c.controls->isPresetDropdownPresented());
+}
+
+// Proposals count the presets; a taken name (any case) gets " 2"; a blank name saves nothing.
+TEST(AnnotateCanvasPresetControls, SavingProposesANameAndSelectsTheNewPreset)
+{
+    PresetControls c;
+    c.save(u"preset 4"_s, 4);
+    c.save(u"Two"_s, 8);
+    c.save(u"Three"_s, 12);
+    c.name = u"Preset 4"_s;
+    c.controls->presetDropdownButton()->click();
+    c.controls->createPresetButton()->click();
+    EXPECT_FALSE(c.controls->isPresetDropdownPresented());
+    EXPECT_EQ(c.proposals.last(), u"Preset 4"_s);
+    EXPECT_EQ(c.listNames().front(), u"Preset 4 2"_s);
+
+    EXPECT_EQ(c.controls->presetButtonTitle(), u"Preset 4 2"_s);
+    EXPECT_FALSE(c.controls->isUpdateButtonShown());
+    c.controls->setPresetDropdownPresented(true);
+    EXPECT_EQ(c.controls->presetRows().size(), 4);
+    EXPECT_TRUE(c.controls->emptyListLabel()->isHidden());
+    EXPECT_EQ(c.controls->presetRows().front().id, c.state->selectedCanvasPresetId());
+
+    c.name = u"   "_s;
+    c.controls->handleCreatePreset();
+    c.name = std::nullopt;
+    c.controls->handleCreatePreset();
+    EXPECT_EQ(c.state->canvasPresets().size(), 4);
+    EXPECT_TRUE(c.dialogs.errors.isEmpty());
+    EXPECT_TRUE(c.dialogs.alerts.isEmpty());
+}
+
+TEST(AnnotateCanvasPresetControls, TwentyPresetsDisableTheCreateRowUntilOneIsDeleted)
+{
+    PresetControls c;
+    for (int n = 1; n <= 20; ++n)
+        c.save(u"P%1"_s.arg(n), n);
+    ASSERT_EQ(c.state->canvasPresets().size(), 20);
+    EXPECT_FALSE(c.controls->createPresetButton()->isEnabled());
+
+    const int asked = int(c.proposals.size());
+    c.controls->handleCreatePreset();
+    EXPECT_EQ(c.proposals.size(), asked);
+    ASSERT_EQ(c.dialogs.errors.size(), 1);
+    EXPECT_EQ(c.dialogs.errors[0].first, u"Preset Limit Reached"_s);
+    EXPECT_EQ(c.dialogs.errors[0].second, u"You can save up to 20 presets. Delete one to add a new preset."_s);
+
+    c.controls->setPresetDropdownPresented(true);
+    c.dialogs.alertAnswers = {0};
+    c.row(u"P7"_s).remove->click();
+    ASSERT_EQ(c.dialogs.alerts.size(), 1);
+    EXPECT_EQ(c.dialogs.alerts[0].message, u"Delete Preset"_s);
+    EXPECT_EQ(c.dialogs.alerts[0].informativeText, u"Delete \"P7\"?"_s);
+    EXPECT_EQ(c.dialogs.alerts[0].buttons, (QStringList {u"Delete"_s, u"Cancel"_s}));
+    EXPECT_TRUE(c.controls->isPresetDropdownPresented());
+    EXPECT_EQ(c.state->canvasPresets().size(), 19);
+    EXPECT_TRUE(c.controls->createPresetButton()->isEnabled());
+}
+
+TEST(AnnotateCanvasPresetControls, AChangedPresetCanBeUpdatedAndMovesToTheTop)
+{
+    PresetControls c;
+    c.save(u"Wide"_s, 30);
+    c.save(u"Tight"_s, 6);
+    const auto wide = c.state->canvasPresets().back();
+    c.controls->setPresetDropdownPresented(true);
+    c.row(u"Wide"_s).apply->click();
+    EXPECT_FALSE(c.controls->isPresetDropdownPresented());
+    EXPECT_EQ(c.controls->presetButtonTitle(), u"Wide"_s);
+    EXPECT_FALSE(c.controls->isUpdateButtonShown());
+
+    c.state->setPadding(44);
+    EXPECT_TRUE(c.controls->isUpdateButtonShown());
+    // Cancelled: nothing changes.
+    c.dialogs.alertAnswers = {1};
+    c.controls->updatePresetButton()->click();
+    EXPECT_TRUE(c.controls->isUpdateButtonShown());
+    EXPECT_EQ(c.listNames(), (QStringList {u"Tight"_s, u"Wide"_s}));
+
+    c.dialogs.alertAnswers = {0};
+    c.controls->updatePresetButton()->click();
+    ASSERT_EQ(c.dialogs.alerts.size(), 2);
+    EXPECT_EQ(c.dialogs.alerts[1].message, u"Update Preset"_s);
+    EXPECT_EQ(c.dialogs.alerts[1].informativeText, u"Replace \"Wide\" with current settings?"_s);
+    EXPECT_EQ(c.dialogs.alerts[1].buttons, (QStringList {u"Update preset"_s, u"Cancel"_s}));
+    EXPECT_FALSE(c.controls->isUpdateButtonShown());
+    EXPECT_EQ(c.listNames(), (QStringList {u"Wide"_s, u"Tight"_s}));
+    EXPECT_DOUBLE_EQ(c.state->canvasPresets().front().payload.padding, 44);
+    EXPECT_EQ(c.state->canvasPresets().front().id, wide.id);
+    // And so it was stored.
+    EXPECT_DOUBLE_EQ(c.f.presetStore.loadPresets().front().payload.padding, 44);
+
+    // Padding back to the preset's value hides the button by itself.
+    c.state->setPadding(50);
+    EXPECT_TRUE(c.controls->isUpdateButtonShown());
+    c.state->setPadding(44);
+    EXPECT_FALSE(c.controls->isUpdateButtonShown());
+}
+
+TEST(AnnotateCanvasPresetControls, StarsMoveOrClearTheDefaultAndDeletingClearsIt)
+{
+    PresetControls c;
+    c.save(u"A"_s, 10);
+    c.save(u"B"_s, 20);
+    c.controls->setPresetDropdownPresented(true);
+    c.row(u"A"_s).makeDefault->click();
+    EXPECT_TRUE(c.controls->isPresetDropdownPresented());
+    EXPECT_EQ(c.state->defaultCanvasPresetId(), c.state->canvasPresets().back().id);
+    c.row(u"B"_s).makeDefault->click();
+    EXPECT_EQ(c.state->defaultCanvasPresetId(), c.state->canvasPresets().front().id);
+    EXPECT_EQ(c.row(u"B"_s).makeDefault->toolTip(), u"Clear default preset"_s);
+    EXPECT_EQ(c.row(u"A"_s).makeDefault->toolTip(), u"Use as default preset"_s);
+    c.row(u"B"_s).makeDefault->click();
+    EXPECT_EQ(c.state->defaultCanvasPresetId(), std::nullopt);
+
+    // B is selected (saved last) and the default: deleting it clears both.
+    c.row(u"B"_s).makeDefault->click();
+    c.dialogs.alertAnswers = {1};
+    c.row(u"B"_s).remove->click();
+    EXPECT_EQ(c.state->canvasPresets().size(), 2);
+    c.dialogs.alertAnswers = {0};
+    c.row(u"B"_s).remove->click();
+    EXPECT_EQ(c.listNames(), QStringList {u"A"_s});
+    EXPECT_EQ(c.state->defaultCanvasPresetId(), std::nullopt);
+    EXPECT_EQ(c.f.presetStore.loadDefaultPresetId(c.f.presetStore.loadPresets()), std::nullopt);
+    EXPECT_EQ(c.controls->presetButtonTitle(), u"Select preset"_s);
+    EXPECT_EQ(c.controls->presetRows().size(), 1);
+}
+
+TEST(AnnotateCanvasPresetControls, NoneResetsTheEffectsAndClearsTheSelection)
+{
+    PresetControls c;
+    c.save(u"A"_s, 10);
+    c.state->setHasUnsavedChanges(false);
+    c.state->setPadding(0);
+    c.state->setShadowIntensity(0);
+    c.state->setCornerRadius(0);
+    c.state->setHasUnsavedChanges(false);
+    ASSERT_TRUE(c.state->isNoneCanvasEffectsActive());
+    ASSERT_TRUE(c.state->selectedCanvasPresetId());
+
+    // Nothing set: the unsaved flag stays as it was, the selection goes.
+    c.controls->noneButton()->click();
+    EXPECT_FALSE(c.state->hasUnsavedChanges());
+    EXPECT_EQ(c.state->selectedCanvasPresetId(), std::nullopt);
+    EXPECT_EQ(c.controls->presetButtonTitle(), u"Select preset"_s);
+
+    c.state->setPadding(30);
+    c.state->setHasUnsavedChanges(false);
+    c.controls->noneButton()->click();
+    EXPECT_DOUBLE_EQ(c.state->padding(), 0);
+    EXPECT_TRUE(c.state->hasUnsavedChanges());
+    EXPECT_EQ(c.controls->noneButton()->toolTip(), u"Reset background, padding, shadow, and corners"_s);
+}
+
+TEST(AnnotateCanvasPresetControls, AStyleThatCannotBeStoredIsRefused)
+{
+    PresetControls c;
+    c.state->setBackgroundStyle(BackgroundStyle::solidColor(QColor()));
+    c.save(u"Odd"_s, 10);
+    EXPECT_TRUE(c.state->canvasPresets().isEmpty());
+    ASSERT_EQ(c.dialogs.errors.size(), 1);
+    EXPECT_EQ(c.dialogs.errors[0].first, u"Unable to Save Preset"_s);
+    EXPECT_EQ(c.dialogs.errors[0].second, u"Current canvas style cannot be stored as a preset right now."_s);
+}
+
+// The settings file cannot be written: the preset holds in this window and the user is told why.
+TEST(AnnotateCanvasPresetControls, APresetTheSettingsCouldNotStoreIsShownAsAnError)
+{
+    QTemporaryDir folder;
+    bool writable = true;
+    UserDefaults defaults(folder.filePath(u"defaults.json"_s), [&](const QString& path, const QByteArray& contents) {
+        if (!writable)
+            return std::expected<void, QString>(std::unexpected(u"Read-only file system"_s));
+        return UserDefaults::writeAtomically(path, contents);
+    });
+    AnnotateStateFixture f;
+    AnnotateCanvasPresetStore store(defaults, [](const QString&) {});
+    auto dependencies = f.dependencies();
+    AnnotateState::Dependencies withStore {
+        .defaults = dependencies.defaults,
+        .standardDefaults = dependencies.standardDefaults,
+        .canvasPresetStore = store,
+        .logger = dependencies.logger,
+    };
+    AnnotateState state(withStore, {.image = AnnotateStateFixture::image(20, 20)}, false);
+    AnsweringDialogs dialogs;
+    AnnotateCanvasPresetControls controls(state, dialogs);
+    controls.setNamePrompt([](QWidget*, const QString&, const QString&, const QString&) { return u"Kept"_s; });
+
+    writable = false;
+    state.setPadding(12);
+    controls.handleCreatePreset();
+    EXPECT_EQ(controls.presetButtonTitle(), u"Kept"_s);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0].first, u"Unable to Save Preset"_s);
+    EXPECT_TRUE(dialogs.errors[0].second.contains(u"Read-only file system"_s)) << dialogs.errors[0].second;
+
+    UserDefaults reopened(folder.filePath(u"defaults.json"_s));
+    EXPECT_TRUE(AnnotateCanvasPresetStore(reopened).loadPresets().isEmpty());
+}
