@@ -9,6 +9,8 @@
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include "BenchScreens.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,47 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// Counts the paints of the overlay views it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-QImage screenLike(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, size.width(), size.height());
-    g.setColorAt(0, QColor(30, 60, 120));
-    g.setColorAt(1, QColor(220, 200, 160));
-    p.fillRect(image.rect(), g);
-    QRandomGenerator rng(7);
-    for (int i = 0; i < 400; ++i)
-        p.fillRect(QRect(rng.bounded(size.width()), rng.bounded(size.height()), rng.bounded(300), rng.bounded(120)),
-                   QColor::fromRgb(rng.generate()));
-    return image;
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // From startSelection to the first paint of every overlay, with the pool made ahead as at launch.
 void BM_SessionStartToFirstOverlayFrame(benchmark::State& state)
