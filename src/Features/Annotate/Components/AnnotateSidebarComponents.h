@@ -142,7 +142,9 @@ private:
 // One look of the blurred background: a preview of the current background with the look's blur,
 // saturation and brightness, under the look's tint. A solid colour shows that colour shifted by
 // the look's brightness; a wallpaper or blurred image with `previewImage` shows the image;
-// anything else a soft placeholder gradient. The look's name is the tooltip.
+// anything else a soft placeholder gradient. The look's name is the tooltip. The blurred layer is
+// rendered on the thread pool for the tile's size in device pixels and kept until the background
+// or the size changes; until it arrives the unblurred placeholder shows.
 class BlurredBackgroundEffectButton : public SidebarSquareTile {
     Q_OBJECT
 public:
@@ -153,6 +155,9 @@ public:
     BlurredBackgroundEffect effect() const { return m_effect; }
     void setBackground(BackgroundStyle backgroundStyle, std::optional<QImage> previewImage);
     void setSelected(bool selected);
+    // Whether the blurred layer for the current background and size has arrived (a solid colour
+    // needs none).
+    bool isPreviewRendered() const;
 
     // What the preview layer shows for a background.
     enum class PreviewLayer { solidColor, image, placeholder };
@@ -168,8 +173,12 @@ private:
     BackgroundStyle m_backgroundStyle;
     std::optional<QImage> m_previewImage;
     bool m_isSelected = false;
-    // The last blurred preview, for its size in device pixels.
+    // The blurred layer for `m_renderedGeneration`, at its size in device pixels; the request
+    // under way, if any, for a generation and size.
     QImage m_renderedPreview;
+    quint64 m_generation = 0;
+    quint64 m_renderedGeneration = 0;
+    std::optional<std::pair<quint64, QSize>> m_pendingPreview;
 };
 
 // Alignment grid ---------------------------------------------------------------------------------

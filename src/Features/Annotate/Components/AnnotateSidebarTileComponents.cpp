@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QVariantAnimation>
 
 #include <opencv2/core/mat.hpp>
@@ -407,7 +409,7 @@ void BlurredBackgroundEffectButton::setBackground(BackgroundStyle backgroundStyl
 {
     m_backgroundStyle = std::move(backgroundStyle);
     m_previewImage = std::move(previewImage);
-    m_renderedPreview = QImage();
+    ++m_generation;
     update();
 }
 
@@ -422,46 +424,85 @@ void BlurredBackgroundEffectButton::restyle()
     setTileStyle(sidebarItemStyle(m_isSelected, kTileCornerRadius));
 }
 
+bool BlurredBackgroundEffectButton::isPreviewRendered() const
+{
+    if (previewLayer(m_backgroundStyle, m_previewImage && !m_previewImage->isNull()) == PreviewLayer::solidColor)
+        return true;
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    return m_renderedGeneration == m_generation && !m_renderedPreview.isNull() && m_renderedPreview.size() == pixels;
+}
+
+namespace {
+
+// The placeholder: the secondary colour from 25 % at the top left to 8 % at the bottom right.
+void paintPlaceholder(QPainter& painter, const QRectF& square, const QColor& base)
+{
+    QLinearGradient gradient(square.topLeft(), square.bottomRight());
+    QColor from = base, to = base;
+    from.setAlphaF(base.alphaF() * 0.25f);
+    to.setAlphaF(base.alphaF() * 0.08f);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(square, gradient);
+}
+
+// The blurred layer at `pixels`: the image covering the square with the look's blur, saturation
+// and brightness, or the placeholder with the blur alone. Any thread.
+QImage renderBlurredPreview(std::optional<QImage> image, QColor placeholderBase, BlurredBackgroundEffectInfo look,
+                            QSize pixels, qreal ratio)
+{
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        const QRectF all(QPointF(0, 0), QSizeF(pixels));
+        if (image)
+            drawCovering(p, *image, all);
+        else
+            paintPlaceholder(p, all, placeholderBase);
+    }
+    if (!image) {
+        look.saturation = 1;
+        look.brightness = 0;
+    }
+    return blurredLook(canvas, look, ratio);
+}
+
+} // namespace
+
 void BlurredBackgroundEffectButton::paintPreview(QPainter& painter, const QRectF& square)
 {
     const BlurredBackgroundEffectInfo& look = info(m_effect);
     const bool hasImage = m_previewImage && !m_previewImage->isNull();
     const PreviewLayer layer = previewLayer(m_backgroundStyle, hasImage);
+    const QColor placeholderBase = ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(palette());
     if (layer == PreviewLayer::solidColor) {
         painter.fillRect(square, shiftedBrightness(m_backgroundStyle.as<BackgroundStyle::SolidColor>()->color, look.brightness));
     } else {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (square.size() * ratio).toSize();
-        if (m_renderedPreview.size() != pixels && !pixels.isEmpty()) {
-            QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
-            canvas.fill(Qt::transparent);
-            {
-                QPainter p(&canvas);
-                const QRectF all(QPointF(0, 0), QSizeF(pixels));
-                if (layer == PreviewLayer::image) {
-                    drawCovering(p, *m_previewImage, all);
-                } else {
-                    QLinearGradient gradient(all.topLeft(), all.bottomRight());
-                    const QColor base = ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(palette());
-                    QColor from = base, to = base;
-                    from.setAlphaF(base.alphaF() * 0.25f);
-                    to.setAlphaF(base.alphaF() * 0.08f);
-                    gradient.setColorAt(0, from);
-                    gradient.setColorAt(1, to);
-                    p.fillRect(all, gradient);
-                }
-            }
-            if (layer == PreviewLayer::image) {
-                m_renderedPreview = blurredLook(canvas, look, ratio);
-            } else {
-                // The placeholder is only blurred.
-                BlurredBackgroundEffectInfo blurOnly = look;
-                blurOnly.saturation = 1;
-                blurOnly.brightness = 0;
-                m_renderedPreview = blurredLook(canvas, blurOnly, ratio);
-            }
+        const bool current = m_renderedGeneration == m_generation && m_renderedPreview.size() == pixels;
+        if (current)
+            painter.drawImage(square, m_renderedPreview);
+        else
+            paintPlaceholder(painter, square, placeholderBase);
+        const std::pair<quint64, QSize> wanted{m_generation, pixels};
+        if (!current && !pixels.isEmpty() && m_pendingPreview != wanted) {
+            m_pendingPreview = wanted;
+            auto* watcher = new QFutureWatcher<QImage>(this);
+            connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, wanted] {
+                watcher->deleteLater();
+                if (m_pendingPreview == wanted)
+                    m_pendingPreview.reset();
+                if (wanted.first != m_generation)
+                    return;
+                m_renderedPreview = watcher->result();
+                m_renderedGeneration = wanted.first;
+                update();
+            });
+            std::optional<QImage> image = layer == PreviewLayer::image ? m_previewImage : std::nullopt;
+            watcher->setFuture(QtConcurrent::run(renderBlurredPreview, std::move(image), placeholderBase, look, pixels, ratio));
         }
-        painter.drawImage(square, m_renderedPreview);
     }
     QColor tint = look.tintColor();
     tint.setAlphaF(float(look.tintOpacity));

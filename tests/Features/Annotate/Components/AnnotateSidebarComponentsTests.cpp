@@ -469,6 +469,36 @@ TEST(BlurredBackgroundEffectButton, DimOverASolidColourIsDarkenedAndTinted)
     EXPECT_NEAR(probe.blue(), expected(50), 2);
 }
 
+TEST(BlurredBackgroundEffectButton, AWallpaperPreviewArrivesBlurredAndColourControlled)
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 200));
+    const BackgroundStyle wallpaper = BackgroundStyle::wallpaper(BackgroundURL::fromLocalFile(u"/tmp/wall.png"_s));
+    BlurredBackgroundEffectButton tile(BlurredBackgroundEffect::frosted, BackgroundStyle::none(), std::nullopt, false, {});
+    // Large enough that the middle lies beyond the blur's reach from the clear edges.
+    tile.resize(200, 200);
+    (void)tile.grab();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile.isPreviewRendered(); })) << "the placeholder, blurred";
+
+    tile.setBackground(wallpaper, picture);
+    EXPECT_FALSE(tile.isPreviewRendered());
+    (void)tile.grab();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile.isPreviewRendered(); }));
+    const QImage shot = tile.grab().toImage();
+    // Frosted: saturation 0.85 about the luma, brightness + 0.06, then white at 28 %.
+    const double luma = 0.2125 * 40 + 0.7154 * 120 + 0.0721 * 200;
+    const auto expected = [&](double c) {
+        const double controlled = std::clamp(luma + (c - luma) * 0.85 + 0.06 * 255, 0.0, 255.0);
+        return controlled * 0.72 + 255 * 0.28;
+    };
+    const QColor centre = shot.pixelColor(100, 100);
+    EXPECT_NEAR(centre.red(), expected(40), 3);
+    EXPECT_NEAR(centre.green(), expected(120), 3);
+    EXPECT_NEAR(centre.blue(), expected(200), 3);
+    // The blur is not opaque: at the edge the picture fades out.
+    EXPECT_GT(std::abs(shot.pixelColor(100, 1).blue() - centre.blue()), 5);
+}
+
 TEST(GradientPresetButton, DrawsThePresetCornerToCornerAndRunsItsAction)
 {
     int clicks = 0;
