@@ -2,6 +2,10 @@
 
 #include "Features/Annotate/Components/AnnotateColorPopover.h"
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Features/Annotate/Components/QuickPropertyArrowControls.h"
+#include "Features/Annotate/Components/QuickPropertyBlurControls.h"
+#include "Features/Annotate/Components/QuickPropertyNumericControls.h"
+#include "Features/Annotate/Components/QuickPropertyTextControls.h"
 #include "Features/Annotate/Models/AnnotationStyles.h"
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/State/AnnotateState.h"
@@ -100,8 +104,7 @@ const std::array<SlotRow, kQuickPropertiesSlotCount> kSlotRows{{
      &QuickPropertiesMetrics::blurTypeControlWidth},
     {Slot::autoRedact, [](const RowConditions& c) { return c.blurType; },
      [](const RowConditions& c, const AnnotateState& s) {
-         return c.blurType && s.hasImage() && !s.isSensitiveRedactionScanning() && s.editorMode() == AnnotateEditorMode::annotate
-             && !s.isCropInteractionActive();
+         return c.blurType && QuickAutoRedactControl::canRedact(s);
      },
      DividerRule::afterColorOnward, nullptr},
     {Slot::spotlightOpacity, [](const RowConditions& c) { return c.spotlightOpacity; }, nullptr, DividerRule::afterColorOnward,
@@ -143,36 +146,10 @@ private:
     std::function<void(const QuickPropertiesMetrics&)> m_apply;
 };
 
-// The options of a style table, one per row in declaration order.
-template <typename Table, typename Tooltip> QList<QuickOption> optionsOf(const Table& table, Tooltip tooltip)
+// A binding over the state's binding of a property, asked for afresh at every read and write.
+template <typename T, typename Make> Binding<T> bound(Make make)
 {
-    QList<QuickOption> options;
-    for (const auto& row : table)
-        options.append({.icon = row.icon.toString(), .tooltip = tooltip(row)});
-    return options;
-}
-
-template <typename Table, typename Value> int indexIn(const Table& table, Value value)
-{
-    for (int i = 0; i < int(table.size()); ++i)
-        if (table[i].value == value)
-            return i;
-    return -1;
-}
-
-// An option row over a binding of one style enumeration.
-template <typename Table, typename Value>
-QuickOptionRowControl* bindingRow(const QString& title, const Table& table, QList<QuickOption> options,
-                                  std::function<QuickPropertyBinding<Value>()> binding)
-{
-    return new QuickOptionRowControl(
-        title, std::move(options), [binding, &table] { return indexIn(table, binding().value()); },
-        [binding, &table](int index) { binding().setValue(table[index].value); });
-}
-
-QString percentText(double value)
-{
-    return QString::number(std::lround(value * 100)) + u'%';
+    return {[make] { return make().value(); }, [make](T value) { make().setValue(std::move(value)); }};
 }
 
 } // namespace
@@ -326,13 +303,11 @@ QString AnnotateQuickPropertiesBar::colorTitle() const
 }
 
 AnnotateQuickPropertiesBar::AnnotateQuickPropertiesBar(AnnotateState& state, UserDefaults& defaults,
-                                                       AnnotateColorPaletteStore& paletteStore, QWidget* parent,
-                                                       const FeatureAvailability& availability)
+                                                       AnnotateColorPaletteStore& paletteStore, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_defaults(defaults)
     , m_paletteStore(paletteStore)
-    , m_availability(availability)
 {
     setFixedHeight(barHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -353,11 +328,6 @@ AnnotateQuickPropertiesBar::AnnotateQuickPropertiesBar(AnnotateState& state, Use
             refresh();
     });
     refresh();
-}
-
-void AnnotateQuickPropertiesBar::setAutoRedactAction(std::function<void()> action)
-{
-    m_autoRedact = std::move(action);
 }
 
 void AnnotateQuickPropertiesBar::stateDidChange()
@@ -549,16 +519,10 @@ QuickPropertyControl* AnnotateQuickPropertiesBar::makeSelectionStyleControl()
         });
 }
 
-QuickPropertyControl* AnnotateQuickPropertiesBar::makeSlider(QuickSliderControl::Arguments arguments)
-{
-    return new QuickSliderControl(std::move(arguments));
-}
-
-// One factory per slot: the simple forms of the controls, each editing through the state.
+// One factory per slot, each control editing through the state.
 QuickPropertyControl* AnnotateQuickPropertiesBar::makeSlotControl(QuickPropertiesSlot slot)
 {
     AnnotateState* state = &m_state;
-    const auto fixed = [](QString text) { return [text] { return text; }; };
     switch (slot) {
     case Slot::selectionInfo: {
         auto* info = new QuickSelectionInfoControl(0, 8);
@@ -573,146 +537,48 @@ QuickPropertyControl* AnnotateQuickPropertiesBar::makeSlotControl(QuickPropertie
     case Slot::textBackground:
         return makeColorControl(true);
     case Slot::textPresentation:
-        return new QuickOptionRowControl(
-            L10n::AnnotateUI::textStyle(), optionsOf(kTextPresentations, [](const auto& row) { return row.helpText.toString(); }),
-            [state] { return indexIn(kTextPresentations, state->quickTextPresentation()); },
-            [state](int index) { state->setTextPresentation(kTextPresentations[index].value); });
+        return new QuickTextPresentationControl([state] { return state->quickTextPresentation(); },
+                                                [state](TextPresentation presentation) { state->setTextPresentation(presentation); });
     case Slot::textFontSize:
-        return makeSlider({.title = fixed(L10n::Common::size()),
-                           .icon = fixed(u"textformat.size"_s),
-                           .minimum = 12,
-                           .maximum = 72,
-                           .step = 1,
-                           .labelWidth = 34,
-                           .value = [state] { return state->quickTextFontSizeBinding().value(); },
-                           .setValue = [state](double v) { state->quickTextFontSizeBinding().setValue(v); },
-                           .displayText = [](double v) { return QString::number(std::trunc(v)) + u"pt"_s; }});
+        return new QuickTextFontSizeControl(bound<double>([state] { return state->quickTextFontSizeBinding(); }));
     case Slot::watermarkText:
-        return new QuickTextFieldControl(
-            L10n::Common::text(), [state] { return state->quickWatermarkTextBinding().value(); },
-            [state](const QString& text) { state->quickWatermarkTextBinding().setValue(text); });
+        return new QuickWatermarkTextControl(bound<QString>([state] { return state->quickWatermarkTextBinding(); }));
     case Slot::watermarkStyle:
-        return bindingRow<decltype(kWatermarkStyles), WatermarkStyle>(
-            L10n::Common::style(), kWatermarkStyles, optionsOf(kWatermarkStyles, [](const auto& row) { return row.displayName(); }),
-            [state] { return state->quickWatermarkStyleBinding(); });
+        return new QuickWatermarkStyleControl(bound<WatermarkStyle>([state] { return state->quickWatermarkStyleBinding(); }));
     case Slot::watermarkOpacity:
-        return makeSlider({.title = fixed(L10n::AnnotateUI::watermarkOpacity()),
-                           .icon = fixed(u"circle.lefthalf.filled"_s),
-                           .minimum = 0.05,
-                           .maximum = 0.65,
-                           .step = 0.01,
-                           .labelWidth = 38,
-                           .value = [state] { return state->quickWatermarkOpacityBinding().value(); },
-                           .setValue = [state](double v) { state->quickWatermarkOpacityBinding().setValue(v); },
-                           .displayText = &percentText});
+        return new QuickWatermarkOpacityControl(bound<double>([state] { return state->quickWatermarkOpacityBinding(); }));
     case Slot::watermarkRotation:
-        return makeSlider({.title = fixed(L10n::Common::rotation()),
-                           .icon = fixed(u"rotate.right"_s),
-                           .minimum = -45,
-                           .maximum = 45,
-                           .step = 1,
-                           .labelWidth = 44,
-                           .value = [state] { return state->quickWatermarkRotationBinding().value(); },
-                           .setValue = [state](double v) { state->quickWatermarkRotationBinding().setValue(v); },
-                           .displayText = [](double v) { return QString::number(std::lround(v)) + u"deg"_s; }});
+        return new QuickWatermarkRotationControl(bound<double>([state] { return state->quickWatermarkRotationBinding(); }));
     case Slot::blurType:
-        return bindingRow<decltype(kBlurTypeInfos), BlurType>(
-            L10n::AnnotateUI::blurType(), kBlurTypeInfos, optionsOf(kBlurTypeInfos, [](const auto& row) { return row.displayName(); }),
-            [state] { return state->quickBlurTypeBinding(); });
+        return new QuickBlurTypeControl(bound<BlurType>([state] { return state->quickBlurTypeBinding(); }));
     case Slot::autoRedact:
-        return new QuickOptionRowControl(
-            L10n::AnnotateUI::autoRedact(),
-            {{.icon = u"shield.lefthalf.filled"_s,
-              .tooltip = L10n::AnnotateUI::autoRedactSensitiveData(),
-              .currentIcon = [state] { return state->isSensitiveRedactionScanning() ? u"hourglass"_s : u"shield.lefthalf.filled"_s; },
-              .currentTooltip =
-                  [state] {
-                      return state->isSensitiveRedactionScanning() ? L10n::AnnotateUI::autoRedactionScanning()
-                                                                   : L10n::AnnotateUI::autoRedactSensitiveData();
-                  }}},
-            [] { return -1; },
-            [this](int) {
-                if (m_autoRedact)
-                    m_autoRedact();
-                else
-                    m_availability.reportUnavailable(L10n::AnnotateUI::autoRedactSensitiveData(), DiagnosticLogCategory::annotate);
-            });
+        return new QuickAutoRedactControl(m_state);
     case Slot::spotlightOpacity:
-        return makeSlider({.title = fixed(L10n::AnnotateUI::spotlightOpacity()),
-                           .icon = fixed(u"circle.lefthalf.filled"_s),
-                           .minimum = 0.1,
-                           .maximum = 0.9,
-                           .step = 0.01,
-                           .labelWidth = 38,
-                           .value = [state] { return state->quickSpotlightOpacityBinding().value(); },
-                           .setValue = [state](double v) { state->quickSpotlightOpacityBinding().setValue(v); },
-                           .displayText = &percentText});
+        return new QuickSpotlightOpacityControl(bound<double>([state] { return state->quickSpotlightOpacityBinding(); }));
     case Slot::strokeWidth:
-        return makeSlider({.title = [state] { return state->quickStrokeWidthLabel(); },
-                           .icon = [state] { return state->quickStrokeWidthIcon(); },
-                           .minimum = 1,
-                           .maximum = 20,
-                           .step = 1,
-                           .labelWidth = 28,
-                           .value = [state] { return state->quickStrokeWidthBinding().value(); },
-                           .setValue = [state](double v) { state->quickStrokeWidthBinding().setValue(v); },
-                           .displayText = [state](double) { return state->quickStrokeWidthDisplayText(); },
-                           .onEditingChanged = [state](bool editing) { state->setQuickPropertiesControlEditing(editing); }});
+        return new QuickStrokeWidthControl({
+            .title = [state] { return state->quickStrokeWidthLabel(); },
+            .iconName = [state] { return state->quickStrokeWidthIcon(); },
+            .value = bound<double>([state] { return state->quickStrokeWidthBinding(); }),
+            .displayText = [state] { return state->quickStrokeWidthDisplayText(); },
+            .onEditingChanged = [state](bool editing) { state->setQuickPropertiesControlEditing(editing); },
+        });
     case Slot::cornerRadius:
-        return makeSlider({.title = fixed(L10n::Common::corners()),
-                           .icon = fixed(u"roundedbottom.horizontal"_s),
-                           .minimum = 0,
-                           .maximum = 60,
-                           .step = 1,
-                           .labelWidth = 22,
-                           .value = [state] { return state->quickCornerRadiusBinding().value(); },
-                           .setValue = [state](double v) { state->quickCornerRadiusBinding().setValue(v); },
-                           .displayText = [](double v) { return QString::number(std::trunc(v)); }});
-    case Slot::lineStyle: {
-        QList<QuickOption> options;
-        for (const LineDashStyleInfo& row : kLineDashStyles)
-            options.append({.icon = QString(), .tooltip = row.displayName(), .painter = lineStyleIconPainter(iconDash(row.value))});
-        return bindingRow<decltype(kLineDashStyles), LineDashStyle>(L10n::AnnotateUI::lineStyle(), kLineDashStyles, std::move(options),
-                                                                    [state] { return state->quickLineStyleBinding(); });
-    }
-    case Slot::arrowStyle: {
-        auto* arrow = new QuickCompositeControl;
-        const auto names = [](const auto& row) { return row.displayName(); };
-        arrow->addPart({bindingRow<decltype(kArrowStyles), ArrowStyle>(L10n::Common::style(), kArrowStyles, optionsOf(kArrowStyles, names),
-                                                                       [state] { return state->quickArrowStyleBinding(); })});
-        QList<QuickOption> bends{{.icon = ::icon(ArrowBendDirection::primary).toString(), .tooltip = L10n::AnnotateUI::arrowBendNormal()},
-                                 {.icon = ::icon(ArrowBendDirection::alternate).toString(), .tooltip = L10n::AnnotateUI::arrowBendReversed()}};
-        arrow->addPart({bindingRow<decltype(kArrowBendDirections), ArrowBendDirection>(
-                            QString(), kArrowBendDirections, std::move(bends), [state] { return state->quickArrowBendDirectionBinding(); }),
-                        [state] { return state->quickPropertiesSupportsArrowBendDirection(); }});
-        arrow->addPart({bindingRow<decltype(kArrowTypes), ArrowType>(L10n::Common::display(), kArrowTypes, optionsOf(kArrowTypes, names),
-                                                                     [state] { return state->quickArrowTypeBinding(); })});
-        const auto endpoints = [state] { return state->quickPropertiesSupportsArrowEndpoints(); };
-        arrow->addPart({bindingRow<decltype(kArrowEndpointStyles), ArrowEndpointStyle>(
-                            L10n::AnnotateUI::arrowStartHead(), kArrowEndpointStyles, optionsOf(kArrowEndpointStyles, names),
-                            [state] { return state->quickArrowStartHeadBinding(); }),
-                        endpoints});
-        arrow->addPart({bindingRow<decltype(kArrowEndpointStyles), ArrowEndpointStyle>(
-                            L10n::AnnotateUI::arrowEndHead(), kArrowEndpointStyles, optionsOf(kArrowEndpointStyles, names),
-                            [state] { return state->quickArrowEndHeadBinding(); }),
-                        endpoints});
-        return arrow;
-    }
-    case Slot::textSnap: {
-        auto* snap = new QuickOptionRowControl(
-            L10n::AnnotateUI::textSnap(),
-            {{.icon = u"magnet"_s,
-              .tooltip = L10n::AnnotateUI::highlighterTextSnappingDescription(),
-              .currentAccessibleValue =
-                  [state] { return state->quickHighlighterTextSnappingBinding().value() ? L10n::Common::on() : L10n::Common::off(); }}},
-            [state] { return state->quickHighlighterTextSnappingBinding().value() ? 0 : -1; },
-            [state](int) {
-                const QuickPropertyBinding<bool> binding = state->quickHighlighterTextSnappingBinding();
-                binding.setValue(!binding.value());
-            });
-        snap->buttons().first()->setAccessibleName(L10n::AnnotateUI::highlighterTextSnapping());
-        return snap;
-    }
+        return new QuickCornerRadiusControl(bound<double>([state] { return state->quickCornerRadiusBinding(); }));
+    case Slot::lineStyle:
+        return new QuickLineStyleControl(bound<LineDashStyle>([state] { return state->quickLineStyleBinding(); }));
+    case Slot::arrowStyle:
+        return new QuickArrowStyleControl({
+            .selectedStyle = bound<ArrowStyle>([state] { return state->quickArrowStyleBinding(); }),
+            .selectedType = bound<ArrowType>([state] { return state->quickArrowTypeBinding(); }),
+            .bendDirection = bound<ArrowBendDirection>([state] { return state->quickArrowBendDirectionBinding(); }),
+            .startHead = bound<ArrowEndpointStyle>([state] { return state->quickArrowStartHeadBinding(); }),
+            .endHead = bound<ArrowEndpointStyle>([state] { return state->quickArrowEndHeadBinding(); }),
+            .showsBendDirection = [state] { return state->quickPropertiesSupportsArrowBendDirection(); },
+            .showsEndpoints = [state] { return state->quickPropertiesSupportsArrowEndpoints(); },
+        });
+    case Slot::textSnap:
+        return new QuickTextSnapControl(bound<bool>([state] { return state->quickHighlighterTextSnappingBinding(); }));
     }
     return nullptr;
 }

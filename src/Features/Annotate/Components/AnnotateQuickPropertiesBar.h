@@ -2,7 +2,6 @@
 
 #include "Features/Annotate/Components/QuickPropertyControls.h"
 #include "Features/Annotate/Models/AnnotationToolType.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QColor>
 #include <QList>
@@ -91,20 +90,15 @@ public:
     static constexpr int barHeight = 48;
 
     // `defaults` holds "annotate.quickPropertiesSyncEnabled", which the state applies (the bar
-    // redraws when it changes); `paletteStore` keeps the favourite and custom colours;
-    // `availability` says that a missing feature is missing.
+    // redraws when it changes); `paletteStore` keeps the favourite and custom colours.
     AnnotateQuickPropertiesBar(AnnotateState& state, UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore,
-                               QWidget* parent = nullptr, const FeatureAvailability& availability = FeatureAvailability::shared());
+                               QWidget* parent = nullptr);
 
     static const QList<QColor>& strokeColors();
     static const QList<QColor>& textBackgroundColors();
     static const QList<AnnotationToolType>& selectionStyleTools();
     QList<QColor> strokeColorsForActiveTool() const;
     QString colorTitle() const;
-
-    // The sensitive-data redaction the auto-redact button runs; until one is given the button
-    // reports the feature as not available.
-    void setAutoRedactAction(std::function<void()> action);
 
     // Recomputes the mode, the chip, the slots and the density from the state.
     void refresh();
@@ -139,13 +133,10 @@ private:
     QuickPropertyControl* makeSlotControl(QuickPropertiesSlot slot);
     QuickPropertyControl* makeColorControl(bool textBackground);
     QuickPropertyControl* makeSelectionStyleControl();
-    QuickPropertyControl* makeSlider(QuickSliderControl::Arguments arguments);
 
     AnnotateState& m_state;
     UserDefaults& m_defaults;
     AnnotateColorPaletteStore& m_paletteStore;
-    const FeatureAvailability& m_availability;
-    std::function<void()> m_autoRedact;
 
     QWidget* m_content = nullptr;
     QHBoxLayout* m_row = nullptr;

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Components/QuickPropertyControls.h"
 
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Shared/Localization/L10nCore.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +116,20 @@ void QuickOptionButton::setSelected(bool selected)
     }
 }
 
+void QuickOptionButton::setForeground(std::optional<ColorToken> token)
+{
+    if (token != m_foreground) {
+        m_foreground = token;
+        update();
+    }
+}
+
+void QuickOptionButton::setDisabledOpacity(double opacity)
+{
+    m_disabledOpacity = opacity;
+    update();
+}
+
 void QuickOptionButton::setButtonWidth(int width)
 {
     setFixedSize(width, m_look.height);
@@ -136,6 +152,8 @@ void QuickOptionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(m_disabledOpacity);
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath tile;
     tile.addRoundedRect(face, 7, 7);
@@ -143,9 +161,9 @@ void QuickOptionButton::paintEvent(QPaintEvent*)
     painter.fillPath(tile, m_isSelected ? accent.withOpacity(m_look.selectedFillOpacity).resolve(p) : SidebarColors::itemDefault.resolve(p));
     painter.setPen(QPen(m_isSelected ? accent.withOpacity(m_look.selectedOutlineOpacity).resolve(p) : secondary.withOpacity(0.14).resolve(p), 1));
     painter.drawPath(tile);
-    const QColor foreground = (m_isSelected ? accent : secondary).resolve(p);
+    const QColor foreground = m_foreground.value_or(m_isSelected ? accent : secondary).resolve(p);
     if (m_painter)
-        m_painter(painter, face.adjusted(5, 5, -5, -5), foreground);
+        m_painter(painter, face, foreground);
     else
         drawCentred(painter, tintedSymbol(m_icon, 12, foreground, devicePixelRatioF()), face);
 }
@@ -154,21 +172,6 @@ void QuickOptionButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         click();
-}
-
-QuickOptionButton::Painter lineStyleIconPainter(const QList<double>& dash)
-{
-    return [dash](QPainter& painter, const QRectF& rect, const QColor& foreground) {
-        QPen pen(foreground, 2, Qt::SolidLine, dash.isEmpty() ? Qt::FlatCap : Qt::RoundCap);
-        if (!dash.isEmpty()) {
-            QList<qreal> pattern;
-            for (double d : dash)
-                pattern.append(d / 2);  // in pen widths
-            pen.setDashPattern(pattern);
-        }
-        painter.setPen(pen);
-        painter.drawLine(QPointF(rect.left(), rect.center().y()), QPointF(rect.right(), rect.center().y()));
-    };
 }
 
 // Option rows ------------------------------------------------------------------------------------------
@@ -180,12 +183,12 @@ QuickOptionRowControl::QuickOptionRowControl(QString title, QList<QuickOption> o
     , m_selected(std::move(selected))
 {
     auto* content = new QWidget;
-    QHBoxLayout* row = tightRow(content, 4);
+    m_tileRow = tightRow(content, 5);
     for (qsizetype i = 0; i < m_options.size(); ++i) {
         const QuickOption& option = m_options[i];
         auto* button = new QuickOptionButton(option.icon, option.tooltip, [select, i] { select(int(i)); }, {}, option.painter, content);
         m_buttons.append(button);
-        row->addWidget(button, 0, Qt::AlignVCenter);
+        m_tileRow->addWidget(button, 0, Qt::AlignVCenter);
     }
     m_group = new QuickPropertiesGroup(title, 8, content);
     holdGroup(this, m_group);
@@ -221,16 +224,19 @@ void QuickOptionRowControl::applyMetrics(const QuickPropertiesMetrics& metrics)
 QuickSliderControl::QuickSliderControl(Arguments arguments, QWidget* parent)
     : QuickPropertyControl(parent)
     , m_arguments(std::move(arguments))
+    , m_stepped(stepped(m_arguments.value, m_arguments.step, m_arguments.minimum, m_arguments.maximum))
 {
     auto* content = new QWidget;
     QHBoxLayout* row = tightRow(content, 6);
     m_icon = new QLabel(content);
     row->addWidget(m_icon, 0, Qt::AlignVCenter);
     m_slider = new QSlider(Qt::Horizontal, content);
+    // One position per step of the range.
     m_slider->setRange(0, int(std::lround((m_arguments.maximum - m_arguments.minimum) / m_arguments.step)));
     m_slider->setSingleStep(1);
     m_slider->setPageStep(1);
     m_slider->setFixedWidth(96);
+    m_slider->setAttribute(Qt::WA_MacSmallSize);
     row->addWidget(m_slider, 0, Qt::AlignVCenter);
     m_label = new QLabel(content);
     m_label->setFont(Typography::labelSmall());
@@ -244,27 +250,50 @@ QuickSliderControl::QuickSliderControl(Arguments arguments, QWidget* parent)
     holdGroup(this, m_group);
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
-        m_arguments.setValue(valueAt(position));
+        write(valueAt(position));
         refresh();
     });
     connect(m_slider, &QSlider::sliderPressed, this, [this] {
-        if (m_arguments.onEditingChanged)
-            m_arguments.onEditingChanged(true);
+        if (!m_arguments.onEditingChanged || m_isReportingDrag)
+            return;
+        m_isReportingDrag = true;
+        m_arguments.onEditingChanged(true);
     });
-    connect(m_slider, &QSlider::sliderReleased, this, [this] {
-        if (m_arguments.onEditingChanged)
-            m_arguments.onEditingChanged(false);
-    });
+    connect(m_slider, &QSlider::sliderReleased, this, &QuickSliderControl::endDrag);
     refresh();
+}
+
+void QuickSliderControl::write(double value)
+{
+    m_stepped.set(value);
+}
+
+void QuickSliderControl::endDrag()
+{
+    if (!m_isReportingDrag)
+        return;
+    m_isReportingDrag = false;
+    m_arguments.onEditingChanged(false);
+}
+
+void QuickSliderControl::hideEvent(QHideEvent* event)
+{
+    QuickPropertyControl::hideEvent(event);
+    // A hidden slider hears no release: the drag ends here, so the next edit is a step of its own.
+    if (m_slider->isSliderDown())
+        m_slider->setSliderDown(false);
+    endDrag();
 }
 
 double QuickSliderControl::valueAt(int position) const
 {
-    return std::min(m_arguments.maximum, m_arguments.minimum + position * m_arguments.step);
+    return m_arguments.minimum + position * m_arguments.step;
 }
 
 int QuickSliderControl::positionOf(double value) const
 {
+    if (!std::isfinite(value))
+        return 0;
     const double clamped = std::clamp(value, m_arguments.minimum, m_arguments.maximum);
     return int(std::lround((clamped - m_arguments.minimum) / m_arguments.step));
 }
@@ -280,7 +309,7 @@ void QuickSliderControl::updateIcon()
 
 void QuickSliderControl::refresh()
 {
-    const double value = m_arguments.value();
+    const double value = m_arguments.value.get();
     if (!m_slider->isSliderDown()) {
         const QSignalBlocker block(m_slider);
         m_slider->setValue(positionOf(value));
@@ -303,23 +332,55 @@ void QuickSliderControl::applyMetrics(const QuickPropertiesMetrics& metrics)
 
 // Text field -------------------------------------------------------------------------------------------
 
-QuickTextFieldControl::QuickTextFieldControl(QString title, std::function<QString()> text,
-                                             std::function<void(const QString&)> setText, QWidget* parent)
+namespace {
+
+// The field's rounded backing.
+class FieldBacking : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+        painter.fillPath(shape, SidebarColors::itemDefault.resolve(palette()));
+        painter.setPen(QPen(secondary.withOpacity(0.14).resolve(palette()), 1));
+        painter.drawPath(shape);
+    }
+};
+
+} // namespace
+
+QuickTextFieldControl::QuickTextFieldControl(QString title, Binding<QString> text, QWidget* parent)
     : QuickPropertyControl(parent)
     , m_text(std::move(text))
 {
-    m_field = new QLineEdit;
-    m_field->setFixedHeight(24);
+    auto* backing = new FieldBacking;
+    backing->setFixedHeight(24);
+    backing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* inner = new QHBoxLayout(backing);
+    inner->setContentsMargins(8, 0, 8, 0);
+    m_field = new QLineEdit(backing);
+    m_field->setFrame(false);
     m_field->setFont(Typography::labelSmall());
-    m_group = new QuickPropertiesGroup(title, 8, m_field);
+    m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette colors = m_field->palette();
+    colors.setColor(QPalette::Base, Qt::transparent);
+    colors.setColor(QPalette::Text, SidebarColors::labelPrimary.resolve(m_field->palette()));
+    m_field->setPalette(colors);
+    inner->addWidget(m_field, 1, Qt::AlignVCenter);
+    m_group = new QuickPropertiesGroup(title, 8, backing);
     holdGroup(this, m_group);
-    connect(m_field, &QLineEdit::textEdited, this, [setText = std::move(setText)](const QString& value) { setText(value); });
+    connect(m_field, &QLineEdit::textEdited, this, [this](const QString& value) { m_text.set(value); });
     refresh();
 }
 
 void QuickTextFieldControl::refresh()
 {
-    const QString value = m_text();
+    const QString value = m_text.get();
     if (m_field->text() != value) {
         const QSignalBlocker block(m_field);
         const int cursor = m_field->cursorPosition();
@@ -333,43 +394,48 @@ void QuickTextFieldControl::applyMetrics(const QuickPropertiesMetrics& metrics)
     m_group->setSpacing(metrics.groupSpacing);
 }
 
-// Composite --------------------------------------------------------------------------------------------
+// Value labels -----------------------------------------------------------------------------------------
 
-QuickCompositeControl::QuickCompositeControl(QWidget* parent)
-    : QuickPropertyControl(parent)
+namespace {
+
+enum class Rounding { truncated, halvesAwayFromZero };
+
+// A whole number for a label; a value that is not a number shows as 0.
+qint64 whole(double value, Rounding rounding)
 {
-    m_layout = tightRow(this, 10);
+    if (!std::isfinite(value))
+        return 0;
+    const double number = rounding == Rounding::truncated ? std::trunc(value) : std::round(value);
+    return qint64(std::clamp(number, -1e15, 1e15));
 }
 
-void QuickCompositeControl::addPart(Part part)
+QString valueFormat(const QString& format, qint64 number)
 {
-    part.control->setParent(this);
-    m_layout->addWidget(part.control, 0, Qt::AlignVCenter);
-    m_parts.append(std::move(part));
-    refresh();
+    return L10n::format(format, format, u"Quick properties bar: value label of a slider (a whole number and its unit)"_s, {number});
 }
 
-void QuickCompositeControl::refresh()
+} // namespace
+
+namespace QuickPropertyValueText {
+
+QString fontSize(double value)
 {
-    for (const Part& part : std::as_const(m_parts)) {
-        const bool shown = !part.isShown || part.isShown();
-        part.control->setVisible(shown);
-        if (shown)
-            part.control->refresh();
-    }
+    return valueFormat(u"%lldpt"_s, whole(value, Rounding::truncated));
 }
 
-void QuickCompositeControl::applyMetrics(const QuickPropertiesMetrics& metrics)
+QString percent(double value)
 {
-    m_layout->setSpacing(metrics.groupSpacing + 2);
-    for (const Part& part : std::as_const(m_parts))
-        part.control->applyMetrics(metrics);
+    return valueFormat(u"%lld%%"_s, whole(value * 100, Rounding::halvesAwayFromZero));
 }
 
-QList<QuickPropertyControl*> QuickCompositeControl::parts() const
+QString rotation(double value)
 {
-    QList<QuickPropertyControl*> controls;
-    for (const Part& part : m_parts)
-        controls.append(part.control);
-    return controls;
+    return valueFormat(u"%llddeg"_s, whole(value, Rounding::halvesAwayFromZero));
 }
+
+QString cornerRadius(double value)
+{
+    return valueFormat(u"%lld"_s, whole(value, Rounding::truncated));
+}
+
+}  // namespace QuickPropertyValueText

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Shared/Extensions/SteppedBinding.h"
+#include "Shared/Styles/DesignTokens.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
-class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -41,7 +44,7 @@ struct QuickPropertiesMetrics {
 const QuickPropertiesMetrics& quickPropertiesMetrics(QuickPropertiesDensity density);
 
 // A control of the bar: it reads its value again at refresh() and takes the density's sizes at
-// applyMetrics(). Every edit goes through the functions it was made with.
+// applyMetrics(). Every edit goes through the functions it was made with. GUI thread.
 class QuickPropertyControl : public QWidget {
     Q_OBJECT
 public:
@@ -58,12 +61,12 @@ struct QuickOptionLook {
     double selectedOutlineOpacity = 0.45;
 };
 
-// One option tile: a symbol (or a drawing) on a continuous rounded rectangle of radius 7, the
-// selected one in the accent colour; a 1-point outline. It ignores input while disabled.
+// One option tile: a 12-point symbol (or a drawing) on a continuous rounded rectangle of radius 7,
+// the selected one in the accent colour; a 1-point outline. It ignores input while disabled.
 class QuickOptionButton : public QWidget {
     Q_OBJECT
 public:
-    // Draws the face in `rect` with the foreground colour; empty: the symbol.
+    // Draws the face in the tile's `rect` with the foreground colour; empty: the symbol.
     using Painter = std::function<void(QPainter&, const QRectF& rect, const QColor& foreground)>;
 
     using Look = QuickOptionLook;
@@ -75,6 +78,10 @@ public:
     void setIcon(const QString& icon);
     bool isSelected() const { return m_isSelected; }
     void setSelected(bool selected);
+    // The label's colour in place of the selection's (accent when selected, else secondary).
+    void setForeground(std::optional<ColorToken> token);
+    // Drawn at this opacity while disabled (1: as when enabled).
+    void setDisabledOpacity(double opacity);
     void setButtonWidth(int width);
     // What a click does (when enabled).
     void click();
@@ -90,6 +97,8 @@ private:
     Look m_look;
     Painter m_painter;
     bool m_isSelected = false;
+    std::optional<ColorToken> m_foreground;
+    double m_disabledOpacity = 1;
 };
 
 // One option of a row.
@@ -104,8 +113,8 @@ struct QuickOption {
     std::function<QString()> currentAccessibleValue = {};
 };
 
-// A captioned row of option tiles: the selected index is read at refresh, a click writes the
-// tile's index.
+// A captioned row of option tiles, 5 points apart: the selected index is read at refresh, a click
+// writes the tile's index (also when it is already selected). Tiles take the density's width.
 class QuickOptionRowControl : public QuickPropertyControl {
     Q_OBJECT
 public:
@@ -116,16 +125,22 @@ public:
     void applyMetrics(const QuickPropertiesMetrics& metrics) override;
     QList<QuickOptionButton*> buttons() const { return m_buttons; }
     QuickPropertiesGroup* group() const { return m_group; }
+    // The row the tiles stand in, for controls that add to it.
+    QHBoxLayout* tileRow() const { return m_tileRow; }
 
 private:
     QuickPropertiesGroup* m_group = nullptr;
+    QHBoxLayout* m_tileRow = nullptr;
     QList<QuickOption> m_options;
     QList<QuickOptionButton*> m_buttons;
     std::function<int()> m_selected;
 };
 
 // A captioned slider row: a 10-point symbol, a slider over `minimum`…`maximum` in `step`s and a
-// value label of a fixed width. `onEditingChanged` hears the start and end of a drag.
+// value label of a fixed width, 6 points apart. The slider writes through `value` stepped by
+// `step` within the range; the label shows the stored value as read. When `onEditingChanged` is
+// given it hears true when a drag starts and false when it ends, also when the row is hidden
+// mid-drag.
 class QuickSliderControl : public QuickPropertyControl {
     Q_OBJECT
 public:
@@ -136,8 +151,7 @@ public:
         double maximum;
         double step;
         int labelWidth;
-        std::function<double()> value;
-        std::function<void(double)> setValue;
+        Binding<double> value;
         std::function<QString(double)> displayText;
         std::function<void(bool)> onEditingChanged = {};
     };
@@ -148,58 +162,62 @@ public:
     void applyMetrics(const QuickPropertiesMetrics& metrics) override;
     QSlider* slider() const { return m_slider; }
     QString valueText() const;
+    QString iconName() const { return m_iconName; }
     QuickPropertiesGroup* group() const { return m_group; }
+    // What a slider write stores: the stepped, clamped value through the binding.
+    void write(double value);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     double valueAt(int position) const;
     int positionOf(double value) const;
     void updateIcon();
+    void endDrag();
 
     Arguments m_arguments;
+    Binding<double> m_stepped;
     QuickPropertiesGroup* m_group = nullptr;
     QLabel* m_icon = nullptr;
     QSlider* m_slider = nullptr;
     QLabel* m_label = nullptr;
     QString m_iconName;
+    bool m_isReportingDrag = false;
 };
 
-// A captioned one-line text field, 24 points high; each edit is written at once.
+// A captioned one-line text field without a frame, 24 points high, 8 points of inner space at
+// each side, on a continuous rounded rectangle of radius 7 (the sidebar item default, outlined
+// with the secondary colour at 14 %); each edit is written at once, untrimmed.
 class QuickTextFieldControl : public QuickPropertyControl {
     Q_OBJECT
 public:
-    QuickTextFieldControl(QString title, std::function<QString()> text, std::function<void(const QString&)> setText,
-                          QWidget* parent = nullptr);
+    QuickTextFieldControl(QString title, Binding<QString> text, QWidget* parent = nullptr);
 
     void refresh() override;
     void applyMetrics(const QuickPropertiesMetrics& metrics) override;
     QLineEdit* field() const { return m_field; }
+    QuickPropertiesGroup* group() const { return m_group; }
 
 private:
     QuickPropertiesGroup* m_group = nullptr;
     QLineEdit* m_field = nullptr;
-    std::function<QString()> m_text;
+    Binding<QString> m_text;
 };
 
-// Several captioned rows side by side, some shown only while a condition holds (the arrow
-// style's bend direction and head pickers).
-class QuickCompositeControl : public QuickPropertyControl {
-    Q_OBJECT
-public:
-    struct Part {
-        QuickPropertyControl* control;
-        std::function<bool()> isShown = {};
-    };
-    explicit QuickCompositeControl(QWidget* parent = nullptr);
-    void addPart(Part part);
+// The value labels of the slider rows: localizable formats of a whole number and its unit.
+namespace QuickPropertyValueText {
+QString fontSize(double value);        // truncated: 16.9 → "16pt"
+QString percent(double value);         // × 100, halves away from zero: 0.225 → "23%"
+QString rotation(double value);        // halves away from zero: -24.5 → "-25deg"
+QString cornerRadius(double value);    // truncated: 12.7 → "12"
+}  // namespace QuickPropertyValueText
 
-    void refresh() override;
-    void applyMetrics(const QuickPropertiesMetrics& metrics) override;
-    QList<QuickPropertyControl*> parts() const;
-
-private:
-    QHBoxLayout* m_layout = nullptr;
-    QList<Part> m_parts;
-};
-
-// The three dash styles drawn as short lines, for the line-style tiles.
-QuickOptionButton::Painter lineStyleIconPainter(const QList<double>& dash);
+// The index of `value` among a style table's rows (their `value` field); -1 when absent.
+template <typename Table, typename Value> int quickIndexIn(const Table& table, Value value)
+{
+    for (int i = 0; i < int(table.size()); ++i)
+        if (table[i].value == value)
+            return i;
+    return -1;
+}

@@ -255,6 +255,16 @@ private:
     DZ_ANNOTATE_PLAIN(std::optional<QUuid>, activeOCROperationID, setActiveOCROperationID);
     DZ_ANNOTATE_PLAIN(std::optional<AppToastHandle>, ocrToast, setOcrToast);
 
+public:
+    // Scans the effective image for sensitive text and covers what it finds with blurs
+    // (AnnotateStateSensitiveRedaction.cpp). Nothing while a scan runs; without an image a toast
+    // says so. Otherwise ends text editing, raises isSensitiveRedactionScanning and recognises the
+    // image's text on a pool thread; the answer clears the flag and toasts the outcome or the
+    // failure's description. GUI thread.
+    void autoRedactSensitiveData();
+
+private:
+
     // Tools and tool properties --------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(std::function<void(AnnotationToolType)>, onToolActivated, setOnToolActivated);
     DZ_ANNOTATE_OBSERVABLE(AnnotateOvetDrawSettings, ovetDrawSettings, setOvetDrawSettings);

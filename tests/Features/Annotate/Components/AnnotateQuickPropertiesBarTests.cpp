@@ -3,9 +3,11 @@
 #include "Features/Annotate/Components/AnnotateColorPopover.h"
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Features/Annotate/Components/QuickPropertyArrowControls.h"
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QCoreApplication>
@@ -31,12 +33,13 @@ AnnotationItem item(AnnotationType type, QRectF bounds = {10, 10, 100, 50})
 // An editor with an image, its own palette store, and the bar over them.
 struct QuickPropertiesBarTest : testing::Test {
     AnnotateStateFixture f;
-    std::unique_ptr<AnnotateState> state = f.withImage(800, 600);
-    AnnotateColorPaletteStore palette{f.defaults, [](const QString&) {}};
-    TestLogger availabilityLog;
     QStringList toasts;
-    FeatureAvailability availability{availabilityLog, [this](const QString& message) { toasts.append(message); }};
-    AnnotateQuickPropertiesBar bar{*state, f.defaults, palette, nullptr, availability};
+    std::unique_ptr<AnnotateState> state = [this] {
+        f.showToast = [this](const QString& message, auto...) { toasts.append(message); };
+        return f.withImage(800, 600);
+    }();
+    AnnotateColorPaletteStore palette{f.defaults, [](const QString&) {}};
+    AnnotateQuickPropertiesBar bar{*state, f.defaults, palette};
 
     QuickPropertiesBarTest()
     {
@@ -108,21 +111,16 @@ TEST_F(QuickPropertiesBarTest, SlotsOfEachToolWithNothingSelected)
 TEST_F(QuickPropertiesBarTest, ArrowTypeBringsLineStyleAndHeadPickers)
 {
     state->setSelectedTool(T::arrow);
-    auto* arrow = qobject_cast<QuickCompositeControl*>(bar.control(S::arrowStyle));
+    auto* arrow = qobject_cast<QuickArrowStyleControl*>(bar.control(S::arrowStyle));
     ASSERT_NE(arrow, nullptr);
-    const auto shownParts = [arrow] {
-        int shown = 0;
-        for (QuickPropertyControl* part : arrow->parts())
-            shown += part->isVisibleTo(arrow) ? 1 : 0;
-        return shown;
-    };
-    EXPECT_EQ(shownParts(), 2);  // style and display
+    EXPECT_FALSE(arrow->showsEndpointGroups());  // style and display
+    EXPECT_FALSE(arrow->showsBendTile());
 
     state->quickArrowTypeBinding().setValue(ArrowType::classic);
     EXPECT_EQ(numbers(bar.visibleSlots()), (std::vector<int>{3, 14, 16, 17}));
-    EXPECT_EQ(shownParts(), 4);  // with the start and end heads
+    EXPECT_TRUE(arrow->showsEndpointGroups());  // with the start and end heads
     state->quickArrowStyleBinding().setValue(ArrowStyle::curvedRight);
-    EXPECT_EQ(shownParts(), 5);  // and the bend direction
+    EXPECT_TRUE(arrow->showsBendTile());  // and the bend direction
 }
 
 TEST_F(QuickPropertiesBarTest, SlotsOfSelections)
@@ -239,7 +237,8 @@ TEST_F(QuickPropertiesBarTest, StrokeWidthDragIsOneUndoStep)
     EXPECT_EQ(width->valueText(), u"9"_s);
 }
 
-TEST_F(QuickPropertiesBarTest, AutoRedactIsDimmedWhileScanningAndSaysItIsMissing)
+// The button runs the state's scan, whose text recognition says it is not available yet.
+TEST_F(QuickPropertiesBarTest, AutoRedactIsDimmedWhileScanningAndSaysRecognitionIsMissing)
 {
     state->setSelectedTool(T::blur);
     EXPECT_TRUE(bar.slotState(S::autoRedact).isEnabled);
@@ -250,12 +249,14 @@ TEST_F(QuickPropertiesBarTest, AutoRedactIsDimmedWhileScanningAndSaysItIsMissing
     state->setIsSensitiveRedactionScanning(false);
 
     redact->buttons().first()->click();
-    EXPECT_EQ(toasts, QStringList{FeatureAvailability::message(u"Auto Redact Sensitive Data"_s)});
-    int runs = 0;
-    bar.setAutoRedactAction([&runs] { ++runs; });
-    redact->buttons().first()->click();
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(state->isSensitiveRedactionScanning());
+    EXPECT_FALSE(bar.slotState(S::autoRedact).isEnabled);
+    EXPECT_EQ(toasts, QStringList{u"Scanning for sensitive data..."_s});
+    waitForBackgroundWork();
+    EXPECT_FALSE(state->isSensitiveRedactionScanning());
+    EXPECT_TRUE(bar.slotState(S::autoRedact).isEnabled);
+    EXPECT_EQ(toasts, (QStringList{u"Scanning for sensitive data..."_s, FeatureAvailability::message(u"Text recognition"_s)}));
+    EXPECT_EQ(redact->buttons().first()->icon(), u"shield.lefthalf.filled"_s);
 }
 
 TEST_F(QuickPropertiesBarTest, OptionRowsAndTextFieldEditTheSelection)
