@@ -258,6 +258,9 @@ void CustomWallpaperButton::setSelected(bool selected)
 
 void CustomWallpaperButton::loadThumbnail()
 {
+    // The user's record may name anything by now; only a local regular file is read.
+    if (!QFileInfo(m_path).isFile())
+        return;
     const WallpaperItem item{m_path, std::nullopt, QFileInfo(m_path).fileName()};
     m_wallpapers.loadThumbnail(item, [self = QPointer(this)](std::optional<QImage> image) {
         if (!self)

@@ -5,6 +5,7 @@
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <limits>
 #include <memory>
@@ -575,6 +578,22 @@ TEST_F(WallpaperTileTest, ACustomTileLoadsItsThumbnailAndShowsTheRemoveBadgeWhil
     EXPECT_TRUE(QTest::qWaitFor([&] { return !badge->isVisible(); })) << "faded out";
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(WallpaperTileTest, ACustomTileReadsOnlyARegularFile)
+{
+    const QString fifo = dir.filePath(u"pipe.png"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto* pipeTile = new CustomWallpaperButton(fifo, false, {}, {}, wallpapers, &grid);
+    auto* missingTile = new CustomWallpaperButton(dir.filePath(u"gone.png"_s), false, {}, {}, wallpapers, &grid);
+    auto* folderTile = new CustomWallpaperButton(dir.path(), false, {}, {}, wallpapers, &grid);
+    auto* pictureTile = new CustomWallpaperButton(picture, false, {}, {}, wallpapers, &grid);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureTile->thumbnail().has_value(); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(pipeTile->thumbnail());
+    EXPECT_FALSE(missingTile->thumbnail());
+    EXPECT_FALSE(folderTile->thumbnail());
 }
 
 } // namespace
