@@ -90,6 +90,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"xmark", u"window-close"},
     SymbolEntry{u"safari", u"internet-web-browser"},
     SymbolEntry{u"trash", u"edit-delete"},
+    SymbolEntry{u"star", u"rating-unrated"},
+    SymbolEntry{u"star.fill", u"rating"},
     SymbolEntry{u"pencil", u"document-edit"},
     SymbolEntry{u"pin", u"window-pin"},
     SymbolEntry{u"pin.fill", u"window-unpin"},

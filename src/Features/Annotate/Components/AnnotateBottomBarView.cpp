@@ -1,6 +1,7 @@
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
 
 #include "Features/Annotate/Components/AnnotateCropToolbarView.h"
+#include "Features/Annotate/Components/MockupPresetBarInline.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
@@ -396,7 +397,9 @@ AnnotateBottomBarView::Dependencies AnnotateBottomBarView::defaultDependencies()
         .makeCropToolbar = [](AnnotateState& state, QWidget* parent) -> QWidget* {
             return new AnnotateCropToolbarView(state, state.defaults(), parent);
         },
-        .makeMockupPresetRow = {},
+        .makeMockupPresetRow = [](AnnotateState& state, QWidget* parent) -> QWidget* {
+            return new MockupPresetBarInline(state, parent);
+        },
         .animates = true,
     };
 }
