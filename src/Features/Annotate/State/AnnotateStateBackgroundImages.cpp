@@ -116,8 +116,9 @@ void AnnotateState::finishBackgroundImageLoad(const QUuid& operationID, const Ba
     m_backgroundLoadOperationID.reset();
     if (image && image->isNull())
         image.reset();
-    setCachedBackgroundImage(image);
+    // The address first: observers of the image ask for it by address.
     m_cachedBackgroundURL = url;
+    setCachedBackgroundImage(image);
     m_loadingBackgroundURL.reset();
     if (activeBlurredBackgroundURL() != url)
         setCachedBlurredImage(std::nullopt);
