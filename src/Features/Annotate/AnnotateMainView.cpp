@@ -2,8 +2,11 @@
 
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
+#include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
 #include "Features/Annotate/Components/AnnotateCombineControlsView.h"
+#include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
+#include "Features/Annotate/Components/AnnotateSidebarView.h"
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
@@ -14,6 +17,7 @@
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Wallpaper/SystemWallpaperManager.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -49,6 +53,8 @@ AnnotateMainView::Parts AnnotateMainView::defaultParts()
         };
         return new AnnotateToolbarView(state, router, UserDefaults::shared(), std::move(deps));
     };
+    parts.sidebar = sidebarOver(SystemWallpaperManager::shared(), AnnotateColorPaletteStore::shared(),
+                                QtAnnotateWindowDialogs::shared());
     parts.bottomBar = [](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
         return new AnnotateBottomBarView(state, router, AnnotateBottomBarView::defaultDependencies());
     };
@@ -82,6 +88,28 @@ AnnotateMainView::Parts AnnotateMainView::partsOver(UserDefaults& defaults, Anno
         return new AnnotateCombineControlsView(state);
     };
     return parts;
+}
+
+AnnotateMainView::PartFactory AnnotateMainView::sidebarOver(SystemWallpaperManager& wallpapers,
+                                                             AnnotateColorPaletteStore& paletteStore,
+                                                             AnnotateWindowDialogs& dialogs)
+{
+    return [&wallpapers, &paletteStore, &dialogs](AnnotateState& state, const AnnotateWindowEventRouter&) -> QWidget* {
+        return new AnnotateSidebarView(state, {
+                                                  .wallpaperManager = wallpapers,
+                                                  .paletteStore = paletteStore,
+                                                  .dialogs = dialogs,
+                                                  .presetControls = [&dialogs](AnnotateState& s) -> QWidget* {
+                                                      return new AnnotateCanvasPresetControls(s, dialogs);
+                                                  },
+                                                  .mockupControls = [](AnnotateState& s) -> QWidget* {
+                                                      return new MockupControlsSection(s);
+                                                  },
+                                                  .combineControls = [](AnnotateState& s) -> QWidget* {
+                                                      return new AnnotateCombineControlsView(s);
+                                                  },
+                                              });
+    };
 }
 
 QWidget* AnnotateMainView::makePart(const PartFactory& factory, const char* placeholderName)
@@ -129,9 +157,14 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
     m_sidebar = makePart(parts.sidebar, "sidebarPlaceholder");
     m_sidebar->setParent(m_sidebarColumn);
     sidebarLayout->addWidget(m_sidebar, 1);
-    m_combineControls = makePart(parts.combineControls, "combineControlsPlaceholder");
-    m_combineControls->setParent(m_sidebarColumn);
-    sidebarLayout->addWidget(m_combineControls);
+    if (auto* sidebar = qobject_cast<AnnotateSidebarView*>(m_sidebar)) {
+        m_combineControls = sidebar->combineControls();
+    } else {
+        m_combineControls = makePart(parts.combineControls, "combineControlsPlaceholder");
+        m_combineControls->setParent(m_sidebarColumn);
+        sidebarLayout->addWidget(m_combineControls);
+        m_columnHoldsCombineControls = true;
+    }
     middle->addWidget(m_sidebarColumn);
     m_sidebarDivider = divider(this, Qt::Vertical);
     middle->addWidget(m_sidebarDivider);
@@ -156,11 +189,12 @@ void AnnotateMainView::updateLayout()
     for (QWidget* part : {m_toolbar, static_cast<QWidget*>(m_toolbarDivider), m_quickPropertiesRow,
                           static_cast<QWidget*>(m_quickPropertiesDivider)})
         part->setVisible(!preview);
-    // The sidebar itself is not built yet: its part shows only when a real view is given.
+    // A placeholder sidebar is never shown; the column then shows the combine controls alone.
     const bool sidebarShown = !preview && m_state.showSidebar() && m_sidebar->objectName() != u"sidebarPlaceholder";
-    const bool combineShown = !preview && m_state.isCombineMode();
+    const bool combineShown = m_columnHoldsCombineControls && !preview && m_state.isCombineMode();
     m_sidebar->setVisible(sidebarShown);
-    m_combineControls->setVisible(combineShown);
+    if (m_columnHoldsCombineControls)
+        m_combineControls->setVisible(combineShown);
     m_sidebarColumn->setVisible(sidebarShown || combineShown);
     m_sidebarDivider->setVisible(sidebarShown || combineShown);
 }

@@ -8,15 +8,19 @@
 class AnnotateColorPaletteStore;
 class AnnotateShortcutManager;
 class AnnotateState;
+class AnnotateWindowDialogs;
 class AnnotateWindowEventRouter;
+class SystemWallpaperManager;
 class QFrame;
 class QHBoxLayout;
 class UserDefaults;
 
 // The root view of an editor window, top to bottom: the toolbar, a divider, the quick properties
 // bar (48 points high, present even when empty), a divider (all three hidden in preview mode);
-// the sidebar column beside the canvas, which takes the rest (the sidebar is a later issue: the
-// column shows only the combine controls while combine mode is on); a divider and the bottom bar. No editing logic: each part observes the state. GUI thread.
+// the sidebar column beside the canvas, which takes the rest (the sidebar while it is shown, which
+// holds the combine controls; without a sidebar part the column shows only the combine controls
+// while combine mode is on); a divider and the bottom bar. No editing logic: each part observes
+// the state. GUI thread.
 class AnnotateMainView : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +35,8 @@ public:
         PartFactory sidebar = {};
         PartFactory canvas = {};
         PartFactory bottomBar = {};
-        // Shown at the bottom of the sidebar column while combine mode is on.
+        // Shown at the bottom of the sidebar column while combine mode is on, when no sidebar part
+        // is given (the sidebar holds its own).
         PartFactory combineControls = {};
     };
     // The editor's own views over the process's services, stores and dialogs.
@@ -40,6 +45,9 @@ public:
     // the combine controls; the toolbar and the bottom bar stay placeholders.
     static Parts partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore,
                            AnnotateShortcutManager& shortcuts);
+    // The background sidebar with the combine controls inside, over the given services.
+    static PartFactory sidebarOver(SystemWallpaperManager& wallpapers, AnnotateColorPaletteStore& paletteStore,
+                                   AnnotateWindowDialogs& dialogs);
 
     AnnotateMainView(AnnotateState& state, const AnnotateWindowEventRouter& router, Parts parts = defaultParts(),
                      QWidget* parent = nullptr);
@@ -47,6 +55,7 @@ public:
     QWidget* toolbar() const { return m_toolbar; }
     QWidget* quickPropertiesBar() const { return m_quickPropertiesBar; }
     QWidget* sidebar() const { return m_sidebar; }
+    // Null when the sidebar leaves them out.
     QWidget* combineControls() const { return m_combineControls; }
     QWidget* canvas() const { return m_canvas; }
     QWidget* bottomBar() const { return m_bottomBar; }
@@ -64,7 +73,9 @@ private:
     QFrame* m_quickPropertiesDivider = nullptr;
     QWidget* m_sidebarColumn = nullptr;
     QWidget* m_sidebar = nullptr;
+    // The sidebar's own combine controls, else the column's.
     QWidget* m_combineControls = nullptr;
+    bool m_columnHoldsCombineControls = false;
     QFrame* m_sidebarDivider = nullptr;
     QWidget* m_canvas = nullptr;
     QWidget* m_bottomBar = nullptr;

@@ -116,6 +116,7 @@ QString unableToSavePresetTitle();
 QString unableToSavePresetMessage();
 QString loadingWallpapers();
 QString removeCustomWallpaper();
+QString unableToAddWallpaperTitle();
 QString textStyle();
 QString annotation();
 QString alignment();
@@ -166,6 +167,7 @@ QString deleteDadevovizaMessage(const QString& fileName);
 QString deleteDadevovizaFailedMessage(const QString& fileName, const QString& reason);
 QString deletePresetMessage(const QString& presetName);
 QString updatePresetMessage(const QString& presetName);
+QString unableToAddWallpaperMessage(const QString& fileName);
 QString autoRedactionComplete(qint64 count);
 } // namespace AnnotateUI
 

@@ -342,6 +342,9 @@ constexpr Entry kAnnotateUI[] = {
     {"removeCustomWallpaper", QT_TRANSLATE_NOOP3("Annotate", "annotate.remove-custom-wallpaper",
          "Annotation editor: tooltip of the button that removes a custom wallpaper from the background sidebar"),
         u"Remove custom wallpaper"},
+    {"unableToAddWallpaperTitle", QT_TRANSLATE_NOOP3("Annotate", "annotate.unable-to-add-wallpaper-title",
+         "Annotation editor: title of the alert shown when a file chosen as a custom wallpaper is not a readable image"),
+        u"Unable to Add Wallpaper"},
     {"textStyle", QT_TRANSLATE_NOOP3("Annotate", "annotate.text-style",
          "Annotation editor: title of the text style controls of the quick properties bar"),
         u"Text Style"},
@@ -496,6 +499,10 @@ constexpr Entry kAnnotateUI[] = {
          "Annotation editor: message of the alert before a canvas preset is replaced by the current settings; %@ is the preset "
          "name"),
         u"Replace \"%@\" with current settings?", "@"},
+    {"unableToAddWallpaperMessage", QT_TRANSLATE_NOOP3("Annotate", "annotate.unable-to-add-wallpaper-message",
+         "Annotation editor: message of the alert shown when a file chosen as a custom wallpaper is not a readable image; %@ "
+         "is the file name"),
+        u"\"%@\" could not be read as an image.", "@"},
     {"autoRedactionComplete", QT_TRANSLATE_NOOP3("Annotate", "annotate.auto-redaction-complete",
          "Toast shown after automatic sensitive-data redaction completes. %d is the number of blur annotations added."),
         u"Added %d redactions.", "d"},
@@ -764,6 +771,7 @@ DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, unableToSavePresetTitle)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, unableToSavePresetMessage)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, loadingWallpapers)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, removeCustomWallpaper)
+DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, unableToAddWallpaperTitle)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, textStyle)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, annotation)
 DZ_L10N_TEXT(AnnotateUI, kAnnotateUI, alignment)
@@ -817,6 +825,10 @@ QString AnnotateUI::deleteDadevovizaFailedMessage(const QString& fileName, const
 }
 QString AnnotateUI::deletePresetMessage(const QString& presetName) { DZ_L10N_FORMAT(kAnnotateUI, deletePresetMessage, presetName); }
 QString AnnotateUI::updatePresetMessage(const QString& presetName) { DZ_L10N_FORMAT(kAnnotateUI, updatePresetMessage, presetName); }
+QString AnnotateUI::unableToAddWallpaperMessage(const QString& fileName)
+{
+    DZ_L10N_FORMAT(kAnnotateUI, unableToAddWallpaperMessage, fileName);
+}
 QString AnnotateUI::autoRedactionComplete(qint64 count) { DZ_L10N_FORMAT(kAnnotateUI, autoRedactionComplete, count); }
 
 QString AnnotateContext::selected(const QString& selection) { DZ_L10N_FORMAT(kAnnotateContext, selected, selection); }

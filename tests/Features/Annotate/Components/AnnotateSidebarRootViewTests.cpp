@@ -1,0 +1,74 @@
+#include "Features/Annotate/AnnotateMainView.h"
+
+#include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
+#include "Features/Annotate/Components/AnnotateCombineControlsView.h"
+#include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
+#include "Features/Annotate/Components/AnnotateSidebarFixture.h"
+#include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
+#include "Platform/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The editor's root view with the real sidebar and placeholders for every other part.
+struct RootHarness : AnnotateSidebarFixture {
+    NotificationCenter center;
+    QWidget window;
+    AnnotateWindowEventRouter router{&window, center};
+    std::unique_ptr<AnnotateMainView> root;
+
+    RootHarness()
+    {
+        wallpapers = std::make_unique<SystemWallpaperManager>(wallpaperDefaults, resources());
+        AnnotateMainView::Parts parts;
+        parts.sidebar = AnnotateMainView::sidebarOver(*wallpapers, palette, dialogs);
+        root = std::make_unique<AnnotateMainView>(*state, router, std::move(parts), &window);
+        window.resize(1000, 700);
+        window.show();
+    }
+
+    AnnotateSidebarView* sidebarView() const { return qobject_cast<AnnotateSidebarView*>(root->sidebar()); }
+};
+
+} // namespace
+
+TEST(AnnotateSidebarRootView, SidebarHoldsThePresetMockupAndCombineParts)
+{
+    RootHarness h;
+    AnnotateSidebarView* sidebar = h.sidebarView();
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_NE(qobject_cast<AnnotateCanvasPresetControls*>(sidebar->presetControls()), nullptr);
+    EXPECT_NE(qobject_cast<MockupControlsSection*>(sidebar->mockupControls()), nullptr);
+    EXPECT_NE(qobject_cast<AnnotateCombineControlsView*>(sidebar->combineControls()), nullptr);
+    EXPECT_EQ(h.root->combineControls(), sidebar->combineControls()) << "no second copy in the column";
+    EXPECT_EQ(h.root->findChildren<AnnotateCombineControlsView*>().size(), 1);
+    EXPECT_EQ(sidebar->parentWidget()->width(), AnnotateMainView::sidebarWidth);
+}
+
+TEST(AnnotateSidebarRootView, SidebarShowsOutsidePreviewWhileShowSidebarIsOn)
+{
+    RootHarness h;
+    QWidget* sidebar = h.root->sidebar();
+    const struct {
+        const char* name;
+        bool showSidebar;
+        AnnotateEditorMode mode;
+        bool shown;
+    } cases[] = {
+        {"annotate", true, AnnotateEditorMode::annotate, true},
+        {"mockup", true, AnnotateEditorMode::mockup, true},
+        {"preview", true, AnnotateEditorMode::preview, false},
+        {"hidden", false, AnnotateEditorMode::annotate, false},
+    };
+    for (const auto& c : cases) {
+        h.state->setShowSidebar(c.showSidebar);
+        h.state->setEditorMode(c.mode);
+        EXPECT_EQ(sidebar->isVisible(), c.shown) << c.name;
+    }
+    h.state->setShowSidebar(true);
+    h.state->setEditorMode(AnnotateEditorMode::annotate);
+    h.state->setIsCombineMode(true);
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_TRUE(h.root->combineControls()->isVisible());
+}
