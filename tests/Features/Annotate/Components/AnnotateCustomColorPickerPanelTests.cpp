@@ -231,6 +231,7 @@ struct PickerControlTest : testing::Test {
     QColor selected = SystemColors::blue();
     QColor draft = SystemColors::red();
     std::unique_ptr<AnnotateCustomColorPickerControl> control = make();
+    QWidget outside;
 
     std::unique_ptr<AnnotateCustomColorPickerControl> make(std::optional<double> size = 22.0)
     {
@@ -285,7 +286,17 @@ TEST_F(PickerControlTest, CancelEscapeASecondClickAndAClickOutsideRestoreTheColo
         {"Cancel", [](PickerControlTest& t) { t.control->panel()->cancelButton()->click(); }},
         {"a second click on the control", [](PickerControlTest& t) { t.clickControl(); }},
         {"the popover dismissed", [](PickerControlTest& t) { t.control->popover()->hide(); }},
+        {"a click on the control through its window: the press closes, it does not reopen",
+         [](PickerControlTest& t) {
+             QTest::mouseClick(t.control->windowHandle(), Qt::LeftButton, {}, t.control->rect().center());
+         }},
+        {"a click outside the popover",
+         [](PickerControlTest& t) { QTest::mouseClick(t.outside.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5)); }},
     };
+    outside.setGeometry(600, 600, 50, 50);
+    outside.show();
+    control->setGeometry(100, 100, 22, 22);
+    control->show();
     for (const auto& c : cases) {
         selected = SystemColors::blue();
         clickControl();
