@@ -86,7 +86,9 @@ TEST(SidebarWallpaperSection, RemovingTheCurrentCustomWallpaperResetsTheCanvasEf
     EXPECT_EQ(f.state->backgroundStyle(), wallpaperOf(a.fullImageURL)) << "another one leaves the background";
     EXPECT_EQ(section->customWallpaperButton(b.fullImageURL), nullptr);
 
-    section->removeCustomWallpaper(a);
+    // Through the tile's remove badge.
+    ASSERT_NE(section->customWallpaperButton(a.fullImageURL)->removeBadge(), nullptr);
+    section->customWallpaperButton(a.fullImageURL)->removeBadge()->click();
     EXPECT_TRUE(f.state->backgroundStyle().isNone());
     EXPECT_TRUE(f.state->isNoneCanvasEffectsActive());
     EXPECT_TRUE(f.wallpapers->customWallpapers().isEmpty());
