@@ -269,9 +269,11 @@ TEST_F(PickerControlTest, OpensWithTheSelectedColourAsDraftAndAppliesIntoThePale
     QApplication::processEvents();
     EXPECT_NE(qobject_cast<AnnotateAddColorSwatch*>(control->label()), nullptr);
 
-    // The same colour again adds nothing; the picker still closes with it kept.
+    // The same colour again, applied with Return, adds nothing; the picker still closes with it kept.
     clickControl();
-    control->panel()->applyButton()->click();
+    QTest::keyClick(control->panel(), Qt::Key_Return);
+    // A button's shortcut clicks it after its pressed look.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !control->showsPicker(); }));
     EXPECT_FALSE(control->showsPicker());
     EXPECT_EQ(store.customColors().size(), 1);
     EXPECT_EQ(selected, mixed);
@@ -284,6 +286,7 @@ TEST_F(PickerControlTest, CancelEscapeASecondClickAndAClickOutsideRestoreTheColo
         std::function<void(PickerControlTest&)> close;
     } cases[] = {
         {"Cancel", [](PickerControlTest& t) { t.control->panel()->cancelButton()->click(); }},
+        {"Escape", [](PickerControlTest& t) { QTest::keyClick(t.control->panel(), Qt::Key_Escape); }},
         {"a second click on the control", [](PickerControlTest& t) { t.clickControl(); }},
         {"the popover dismissed", [](PickerControlTest& t) { t.control->popover()->hide(); }},
         {"a click on the control through its window: the press closes, it does not reopen",
@@ -304,6 +307,8 @@ TEST_F(PickerControlTest, CancelEscapeASecondClickAndAClickOutsideRestoreTheColo
         control->panel()->hueSlider()->dragTo(0, 176);
         ASSERT_NE(selected, SystemColors::blue()) << c.how;
         c.close(*this);
+        // A button's shortcut clicks it after its pressed look.
+        (void)QTest::qWaitFor([this] { return !control->showsPicker(); });
         QApplication::processEvents();
         EXPECT_FALSE(control->showsPicker()) << c.how;
         EXPECT_EQ(control->popover(), nullptr) << c.how;
