@@ -313,6 +313,9 @@ AnnotateCanvasPresetControls::AnnotateCanvasPresetControls(AnnotateState& state,
     row->addWidget(m_noneButton);
     m_dropdownButton = new PresetRowButton(dropdownLook(false, false), L10n::AnnotateUI::selectPreset(), this);
     m_dropdownButton->setToolTip(L10n::AnnotateUI::applySavedStylePreset());
+    // A press on the button that closes the open list only closes it (it is not replayed as a
+    // click that would open the list again).
+    m_dropdownButton->setAttribute(Qt::WA_NoMouseReplay);
     connect(m_dropdownButton, &QAbstractButton::clicked, this,
             [this] { setPresetDropdownPresented(!m_isPresetDropdownPresented); });
     row->addWidget(m_dropdownButton, 1);
