@@ -1,9 +1,10 @@
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 
+#include "Features/Annotate/Components/SidebarSectionHeader.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -147,12 +148,7 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
 
     auto* line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(m_label, this);
-    caption->setFont(Typography::labelSmall());
-    QPalette captionPalette = caption->palette();
-    captionPalette.setColor(QPalette::WindowText, SidebarColors::labelSecondary.resolve(palette()));
-    caption->setPalette(captionPalette);
-    line->addWidget(caption);
+    line->addWidget(new SidebarLabel(m_label, Typography::labelSmall(), SidebarColors::labelSecondary, this));
     line->addStretch(1);
 
     m_field = new QLineEdit(this);
@@ -161,9 +157,7 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
     m_field->setFrame(false);
     // A 36-point field padded 4 and 2 on a rounded item-default fill.
     m_field->setFixedWidth(36 + 2 * 4);
-    m_field->setStyleSheet(u"QLineEdit { border: none; border-radius: 4px; padding: 2px 4px; background: %1; color: %2; }"_s.arg(
-        rgbaText(SidebarColors::itemDefault.resolve(palette())),
-        rgbaText(SidebarColors::labelSecondary.withOpacity(0.9).resolve(palette()))));
+    styleField();
     m_field->installEventFilter(this);
     line->addWidget(m_field);
     column->addLayout(line);
@@ -186,6 +180,20 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
     m_localValue = m_value.get();
     m_field->setText(formattedValue(m_localValue));
     showSliderPosition();
+}
+
+void CompactSliderRow::styleField()
+{
+    m_field->setStyleSheet(u"QLineEdit { border: none; border-radius: 4px; padding: 2px 4px; background: %1; color: %2; }"_s.arg(
+        rgbaText(SidebarColors::itemDefault.resolve(palette())),
+        rgbaText(SidebarColors::labelSecondary.withOpacity(0.9).resolve(palette()))));
+}
+
+void CompactSliderRow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_field)
+        styleField();
 }
 
 QString CompactSliderRow::textValue() const

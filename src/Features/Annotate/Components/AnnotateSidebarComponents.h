@@ -284,8 +284,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void styleField();
     void setLocalValue(double value);
     void setEditing(bool editing);
     void sliderDidMove(int position);
