@@ -44,7 +44,7 @@ void AnnotateState::autoRedactSensitiveData()
         toast(L10n::AnnotateUI::autoRedactionImageUnavailable(), AppToastStyle::warning, AppToastIconMode::symbol, kOutcomeSeconds);
         return;
     }
-    finishTextEditing();
+    commitTextEditing();
     const QUuid operationID = QUuid::createUuid();
     setActiveSensitiveRedactionOperationID(operationID);
     setIsSensitiveRedactionScanning(true);

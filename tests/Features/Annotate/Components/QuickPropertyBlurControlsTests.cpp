@@ -160,4 +160,18 @@ TEST(QuickAutoRedactControl, OneScanPerClickAndItsOutcome)
     }
 }
 
+// A text being typed is committed before the scan reads the image.
+TEST_F(QuickPropertyBlurControls, AScanEndsTheTextEditInProgress)
+{
+    const AnnotationItem typed = textItem(u"Card 4111 "_s, {20, 20, 160, 30});
+    state->setAnnotations({typed});
+    state->setEditingTextAnnotationId(typed.id());
+    state->setSelectedTool(T::blur);
+    control<QuickAutoRedactControl>(S::autoRedact).button()->click();
+    EXPECT_FALSE(state->editingTextAnnotationId().has_value());
+    EXPECT_EQ(annotation(typed.id()).type.as<AnnotationType::Text>()->text, u"Card 4111"_s);
+    waitForBackgroundWork();
+    EXPECT_FALSE(state->isSensitiveRedactionScanning());
+}
+
 } // namespace
