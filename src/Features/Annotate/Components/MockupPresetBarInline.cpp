@@ -252,6 +252,9 @@ void MockupPresetButtonInline::paintEvent(QPaintEvent*)
         painter.setClipPath(clip);
         painter.drawImage(frame, *image);
         painter.restore();
+    } else {
+        // Not rendered yet, or for another pixel ratio (the window moved to another screen).
+        MockupPresetThumbnails::shared().request(thumbnailKey());
     }
     QColor outline = m_isSelected ? ColorToken {ColorToken::Source::accent, 1}.resolve(palette()) : QColor(Qt::gray);
     if (!m_isSelected)
