@@ -132,7 +132,14 @@ AnnotateSidebarView::AnnotateSidebarView(AnnotateState& state, Dependencies depe
     refresh();
 }
 
-AnnotateSidebarView::~AnnotateSidebarView() = default;
+AnnotateSidebarView::~AnnotateSidebarView()
+{
+    // The controls go first, while this view is whole: a number field losing its focus as it is
+    // torn down would otherwise write through a binding into a half-destroyed view. Nothing they
+    // report while going is written.
+    m_isTearingDown = true;
+    delete takeWidget();
+}
 
 QWidget* AnnotateSidebarView::makeSection(QWidget* header)
 {
@@ -176,26 +183,39 @@ QWidget* AnnotateSidebarView::makeColorSection()
     return section;
 }
 
+std::function<void(double)> AnnotateSidebarView::guardedWrite(std::function<void(double)> write)
+{
+    return [this, write = std::move(write)](double value) {
+        if (!m_isTearingDown)
+            write(value);
+    };
+}
+
+std::function<void(bool, double)> AnnotateSidebarView::guardedPreview(std::function<void(std::optional<double>)> write)
+{
+    return [this, write = std::move(write)](bool isDragging, double value) {
+        if (!m_isTearingDown)
+            write(isDragging ? std::optional(value) : std::nullopt);
+    };
+}
+
 QWidget* AnnotateSidebarView::makeSlidersSection()
 {
     QWidget* section = makeSection(nullptr);
-    const auto preview = [](AnnotateState& state, void (AnnotateState::*setter)(std::optional<double>)) {
-        return [&state, setter](bool isDragging, double value) {
-            (state.*setter)(isDragging ? std::optional(value) : std::nullopt);
-        };
-    };
     m_paddingRow = new CompactSliderRow(
         L10n::Common::padding(),
         {.get = [this] { return m_state.padding(); }, .set = [this](double value) { commitPadding(value); }}, {0, 300},
-        preview(m_state, &AnnotateState::setPreviewPadding), section);
+        guardedPreview([this](std::optional<double> value) { m_state.setPreviewPadding(value); }), section);
     m_shadowRow = new CompactSliderRow(
         L10n::Common::shadow(),
-        {.get = [this] { return m_state.shadowIntensity(); }, .set = [this](double value) { m_state.setShadowIntensity(value); }},
-        {0, 1}, preview(m_state, &AnnotateState::setPreviewShadowIntensity), section);
+        {.get = [this] { return m_state.shadowIntensity(); },
+         .set = guardedWrite([this](double value) { m_state.setShadowIntensity(value); })},
+        {0, 1}, guardedPreview([this](std::optional<double> value) { m_state.setPreviewShadowIntensity(value); }), section);
     m_cornersRow = new CompactSliderRow(
         L10n::Common::corners(),
-        {.get = [this] { return m_state.cornerRadius(); }, .set = [this](double value) { m_state.setCornerRadius(value); }},
-        {0, 60}, preview(m_state, &AnnotateState::setPreviewCornerRadius), section);
+        {.get = [this] { return m_state.cornerRadius(); },
+         .set = guardedWrite([this](double value) { m_state.setCornerRadius(value); })},
+        {0, 60}, guardedPreview([this](std::optional<double> value) { m_state.setPreviewCornerRadius(value); }), section);
     for (CompactSliderRow* row : {m_paddingRow, m_shadowRow, m_cornersRow})
         section->layout()->addWidget(row);
     return section;
@@ -264,6 +284,8 @@ QWidget* AnnotateSidebarView::makeAlignmentSection()
 
 void AnnotateSidebarView::selectGradient(GradientPreset preset)
 {
+    if (m_isTearingDown)
+        return;
     raisePaddingForDecoratedBackground(m_state);
     m_state.setBackgroundStyle(BackgroundStyle::gradient(preset));
 }
@@ -277,12 +299,14 @@ std::optional<QColor> AnnotateSidebarView::backgroundColor() const
 
 void AnnotateSidebarView::setBackgroundColor(const std::optional<QColor>& color)
 {
-    if (color)
+    if (color && !m_isTearingDown)
         m_state.setBackgroundStyle(BackgroundStyle::solidColor(*color));
 }
 
 void AnnotateSidebarView::commitPadding(double padding)
 {
+    if (m_isTearingDown)
+        return;
     m_state.setPadding(padding);
     if (padding > 0 && m_state.backgroundStyle().isNone())
         m_state.setBackgroundStyle(BackgroundStyle::solidColor(Qt::white));

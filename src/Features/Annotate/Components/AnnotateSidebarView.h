@@ -129,11 +129,15 @@ private:
     QWidget* makeRatioSection();
     QWidget* makeAlignmentSection();
     QWidget* makeSection(QWidget* header);
+    // A slider row's write and its preview report; neither writes while the view is torn down.
+    std::function<void(double)> guardedWrite(std::function<void(double)> write);
+    std::function<void(bool, double)> guardedPreview(std::function<void(std::optional<double>)> write);
     void stateDidChange();
     void refresh();
 
     AnnotateState& m_state;
     Dependencies m_deps;
+    bool m_isTearingDown = false;
     AnnotateSidebarSnapshot m_snapshot;
     QVBoxLayout* m_stack = nullptr;
     QWidget* m_presetControls = nullptr;

@@ -288,3 +288,20 @@ TEST(AnnotateSidebarView, TextsAreTheSectionTitles)
                                  u"Corners"_s, u"Background Ratio"_s, u"Alignment"_s})
         EXPECT_TRUE(labels.contains(title)) << title.toStdString();
 }
+
+TEST(AnnotateSidebarView, ClosingWithANumberFieldInFocusWritesNothing)
+{
+    AnnotateSidebarFixture f;
+    AnnotateSidebarView& sidebar = f.make();
+    sidebar.show();
+    sidebar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sidebar));
+    QLineEdit* field = sidebar.paddingRow()->numberField();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+    field->setText(u"77"_s);
+    const double padding = f.state->padding();
+    f.sidebar.reset();
+    EXPECT_EQ(f.state->padding(), padding);
+    EXPECT_TRUE(f.state->backgroundStyle().isNone());
+}
