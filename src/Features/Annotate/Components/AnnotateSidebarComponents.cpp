@@ -293,6 +293,11 @@ bool CompactSliderRow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             m_isTextFieldFocused = true;
         } else if (event->type() == QEvent::FocusOut && m_isTextFieldFocused) {
+            // Another window or a popup taking the keyboard leaves the field focused in its own
+            // window (also while that window goes away): only a focus move commits.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return QWidget::eventFilter(watched, event);
             m_isTextFieldFocused = false;
             applyTextValue();
         }

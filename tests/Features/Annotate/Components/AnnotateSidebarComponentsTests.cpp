@@ -272,6 +272,27 @@ TEST_F(SliderRowTest, WhileTheFieldHasFocusTheSliderLeavesTheTypedTextAlone)
     EXPECT_EQ(r->textValue(), u"7"_s);
 }
 
+TEST_F(SliderRowTest, AnotherWindowTakingTheKeyboardCommitsNothing)
+{
+    state->setPadding(42);
+    CompactSliderRow* r = row();
+    ASSERT_TRUE(focusField(r));
+    type(r, u"64"_s);
+    QWidget other;
+    other.setGeometry(500, 500, 50, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_DOUBLE_EQ(state->padding(), 42);
+    EXPECT_TRUE(r->isTextFieldFocused()) << "still the focus of its own window";
+    EXPECT_EQ(r->textValue(), u"64"_s);
+
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(leaveField());
+    EXPECT_DOUBLE_EQ(state->padding(), 64);
+}
+
 TEST(CompactSliderRowText, FormAndParse)
 {
     const struct {
