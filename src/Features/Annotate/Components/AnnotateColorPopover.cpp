@@ -84,6 +84,7 @@ QuickPropertiesColorPopover::QuickPropertiesColorPopover(Arguments arguments, QW
     , m_role(arguments.role)
     , m_store(arguments.paletteStore)
     , m_dismiss(std::move(arguments.dismiss))
+    , m_onEditingChanged(std::move(arguments.onEditingChanged))
 {
     setFixedWidth(width);
     m_layout = new QVBoxLayout(this);
@@ -608,6 +609,8 @@ void QuickPropertiesColorPopover::updatePanel()
         {[this] { return m_selectedColor.value(); }, [this](QColor color) { setSelectedColor(color); }},
         {[this] { return m_draftCustomColor; }, [this](QColor color) { m_draftCustomColor = color; }},
         [this] { cancelColorDraft(true); }, [this] { applyColorDraft(); }, host);
+    // One drag in the picker is one edit of the colour.
+    panel->setOnEditingChanged(m_onEditingChanged);
     auto* layout = static_cast<QVBoxLayout*>(host->layout());
     layout->addSpacing(2);
     layout->addWidget(panel);
@@ -670,6 +673,7 @@ QuickPropertiesColorPopoverControl::QuickPropertiesColorPopoverControl(Arguments
     , m_role(arguments.role)
     , m_quickColorLimit(arguments.quickColorLimit)
     , m_store(arguments.paletteStore)
+    , m_onEditingChanged(std::move(arguments.onEditingChanged))
 {
     auto* content = new QWidget;
     m_row = new QHBoxLayout(content);
@@ -790,7 +794,8 @@ void QuickPropertiesColorPopoverControl::setShowsPopover(bool shows)
                                                      .colors = m_colors,
                                                      .role = m_role,
                                                      .paletteStore = m_store,
-                                                     .dismiss = [this] { setShowsPopover(false); }},
+                                                     .dismiss = [this] { setShowsPopover(false); },
+                                                     .onEditingChanged = m_onEditingChanged},
                                                     this);
     popover->setWindowFlags(Qt::Popup);
     popover->setAnchor(m_button);

@@ -38,6 +38,8 @@ public:
         AnnotateColorPaletteRole role;
         AnnotateColorPaletteStore& paletteStore;
         std::function<void()> dismiss;
+        // A drag in the custom colour picker starts (true) and ends (false).
+        std::function<void(bool editing)> onEditingChanged = {};
     };
 
     static constexpr int width = 196;
@@ -120,6 +122,7 @@ private:
     AnnotateColorPaletteRole m_role;
     AnnotateColorPaletteStore& m_store;
     std::function<void()> m_dismiss;
+    std::function<void(bool)> m_onEditingChanged;
 
     QColor m_draftCustomColor = QColor(255, 59, 48);  // the system red
     std::optional<ColorDraftTarget> m_activeDraftTarget;
@@ -155,6 +158,8 @@ public:
         int quickColorLimit;
         int groupSpacing;
         AnnotateColorPaletteStore& paletteStore;
+        // A drag in the custom colour picker starts (true) and ends (false).
+        std::function<void(bool editing)> onEditingChanged = {};
     };
 
     explicit QuickPropertiesColorPopoverControl(Arguments arguments, QWidget* parent = nullptr);
@@ -189,6 +194,7 @@ private:
     AnnotateColorPaletteRole m_role;
     int m_quickColorLimit = 0;
     AnnotateColorPaletteStore& m_store;
+    std::function<void(bool)> m_onEditingChanged;
 
     QuickPropertiesGroup* m_group = nullptr;
     QWidget* m_button = nullptr;

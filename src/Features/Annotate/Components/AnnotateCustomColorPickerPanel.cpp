@@ -640,8 +640,46 @@ AnnotateCustomColorPickerPanel::AnnotateCustomColorPickerPanel(Binding<QColor> s
         if (m_onApply)
             m_onApply();
     });
+    for (QWidget* control : {static_cast<QWidget*>(m_field), static_cast<QWidget*>(m_hueSlider),
+                             static_cast<QWidget*>(m_alphaSlider)})
+        control->installEventFilter(this);
     syncHSBA(m_draftColor.get());
     draftColorDidChange();
+}
+
+AnnotateCustomColorPickerPanel::~AnnotateCustomColorPickerPanel()
+{
+    setEditing(false);
+}
+
+void AnnotateCustomColorPickerPanel::setOnEditingChanged(std::function<void(bool editing)> onEditingChanged)
+{
+    m_onEditingChanged = std::move(onEditingChanged);
+}
+
+void AnnotateCustomColorPickerPanel::setEditing(bool editing)
+{
+    if (m_isEditing == editing)
+        return;
+    m_isEditing = editing;
+    if (m_onEditingChanged)
+        m_onEditingChanged(editing);
+}
+
+bool AnnotateCustomColorPickerPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Seen before the control handles the press, so the bracket opens before the first edit.
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        setEditing(true);
+    else if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        setEditing(false);
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnnotateCustomColorPickerPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setEditing(false);
 }
 
 void AnnotateCustomColorPickerPanel::syncHSBA(const QColor& color)

@@ -263,6 +263,7 @@ class AnnotateCustomColorPickerPanel : public QWidget {
 public:
     AnnotateCustomColorPickerPanel(Binding<QColor> selectedColor, Binding<QColor> draftColor, std::function<void()> onCancel,
                                    std::function<void()> onApply, QWidget* parent = nullptr);
+    ~AnnotateCustomColorPickerPanel() override;
 
     const HSBAColor& hsba() const { return m_hsba; }
     double hue() const { return m_hsba.hue; }
@@ -274,6 +275,10 @@ public:
     void setComponents(double hue, double saturation, double brightness, double alpha);
     // The draft changed elsewhere: re-evaluates Apply.
     void draftColorDidChange();
+    // Told true when a press in the field or a slider starts a drag and false when it ends (also
+    // when the panel is hidden or goes away mid-drag), so that a caller can make one drag one edit.
+    void setOnEditingChanged(std::function<void(bool editing)> onEditingChanged);
+    bool isEditing() const { return m_isEditing; }
 
     AnnotateColorSpectrumField* spectrumField() const { return m_field; }
     AnnotateHueSlider* hueSlider() const { return m_hueSlider; }
@@ -281,15 +286,22 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* applyButton() const { return m_apply; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void applyDraftColor();
     void syncHSBA(const QColor& color);
     void setHSBA(const HSBAColor& hsba);
+    void setEditing(bool editing);
 
     Binding<QColor> m_selectedColor;
     Binding<QColor> m_draftColor;
     std::function<void()> m_onCancel;
     std::function<void()> m_onApply;
+    std::function<void(bool)> m_onEditingChanged;
+    bool m_isEditing = false;
     HSBAColor m_hsba;
     AnnotateColorSpectrumField* m_field = nullptr;
     AnnotateHueSlider* m_hueSlider = nullptr;

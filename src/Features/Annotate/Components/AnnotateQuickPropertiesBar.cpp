@@ -486,6 +486,7 @@ QuickPropertyControl* AnnotateQuickPropertiesBar::makeColorControl(bool textBack
         .quickColorLimit = textBackground ? 3 : 4,
         .groupSpacing = 8,
         .paletteStore = m_paletteStore,
+        .onEditingChanged = [state](bool editing) { state->setQuickPropertiesControlEditing(editing); },
     });
     return new WrappedControl(
         control,
