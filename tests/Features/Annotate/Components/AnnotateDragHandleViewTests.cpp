@@ -253,10 +253,12 @@ TEST(AnnotateDragHandleView, APressCommitsTheTextBeingTypedBeforeTheDragTakesIts
     view->resize(160, 32);
     f.dropAction = Qt::CopyAction;
     QTest::mousePress(view.get(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(view.get(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(f.droppedUrls.isEmpty());
     QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(state->editingTextAnnotationId(), std::nullopt);
     ASSERT_EQ(f.droppedUrls.size(), 1);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 TEST(AnnotateDragHandleView, NoImageMeansNothingToDrag)

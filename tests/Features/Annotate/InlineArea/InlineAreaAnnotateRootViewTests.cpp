@@ -352,6 +352,7 @@ TEST_F(InlineAreaAnnotateRootViewTest, ReturningToSelectingMidGestureDropsItsPre
     EXPECT_EQ(left->resizePreviewRect(), std::nullopt);
     EXPECT_EQ(left->activeResizeHandle(), std::nullopt);
     EXPECT_EQ(left->hole(), s->hoverHighlightRect());
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, centre(handle));
 }
 
 TEST_F(InlineAreaAnnotateRootViewTest, TheToolbarStaysOnItsDisplayWhileItsGripMovesTheAreaAcross)
