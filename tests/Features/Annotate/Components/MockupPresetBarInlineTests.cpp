@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -109,7 +111,11 @@ TEST(MockupPresetBarInline, MiniaturesAreRenderedOffTheGuiThreadAndCached)
     ASSERT_TRUE(waitFor([&] { return isometric->thumbnail().has_value(); }));
     EXPECT_LT(whiteRun(*isometric->thumbnail()), whiteRun(image));
 
-    // A second bar finds them ready and renders nothing again.
+    // A second bar finds them ready and renders nothing again (once the first bar's are all in).
+    ASSERT_TRUE(waitFor([&] {
+        const QList<MockupPresetButtonInline*> buttons = b.bar.buttons();
+        return std::ranges::all_of(buttons, [](auto* button) { return button->thumbnail().has_value(); });
+    }));
     QSignalSpy rendered(&MockupPresetThumbnails::shared(), &MockupPresetThumbnails::ready);
     MockupPresetBarInline second(*b.state);
     EXPECT_TRUE(second.buttons().front()->thumbnail().has_value());
