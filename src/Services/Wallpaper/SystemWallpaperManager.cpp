@@ -273,6 +273,9 @@ void SystemWallpaperManager::preloadThumbnails(const QList<WallpaperItem>& items
 
 std::optional<QImage> SystemWallpaperManager::createDownsampledImage(const QString& path, int maxSize)
 {
+    // Only regular files: a record that now names a pipe or a device would block the reader.
+    if (!fileExists(path))
+        return std::nullopt;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (!reader.canRead())

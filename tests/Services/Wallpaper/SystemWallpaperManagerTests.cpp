@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -220,6 +222,17 @@ TEST(SystemWallpaperDownsampling, NeverEnlargesAndKeepsTheAspect)
         EXPECT_EQ(image->size(), c.expected) << c.picture.width() << "x" << c.picture.height();
     }
     EXPECT_FALSE(SystemWallpaperManager::createDownsampledImage(dir.filePath(u"none.png"_s), 96));
+}
+
+// A stored record can name anything by the time it is read: only regular files are opened, so a
+// pipe never blocks the reading thread.
+TEST(SystemWallpaperDownsampling, ReadsOnlyRegularFiles)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"pipe.png"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(SystemWallpaperManager::createDownsampledImage(fifo, 96));
+    EXPECT_FALSE(SystemWallpaperManager::createDownsampledImage(dir.path(), 96));
 }
 
 } // namespace
