@@ -359,11 +359,7 @@ void AnnotateWindowController::setupKeyboardShortcutObservers()
     observe(AnnotateNotification::save, [](auto& c, auto&) { c.performSave(); });
     observe(AnnotateNotification::saveAs, [](auto& c, auto&) { c.performSaveAs(); });
     observe(AnnotateNotification::copyAndClose, [](auto& c, auto&) { c.performCopy(); });
-    // The editor state has no sensitive-data scan yet.
-    observe(AnnotateNotification::autoRedactSensitiveData, [](auto& c, auto&) {
-        c.dependencies().availability.reportUnavailable(L10n::AnnotateUI::autoRedactSensitiveData(),
-                                                        DiagnosticLogCategory::annotate);
-    });
+    observe(AnnotateNotification::autoRedactSensitiveData, [](auto& c, auto&) { c.state().autoRedactSensitiveData(); });
     observe(AnnotateNotification::pasteImage, [](auto& c, auto&) { c.performPasteImage(true); });
     observe(AnnotateNotification::addImage, [](auto& c, auto&) { c.performAddImages(); });
     observe(AnnotateNotification::togglePin, [](auto& c, auto&) { c.togglePin(); });
