@@ -3,6 +3,7 @@
 // Helpers of the benches that put windows on a real X server: a paint counter, a screen-like
 // picture and waiting on the event loop.
 
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@
 #include <QRandomGenerator>
 #include <QSize>
 
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
 #include <functional>
 
 // Counts the paints of the widgets it watches.
@@ -56,4 +60,19 @@ inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// Runs the registered benchmarks in a widget application on the X server, or says why not.
+inline int runWidgetBenchmarksOnX11(int argc, char** argv, const char* name)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::printf("%s needs an X server (DISPLAY is not set); skipped.\n", name);
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -128,16 +128,4 @@ BENCHMARK(BM_SelectionDragPointerMoveRepaint)->Args({1920, 1080})->Args({3840, 2
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::puts("InlineAreaAnnotateBench needs an X server (DISPLAY is not set); skipped.");
-        return 0;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarksOnX11(argc, argv, "InlineAreaAnnotateBench"); }
