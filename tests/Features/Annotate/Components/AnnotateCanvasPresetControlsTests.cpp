@@ -274,14 +274,7 @@ TEST(AnnotateCanvasPresetControls, APresetTheSettingsCouldNotStoreIsShownAsAnErr
     });
     AnnotateStateFixture f;
     AnnotateCanvasPresetStore store(defaults, [](const QString&) {});
-    auto dependencies = f.dependencies();
-    AnnotateState::Dependencies withStore {
-        .defaults = dependencies.defaults,
-        .standardDefaults = dependencies.standardDefaults,
-        .canvasPresetStore = store,
-        .logger = dependencies.logger,
-    };
-    AnnotateState state(withStore, {.image = AnnotateStateFixture::image(20, 20)}, false);
+    AnnotateState state(f.dependencies(store), {.image = AnnotateStateFixture::image(20, 20)}, false);
     AnsweringDialogs dialogs;
     AnnotateCanvasPresetControls controls(state, dialogs);
     controls.setNamePrompt([](QWidget*, const QString&, const QString&, const QString&) { return u"Kept"_s; });

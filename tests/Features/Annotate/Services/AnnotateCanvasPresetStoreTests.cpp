@@ -136,27 +136,9 @@ TEST(AnnotateCanvasPresetStore, EditorsReportAPresetChangeThatWasNotStored)
     AnnotateStateFixture f;
     AnnotateCanvasPresetStore firstStore(*defaults, [](const QString&) {});
     AnnotateCanvasPresetStore secondStore(*defaults, [](const QString&) {});
-    auto dependencies = [&](AnnotateCanvasPresetStore& store) {
-        return AnnotateState::Dependencies {
-            .defaults = f.defaults,
-            .standardDefaults = f.standardDefaults,
-            .canvasPresetStore = store,
-            .logger = f.logger,
-            .resizedTextBounds = {},
-            .loadImageWithCorrectScale = {},
-            .readImageData = {},
-            .addEmbeddedImage = {},
-            .refreshCombineLayout = {},
-            .updateCombineContentBounds = {},
-            .updateImportWarningIfNeeded = {},
-            .textRecognizer = f.textRecognizer,
-            .extractForegroundResult = f.extractForegroundResult,
-            .showToast = f.showToast,
-        };
-    };
     const AnnotateState::OpeningImage opening {.image = AnnotateStateFixture::image(20, 20)};
-    AnnotateState first(dependencies(firstStore), opening, false);
-    AnnotateState second(dependencies(secondStore), opening, false);
+    AnnotateState first(f.dependencies(firstStore), opening, false);
+    AnnotateState second(f.dependencies(secondStore), opening, false);
     QSignalSpy reported(&first, &AnnotateState::canvasPresetsNotStored);
 
     first.setPadding(10);

@@ -488,23 +488,7 @@ TEST(AnnotateStateCanvasEffects, AFailedWriteIsReported)
         [&](const QString&, const QByteArray&) { return writable ? std::expected<void, QString> {} : std::unexpected(u"disk full"_s); });
     AnnotateStateFixture f;
     AnnotateCanvasPresetStore store(defaults, [](const QString&) {});
-    AnnotateState::Dependencies failing {
-        .defaults = f.defaults,
-        .standardDefaults = f.standardDefaults,
-        .canvasPresetStore = store,
-        .logger = f.logger,
-        .resizedTextBounds = {},
-        .loadImageWithCorrectScale = {},
-        .readImageData = {},
-        .addEmbeddedImage = {},
-        .refreshCombineLayout = {},
-        .updateCombineContentBounds = {},
-        .updateImportWarningIfNeeded = {},
-        .textRecognizer = f.textRecognizer,
-        .extractForegroundResult = f.extractForegroundResult,
-        .showToast = f.showToast,
-    };
-    AnnotateState state(failing, AnnotateState::OpeningImage {.image = AnnotateStateFixture::image(20, 20)}, false);
+    AnnotateState state(f.dependencies(store), AnnotateState::OpeningImage {.image = AnnotateStateFixture::image(20, 20)}, false);
     ASSERT_EQ(state.saveCurrentCanvasAsPreset(u"Stored"_s), Result::success);
 
     writable = false;

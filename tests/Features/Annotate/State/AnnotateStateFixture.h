@@ -24,12 +24,14 @@ struct AnnotateStateFixture {
     ForegroundCutoutExtractor extractForegroundResult;
     decltype(AnnotateState::Dependencies::showToast) showToast;
 
-    AnnotateState::Dependencies dependencies()
+    AnnotateState::Dependencies dependencies() { return dependencies(presetStore); }
+    // The same over another preset store (a settings file of the test's own, say).
+    AnnotateState::Dependencies dependencies(AnnotateCanvasPresetStore& canvasPresetStore)
     {
         return {
             .defaults = defaults,
             .standardDefaults = standardDefaults,
-            .canvasPresetStore = presetStore,
+            .canvasPresetStore = canvasPresetStore,
             .logger = logger,
             .resizedTextBounds = {},
             .loadImageWithCorrectScale = {},
