@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTimer>
 
@@ -20,9 +21,13 @@ InlineAreaAnnotateCoordinator::~InlineAreaAnnotateCoordinator()
     *m_alive = false;
     QList<QPointer<InlineAreaAnnotatePanel>> panels = m_activeWindows + m_releasedPanels + m_idlePanels;
     closeActiveWindows();
+    // At once rather than deferred, so no panel (and no session it holds) outlives its owner; after
+    // the application object is gone the process is ending and the widgets cannot be deleted.
+    if (!QCoreApplication::instance())
+        return;
     for (const QPointer<InlineAreaAnnotatePanel>& panel : panels)
         if (panel)
-            panel->deleteLater();
+            delete panel.data();
 }
 
 InlineAreaAnnotateCoordinator& InlineAreaAnnotateCoordinator::shared()

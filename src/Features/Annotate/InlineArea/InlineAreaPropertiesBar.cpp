@@ -187,9 +187,8 @@ struct InlineAreaPropertiesBar::Controls {
     InlineAreaFontSizeCombo* fontSize = nullptr;
 };
 
-InlineAreaPropertiesBar::InlineAreaPropertiesBar(AnnotateState& state, AnnotateOvetPropertiesKind kind, QWidget* parent,
-                                                 const FeatureAvailability& availability)
-    : QWidget(parent), m_state(state), m_availability(availability), m_kind(kind)
+InlineAreaPropertiesBar::InlineAreaPropertiesBar(AnnotateState& state, AnnotateOvetPropertiesKind kind, QWidget* parent)
+    : QWidget(parent), m_state(state), m_kind(kind)
 {
     setFixedHeight(barHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -246,11 +245,6 @@ void InlineAreaPropertiesBar::setTooltipEdge(InlineAreaTooltipEdge edge)
         button->setTooltipEdge(edge);
     for (InlineAreaSlider* slider : m_controls->sliders)
         slider->setTooltipEdge(edge);
-}
-
-void InlineAreaPropertiesBar::setAutoRedactAction(std::function<void()> action)
-{
-    m_autoRedact = std::move(action);
 }
 
 QSize InlineAreaPropertiesBar::sizeHint() const
@@ -395,12 +389,7 @@ void InlineAreaPropertiesBar::rebuild()
             text->setFont(font);
             line->addWidget(slot);
             line->addWidget(text);
-            const auto redact = [this] {
-                if (m_autoRedact)
-                    m_autoRedact();
-                else
-                    m_availability.reportUnavailable(L10n::AnnotateOvet::autoBlur(), DiagnosticLogCategory::annotate);
-            };
+            const auto redact = [&state] { state.autoRedactSensitiveData(); };
             auto* button = addButton(groupRow(row, 0), {.tooltip = L10n::AnnotateOvet::autoBlur(), .width = std::nullopt},
                                      label, redact);
             button->setObjectName(u"autoBlur"_s);

@@ -2,7 +2,6 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/Models/AnnotateOvetPropertiesKind.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -34,10 +33,7 @@ public:
     static constexpr int horizontalPadding = 8;
     static constexpr int controlSpacing = 4;
 
-    // `availability` tells the user about a missing feature behind a control (the automatic
-    // redaction while no redaction action is given).
-    InlineAreaPropertiesBar(AnnotateState& state, AnnotateOvetPropertiesKind kind, QWidget* parent = nullptr,
-                            const FeatureAvailability& availability = FeatureAvailability::shared());
+    InlineAreaPropertiesBar(AnnotateState& state, AnnotateOvetPropertiesKind kind, QWidget* parent = nullptr);
     ~InlineAreaPropertiesBar() override;
 
     AnnotateOvetPropertiesKind kind() const { return m_kind; }
@@ -53,10 +49,6 @@ public:
     // The side on which the tooltips of the bar's buttons and sliders open.
     void setTooltipEdge(InlineAreaTooltipEdge edge);
     InlineAreaTooltipEdge tooltipEdge() const { return m_tooltipEdge; }
-
-    // The automatic redaction the "Auto Blur" button runs; until one is given the button says
-    // that the feature is not available.
-    void setAutoRedactAction(std::function<void()> action);
 
     // The row of controls plus the paddings, in points.
     double contentWidth() const { return m_contentWidth; }
@@ -86,13 +78,11 @@ private:
     void placeBackdrop();
 
     AnnotateState& m_state;
-    const FeatureAvailability& m_availability;
     AnnotateOvetPropertiesKind m_kind;
     double m_caretX = 0;
     InlineAreaCaretEdge m_caretEdge = InlineAreaCaretEdge::top;
     bool m_menuOpensUpward = false;
     InlineAreaTooltipEdge m_tooltipEdge = InlineAreaTooltipEdge::bottom;
-    std::function<void()> m_autoRedact;
     double m_contentWidth = 0;
     QHBoxLayout* m_row = nullptr;
     std::unique_ptr<Controls> m_controls;

@@ -2,6 +2,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaPropertyControls.h"
 
 #include "../State/AnnotateStateFixture.h"
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QApplication>
@@ -39,14 +41,13 @@ const QStringList kDots{u"thickness.small"_s, u"thickness.medium"_s, u"thickness
 struct PropertiesBarTest : testing::Test {
     AnnotateStateFixture f;
     std::unique_ptr<AnnotateState> state = makeState();
-    TestLogger availabilityLog;
     QStringList toasts;
-    FeatureAvailability availability{availabilityLog, [this](const QString& message) { toasts.append(message); }};
     QWidget window;
     std::unique_ptr<InlineAreaPropertiesBar> bar;
 
     std::unique_ptr<AnnotateState> makeState()
     {
+        f.showToast = [this](const QString& message, auto...) { toasts.append(message); };
         auto made = f.withImage(AnnotateStateFixture::image(800, 600), false);
         made->setToolSurface(AnnotateToolSurface::inlineCapture);
         return made;
@@ -56,7 +57,7 @@ struct PropertiesBarTest : testing::Test {
 
     InlineAreaPropertiesBar& show(Kind kind)
     {
-        bar = std::make_unique<InlineAreaPropertiesBar>(*state, kind, &window, availability);
+        bar = std::make_unique<InlineAreaPropertiesBar>(*state, kind, &window);
         bar->move(100, 300);
         bar->show();
         window.show();
@@ -457,31 +458,31 @@ TEST_F(PropertiesBarTest, TheWatermarkFieldKeepsTwentyCharacters)
     EXPECT_EQ(changes.size(), 0);
 }
 
-TEST_F(PropertiesBarTest, AutoBlurRunsTheRedactionOrSaysItIsMissing)
+// The button runs the editor state's sensitive-data scan and follows it: disabled with a spinner
+// while it runs. Without text recognition the scan ends by saying so.
+TEST_F(PropertiesBarTest, AutoBlurRunsTheStatesRedactionScanAndFollowsIt)
 {
     show(Kind::mosaic);
-    click(u"autoBlur"_s);
-    EXPECT_EQ(toasts, QStringList{FeatureAvailability::message(u"Auto Blur"_s)});
-
-    int runs = 0;
-    bar->setAutoRedactAction([&] { ++runs; });
-    click(u"autoBlur"_s);
-    EXPECT_EQ(runs, 1);
-
     auto* button = control<InlineAreaPropertyButton>(u"autoBlur"_s);
     auto* spinner = button->findChild<QWidget*>(u"autoBlur.spinner"_s);
     auto* wand = button->findChild<QWidget*>(u"autoBlur.wand"_s);
     ASSERT_TRUE(spinner && wand);
-    state->setIsSensitiveRedactionScanning(true);
+
+    click(u"autoBlur"_s);
+    EXPECT_EQ(toasts, QStringList{L10n::AnnotateUI::autoRedactionScanning()});
+    ASSERT_TRUE(state->isSensitiveRedactionScanning());
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(spinner->isVisibleTo(button));
     EXPECT_FALSE(wand->isVisibleTo(button));
     click(u"autoBlur"_s);
-    EXPECT_EQ(runs, 1);
-    state->setIsSensitiveRedactionScanning(false);
+    EXPECT_EQ(toasts.size(), 1) << "a disabled button starts no second scan";
+
+    waitForBackgroundWork();
+    EXPECT_FALSE(state->isSensitiveRedactionScanning());
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(wand->isVisibleTo(button));
     EXPECT_FALSE(spinner->isVisibleTo(button));
+    EXPECT_EQ(toasts.value(1), L10n::Common::featureNotAvailableYet(u"Text recognition"_s));
 }
 
 TEST_F(PropertiesBarTest, TheBackdropFollowsTheBarWithItsCaret)
