@@ -129,6 +129,7 @@ void AppToastManager::present(const QString& message, AppToastStyle style, AppTo
         move->setEndValue(frame);
         move->start(QAbstractAnimation::DeleteWhenStopped);
         m_move = move;
+        m_panel->raise();
     } else {
         if (m_move)
             m_move->stop();

@@ -78,8 +78,10 @@ private:
 }  // namespace
 
 AppToastView::AppToastView(AppToastViewModel& viewModel, bool translucent, int contentChangeMilliseconds)
+    // Outside the window manager's stacking, so a toast also shows above the in-place capture's
+    // panels, which bypass it too.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
-                           | Qt::WindowTransparentForInput)
+                           | Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint)
     , m_viewModel(viewModel)
     , m_translucent(translucent)
     , m_current(viewModel.presentation())

@@ -284,6 +284,7 @@ TEST(AppToastManager, ThePanelIsAnInputTransparentWindowThatTakesNoFocus)
     EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint)) << "above the in-place panels too";
     EXPECT_TRUE(panel->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(panel->testAttribute(Qt::WA_ShowWithoutActivating));
     // No compositor: an opaque window clipped to its rounded shape.
