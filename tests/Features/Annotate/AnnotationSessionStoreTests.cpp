@@ -508,6 +508,19 @@ TEST_F(AnnotationSessionStoreTest, ShouldPersistWhenHistoryIsOnOrRecordsTheFile)
     EXPECT_TRUE(store.shouldPersist(path));
 }
 
+// A store that goes while its worker writes waits for it: the write ends with everything it
+// reads still there, and the session is on disk.
+TEST_F(AnnotationSessionStoreTest, AStoreThatGoesWaitsForItsWorker)
+{
+    const QString path = image();
+    {
+        AnnotationSessionStore leaving = makeStore();
+        leaving.persistOffMain(content(), path, {});
+    }
+    EXPECT_EQ(access.begun, access.stopped.load());
+    EXPECT_TRUE(store.load(path));
+}
+
 TEST_F(AnnotationSessionStoreTest, PersistOffMainReportsOnTheGuiThread)
 {
     const QString path = image();

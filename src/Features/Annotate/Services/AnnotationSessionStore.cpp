@@ -305,10 +305,10 @@ void AnnotationSessionStore::persistOffMain(AnnotationSessionData content, const
                                             std::function<void(bool)> completion)
 {
     // The session is converted here; the file work runs on the worker: signature, manifest
-    // dates (which read the previous manifest), package. The store outlives the work.
+    // dates (which read the previous manifest), package. The store waits for the work when it goes.
     auto access = std::make_shared<ScopedAccess>(m_fileAccess.beginAccessingURL(imagePath));
     auto converted = PersistedAnnotationSession::fromSessionData(content, {}, {}, {}, {}, {});
-    QThreadPool::globalInstance()->start(
+    m_workers.start(
         [this, access, converted = std::move(converted), content = std::move(content), imagePath,
          completion = std::move(completion)]() mutable {
             bool written = false;

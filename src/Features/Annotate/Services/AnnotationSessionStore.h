@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <chrono>
@@ -138,4 +139,6 @@ private:
     std::function<bool()> m_isHistoryEnabled;
     std::function<bool(const QString& path)> m_hasHistoryRecord;
     SwapDirectory m_swapDirectory;
+    // persistOffMain's workers; last, so that going waits for their work while the rest is there.
+    QThreadPool m_workers;
 };
