@@ -53,18 +53,33 @@ public:
     }
 
     // A managed window of this program with the keyboard focus; answers its id.
-    uint32_t showFocusedWindow()
+    // `managed`: a window of the window manager's (it can become the active window); else one
+    // outside it, which the window manager never hands the focus away from.
+    uint32_t showFocusedWindow(bool managed = true)
     {
         m_window = xcb_generate_id(m_c);
-        const uint32_t values[] = {XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+        const uint32_t values[] = {managed ? 0u : 1u, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 50, 50, 200, 150, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, values);
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         xcb_map_window(m_c, m_window);
         X11::roundTrip(m_c);
         waitUntilViewable();
-        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        X11::roundTrip(m_c);
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+            X11::roundTrip(m_c);
+            QTest::qWait(20);
+        } while (focusedWindow() != m_window && timer.elapsed() < 3000);
         return m_window;
+    }
+
+    xcb_window_t focusedWindow() const
+    {
+        auto* reply = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+        std::free(reply);
+        return focus;
     }
 
     xcb_connection_t* connection() const { return m_c; }
@@ -176,7 +191,7 @@ TEST_F(XcbInlineSessionPlatformTest, KeyboardGrabKeepsOtherProgramsOutUntilRelea
 
 TEST_F(XcbInlineSessionPlatformTest, GrabbedKeysReachOurWindowWhileAnotherProgramHasTheFocus)
 {
-    other.showFocusedWindow();
+    other.showFocusedWindow(false);
     XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
     ASSERT_TRUE(input.isConnected());
     constexpr uint8_t xKeyA = 38;
