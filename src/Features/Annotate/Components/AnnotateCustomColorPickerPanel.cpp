@@ -405,12 +405,38 @@ QColor HSBAColor::color() const
     return QColor::fromHsvF(float(h), float(saturation), float(brightness), float(alpha)).toRgb();
 }
 
+// Drag controls --------------------------------------------------------------------------------------------------
+
+AnnotateColorDragControl::AnnotateColorDragControl(std::function<void()> onChange, QWidget* parent)
+    : QWidget(parent)
+    , m_onChange(std::move(onChange))
+{
+}
+
+void AnnotateColorDragControl::edited()
+{
+    if (m_onChange)
+        m_onChange();
+    update();
+}
+
+void AnnotateColorDragControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragAt(event->position());
+}
+
+void AnnotateColorDragControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        dragAt(event->position());
+}
+
 // Spectrum field ----------------------------------------------------------------------------------------------
 
 AnnotateColorSpectrumField::AnnotateColorSpectrumField(Binding<HSBAColor> hsba, std::function<void()> onChange, QWidget* parent)
-    : QWidget(parent)
+    : AnnotateColorDragControl(std::move(onChange), parent)
     , m_hsba(std::move(hsba))
-    , m_onChange(std::move(onChange))
 {
     setCursor(Qt::CrossCursor);
 }
@@ -421,9 +447,7 @@ void AnnotateColorSpectrumField::updateHSBA(QPointF location, QSizeF size)
     const double h = std::max(size.height(), 1.0);
     const HSBAColor current = m_hsba.get();
     m_hsba.set(HSBAColor(current.hue, location.x() / w, 1 - location.y() / h, current.alpha));
-    if (m_onChange)
-        m_onChange();
-    update();
+    edited();
 }
 
 void AnnotateColorSpectrumField::paintEvent(QPaintEvent*)
@@ -451,18 +475,6 @@ void AnnotateColorSpectrumField::paintEvent(QPaintEvent*)
     painter.drawEllipse(centre, 5.5, 5.5);
     painter.setPen(QPen(Qt::white, 2));
     painter.drawEllipse(centre, 5, 5);
-}
-
-void AnnotateColorSpectrumField::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        updateHSBA(event->position(), QSizeF(size()));
-}
-
-void AnnotateColorSpectrumField::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        updateHSBA(event->position(), QSizeF(size()));
 }
 
 // Sliders --------------------------------------------------------------------------------------------------------
@@ -498,9 +510,8 @@ QPainterPath capsule(const QRectF& bounds)
 } // namespace
 
 AnnotateHueSlider::AnnotateHueSlider(Binding<double> hue, std::function<void()> onChange, QWidget* parent)
-    : QWidget(parent)
+    : AnnotateColorDragControl(std::move(onChange), parent)
     , m_hue(std::move(hue))
-    , m_onChange(std::move(onChange))
 {
 }
 
@@ -515,9 +526,7 @@ QList<QColor> AnnotateHueSlider::hueColors()
 void AnnotateHueSlider::dragTo(double x, double width)
 {
     m_hue.set(sliderFraction(x, width));
-    if (m_onChange)
-        m_onChange();
-    update();
+    edited();
 }
 
 void AnnotateHueSlider::paintEvent(QPaintEvent*)
@@ -533,22 +542,10 @@ void AnnotateHueSlider::paintEvent(QPaintEvent*)
     paintKnob(painter, m_hue.get(), bounds);
 }
 
-void AnnotateHueSlider::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        dragTo(event->position().x(), width());
-}
-
-void AnnotateHueSlider::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        dragTo(event->position().x(), width());
-}
 
 AnnotateAlphaSlider::AnnotateAlphaSlider(Binding<HSBAColor> hsba, std::function<void()> onChange, QWidget* parent)
-    : QWidget(parent)
+    : AnnotateColorDragControl(std::move(onChange), parent)
     , m_hsba(std::move(hsba))
-    , m_onChange(std::move(onChange))
 {
 }
 
@@ -556,9 +553,7 @@ void AnnotateAlphaSlider::dragTo(double x, double width)
 {
     const HSBAColor current = m_hsba.get();
     m_hsba.set(HSBAColor(current.hue, current.saturation, current.brightness, sliderFraction(x, width)));
-    if (m_onChange)
-        m_onChange();
-    update();
+    edited();
 }
 
 void AnnotateAlphaSlider::paintEvent(QPaintEvent*)
@@ -578,17 +573,6 @@ void AnnotateAlphaSlider::paintEvent(QPaintEvent*)
     paintKnob(painter, hsba.alpha, bounds);
 }
 
-void AnnotateAlphaSlider::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        dragTo(event->position().x(), width());
-}
-
-void AnnotateAlphaSlider::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        dragTo(event->position().x(), width());
-}
 
 // Panel ------------------------------------------------------------------------------------------------------------
 

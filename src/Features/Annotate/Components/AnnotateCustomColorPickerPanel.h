@@ -194,9 +194,25 @@ struct HSBAColor {
     bool operator==(const HSBAColor&) const = default;
 };
 
+// A picker control the left button edits: each press and drag reaches `dragAt` in the control's
+// coordinates; an edit then reports through `onChange` and repaints.
+class AnnotateColorDragControl : public QWidget {
+public:
+    AnnotateColorDragControl(std::function<void()> onChange, QWidget* parent);
+
+protected:
+    virtual void dragAt(QPointF location) = 0;
+    void edited();
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> m_onChange;
+};
+
 // Saturation from left to right and brightness from bottom to top at the hue, with the ring
 // marker; a press or drag sets both at the pointer (clamped), keeping hue and alpha.
-class AnnotateColorSpectrumField : public QWidget {
+class AnnotateColorSpectrumField : public AnnotateColorDragControl {
     Q_OBJECT
 public:
     AnnotateColorSpectrumField(Binding<HSBAColor> hsba, std::function<void()> onChange, QWidget* parent = nullptr);
@@ -206,17 +222,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragAt(QPointF location) override { updateHSBA(location, QSizeF(size())); }
 
 private:
     Binding<HSBAColor> m_hsba;
-    std::function<void()> m_onChange;
 };
 
 // The hue track (red, yellow, green, cyan, blue, magenta, red) and its knob; a press or drag sets
 // the hue to x / width (clamped).
-class AnnotateHueSlider : public QWidget {
+class AnnotateHueSlider : public AnnotateColorDragControl {
     Q_OBJECT
 public:
     AnnotateHueSlider(Binding<double> hue, std::function<void()> onChange, QWidget* parent = nullptr);
@@ -227,17 +241,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragAt(QPointF location) override { dragTo(location.x(), width()); }
 
 private:
     Binding<double> m_hue;
-    std::function<void()> m_onChange;
 };
 
 // The opacity track (the colour from clear to opaque) and its knob; a press or drag sets alpha to
 // x / width (clamped), keeping hue, saturation and brightness.
-class AnnotateAlphaSlider : public QWidget {
+class AnnotateAlphaSlider : public AnnotateColorDragControl {
     Q_OBJECT
 public:
     AnnotateAlphaSlider(Binding<HSBAColor> hsba, std::function<void()> onChange, QWidget* parent = nullptr);
@@ -246,12 +258,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragAt(QPointF location) override { dragTo(location.x(), width()); }
 
 private:
     Binding<HSBAColor> m_hsba;
-    std::function<void()> m_onChange;
 };
 
 // The custom colour editor: the spectrum field (118 points high), the hue and opacity sliders
