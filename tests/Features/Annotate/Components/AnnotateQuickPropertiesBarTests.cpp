@@ -4,6 +4,7 @@
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
 #include "Features/Annotate/Components/QuickPropertyArrowControls.h"
+#include "Features/Annotate/Components/QuickPropertyBarFixture.h"
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
@@ -30,23 +31,8 @@ AnnotationItem item(AnnotationType type, QRectF bounds = {10, 10, 100, 50})
     return AnnotationItem(QUuid::createUuid(), std::move(type), bounds, {.strokeColor = Qt::red, .strokeWidth = 3});
 }
 
-// An editor with an image, its own palette store, and the bar over them.
-struct QuickPropertiesBarTest : testing::Test {
-    AnnotateStateFixture f;
-    QStringList toasts;
-    std::unique_ptr<AnnotateState> state = [this] {
-        f.showToast = [this](const QString& message, auto...) { toasts.append(message); };
-        return f.withImage(800, 600);
-    }();
-    AnnotateColorPaletteStore palette{f.defaults, [](const QString&) {}};
-    AnnotateQuickPropertiesBar bar{*state, f.defaults, palette};
-
-    QuickPropertiesBarTest()
-    {
-        bar.resize(2400, AnnotateQuickPropertiesBar::barHeight);
-        bar.show();
-    }
-
+// The shared bar fixture; a selection here adds the items to the document.
+struct QuickPropertiesBarTest : QuickPropertyBarTest {
     void select(const std::vector<AnnotationItem>& items)
     {
         state->setSelectedTool(T::selection);
@@ -58,11 +44,6 @@ struct QuickPropertiesBarTest : testing::Test {
         }
         state->setAnnotations(all);
         state->setSelectedAnnotationIds(ids);
-    }
-
-    const AnnotationItem& annotation(const QUuid& id) const
-    {
-        return *std::ranges::find(state->annotations(), id, &AnnotationItem::id);
     }
 
     QuickPropertiesColorPopoverControl& strokeControl()
