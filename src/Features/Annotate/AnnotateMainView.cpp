@@ -45,9 +45,9 @@ AnnotateMainView::Parts AnnotateMainView::defaultParts()
         // "Save as..." asks for the file in the editor's own save panel.
         deps.exportEnvironment = [window = QPointer<QWidget>(router.window())] {
             AnnotateExportEnvironment env{.logger = DiagnosticLogger::shared()};
-            env.chooseSavePath = [window](const QString& suggestedName, const QStringList& extensions) {
+            env.chooseSavePath = [window](const QString& directory, const QString& suggestedName, const QStringList& extensions) {
                 return QtAnnotateWindowDialogs::shared().runSavePanel(
-                    window, {.title = {}, .directory = {}, .proposedName = suggestedName, .fileExtensions = extensions});
+                    window, {.title = {}, .directory = directory, .proposedName = suggestedName, .fileExtensions = extensions});
             };
             return env;
         };
