@@ -24,6 +24,7 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
 #include "support/CountingFileAccess.h"
+#include "support/XTestInput.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -33,6 +34,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -576,6 +578,51 @@ TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsR
                 EXPECT_EQ(bar->density(), w.watermarkDensity);
         }
     }
+}
+
+// A real wheel over a slider of the bar that does not have the focus passes on to the window, and
+// the tool's default stays.
+TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
+{
+    manager.openAnnotation(imageFile(u"wheel.png"_s, 200, 150));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    AnnotateWindow* window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* bar = qobject_cast<AnnotateQuickPropertiesBar*>(window->findChild<AnnotateMainView*>()->quickPropertiesBar());
+    ASSERT_NE(bar, nullptr);
+    AnnotateState& state = controller->state();
+    state.activateTool(AnnotationToolType::rectangle);
+    settle();
+    ASSERT_FALSE(state.canPanInteractively());
+    auto* slider = bar->control(QuickPropertiesSlot::strokeWidth)->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }, 3000));
+
+    struct WheelWatch : QObject {
+        QWidget* window = nullptr;
+        int reached = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == window && event->type() == QEvent::Wheel)
+                ++reached;
+            return false;
+        }
+    } watch;
+    watch.window = window;
+    window->installEventFilter(&watch);
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+    const double width = state.quickStrokeWidthBinding().value();
+    ASSERT_LT(width, 20);
+
+    const QPoint onSlider = slider->mapToGlobal(slider->rect().center());
+    ASSERT_EQ(window->childAt(window->mapFromGlobal(onSlider)), slider);
+    input.move(onSlider);
+    input.button(4, true);
+    input.button(4, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.reached > 0; }, 5000));
+    EXPECT_EQ(state.quickStrokeWidthBinding().value(), width);
 }
 
 // The window's key routing alone, over a state of the test's own.
