@@ -45,9 +45,9 @@ AnnotateMainView::Parts AnnotateMainView::defaultParts()
         // "Save as..." asks for the file in the editor's own save panel.
         deps.exportEnvironment = [window = QPointer<QWidget>(router.window())] {
             AnnotateExportEnvironment env{.logger = DiagnosticLogger::shared()};
-            env.chooseSavePath = [window](const QString& suggestedName, const QStringList& extensions) {
+            env.chooseSavePath = [window](const QString& directory, const QString& suggestedName, const QStringList& extensions) {
                 return QtAnnotateWindowDialogs::shared().runSavePanel(
-                    window, {.title = {}, .directory = {}, .proposedName = suggestedName, .fileExtensions = extensions});
+                    window, {.title = {}, .directory = directory, .proposedName = suggestedName, .fileExtensions = extensions});
             };
             return env;
         };
@@ -135,13 +135,13 @@ AnnotateMainView::AnnotateMainView(AnnotateState& state, const AnnotateWindowEve
     m_toolbarDivider = divider(this, Qt::Horizontal);
     column->addWidget(m_toolbarDivider);
 
-    // The bar keeps its natural width, centred, in a row of fixed height.
+    // The bar takes the full width of a row of fixed height; it places its own content.
     m_quickPropertiesRow = new QWidget(this);
     m_quickPropertiesRow->setFixedHeight(quickPropertiesBarHeight);
     auto* barRow = new QHBoxLayout(m_quickPropertiesRow);
     barRow->setContentsMargins(0, 0, 0, 0);
     m_quickPropertiesBar = makePart(parts.quickPropertiesBar, "quickPropertiesBarPlaceholder");
-    barRow->addWidget(m_quickPropertiesBar, 0, Qt::AlignCenter);
+    barRow->addWidget(m_quickPropertiesBar, 1);
     column->addWidget(m_quickPropertiesRow);
     m_quickPropertiesDivider = divider(this, Qt::Horizontal);
     column->addWidget(m_quickPropertiesDivider);

@@ -16,11 +16,11 @@ class QHBoxLayout;
 class UserDefaults;
 
 // The root view of an editor window, top to bottom: the toolbar, a divider, the quick properties
-// bar (48 points high, present even when empty), a divider (all three hidden in preview mode);
-// the sidebar column beside the canvas, which takes the rest (the sidebar while it is shown, which
-// holds the combine controls; without a sidebar part the column shows only the combine controls
-// while combine mode is on); a divider and the bottom bar. No editing logic: each part observes
-// the state. GUI thread.
+// bar (full width, 48 points high, present even when empty), a divider (all three hidden in
+// preview mode); the sidebar column beside the canvas, which takes the rest (the sidebar while it
+// is shown, which holds the combine controls; without a sidebar part the column shows only the
+// combine controls while combine mode is on); a divider and the bottom bar. No editing logic:
+// each part observes the state. GUI thread.
 class AnnotateMainView : public QWidget {
     Q_OBJECT
 public:

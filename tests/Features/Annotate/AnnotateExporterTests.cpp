@@ -89,7 +89,7 @@ struct Recorder {
             .markFileChanged = [this](const QString& path) { changedFiles << path; },
             .playSound = [this](QStringView name) { sounds << name.toString(); },
             .showError = [this](const QString& title, const QString& message) { errors << title + u": "_s + message; },
-            .chooseSavePath = [this](const QString&, const QStringList&) { return chosenPath; },
+            .chooseSavePath = [this](const QString&, const QString&, const QStringList&) { return chosenPath; },
             .confirmWarning = [this](const QString&, const QString&, const QString&, const QString&) { ++prompts; return confirm; },
             .presentShareMenu = [this](const QList<AnnotateShareMenuEntry>& entries) { shareMenu = entries; },
         };

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Components/AnnotateCombineControlsView.h"
 
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
+#include "Features/Annotate/Components/WheelNeedsFocus.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Styles/DesignTokens.h"
@@ -232,6 +233,7 @@ AnnotateCombineGapRow::AnnotateCombineGapRow(AnnotateState& state, QWidget* pare
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setRange(0, maximumGap);
     m_slider->setFocusPolicy(Qt::NoFocus);
+    wheelNeedsFocus(*m_slider);
     layout->addWidget(m_slider);
 
     connect(m_slider, &QSlider::sliderMoved, this, [this](int value) { m_field->setText(QString::number(value)); });

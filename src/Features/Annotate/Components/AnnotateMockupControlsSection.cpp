@@ -1,6 +1,7 @@
 #include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
 
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Features/Annotate/Components/WheelNeedsFocus.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -91,6 +92,7 @@ MockupSlider::MockupSlider(const QString& label, Binding value, double minimum, 
     m_slider->setSingleStep(int(stepsPerUnit / 10));
     m_slider->setPageStep(int(std::lround((maximum - minimum) * stepsPerUnit / 10)));
     m_slider->setFocusPolicy(Qt::NoFocus);
+    wheelNeedsFocus(*m_slider);
     column->addWidget(m_slider);
 
     // A move writes the member at once, so the card follows the knob.

@@ -15,6 +15,7 @@
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMetaMethod>
 #include <QPainter>
@@ -49,6 +50,19 @@ void setDimmed(QWidget& widget, double opacity)
         widget.setGraphicsEffect(effect);
     }
     effect->setOpacity(opacity);
+}
+
+// Brings the layouts under `widget` up to date, innermost first, so that the size hints read
+// next are those of the content as it is now, not the ones Qt would settle in later events.
+void settleLayouts(QWidget& widget)
+{
+    for (QObject* child : widget.children()) {
+        auto* view = qobject_cast<QWidget*>(child);
+        if (view && !view->isWindow() && !view->isHidden())
+            settleLayouts(*view);
+    }
+    if (QLayout* layout = widget.layout())
+        layout->activate();
 }
 
 // The capability predicates, read once.
@@ -414,27 +428,54 @@ void AnnotateQuickPropertiesBar::applyDensity(QuickPropertiesDensity density)
     m_row->invalidate();
 }
 
-int AnnotateQuickPropertiesBar::idealWidth(QuickPropertiesDensity density)
+int AnnotateQuickPropertiesBar::measuredWidth(QuickPropertiesDensity density)
 {
     applyDensity(density);
-    const int width = m_row->sizeHint().width();
-    if (density != m_density)
+    settleLayouts(*m_content);
+    return m_row->sizeHint().width();
+}
+
+int AnnotateQuickPropertiesBar::idealWidth(QuickPropertiesDensity density)
+{
+    const int width = measuredWidth(density);
+    if (density != m_density) {
         applyDensity(m_density);
+        settleLayouts(*m_content);
+    }
     return width;
 }
 
 void AnnotateQuickPropertiesBar::chooseDensity()
 {
-    applyDensity(QuickPropertiesDensity::regular);
-    int ideal = m_row->sizeHint().width();
+    if (m_isChoosingDensity)
+        return;
+    m_isChoosingDensity = true;
+    int ideal = measuredWidth(QuickPropertiesDensity::regular);
     m_density = QuickPropertiesDensity::regular;
     if (ideal > width()) {
-        applyDensity(QuickPropertiesDensity::compact);
-        ideal = m_row->sizeHint().width();
+        ideal = measuredWidth(QuickPropertiesDensity::compact);
         m_density = QuickPropertiesDensity::compact;
     }
     // Leading-aligned at its ideal width; the bar clips what passes its trailing edge.
     m_content->setGeometry(0, 0, ideal, height());
+    if (ideal != m_idealWidth) {
+        m_idealWidth = ideal;
+        updateGeometry();
+    }
+    // The measuring settled every layout; what it asked of this bar is answered.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    m_isChoosingDensity = false;
+}
+
+bool AnnotateQuickPropertiesBar::event(QEvent* event)
+{
+    // A control whose content changed size after a refresh (its layout settles in a posted
+    // event) asks again through the content: the density and the row's width follow.
+    if (event->type() == QEvent::LayoutRequest) {
+        chooseDensity();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void AnnotateQuickPropertiesBar::resizeEvent(QResizeEvent* event)
@@ -445,7 +486,7 @@ void AnnotateQuickPropertiesBar::resizeEvent(QResizeEvent* event)
 
 QSize AnnotateQuickPropertiesBar::sizeHint() const
 {
-    return {m_row->sizeHint().width(), barHeight};
+    return {m_idealWidth, barHeight};
 }
 
 QSize AnnotateQuickPropertiesBar::minimumSizeHint() const

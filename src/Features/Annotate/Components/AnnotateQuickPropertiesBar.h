@@ -108,13 +108,14 @@ public:
     const QuickPropertiesSlotState& slotState(QuickPropertiesSlot slot) const;
     QuickPropertyControl* control(QuickPropertiesSlot slot) const;
     QuickContextChip* contextChip() const { return m_chip; }
-    // The row's width at a density, as laid out now.
+    // The row's width at a density, with the content as it is now.
     int idealWidth(QuickPropertiesDensity density);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -126,6 +127,11 @@ private:
 
     void build();
     void applyDensity(QuickPropertiesDensity density);
+    // Applies the density and settles the row's layouts; the row's width then.
+    int measuredWidth(QuickPropertiesDensity density);
+    // The first density whose row fits the bar's width, else the compact one; the row then
+    // stands at its width from the leading edge (the bar clips the rest) and the bar's size hint
+    // follows it.
     void chooseDensity();
     void refreshChip();
     Q_SLOT void stateDidChange();
@@ -144,5 +150,7 @@ private:
     std::array<SlotViews, kQuickPropertiesSlotCount> m_slots{};
     QuickPropertiesRow m_rowState{};
     QuickPropertiesDensity m_density = QuickPropertiesDensity::regular;
+    int m_idealWidth = 0;
     bool m_isRefreshing = false;
+    bool m_isChoosingDensity = false;
 };

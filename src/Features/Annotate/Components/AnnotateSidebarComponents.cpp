@@ -1,6 +1,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Features/Annotate/Components/WheelNeedsFocus.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -166,6 +167,7 @@ CompactSliderRow::CompactSliderRow(QString label, Binding<double> value, Range r
     m_slider->setRange(0, sliderResolution);
     m_slider->setTracking(true);
     m_slider->setFocusPolicy(Qt::NoFocus);
+    wheelNeedsFocus(*m_slider);
     column->addWidget(m_slider);
 
     connect(m_slider, &QSlider::sliderPressed, this, [this] { setEditing(true); });

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Components/QuickPropertyControls.h"
 
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
+#include "Features/Annotate/Components/WheelNeedsFocus.h"
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Styles/DesignTokens.h"
 
@@ -237,6 +238,7 @@ QuickSliderControl::QuickSliderControl(Arguments arguments, QWidget* parent)
     m_slider->setPageStep(1);
     m_slider->setFixedWidth(96);
     m_slider->setAttribute(Qt::WA_MacSmallSize);
+    wheelNeedsFocus(*m_slider);
     row->addWidget(m_slider, 0, Qt::AlignVCenter);
     m_label = new QLabel(content);
     m_label->setFont(Typography::labelSmall());

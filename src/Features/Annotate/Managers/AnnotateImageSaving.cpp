@@ -22,11 +22,7 @@ AnnotateImageSaving::AnnotateImageSaving(const AnnotateEditorOutputContext& cont
 
 QString AnnotateImageSaving::generateFileName(const std::optional<QString>& sourcePath, bool isCombineMode, const QDateTime& now)
 {
-    const QString name = AnnotateExporter::generateFileName(sourcePath, isCombineMode, now);
-    if (isCombineMode || !sourcePath || sourcePath->isEmpty())
-        return name;
-    const QString extension = QFileInfo(*sourcePath).suffix();
-    return name + u'.' + (extension.isEmpty() ? u"png"_s : extension);
+    return AnnotateExporter::saveProposal(sourcePath, isCombineMode, now).fileName;
 }
 
 void AnnotateImageSaving::performSave()
@@ -96,10 +92,11 @@ void AnnotateImageSaving::performSaveAs()
     QWidget* window = context.currentWindow();
     if (!window)
         return;
+    const AnnotateExporter::SaveProposal proposal =
+        AnnotateExporter::saveProposal(state.sourcePath(), state.isCombineMode(), context.now());
     const std::optional<QString> path = context.dialogs.runSavePanel(
-        window, {.title = {}, .directory = {},
-                 .proposedName = generateFileName(state.sourcePath(), state.isCombineMode(), context.now()),
-                 .fileExtensions = {u"png"_s, u"jpg"_s, u"webp"_s}});
+        window, {.title = {}, .directory = proposal.directory, .proposedName = proposal.fileName,
+                 .fileExtensions = AnnotateExporter::savePanelExtensions()});
     if (!path || path->isEmpty())
         return;
     const AnnotateExportEnvironment env = context.exportEnvironment();

@@ -467,9 +467,11 @@ void AnnotateWindowController::executeSaveAndClose()
                 self->forceClose();
         };
         AnnotateWindowDialogs& dialogs = m_deps.dialogs;
-        env.chooseSavePath = [self, &dialogs](const QString& suggestedName, const QStringList& extensions) {
-            return dialogs.runSavePanel(self ? self->window() : nullptr,
-                                        {.title = {}, .directory = {}, .proposedName = suggestedName, .fileExtensions = extensions});
+        env.chooseSavePath = [self, &dialogs](const QString& directory, const QString& suggestedName,
+                                              const QStringList& extensions) {
+            return dialogs.runSavePanel(self ? self->window() : nullptr, {.title = {}, .directory = directory,
+                                                                          .proposedName = suggestedName,
+                                                                          .fileExtensions = extensions});
         };
         AnnotateExporter::saveAs(*m_state, true, env);
         return;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -55,6 +56,12 @@ std::optional<QString> QtAnnotateWindowDialogs::runSavePanel(QWidget* window, co
     dialog.setNameFilters(filters);
     if (!request.fileExtensions.isEmpty())
         dialog.setDefaultSuffix(request.fileExtensions.first());
+    // The filter of the proposed name's extension, so that the panel starts on it.
+    QString suffix = QFileInfo(request.proposedName).suffix().toLower();
+    if (suffix == "jpeg"_L1)
+        suffix = u"jpg"_s;
+    if (const qsizetype index = request.fileExtensions.indexOf(suffix); index >= 0)
+        dialog.selectNameFilter(filters[index]);
     dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -93,11 +93,14 @@ std::expected<void, AnnotateCanvasPresetStoreError> AnnotateCanvasPresetStore::s
         list.append(*object);
     }
     const auto written = storeValue(m_defaults, presetsKey, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    // A list that was not written keeps the default it may still name.
+    if (!written)
+        return written;
     QSet<QUuid> ids;
     for (const AnnotateCanvasPreset& preset : presets)
         ids.insert(preset.id);
     pruneDefaultPresetIfNeeded(ids);
-    return written;
+    return {};
 }
 
 AnnotateCanvasPresetStore::ListResult AnnotateCanvasPresetStore::write(PresetList presets)

@@ -51,7 +51,7 @@ public:
     // Newest update first, equal times in stored order. Unreadable data is removed; empty then.
     PresetList loadPresets() const;
     // Stores the list in the given order, then drops a default id that names none of them. A list
-    // that cannot be encoded leaves everything as it was.
+    // that cannot be encoded or written leaves the default id as it was.
     std::expected<void, Error> savePresets(const PresetList& presets);
 
     // Puts `preset` first in the freshly read list, in place of a stored preset with its id.

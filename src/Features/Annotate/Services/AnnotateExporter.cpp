@@ -142,6 +142,26 @@ QString AnnotateExporter::generateFileName(const std::optional<QString>& sourceP
     return QFileInfo(*sourcePath).completeBaseName() + u"_annotated"_s;
 }
 
+AnnotateExporter::SaveProposal AnnotateExporter::saveProposal(const std::optional<QString>& sourcePath, bool isCombine,
+                                                              const QDateTime& now)
+{
+    const QString name = generateFileName(sourcePath, isCombine, now);
+    if (!sourcePath || sourcePath->isEmpty())
+        return {.directory = {}, .fileName = name};
+    const QFileInfo source(*sourcePath);
+    const QString directory = source.absolutePath();
+    if (isCombine)
+        return {.directory = directory, .fileName = name};
+    const QString extension = source.suffix();
+    const bool isWritten = QStringList{u"png"_s, u"jpg"_s, u"jpeg"_s, u"webp"_s}.contains(extension, Qt::CaseInsensitive);
+    return {.directory = directory, .fileName = name + u'.' + (isWritten ? extension : u"png"_s)};
+}
+
+QStringList AnnotateExporter::savePanelExtensions()
+{
+    return {u"png"_s, u"jpg"_s, u"webp"_s};
+}
+
 bool AnnotateExporter::confirmTransparencyLossIfNeeded(const AnnotateExportDocument& state, const QString& targetPath,
                                                        const AnnotateExportEnvironment& env)
 {
@@ -160,8 +180,8 @@ void AnnotateExporter::saveAs(const AnnotateExportDocument& state, bool closeWin
     env.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Save As dialog opened"_s);
     if (!state.hasImage() || !env.chooseSavePath)
         return;
-    const std::optional<QString> path = env.chooseSavePath(generateFileName(state.sourcePath(), state.isCombineMode(), env.now()),
-                                                           {u"png"_s, u"jpg"_s, u"webp"_s});
+    const SaveProposal proposal = saveProposal(state.sourcePath(), state.isCombineMode(), env.now());
+    const std::optional<QString> path = env.chooseSavePath(proposal.directory, proposal.fileName, savePanelExtensions());
     if (!path || path->isEmpty())
         return;
     if (!confirmTransparencyLossIfNeeded(state, *path, env))

@@ -28,6 +28,7 @@ struct ToolbarHarness {
     AnnotateWindowEventRouter router{&window, center};
     QList<Alert> alerts;
     QStringList suggestedNames;
+    QStringList savePanelFolders;
     std::unique_ptr<AnnotateToolbarView> toolbar;
 
     explicit ToolbarHarness(std::optional<QImage> image = AnnotateStateFixture::image(400, 300))
@@ -41,8 +42,10 @@ struct ToolbarHarness {
                 [this] {
                     return AnnotateExportEnvironment{
                         .logger = fixture.logger,
-                        .chooseSavePath = [this](const QString& name, const QStringList&) -> std::optional<QString> {
+                        .chooseSavePath = [this](const QString& directory, const QString& name,
+                                                 const QStringList&) -> std::optional<QString> {
                             suggestedNames << name;
+                            savePanelFolders << directory;
                             return std::nullopt;
                         },
                     };
@@ -220,7 +223,9 @@ TEST(AnnotateToolbarView, SaveAndAddImagePostThroughTheirOwnWindowsRouterOnly)
     h.toolbar->saveAsButton()->click();
     EXPECT_EQ(own.size(), 1);
     ASSERT_EQ(h.suggestedNames.size(), 1);
-    EXPECT_TRUE(h.suggestedNames[0].startsWith(u"shot"_s)) << h.suggestedNames[0];
+    // Beside the source file, under its name with its extension.
+    EXPECT_EQ(h.suggestedNames[0], u"shot_annotated.png"_s);
+    EXPECT_EQ(h.savePanelFolders[0], u"/tmp"_s);
 
     // While combining it behaves like "Done", and the add-image button appears.
     EXPECT_TRUE(h.toolbar->addImageGroup()->isHidden());

@@ -4,6 +4,7 @@
 #include "Shared/Localization/L10nCombine.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +80,8 @@ TEST_F(AnnotateImageSavingTest, ProposedFileNames)
         {u"/p/shot.jpeg"_s, false, u"shot_annotated.jpeg"_s},
         {u"/p/notes"_s, false, u"notes_annotated.png"_s},
         {u"/p/archive.tar.PNG"_s, false, u"archive.tar_annotated.PNG"_s},
+        {u"/p/scan.WebP"_s, false, u"scan_annotated.WebP"_s},
+        {u"/p/photo.heic"_s, false, u"photo_annotated.png"_s},
         {std::nullopt, false, u"annotated_image"_s},
         {u"/p/shot.jpg"_s, true, u"combined-20260102-030405.png"_s},
         {std::nullopt, true, u"combined-20260102-030405.png"_s},
@@ -116,6 +119,7 @@ TEST_F(AnnotateImageSavingTest, SaveAsToAnUnwritableFolderShowsSaveFailedAndKeep
     outputs->saving().performSaveAs();
 
     EXPECT_EQ(dialogs.savePanels[0].proposedName, u"shot_annotated.png"_s);
+    EXPECT_EQ(dialogs.savePanels[0].directory, QFileInfo(source).absolutePath());
     EXPECT_TRUE(sounds.contains(u"Basso"_s));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors[0], std::make_pair(L10n::AnnotateUI::saveFailedTitle(), L10n::AnnotateUI::saveFailedMessage()));

@@ -3,6 +3,8 @@
 // with unsaved changes asking first.
 #include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
+#include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
+#include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"
@@ -22,12 +24,17 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
 #include "support/CountingFileAccess.h"
+#include "support/XTestInput.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWheelEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -494,6 +501,128 @@ TEST_F(AnnotateEditorWindows, APinnedWindowStaysAboveWithoutFocus)
     EXPECT_FALSE(window->isAbove());
     window->setRestingLevel(AnnotateWindowRestingLevel::floating);
     EXPECT_TRUE(window->isAbove());
+}
+
+namespace {
+
+// The buttons, sliders and fields of the bar's shown controls that are cut off by the bar, the
+// window or any view between, or that a click at their centre would not reach.
+QStringList unreachableBarControls(AnnotateQuickPropertiesBar& bar)
+{
+    QWidget* window = bar.window();
+    QStringList unreachable;
+    for (QuickPropertiesSlot slot : bar.visibleSlots()) {
+        QuickPropertyControl* control = bar.control(slot);
+        QList<QWidget*> parts;
+        for (QWidget* w : control->findChildren<QWidget*>())
+            if ((qobject_cast<QuickOptionButton*>(w) || qobject_cast<QuickColorSwatchButton*>(w)
+                 || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w))
+                && w->isVisibleTo(window))
+                parts << w;
+        if (parts.isEmpty())
+            parts << control;
+        for (QWidget* part : parts) {
+            const QString name = u"slot %1 %2 %3"_s.arg(int(slot)).arg(QString::fromLatin1(part->metaObject()->className()),
+                                                                       part->toolTip());
+            bool cut = !part->isVisible();
+            for (QWidget* view = part->parentWidget(); view && !cut; view = view->parentWidget())
+                cut = !view->rect().contains(QRect(part->mapTo(view, QPoint(0, 0)), part->size()));
+            const QPoint centre = part->mapTo(window, part->rect().center());
+            QWidget* hit = window->childAt(centre);
+            if (cut || !(hit == part || part->isAncestorOf(hit)))
+                unreachable << name;
+        }
+    }
+    return unreachable;
+}
+
+}  // namespace
+
+// Every tool's row in the editor's bar shows all its controls, whole and clickable, after each
+// tool change, at its regular metrics in a wide window and at the compact ones in a narrower one.
+TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsRow)
+{
+    manager.openAnnotation(imageFile(u"bar.png"_s, 400, 300));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    AnnotateWindow* window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* root = window->findChild<AnnotateMainView*>();
+    ASSERT_NE(root, nullptr);
+    auto* bar = qobject_cast<AnnotateQuickPropertiesBar*>(root->quickPropertiesBar());
+    ASSERT_NE(bar, nullptr);
+    AnnotateState& state = controller->state();
+    using T = AnnotationToolType;
+    const T tools[] = {T::rectangle, T::filledRectangle, T::oval, T::line, T::arrow, T::text, T::highlighter,
+                       T::blur, T::spotlight, T::counter, T::watermark, T::pencil, T::selection};
+    const struct {
+        int width;
+        // The density of the watermark's row, the longest.
+        QuickPropertiesDensity watermarkDensity;
+    } widths[] = {{1700, QuickPropertiesDensity::regular}, {1150, QuickPropertiesDensity::compact}};
+    for (const auto& w : widths) {
+        window->resize(w.width, 760);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == w.width; }, 5000)) << window->width();
+        for (T tool : tools) {
+            SCOPED_TRACE(u"%1 at %2"_s.arg(displayName(tool)).arg(w.width).toStdString());
+            state.activateTool(tool);
+            QStringList unreachable;
+            const bool reachable = QTest::qWaitFor([&] {
+                unreachable = unreachableBarControls(*bar);
+                return unreachable.isEmpty();
+            }, 3000);
+            EXPECT_TRUE(reachable) << unreachable.join(u", "_s).toStdString();
+            EXPECT_EQ(bar->width(), root->width());
+            EXPECT_EQ(bar->mapTo(window, QPoint(0, 0)).x(), 0);
+            if (tool == T::watermark)
+                EXPECT_EQ(bar->density(), w.watermarkDensity);
+        }
+    }
+}
+
+// A real wheel over a slider of the bar that does not have the focus passes on to the window, and
+// the tool's default stays.
+TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
+{
+    manager.openAnnotation(imageFile(u"wheel.png"_s, 200, 150));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    AnnotateWindow* window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* bar = qobject_cast<AnnotateQuickPropertiesBar*>(window->findChild<AnnotateMainView*>()->quickPropertiesBar());
+    ASSERT_NE(bar, nullptr);
+    AnnotateState& state = controller->state();
+    state.activateTool(AnnotationToolType::rectangle);
+    settle();
+    ASSERT_FALSE(state.canPanInteractively());
+    auto* slider = bar->control(QuickPropertiesSlot::strokeWidth)->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }, 3000));
+
+    struct WheelWatch : QObject {
+        QWidget* window = nullptr;
+        int reached = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == window && event->type() == QEvent::Wheel)
+                ++reached;
+            return false;
+        }
+    } watch;
+    watch.window = window;
+    window->installEventFilter(&watch);
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+    const double width = state.quickStrokeWidthBinding().value();
+    ASSERT_LT(width, 20);
+
+    const QPoint onSlider = slider->mapToGlobal(slider->rect().center());
+    ASSERT_EQ(window->childAt(window->mapFromGlobal(onSlider)), slider);
+    input.move(onSlider);
+    input.button(4, true);
+    input.button(4, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.reached > 0; }, 5000));
+    EXPECT_EQ(state.quickStrokeWidthBinding().value(), width);
 }
 
 // The window's key routing alone, over a state of the test's own.

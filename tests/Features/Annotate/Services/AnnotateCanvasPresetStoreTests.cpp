@@ -109,6 +109,34 @@ TEST(AnnotateCanvasPresetStore, AFailedWriteIsAnErrorWithTheReason)
     EXPECT_EQ(AnnotateCanvasPresetStore(reopened).loadPresets(), QList {a});
 }
 
+// A list that was not written leaves the default id alone, in this run and in the file that a
+// later write of any other setting produces.
+TEST(AnnotateCanvasPresetStore, AListThatWasNotWrittenKeepsTheDefaultId)
+{
+    SettingsFile settings;
+    const auto defaults = settings.open();
+    AnnotateCanvasPresetStore store(*defaults, [](const QString&) {});
+    const auto a = preset(u"A"_s);
+    ASSERT_TRUE(store.storeFirst(a));
+    ASSERT_TRUE(store.saveDefaultPresetId(a.id));
+    const std::optional<QString> storedId = defaults->string(AnnotateCanvasPresetStore::defaultPresetIdKey);
+    ASSERT_TRUE(storedId.has_value());
+
+    settings.writable = false;
+    const auto removed = store.remove(a.id);
+    ASSERT_FALSE(removed);
+    EXPECT_EQ(removed.error().kind, Kind::writeFailed);
+    const auto saved = store.savePresets({});
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().kind, Kind::writeFailed);
+    EXPECT_EQ(defaults->string(AnnotateCanvasPresetStore::defaultPresetIdKey), storedId);
+
+    settings.writable = true;
+    ASSERT_TRUE(defaults->set(u"unrelated.setting"_s, 1));
+    UserDefaults reopened(settings.path());
+    EXPECT_EQ(reopened.string(AnnotateCanvasPresetStore::defaultPresetIdKey), storedId);
+}
+
 TEST(AnnotateCanvasPresetStore, AListThatCannotBeEncodedLeavesTheStoredListAlone)
 {
     SettingsFile settings;
