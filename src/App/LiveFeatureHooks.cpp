@@ -29,6 +29,7 @@ void installLiveFeatureHooks()
     hooks.shouldPersistSession = [](const QString& path) { return AnnotationSessionStore::shared().shouldPersist(path); };
     hooks.moveSession = [](const QString& from, const QString& to) { return AnnotationSessionStore::shared().moveSession(from, to); };
     hooks.deleteSession = [](const QString& path) { AnnotationSessionStore::shared().deleteSession(path); };
+    hooks.cleanupAnnotationSessions = [](const QSet<QString>& kept) { AnnotationSessionStore::shared().cleanup(kept); };
     hooks.applyDefaultPreset = [](const QUrl& url) -> FeatureHooks::Session {
         if (auto session = DadevovizaPresetAutoApplier::shared().applyDefaultPresetIfNeeded(url))
             return std::make_shared<const AnnotationSessionData>(std::move(*session));

@@ -7,6 +7,8 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Services/History/CaptureHistoryRecord.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10nCapture.h"
 
 #include <QClipboard>
@@ -148,6 +150,16 @@ void QuickAccessCardOperations::copyToClipboard(const QUuid& id)
     }
     dismissCard(id);
     m_host.playCopySound(false);
+}
+
+QuickAccessCardOperations::History QuickAccessCardOperations::historyOver(CaptureHistoryStore& store, UserDefaults& defaults)
+{
+    return {
+        .isEnabled = [&defaults] { return didorazozavoruHistoryEnabled(defaults); },
+        .hasRecord = [&store](const QString& path) { return store.hasRecord(path); },
+        .removeByFilePath = [&store](const QString& path) { store.removeByFilePath(path); },
+        .updateFilePath = [&store](const QString& from, const QString& to) { store.updateFilePath(from, to); },
+    };
 }
 
 void QuickAccessCardOperations::saveItem(const QUuid& id)

@@ -15,12 +15,14 @@
 #include <memory>
 #include <optional>
 
+class CaptureHistoryStore;
 class ClipboardHelper;
 class DiagnosticLogger;
 class FileManagerReveal;
 class QuickAccessPinWindowManaging;
 class SandboxFileAccessing;
 class TempCaptureManager;
+class UserDefaults;
 struct AnnotationSessionData;
 
 // What the user does to one card: take it away (remove, dismiss, delete), copy it, save it, reveal
@@ -41,6 +43,8 @@ public:
         std::function<void(const QString& path)> removeByFilePath;
         std::function<void(const QString& from, const QString& to)> updateFilePath;
     };
+    // The members over a history store, its switch read from `defaults`.
+    static History historyOver(CaptureHistoryStore& store, UserDefaults& defaults);
     // The saved editing sidecars of files, and the editor's cached session of a card; empty
     // members do nothing and find nothing.
     struct Sessions {

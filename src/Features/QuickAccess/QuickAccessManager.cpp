@@ -216,12 +216,7 @@ QuickAccessManager& QuickAccessManager::shared()
             .clipboard = ClipboardHelper::shared(),
             .pinWindows = pins,
             .reveal = FileManagerReveal::shared(),
-            .history = {
-                .isEnabled = [] { return didorazozavoruHistoryEnabled(UserDefaults::shared()); },
-                .hasRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
-                .removeByFilePath = [](const QString& path) { CaptureHistoryStore::shared().removeByFilePath(path); },
-                .updateFilePath = {},
-            },
+            .history = QuickAccessCardOperations::historyOver(CaptureHistoryStore::shared(), UserDefaults::shared()),
             .sessions = {
                 .deleteSession = [](const QString& path) { if (const auto& f = FeatureHooks::process().deleteSession) f(path); },
                 .moveSession = [](const QString& from, const QString& to) {

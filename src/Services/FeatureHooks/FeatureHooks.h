@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -43,6 +44,8 @@ struct FeatureHooks {
     std::function<bool(const QString& path)> shouldPersistSession;
     std::function<bool(const QString& from, const QString& to)> moveSession;
     std::function<void(const QString& path)> deleteSession;
+    // Removes every stored session but those of unchanged files among the given screenshot paths.
+    std::function<void(const QSet<QString>& keptScreenshotPaths)> cleanupAnnotationSessions;
 
     // The process's hooks; empty until App sets them.
     static FeatureHooks& process();

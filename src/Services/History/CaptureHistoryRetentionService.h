@@ -1,20 +1,73 @@
 #pragma once
 
-class FeatureAvailability;
+#include "Services/History/CaptureHistoryRecord.h"
 
-// Removes history records past "history.retentionDays" and beyond "history.maxCount".
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CaptureHistoryStore;
+class Clock;
+class DiagnosticLogger;
+class QTimer;
+class UserDefaults;
+
+// Keeps the capture history within "history.retentionDays" and "history.maxCount" (0 or less:
+// no limit), and removes what no record needs any more: the temporary capture files of the
+// records it removed, thumbnail files of no record and the stored editing sessions of no
+// screenshot record. A sweep runs right after start() and then every 24 hours.
+//
+// GUI thread: the timer fires there and a sweep does its database and file work synchronously.
 class CaptureHistoryRetentionService {
 public:
-    explicit CaptureHistoryRetentionService(const FeatureAvailability& availability);
+    struct Dependencies {
+        CaptureHistoryStore& store;
+        // Where "history.enabled", "history.retentionDays" and "history.maxCount" are read.
+        UserDefaults& defaults;
+        DiagnosticLogger& logger;
+        const Clock& clock;
+        // The thumbnail cache's folder and its rule of which file belongs to which record.
+        QString thumbnailsDirectory;
+        // Whether a file lies in the temporary captures folder.
+        std::function<bool(const QString& path)> isTempFile;
+        // Removes every stored editing session but those of unchanged files among the paths.
+        std::function<void(const QSet<QString>& keptScreenshotPaths)> cleanupAnnotationSessions;
+    };
 
+    static constexpr std::chrono::seconds sweepInterval{86'400};
+    static constexpr qint64 secondsPerRetentionDay = 86'400;
+
+    explicit CaptureHistoryRetentionService(Dependencies dependencies);
+    ~CaptureHistoryRetentionService();
+
+    // The process's over the process store, settings, log and temporary captures; the session
+    // clean-up is the annotation editor's, reached through the feature hooks.
     static CaptureHistoryRetentionService& shared();
-    // Starts the service; it is not built yet and says so.
+
+    // Once per process, on the GUI thread: the first sweep on the next turn of the event loop,
+    // then one every sweepInterval.
     void start();
-    // Stops its timer.
-    void stop() { m_started = false; }
-    bool isStarted() const { return m_started; }
+    bool isStarted() const { return m_timer != nullptr; }
+    // One complete run.
+    void sweep();
+
+    // The temporary files of the records that the age and count limits remove, from the list
+    // newest first; each path once per pass, in the order found.
+    QStringList collectTempFilePathsForRecordsToDelete(const QList<CaptureHistoryRecord>& records, int retentionDays,
+                                                       int maxCount) const;
 
 private:
-    const FeatureAvailability& m_availability;
-    bool m_started = false;
+    void deleteUnreferencedTempFiles(const QStringList& paths, const QList<CaptureHistoryRecord>& remaining);
+    // With none (the table could not be read) each step is skipped with a warning.
+    void cleanupOrphanedThumbnails(const std::optional<QList<CaptureHistoryRecord>>& records);
+    void cleanupOrphanedAnnotationSessions(const std::optional<QList<CaptureHistoryRecord>>& records);
+
+    Dependencies m_deps;
+    std::unique_ptr<QTimer> m_timer;
 };

@@ -5,8 +5,11 @@
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/Database/DatabaseValue.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/History/HistoryThumbnailGenerator.h"
 
 #include "Platform/Clock.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 
@@ -53,7 +56,14 @@ std::expected<qint64, std::error_code> fileSizeAt(const QString& path)
 
 CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock,
                                          DiagnosticLogger& logger, Delivery delivery, QObject* parent)
-    : QObject(parent), m_database(database), m_userDefaults(defaults), m_clock(clock), m_logger(logger), m_delivery(delivery)
+    : CaptureHistoryStore(database, defaults, clock, logger, FileChanges{}, delivery, parent)
+{
+}
+
+CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock,
+                                         DiagnosticLogger& logger, FileChanges fileChanges, Delivery delivery, QObject* parent)
+    : QObject(parent), m_database(database), m_userDefaults(defaults), m_clock(clock), m_logger(logger), m_delivery(delivery),
+      m_fileChanges(std::move(fileChanges))
 {
     // Observed lists are delivered to this object's thread, which must be the GUI thread.
     if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
@@ -88,8 +98,11 @@ void CaptureHistoryStore::releaseDatabase()
 CaptureHistoryStore& CaptureHistoryStore::shared()
 {
     // Lives until the process ends, like the observation it holds.
-    static CaptureHistoryStore* store =
-        new CaptureHistoryStore(DatabaseRegistry::shared(), UserDefaults::shared(), Clock::system(), DiagnosticLogger::shared());
+    static CaptureHistoryStore* store = new CaptureHistoryStore(
+        DatabaseRegistry::shared(), UserDefaults::shared(), Clock::system(), DiagnosticLogger::shared(),
+        FileChanges{.notifications = &NotificationCenter::shared(),
+                    .deleteThumbnail = [](const QUuid& id) { HistoryThumbnailGenerator::shared().deleteThumbnail(id); },
+                    .fileAccess = &SandboxFileAccessManager::shared()});
     return *store;
 }
 
@@ -354,4 +367,245 @@ void CaptureHistoryStore::updateThumbnailPath(const QUuid& id, const std::option
         m_logger.logError(kCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
                           {{u"recordId"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
     }
+}
+
+std::optional<QList<CaptureHistoryRecord>> CaptureHistoryStore::readRecords()
+{
+    auto pool = requireDatabase(u"read capture history records");
+    if (!pool)
+        return std::nullopt;
+    auto list = pool->read([](SQLite::Database& db) { return fetchRecords(db); });
+    if (!list) {
+        qCCritical(lcCaptureHistoryStore, "Failed to read capture history records: %s",
+                   qUtf8Printable(list.error().description()));
+        m_logger.logError(kCategory, list.error(), u"Capture history read failed"_s);
+        return std::nullopt;
+    }
+    return std::move(*list);
+}
+
+void CaptureHistoryStore::deleteThumbnailFiles(const QStringList& paths)
+{
+    for (const QString& thumbnail : paths) {
+        if (::unlink(QFile::encodeName(thumbnail).constData()) != 0 && errno != ENOENT)
+            m_logger.logError(kCategory, std::error_code(errno, std::generic_category()),
+                              u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
+    }
+}
+
+void CaptureHistoryStore::remove(const QList<QUuid>& ids)
+{
+    QList<QUuid> distinct;
+    for (const QUuid& id : ids)
+        if (!distinct.contains(id))
+            distinct.append(id);
+    if (distinct.isEmpty())
+        return;
+    auto pool = requireDatabase(u"remove capture history records");
+    if (!pool)
+        return;
+
+    struct Removal {
+        QStringList thumbnails;
+        int count = 0;
+    };
+    auto removed = pool->write([&](SQLite::Database& db) {
+        Removal out;
+        SQLite::Statement thumbnail(db, R"(SELECT "thumbnailPath" FROM "captureHistoryRecord" WHERE "id" = ?)");
+        SQLite::Statement remove(db, R"(DELETE FROM "captureHistoryRecord" WHERE "id" = ?)");
+        for (const QUuid& id : distinct) {
+            thumbnail.reset();
+            DatabaseValue::bind(thumbnail, 1, id);
+            if (thumbnail.executeStep() && !thumbnail.getColumn(0).isNull())
+                out.thumbnails.append(QString::fromStdString(thumbnail.getColumn(0).getString()));
+            remove.reset();
+            DatabaseValue::bind(remove, 1, id);
+            out.count += remove.exec();
+        }
+        return out;
+    });
+    if (!removed) {
+        qCCritical(lcCaptureHistoryStore, "Failed to remove capture history records: %s",
+                   qUtf8Printable(removed.error().description()));
+        m_logger.logError(kCategory, removed.error(), u"Capture history records remove failed"_s,
+                          {{u"requestedCount"_s, distinct.size()}});
+        return;
+    }
+    deleteThumbnailFiles(removed->thumbnails);
+    if (removed->count > 0) {
+        refreshRecords();
+        qCInfo(lcCaptureHistoryStore, "Capture history records removed: %d", removed->count);
+        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history records removed"_s,
+                     {{u"recordCount"_s, removed->count}});
+    }
+}
+
+int CaptureHistoryStore::updateFilePath(const QString& from, const QString& to)
+{
+    auto pool = requireDatabase(u"update capture history file paths");
+    if (!pool)
+        return 0;
+    auto updated = pool->write([&](SQLite::Database& db) {
+        SQLite::Statement q(db, R"(UPDATE "captureHistoryRecord" SET "filePath" = ?, "fileName" = ? WHERE "filePath" = ?)");
+        DatabaseValue::bind(q, 1, to);
+        DatabaseValue::bind(q, 2, lastPathComponent(to));
+        DatabaseValue::bind(q, 3, from);
+        return q.exec();
+    });
+    const DiagnosticContext names{{u"oldFileName"_s, lastPathComponent(from)}, {u"newFileName"_s, lastPathComponent(to)}};
+    if (!updated) {
+        qCCritical(lcCaptureHistoryStore, "Failed to update file path by old path: %s",
+                   qUtf8Printable(updated.error().description()));
+        m_logger.logError(kCategory, updated.error(), u"Capture history file path update after move failed"_s, names);
+        return 0;
+    }
+    if (*updated > 0) {
+        qCInfo(lcCaptureHistoryStore, "Updated %d history record path(s) from %s to %s", *updated, qUtf8Printable(from),
+               qUtf8Printable(to));
+        DiagnosticContext context = names;
+        context.insert(u"recordCount"_s, QString::number(*updated));
+        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history file paths updated after move"_s, context);
+    }
+    return *updated;
+}
+
+std::optional<qint64> CaptureHistoryStore::fileSizeFromAttributes(const QString& path, bool logsFailure)
+{
+    auto size = fileSizeAt(path);
+    if (size)
+        return *size;
+    if (logsFailure)
+        m_logger.logError(kCategory, size.error(), u"Capture history current file size failed"_s,
+                          {{u"fileName"_s, lastPathComponent(path)}});
+    return std::nullopt;
+}
+
+qint64 CaptureHistoryStore::currentFileSize(const QString& path)
+{
+    if (auto size = fileSizeFromAttributes(path, false))
+        return *size;
+    std::optional<ScopedAccess> access;
+    if (m_fileChanges.fileAccess)
+        access.emplace(m_fileChanges.fileAccess->beginAccessingURL(path));
+    const std::optional<qint64> size = fileSizeFromAttributes(path, true);
+    if (access)
+        access->stop();
+    return size.value_or(0);
+}
+
+QList<QUuid> CaptureHistoryStore::markFileChanged(const QString& filePath)
+{
+    auto pool = requireDatabase(u"mark capture history file changed");
+    if (!pool)
+        return {};
+    const QString name = lastPathComponent(filePath);
+    const qint64 size = currentFileSize(filePath);
+    auto changed = pool->write([&](SQLite::Database& db) {
+        QList<QUuid> ids;
+        SQLite::Statement select(db, R"(SELECT "id" FROM "captureHistoryRecord" WHERE "filePath" = ?)");
+        DatabaseValue::bind(select, 1, filePath);
+        const DatabaseRow row(select);
+        while (select.executeStep())
+            ids.append(row.uuid("id"));
+        SQLite::Statement update(db, R"(UPDATE "captureHistoryRecord" SET "fileName" = ?, "fileSize" = ?, "thumbnailPath" = NULL )"
+                                     R"(WHERE "id" = ?)");
+        for (const QUuid& id : ids) {
+            update.reset();
+            DatabaseValue::bind(update, 1, name);
+            DatabaseValue::bind(update, 2, size);
+            DatabaseValue::bind(update, 3, id);
+            update.exec();
+        }
+        return ids;
+    });
+    if (!changed) {
+        qCCritical(lcCaptureHistoryStore, "Failed to mark history file changed: %s",
+                   qUtf8Printable(changed.error().description()));
+        m_logger.logError(kCategory, changed.error(), u"Capture history mark file changed failed"_s, {{u"fileName"_s, name}});
+        return {};
+    }
+    if (changed->isEmpty())
+        return {};
+    if (m_fileChanges.deleteThumbnail)
+        for (const QUuid& id : *changed)
+            m_fileChanges.deleteThumbnail(id);
+    if (m_fileChanges.notifications)
+        m_fileChanges.notifications->post(QString(fileDidChangeNotification), this,
+                                          {{u"filePath"_s, filePath}, {u"recordIDs"_s, QVariant::fromValue(*changed)}});
+    qCInfo(lcCaptureHistoryStore, "Marked %lld history thumbnail(s) stale for file: %s", qint64(changed->size()),
+           qUtf8Printable(name));
+    m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history records marked stale after file change"_s,
+                 {{u"fileName"_s, name}, {u"recordCount"_s, changed->size()}});
+    return *changed;
+}
+
+void CaptureHistoryStore::removeOlderThan(int days)
+{
+    if (days < 1)
+        return;
+    auto pool = requireDatabase(u"remove old capture history records");
+    if (!pool)
+        return;
+    const QDateTime cutoff = m_clock.now().addSecs(-qint64(days) * 86'400);
+    // Stored dates are four-digit years; nothing is older than a cut-off before year 1.
+    if (!cutoff.isValid() || cutoff.toUTC().date().year() < 1)
+        return;
+    auto removed = pool->write([&](SQLite::Database& db) {
+        SQLite::Statement q(db, R"(DELETE FROM "captureHistoryRecord" WHERE "capturedAt" < ?)");
+        DatabaseValue::bind(q, 1, cutoff);
+        return q.exec();
+    });
+    if (!removed) {
+        qCCritical(lcCaptureHistoryStore, "Failed to remove old records: %s", qUtf8Printable(removed.error().description()));
+        m_logger.logError(kCategory, removed.error(), u"Capture history age retention failed"_s, {{u"days"_s, days}});
+        return;
+    }
+    if (*removed > 0) {
+        qCInfo(lcCaptureHistoryStore, "Removed %d record(s) older than %d days", *removed, days);
+        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history age retention removed records"_s,
+                     {{u"days"_s, days}, {u"recordCount"_s, *removed}});
+    }
+}
+
+void CaptureHistoryStore::trimToMaxCount(int maxCount)
+{
+    if (maxCount < 1)
+        return;
+    auto pool = requireDatabase(u"trim capture history records");
+    if (!pool)
+        return;
+    const auto failed = [&](const DatabaseError& error) {
+        qCCritical(lcCaptureHistoryStore, "Failed to trim records: %s", qUtf8Printable(error.description()));
+        m_logger.logError(kCategory, error, u"Capture history count retention failed"_s, {{u"maxCount"_s, maxCount}});
+    };
+    auto count = pool->read(
+        [](SQLite::Database& db) { return db.execAndGet(R"(SELECT COUNT(*) FROM "captureHistoryRecord")").getInt64(); });
+    if (!count)
+        return failed(count.error());
+    if (*count <= maxCount)
+        return;
+    auto oldest = pool->read([&](SQLite::Database& db) {
+        QList<QUuid> ids;
+        SQLite::Statement q(db, R"(SELECT "id" FROM "captureHistoryRecord" ORDER BY "capturedAt" ASC LIMIT ?)");
+        DatabaseValue::bind(q, 1, qint64(*count - maxCount));
+        const DatabaseRow row(q);
+        while (q.executeStep())
+            ids.append(row.uuid("id"));
+        return ids;
+    });
+    if (!oldest)
+        return failed(oldest.error());
+    auto removed = pool->write([&](SQLite::Database& db) {
+        SQLite::Statement q(db, R"(DELETE FROM "captureHistoryRecord" WHERE "id" = ?)");
+        for (const QUuid& id : *oldest) {
+            q.reset();
+            DatabaseValue::bind(q, 1, id);
+            q.exec();
+        }
+    });
+    if (!removed)
+        return failed(removed.error());
+    qCInfo(lcCaptureHistoryStore, "Trimmed %lld oldest record(s) to stay within max count %d", qint64(oldest->size()), maxCount);
+    m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history count retention trimmed records"_s,
+                 {{u"maxCount"_s, maxCount}, {u"recordCount"_s, oldest->size()}});
 }

@@ -4,7 +4,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,6 +18,8 @@ class DatabaseObservation;
 class DatabasePool;
 class DatabaseRegistry;
 class DiagnosticLogger;
+class NotificationCenter;
+class SandboxFileAccessing;
 class UserDefaults;
 namespace SQLite {
 class Database;
@@ -37,8 +42,24 @@ public:
     // to the GUI thread as usual.
     enum class Delivery { mainQueue, immediate };
 
+    // What markFileChanged reaches besides the table; empty members do nothing.
+    struct FileChanges {
+        // Where "captureHistoryFileDidChange" is posted.
+        NotificationCenter* notifications = nullptr;
+        // The thumbnail cache's removal of every thumbnail of a record.
+        std::function<void(const QUuid& recordId)> deleteThumbnail = {};
+        // Scoped access for the second reading of a rewritten file's size.
+        SandboxFileAccessing* fileAccess = nullptr;
+    };
+
+    // Posted by markFileChanged on its caller's thread, the store as sender, with "filePath"
+    // (QString) and "recordIDs" (QList<QUuid>).
+    static constexpr QLatin1StringView fileDidChangeNotification{"captureHistoryFileDidChange"};
+
     CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger,
                         Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
+    CaptureHistoryStore(DatabaseRegistry& database, UserDefaults& defaults, const Clock& clock, DiagnosticLogger& logger,
+                        FileChanges fileChanges, Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
     ~CaptureHistoryStore() override;
 
     // The process's store over the application database, the user defaults, the system clock and
@@ -61,8 +82,25 @@ public:
     void refreshRecords();
     // Sets (or, with nothing, clears) the thumbnail path of the row with this id, if there is one.
     void updateThumbnailPath(const QUuid& id, const std::optional<QString>& path);
+    // Reads every row now, newest first by capturedAt; none when the database is unavailable or
+    // the read failed (logged). `records` is not touched.
+    std::optional<QList<CaptureHistoryRecord>> readRecords();
+
+    // Deletes the rows of these ids in one transaction, then the thumbnail files they pointed at,
+    // and publishes the list on the calling thread when a row went. A failure removes nothing.
+    void remove(const QList<QUuid>& ids);
     // Deletes every record of exactly this file, then their thumbnail files; failures are logged.
     void removeByFilePath(const QString& filePath);
+    // Points the records of a moved file at its new path and name; the number of rows changed.
+    int updateFilePath(const QString& from, const QString& to);
+    // After the file was rewritten: its records take its current size and lose their thumbnail
+    // path, their cached thumbnails are removed and "captureHistoryFileDidChange" is posted.
+    // The ids of the rows changed; empty when none (nothing removed or posted).
+    QList<QUuid> markFileChanged(const QString& filePath);
+    // Deletes the rows captured strictly before now minus `days` × 24 h; nothing below 1 day.
+    void removeOlderThan(int days);
+    // Deletes the oldest rows beyond `maxCount`; nothing below 1.
+    void trimToMaxCount(int maxCount);
 
 signals:
     void recordsChanged();
@@ -77,12 +115,16 @@ private:
     void releaseDatabase();
     void setRecords(RecordList records);
     static RecordList fetchRecords(SQLite::Database& db);
+    void deleteThumbnailFiles(const QStringList& paths);
+    std::optional<qint64> fileSizeFromAttributes(const QString& path, bool logsFailure);
+    qint64 currentFileSize(const QString& path);
 
     DatabaseRegistry& m_database;
     UserDefaults& m_userDefaults;
     const Clock& m_clock;
     DiagnosticLogger& m_logger;
     const Delivery m_delivery;
+    const FileChanges m_fileChanges;
 
     mutable std::mutex m_recordsMutex;
     RecordList m_records;

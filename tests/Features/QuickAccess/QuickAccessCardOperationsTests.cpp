@@ -3,11 +3,14 @@
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
+#include "Platform/Clock.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
@@ -123,6 +126,17 @@ struct Fixture {
     Fixture()
     {
         access.exportFolder = home.path() + u"/Exports"_s;
+        ops = makeOps({
+            .isEnabled = [this] { return historyOn; },
+            .hasRecord = [this](const QString& p) { return historyPaths.contains(p); },
+            .removeByFilePath = [this](const QString& p) { removedHistory << p; historyPaths.removeAll(p); },
+            .updateFilePath = [this](const QString& a, const QString& b) { historyMoves.append({a, b}); },
+        });
+    }
+
+    // Operations over the given history and everything else of the fixture.
+    std::unique_ptr<QuickAccessCardOperations> makeOps(QuickAccessCardOperations::History history)
+    {
         QuickAccessCardOperations::Dependencies deps{
             .logger = log,
             .tempCaptures = temp,
@@ -130,12 +144,7 @@ struct Fixture {
             .clipboard = clipboard,
             .pinWindows = pins,
             .reveal = reveal,
-            .history = {
-                .isEnabled = [this] { return historyOn; },
-                .hasRecord = [this](const QString& p) { return historyPaths.contains(p); },
-                .removeByFilePath = [this](const QString& p) { removedHistory << p; historyPaths.removeAll(p); },
-                .updateFilePath = [this](const QString& a, const QString& b) { historyMoves.append({a, b}); },
-            },
+            .history = std::move(history),
             .sessions = {
                 .deleteSession = [this](const QString& p) { deletedSessions << p; },
                 .moveSession = [this](const QString& a, const QString& b) { sessionMoves.append({a, b}); return true; },
@@ -152,7 +161,7 @@ struct Fixture {
             .placeholderThumbnail = [](int size) { QImage i(size, size, QImage::Format_ARGB32); i.fill(Qt::gray); return i; },
             .showError = [this](const QString& m) { errors << m; },
         };
-        ops = std::make_unique<QuickAccessCardOperations>(host, std::move(deps));
+        return std::make_unique<QuickAccessCardOperations>(host, std::move(deps));
     }
 
     QString tempFile(const QString& name, const QByteArray& contents = "pixels")
@@ -442,6 +451,36 @@ TEST(QuickAccessCardOperations, AFailedSaveKeepsTheCardAndTheFileAndTellsTheUser
         EXPECT_TRUE(!f.errors.isEmpty() && f.errors.front().contains(u"x.png"_s)) << c.name;
         EXPECT_EQ(f.logged(u"Quick access manual save failed"_s), 1) << c.name;
     }
+}
+
+// The history as the process builds it, over a real database in the fixture's home.
+TEST(QuickAccessCardOperations, SavingACardPointsItsHistoryRecordsAtTheSavedFile)
+{
+    Fixture f;
+    ManualClock clock{QDateTime::currentDateTime()};
+    DatabaseRegistry database{f.home.paths().applicationSupport(), clock};
+    CaptureHistoryStore history{database, f.defaults, clock, f.log, CaptureHistoryStore::Delivery::immediate};
+    f.ops = f.makeOps(QuickAccessCardOperations::historyOver(history, f.defaults));
+    const QString from = f.tempFile(u"2026/02/shot.png"_s);
+    const QString other = f.tempFile(u"2026/02/other.png"_s);
+    history.addCapture(from, CaptureHistoryType::dadevoviza);
+    history.addCapture(other, CaptureHistoryType::dadevoviza);
+    const QuickAccessItem card = f.add(from);
+
+    f.ops->saveItem(card.id);
+    Fixture::settle();
+
+    const QString to = f.access.exportFolder + u"/2026/02/shot.png"_s;
+    ASSERT_TRUE(QFile::exists(to));
+    EXPECT_TRUE(history.hasRecord(to));
+    EXPECT_FALSE(history.hasRecord(from));
+    EXPECT_TRUE(history.hasRecord(other));
+    const auto records = history.readRecords();
+    ASSERT_TRUE(records);
+    const auto saved = std::ranges::find(*records, to, &CaptureHistoryRecord::filePath);
+    ASSERT_NE(saved, records->end());
+    EXPECT_EQ(saved->fileName, u"shot.png"_s);
+    EXPECT_EQ(records->size(), 2);
 }
 
 TEST(QuickAccessCardOperations, RevealingRemovesTheCardAndShowsTheFile)

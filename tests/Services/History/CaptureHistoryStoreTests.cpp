@@ -1,20 +1,25 @@
 #include "Services/History/CaptureHistoryStore.h"
+#include "Services/History/HistoryThumbnailGenerator.h"
 
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
+#include "Services/Cloud/Database/DatabaseValue.h"
 
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include "Platform/Clock.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 
+#include "support/CountingFileAccess.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +84,41 @@ struct CaptureHistoryStoreTest : testing::Test {
         return out;
     }
     static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+
+    NotificationCenter center;
+    HistoryThumbnailGenerator thumbnails{home.path() + u"/HistoryThumbnails"_s, logger};
+    CountingFileAccess fileAccess;
+    // A store whose file changes reach the test's notification centre and thumbnail folder.
+    std::unique_ptr<CaptureHistoryStore> storeWithFileChanges(
+        CaptureHistoryStore::Delivery delivery = CaptureHistoryStore::Delivery::immediate)
+    {
+        return std::make_unique<CaptureHistoryStore>(
+            registry, defaults, clock, logger,
+            CaptureHistoryStore::FileChanges{.notifications = &center,
+                                             .deleteThumbnail = [this](const QUuid& id) { thumbnails.deleteThumbnail(id); },
+                                             .fileAccess = &fileAccess},
+            delivery);
+    }
+    // A thumbnail file of the record, named as the cache names it.
+    QString thumbnailFile(const QUuid& id, const QString& suffix)
+    {
+        const QString path = thumbnails.thumbnailsDirectory() + u"/"_s + HistoryThumbnailGenerator::recordKey(id) + suffix;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("jpg");
+        return path;
+    }
+    std::optional<CaptureHistoryRecord> row(const QUuid& id)
+    {
+        return pool()
+            ->read([&](SQLite::Database& db) -> std::optional<CaptureHistoryRecord> {
+                SQLite::Statement q(db, "SELECT * FROM captureHistoryRecord WHERE id = ?");
+                DatabaseValue::bind(q, 1, id);
+                const DatabaseRow r(q);
+                return q.executeStep() ? std::optional(CaptureHistoryRecord::fromRow(r)) : std::nullopt;
+            })
+            .value_or(std::nullopt);
+    }
 };
 
 } // namespace
@@ -372,4 +412,155 @@ TEST_F(CaptureHistoryStoreTest, RemoveByFilePathDeletesExactlyThatFilesRowsAndTh
     const qsizetype before = logEntries().size();
     store.removeByFilePath(file);  // nothing left: nothing logged
     EXPECT_EQ(logEntries().size(), before);
+}
+
+TEST_F(CaptureHistoryStoreTest, MarkFileChangedTakesTheNewSizeDropsTheThumbnailsAndTellsObservers)
+{
+    auto store = storeWithFileChanges();
+    const QString file = home.writeFile(u"Shot.png"_s, QByteArray(10, 'a'));
+    CaptureHistoryRecord first = record(u"Shot.png"_s, clock.now());
+    first.thumbnailPath = thumbnailFile(first.id, u"-preview-v2-1-10.jpg"_s);
+    CaptureHistoryRecord second = record(u"Shot.png"_s, clock.now().addSecs(-5));
+    const QString legacy = thumbnailFile(second.id, u".jpg"_s);
+    CaptureHistoryRecord other = record(u"Other.png"_s, clock.now());
+    other.thumbnailPath = thumbnailFile(other.id, u"-preview-v2-1-10.jpg"_s);
+    for (const CaptureHistoryRecord& r : {first, second, other})
+        store->add(r);
+
+    QList<Notification> posted;
+    center.addObserver(u"captureHistoryFileDidChange"_s, [&](const Notification& n) { posted.append(n); });
+    home.writeFile(u"Shot.png"_s, QByteArray(321, 'b'));  // the editor rewrote it
+
+    const QList<QUuid> changed = store->markFileChanged(file);
+    EXPECT_EQ(QSet<QUuid>(changed.begin(), changed.end()), (QSet<QUuid>{first.id, second.id}));
+    for (const QUuid& id : {first.id, second.id}) {
+        EXPECT_EQ(row(id)->fileSize, 321);
+        EXPECT_EQ(row(id)->thumbnailPath, std::nullopt);
+    }
+    EXPECT_FALSE(QFile::exists(*first.thumbnailPath));
+    EXPECT_FALSE(QFile::exists(legacy));
+    EXPECT_EQ(row(other.id)->fileSize, 10);
+    EXPECT_TRUE(QFile::exists(*other.thumbnailPath));
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted[0].sender, store.get());
+    EXPECT_EQ(posted[0].userInfo.value(u"filePath"_s).toString(), file);
+    EXPECT_EQ(posted[0].userInfo.value(u"recordIDs"_s).value<QList<QUuid>>(), changed);
+    EXPECT_TRUE(logEntries().contains(
+        u"[INF][HISTORY] Capture history records marked stale after file change {fileName=Shot.png, recordCount=2}"_s));
+
+    // A file history does not know: nothing changes, nothing is posted.
+    const QString unknown = home.writeFile(u"Unknown.png"_s, "x");
+    EXPECT_TRUE(store->markFileChanged(unknown).isEmpty());
+    EXPECT_EQ(posted.size(), 1);
+
+    // A file that cannot be read any more: size 0, the failure logged once.
+    ASSERT_TRUE(QFile::remove(file));
+    const int accessBefore = fileAccess.begun;
+    EXPECT_EQ(store->markFileChanged(file).size(), 2);
+    EXPECT_EQ(row(first.id)->fileSize, 0);
+    EXPECT_EQ(fileAccess.begun, accessBefore + 1);
+    EXPECT_EQ(fileAccess.stopped, fileAccess.begun);
+    EXPECT_EQ(logEntries().count(u"[ERR][HISTORY] Capture history current file size failed: No such file or directory "
+                                 u"{code=2, domain=generic, fileName=Shot.png}"_s),
+              1);
+}
+
+TEST_F(CaptureHistoryStoreTest, UpdateFilePathPointsEveryRecordOfTheOldPathAtTheNewOne)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+    const CaptureHistoryRecord a = record(u"Captures/2026/shot.png"_s, clock.now());
+    const CaptureHistoryRecord b = record(u"Captures/2026/shot.png"_s, clock.now());
+    const CaptureHistoryRecord c = record(u"Captures/2026/other.png"_s, clock.now());
+    for (const CaptureHistoryRecord& r : {a, b, c})
+        store.add(r);
+    const QString to = home.path() + u"/Exports/2026/moved.png"_s;
+
+    EXPECT_EQ(store.updateFilePath(a.filePath, to), 2);
+    for (const QUuid& id : {a.id, b.id}) {
+        EXPECT_EQ(row(id)->filePath, to);
+        EXPECT_EQ(row(id)->fileName, u"moved.png"_s);
+    }
+    EXPECT_EQ(row(c.id)->filePath, c.filePath);
+    EXPECT_FALSE(store.hasRecord(a.filePath));
+    EXPECT_TRUE(logEntries().contains(u"[INF][HISTORY] Capture history file paths updated after move "
+                                      u"{newFileName=moved.png, oldFileName=shot.png, recordCount=2}"_s));
+
+    const qsizetype before = logEntries().size();
+    EXPECT_EQ(store.updateFilePath(a.filePath, to), 0);  // nothing left at the old path
+    EXPECT_EQ(logEntries().size(), before);
+}
+
+TEST_F(CaptureHistoryStoreTest, RemoveDeletesTheRowsAndTheirThumbnailsOrNothing)
+{
+    CaptureHistoryStore store(registry, defaults, clock, logger);  // queued: the refresh publishes
+    CaptureHistoryRecord a = record(u"a.png"_s, clock.now());
+    a.thumbnailPath = home.writeFile(u"thumbs/a.jpg"_s, "jpg");
+    CaptureHistoryRecord b = record(u"b.png"_s, clock.now().addSecs(-1));
+    CaptureHistoryRecord stuck = record(u"stuck.png"_s, clock.now().addSecs(-2));
+    stuck.thumbnailPath = home.writeFile(u"thumbs/stuck.jpg"_s, "jpg");
+    for (const CaptureHistoryRecord& r : {a, b, stuck})
+        store.add(r);
+    ASSERT_TRUE(pool()->write([](SQLite::Database& db) {
+        db.exec("CREATE TRIGGER keep_stuck BEFORE DELETE ON captureHistoryRecord WHEN old.fileName = 'stuck.png' "
+                "BEGIN SELECT RAISE(ABORT, 'kept by the test'); END");
+    }));
+    ASSERT_TRUE(waitFor([&] { return store.records().size() == 3; }));
+
+    const qsizetype quiet = logEntries().size();
+    store.remove({});
+    store.remove({QUuid::createUuid()});  // no such row: nothing refreshed or logged
+    EXPECT_EQ(logEntries().size(), quiet);
+
+    // One deletion fails: no row goes and no thumbnail is deleted.
+    store.remove({a.id, stuck.id, a.id});
+    EXPECT_EQ(rowCount(), 3);
+    EXPECT_TRUE(QFile::exists(*a.thumbnailPath));
+    const QStringList log = logEntries();
+    EXPECT_TRUE(std::ranges::any_of(log, [](const QString& l) {
+        return l.startsWith(u"[ERR][HISTORY] Capture history records remove failed: "_s) && l.contains(u"requestedCount=2"_s);
+    })) << log.join(u'\n');
+
+    store.remove({a.id, b.id, a.id});
+    EXPECT_EQ(names(store.records()), QStringList{u"stuck.png"_s}) << "published on the calling thread";
+    EXPECT_FALSE(QFile::exists(*a.thumbnailPath));
+    EXPECT_TRUE(QFile::exists(*stuck.thumbnailPath));
+    EXPECT_TRUE(logEntries().contains(u"[INF][HISTORY] Capture history records removed {recordCount=2}"_s));
+}
+
+TEST_F(CaptureHistoryStoreTest, RetentionRemovesRowsPastTheLimits)
+{
+    const QDateTime now = clock.now();
+    const struct {
+        const char* name;
+        std::function<void(CaptureHistoryStore&)> run;
+        QStringList left;
+        QString logged;  // empty: nothing logged
+    } cases[] = {
+        {"one day keeps the row at the cut-off", [](CaptureHistoryStore& s) { s.removeOlderThan(1); },
+         {u"new"_s, u"day"_s}, u"[INF][HISTORY] Capture history age retention removed records {days=1, recordCount=2}"_s},
+        {"no age limit", [](CaptureHistoryStore& s) { s.removeOlderThan(0); }, {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
+        {"negative age", [](CaptureHistoryStore& s) { s.removeOlderThan(-3); }, {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
+        {"a limit beyond every date", [](CaptureHistoryStore& s) { s.removeOlderThan(std::numeric_limits<int>::max()); },
+         {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
+        {"two records at most", [](CaptureHistoryStore& s) { s.trimToMaxCount(2); }, {u"new"_s, u"day"_s},
+         u"[INF][HISTORY] Capture history count retention trimmed records {maxCount=2, recordCount=2}"_s},
+        {"as many as there are", [](CaptureHistoryStore& s) { s.trimToMaxCount(4); },
+         {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
+        {"no count limit", [](CaptureHistoryStore& s) { s.trimToMaxCount(0); }, {u"new"_s, u"day"_s, u"older"_s, u"oldest"_s}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pool()->write([](SQLite::Database& db) { db.exec("DELETE FROM captureHistoryRecord"); }));
+        CaptureHistoryStore store(registry, defaults, clock, logger, CaptureHistoryStore::Delivery::immediate);
+        for (const auto& [name, at] : {std::pair{u"new"_s, now}, {u"day"_s, now.addDays(-1)},
+                                      {u"older"_s, now.addDays(-1).addMSecs(-1)}, {u"oldest"_s, now.addDays(-40)}})
+            store.add(record(name, at));
+        const qsizetype before = logEntries().size();
+        c.run(store);
+        auto left = store.readRecords();
+        ASSERT_TRUE(left);
+        EXPECT_EQ(names(*left), c.left);
+        const QStringList after = logEntries().mid(before);
+        EXPECT_EQ(after, c.logged.isEmpty() ? QStringList() : QStringList{c.logged});
+    }
 }

@@ -5,6 +5,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -97,7 +98,12 @@ QPushButton* textButton(QWidget* parent, const QString& title, bool prominent, s
 AnnotateToolbarView::Dependencies AnnotateToolbarView::defaultDependencies()
 {
     return {
-        .exportEnvironment = [] { return AnnotateExportEnvironment{.logger = DiagnosticLogger::shared()}; },
+        .exportEnvironment =
+            [] {
+                return AnnotateExportEnvironment{
+                    .logger = DiagnosticLogger::shared(),
+                    .markFileChanged = [](const QString& path) { CaptureHistoryStore::shared().markFileChanged(path); }};
+            },
         .presentAlert =
             [](QWidget* parent, const QString& title, const QString& message, const QString& button,
                std::function<void()> dismissed) {

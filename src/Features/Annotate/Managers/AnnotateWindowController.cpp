@@ -19,6 +19,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Preferences/CaptureType.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
@@ -93,6 +94,7 @@ AnnotateWindowController::Dependencies AnnotateWindowController::defaultDependen
                 PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot,
                                                                                          QUrl::fromLocalFile(path));
             },
+        .history = &CaptureHistoryStore::shared(),
     };
 }
 
@@ -324,6 +326,8 @@ void AnnotateWindowController::setupOutputs()
     context.quickAccess.markCloudStale = link.markCloudStale;
     context.quickAccess.dismissCard = link.dismissCard;
     context.quickAccess.setCloudURL = link.setCloudURL;
+    if (CaptureHistoryStore* history = m_deps.history)
+        context.markFileChanged = [history](const QString& path) { history->markFileChanged(path); };
     context.playSound = m_deps.playSound;
     context.copyEditedCaptureIfEnabled = m_deps.copyEditedCaptureIfEnabled;
     context.beep = [] { QApplication::beep(); };

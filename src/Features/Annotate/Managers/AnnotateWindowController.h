@@ -23,6 +23,7 @@
 class AnnotateEditorOutputs;
 class AnnotateManager;
 class AnnotateShortcutManager;
+class CaptureHistoryStore;
 class CloudManaging;
 class AnnotateWindow;
 class AnnotateWindowDialogs;
@@ -71,6 +72,8 @@ public:
         std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};
         // The parts of the window's root view; none: AnnotateMainView::defaultParts().
         std::optional<AnnotateMainView::Parts> rootViewParts = std::nullopt;
+        // The capture history, told of every file the window rewrites; none: not told.
+        CaptureHistoryStore* history = nullptr;
     };
     static Dependencies defaultDependencies(AnnotateManager& manager);
 

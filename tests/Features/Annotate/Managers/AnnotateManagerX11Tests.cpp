@@ -20,8 +20,11 @@
 #include "Platform/ApplicationActivation.h"
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/UnconfiguredCloudManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/History/CaptureHistoryStore.h"
+#include "Services/History/HistoryThumbnailGenerator.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
 #include "support/CountingFileAccess.h"
 #include "support/XTestInput.h"
@@ -89,6 +92,13 @@ public:
     UnconfiguredCloudManager cloud{availability};
     AnnotateShortcutManager shortcuts{defaults};
     AnnotateColorPaletteStore palette{defaults};
+    DatabaseRegistry database{dir.filePath(u"Vuro Dezavovuru"_s), clock};
+    HistoryThumbnailGenerator thumbnails{dir.filePath(u"Vuro Dezavovuru/HistoryThumbnails"_s), logger};
+    CaptureHistoryStore history{database, defaults, clock, logger,
+                                {.notifications = &center,
+                                 .deleteThumbnail = [this](const QUuid& id) { thumbnails.deleteThumbnail(id); },
+                                 .fileAccess = &fileAccess},
+                                CaptureHistoryStore::Delivery::immediate};
 
     QList<QuickAccessItem> cards;
     QStringList quickAccessCalls;
@@ -130,6 +140,7 @@ public:
             .playSound = {},
             .copyEditedCaptureIfEnabled = {},
             .rootViewParts = rootViewParts(),
+            .history = &history,
         };
     }
 
@@ -282,6 +293,48 @@ TEST_F(AnnotateEditorWindows, SavingOnCloseWritesTheEditsOverTheFileAndKeepsTheS
     // The session goes beside the file on the store's worker.
     QTRY_VERIFY_WITH_TIMEOUT(store.load(path).has_value(), 10000);
     EXPECT_EQ(store.load(path)->annotations.size(), 1);
+}
+
+TEST_F(AnnotateEditorWindows, SavingAFileOfTheHistoryRefreshesItsRecordAndDropsItsThumbnails)
+{
+    const QString path = imageFile(u"recorded.png"_s, 40, 30);
+    history.addCapture(path, CaptureHistoryType::dadevoviza, std::nullopt, 40, 30);
+    const auto recorded = history.readRecords();
+    ASSERT_TRUE(recorded && recorded->size() == 1);
+    const CaptureHistoryRecord before = recorded->first();
+    const QString thumbnail = thumbnails.thumbnailsDirectory() + u"/"_s + HistoryThumbnailGenerator::recordKey(before.id)
+                              + u"-preview-v2-1-"_s + QString::number(before.fileSize) + u".jpg"_s;
+    {
+        QFile f(thumbnail);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("jpg");
+    }
+    history.updateThumbnailPath(before.id, thumbnail);
+    QList<Notification> posted;
+    center.addObserver(u"captureHistoryFileDidChange"_s, [&](const Notification& n) { posted.append(n); });
+
+    manager.openAnnotation(path);
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    controller->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(),
+                                                       QRectF(0, 0, 40, 30),
+                                                       AnnotationProperties{.strokeColor = Qt::red, .fillColor = Qt::red})});
+    controller->state().setHasUnsavedChanges(true);
+    controller->performSave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !posted.isEmpty(); }, 10000));
+
+    const qint64 written = QFileInfo(path).size();
+    ASSERT_NE(written, before.fileSize) << "the edit changed the file";
+    const auto after = history.readRecords();
+    ASSERT_TRUE(after && after->size() == 1);
+    EXPECT_EQ(after->first().fileSize, written);
+    EXPECT_EQ(after->first().thumbnailPath, std::nullopt);
+    EXPECT_FALSE(QFile::exists(thumbnail));
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted[0].userInfo.value(u"filePath"_s).toString(), path);
+    EXPECT_EQ(posted[0].userInfo.value(u"recordIDs"_s).value<QList<QUuid>>(), QList<QUuid>{before.id});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
 }
 
 TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
