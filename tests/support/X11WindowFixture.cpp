@@ -299,44 +299,60 @@ bool X11WindowFixture::setMonitors(const QList<std::pair<QString, QRect>>& monit
     Freed<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(m_c, xcb_randr_query_version(m_c, 1, 5), nullptr));
     if (!version || version->minor_version < 5)
         return false;
-    Freed<xcb_randr_get_screen_resources_current_reply_t> resources(
-        xcb_randr_get_screen_resources_current_reply(m_c, xcb_randr_get_screen_resources_current(m_c, m_root), nullptr));
-    if (!resources || xcb_randr_get_screen_resources_current_outputs_length(resources.p) < 1)
-        return false;
-    const xcb_randr_output_t output = xcb_randr_get_screen_resources_current_outputs(resources.p)[0];
-
-    for (qsizetype i = 0; i < monitors.size(); ++i) {
-        const auto& [name, rect] = monitors[i];
-        // RRSetMonitor by hand: the generated xcb_randr_set_monitor sends a malformed request (libxcb 1.15).
-        struct __attribute__((packed)) {
-            uint32_t window;
-            xcb_randr_monitor_info_t info;
-            uint32_t output;
-        } body{};
-        body.window = m_root;
-        body.info.name = atom(name.toLatin1().constData());
-        body.info.primary = i == 0;
-        body.info.nOutput = i == 0 ? 1 : 0;
-        body.info.x = int16_t(rect.x());
-        body.info.y = int16_t(rect.y());
-        body.info.width = uint16_t(rect.width());
-        body.info.height = uint16_t(rect.height());
-        body.info.width_in_millimeters = uint32_t(rect.width() / 4);
-        body.info.height_in_millimeters = uint32_t(rect.height() / 4);
-        body.output = output;
-        struct iovec parts[4] = {};
-        char header[4] = {};
-        parts[2].iov_base = header;
-        parts[2].iov_len = 4;
-        parts[3].iov_base = &body;
-        parts[3].iov_len = i == 0 ? sizeof body : sizeof body - 4;
-        xcb_protocol_request_t request{2, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
-        xcb_void_cookie_t cookie{xcb_send_request(m_c, XCB_REQUEST_CHECKED, parts + 2, &request)};
-        xcb_generic_error_t* error = xcb_request_check(m_c, cookie);
-        std::free(error);
-        if (error)
+    for (qsizetype i = 0; i < monitors.size(); ++i)
+        if (!sendMonitor(monitors[i].first, monitors[i].second, i == 0))
             return false;
-    }
+    return monitorCount() == monitors.size();
+}
+
+bool X11WindowFixture::addMonitor(const QString& name, const QRect& rect)
+{
+    const int before = monitorCount();
+    return before >= 0 && sendMonitor(name, rect, false) && monitorCount() == before + 1;
+}
+
+int X11WindowFixture::monitorCount() const
+{
     Freed<xcb_randr_get_monitors_reply_t> now(xcb_randr_get_monitors_reply(m_c, xcb_randr_get_monitors(m_c, m_root, 1), nullptr));
-    return now && now->nMonitors == monitors.size();
+    return now ? now->nMonitors : -1;
+}
+
+bool X11WindowFixture::sendMonitor(const QString& name, const QRect& rect, bool primary)
+{
+    xcb_randr_output_t output = 0;
+    if (primary) {
+        Freed<xcb_randr_get_screen_resources_current_reply_t> resources(
+            xcb_randr_get_screen_resources_current_reply(m_c, xcb_randr_get_screen_resources_current(m_c, m_root), nullptr));
+        if (!resources || xcb_randr_get_screen_resources_current_outputs_length(resources.p) < 1)
+            return false;
+        output = xcb_randr_get_screen_resources_current_outputs(resources.p)[0];
+    }
+    // RRSetMonitor by hand: the generated xcb_randr_set_monitor sends a malformed request (libxcb 1.15).
+    struct __attribute__((packed)) {
+        uint32_t window;
+        xcb_randr_monitor_info_t info;
+        uint32_t output;
+    } body{};
+    body.window = m_root;
+    body.info.name = atom(name.toLatin1().constData());
+    body.info.primary = primary;
+    body.info.nOutput = primary ? 1 : 0;
+    body.info.x = int16_t(rect.x());
+    body.info.y = int16_t(rect.y());
+    body.info.width = uint16_t(rect.width());
+    body.info.height = uint16_t(rect.height());
+    body.info.width_in_millimeters = uint32_t(rect.width() / 4);
+    body.info.height_in_millimeters = uint32_t(rect.height() / 4);
+    body.output = output;
+    struct iovec parts[4] = {};
+    char header[4] = {};
+    parts[2].iov_base = header;
+    parts[2].iov_len = 4;
+    parts[3].iov_base = &body;
+    parts[3].iov_len = primary ? sizeof body : sizeof body - 4;
+    xcb_protocol_request_t request{2, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
+    xcb_void_cookie_t cookie{xcb_send_request(m_c, XCB_REQUEST_CHECKED, parts + 2, &request)};
+    xcb_generic_error_t* error = xcb_request_check(m_c, cookie);
+    std::free(error);
+    return !error;
 }

@@ -66,12 +66,16 @@ public:
     // Replaces the monitors with these (name, root pixels); the first listed is primary and takes
     // the server's output. They last while this client is connected.
     bool setMonitors(const QList<std::pair<QString, QRect>>& monitors);
+    // Adds one monitor without an output (not primary), as a display plugged in.
+    bool addMonitor(const QString& name, const QRect& rect);
 
     // Waits until `condition` holds, polling; false after `timeoutMs`.
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
     void sync() const;
 
 private:
+    bool sendMonitor(const QString& name, const QRect& rect, bool primary);
+    int monitorCount() const;
     uint32_t atom(const char* name) const;
     uint32_t create(const QRect& frame, const QColor& color, bool overrideRedirect, const QString& title, const QString& wmClass);
     void waitForExpose(uint32_t window);

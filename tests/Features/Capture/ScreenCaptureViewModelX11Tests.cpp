@@ -302,3 +302,151 @@ TEST(ScreenCaptureViewModelX11, FurtherDisplaysFreezeWhenReachedAndAgainAfterADe
     EXPECT_EQ(child.await(u"REFREEZES"_s, 0, 20000), u"1"_s);
     EXPECT_TRUE(child.finishedCleanly());
 }
+
+namespace {
+
+constexpr const char* kJoinedDisplayChildVariable = "DZ_VIEW_MODEL_JOINED_DISPLAY";
+
+}  // namespace
+
+// The child: two live area captures one after the other; during the first, the display named in
+// its list is plugged in, and the child tells when that display has its overlay.
+TEST(ScreenCaptureViewModelJoinedDisplayChild, RunsTwoCaptures)
+{
+    const QStringList entries = ChildTestSession::entries(kJoinedDisplayChildVariable);
+    if (entries.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the view model's X11 tests";
+    AreaSelectionController& controller = AreaSelectionController::shared();
+    controller.prepareWindowPool();
+    ChildViewModel child;
+    ScreenCaptureViewModel& model = child.model;
+    UserDefaults::shared().set(u"dadevoviza.freezeArea"_s, false);
+    const uint32_t joined = displayIdForName(entries.front());
+
+    for (int index = 0; index < 2; ++index) {
+        int results = 0;
+        auto connection = QObject::connect(&model, &ScreenCaptureViewModel::lastCaptureResultChanged, [&] { ++results; });
+        model.startAreaCapture(AreaSelectionInteractionMode::manualRegion);
+        say(u"READY %1 %2"_s.arg(index).arg(waitFor([&] { return controller.isPresenting() && overlaysOnScreen(controller, true); }, 10000)
+                                                ? u"presented"_s : u"late"_s));
+        if (index == 0)
+            say(u"JOINED 0 %1"_s.arg(waitFor([&] { return controller.pooledWindow(joined) && overlaysOnScreen(controller, false); }, 10000)
+                                         ? u"yes"_s : u"no"_s));
+        ASSERT_TRUE(waitFor([&] { return results > 0 && !model.isCapturing(); }, 20000))
+            << "capture " << index << " never ended; log: " << sharedLogLines().join(u" | "_s).right(6000).toStdString();
+        QObject::disconnect(connection);
+        const std::optional<CaptureResult>& result = model.lastCaptureResult();
+        say(u"RESULT %1 %2"_s.arg(index).arg(result && result->filePath() ? u"file "_s + *result->filePath() : u"error"_s));
+        waitFor([&] { return !controller.isPresenting() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
+    }
+}
+
+TEST(ScreenCaptureViewModelX11, ADisplayPluggedInDuringASelectionJoinsItAndLaterCapturesStart)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    // One display on the left half of the screen; the right half belongs to no display yet.
+    ASSERT_TRUE(fixture.setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}}));
+    const QColor background(70, 140, 210);
+    fixture.setRootBackground(background);
+    XTestInput pointer(server.displayName());
+    pointer.move(QPoint(100, 100));
+
+    ChildTestSession child(server, {.variable = kJoinedDisplayChildVariable, .entries = {u"SIDE"_s},
+                                    .testFilter = u"ScreenCaptureViewModelJoinedDisplayChild.*"_s});
+    ASSERT_EQ(child.await(u"READY"_s, 0, 30000), u"presented"_s);
+    ASSERT_TRUE(fixture.addMonitor(u"SIDE"_s, QRect(960, 0, 960, 1080)));
+    EXPECT_EQ(child.await(u"JOINED"_s, 0, 30000), u"yes"_s);
+
+    // A selection on the new display is taken there.
+    pointer.drag(QPoint(1200, 300), QPoint(1500, 600));
+    const QString first = child.await(u"RESULT"_s, 0, 30000);
+    ASSERT_TRUE(first.startsWith(u"file "_s)) << first.toStdString();
+    const QImage saved(first.mid(5));
+    EXPECT_EQ(saved.size(), QSize(300, 300));
+    EXPECT_EQ(saved.pixelColor(150, 150), background);
+
+    // The next capture command starts a session as usual.
+    ASSERT_EQ(child.await(u"READY"_s, 1, 30000), u"presented"_s);
+    pointer.drag(QPoint(100, 100), QPoint(300, 250));
+    const QString second = child.await(u"RESULT"_s, 1, 30000);
+    EXPECT_TRUE(second.startsWith(u"file "_s)) << second.toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+namespace {
+
+constexpr const char* kPopoverChildVariable = "DZ_VIEW_MODEL_POPOVER";
+
+}  // namespace
+
+// The child: one live area capture; says what it saved.
+TEST(ScreenCaptureViewModelPopoverChild, RunsALiveCapture)
+{
+    if (ChildTestSession::entries(kPopoverChildVariable).isEmpty())
+        GTEST_SKIP() << "runs only as the child of the view model's X11 tests";
+    AreaSelectionController& controller = AreaSelectionController::shared();
+    controller.prepareWindowPool();
+    ChildViewModel child;
+    ScreenCaptureViewModel& model = child.model;
+    UserDefaults::shared().set(u"dadevoviza.freezeArea"_s, false);
+    int results = 0;
+    QObject::connect(&model, &ScreenCaptureViewModel::lastCaptureResultChanged, [&] { ++results; });
+    model.startAreaCapture(AreaSelectionInteractionMode::manualRegion);
+    say(u"READY 0 %1"_s.arg(waitFor([&] { return controller.isPresenting() && overlaysOnScreen(controller, true); }, 10000)
+                                 ? u"presented"_s : u"late"_s));
+    ASSERT_TRUE(waitFor([&] { return results > 0 && !model.isCapturing(); }, 30000))
+        << "log: " << sharedLogLines().join(u" | "_s).right(6000).toStdString();
+    const std::optional<CaptureResult>& result = model.lastCaptureResult();
+    say(u"RESULT 0 %1"_s.arg(result && result->filePath() ? u"file "_s + *result->filePath() : u"error"_s));
+}
+
+// A popover open when the capture starts and closed during it: the overlay shows what was grabbed
+// of it where it was, and a click there takes that picture.
+TEST(ScreenCaptureViewModelX11, APopoverClosedDuringTheSelectionIsShownWhereItWasAndCanBePicked)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    // The live screen shows through the overlay only with a compositor.
+    ASSERT_TRUE(server.startCompositor());
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    const QColor popoverColor(40, 90, 200);
+    const QRect popoverFrame(1500, 0, 300, 240);  // hanging from the top edge, as from a panel
+    const uint32_t popover = fixture.showOverrideRedirect(popoverFrame, popoverColor, u"Popover"_s, u"_NET_WM_WINDOW_TYPE_POPUP_MENU"_s);
+    XTestInput pointer(server.displayName());
+    pointer.move(QPoint(100, 700));
+    // What the compositor shows of the root beside the popover.
+    const QPoint beside(1400, 200);
+    const QColor besideColor = pointer.pixel(beside);
+
+    ChildTestSession child(server, {.variable = kPopoverChildVariable, .entries = {u"live"_s},
+                                    .testFilter = u"ScreenCaptureViewModelPopoverChild.*"_s});
+    ASSERT_EQ(child.await(u"READY"_s, 0, 30000), u"presented"_s);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    };
+    const auto dimmed = [](const QColor& c) { return QColor(int(c.red() * 0.6), int(c.green() * 0.6), int(c.blue() * 0.6)); };
+    const QPoint inside(1700, 200);
+    fixture.destroy(popover);
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return near(pointer.pixel(inside), dimmed(popoverColor)); }, 10000))
+        << pointer.pixel(inside).name().toStdString() << " where the popover was";
+    EXPECT_TRUE(near(pointer.pixel(beside), dimmed(besideColor))) << pointer.pixel(beside).name().toStdString();
+
+    pointer.move(QPoint(1650, 120));
+    pointer.move(QPoint(1652, 121));
+    pointer.button(1, true);
+    pointer.button(1, false);
+    const QString result = child.await(u"RESULT"_s, 0, 30000);
+    ASSERT_TRUE(result.startsWith(u"file "_s)) << result.toStdString();
+    const QImage saved(result.mid(5));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), popoverFrame.size());
+    EXPECT_TRUE(near(saved.pixelColor(saved.width() / 2, saved.height() / 2), popoverColor))
+        << saved.pixelColor(saved.width() / 2, saved.height() / 2).name().toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}

@@ -4,6 +4,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPresentationLogic.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -22,6 +23,18 @@ namespace {
 // As long as the screen grabber gives windows it hides to repaint.
 constexpr std::chrono::milliseconds kOverlayHiddenSettle{50};
 
+// Checks per arming of the presentation watchdog after the immediate one, and the replacements
+// of one display's window per session before the last resort.
+constexpr int kPresentationWatchdogTicks = 6;
+constexpr int kMaxPresentationRecreations = 2;
+// How often the grabbed popovers are looked at.
+constexpr int kRetainedPopoverVisibilityQueries = 10;
+
+QString flagText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 }  // namespace
 
 AreaSelectionController::AreaSelectionController(Dependencies dependencies, QObject* parent)
@@ -31,10 +44,18 @@ AreaSelectionController::AreaSelectionController(Dependencies dependencies, QObj
       m_manualSelection(d.installLocalKeyMonitor, d.installGlobalKeyMonitor)
 {
     Q_ASSERT(d.logger && d.defaults);
+    if (d.observeScreenChanges) {
+        QPointer<AreaSelectionController> self(this);
+        m_screenChangeObserver = d.observeScreenChanges([self] {
+            if (self)
+                self->refreshWindowPool();
+        });
+    }
 }
 
 AreaSelectionController::~AreaSelectionController()
 {
+    m_screenChangeObserver.reset();
     // Windows report to nobody once the controller is gone.
     for (auto& [id, window] : m_windowPool)
         window->setSelectionDelegate(nullptr);
@@ -55,17 +76,6 @@ AreaSelectionController& AreaSelectionController::shared()
             .logger = DiagnosticLogger::shared(),
             .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
         }));
-        // Screens that come and go get their pooled window, or lose it, between sessions.
-        const auto refreshPool = [made] {
-            QTimer::singleShot(0, made, [made] {
-                if (made->isPoolReady() && !made->isPresenting())
-                    made->prepareWindowPool();
-            });
-        };
-        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QObject::connect(app, &QGuiApplication::screenAdded, made, refreshPool);
-            QObject::connect(app, &QGuiApplication::screenRemoved, made, refreshPool);
-        }
         return made;
     }();
     return *controller;
@@ -109,6 +119,339 @@ void AreaSelectionController::prepareWindowPool()
     m_windowPool.prepare(currentScreens(), m_isPresenting, [this](const AreaSelectionPooledWindow& window) {
         if (m_activeWindow == &window)
             m_activeWindow = nullptr;
+    });
+}
+
+void AreaSelectionController::refreshWindowPool()
+{
+    m_manualSelection.setDisplayActivationSettled(false);
+    const auto screens = currentScreens();
+    std::set<uint32_t> present;
+    for (const auto& screen : screens)
+        if (screen.displayID)
+            present.insert(*screen.displayID);
+
+    for (const uint32_t displayID : m_windowPool.displayIDs()) {
+        if (present.contains(displayID))
+            continue;
+        std::unique_ptr<AreaSelectionPooledWindow> gone = m_windowPool.take(displayID);
+        if (m_activeWindow == gone.get())
+            m_activeWindow = nullptr;
+        m_manualSelection.forgetSourceWindow(gone.get());
+        gone->setSelectionDelegate(nullptr);
+        gone->orderOut();
+    }
+    for (const auto& screen : screens) {
+        if (!screen.displayID || pooledWindow(*screen.displayID))
+            continue;
+        // A display plugged in during a session joins it at once.
+        auto* window = m_windowPool.replace(screen).first;
+        if (!window)
+            continue;
+        window->setSelectionDelegate(this);
+        if (m_isPresenting)
+            configureSessionWindow(*window, screen, *screen.displayID);
+    }
+    for (const auto& screen : screens)
+        if (screen.displayID)
+            if (auto* window = pooledWindow(*screen.displayID); window && window->frame() != screen.frame)
+                window->setFrame(screen.frame);
+
+    if (!m_isPresenting)
+        return;
+    if (m_keyboardOwnerDisplayID && !present.contains(*m_keyboardOwnerDisplayID)) {
+        // The keys go to the display under the pointer now.
+        m_keyboardOwnerDisplayID = activeScreenDisplayID();
+        if (m_keyboardOwnerDisplayID)
+            if (auto* owner = pooledWindow(*m_keyboardOwnerDisplayID)) {
+                owner->setReceivesKeyboardInput(true);
+                owner->orderFrontRegardless();
+                owner->activateKeyboardInputIfNeeded();
+                owner->refreshCursor();
+            }
+    }
+    if (endSessionIfOverlayMissing())
+        return;
+    renderManualSelectionIfNeeded();
+    scheduleSessionPresentationWatchdog();
+}
+
+bool AreaSelectionController::endSessionIfOverlayMissing()
+{
+    if (!m_isPresenting)
+        return false;
+    std::optional<QString> missing;
+    for (const auto& screen : currentScreens())
+        if (screen.displayID && !pooledWindow(*screen.displayID)) {
+            missing = QString::number(*screen.displayID);
+            break;
+        }
+    if (!missing && m_windowPool.size() == 0)
+        missing = u"none"_s;
+    if (!missing)
+        return false;
+    // Clicks and keys there would go to other programs, and Escape might never reach the session.
+    logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                 u"Area selection session lost an overlay window; cancelling"_s,
+                 {{u"displayID"_s, *missing}, {u"mode"_s, toRaw(m_selectionMode)}});
+    cancelSelection();
+    return true;
+}
+
+void AreaSelectionController::recreatePooledWindow(const AreaSelectionScreen& screen, uint32_t displayID)
+{
+    AreaSelectionPooledWindow* const old = pooledWindow(displayID);
+    const uint64_t oldNumber = old ? old->presentation().windowNumber : 0;
+    AreaSelectionScreen target = screen;
+    target.displayID = displayID;
+    auto [window, replaced] = m_windowPool.replace(target);
+    if (window)
+        window->setSelectionDelegate(this);
+    if (m_activeWindow == old)
+        m_activeWindow = window;
+    m_manualSelection.forgetSourceWindow(old);
+    if (replaced) {
+        replaced->setSelectionDelegate(nullptr);
+        replaced->orderOut();
+        replaced.reset();
+    }
+    if (!window) {
+        endSessionIfOverlayMissing();
+        return;
+    }
+    if (m_isPresenting)
+        configureSessionWindow(*window, target, displayID);
+    logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                 u"Area selection pooled window recreated to restore presentation"_s,
+                 {{u"displayID"_s, displayID},
+                  {u"oldWindowNumber"_s, QString::number(oldNumber)},
+                  {u"newWindowNumber"_s, QString::number(window->presentation().windowNumber)},
+                  {u"isLivePassthroughInput"_s, m_isLivePassthroughInputActive}});
+}
+
+void AreaSelectionController::handleSessionSpaceOrActivationChange()
+{
+    if (!m_isPresenting)
+        return;
+    // Overlays taken down for a grab make the program lose the focus: no change of the screen.
+    if (m_liveRecapturesInFlight > 0 || !m_overlaysHiddenForGrab.empty())
+        return;
+    logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                 u"Area selection session handling space or activation change"_s,
+                 {{u"isPresenting"_s, true},
+                  {u"isActive"_s, d.isApplicationActive && d.isApplicationActive()},
+                  {u"keyboardOwnerDisplayID"_s, m_keyboardOwnerDisplayID ? QString::number(*m_keyboardOwnerDisplayID) : u"nil"_s}});
+    if (m_keyboardOwnerDisplayID)
+        if (auto* owner = pooledWindow(*m_keyboardOwnerDisplayID))
+            owner->activateKeyboardInputIfNeeded();
+    for (auto& [id, window] : m_windowPool) {
+        window->orderFrontRegardless();
+        window->invalidateCursorRects();
+        window->refreshCursor();
+    }
+    scheduleSessionPresentationWatchdog();
+}
+
+// --- Presentation watchdog --------------------------------------------------------------------
+
+void AreaSelectionController::scheduleSessionPresentationWatchdog()
+{
+    cancelSessionPresentationWatchdog();
+    const QUuid sessionID = m_selectionSessionID;
+    m_sessionPresentationWatchdogSessionID = sessionID;
+    QPointer<AreaSelectionController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, sessionID] {
+            if (self)
+                self->runSessionPresentationCheck(sessionID);
+        },
+        Qt::QueuedConnection);
+    if (!m_sessionPresentationWatchdogTimer) {
+        m_sessionPresentationWatchdogTimer = new QTimer(this);
+        connect(m_sessionPresentationWatchdogTimer, &QTimer::timeout, this,
+                [this] { handleSessionPresentationWatchdogTick(m_sessionPresentationWatchdogSessionID); });
+    }
+    m_sessionPresentationWatchdogTimer->start(d.presentationWatchdogInterval);
+}
+
+void AreaSelectionController::cancelSessionPresentationWatchdog()
+{
+    if (m_sessionPresentationWatchdogTimer)
+        m_sessionPresentationWatchdogTimer->stop();
+    m_sessionPresentationWatchdogTicks = 0;
+}
+
+void AreaSelectionController::handleSessionPresentationWatchdogTick(const QUuid& sessionID)
+{
+    if (!m_isPresenting || m_selectionSessionID != sessionID) {
+        cancelSessionPresentationWatchdog();
+        return;
+    }
+    ++m_sessionPresentationWatchdogTicks;
+    const int ticks = m_sessionPresentationWatchdogTicks;
+    runSessionPresentationCheck(sessionID);
+    if (ticks >= kPresentationWatchdogTicks)
+        cancelSessionPresentationWatchdog();
+}
+
+void AreaSelectionController::runSessionPresentationCheck(const QUuid& sessionID)
+{
+    using Issue = AreaSelectionPresentationIssue;
+    using Action = AreaSelectionPresentationHealAction;
+    if (!m_isPresenting || m_selectionSessionID != sessionID)
+        return;
+    if (endSessionIfOverlayMissing())
+        return;
+    const std::optional<std::set<uint64_t>> listed = d.onScreenWindowNumbers ? d.onScreenWindowNumbers() : std::nullopt;
+    for (const AreaSelectionScreen& screen : currentScreens()) {
+        if (!screen.displayID)
+            continue;
+        const uint32_t displayID = *screen.displayID;
+        AreaSelectionPooledWindow* window = pooledWindow(displayID);
+        // An overlay out of the way of a grab is hidden on purpose.
+        if (!window || m_overlaysHiddenForGrab.contains(displayID))
+            continue;
+        const AreaSelectionPooledWindow::Presentation p = window->presentation();
+        AreaSelectionPresentationLogic::State state;
+        state.isVisible = p.isVisible;
+        state.isOnActiveSpace = p.isOnActiveSpace;
+        state.alphaValue = p.alphaValue;
+        state.windowFrame = p.frame;
+        state.screenFrame = screen.frame;
+        if (listed && p.windowNumber >= 1)
+            state.onScreenPerWindowServer = listed->contains(p.windowNumber);
+        // X11 reports no occlusion, only whether the window has been drawn (exposed). A window the
+        // server does not show yet is on its way (the window manager maps it); one it shows but
+        // that is not exposed is covered.
+        state.isOcclusionVisible = p.isExposed || state.onScreenPerWindowServer != true;
+        if (!p.isExposed && state.onScreenPerWindowServer == false)
+            state.onScreenPerWindowServer.reset();
+
+        const auto issues = AreaSelectionPresentationLogic::issues(state);
+        const auto recreations = m_sessionPresentationRecreationCounts.contains(displayID)
+                                     ? m_sessionPresentationRecreationCounts.at(displayID)
+                                     : 0;
+        if (issues.empty()) {
+            m_sessionPresentationAnomalyCounts.erase(displayID);
+            if (m_sessionPresentationAnomalousDisplays.erase(displayID) > 0)
+                logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                             u"Area selection window presentation recovered after heal"_s,
+                             {{u"displayID"_s, displayID},
+                              {u"watchdogTick"_s, m_sessionPresentationWatchdogTicks},
+                              {u"windowNumber"_s, QString::number(p.windowNumber)},
+                              {u"recreations"_s, recreations}});
+            continue;
+        }
+        m_sessionPresentationAnomalousDisplays.insert(displayID);
+        const int consecutive = ++m_sessionPresentationAnomalyCounts[displayID];
+        const bool lastResortUsed = m_sessionPresentationLastResortUsed.contains(displayID);
+        Action action = AreaSelectionPresentationLogic::healAction(issues, consecutive, recreations, kMaxPresentationRecreations,
+                                                                   lastResortUsed)
+                            .value_or(Action::reassert);
+        // A drag that relies on the window's own events keeps its window.
+        if (m_manualSelection.isDragging() && !m_isLivePassthroughInputActive)
+            action = Action::reassert;
+
+        QStringList names;
+        for (const Issue issue : issues)
+            names << toRaw(issue).toString();
+        DiagnosticContext details{
+            {u"issues"_s, names.join(u',')},
+            {u"healAction"_s, toRaw(action).toString()},
+            {u"consecutiveAnomalyTicks"_s, consecutive},
+            {u"recreationCount"_s, recreations},
+            {u"displayID"_s, displayID},
+            {u"isVisible"_s, p.isVisible},
+            {u"isOnActiveSpace"_s, p.isOnActiveSpace},
+            {u"occlusionState"_s, QString::number(state.isOcclusionVisible ? 2u : 0u)},
+            {u"alphaValue"_s, QString::number(p.alphaValue)},
+            {u"appIsActive"_s, d.isApplicationActive && d.isApplicationActive()},
+            {u"screenFrame"_s, AreaSelectionGeometry::rectDescription(screen.frame)},
+            {u"windowFrame"_s, AreaSelectionGeometry::rectDescription(p.frame)},
+            {u"windowNumber"_s, QString::number(p.windowNumber)},
+            {u"onScreenPerWindowServer"_s,
+             state.onScreenPerWindowServer ? flagText(*state.onScreenPerWindowServer) : u"unknown"_s},
+            {u"watchdogTick"_s, m_sessionPresentationWatchdogTicks},
+        };
+        const QMap<QString, QString> diagnostics = window->presentationDiagnostics();
+        for (auto it = diagnostics.begin(); it != diagnostics.end(); ++it)
+            details.insert(it.key(), it.value());
+        logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                     u"Area selection window presentation anomaly; healing"_s, details);
+
+        switch (action) {
+        case Action::reassert:
+            if (std::ranges::find(issues, Issue::frameMismatch) != issues.end())
+                window->setFrame(screen.frame);
+            window->orderFrontRegardless();
+            window->activateKeyboardInputIfNeeded();
+            window->refreshCursor();
+            break;
+        case Action::activateAndRecreate:
+            // The program takes the focus back through the new window (it becomes key when it
+            // owns the keyboard).
+            m_sessionPresentationLastResortUsed.insert(displayID);
+            [[fallthrough]];
+        case Action::recreateWindow:
+            m_sessionPresentationRecreationCounts[displayID] = recreations + 1;
+            recreatePooledWindow(screen, displayID);
+            break;
+        }
+        if (!m_isPresenting || m_selectionSessionID != sessionID)
+            return;
+    }
+}
+
+// --- Grabbed popovers -------------------------------------------------------------------------
+
+void AreaSelectionController::scheduleRetainedMenuBarPopoverVisibilityRefresh()
+{
+    if (!m_applicationConfiguration || m_applicationConfiguration->immediateMenuBarPopoverCaptures.empty())
+        return;
+    cancelRetainedMenuBarPopoverVisibilityRefresh();
+    m_retainedPopoverVisibilityRefreshTask = ++m_lastRetainedPopoverVisibilityRefreshTask;
+    m_retainedPopoverSessionID = m_selectionSessionID;
+    m_retainedPopoverTargets.clear();
+    m_retainedPopoverWindowIDsStillOnScreen.clear();
+    for (const auto& capture : m_applicationConfiguration->immediateMenuBarPopoverCaptures) {
+        m_retainedPopoverTargets.push_back(capture.target);
+        m_retainedPopoverWindowIDsStillOnScreen.insert(capture.target.windowID);
+    }
+    queryRetainedMenuBarPopoverVisibility(m_retainedPopoverVisibilityRefreshTask, 0);
+}
+
+void AreaSelectionController::cancelRetainedMenuBarPopoverVisibilityRefresh()
+{
+    m_retainedPopoverVisibilityRefreshTask = 0;
+}
+
+void AreaSelectionController::queryRetainedMenuBarPopoverVisibility(quint64 task, int iteration)
+{
+    const auto current = [this, task] {
+        return task != 0 && task == m_retainedPopoverVisibilityRefreshTask && m_isPresenting
+               && m_selectionSessionID == m_retainedPopoverSessionID;
+    };
+    if (!current() || !d.visibleWindowIDs)
+        return;
+    QPointer<AreaSelectionController> self(this);
+    d.visibleWindowIDs(m_retainedPopoverTargets, [self, current, task, iteration](std::set<uint32_t> visible) {
+        if (!self || !current())
+            return;
+        // A popover that left the screen never counts as shown again.
+        std::set<uint32_t> still;
+        std::ranges::set_intersection(self->m_retainedPopoverWindowIDsStillOnScreen, visible, std::inserter(still, still.end()));
+        self->m_retainedPopoverWindowIDsStillOnScreen = still;
+        for (auto& [id, window] : self->m_windowPool)
+            window->setRetainedMenuBarPopoverWindowIDsStillOnScreen(still);
+        if (still.empty() || iteration + 1 >= kRetainedPopoverVisibilityQueries) {
+            self->m_retainedPopoverVisibilityRefreshTask = 0;
+            return;
+        }
+        QTimer::singleShot(self->d.popoverVisibilityInterval, self.data(), [self, task, iteration] {
+            if (self)
+                self->queryRetainedMenuBarPopoverVisibility(task, iteration + 1);
+        });
     });
 }
 
@@ -205,6 +548,7 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
     m_manualSelection.stopPointerTracking();
     clearManualSelectionTracking(false);
     m_windowSelectionTask.reset();
+    cancelRetainedMenuBarPopoverVisibilityRefresh();
 
     logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Area selection session started"_s,
                  {{u"mode"_s, toRaw(options.mode)},
@@ -223,6 +567,10 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
     m_allowsRepeatAreaCompletion = options.allowsRepeatAreaCompletion;
     m_requestedDisplayActivationIDs.clear();
     m_deferredBackdropDisplayIDs.clear();
+    m_sessionPresentationAnomalousDisplays.clear();
+    m_sessionPresentationAnomalyCounts.clear();
+    m_sessionPresentationRecreationCounts.clear();
+    m_sessionPresentationLastResortUsed.clear();
 
     m_allowsApplicationWindowSelection = m_applicationConfiguration.has_value();
     if (m_applicationConfiguration) {
@@ -250,15 +598,19 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
     if (d.observeDesktopChanges) {
         QPointer<AreaSelectionController> self(this);
         m_sessionDesktopObserver = d.observeDesktopChanges([self] {
-            if (self)
-                self->recaptureBackdropsForLuma(RecaptureReason::spaceChange);
+            if (!self)
+                return;
+            self->handleSessionSpaceOrActivationChange();
+            self->recaptureBackdropsForLuma(RecaptureReason::spaceChange);
         });
     }
     if (d.observeApplicationActivation) {
         QPointer<AreaSelectionController> self(this);
         m_sessionActivationObserver = d.observeApplicationActivation([self] {
-            if (self)
-                self->recaptureBackdropsForLuma(RecaptureReason::activationChange);
+            if (!self)
+                return;
+            self->handleSessionSpaceOrActivationChange();
+            self->recaptureBackdropsForLuma(RecaptureReason::activationChange);
         });
     }
 
@@ -272,6 +624,7 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
         prepareWindowPool();
     startLivePassthroughInputIfNeeded();
     activatePooledWindows();
+    scheduleRetainedMenuBarPopoverVisibilityRefresh();
     for (auto& [id, window] : m_windowPool)
         window->invalidateCursorRects();
 
@@ -286,6 +639,8 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
 
     if (!m_keyboardOwnerDisplayID || m_isLivePassthroughInputActive)
         installEscapeMonitors();
+
+    scheduleSessionPresentationWatchdog();
 }
 
 void AreaSelectionController::startMagnifierBackdropCapture(uint32_t displayID)
@@ -416,6 +771,8 @@ void AreaSelectionController::configureSessionWindow(AreaSelectionPooledWindow& 
     window.setRetainedMenuBarPopoverCaptures(m_applicationConfiguration
                                                  ? m_applicationConfiguration->immediateMenuBarPopoverCaptures
                                                  : std::vector<ImmediateMenuBarPopoverCapture>{});
+    if (m_applicationConfiguration && m_retainedPopoverSessionID == m_selectionSessionID)
+        window.setRetainedMenuBarPopoverWindowIDsStillOnScreen(m_retainedPopoverWindowIDsStillOnScreen);
     window.setInteractionMode(m_interactionMode, false);
     window.setSelectionEnabled(selectionEnabled(displayID));
     window.resetSelection();
@@ -516,6 +873,9 @@ void AreaSelectionController::resetCallbacks()
     m_liveRecapturesInFlight = 0;
     if (m_transitionRecaptureTimer)
         m_transitionRecaptureTimer->stop();
+    cancelSessionPresentationWatchdog();
+    cancelRetainedMenuBarPopoverVisibilityRefresh();
+    m_overlaysHiddenForGrab.clear();
     m_manualSelection.stopPointerTracking();
     stopLivePassthroughInput();
     m_completion = {};
@@ -800,10 +1160,14 @@ void AreaSelectionController::withDisplayOverlayHiddenAsync(uint32_t displayID,
         return;
     }
     window->orderOut();
+    ++m_overlaysHiddenForGrab[displayID];
     QPointer<AreaSelectionController> self(this);
     auto reshow = [self, displayID] {
         if (!self)
             return;
+        if (const auto it = self->m_overlaysHiddenForGrab.find(displayID); it != self->m_overlaysHiddenForGrab.end())
+            if (--it->second <= 0)
+                self->m_overlaysHiddenForGrab.erase(it);
         if (auto* again = self->pooledWindow(displayID)) {
             again->orderFrontRegardless();
             again->activateKeyboardInputIfNeeded();

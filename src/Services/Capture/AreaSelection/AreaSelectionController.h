@@ -85,6 +85,18 @@ public:
         std::function<std::shared_ptr<void>(std::function<void()> changed)> observeApplicationActivation;
         // Whether this program is the active one; empty: never.
         std::function<bool()> isApplicationActive;
+        // Calls `changed` on the GUI thread after screens were added or removed or changed their
+        // geometry, until the token is released; empty or a null token: changes are not seen.
+        std::function<std::shared_ptr<void>(std::function<void()> changed)> observeScreenChanges;
+        // The numbers of the windows the display server shows now; none when its list cannot be
+        // read. Empty: never known.
+        std::function<std::optional<std::set<uint64_t>>()> onScreenWindowNumbers;
+        // Which of the windows are still shown; answers on the GUI thread. Empty: all of them are.
+        std::function<void(std::vector<WindowCaptureTarget> targets, std::function<void(std::set<uint32_t>)> done)>
+            visibleWindowIDs;
+        // The presentation watchdog's period and the wait between two looks at the grabbed popovers.
+        std::chrono::milliseconds presentationWatchdogInterval{500};
+        std::chrono::milliseconds popoverVisibilityInterval{100};
         // The wait after the last of a burst of switches or activations before a frozen session's
         // images, or a live session's hidden backdrops, are taken again.
         std::chrono::milliseconds transitionSettleDelay{300};
@@ -140,6 +152,8 @@ public:
     bool isPoolReady() const { return m_windowPool.isReady(); }
     AreaSelectionPooledWindow* pooledWindow(uint32_t displayID) const;
     std::vector<uint32_t> pooledDisplayIDs() const;
+    // Replaces one display's window by a new one, set up for the running session.
+    void recreatePooledWindow(const AreaSelectionScreen& screen, uint32_t displayID);
 
     // --- State
 
@@ -243,6 +257,24 @@ private:
     void handlePointerTrackingTick();
     void promotePointerDisplayToKeyOwner(AreaSelectionPooledWindow& window, uint32_t displayID);
 
+    // Pool upkeep: the screens changed; the workspace or the active program changed in a session.
+    void refreshWindowPool();
+    void handleSessionSpaceOrActivationChange();
+    // A session with a display that has no overlay window cannot be trusted with the pointer and
+    // the keyboard: it ends, logged. True when it ended.
+    bool endSessionIfOverlayMissing();
+
+    // Presentation watchdog: checks (and repairs) the session's windows for a few seconds after
+    // the start and after each workspace or activation change.
+    void scheduleSessionPresentationWatchdog();
+    void cancelSessionPresentationWatchdog();
+    void handleSessionPresentationWatchdogTick(const QUuid& sessionID);
+    void runSessionPresentationCheck(const QUuid& sessionID);
+    // The grabbed popovers: their images show once their real windows are gone.
+    void scheduleRetainedMenuBarPopoverVisibilityRefresh();
+    void cancelRetainedMenuBarPopoverVisibilityRefresh();
+    void queryRetainedMenuBarPopoverVisibility(quint64 task, int iteration);
+
     DiagnosticLogger& logger() const;
     UserDefaults& defaults() const;
     std::vector<AreaSelectionScreen> currentScreens() const;
@@ -251,6 +283,7 @@ private:
     Dependencies d;
 
     AreaSelectionWindowPool m_windowPool;
+    std::shared_ptr<void> m_screenChangeObserver;
 
     // Callbacks of the current session
     Completion m_completion;
@@ -293,6 +326,25 @@ private:
     std::set<uint32_t> m_requestedDisplayActivationIDs;
     // Images that arrived during a drag that had not touched their display; applied when it ends.
     std::set<uint32_t> m_deferredBackdropDisplayIDs;
+
+    // Presentation watchdog (the counters hold for the whole session, across re-arming)
+    QTimer* m_sessionPresentationWatchdogTimer = nullptr;
+    QUuid m_sessionPresentationWatchdogSessionID;
+    int m_sessionPresentationWatchdogTicks = 0;
+    std::set<uint32_t> m_sessionPresentationAnomalousDisplays;
+    std::map<uint32_t, int> m_sessionPresentationAnomalyCounts;
+    std::map<uint32_t, int> m_sessionPresentationRecreationCounts;
+    std::set<uint32_t> m_sessionPresentationLastResortUsed;
+    // Displays whose overlay is out of the way of a screen grab, with how many grabs want it so.
+    std::map<uint32_t, int> m_overlaysHiddenForGrab;
+
+    // The popover follow-up (retainedPopoverVisibilityRefreshTask): the id of the running one (0:
+    // none), its session and the popovers still shown.
+    quint64 m_retainedPopoverVisibilityRefreshTask = 0;
+    quint64 m_lastRetainedPopoverVisibilityRefreshTask = 0;
+    QUuid m_retainedPopoverSessionID;
+    std::vector<WindowCaptureTarget> m_retainedPopoverTargets;
+    std::set<uint32_t> m_retainedPopoverWindowIDsStillOnScreen;
 
     // Live pass-through input
     bool m_isLivePassthroughInputActive = false;

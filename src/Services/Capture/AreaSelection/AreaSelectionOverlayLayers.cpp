@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 using AreaSelectionOverlayGeometry::widgetRect;
 
 namespace {
@@ -44,6 +46,27 @@ const QColor kModeHintBackground(0, 0, 0, 173);  // black, alpha 0.68
 
 }  // namespace
 
+bool AreaSelectionOverlayLayers::samePopovers(const std::vector<RetainedPopover>& a, const std::vector<RetainedPopover>& b)
+{
+    return std::ranges::equal(a, b, [](const RetainedPopover& x, const RetainedPopover& y) {
+        return x.windowID == y.windowID && x.frame == y.frame && x.image.cacheKey() == y.image.cacheKey() && x.hidden == y.hidden;
+    });
+}
+
+namespace {
+
+// The shown popover images over a picture `viewHeight` high.
+void paintRetainedPopovers(QPainter& painter, const std::vector<AreaSelectionOverlayLayers::RetainedPopover>& popovers,
+                           double viewHeight)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const auto& popover : popovers)
+        if (!popover.hidden && !popover.image.isNull())
+            painter.drawImage(widgetRect(popover.frame, viewHeight), popover.image);
+}
+
+}  // namespace
+
 QRectF AreaSelectionOverlayLayers::bubblePaintedRect() const
 {
     const double blur = CoordinateBubbleStyle::shadowRadius;
@@ -59,7 +82,7 @@ QRegion damage(const AreaSelectionOverlayLayers& a, const AreaSelectionOverlayLa
     const QRegion everything(QRect(0, 0, qCeil(viewWidth), qCeil(viewHeight)));
     if (a.snapshotHidden != b.snapshotHidden || a.snapshotImage.cacheKey() != b.snapshotImage.cacheKey()
         || a.snapshotScale != b.snapshotScale || a.dimHidden != b.dimHidden || a.dimColor != b.dimColor
-        || a.dimFrame != b.dimFrame)
+        || a.dimFrame != b.dimFrame || !AreaSelectionOverlayLayers::samePopovers(a.retainedPopovers, b.retainedPopovers))
         return everything;
 
     QRegion region;
@@ -135,7 +158,7 @@ bool AreaSelectionOverlayPainter::isCached(const AreaSelectionOverlayLayers& lay
 {
     const QColor dim = layers.dimHidden ? QColor() : layers.dimColor;
     return m_imageKey == layers.snapshotImage.cacheKey() && m_size == viewSize && m_ratio == devicePixelRatio
-        && m_dimColor == dim;
+        && m_dimColor == dim && AreaSelectionOverlayLayers::samePopovers(m_popovers, layers.retainedPopovers);
 }
 
 void AreaSelectionOverlayPainter::rebuild(const AreaSelectionOverlayLayers& layers, const QSizeF& viewSize,
@@ -145,6 +168,7 @@ void AreaSelectionOverlayPainter::rebuild(const AreaSelectionOverlayLayers& laye
     m_size = viewSize;
     m_ratio = devicePixelRatio;
     m_dimColor = layers.dimHidden ? QColor() : layers.dimColor;
+    m_popovers = layers.retainedPopovers;
 
     const QSize pixels = (viewSize * devicePixelRatio).toSize();
     m_plain = QPixmap(pixels);
@@ -155,6 +179,10 @@ void AreaSelectionOverlayPainter::rebuild(const AreaSelectionOverlayLayers& laye
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         // The image covers the whole view, whatever its own pixel scale.
         p.drawImage(QRectF(QPointF(0, 0), viewSize), layers.snapshotImage);
+    }
+    {
+        QPainter p(&m_plain);
+        paintRetainedPopovers(p, m_popovers, viewSize.height());
     }
     m_dimmed = m_plain.copy();
     if (m_dimColor.isValid() && m_dimColor.alpha() > 0) {
@@ -204,6 +232,26 @@ void AreaSelectionOverlayPainter::paint(QPainter& painter, const QRegion& region
             }
             for (const QRect& o : outside)
                 painter.fillRect(o, outsideColor);
+        }
+        // The live screen shows through; popover images go over it and under the dim.
+        for (const auto& popover : layers.retainedPopovers) {
+            if (popover.hidden || popover.image.isNull())
+                continue;
+            const QRectF frame = widgetRect(popover.frame, h);
+            const QRegion area = region.intersected(QRegion(frame.toAlignedRect()));
+            if (area.isEmpty())
+                continue;
+            painter.save();
+            painter.setClipRegion(area);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(frame, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            paintRetainedPopovers(painter, {popover}, h);
+            if (dimDrawn) {
+                painter.setClipRegion(hole.isEmpty() ? area : area.subtracted(QRegion(hole.toAlignedRect())));
+                painter.fillRect(frame, layers.dimColor);
+            }
+            painter.restore();
         }
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -8,7 +8,9 @@
 #include <QRegion>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -20,6 +22,18 @@ struct AreaSelectionOverlayLayers {
     bool snapshotHidden = true;
     QImage snapshotImage;
     double snapshotScale = 1.0;
+    // 1b: the images of the popovers grabbed when the capture began, over the backdrop and under
+    // the dim; hidden while the real popover is still on screen.
+    struct RetainedPopover {
+        uint32_t windowID = 0;
+        // The popover's whole frame; drawn where it meets the view.
+        QRectF frame;
+        QImage image;
+        bool hidden = true;
+    };
+    std::vector<RetainedPopover> retainedPopovers;
+    // Whether two lists draw the same (images compared by identity).
+    static bool samePopovers(const std::vector<RetainedPopover>& a, const std::vector<RetainedPopover>& b);
     // 2: the dim, with an even-odd hole where a selection or hovered rectangle is.
     bool dimHidden = false;
     QColor dimColor = QColor(0, 0, 0, 102);  // black, alpha 0.4; invalid = no dim at all
@@ -85,4 +99,5 @@ private:
     double m_ratio = 0;
     QColor m_dimColor;
     bool m_snapshotHidden = true;
+    std::vector<AreaSelectionOverlayLayers::RetainedPopover> m_popovers;
 };

@@ -9,6 +9,7 @@
 #include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
+#include "Services/Capture/WindowCaptureSelectionPolicy.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10nCapture.h"
 
@@ -100,11 +101,30 @@ void AreaSelectionOverlayView::setRetainedMenuBarPopoverCaptures(const std::vect
         m_retainedMenuBarPopoverCaptures.push_back(capture);
         m_retainedMenuBarPopoverWindowIDsStillOnScreen.insert(capture.target.windowID);
     }
+    updateRetainedMenuBarPopoverLayers();
 }
 
 void AreaSelectionOverlayView::setRetainedMenuBarPopoverWindowIDsStillOnScreen(std::set<uint32_t> windowIDs)
 {
     m_retainedMenuBarPopoverWindowIDsStillOnScreen = std::move(windowIDs);
+    updateRetainedMenuBarPopoverLayers();
+}
+
+void AreaSelectionOverlayView::updateRetainedMenuBarPopoverLayers()
+{
+    const auto* overlayWindow = qobject_cast<const AreaSelectionWindow*>(window());
+    const std::optional<uint32_t> displayID = overlayWindow ? overlayWindow->displayID() : std::nullopt;
+    if (!displayID)
+        return;
+    std::vector<AreaSelectionOverlayLayers::RetainedPopover> popovers;
+    for (const ImmediateMenuBarPopoverCapture& capture : m_retainedMenuBarPopoverCaptures) {
+        if (capture.target.displayID != *displayID)
+            continue;
+        const bool stillOnScreen = m_retainedMenuBarPopoverWindowIDsStillOnScreen.contains(capture.target.windowID);
+        popovers.push_back({capture.target.windowID, convertToLocalRect(capture.target.frame), capture.image,
+                            !WindowCaptureSelectionPolicy::shouldShowRetainedMenuBarPopover(stillOnScreen)});
+    }
+    changeLayers([&](AreaSelectionOverlayLayers& l) { l.retainedPopovers = std::move(popovers); });
 }
 
 void AreaSelectionOverlayView::setInteractionMode(AreaSelectionInteractionMode mode, bool resetSelectionToo)
@@ -198,6 +218,7 @@ void AreaSelectionOverlayView::updateBounds(const QRectF& rect)
 {
     setGeometry(QRect(QPoint(0, 0), rect.size().toSize()));
     changeLayers([&](AreaSelectionOverlayLayers& l) { l.dimFrame = viewBounds(); });
+    updateRetainedMenuBarPopoverLayers();
     if (!m_hasVisibleSelectionRect)
         updateCoordinateIndicator(currentLocalMousePoint());
     setMouseTracking(!m_isLivePassthroughInput);

@@ -57,6 +57,8 @@ public:
     void setWindowSelectionSnapshot(std::optional<WindowSelectionSnapshot> snapshot);
     void setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& captures);
     void setRetainedMenuBarPopoverWindowIDsStillOnScreen(std::set<uint32_t> windowIDs);
+    // Places the images of this display's grabbed popovers; shown once the real popover is gone.
+    void updateRetainedMenuBarPopoverLayers();
     bool selectionEnabled() const { return m_selectionEnabled; }
     void setSelectionEnabled(bool enabled);
 

@@ -1,6 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 
 #include "Platform/ScreenGrabber.h"
+#include "Platform/WindowList.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 std::vector<AreaSelectionScreen> areaSelectionQtScreens()
@@ -94,6 +96,38 @@ void captureDisplayImage(const ScreenCaptureServices& services, uint32_t display
     });
 }
 
+// Calls `changed` once on the next turn after any burst of screens added, removed or moved, or a
+// new primary screen; until the token is released.
+std::shared_ptr<void> observeQtScreenChanges(std::function<void()> changed)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return nullptr;
+    auto* relay = new QObject(app);
+    auto pending = std::make_shared<bool>(false);
+    const auto notify = [relay, pending, changed = std::move(changed)] {
+        if (std::exchange(*pending, true))
+            return;
+        QTimer::singleShot(0, relay, [pending, changed] {
+            *pending = false;
+            changed();
+        });
+    };
+    const auto watch = [relay, notify](QScreen* screen) { QObject::connect(screen, &QScreen::geometryChanged, relay, notify); };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(app, &QGuiApplication::screenAdded, relay, [watch, notify](QScreen* screen) {
+        watch(screen);
+        notify();
+    });
+    QObject::connect(app, &QGuiApplication::screenRemoved, relay, notify);
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, relay, notify);
+    return std::shared_ptr<void>(relay, [guard = QPointer<QObject>(relay)](void*) {
+        if (guard)
+            guard->deleteLater();
+    });
+}
+
 }  // namespace
 
 AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services)
@@ -164,6 +198,30 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
         return std::shared_ptr<void>(connection.get(), [connection](void*) { QObject::disconnect(*connection); });
     };
     dependencies.isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+    dependencies.observeScreenChanges = observeQtScreenChanges;
+    dependencies.onScreenWindowNumbers = [windows = services.capture.windows]() -> std::optional<std::set<uint64_t>> {
+        if (!windows)
+            return std::nullopt;
+        const std::vector<WindowInfo> list = windows->windows(WindowListOptions{});
+        if (list.empty())
+            return std::nullopt;  // the list could not be read: the overlays themselves are on it
+        std::set<uint64_t> numbers;
+        for (const WindowInfo& window : list)
+            if (window.isOnScreen)
+                numbers.insert(window.windowId);
+        return numbers;
+    };
+    dependencies.visibleWindowIDs = [&queries = services.windowQueries](std::vector<WindowCaptureTarget> targets,
+                                                                        std::function<void(std::set<uint32_t>)> done) {
+        QPointer<QCoreApplication> app(QCoreApplication::instance());
+        (void)QtConcurrent::run([&queries, targets = std::move(targets), done = std::move(done), app]() mutable {
+            const QSet<uint32_t> found = queries.visibleWindowIDs(targets);
+            std::set<uint32_t> visible(found.begin(), found.end());
+            if (app)
+                QMetaObject::invokeMethod(app.data(), [done = std::move(done), visible = std::move(visible)] { done(visible); },
+                                          Qt::QueuedConnection);
+        });
+    };
     dependencies.logger = &logger;
     dependencies.defaults = &defaults;
     return dependencies;

@@ -7,11 +7,14 @@
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
 
+#include <QMap>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 class AreaSelectionController;
@@ -45,6 +48,23 @@ public:
     virtual void setSelectionDelegate(AreaSelectionController* controller) = 0;
     virtual void invalidateCursorRects() = 0;
 
+    // What the presentation watchdog reads of the window.
+    struct Presentation {
+        bool isVisible = false;
+        // On the current workspace (virtual desktop).
+        bool isOnActiveSpace = true;
+        // The display server has drawn it (it is not entirely covered or unmapped).
+        bool isExposed = true;
+        double alphaValue = 1.0;
+        // Bottom-left global points.
+        QRectF frame;
+        // The display server's number of the window; 0 while it has none.
+        uint64_t windowNumber = 0;
+    };
+    virtual Presentation presentation() const { return {isVisible(), true, isVisible(), 1.0, frame(), 0}; }
+    // The overlay's layers, for the log of a badly presented window.
+    virtual QMap<QString, QString> presentationDiagnostics() const { return {}; }
+
     // --- Its overlay view
     virtual void applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated) = 0;
     virtual void clearBackdrop() = 0;
@@ -55,6 +75,8 @@ public:
     virtual void setAllowsApplicationWindowSelection(bool allows) = 0;
     virtual void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& snapshot) = 0;
     virtual void setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& captures) = 0;
+    // The grabbed popovers whose real window is still shown: their images stay hidden.
+    virtual void setRetainedMenuBarPopoverWindowIDsStillOnScreen(const std::set<uint32_t>& windowIDs) { (void)windowIDs; }
     virtual void setInteractionMode(AreaSelectionInteractionMode mode, bool resetSelection) = 0;
     virtual void setSelectionEnabled(bool enabled) = 0;
     virtual void resetSelection() = 0;

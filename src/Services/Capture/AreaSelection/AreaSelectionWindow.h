@@ -4,6 +4,8 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayViewDelegate.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowDelegate.h"
 
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include <optional>
 
 class AreaSelectionOverlayView;
-class QScreen;
 enum class SelectionMode;
 
 // The overlay window of one display: frameless, above every other window, on every desktop, out of
@@ -96,7 +97,8 @@ private:
 
     AreaSelectionDelegateRef<AreaSelectionWindowDelegate> m_selectionDelegate;
     AreaSelectionOverlayView* m_overlayView = nullptr;
-    QScreen* m_targetScreen = nullptr;
+    // Null once the screen is gone.
+    QPointer<QScreen> m_targetScreen;
     bool m_receivesKeyboardInput = false;
     bool m_livePassthroughInput = false;
 };

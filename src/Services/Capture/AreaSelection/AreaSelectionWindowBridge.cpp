@@ -4,6 +4,8 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 
+#include <QWindow>
+
 AreaSelectionWindowBridge::AreaSelectionWindowBridge(QScreen* screen, bool pooled, AreaSelectionOverlayEnvironment environment)
     : m_window(std::make_unique<AreaSelectionWindow>(screen, pooled, std::move(environment)))
 {
@@ -40,6 +42,25 @@ void AreaSelectionWindowBridge::setSelectionDelegate(AreaSelectionController* co
 
 void AreaSelectionWindowBridge::invalidateCursorRects() { m_window->overlayView().refreshActiveCursor(); }
 
+AreaSelectionPooledWindow::Presentation AreaSelectionWindowBridge::presentation() const
+{
+    Presentation p;
+    p.isVisible = m_window->isVisible();
+    const QWindow* handle = m_window->windowHandle();
+    // Overlay windows are on every desktop.
+    p.isOnActiveSpace = true;
+    p.isExposed = handle && handle->isExposed();
+    p.alphaValue = m_window->windowOpacity();
+    p.frame = m_window->frame();
+    p.windowNumber = handle ? uint64_t(handle->winId()) : 0;
+    return p;
+}
+
+QMap<QString, QString> AreaSelectionWindowBridge::presentationDiagnostics() const
+{
+    return m_window->overlayView().presentationDiagnostics();
+}
+
 void AreaSelectionWindowBridge::applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated)
 {
     m_window->overlayView().applyBackdrop(backdrop, animated);
@@ -58,6 +79,10 @@ void AreaSelectionWindowBridge::setWindowSelectionSnapshot(const std::optional<W
 void AreaSelectionWindowBridge::setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& captures)
 {
     m_window->overlayView().setRetainedMenuBarPopoverCaptures(captures);
+}
+void AreaSelectionWindowBridge::setRetainedMenuBarPopoverWindowIDsStillOnScreen(const std::set<uint32_t>& windowIDs)
+{
+    m_window->overlayView().setRetainedMenuBarPopoverWindowIDsStillOnScreen(windowIDs);
 }
 void AreaSelectionWindowBridge::setInteractionMode(AreaSelectionInteractionMode mode, bool resetSelection)
 {

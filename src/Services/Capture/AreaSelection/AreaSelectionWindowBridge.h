@@ -35,6 +35,8 @@ public:
     void activateKeyboardInputIfNeeded() override;
     void setSelectionDelegate(AreaSelectionController* controller) override;
     void invalidateCursorRects() override;
+    Presentation presentation() const override;
+    QMap<QString, QString> presentationDiagnostics() const override;
 
     void applyBackdrop(const AreaSelectionBackdrop& backdrop, bool animated) override;
     void clearBackdrop() override;
@@ -43,6 +45,7 @@ public:
     void setAllowsApplicationWindowSelection(bool allows) override;
     void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& snapshot) override;
     void setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& captures) override;
+    void setRetainedMenuBarPopoverWindowIDsStillOnScreen(const std::set<uint32_t>& windowIDs) override;
     void setInteractionMode(AreaSelectionInteractionMode mode, bool resetSelection) override;
     void setSelectionEnabled(bool enabled) override;
     void resetSelection() override;

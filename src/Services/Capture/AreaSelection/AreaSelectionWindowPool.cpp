@@ -46,6 +46,29 @@ std::pair<AreaSelectionPooledWindow*, bool> AreaSelectionWindowPool::windowForSe
     return {window, false};
 }
 
+std::pair<AreaSelectionPooledWindow*, std::unique_ptr<AreaSelectionPooledWindow>>
+AreaSelectionWindowPool::replace(const AreaSelectionScreen& screen)
+{
+    if (!screen.displayID)
+        return {nullptr, nullptr};
+    std::unique_ptr<AreaSelectionPooledWindow> old = take(*screen.displayID);
+    auto made = m_makeWindow ? m_makeWindow(screen, true) : nullptr;
+    auto* window = made.get();
+    if (made)
+        m_windows.emplace(*screen.displayID, std::move(made));
+    return {window, std::move(old)};
+}
+
+std::unique_ptr<AreaSelectionPooledWindow> AreaSelectionWindowPool::take(uint32_t displayID)
+{
+    const auto it = m_windows.find(displayID);
+    if (it == m_windows.end())
+        return nullptr;
+    std::unique_ptr<AreaSelectionPooledWindow> window = std::move(it->second);
+    m_windows.erase(it);
+    return window;
+}
+
 AreaSelectionPooledWindow* AreaSelectionWindowPool::window(uint32_t displayID) const
 {
     const auto it = m_windows.find(displayID);

@@ -34,6 +34,13 @@ public:
     // The flag tells whether the window came from the pool; null when none can be made.
     std::pair<AreaSelectionPooledWindow*, bool> windowForSession(const AreaSelectionScreen& screen);
 
+    // A new hidden window for the screen in place of its display's window, which is handed back
+    // (null when there was none). The new window is null when none can be made; the display then
+    // has no window.
+    std::pair<AreaSelectionPooledWindow*, std::unique_ptr<AreaSelectionPooledWindow>> replace(const AreaSelectionScreen& screen);
+    // Takes the display's window out of the pool.
+    std::unique_ptr<AreaSelectionPooledWindow> take(uint32_t displayID);
+
     AreaSelectionPooledWindow* window(uint32_t displayID) const;
     // The window of the first screen containing the point (bottom-left global points).
     AreaSelectionPooledWindow* window(const std::vector<AreaSelectionScreen>& screens, const QPointF& containing) const;

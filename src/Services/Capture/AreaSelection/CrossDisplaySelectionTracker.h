@@ -39,6 +39,12 @@ public:
     const std::optional<QPointF>& currentPoint() const { return m_currentPoint; }
     // The overlay the drag began on (not owned; may be gone from the pool).
     AreaSelectionPooledWindow* sourceWindow() const { return m_sourceWindow; }
+    // The window is going: the drag no longer refers to it.
+    void forgetSourceWindow(const AreaSelectionPooledWindow* window)
+    {
+        if (m_sourceWindow == window)
+            m_sourceWindow = nullptr;
+    }
     // Whether every display the drag may reach has its image or selects live: nothing more to ask for.
     bool displayActivationSettled() const { return m_displayActivationSettled; }
     void setDisplayActivationSettled(bool settled) { m_displayActivationSettled = settled; }

@@ -27,8 +27,9 @@ public:
     QRectF frame() const override { return m_frame; }
     void setFrame(const QRectF& frame) override { m_frame = frame; ++frameChanges; }
     bool isVisible() const override { return visible; }
+    Presentation presentation() const override { return {visible, onActiveSpace, visible, alpha, m_frame, windowNumber}; }
     bool isSharedInCaptures() const override { return sharedInCaptures; }
-    void orderFrontRegardless() override { visible = true; }
+    void orderFrontRegardless() override { visible = !staysHidden; }
     void orderOut() override { visible = false; ++orderOuts; }
     void updateSelectionMode(SelectionMode mode) override { selectionMode = mode; }
     void setLivePassthroughInputEnabled(bool enabled) override { livePassthrough = enabled; }
@@ -57,6 +58,7 @@ public:
     void setAllowsApplicationWindowSelection(bool allows) override { allowsWindowPicking = allows; }
     void setWindowSelectionSnapshot(const std::optional<WindowSelectionSnapshot>& s) override { snapshot = s; }
     void setRetainedMenuBarPopoverCaptures(const std::vector<ImmediateMenuBarPopoverCapture>& c) override { popovers = c.size(); }
+    void setRetainedMenuBarPopoverWindowIDsStillOnScreen(const std::set<uint32_t>& ids) override { popoversStillOnScreen = ids; }
     void setInteractionMode(AreaSelectionInteractionMode mode, bool) override { interactionMode = mode; }
     void setSelectionEnabled(bool enabled) override { selectionEnabled = enabled; }
     void resetSelection() override { selecting = false; }
@@ -95,6 +97,12 @@ public:
     std::optional<QRectF> renderedRect;
     bool liveScreen = true;
     int picturesTakenWhileHidden = 0;
+    // What the presentation watchdog sees.
+    bool staysHidden = false;
+    bool onActiveSpace = true;
+    double alpha = 1.0;
+    uint64_t windowNumber = 0;
+    std::optional<std::set<uint32_t>> popoversStillOnScreen;
 };
 
 constexpr uint32_t kLeft = 11;
@@ -138,12 +146,35 @@ protected:
         AreaSelectionController::Dependencies d;
         d.screens = [this] { return screens; };
         d.pointerLocation = [this] { return pointer; };
-        d.makeWindow = [this](const AreaSelectionScreen& screen, bool pooled) {
+        d.makeWindow = [this](const AreaSelectionScreen& screen, bool pooled) -> std::unique_ptr<AreaSelectionPooledWindow> {
+            if (unmakeableDisplays.contains(*screen.displayID))
+                return nullptr;
             auto window = std::make_unique<RecordingWindow>(screen, pooled);
+            window->staysHidden = brokenDisplays.contains(*screen.displayID);
+            window->visible = window->visible && !window->staysHidden;
+            window->windowNumber = ++windowsMade;
             windows[*screen.displayID] = window.get();
-            ++windowsMade;
             return window;
         };
+        d.observeScreenChanges = [this](std::function<void()> changed) {
+            screensChanged = std::move(changed);
+            return std::make_shared<int>(0);
+        };
+        d.onScreenWindowNumbers = [this]() -> std::optional<std::set<uint64_t>> {
+            if (!windowServerListsWindows)
+                return std::nullopt;
+            std::set<uint64_t> listed;
+            for (const auto& [id, window] : windows)
+                if (controller && controller->pooledWindow(id) == window && window->visible
+                    && !unlistedWindowNumbers.contains(window->windowNumber))
+                    listed.insert(window->windowNumber);
+            return listed;
+        };
+        d.visibleWindowIDs = [this](std::vector<WindowCaptureTarget> targets, std::function<void(std::set<uint32_t>)> done) {
+            popoverQueries.push_back({std::move(targets), std::move(done)});
+        };
+        d.presentationWatchdogInterval = std::chrono::milliseconds(0);
+        d.popoverVisibilityInterval = std::chrono::milliseconds(0);
         d.suspendQuickAccess = [this] { events.push_back(u"suspend"_s); };
         d.resumeQuickAccess = [this] { events.push_back(u"resume"_s); };
         d.loadLastArea = [this] { return lastArea; };
@@ -221,6 +252,20 @@ protected:
     FakeWorkspaceDesktopMonitor desktops;
     // Another program's window became active: set while a session watches activations.
     std::function<void()> activationChanged;
+    // The screens changed: set from the controller's creation on.
+    std::function<void()> screensChanged;
+    // Displays whose windows never show, or cannot be made at all.
+    std::set<uint32_t> brokenDisplays, unmakeableDisplays;
+    // The display server's list of shown windows, and the windows it leaves out.
+    bool windowServerListsWindows = false;
+    std::set<uint64_t> unlistedWindowNumbers;
+    std::vector<std::pair<std::vector<WindowCaptureTarget>, std::function<void(std::set<uint32_t>)>>> popoverQueries;
+    // Log lines of the presentation watchdog, in order.
+    QStringList watchdogLines()
+    {
+        static const QRegularExpression entry(u"presentation anomaly|presentation recovered|recreated to restore"_s);
+        return log.lines().filter(entry);
+    }
     std::unique_ptr<AreaSelectionController> controller;
 };
 
@@ -1125,4 +1170,215 @@ TEST_F(LumaRecaptureTest, FrozenSessionReFreezesAfterSwitchesOnly)
     ASSERT_TRUE(QTest::qWaitFor([&] { return refreezes == 1; }, 5000));
     EXPECT_TRUE(magnifierRequests.empty()) << "the frozen images are taken by the capture flow";
     controller->cancelSelection();
+}
+
+namespace {
+
+QStringList healActions(const QStringList& lines)
+{
+    static const QRegularExpression action(u"healAction=(\\w+)"_s);
+    QStringList actions;
+    for (const QString& line : lines)
+        if (const auto match = action.match(line); match.hasMatch())
+            actions << match.captured(1);
+    return actions;
+}
+
+}  // namespace
+
+TEST_F(AreaSelectionControllerTest, ScreensPluggedInOrOutDuringASessionJoinOrLeaveIt)
+{
+    controller->prepareWindowPool();
+    pointer = QPointF(2000, 100);
+    start();
+    ASSERT_EQ(controller->keyboardOwnerDisplayID(), kRight);
+
+    // A display plugged in gets an overlay set up for the session at once.
+    constexpr uint32_t kTop = 33;
+    screens.push_back({kTop, QRectF(0, 1080, 1920, 1080), 1.0, nullptr});
+    screens[0].frame = QRectF(0, 0, 1600, 1080);  // and the left one became narrower
+    screensChanged();
+    ASSERT_TRUE(controller->pooledWindow(kTop));
+    RecordingWindow& top = window(kTop);
+    EXPECT_TRUE(top.visible);
+    EXPECT_EQ(top.delegate, controller.get());
+    EXPECT_TRUE(top.selectionEnabled);
+    EXPECT_FALSE(top.receivesKeys);
+    EXPECT_EQ(window(kLeft).frame(), QRectF(0, 0, 1600, 1080));
+
+    // The keyboard owner's display goes: the display under the pointer takes the keys.
+    pointer = QPointF(100, 1500);
+    screens.erase(screens.begin() + 1);
+    screensChanged();
+    EXPECT_EQ(controller->pooledWindow(kRight), nullptr);
+    EXPECT_EQ(controller->pooledDisplayIDs(), (std::vector<uint32_t>{kLeft, kTop}));
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kTop);
+    EXPECT_TRUE(top.receivesKeys && top.isKey);
+    EXPECT_TRUE(controller->isPresenting());
+
+    controller->areaSelectionWindowDidSelectRect(top, QRectF(10, 1100, 50, 50));
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_TRUE(outcomes[0]);
+    EXPECT_EQ(outcomes[0]->displayID, kTop);
+}
+
+TEST_F(AreaSelectionControllerTest, ASessionThatLosesAnOverlayEndsAndTheNextOneStarts)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"every display gone", [this] { screens.clear(); }},
+        {"a display whose overlay cannot be made", [this] {
+             unmakeableDisplays = {44};
+             screens.push_back({44, QRectF(0, 1080, 800, 600), 1.0, nullptr});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        screens = {{kLeft, QRectF(0, 0, 1920, 1080), 1.0, nullptr}, {kRight, QRectF(1920, 0, 1280, 1024), 1.0, nullptr}};
+        unmakeableDisplays.clear();
+        screensChanged();
+        outcomes.clear();
+        start();
+        const auto before = log.lines().filter(u"Area selection session lost an overlay window; cancelling"_s).size();
+        c.change();
+        screensChanged();
+        EXPECT_FALSE(controller->isPresenting());
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_FALSE(outcomes[0]) << "cancelled";
+        EXPECT_EQ(log.lines().filter(u"Area selection session lost an overlay window; cancelling"_s).size(), before + 1);
+
+        unmakeableDisplays.clear();
+        screens = {{kLeft, QRectF(0, 0, 1920, 1080), 1.0, nullptr}};
+        screensChanged();
+        start();
+        EXPECT_TRUE(controller->isPresenting());
+        EXPECT_TRUE(window(kLeft).visible);
+        controller->cancelSelection();
+    }
+}
+
+TEST_F(AreaSelectionControllerTest, WatchdogRepairsABadlyPresentedWindow)
+{
+    windowServerListsWindows = true;
+    const struct {
+        const char* what;
+        std::function<void(RecordingWindow&)> breakIt;
+        QString issues;
+        QStringList actions;
+        int windowsReplaced;
+    } cases[] = {
+        {"hidden", [](RecordingWindow& w) { w.visible = false; }, u"notVisible"_s, {u"reassert"_s}, 0},
+        {"resized", [](RecordingWindow& w) { w.m_frame = QRectF(0, 0, 800, 600); }, u"frameMismatch"_s, {u"reassert"_s}, 0},
+        // Re-showing does not help: replaced on the second look.
+        {"faded", [](RecordingWindow& w) { w.alpha = 0.999; }, u"unexpectedAlpha"_s, {u"reassert"_s, u"recreateWindow"_s}, 1},
+        // Replaced at once.
+        {"on another desktop", [](RecordingWindow& w) { w.onActiveSpace = false; }, u"offActiveSpace"_s, {u"recreateWindow"_s}, 1},
+        {"not listed by the display server", [this](RecordingWindow& w) { unlistedWindowNumbers.insert(w.windowNumber); },
+         u"notOnScreenPerWindowServer"_s, {u"recreateWindow"_s}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        const auto linesBefore = watchdogLines().size();
+        const int madeBefore = windowsMade;
+        c.breakIt(window(kLeft));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return watchdogLines().filter(u"recovered after heal"_s).size() > 0
+                                                 && watchdogLines().size() > linesBefore
+                                                 && watchdogLines().last().contains(u"recovered after heal"_s); }, 5000));
+        const QStringList lines = watchdogLines().mid(linesBefore);
+        EXPECT_EQ(healActions(lines), c.actions) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines.first().contains(u"issues="_s + c.issues)) << lines.first().toStdString();
+        EXPECT_EQ(windowsMade - madeBefore, c.windowsReplaced);
+        EXPECT_EQ(window(kLeft).frame(), QRectF(0, 0, 1920, 1080));
+        EXPECT_TRUE(window(kLeft).visible);
+        EXPECT_EQ(window(kLeft).delegate, controller.get());
+        controller->cancelSelection();
+    }
+}
+
+TEST_F(AreaSelectionControllerTest, WatchdogReplacesAWindowThatStaysBrokenTwiceThenOnceMoreThenOnlyReasserts)
+{
+    controller->prepareWindowPool();
+    brokenDisplays = {kLeft};
+    window(kLeft).staysHidden = true;
+    const int madeBefore = windowsMade;
+    const auto linesBefore = watchdogLines().size();
+    start();
+    // One arming: the immediate look and six more.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchdogLines().size() >= linesBefore + 7 + 3; }, 5000));
+    const QStringList armed = healActions(watchdogLines().mid(linesBefore));
+    EXPECT_EQ(armed, (QStringList{u"reassert"_s, u"recreateWindow"_s, u"recreateWindow"_s, u"activateAndRecreate"_s,
+                                  u"reassert"_s, u"reassert"_s, u"reassert"_s}));
+    EXPECT_EQ(windowsMade - madeBefore, 3);
+
+    // A desktop switch arms it again; the limits hold for the whole session.
+    desktops.switchDesktop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return healActions(watchdogLines().mid(linesBefore)).size() >= 14; }, 5000));
+    EXPECT_EQ(healActions(watchdogLines().mid(linesBefore)).mid(7), QStringList(7, u"reassert"_s));
+    EXPECT_EQ(windowsMade - madeBefore, 3);
+    EXPECT_TRUE(controller->isPresenting());
+    controller->cancelSelection();
+}
+
+TEST_F(AreaSelectionControllerTest, WatchdogNeverReplacesTheWindowsOfARunningDrag)
+{
+    start();
+    controller->areaSelectionWindowManualSelectionBeganAt(window(kLeft), QPointF(100, 100));
+    const int madeBefore = windowsMade;
+    const auto linesBefore = watchdogLines().size();
+    window(kRight).onActiveSpace = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return healActions(watchdogLines().mid(linesBefore)).size() >= 2; }, 5000));
+    EXPECT_EQ(healActions(watchdogLines().mid(linesBefore)).mid(0, 2), (QStringList{u"reassert"_s, u"reassert"_s}));
+    EXPECT_EQ(windowsMade, madeBefore);
+    controller->cancelSelection();
+}
+
+TEST_F(AreaSelectionControllerTest, GrabbedPopoverImagesShowOnceTheirWindowsAreGone)
+{
+    AreaSelectionApplicationConfiguration configuration;
+    for (const uint32_t id : {41u, 42u})
+        configuration.immediateMenuBarPopoverCaptures.push_back({windowTarget(id, QRectF(100 * id, 500, 80, 200), kLeft), QImage(), 1.0});
+    AreaSelectionSessionOptions options;
+    options.applicationConfiguration = configuration;
+    start(options);
+    ASSERT_EQ(popoverQueries.size(), 1u);
+    std::vector<uint32_t> asked;
+    for (const auto& target : popoverQueries[0].first)
+        asked.push_back(target.windowID);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{41, 42}));
+
+    // Each answer narrows what is still shown; a popover that closed never counts as shown again.
+    const std::vector<std::set<uint32_t>> answers{{41, 42}, {42}, {41, 42}};
+    const std::vector<std::set<uint32_t>> still{{41, 42}, {42}, {42}};
+    for (size_t i = 0; i < answers.size(); ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popoverQueries.size() == i + 1; }, 5000)) << i;
+        popoverQueries[i].second(answers[i]);
+        EXPECT_EQ(window(kLeft).popoversStillOnScreen, still[i]) << i;
+        EXPECT_EQ(window(kRight).popoversStillOnScreen, still[i]) << i;
+    }
+    // Ten looks at most.
+    for (size_t answered = answers.size(); answered < 10; ++answered) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popoverQueries.size() > answered; }, 5000)) << answered;
+        popoverQueries[answered].second({42});
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popoverQueries.size(), 10u);
+
+    // Every popover gone: no more looks; a late answer of an ended session is dropped.
+    start(options);
+    const size_t first = popoverQueries.size();
+    ASSERT_EQ(first, 11u);
+    popoverQueries.back().second({});
+    EXPECT_EQ(window(kLeft).popoversStillOnScreen, std::set<uint32_t>{});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popoverQueries.size(), first);
+    start(options);
+    controller->cancelSelection();
+    window(kLeft).popoversStillOnScreen.reset();
+    popoverQueries.back().second({});
+    EXPECT_FALSE(window(kLeft).popoversStillOnScreen);
 }

@@ -3,12 +3,17 @@
 // keys with XTest from its own X client and reads the outcome the child prints.
 
 #include "Platform/ScreenTopology.h"
+#include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "support/ChildTestSession.h"
 #include "support/OverlaysOnScreen.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
+#include "support/TestLogger.h"
 #include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
@@ -235,4 +240,54 @@ TEST(AreaSelectionOverlayX11, EscapeAndTheRightButtonCancelFromEveryStateWithACo
 {
     DZ_REQUIRE_X11();
     cancelFromEveryState(true);
+}
+
+// Painted without being shown: nothing appears on the shared display.
+TEST(AreaSelectionOverlayX11, AGrabbedPopoverIsDrawnUnderTheDimOnceItsWindowIsGone)
+{
+    DZ_REQUIRE_X11();
+    UserDefaults defaults{QString()};
+    TestLogger log;
+    const struct {
+        const char* what;
+        bool compositing;  // the live screen shows through the window
+    } settings[] = {{"opaque overlay over a frozen image", false}, {"translucent overlay", true}};
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.what);
+        AreaSelectionWindow overlay(QGuiApplication::primaryScreen(), true,
+                                    {defaults, log, [&] { return setting.compositing; }});
+        overlay.setFrame(QRectF(0, 0, 800, 600));
+        AreaSelectionOverlayView& v = overlay.overlayView();
+        v.setSelectionEnabled(true);
+        v.resetSelection();
+        const std::optional<uint32_t> display = overlay.displayID();
+        ASSERT_TRUE(display);
+        QImage frozen(800, 600, QImage::Format_RGB32);
+        frozen.fill(QColor(0, 0, 250));
+        if (!setting.compositing)
+            v.applyBackdrop(AreaSelectionBackdrop{*display, frozen, 1.0, true}, false);
+
+        // Two popovers, bottom-left global points: one on this display, one on another.
+        QImage red(100, 150, QImage::Format_ARGB32);
+        red.fill(QColor(250, 0, 0));
+        ImmediateMenuBarPopoverCapture here{{}, red, 1.0}, elsewhere{{}, red, 1.0};
+        here.target.windowID = 9;
+        here.target.frame = QRectF(200, 300, 100, 150);
+        here.target.displayID = *display;
+        elsewhere.target.windowID = 10;
+        elsewhere.target.frame = QRectF(500, 300, 100, 150);
+        elsewhere.target.displayID = *display + 1;
+        v.setRetainedMenuBarPopoverCaptures({here, elsewhere});
+        // Widget pixels of the two centres (y counted from the top of the 600-point view).
+        const auto redAt = [&](const QPoint& p) { return v.grab().toImage().pixelColor(p).red(); };
+        const QPoint popoverCentre(250, 225), otherCentre(550, 225);
+
+        EXPECT_LT(redAt(popoverCentre), 50) << "still on screen: not drawn";
+        v.setRetainedMenuBarPopoverWindowIDsStillOnScreen({10});
+        const int shown = redAt(popoverCentre);
+        EXPECT_GT(shown, 100) << "gone: its image is drawn";
+        EXPECT_LT(shown, 200) << "and dimmed";
+        EXPECT_LT(redAt(otherCentre), 50) << "another display's popover";
+        EXPECT_LT(redAt(QPoint(150, 225)), 50) << "nothing beside it";
+    }
 }
