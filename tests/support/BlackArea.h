@@ -9,7 +9,8 @@
 // not black.
 namespace BlackArea {
 
-// The share (0 to 1) of the image's pixels that are black: every channel below 40.
+// The share (0 to 1) of the image's pixels inside black areas: pixels whose every neighbour within
+// two pixels is black too (every channel below 40), so that lines of text do not count.
 double share(const QImage& image);
 
 // The root pixels of `area` (cut to the root window), read on a connection of our own to `display`
