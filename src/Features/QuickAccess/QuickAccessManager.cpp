@@ -13,7 +13,6 @@
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Common/Components/AppToastManager.h"
-#include "Platform/CompositorStatus.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
@@ -151,7 +150,6 @@ QuickAccessManager& QuickAccessManager::shared()
         static QuickAccessCloudUpload* upload = nullptr;
         const auto clock = std::make_shared<ContinuousQuickAccessCountdownTimerClock>();
         QuickAccessPanelEnvironment environment = QuickAccessPanelEnvironment::defaultEnvironment();
-        environment.compositing = [] { return CompositorStatus::shared().isCompositing(); };
         // Made before the manager, so that it goes after it: the stack view reads the manager.
         auto* panel = new QuickAccessPanelController(
             {.logger = DiagnosticLogger::shared(),

@@ -4,11 +4,15 @@
 #include "Features/QuickAccess/QuickAccessStackLayout.h"
 #include "Platform/OverlayWindowState.h"
 #include "Platform/WindowInputShape.h"
+#include "Shared/Extensions/ScreenUtility.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -16,6 +20,14 @@
 
 namespace {
 constexpr double kCardCornerRadius = 16;
+
+// The screen the frame stands on (its centre), where the panel slides in and rests.
+QRect screenAreaOf(const QRect& frame)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    return screen ? screen->geometry() : frame;
+}
+
 } // namespace
 
 QuickAccessPanel::QuickAccessPanel(QRect frame, bool clipToCards, QWidget* parent)
@@ -24,11 +36,18 @@ QuickAccessPanel::QuickAccessPanel(QRect frame, bool clipToCards, QWidget* paren
       m_clipToCards(clipToCards)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Never the active window, so Qt would show no tool tips in it.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Without a compositing manager an alpha channel only shows as black: an opaque window, whose
+    // parts the server uncovers while it slides keep the screen's pixels until it paints them.
+    setAttribute(Qt::WA_TranslucentBackground, !clipToCards);
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setGeometry(frame);
+    // Not shown yet, so the picture holds none of it.
+    if (m_clipToCards)
+        takeScreenPicture(screenAreaOf(frame), {});
     // The window exists from here on, so its desktop state and shape are in place before it maps.
     winId();
     if (QWindow* window = windowHandle())
@@ -78,6 +97,51 @@ void QuickAccessPanel::resumeMouseMonitors()
 
 void QuickAccessPanel::reinstallMouseMonitors() {}
 
+void QuickAccessPanel::paintEvent(QPaintEvent*)
+{
+    if (m_screenPicture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(m_screenPictureOrigin - geometry().topLeft()), m_screenPicture);
+}
+
+void QuickAccessPanel::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_clipToCards)
+        return;
+    // Moved onto another screen: the picture takes that screen too, but for what the window covers.
+    const QRect pictured(m_screenPictureOrigin, m_screenPicture.size());
+    if (const QScreen* screen = QGuiApplication::screenAt(geometry().center()); screen && !pictured.contains(screen->geometry()))
+        takeScreenPicture(pictured.united(screen->geometry()), mask().translated(geometry().topLeft()));
+    // The picture stays with the screen, not with the window.
+    update();
+}
+
+void QuickAccessPanel::takeScreenPicture(const QRect& area, const QRegion& shown)
+{
+    const QImage now = ScreenUtility::picture(area);
+    if (now.isNull())
+        return;
+    const QRect pictured(m_screenPictureOrigin, m_screenPicture.size());
+    if (m_screenPicture.isNull() || !pictured.contains(area)) {
+        QImage picture = now;
+        if (!m_screenPicture.isNull() && !shown.isEmpty()) {
+            // Where the window stands the screen shows it, not what lies beneath: keep what the
+            // old picture has there.
+            QPainter painter(&picture);
+            painter.setClipRegion(shown.translated(-area.topLeft()));
+            painter.drawImage(m_screenPictureOrigin - area.topLeft(), m_screenPicture);
+        }
+        m_screenPicture = picture;
+        m_screenPictureOrigin = area.topLeft();
+        return;
+    }
+    QPainter painter(&m_screenPicture);
+    painter.setClipRegion((QRegion(area) - shown).translated(-m_screenPictureOrigin));
+    painter.drawImage(area.topLeft() - m_screenPictureOrigin, now);
+}
+
 void QuickAccessPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -107,6 +171,13 @@ void QuickAccessPanel::applyShape()
         cards += QRegion(card.toFillPolygon().toPolygon());
     }
     const QRegion visible = cards.intersected(region);
+    // Strips the window comes to cover show the screen until now: the picture takes them first.
+    if (isVisible()) {
+        const QRegion shown = mask().translated(geometry().topLeft());
+        const QRegion covered = visible.translated(geometry().topLeft()) - shown;
+        if (!covered.isEmpty())
+            takeScreenPicture(covered.boundingRect(), shown);
+    }
     // An empty mask would mean none: a pixel outside the window hides it all.
     setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : visible);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 // The floating window of the card stack: frameless, above other windows on every desktop, out of
@@ -12,7 +13,9 @@ class QuickAccessPanel : public QWidget {
     Q_OBJECT
 public:
     // `clipToCards`: without a compositing manager the window cannot be translucent, so its
-    // visible shape is cut to the cards as well.
+    // visible shape is cut to the cards as well, and it paints a picture of the screen beneath
+    // them (taken here, before it shows, and for each strip it comes to cover) where a card is
+    // see-through, fading, sliding or gone.
     QuickAccessPanel(QRect frame, bool clipToCards, QWidget* parent = nullptr);
     ~QuickAccessPanel() override;
 
@@ -26,6 +29,9 @@ public:
     double overlayScale() const { return m_scale; }
     // The part that takes the pointer, in widget coordinates.
     QRect interactiveRect() const;
+    // The picture of the screen it paints beneath the cards, in Qt global coordinates; null where
+    // a compositing manager shows the screen through the window.
+    const QImage& screenPicture() const { return m_screenPicture; }
 
     // The pointer follows the input shape itself on X11, so there are no event monitors to take
     // away: these keep the mark the callers rely on.
@@ -35,15 +41,22 @@ public:
     bool isMonitorsSuspended() const { return m_monitorsSuspended; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void applyShape();
+    // Takes what the screen shows now in `area` (global) into the picture, except where the
+    // window itself shows (`shown`, global).
+    void takeScreenPicture(const QRect& area, const QRegion& shown);
 
     QWidget* m_content = nullptr;
     int m_itemCount = 0;
     double m_scale = 1;
     bool m_clipToCards = false;
     bool m_monitorsSuspended = false;
+    QImage m_screenPicture;
+    QPoint m_screenPictureOrigin;  // global
 };

@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 
 #include "Features/QuickAccess/QuickAccessPanel.h"
+#include "Platform/CompositorStatus.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ScreenUtility.h"
 
@@ -41,7 +42,7 @@ QuickAccessPanelEnvironment QuickAccessPanelEnvironment::defaultEnvironment()
             },
         .pointer = &ScreenUtility::pointerLocation,
         .reduceMotion = {},
-        .compositing = {},
+        .compositing = [] { return CompositorStatus::shared().isCompositing(); },
     };
 }
 

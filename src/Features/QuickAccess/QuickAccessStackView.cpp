@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmap>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
@@ -75,7 +76,30 @@ public:
     }
     QWidget* card() const { return m_card; }
 
+    // The card leaves: from here on the holder shows a still picture of it, taken without the
+    // card's own effect, and the card is hidden. Qt paints one graphics effect at a time, so the
+    // card's effect (which it turns on again whenever its state changes) must never paint inside
+    // the holder's fade.
+    void freeze()
+    {
+        if (!m_card || m_card->isHidden())
+            return;
+        if (QGraphicsEffect* effect = m_card->graphicsEffect())
+            effect->setEnabled(false);
+        m_still = m_card->grab();
+        m_card->hide();
+        update();
+    }
+
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_still.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_still);
+    }
     // The shadow painted around the holder moves with it.
     void moveEvent(QMoveEvent* event) override
     {
@@ -92,6 +116,7 @@ protected:
 
 private:
     QPointer<QWidget> m_card;
+    QPixmap m_still;
 };
 
 // The shadow under a card: black at 0.15, blurred over 8 points, 4 points below the card.
@@ -258,8 +283,7 @@ void QuickAccessStackView::rebuild()
         if (!leaving)
             continue;
         // The holder's fade takes over from the card's own: Qt cannot nest two effects in one paint.
-        if (QWidget* inner = static_cast<CardHolder*>(leaving.data())->card(); inner && inner->graphicsEffect())
-            inner->graphicsEffect()->setEnabled(false);
+        static_cast<CardHolder*>(leaving.data())->freeze();
         auto* group = new QParallelAnimationGroup(leaving);
         group->addAnimation(animate(opacityOf(leaving), "opacity", 0.0, timing.durationMs, QEasingCurve::InQuad, group));
         const QRectF end = QuickAccessStackLayout::transitionFrame(transition, leaving->geometry(), size(), true);

@@ -5,6 +5,7 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayView.h"
+#include "Platform/CompositorStatus.h"
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/OverlayWindowState.h"
@@ -15,7 +16,9 @@
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/L10nShortcuts.h"
 
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -24,15 +27,19 @@
 namespace {
 
 // The full-screen window of the sheet: frameless, above everything, on every desktop, out of the
-// task bar, never focused.
+// task bar, never focused. Without a compositing manager it cannot be see-through: it paints the
+// picture of the screen it is given beneath the content.
 class ShortcutOverlayPanel : public QWidget {
 public:
-    explicit ShortcutOverlayPanel(std::function<void()> onEscape)
+    ShortcutOverlayPanel(bool translucent, std::function<void()> onEscape)
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
           m_onEscape(std::move(onEscape))
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_TranslucentBackground);
+        // Never the active window, so Qt would show no tool tips in it.
+        setAttribute(Qt::WA_AlwaysShowToolTips);
+        // Without a compositing manager an alpha channel only shows as black.
+        setAttribute(Qt::WA_TranslucentBackground, translucent);
         setFocusPolicy(Qt::NoFocus);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +55,24 @@ public:
         layout()->addWidget(content);
     }
 
+    // What the screen showed without the sheet, in the panel's points; null: none painted.
+    void setScreenPicture(QImage picture, QScreen* screen)
+    {
+        m_screenPicture = std::move(picture);
+        m_pictureScreen = screen;
+        update();
+    }
+    bool hasScreenPicture(const QScreen* screen) const { return !m_screenPicture.isNull() && m_pictureScreen == screen; }
+
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_screenPicture.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawImage(QRect(QPoint(0, 0), m_screenPicture.size()), m_screenPicture);
+    }
+
     // Reached only where the window manager still gives the panel the focus.
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -62,6 +86,8 @@ protected:
 
 private:
     std::function<void()> m_onEscape;
+    QImage m_screenPicture;
+    QPointer<QScreen> m_pictureScreen;
 };
 
 }  // namespace
@@ -112,6 +138,7 @@ ShortcutOverlayManager& ShortcutOverlayManager::shared()
         };
         deps.activeScreen = [] { return ScreenUtility::activeScreen(); };
         deps.escape = EscapeKeyGrab::create();
+        deps.isCompositing = [] { return CompositorStatus::shared().isCompositing(); };
         return deps;
     }());
     return manager;
@@ -137,15 +164,22 @@ void ShortcutOverlayManager::show()
     auto sections = m_deps.settings ? ShortcutOverlayContentBuilder::buildSections(m_deps.settings())
                                     : std::vector<ShortcutOverlaySection>{};
 
+    const bool compositing = m_deps.isCompositing && m_deps.isCompositing();
     auto* panel = static_cast<ShortcutOverlayPanel*>(m_panel.data());
     if (!panel) {
-        panel = new ShortcutOverlayPanel([this] { hide(); });
+        panel = new ShortcutOverlayPanel(compositing, [this] { hide(); });
         panel->setWindowTitle(L10n::ShortcutOverlay::title());
         m_panel = panel;
         panel->winId();
         if (QWindow* window = panel->windowHandle())
             OverlayWindowState::applyAllDesktopsAboveState(*window);
     }
+    // The panel keeps the translucency it was made with while it shows.
+    if (panel->testAttribute(Qt::WA_TranslucentBackground))
+        panel->setScreenPicture({}, nullptr);
+    else if (!panel->isVisible() || !panel->hasScreenPicture(screen))
+        // Taken before the sheet shows on that screen; a shown sheet keeps the picture it has.
+        panel->setScreenPicture(ScreenUtility::picture(screen->geometry()), screen);
     if (QWindow* window = panel->windowHandle())
         window->setScreen(screen);
     panel->setGeometry(screen->geometry());

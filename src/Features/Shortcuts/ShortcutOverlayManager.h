@@ -24,6 +24,9 @@ public:
         std::function<QScreen*()> activeScreen;            // null: nothing is shown
         std::unique_ptr<EscapeKeyGrab> escape;             // null: Escape works only with the focus
         std::function<void()> openShortcutSettings;        // the preferences on their shortcuts tab
+        // Whether a compositing manager runs (read at every show); empty: never. Without one the
+        // sheet paints a picture of the screen beneath its dimming.
+        std::function<bool()> isCompositing;
     };
 
     explicit ShortcutOverlayManager(Dependencies dependencies, QObject* parent = nullptr);

@@ -4,6 +4,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 
 namespace ScreenUtility {
@@ -63,6 +65,27 @@ QScreen* screen(const DisplayID& id)
             return s;
     }
     return nullptr;
+}
+
+QImage picture(const QRect& area)
+{
+    if (area.isEmpty())
+        return {};
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (QScreen* s : QGuiApplication::screens()) {
+        const QRect part = area.intersected(s->geometry());
+        if (part.isEmpty())
+            continue;
+        // Coordinates relative to the screen; the pixmap has its device pixels.
+        const QRect local = part.translated(-s->geometry().topLeft());
+        const QPixmap pixels = s->grabWindow(0, local.x(), local.y(), local.width(), local.height());
+        if (!pixels.isNull())
+            painter.drawPixmap(QRect(part.topLeft() - area.topLeft(), part.size()), pixels);
+    }
+    return image;
 }
 
 }  // namespace ScreenUtility

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -38,5 +39,11 @@ QScreen* activeScreen();
 DisplayID displayID(const QScreen* screen);
 // The first attached screen whose displayID is `id`; null when none has it (unplugged).
 QScreen* screen(const DisplayID& id);
+
+// What the screens show in `area` (Qt global coordinates), read from the display server now, one
+// image pixel a point; parts outside every screen are mid grey. Our own windows there are in it,
+// so a window that paints the picture as its background takes it while it is not shown. Null
+// for an empty area. GUI thread.
+QImage picture(const QRect& area);
 
 }  // namespace ScreenUtility

@@ -1,8 +1,17 @@
 #include "Common/Components/AppToastManager.h"
 
+#include "Platform/CompositorStatus.h"
 #include "Shared/Extensions/ScreenUtility.h"
+#include "support/BlackArea.h"
+#include "support/ChildTestSession.h"
+#include "support/PrivateXServer.h"
 #include "support/Session.h"
+#include "support/X11WindowFixture.h"
+#include "support/XTestInput.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -44,4 +53,86 @@ TEST(ScreenUtilityX11, DisplayIDsAreTheOutputNames)
     EXPECT_FALSE(id.isEmpty());
     EXPECT_EQ(ScreenUtility::screen(id), primary);
     EXPECT_EQ(ScreenUtility::activeScreen(), primary);
+}
+
+namespace {
+
+constexpr const char* kToastVariable = "DZ_APP_TOAST_SHOWS";
+// Where the parent puts the pointer to say: show the next toast.
+const QPoint kNextPoint(960, 500);
+
+}  // namespace
+
+TEST(AppToastChild, ShowsAToastEachTimeThePointerSaysSo)
+{
+    const QStringList shows = ChildTestSession::entries(kToastVariable);
+    if (shows.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the toast painting tests";
+    const QString display = qEnvironmentVariable("DISPLAY");
+    AppToastManager manager({[] { return ScreenUtility::currentScreens(); }, [] { return QPoint(960, 500); },
+                             [] { return CompositorStatus::shared().isCompositing(); }});
+    for (int i = 0; i < shows.size(); ++i) {
+        ChildTestSession::say(u"READY %1 waiting"_s.arg(i));
+        ASSERT_TRUE(ChildTestSession::waitFor([] { return QCursor::pos() == kNextPoint; }, 20000));
+        const auto handle = manager.show(u"Saved"_s, AppToastStyle::success, AppToastPosition::bottomCenter, std::nullopt,
+                                         AppToastVariant::compact, AppToastIconMode::symbol);
+        ASSERT_TRUE(handle);
+        // Every frame from the first one the server shows, through the appearance.
+        double worst = 0;
+        int frames = 0;
+        QElapsedTimer shown;
+        QElapsedTimer limit;
+        limit.start();
+        while (limit.elapsed() < 10000 && (!shown.isValid() || shown.elapsed() < 500)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QWidget* panel = manager.panel();
+            if (!panel || !panel->windowHandle() || !panel->windowHandle()->isExposed())
+                continue;
+            if (!shown.isValid())
+                shown.start();
+            worst = std::max(worst, BlackArea::share(BlackArea::rootPixelsAfterPaints(display, panel->geometry())));
+            ++frames;
+        }
+        ChildTestSession::say(u"RESULT %1 %2 %3"_s.arg(i).arg(frames).arg(worst * 100, 0, 'f', 1));
+        manager.dismiss(*handle);
+        ASSERT_TRUE(ChildTestSession::waitFor([&] { return !manager.panel()->isVisible(); }, 5000));
+        // The pointer leaves the signal point before the next show.
+        ASSERT_TRUE(ChildTestSession::waitFor([] { return QCursor::pos() != kNextPoint; }, 20000));
+    }
+}
+
+// A toast over a light desktop with a compositing manager, and again once it has gone (and back):
+// no frame shows a black area.
+TEST(AppToastManagerX11, AToastShowsNoBlackAreaAsACompositingManagerComesAndGoes)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setRootBackground(QColor(200, 200, 200));
+    fixture.showManaged(QRect(300, 500, 1300, 540), QColor(210, 190, 170), u"Desktop"_s);
+    XTestInput input(server.displayName());
+    ASSERT_TRUE(input.isConnected());
+    input.move(QPoint(5, 5));
+    const bool compositor[] = {true, false, true};
+    QStringList shows;
+    for (bool c : compositor)
+        shows << (c ? u"composited"_s : u"plain"_s);
+    ChildTestSession child(server, {kToastVariable, shows, u"AppToastChild.*"_s, true});
+    for (int i = 0; i < shows.size(); ++i) {
+        ASSERT_EQ(child.await(u"READY"_s, i), u"waiting"_s) << shows[i].toStdString();
+        if (compositor[i]) {
+            ASSERT_TRUE(server.startCompositor());
+        } else {
+            ASSERT_TRUE(server.stopCompositor());
+        }
+        input.move(kNextPoint);
+        const QStringList frames = child.await(u"RESULT"_s, i).split(u' ');
+        ASSERT_EQ(frames.size(), 2) << frames.join(u' ').toStdString();
+        EXPECT_GT(frames[0].toInt(), 0) << shows[i].toStdString();
+        EXPECT_LT(frames[1].toDouble(), 1.0) << shows[i].toStdString() << ": % of the toast black at worst";
+        input.move(QPoint(5, 5));
+    }
+    EXPECT_TRUE(child.finishedCleanly());
 }

@@ -18,21 +18,27 @@
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/XcbHotKeyRegistrar.h"
+#include "support/BlackArea.h"
 #include "support/FocusedProgram.h"
 #include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
+#include "support/QtMessageCapture.h"
 #include "support/Session.h"
 #include "support/TestLogger.h"
+#include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <QWidget>
 
@@ -50,6 +56,7 @@ namespace {
 
 constexpr const char* kCardVariable = "DZ_QUICK_ACCESS_CARD_TARGET";
 constexpr const char* kTargetVariable = "DZ_QUICK_ACCESS_DROP_TARGET";
+constexpr const char* kPaintVariable = "DZ_QUICK_ACCESS_PAINT";
 const QRect kTargetFrame(200, 200, 400, 300);
 constexpr uint32_t kVirtualC = 8;
 
@@ -397,4 +404,174 @@ TEST(QuickAccessCardX11, EachGestureOnALiveCardRunsItsOperation)
     EXPECT_EQ(card.await(u"DONE"_s, 0), u"all"_s);
     EXPECT_EQ(target.await(u"DROP"_s, 0, 5000), dragged) << "the other program receives the file's URI";
     EXPECT_TRUE(card.finishedCleanly());
+}
+
+namespace {
+
+// The blackest of the panel's frames on the server while `running` holds, and for `settleMs`
+// after: each frame the program paints is read back as the server shows it.
+struct FrameWatch {
+    double worst = 0;
+    int frames = 0;
+};
+
+FrameWatch watchPanel(const LiveCards& live, const std::function<bool()>& running, int settleMs)
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    FrameWatch watch;
+    QElapsedTimer settled;
+    QElapsedTimer limit;
+    limit.start();
+    while (limit.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QuickAccessPanel* panel = live.panel->panel();
+        if (panel && panel->isVisible() && panel->windowHandle() && panel->windowHandle()->isExposed()) {
+            const QImage pixels = BlackArea::rootPixelsAfterPaints(display, panel->geometry());
+            if (!pixels.isNull()) {
+                watch.worst = std::max(watch.worst, BlackArea::share(pixels));
+                ++watch.frames;
+            }
+        }
+        if (running()) {
+            settled.invalidate();
+        } else if (!settled.isValid()) {
+            settled.start();
+        } else if (settled.elapsed() >= settleMs) {
+            break;
+        }
+    }
+    return watch;
+}
+
+QString describe(const FrameWatch& watch)
+{
+    return u"%1 frames, at worst %2% black"_s.arg(watch.frames).arg(watch.worst * 100, 0, 'f', 1);
+}
+
+}  // namespace
+
+TEST(QuickAccessCardPaintingChild, ShowsCardsOverTheScreen)
+{
+    if (ChildTestSession::entries(kPaintVariable).isEmpty())
+        GTEST_SKIP() << "runs only as the child of the card painting tests";
+    const QString display = qEnvironmentVariable("DISPLAY");
+    XTestInput input(display);
+    ASSERT_TRUE(input.isConnected());
+    LiveCards live;
+    const QPoint away(400, 150);
+    input.move(away);
+    int index = 0;
+    const auto report = [&](const QString& name, const QString& detail) {
+        ChildTestSession::say(u"RESULT %1 %2 %3"_s.arg(index++).arg(name, detail));
+    };
+    const auto addCard = [&] {
+        const QString file = live.parts.temp.tempCaptureDirectory() + u"/shot-%1.png"_s.arg(QUuid::createUuid().toString(QUuid::Id128));
+        QImage image(400, 240, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(file);
+        auto id = std::make_shared<QUuid>();
+        live.manager->addDadevoviza(file, [id](std::optional<QuickAccessItem> item) { *id = item ? item->id : QUuid(); });
+        return id;
+    };
+    const auto cardStands = [&](const QUuid& id) {
+        const QuickAccessCardView* card = live.card(id);
+        return card && card->isVisible() && live.stack->restingFrame(id).toAlignedRect() == card->parentWidget()->geometry();
+    };
+
+    // The panel slides in with its first card, the card fading in.
+    const auto first = addCard();
+    report(u"slide-in"_s, describe(watchPanel(live, [&] { return first->isNull() || live.panel->isAnimating() || !cardStands(*first); }, 300)));
+
+    // A second card slides into the shown panel.
+    const auto second = addCard();
+    report(u"card-in"_s, describe(watchPanel(live, [&] { return second->isNull() || !cardStands(*second) || !cardStands(*first); }, 300)));
+
+    // The second card swiped away: it flies out, the first card moves into its place.
+    if (QuickAccessCardView* card = live.card(*second)) {
+        const QPoint from = live.centreOf(card) - QPoint(60, 0);
+        input.move(from);
+        ChildTestSession::waitFor([] { return false; }, 100);
+        input.button(1, true);
+        glide(input, from, from + QPoint(140, 0), 10);
+        input.button(1, false);
+    }
+    report(u"swiped"_s, describe(watchPanel(live, [&] { return live.manager->item(*second) || !cardStands(*first); }, 500)));
+
+    // Hovering a card's button shows its tool tip, although the panel never takes the focus.
+    QString tip = u"no button"_s;
+    if (QuickAccessCardView* card = live.card(*first)) {
+        input.move(live.centreOf(card));
+        QWidget* button = nullptr;
+        const auto slot = live.actions.assignedSlot(K::copy);
+        ChildTestSession::waitFor([&] { return slot && (button = card->slotButton(*slot)) != nullptr; }, 3000);
+        if (button) {
+            ChildTestSession::waitFor([] { return false; }, 400);  // revealed
+            glide(input, live.centreOf(card), live.centreOf(button), 4);
+            const bool shown = ChildTestSession::waitFor([&] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); }, 3000);
+            tip = shown ? (QToolTip::text() == button->toolTip() ? u"shown"_s : u"other text "_s + QToolTip::text()) : u"none"_s;
+        }
+    }
+    report(u"tooltip"_s, tip);
+
+    // Deleting the card through its button, up to the panel gone, prints no painter error.
+    QStringList painterErrors = {u"no card"_s};
+    if (QuickAccessCardView* card = live.card(*first)) {
+        const QtMessageCapture messages(u"default"_s);
+        const auto slot = live.actions.assignedSlot(K::delete_);
+        QWidget* button = slot ? card->slotButton(*slot) : nullptr;
+        if (button) {
+            click(input, live.centreOf(button));
+            ChildTestSession::waitFor([&] { return !live.manager->item(*first) && !live.panel->isVisible(); }, 5000);
+            ChildTestSession::waitFor([] { return false; }, 300);
+            painterErrors = messages.messages().filter(u"QPainter"_s);
+        } else {
+            painterErrors = {u"no delete button"_s};
+        }
+    }
+    report(u"delete"_s, painterErrors.isEmpty() ? u"quiet"_s : painterErrors.join(u" | "_s));
+    ChildTestSession::say(u"DONE 0 all"_s);
+}
+
+namespace {
+
+// The cards over a light desktop, with or without a compositing manager: no frame shows a black area.
+void cardsPaintOverTheScreen(bool compositor)
+{
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    if (compositor) {
+        ASSERT_TRUE(server.startCompositor());
+    }
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setRootBackground(QColor(200, 200, 200));
+    // A light window beneath the panel's corner too: a compositor paints the root its own way.
+    fixture.showManaged(QRect(1100, 200, 800, 860), QColor(210, 190, 170), u"Desktop"_s);
+    ChildTestSession child(server, {kPaintVariable, {u"paint"_s}, u"QuickAccessCardPaintingChild.*"_s, true});
+    for (int i = 0; i < 3; ++i) {
+        const QStringList result = child.await(u"RESULT"_s, i, 30000).split(u' ');
+        ASSERT_GE(result.size(), 6) << result.join(u' ').toStdString();
+        // "<name> <n> frames, at worst <p>% black"
+        EXPECT_GT(result[1].toInt(), 0) << result.join(u' ').toStdString();
+        const double worst = result[5].chopped(1).toDouble();
+        EXPECT_LT(worst, 1.0) << result.join(u' ').toStdString();
+    }
+    EXPECT_EQ(child.await(u"RESULT"_s, 3, 30000), u"tooltip shown"_s);
+    EXPECT_EQ(child.await(u"RESULT"_s, 4, 30000), u"delete quiet"_s);
+    EXPECT_EQ(child.await(u"DONE"_s, 0), u"all"_s);
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+}  // namespace
+
+TEST(QuickAccessCardX11, CardsPaintOverTheScreenWithoutACompositor)
+{
+    DZ_REQUIRE_X11();
+    cardsPaintOverTheScreen(false);
+}
+
+TEST(QuickAccessCardX11, CardsPaintOverTheScreenWithACompositor)
+{
+    DZ_REQUIRE_X11();
+    cardsPaintOverTheScreen(true);
 }
