@@ -140,9 +140,9 @@ std::vector<ShortcutOverlayItem> annotateToolItems(const ShortcutOverlaySettings
     for (const auto& tool : kAnnotateToolKeys) {
         const QString raw = tool.raw.toString();
         const auto found = s.annotateToolKeys.find(raw);
-        const ShortcutDisplay display = found == s.annotateToolKeys.end() || found->second.isNull()
+        const ShortcutDisplay display = found == s.annotateToolKeys.end() || found->second.isEmpty()
                                             ? ShortcutDisplay::label(L10n::Common::none())
-                                            : ShortcutDisplay::caps({QString(found->second).toUpper()});
+                                            : ShortcutDisplay::caps({found->second.toUpper()});
         items.push_back({u"annotate-tool-"_s + raw, tool.icon.toString(), tool.displayName(),
                          tool.alsoDuringRecording ? L10n::ShortcutOverlay::dadevovizaAndRecording()
                                                   : L10n::ShortcutOverlay::dadevovizaOnly(),
