@@ -161,7 +161,6 @@ constexpr std::array kSymbols{
     SymbolEntry{u"trash.circle", u"edit-delete"},
     SymbolEntry{u"arrow.up.doc.on.clipboard", u"edit-paste"},
     SymbolEntry{u"arrow.left.and.right", u"transform-move-horizontal"},
-    SymbolEntry{u"drop.triangle", u"draw-watercolor"},
     SymbolEntry{u"square.and.arrow.down.on.square", u"document-save-as"},
     SymbolEntry{u"escape", u"dialog-cancel"},
     SymbolEntry{u"return", u"key-enter"},

@@ -216,3 +216,14 @@ TEST(ShortcutOverlayContent, TheSharedSheetShowsTheEditorsStoredKeys)
     EXPECT_FALSE(row(sections, u"annotate-tool-arrow"_s).isEnabled);
     EXPECT_TRUE(row(sections, u"annotate-tool-pencil"_s).isEnabled);
 }
+
+// A tool row carries the editor tool's own icon and name.
+TEST(ShortcutOverlayContent, ToolRowsShowTheToolsOwnIconAndName)
+{
+    const auto sections = ShortcutOverlayContentBuilder::buildSections(defaults());
+    for (const AnnotationToolType tool : AnnotateShortcutManager::configurableTools) {
+        const ShortcutOverlayItem& item = row(sections, u"annotate-tool-"_s + toRaw(tool).toString());
+        EXPECT_EQ(item.icon, icon(tool).toString()) << item.id.toStdString();
+        EXPECT_EQ(item.title, displayName(tool)) << item.id.toStdString();
+    }
+}
