@@ -119,7 +119,7 @@ target_link_libraries(dz_services_textrecognition
 dz_add_module(dz_services_update src/Services/Update)
 target_link_libraries(dz_services_update
   PUBLIC Qt6::Core
-  PRIVATE Qt6::Gui Qt6::Network Qt6::Widgets dz_platform dz_services_diagnostics dz_services_installhealth)
+  PRIVATE Qt6::Gui Qt6::Network Qt6::Widgets dz_common dz_platform dz_services_diagnostics dz_services_installhealth dz_shared)
 
 dz_add_module(dz_services_webpencoder src/Services/WebPEncoder)
 target_link_libraries(dz_services_webpencoder

@@ -210,9 +210,9 @@ std::optional<Action> actionFromRaw(QStringView raw)
     return findAction([raw](const ActionInfo& info) { return info.raw == raw; });
 }
 
-std::optional<Action> menuActionFromRaw(QStringView raw)
+std::optional<Action> requestedAction(QStringView raw)
 {
-    return findAction([raw](const ActionInfo& info) { return info.named && info.raw == raw; });
+    return actionFromRaw(raw);
 }
 
 std::optional<Action> actionForDesktopId(QStringView desktopId)

@@ -70,7 +70,7 @@ struct ActionInfo {
     std::optional<ShortcutAction> hotKey;         // the hot key that fires it
     std::optional<MenuBarItemKind> menuItem;      // its customizable tray menu entry
     QStringView desktopId;                        // the launcher's desktop action id; empty: none
-    bool named;                                   // a tray menu action, reachable by its raw name
+    bool named;                                   // a tray menu action
     bool needsViewModel;                          // does nothing without a view model
     void (*run)(const ActionContext&);
 };
@@ -88,8 +88,9 @@ const ActionInfo& actionInfo(Action action);
 QStringView toRaw(Action action);
 // Any row; exact, case-sensitive.
 std::optional<Action> actionFromRaw(QStringView raw);
-// The tray menu action of that name (a row that is `named`).
-std::optional<Action> menuActionFromRaw(QStringView raw);
+// The row a request from outside names ("--action=NAME", ActivateAction, a notification's route,
+// a tray menu entry): any row, by its raw id.
+std::optional<Action> requestedAction(QStringView raw);
 // The desktop action of that id ("capture"); exact, case-sensitive.
 std::optional<Action> actionForDesktopId(QStringView desktopId);
 std::optional<Action> actionForHotKey(ShortcutAction hotKey);

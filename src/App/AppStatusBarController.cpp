@@ -350,7 +350,7 @@ ActionContext AppStatusBarController::actionContext()
 
 bool AppStatusBarController::performMenuAction(const QString& name)
 {
-    const std::optional<Action> action = menuActionFromRaw(name);
+    const std::optional<Action> action = requestedAction(name);
     if (!action)
         return false;
     QMap<QString, QString> context;

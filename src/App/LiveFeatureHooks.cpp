@@ -1,11 +1,15 @@
 #include "App/LiveFeatureHooks.h"
 
 #include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/Services/DadevovizaPresetAutoApplier.h"
 #include "Features/Preferences/PreferencesManager.h"
+#include "Features/QuickAccess/QuickAccessActionKind.h"
+#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
+#include "Services/Shortcuts/ShortcutValidationService.h"
 
 #include <QUrl>
 
@@ -38,4 +42,32 @@ void installLiveFeatureHooks()
     hooks.persistSession = [](FeatureHooks::Session session, const QString& path) {
         return session && AnnotationSessionStore::shared().persist(*session, path);
     };
+    installShortcutValidationOwners();
+}
+
+void installShortcutValidationOwners()
+{
+    ShortcutValidationService::ProcessOwners owners;
+    owners.annotateActionShortcut = [](AnnotateActionShortcutKind action) -> std::optional<ShortcutConfig> {
+        const AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
+        if (editor.disabledActionShortcuts().contains(action))
+            return std::nullopt;
+        return editor.shortcut(action);
+    };
+    owners.conflictingAnnotateTool = [](QChar character, const QString& excludedTool) -> std::optional<QString> {
+        const AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
+        const QString key(character);
+        const std::optional<AnnotationToolType> excluded = annotationToolTypeFromRaw(excludedTool);
+        const std::optional<AnnotationToolType> other = excluded ? editor.conflictingTool(key, *excluded) : editor.tool(key);
+        return other ? std::optional(displayName(*other)) : std::nullopt;
+    };
+    owners.cardShortcuts = [] {
+        const QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();
+        std::vector<ShortcutValidationService::CardShortcut> switchedOn;
+        for (const QuickAccessActionKindInfo& info : kQuickAccessActionKinds)
+            if (const auto shortcut = cards.shortcut(info.kind); shortcut && cards.isEnabled(info.kind))
+                switchedOn.push_back({info.raw.toString(), info.settingsTitle(), *shortcut});
+        return switchedOn;
+    };
+    ShortcutValidationService::setProcessOwners(std::move(owners));
 }

@@ -36,8 +36,8 @@ TEST(Actions, EveryIdFindsItsOneRow)
         raws.insert(info.raw.toString());
         EXPECT_EQ(actionFromRaw(info.raw), info.action) << name;
         EXPECT_EQ(actionFromRaw(info.raw.toString().toUpper()), std::nullopt) << name;
-        // Only the menu's actions are reachable by name ("--action=NAME", ActivateAction).
-        EXPECT_EQ(menuActionFromRaw(info.raw), info.named ? std::optional(info.action) : std::nullopt) << name;
+        // Every row is reachable by name ("--action=NAME", ActivateAction, a notification's route).
+        EXPECT_EQ(requestedAction(info.raw), info.action) << name;
         EXPECT_FALSE(info.title().isEmpty()) << name;
         if (!info.desktopId.isEmpty()) {
             desktopIds.insert(info.desktopId.toString());
@@ -52,7 +52,8 @@ TEST(Actions, EveryIdFindsItsOneRow)
     EXPECT_EQ(actionFromRaw(u""), std::nullopt);
     EXPECT_EQ(actionForDesktopId(u""), std::nullopt);
     EXPECT_EQ(actionForDesktopId(u"captureArea"), std::nullopt);
-    EXPECT_EQ(menuActionFromRaw(u"capture"), std::nullopt);
+    EXPECT_EQ(requestedAction(u"capture"), std::nullopt);
+    EXPECT_EQ(requestedAction(u""), std::nullopt);
 
     const QStringList launcher = desktopFileActionIds();
     EXPECT_EQ(QSet<QString>(launcher.begin(), launcher.end()), desktopIds);

@@ -12,6 +12,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+#include "Platform/KeyboardLayout.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WindowList.h"
 #include "Services/Capture/CaptureCompletionPublisher.h"
@@ -654,6 +655,15 @@ void ScreenCaptureViewModel::shortcutTriggered(ShortcutAction action)
 }
 
 void ScreenCaptureViewModel::toggleCloudUploadsFromShortcut() { m_shortcutCommands->toggleCloudUploads(); }
+// Names what selects an area here: the area shortcut while it works, else the tray menu entry.
+QString ScreenCaptureViewModel::repeatAreaNoPreviousSelectionNotice() const
+{
+    if (m_shortcutManager && m_shortcutManager->isEnabled() && m_shortcutManager->isShortcutEnabled(GlobalShortcutKind::area))
+        if (const std::optional<ShortcutConfig> area = m_shortcutManager->shortcut(GlobalShortcutKind::area))
+            return L10n::ScreenCapture::repeatAreaNoPreviousSelection(area->displayString(KeyboardLayout::current()));
+    return L10n::ScreenCapture::repeatAreaNoPreviousSelectionFromMenu(L10n::Actions::captureArea());
+}
+
 void ScreenCaptureViewModel::captureRepeatArea()
 {
     if (m_isAreaSelectionActive) {
@@ -663,7 +673,7 @@ void ScreenCaptureViewModel::captureRepeatArea()
     const std::optional<QRectF> area = DadevovizaLastAreaStore::load(*m_defaults);
     if (!area) {
         m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Repeat area capture skipped: no stored area"_s);
-        const QString body = L10n::ScreenCapture::repeatAreaNoPreviousSelection();
+        const QString body = repeatAreaNoPreviousSelectionNotice();
         auto showToast = m_dependencies.shortcutServices.showWarningToast;
         auto fallback = [body, showToast](bool delivered) {
             if (!delivered && showToast)

@@ -286,6 +286,7 @@ private:
     // `abortedLogText`, when given, goes to the log.
     std::optional<QString> exportDirectoryForCommand(const QString& abortedLogText = {});
     QString captureDirectory(const QString& exportDirectory) const;
+    QString repeatAreaNoPreviousSelectionNotice() const;
 
 signals:
     void hasPermissionChanged(bool hasPermission);

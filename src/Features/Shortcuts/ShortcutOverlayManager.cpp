@@ -1,5 +1,6 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
@@ -109,33 +110,42 @@ ShortcutOverlayManager::~ShortcutOverlayManager()
     delete m_panel.data();
 }
 
+ShortcutOverlaySettings ShortcutOverlayManager::liveSettings()
+{
+    ShortcutOverlaySettings s;
+    const KeyboardShortcutManager& global = KeyboardShortcutManager::shared();
+    for (const auto& info : kGlobalShortcutKinds)
+        s.global(info.kind) = {global.shortcut(info.kind), global.isShortcutEnabled(info.kind)};
+    UserDefaults& defaults = UserDefaults::shared();
+    s.applicationCaptureKey = AreaSelectionOverlayShortcut::stored(SelectionMode::dadevoviza, defaults);
+    s.applicationRecordingKey = AreaSelectionOverlayShortcut::stored(SelectionMode::recording, defaults);
+    const QuickAccessManager& quickAccess = QuickAccessManager::shared();
+    s.openEditorShortcutEnabled = quickAccess.openEditorShortcutEnabled();
+    s.openEditorShortcut = quickAccess.openEditorShortcut();
+    const QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();
+    s.cardShortcutsEnabled = cards.isEnabled();
+    s.cardShortcuts = cards.shortcuts();
+    s.disabledCardShortcuts = cards.disabledActions();
+    s.enabledCardActions = QuickAccessActionConfigurationStore::shared().enabledActions();
+    const AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
+    for (const AnnotateActionShortcutKindInfo& row : kAnnotateActionShortcutKinds)
+        if (const std::optional<ShortcutConfig> shortcut = editor.shortcut(row.value))
+            s.annotateActionShortcuts[row.value] = *shortcut;
+    s.disabledAnnotateActions = editor.disabledActionShortcuts();
+    for (const auto& [tool, key] : editor.shortcuts())
+        s.annotateToolKeys[toRaw(tool).toString()] = key;
+    for (const AnnotationToolType tool : editor.disabledToolShortcuts())
+        s.disabledAnnotateTools.insert(toRaw(tool).toString());
+    s.layout = KeyboardLayout::current();
+    return s;
+}
+
 ShortcutOverlayManager& ShortcutOverlayManager::shared()
 {
     static ShortcutOverlayManager manager([] {
         Dependencies deps;
         deps.isRecordingActive = [] { return RecordingCoordinator::shared().isActive(); };
-        deps.settings = [] {
-            ShortcutOverlaySettings s;
-            const KeyboardShortcutManager& global = KeyboardShortcutManager::shared();
-            for (const auto& info : kGlobalShortcutKinds)
-                s.global(info.kind) = {global.shortcut(info.kind), global.isShortcutEnabled(info.kind)};
-            UserDefaults& defaults = UserDefaults::shared();
-            s.applicationCaptureKey = AreaSelectionOverlayShortcut::stored(SelectionMode::dadevoviza, defaults);
-            s.applicationRecordingKey = AreaSelectionOverlayShortcut::stored(SelectionMode::recording, defaults);
-            const QuickAccessManager& quickAccess = QuickAccessManager::shared();
-            s.openEditorShortcutEnabled = quickAccess.openEditorShortcutEnabled();
-            s.openEditorShortcut = quickAccess.openEditorShortcut();
-            const QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();
-            s.cardShortcutsEnabled = cards.isEnabled();
-            s.cardShortcuts = cards.shortcuts();
-            s.disabledCardShortcuts = cards.disabledActions();
-            s.enabledCardActions = QuickAccessActionConfigurationStore::shared().enabledActions();
-            // The editor's key settings are not stored yet: its default tool keys.
-            for (const auto& tool : kAnnotateToolKeys)
-                s.annotateToolKeys[tool.raw.toString()] = tool.defaultKey;
-            s.layout = KeyboardLayout::current();
-            return s;
-        };
+        deps.settings = &ShortcutOverlayManager::liveSettings;
         deps.activeScreen = [] { return ScreenUtility::activeScreen(); };
         deps.escape = EscapeKeyGrab::create();
         deps.isCompositing = [] { return CompositorStatus::shared().isCompositing(); };

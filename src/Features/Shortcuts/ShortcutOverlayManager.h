@@ -34,6 +34,9 @@ public:
 
     // Over the live shortcut stores, the active screen and the display's Escape grab.
     static ShortcutOverlayManager& shared();
+    // What the shared sheet shows: the process's global, overlay, card and editor shortcut stores
+    // as they are now.
+    static ShortcutOverlaySettings liveSettings();
 
     // The panel exists and is visible.
     bool isVisible() const;

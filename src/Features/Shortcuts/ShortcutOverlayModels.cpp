@@ -14,15 +14,15 @@ const std::array<AnnotateToolKeyInfo, 14> kAnnotateToolKeys{{
     {u"selection", u"cursorarrow", &L10n::Annotate::selectionTool, u'v', true},
     {u"rectangle", u"rectangle", &L10n::Annotate::rectangleTool, u'r', true},
     {u"filledRectangle", u"rectangle.fill", &L10n::Annotate::filledRectangleTool, u'f', false},
-    {u"oval", u"circle", &L10n::Annotate::ovalTool, u'o', true},
+    {u"oval", u"oval", &L10n::Annotate::ovalTool, u'o', true},
     {u"arrow", u"arrow.up.right", &L10n::Annotate::arrowTool, u'a', true},
     {u"line", u"line.diagonal", &L10n::Annotate::lineTool, u'l', true},
     {u"text", u"textformat", &L10n::Annotate::textTool, u't', false},
     {u"highlighter", u"highlighter", &L10n::Annotate::highlighterTool, u'h', true},
-    {u"blur", u"drop.halffull", &L10n::Annotate::blurTool, u'b', false},
+    {u"blur", u"mosaic", &L10n::Annotate::blurTool, u'b', false},
     {u"spotlight", u"flashlight.on.fill", &L10n::Annotate::spotlightTool, u's', false},
     {u"counter", u"number.circle", &L10n::Annotate::counterTool, u'n', false},
-    {u"watermark", u"drop.triangle", &L10n::Annotate::watermarkTool, u'w', false},
+    {u"watermark", u"seal", &L10n::Annotate::watermarkTool, u'w', false},
     {u"pencil", u"pencil", &L10n::Annotate::pencilTool, u'p', true},
 }};
 
@@ -140,9 +140,9 @@ std::vector<ShortcutOverlayItem> annotateToolItems(const ShortcutOverlaySettings
     for (const auto& tool : kAnnotateToolKeys) {
         const QString raw = tool.raw.toString();
         const auto found = s.annotateToolKeys.find(raw);
-        const ShortcutDisplay display = found == s.annotateToolKeys.end() || found->second.isNull()
+        const ShortcutDisplay display = found == s.annotateToolKeys.end() || found->second.isEmpty()
                                             ? ShortcutDisplay::label(L10n::Common::none())
-                                            : ShortcutDisplay::caps({QString(found->second).toUpper()});
+                                            : ShortcutDisplay::caps({found->second.toUpper()});
         items.push_back({u"annotate-tool-"_s + raw, tool.icon.toString(), tool.displayName(),
                          tool.alsoDuringRecording ? L10n::ShortcutOverlay::dadevovizaAndRecording()
                                                   : L10n::ShortcutOverlay::dadevovizaOnly(),

@@ -78,7 +78,7 @@ struct ShortcutOverlaySettings {
 
     std::map<AnnotateActionShortcutKind, ShortcutConfig> annotateActionShortcuts;
     std::set<AnnotateActionShortcutKind> disabledAnnotateActions;
-    std::map<QString, QChar> annotateToolKeys;  // by tool raw value
+    std::map<QString, QString> annotateToolKeys;  // one character, by tool raw value
     std::set<QString> disabledAnnotateTools;
 
     const KeyboardLayout* layout = nullptr;  // names the keys; the US names without one

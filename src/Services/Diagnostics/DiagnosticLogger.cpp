@@ -288,7 +288,7 @@ void DiagnosticLogger::logErrorInfo(DiagnosticLogCategory category, const Diagno
     details.insert(u"code"_s, QString::number(error.code));
     if (error.underlying)
         details.insert(u"underlying"_s, *error.underlying);
-    const QString text = message.isEmpty() ? error.description : message + u": "_s + error.description;
+    const QString text = message + u": "_s + error.description;
     enqueue(DiagnosticLogLevel::error, category, text, std::move(details), where);
 }
 

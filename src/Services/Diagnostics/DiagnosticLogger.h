@@ -66,8 +66,8 @@ public:
     void log(DiagnosticLogLevel level, DiagnosticLogCategory category, const QString& message,
              const DiagnosticContext& context = {}, std::source_location where = std::source_location::current());
 
-    // An entry of level error: the message, ": " and the error's description (the description
-    // alone when the message is empty), with the details "domain", "code" and, when the error
+    // An entry of level error: the message, ": " and the error's description (the separator
+    // stays when the message is empty), with the details "domain", "code" and, when the error
     // wraps another, "underlying" set over the caller's.
     template <LoggableError E>
     void logError(DiagnosticLogCategory category, const E& error, const QString& message,

@@ -56,17 +56,41 @@ ShortcutValidationDecision ShortcutValidationDecision::blockedBy(QString error)
 
 ShortcutValidationService::ShortcutValidationService(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
+namespace {
+
+ShortcutValidationService::ProcessOwners& processOwners()
+{
+    static ShortcutValidationService::ProcessOwners owners;
+    return owners;
+}
+
+}  // namespace
+
+void ShortcutValidationService::setProcessOwners(ProcessOwners owners)
+{
+    processOwners() = std::move(owners);
+}
+
 ShortcutValidationService& ShortcutValidationService::shared()
 {
-    // The editor's and the card stack's shortcuts are handed in by their owners once they exist.
+    // The editor's and the card stack's shortcuts are read through the owners App hands in.
     static UserDefaults& defaults = UserDefaults::shared();
     static auto* service = new ShortcutValidationService(Dependencies{
         .globalShortcuts = KeyboardShortcutManager::shared(),
         .systemShortcuts = SystemDadevovizaShortcutManager::shared(),
         .defaults = defaults,
-        .annotateActionShortcut = {},
-        .conflictingAnnotateTool = {},
-        .cardShortcuts = {},
+        .annotateActionShortcut = [](AnnotateActionShortcutKind action) -> std::optional<ShortcutConfig> {
+            const auto& owner = processOwners().annotateActionShortcut;
+            return owner ? owner(action) : std::nullopt;
+        },
+        .conflictingAnnotateTool = [](QChar character, const QString& excludedTool) -> std::optional<QString> {
+            const auto& owner = processOwners().conflictingAnnotateTool;
+            return owner ? owner(character, excludedTool) : std::nullopt;
+        },
+        .cardShortcuts = [] {
+            const auto& owner = processOwners().cardShortcuts;
+            return owner ? owner() : std::vector<CardShortcut>{};
+        },
         .openEditorHotKey = [] { return storedOpenEditorHotKey(defaults); },
     });
     return *service;

@@ -67,9 +67,19 @@ public:
         std::function<std::optional<ShortcutConfig>()> openEditorHotKey;
     };
 
+    // The owners above this layer that the process instance reads: App hands in the editor's and
+    // the card stack's at start-up. Until then they hold no shortcut.
+    struct ProcessOwners {
+        std::function<std::optional<ShortcutConfig>(AnnotateActionShortcutKind)> annotateActionShortcut;
+        std::function<std::optional<QString>(QChar character, const QString& excludedTool)> conflictingAnnotateTool;
+        std::function<std::vector<CardShortcut>()> cardShortcuts;
+    };
+
     explicit ShortcutValidationService(Dependencies dependencies);
     // Over the process's shortcut owners; the open-editor hot key from its stored settings.
     static ShortcutValidationService& shared();
+    // Sets the owners shared() reads, at once for an instance already made. GUI thread.
+    static void setProcessOwners(ProcessOwners owners);
 
     // Nothing validates as allowed without an issue: the shortcut is being removed.
     ShortcutValidationDecision validateGlobalShortcut(const std::optional<ShortcutConfig>& shortcut, GlobalShortcutKind kind) const;

@@ -1,10 +1,12 @@
 #include "Services/Update/UpdaterManager.h"
 
+#include "Common/Components/AppToastManager.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
+#include "Shared/Localization/L10nMenubar.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -28,10 +30,11 @@ void presentUpdateDialog(const UpdateFeedItem& item)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Information);
-    box.setText(u"Dezavovuru V %1 is available."_s.arg(item.displayVersion));
-    box.setInformativeText(u"You have version %1. Open the release page to download it."_s.arg(BuildInfo::version()));
-    QPushButton* open = box.addButton(u"Open Release Page"_s, QMessageBox::AcceptRole);
-    box.addButton(u"Later"_s, QMessageBox::RejectRole);
+    box.setWindowTitle(L10n::Menu::softwareUpdate());
+    box.setText(L10n::Menu::updateAvailable(item.displayVersion));
+    box.setInformativeText(L10n::Menu::updateAvailableDetail(BuildInfo::version()));
+    QPushButton* open = box.addButton(L10n::Menu::openReleasePage(), QMessageBox::AcceptRole);
+    box.addButton(L10n::Menu::updateLater(), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == open)
         QDesktopServices::openUrl(item.link);
@@ -115,7 +118,11 @@ UpdaterManager& UpdaterManager::shared()
                                                           BuildInfo::installPrefix());
         },
         presentUpdateDialog,
-        [](const QString& message) { QMessageBox::information(nullptr, u"Software Update"_s, message); },
+        [](const QString& message) { QMessageBox::information(nullptr, L10n::Menu::softwareUpdate(), message); },
+        [](const QString& notice) {
+            AppToastManager::shared().show(notice, AppToastStyle::info, AppToastPosition::bottomCenter, 3.0,
+                                           AppToastVariant::regular, AppToastIconMode::symbol);
+        },
     });
     return *instance;
 }
@@ -146,8 +153,12 @@ void UpdaterManager::checkForUpdates()
     if (!isUpdateEnabled()) {
         m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::update,
                           u"Check for updates skipped (development build)"_s);
+        if (m_deps.presentNotice)
+            m_deps.presentNotice(L10n::Menu::updatesNotChecked());
         return;
     }
+    if (m_deps.presentNotice)
+        m_deps.presentNotice(L10n::Menu::checkingForUpdates());
     startCheck(true);
 }
 
@@ -197,7 +208,7 @@ void UpdaterManager::handleFeed(const QByteArray& document, bool userInitiated)
                       u"Appcast loaded: %1 item(s)"_s.arg(items->size()));
     const std::optional<UpdateFeedItem> newer = newestUpdate(*items, m_deps.currentVersion, allowedChannels());
     if (!newer) {
-        const QString reason = u"You're up to date! Dezavovuru V %1 is the newest version available."_s.arg(m_deps.currentVersion);
+        const QString reason = L10n::Menu::upToDate(m_deps.currentVersion);
         m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::update,
                           u"No update found: "_s + reason + u" [code=0, domain=UpdateFeed]"_s);
         if (userInitiated && m_deps.presentMessage)
@@ -215,5 +226,5 @@ void UpdaterManager::fail(const QString& description, int code, const QString& d
     m_deps.logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::update,
                       u"Update aborted: %1 [code=%2, domain=%3, info={}]"_s.arg(description).arg(code).arg(domain));
     if (userInitiated && m_deps.presentMessage)
-        m_deps.presentMessage(u"The update check failed: "_s + description);
+        m_deps.presentMessage(L10n::Menu::updateCheckFailed(description));
 }

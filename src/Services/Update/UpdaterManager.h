@@ -58,6 +58,8 @@ public:
         std::function<void(const UpdateFeedItem&)> presentUpdate;
         // A user-initiated check ended without an update (up to date, or the error's text).
         std::function<void(const QString&)> presentMessage;
+        // A user-initiated check started, or this build does not check: a short notice.
+        std::function<void(const QString&)> presentNotice;
     };
 
     explicit UpdaterManager(Dependencies dependencies, QObject* parent = nullptr);
@@ -73,7 +75,8 @@ public:
     // The feed channels offered besides the default one; logs them.
     QStringList allowedChannels() const;
 
-    // A user-initiated check now; in another build it only logs.
+    // A user-initiated check now, with a notice that it runs; in another build it logs and gives
+    // a notice that this copy does not check.
     void checkForUpdates();
 
     // Scheduled checks: with the automatic-check switch on, one a day, looked at every hour from a

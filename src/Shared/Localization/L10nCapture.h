@@ -188,7 +188,10 @@ QString accessibilityLabel(const QString& action, const QString& captureKind);
 namespace ScreenCapture {
 QString permissionDenied();
 QString noDisplayFound();
-QString repeatAreaNoPreviousSelection();
+// The area capture shortcut as the key caps name it ("Ctrl+Shift+A").
+QString repeatAreaNoPreviousSelection(const QString& shortcut);
+// The tray menu entry that selects an area, used while no area shortcut is set.
+QString repeatAreaNoPreviousSelectionFromMenu(const QString& menuEntry);
 QString saveLocationPermissionRequired();
 QString unableToCaptureSelectedArea();
 QString failedToCropCapturedImage();

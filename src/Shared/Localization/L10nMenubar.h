@@ -16,6 +16,17 @@ QString checkForUpdates();
 QString preferences();
 QString quitDidoRazozavoru();
 QString stopRecording(const QString& duration);
+
+// What a check for updates shows.
+QString softwareUpdate();
+QString checkingForUpdates();
+QString updatesNotChecked();
+QString upToDate(const QString& version);
+QString updateAvailable(const QString& version);
+QString updateAvailableDetail(const QString& currentVersion);
+QString openReleasePage();
+QString updateLater();
+QString updateCheckFailed(const QString& reason);
 } // namespace Menu
 
 } // namespace L10n

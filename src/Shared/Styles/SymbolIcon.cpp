@@ -151,6 +151,25 @@ constexpr std::array kSymbols{
     SymbolEntry{u"app", u"draw-rectangle-rounded"},
     // In-place capture mode bar.
     SymbolEntry{u"arrow.up.and.down.text.horizontal", u"transform-move-vertical"},
+    // Shortcut cheat sheet rows and its close button.
+    SymbolEntry{u"rectangle.dashed.and.paperclip", u"view-fullscreen"},
+    SymbolEntry{u"arrow.clockwise", u"view-refresh"},
+    SymbolEntry{u"arrow.up.and.down", u"transform-move-vertical"},
+    SymbolEntry{u"pause.circle", u"media-playback-pause"},
+    SymbolEntry{u"pencil.tip.crop.circle", u"draw-freehand"},
+    SymbolEntry{u"arrow.counterclockwise.circle", u"edit-undo"},
+    SymbolEntry{u"trash.circle", u"edit-delete"},
+    SymbolEntry{u"arrow.up.doc.on.clipboard", u"edit-paste"},
+    SymbolEntry{u"arrow.left.and.right", u"transform-move-horizontal"},
+    SymbolEntry{u"square.and.arrow.down.on.square", u"document-save-as"},
+    SymbolEntry{u"escape", u"dialog-cancel"},
+    SymbolEntry{u"return", u"key-enter"},
+    SymbolEntry{u"arrow.up.arrow.down.arrow.left.arrow.right", u"transform-move"},
+    SymbolEntry{u"xmark.circle.fill", u"dialog-close"},
+    // Card swipes, history types and the recording tray item.
+    SymbolEntry{u"arrow.left", u"arrow-left"},
+    SymbolEntry{u"photo.stack", u"image-gif"},
+    SymbolEntry{u"stop.circle.fill", u"media-playback-stop"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -4,6 +4,9 @@
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Platform/KeyboardLayout.h"
+#include "Platform/UserDefaults.h"
+#include "Shared/Localization/L10nCommon.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SyntheticTopologies.h"
@@ -911,6 +914,48 @@ TEST_F(AreaCaptureTest, RepeatAreaCapturesTheStoredRectangleAgain)
     EXPECT_EQ(logCount({u"Repeat area capture started"_s, u"rect=40x30"_s}), 1);
     EXPECT_FALSE(model->isAreaSelectionActive());
 }
+// With no area stored, the notice names what selects one here: the area shortcut while it works,
+// else the tray menu entry.
+TEST_F(AreaCaptureTest, RepeatAreaWithoutAnAreaNamesWhatSelectsOne)
+{
+    build();
+    const QString byShortcut = u"No previous area — select an area with %1 first"_s;
+    const QString byMenu = u"No previous area — select an area with “%1” in the tray menu first"_s.arg(L10n::Actions::captureArea());
+    const QString changed = ShortcutConfig{1, ShortcutConfig::commandMask | ShortcutConfig::optionMask}.displayString(KeyboardLayout::current());
+    const struct {
+        const char* name;
+        std::function<void(KeyboardShortcutManager&)> change;
+        bool withManager;
+        QString notice;
+    } cases[] = {
+        {"stored default", [](auto&) {}, true, byShortcut.arg(ShortcutConfig::defaultArea.displayString(KeyboardLayout::current()))},
+        {"changed", [](auto& m) { m.setShortcut(GlobalShortcutKind::area, ShortcutConfig{1, ShortcutConfig::commandMask | ShortcutConfig::optionMask}); },
+         true, byShortcut.arg(changed)},
+        {"cleared", [](auto& m) { m.setShortcut(GlobalShortcutKind::area, std::nullopt); }, true, byMenu},
+        {"switched off", [](auto& m) { m.setShortcutEnabled(false, GlobalShortcutKind::area); }, true, byMenu},
+        {"all shortcuts off", [](auto& m) { m.disable(); }, true, byMenu},
+        {"no shortcuts", [](auto&) {}, false, byMenu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaults defaults{QString()};
+        FakeHotKeyRegistrar registrar;
+        KeyboardShortcutManager shortcuts(defaults, registrar, DiagnosticLogger::shared());
+        c.change(shortcuts);
+        std::vector<QString> notices;
+        ScreenCaptureViewModel::Dependencies d = parts->dependencies(*engine.manager, screenID);
+        d.postNotification = [&](const QString&, const QString& body, std::function<void(bool)> done) {
+            notices.push_back(body);
+            done(true);
+        };
+        if (c.withManager)
+            d.shortcutManager = &shortcuts;
+        ScreenCaptureViewModel repeat(d);
+        repeat.captureRepeatArea();
+        EXPECT_EQ(notices, std::vector<QString>{c.notice});
+    }
+}
+
 TEST_F(AreaCaptureTest, MouseUpCutFallsBackToAFreshCapture)
 {
     build();

@@ -1,3 +1,5 @@
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Features/Shortcuts/ShortcutOverlayModels.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +182,48 @@ TEST(ShortcutOverlayContent, CardRowsFollowTheWholeSwitchTheirOwnAndTheEnabledAc
     EXPECT_EQ(enabledOf(s), (QStringList{u"saveOrOpen"_s, u"dismiss"_s, u"delete"_s, u"edit"_s, u"uploadToCloud"_s}));
     s.cardShortcutsEnabled = false;
     EXPECT_TRUE(enabledOf(s).isEmpty());
+}
+
+// The shared sheet shows the editor's stored keys: its action defaults, a changed or removed tool
+// key and the keys switched off.
+TEST(ShortcutOverlayContent, TheSharedSheetShowsTheEditorsStoredKeys)
+{
+    AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
+    const auto keptRectangle = editor.shortcut(AnnotationToolType::rectangle);
+    const auto keptBlur = editor.shortcut(AnnotationToolType::blur);
+    editor.setShortcut(u"q"_s, AnnotationToolType::rectangle);
+    editor.setShortcut(std::nullopt, AnnotationToolType::blur);
+    editor.setShortcutEnabled(false, AnnotationToolType::arrow);
+    editor.setActionShortcutEnabled(false, AnnotateActionShortcutKind::togglePin);
+
+    const ShortcutOverlaySettings settings = ShortcutOverlayManager::liveSettings();
+    const auto sections = ShortcutOverlayContentBuilder::buildSections(settings);
+
+    editor.setShortcut(keptRectangle, AnnotationToolType::rectangle);
+    editor.setShortcut(keptBlur, AnnotationToolType::blur);
+    editor.setShortcutEnabled(true, AnnotationToolType::arrow);
+    editor.setActionShortcutEnabled(true, AnnotateActionShortcutKind::togglePin);
+
+    for (const AnnotateActionShortcutKindInfo& info : kAnnotateActionShortcutKinds) {
+        SCOPED_TRACE(info.raw.toString().toStdString());
+        const ShortcutOverlayItem& item = row(sections, u"annotate-action-"_s + info.raw.toString());
+        EXPECT_EQ(item.display, ShortcutDisplay::of(info.defaultShortcut, settings.layout));
+        EXPECT_EQ(item.isEnabled, info.value != AnnotateActionShortcutKind::togglePin);
+    }
+    EXPECT_EQ(row(sections, u"annotate-tool-rectangle"_s).display, ShortcutDisplay::caps({u"Q"_s}));
+    EXPECT_EQ(row(sections, u"annotate-tool-blur"_s).display, ShortcutDisplay::label(u"None"_s));
+    EXPECT_EQ(row(sections, u"annotate-tool-arrow"_s).display, ShortcutDisplay::caps({u"A"_s}));
+    EXPECT_FALSE(row(sections, u"annotate-tool-arrow"_s).isEnabled);
+    EXPECT_TRUE(row(sections, u"annotate-tool-pencil"_s).isEnabled);
+}
+
+// A tool row carries the editor tool's own icon and name.
+TEST(ShortcutOverlayContent, ToolRowsShowTheToolsOwnIconAndName)
+{
+    const auto sections = ShortcutOverlayContentBuilder::buildSections(defaults());
+    for (const AnnotationToolType tool : AnnotateShortcutManager::configurableTools) {
+        const ShortcutOverlayItem& item = row(sections, u"annotate-tool-"_s + toRaw(tool).toString());
+        EXPECT_EQ(item.icon, icon(tool).toString()) << item.id.toStdString();
+        EXPECT_EQ(item.title, displayName(tool)) << item.id.toStdString();
+    }
 }

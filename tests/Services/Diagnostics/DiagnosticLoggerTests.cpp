@@ -273,7 +273,8 @@ TEST_F(LoggerTest, ErrorVariantAddsDomainCodeAndUnderlying)
     EXPECT_TRUE(lines[1].endsWith(u"] Save failed: The file could not be saved. "
                                   u"{code=7, domain=SaveError, underlying=kept}"_s))
         << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(u"] Connection refused {code=%1, domain=generic}"_s.arg(int(std::errc::connection_refused))))
+    // An empty message keeps the separator.
+    EXPECT_TRUE(lines[2].endsWith(u"] : Connection refused {code=%1, domain=generic}"_s.arg(int(std::errc::connection_refused))))
         << lines[2].toStdString();
     EXPECT_TRUE(lines[3].endsWith(u"] Shown: plain {code=0, domain=Plain}"_s)) << lines[3].toStdString();
     EXPECT_TRUE(lines[4].endsWith(u"] Read failed: %1 {code=%2, domain=KeychainError}"_s.arg(

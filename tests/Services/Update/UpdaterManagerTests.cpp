@@ -2,12 +2,16 @@
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Localization/L10nCore.h"
+#include "Shared/Localization/L10nMenubar.h"
 #include "support/QtPrinters.h"
 #include "support/TestLogger.h"
+#include "support/TranslationFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -111,12 +115,14 @@ struct UpdaterFixture : ::testing::Test {
     bool production = true;
     std::vector<UpdateFeedItem> presented;
     QStringList messages;
+    QStringList notices;
 
     std::unique_ptr<UpdaterManager> make()
     {
         return std::make_unique<UpdaterManager>(UpdaterManager::Dependencies{
             defaults, log, clock, server.url(), u"1.0"_s, [this] { return production; },
-            [this](const UpdateFeedItem& i) { presented.push_back(i); }, [this](const QString& m) { messages << m; }});
+            [this](const UpdateFeedItem& i) { presented.push_back(i); }, [this](const QString& m) { messages << m; },
+            [this](const QString& n) { notices << n; }});
     }
     bool logged(const QString& text) { return log.lines().join(u'\n').contains(text); }
 };
@@ -173,7 +179,7 @@ TEST_F(UpdaterFixture, ChannelSettingIsExact)
     }
 }
 
-TEST_F(UpdaterFixture, OtherBuildsOnlyLog)
+TEST_F(UpdaterFixture, OtherBuildsCheckNothing)
 {
     production = false;
     auto updater = make();
@@ -198,6 +204,7 @@ TEST_F(UpdaterFixture, ScheduledChecksRunOnceADayWithTheSwitchOnAndTellOnlyOfUpd
     updater->runScheduledCheckIfDue();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_TRUE(messages.isEmpty()) << "a scheduled check that finds nothing says nothing";
+    EXPECT_TRUE(notices.isEmpty()) << "nor that it runs";
     EXPECT_FALSE(updater->isScheduledCheckDue());
 
     clock.advance(23LL * 3600 * 1000);
@@ -215,4 +222,43 @@ TEST_F(UpdaterFixture, ScheduledChecksRunOnceADayWithTheSwitchOnAndTellOnlyOfUpd
     production = false;
     clock.advance(48LL * 3600 * 1000);
     EXPECT_FALSE(updater->isScheduledCheckDue()) << "other builds never check";
+}
+
+// A check the user asks for says that it runs, then tells its outcome in the language in use; a
+// copy that does not check says so.
+TEST_F(UpdaterFixture, AUserCheckShowsThatItRunsAndItsOutcomeInTheLanguageInUse)
+{
+    QTemporaryDir translations;
+    ASSERT_TRUE(translations.isValid());
+    const auto german = [](std::string_view key, const QString& translation) {
+        const L10n::Entry* e = L10n::entry(key);
+        return TranslatedMessage{u"Menubar"_s, e ? e->key() : QString(), e ? e->comment() : QString(), translation};
+    };
+    const auto written = writeTranslationFile(translations.filePath(u"dezavovuru_de.qm"_s), u"de"_s,
+                                              {german("menu.update-up-to-date", u"Aktuell: Dezavovuru V %@."_s),
+                                               german("menu.update-check-failed", u"Prüfung fehlgeschlagen: %@"_s)});
+    ASSERT_TRUE(written.has_value()) << written.error().toStdString();
+    L10n::setTranslationsFolder(translations.path());
+    ASSERT_TRUE(L10n::installLanguage(u"de"_s));
+
+    auto updater = make();
+    for (const QByteArray& body : {feed(item("0.9", "0.9", "https://example.org/0.9")), QByteArray("<rss><item>")}) {
+        server.body = body;
+        QSignalSpy finished(updater.get(), &UpdaterManager::checkFinished);
+        updater->checkForUpdates();
+        ASSERT_TRUE(finished.wait(5000));
+    }
+    EXPECT_EQ(notices, QStringList(2, L10n::Menu::checkingForUpdates()));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], u"Aktuell: Dezavovuru V 1.0."_s);
+    EXPECT_TRUE(messages[1].startsWith(u"Prüfung fehlgeschlagen: "_s)) << messages[1].toStdString();
+
+    production = false;
+    notices.clear();
+    make()->checkForUpdates();
+    EXPECT_EQ(notices, QStringList{L10n::Menu::updatesNotChecked()});
+
+    // The texts of later tests are the English defaults again.
+    QTemporaryDir none;
+    L10n::setTranslationsFolder(none.path());
 }

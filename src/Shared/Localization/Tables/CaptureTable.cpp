@@ -535,8 +535,11 @@ constexpr Entry kScreenCapture[] = {
          "Screenshot capture error: no display matches the screenshot target"),
         u"No display found to capture"},
     {"repeatAreaNoPreviousSelection", QT_TRANSLATE_NOOP3("Capture", "screen-capture.repeat-area-no-previous-selection",
-         "Screenshot capture toast: repeat-area capture before any area was ever selected"),
-        u"No previous area — select an area with Ctrl+Shift+4 first"},
+         "Screenshot capture toast: repeat-area capture before any area was ever selected. %@ is the key combination of the area capture shortcut, such as Ctrl+Shift+A."),
+        u"No previous area — select an area with %@ first", "@"},
+    {"repeatAreaNoPreviousSelectionFromMenu", QT_TRANSLATE_NOOP3("Capture", "screen-capture.repeat-area-no-previous-selection-menu",
+         "Screenshot capture toast: repeat-area capture before any area was ever selected, while no area capture shortcut is set. %@ is the tray menu entry that selects an area."),
+        u"No previous area — select an area with “%@” in the tray menu first", "@"},
     {"saveLocationPermissionRequired", QT_TRANSLATE_NOOP3("Capture", "screen-capture.save-location-permission-required",
          "Screenshot capture error: the save folder has not been granted"),
         u"Save location permission is required."},
@@ -1039,7 +1042,6 @@ QString AfterCapture::accessibilityLabel(const QString& action, const QString& c
 
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, permissionDenied)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, noDisplayFound)
-DZ_L10N_TEXT(ScreenCapture, kScreenCapture, repeatAreaNoPreviousSelection)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, saveLocationPermissionRequired)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, unableToCaptureSelectedArea)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToCropCapturedImage)
@@ -1050,6 +1052,14 @@ DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToWriteImageToDisk)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, selectionOutsideDisplayBounds)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, failedToCreateImageFromFrame)
 DZ_L10N_TEXT(ScreenCapture, kScreenCapture, cancelled)
+QString ScreenCapture::repeatAreaNoPreviousSelection(const QString& shortcut)
+{
+    DZ_L10N_FORMAT(kScreenCapture, repeatAreaNoPreviousSelection, shortcut);
+}
+QString ScreenCapture::repeatAreaNoPreviousSelectionFromMenu(const QString& menuEntry)
+{
+    DZ_L10N_FORMAT(kScreenCapture, repeatAreaNoPreviousSelectionFromMenu, menuEntry);
+}
 QString ScreenCapture::captureFailed(const QString& reason) { DZ_L10N_FORMAT(kScreenCapture, captureFailed, reason); }
 QString ScreenCapture::saveFailed(const QString& reason) { DZ_L10N_FORMAT(kScreenCapture, saveFailed, reason); }
 QString ScreenCapture::couldNotCreateDirectory(const QString& reason)

@@ -33,6 +33,33 @@ constexpr Entry kMenu[] = {
     {"stopRecording", QT_TRANSLATE_NOOP3("Menubar", "menu.stop-recording",
          "Menu bar menu: title of the stop item while recording. %@ is the elapsed recording time as displayed."),
         u"Stop Recording (%@)", "@"},
+    {"softwareUpdate", QT_TRANSLATE_NOOP3("Menubar", "menu.software-update",
+         "Software update: window title of the update check's messages"),
+        u"Software Update"},
+    {"checkingForUpdates", QT_TRANSLATE_NOOP3("Menubar", "menu.checking-for-updates",
+         "Software update: notice shown while a check the user asked for reads the release feed"),
+        u"Checking for updates…"},
+    {"updatesNotChecked", QT_TRANSLATE_NOOP3("Menubar", "menu.updates-not-checked",
+         "Software update: notice shown when the user asks for a check in a copy that does not check for updates (not the installed release)"),
+        u"This copy of Dezavovuru V does not check for updates."},
+    {"upToDate", QT_TRANSLATE_NOOP3("Menubar", "menu.update-up-to-date",
+         "Software update: the check found no newer version. %@ is the version in use."),
+        u"You're up to date! Dezavovuru V %@ is the newest version available.", "@"},
+    {"updateAvailable", QT_TRANSLATE_NOOP3("Menubar", "menu.update-available",
+         "Software update: title of the message about a newer version. %@ is the newer version."),
+        u"Dezavovuru V %@ is available.", "@"},
+    {"updateAvailableDetail", QT_TRANSLATE_NOOP3("Menubar", "menu.update-available-detail",
+         "Software update: text under updateAvailable. %@ is the version in use."),
+        u"You have version %@. Open the release page to download it.", "@"},
+    {"openReleasePage", QT_TRANSLATE_NOOP3("Menubar", "menu.update-open-release-page",
+         "Software update: button that opens the newer version's release page in the browser"),
+        u"Open Release Page"},
+    {"updateLater", QT_TRANSLATE_NOOP3("Menubar", "menu.update-later",
+         "Software update: button that closes the message about a newer version"),
+        u"Later"},
+    {"updateCheckFailed", QT_TRANSLATE_NOOP3("Menubar", "menu.update-check-failed",
+         "Software update: the check the user asked for failed. %@ is the reason."),
+        u"The update check failed: %@", "@"},
 };
 
 constexpr Area kAreas[] = {
@@ -53,10 +80,35 @@ DZ_L10N_TEXT(Menu, kMenu, grantPermission)
 DZ_L10N_TEXT(Menu, kMenu, checkForUpdates)
 DZ_L10N_TEXT(Menu, kMenu, preferences)
 DZ_L10N_TEXT(Menu, kMenu, quitDidoRazozavoru)
+DZ_L10N_TEXT(Menu, kMenu, softwareUpdate)
+DZ_L10N_TEXT(Menu, kMenu, checkingForUpdates)
+DZ_L10N_TEXT(Menu, kMenu, updatesNotChecked)
+DZ_L10N_TEXT(Menu, kMenu, openReleasePage)
+DZ_L10N_TEXT(Menu, kMenu, updateLater)
 
 QString Menu::stopRecording(const QString& duration)
 {
     DZ_L10N_FORMAT(kMenu, stopRecording, duration);
+}
+
+QString Menu::upToDate(const QString& version)
+{
+    DZ_L10N_FORMAT(kMenu, upToDate, version);
+}
+
+QString Menu::updateAvailable(const QString& version)
+{
+    DZ_L10N_FORMAT(kMenu, updateAvailable, version);
+}
+
+QString Menu::updateAvailableDetail(const QString& currentVersion)
+{
+    DZ_L10N_FORMAT(kMenu, updateAvailableDetail, currentVersion);
+}
+
+QString Menu::updateCheckFailed(const QString& reason)
+{
+    DZ_L10N_FORMAT(kMenu, updateCheckFailed, reason);
 }
 
 } // namespace L10n
