@@ -4,6 +4,7 @@
 #include "App/AppStatusBarController.h"
 #include "App/DeepLink/DidoRazozavoruDeepLinkHandler.h"
 #include "App/SettingsStoreReporter.h"
+#include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Platform/AppPaths.h"
@@ -243,6 +244,7 @@ void AppCoordinator::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    m_services.keepUnsavedEditingSessions();
     flushConfigurationSyncBeforeTermination();
     log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle, u"App terminated normally"_s);
     m_services.lowerCrashSentinel();
@@ -405,6 +407,11 @@ void LiveAppCoordinatorServices::showFeatureCampaign(const FeatureIntroCampaign&
 void LiveAppCoordinatorServices::handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url)
 {
     DidoRazozavoruDeepLinkHandler(viewModel).handle(url);
+}
+
+void LiveAppCoordinatorServices::keepUnsavedEditingSessions()
+{
+    AnnotateManager::shared().keepUnsavedSessionsForTermination();
 }
 
 std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>

@@ -66,6 +66,8 @@ public:
     virtual void showFeatureCampaign(const FeatureIntroCampaign& campaign) = 0;
     virtual void handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url) = 0;
 
+    // The open editors' unsaved edits become restorable sessions of their files.
+    virtual void keepUnsavedEditingSessions() = 0;
     virtual std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason reason) = 0;
     virtual void lowerCrashSentinel() = 0;
@@ -105,6 +107,7 @@ public:
     std::optional<FeatureIntroCampaign> pendingFeatureCampaign() override;
     void showFeatureCampaign(const FeatureIntroCampaign& campaign) override;
     void handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url) override;
+    void keepUnsavedEditingSessions() override;
     std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason reason) override;
     void lowerCrashSentinel() override;

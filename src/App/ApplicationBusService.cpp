@@ -127,10 +127,12 @@ bool ApplicationBusService::isCallerAllowed()
     return false;
 }
 
+// Each request runs once the reply has gone: a request may open a question that waits in an event
+// loop of its own, and the second start waits for the reply.
 void ApplicationBusService::Activate(const QVariantMap&)
 {
     if (isCallerAllowed())
-        emit activateRequested();
+        QMetaObject::invokeMethod(this, [this] { emit activateRequested(); }, Qt::QueuedConnection);
 }
 
 void ApplicationBusService::Open(const QStringList& uris, const QVariantMap&)
@@ -140,11 +142,11 @@ void ApplicationBusService::Open(const QStringList& uris, const QVariantMap&)
     QList<QUrl> urls;
     for (const QString& uri : uris)
         urls.append(QUrl(uri));
-    emit openRequested(urls);
+    QMetaObject::invokeMethod(this, [this, urls] { emit openRequested(urls); }, Qt::QueuedConnection);
 }
 
 void ApplicationBusService::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
 {
     if (isCallerAllowed())
-        emit actionRequested(actionName);
+        QMetaObject::invokeMethod(this, [this, actionName] { emit actionRequested(actionName); }, Qt::QueuedConnection);
 }

@@ -24,7 +24,8 @@ struct LaunchRequest {
 
 // The program's one instance on the session bus: it owns the name "com.vuro.dadevoviza" and
 // serves org.freedesktop.Application at "/com/vuro/dadevoviza". A second start hands its request
-// over to the owner and ends. Calls from another user's connection are refused.
+// over to the owner and ends; the owner answers at once and runs the request afterwards, on the GUI
+// thread. Calls from another user's connection are refused.
 class ApplicationBusService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")

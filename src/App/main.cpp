@@ -72,6 +72,16 @@ void installInterfaceLanguage()
     L10n::installPreferredLanguage(chosen.isEmpty() ? QLocale::system().uiLanguages() : QStringList{chosen});
 }
 
+// A request to end from outside (SIGTERM at logout or shutdown, the session manager's end of the
+// session): the shutdown sequence runs at once, then every event loop ends, the nested one of an
+// open question among them. No window is asked to close first: an editor's unsaved-changes
+// question would keep the process alive; the shutdown keeps those edits as sessions instead.
+void endOnRequest(AppDelegate& delegate)
+{
+    delegate.applicationWillTerminate();
+    QCoreApplication::exit(0);
+}
+
 // A new instance replaces this one: the name is given up first, so the new start claims it
 // instead of handing its request over to us.
 std::expected<void, AppRelaunchError> relaunch(ApplicationBusService& bus)
@@ -153,7 +163,8 @@ int main(int argc, char** argv)
 
     AppDelegate delegate;
     TerminationSignalWatcher terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &app, [] { QCoreApplication::quit(); });
+    QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &delegate,
+                     [&delegate] { endOnRequest(delegate); });
     QObject::connect(&bus, &ApplicationBusService::activateRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleWindows()); });
     QObject::connect(&bus, &ApplicationBusService::openRequested, &delegate,
@@ -163,10 +174,8 @@ int main(int argc, char** argv)
     // A notification's chosen action names one of the same actions, never anything else.
     SystemNotificationService::shared().setRouteRunner([&delegate](const QString& route) { performAction(delegate, route); });
     // The end of the desktop session is a normal end, not a crash.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate, [&delegate](QSessionManager&) {
-        delegate.applicationWillTerminate();
-        QCoreApplication::quit();
-    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
+                     [&delegate](QSessionManager&) { endOnRequest(delegate); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
 
     // This start's own links and files wait in the delegate's queues like forwarded ones.

@@ -79,6 +79,7 @@ public:
     std::optional<FeatureIntroCampaign> pendingFeatureCampaign() override { steps << u"pendingCampaign"_s; return campaign; }
     void showFeatureCampaign(const FeatureIntroCampaign& c) override { steps << u"showCampaign "_s + c.id; }
     void handleDeepLink(ScreenCaptureViewModel*, const QUrl& url) override { steps << u"deepLink "_s + url.toString(); }
+    void keepUnsavedEditingSessions() override { steps << u"keepUnsavedEditingSessions"_s; }
     std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason) override
     {
@@ -146,7 +147,8 @@ TEST(AppCoordinator, LaunchAndShutdownRunTheirStepsInOrder)
     services.steps.clear();
     coordinator->applicationWillTerminate();
     coordinator->applicationWillTerminate();
-    EXPECT_EQ(services.steps, (QStringList{u"flushConfigurationSync"_s, u"log App terminated normally"_s, u"lowerCrashSentinel"_s,
+    EXPECT_EQ(services.steps, (QStringList{u"keepUnsavedEditingSessions"_s, u"flushConfigurationSync"_s,
+                                           u"log App terminated normally"_s, u"lowerCrashSentinel"_s,
                                            u"stopLogCleanup"_s, u"stopRecordingMetadataCleanup"_s, u"stopConfigurationSync"_s,
                                            u"flushLog"_s}));
     EXPECT_EQ(coordinator->observerCount(), 0);

@@ -1,7 +1,10 @@
 #include "App/ApplicationBusService.h"
 
 #include <QDBusConnection>
+#include <QEventLoop>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,56 @@ TEST(ApplicationBusService, SecondStartHandsItsRequestToTheFirst)
     done.waitForFinished();
     EXPECT_TRUE(done.result());
     EXPECT_TRUE(opened.isEmpty());
+    QDBusConnection::disconnectFromBus(u"second-start"_s);
+}
+
+// A request may open a question that waits in an event loop of its own (an editor's "Load
+// Clipboard Image?"); the second start still hears at once that its request arrived.
+TEST(ApplicationBusService, TheSecondStartIsAnsweredBeforeTheRequestRuns)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    ApplicationBusService first(bus);
+    ASSERT_EQ(first.claim(), ApplicationBusService::Claim::primary);
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
+    ASSERT_TRUE(other.isConnected());
+
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {
+        {"action", {u"--action=openAnnotate"_s}},
+        {"file", {u"/tmp/shot.png"_s}},
+        {"activation", {}},
+    };
+    for (const auto& c : cases) {
+        const LaunchRequest request = LaunchRequest::fromArguments(c.arguments, u"/"_s);
+        QFuture<bool> done = QtConcurrent::run([other, request] { return ApplicationBusService::forward(other, request, 2000); });
+        // The question: a nested loop until the second start has its answer.
+        const auto ask = [&done] {
+            QEventLoop question;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &question, [&] {
+                if (done.isFinished())
+                    question.quit();
+            });
+            poll.start(10);
+            question.exec();
+        };
+        int requests = 0;
+        const auto asked = [&] { ++requests; ask(); };
+        const QMetaObject::Connection connections[] = {
+            QObject::connect(&first, &ApplicationBusService::actionRequested, asked),
+            QObject::connect(&first, &ApplicationBusService::openRequested, asked),
+            QObject::connect(&first, &ApplicationBusService::activateRequested, asked),
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 10000)) << c.name;
+        EXPECT_TRUE(done.result()) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 5000)) << c.name;
+        for (const auto& connection : connections)
+            QObject::disconnect(connection);
+    }
     QDBusConnection::disconnectFromBus(u"second-start"_s);
 }
 

@@ -6,12 +6,16 @@
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/ShortcutConfig.h"
+#include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 #include "support/X11WindowFixture.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +23,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QImage>
+#include <QMimeData>
 #include <QThread>
 #include <QUrl>
 
@@ -178,6 +183,21 @@ public:
             return false;
         });
         return count;
+    }
+
+    // The screen's pixels in `area` (root coordinates); a null image when it cannot be read.
+    QImage grab(QRect area) const
+    {
+        auto* reply = xcb_get_image_reply(
+            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()),
+                               uint16_t(area.width()), uint16_t(area.height()), ~0u), nullptr);
+        if (!reply)
+            return {};
+        QImage image;
+        if (xcb_get_image_data_length(reply) >= area.width() * area.height() * 4)
+            image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32).copy();
+        free(reply);
+        return image;
     }
 
     QList<QByteArray> clipboardTargets()
@@ -675,4 +695,171 @@ TEST(DezavovuruEndToEnd, InPlaceAnnotationOnTwoMonitors)
     EXPECT_EQ(QImage(repeated).size(), QSize(150, 90));
 
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+namespace {
+
+constexpr const char* kClipboardHolderVariable = "DZ_E2E_CLIPBOARD_HOLDER";
+
+bool isNear(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
+}
+
+// How many pixels of `image` are within a few steps of `color` on every channel.
+int pixelsNear(const QImage& image, QColor color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += isNear(image.pixelColor(x, y), color) ? 1 : 0;
+    return count;
+}
+
+// The bounding box of the pixels of `image` near `color`; empty when there are none.
+QRect areaOf(const QImage& image, QColor color)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isNear(image.pixelColor(x, y), color))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+const auto kEditorWindow = [](QRect r, bool) { return r.width() >= 800 && r.height() >= 600; };
+
+} // namespace
+
+// The termination signal of a logout or shutdown ends the program while an editor holds an
+// unsaved edit: the shutdown sequence runs, and the edit comes back when the file is opened again.
+TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextStart)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"annotate.defaultTool"_s, u"filledRectangle"_s);
+    }
+    const QColor imageColor(40, 160, 90);
+    const QString image = session.home.path() + u"/Pictures/unsaved.png"_s;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(image).absolutePath()));
+    QImage picture(640, 400, QImage::Format_RGB32);
+    picture.fill(imageColor);
+    ASSERT_TRUE(picture.save(image));
+    const auto log = [&] { return session.log(); };
+
+    QProcess app;
+    session.launch(app, {image});
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Annotate window opened for URL unsaved.png"_s); }, 60000))
+        << log().toStdString();
+    // The editor window, once it shows at least `minimum` pixels of `color`.
+    std::optional<QRect> editor;
+    const auto editorShows = [&](QColor color, int minimum) {
+        return waitFor([&] {
+            editor = client.findWindow("dezavovuru", kEditorWindow);
+            return editor && pixelsNear(client.grab(*editor), color) >= minimum;
+        }, 15000);
+    };
+    ASSERT_TRUE(editorShows(imageColor, 40000)) << "the editor shows the image";
+    const QRect shown = areaOf(client.grab(*editor), imageColor).translated(editor->topLeft());
+    const QPoint center = shown.center();
+    const auto centerColor = [&] { return client.grab(QRect(center, QSize(1, 1))).pixelColor(0, 0); };
+
+    // A filled rectangle over the image's centre: the edit is not saved.
+    client.drag(center - QPoint(80, 50), center + QPoint(80, 50));
+    QColor fill;
+    ASSERT_TRUE(waitFor([&] { return pixelsNear(client.grab(QRect(center, QSize(1, 1))), imageColor) == 0; }, 10000))
+        << "the rectangle is drawn";
+    fill = centerColor();
+    ASSERT_GT(pixelsNear(client.grab(*editor), fill), 2000);
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(15000)) << "the program ends on the signal: " << log().toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(log().contains(u"App terminated normally"_s)) << log().toStdString();
+    EXPECT_EQ(UserDefaults(session.home.paths().userDefaultsFile()).boolValue(u"diagnostics.sessionActive"_s),
+              std::optional<bool>(false));
+    EXPECT_EQ(QImage(image).pixelColor(320, 200), imageColor) << "the file itself is untouched";
+
+    // The next start on the same file shows the rectangle again.
+    QProcess next;
+    session.launch(next, {image});
+    ASSERT_TRUE(next.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return log().count(u"Annotate window opened for URL unsaved.png"_s) == 2; }, 60000))
+        << log().toStdString();
+    EXPECT_TRUE(editorShows(fill, 2000)) << "the edit is restored";
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(next));
+}
+
+// The same signal while the editor's "Load Clipboard Image?" question waits for an answer.
+TEST(DezavovuruEndToEnd, ATerminationSignalEndsTheProgramWhileAQuestionIsOpen)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+    // Another program holds an image on the clipboard until the test is done.
+    const QString released = session.home.path() + u"/clipboard-released"_s;
+    ChildTestSession holder(session.x, {.variable = kClipboardHolderVariable, .entries = {released},
+                                        .testFilter = u"DezavovuruEndToEndClipboardHolder.*"_s});
+    ASSERT_EQ(holder.await(u"CLIPBOARD"_s, 0), u"ready"_s);
+    const auto log = [&] { return session.log(); };
+
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, {u"--action=openAnnotate"_s});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0) << "the running copy took the request";
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Annotate manual window opened"_s); }, 30000)) << log().toStdString();
+    // The question: a small window of the program beside the editor.
+    const auto question = [](QRect r, bool) { return r.width() >= 200 && r.width() < 800 && r.height() >= 80 && r.height() < 500; };
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", question).has_value(); }, 15000));
+    ASSERT_TRUE(client.findWindow("dezavovuru", kEditorWindow).has_value());
+
+    ::kill(pid_t(app.processId()), SIGTERM);
+    EXPECT_TRUE(app.waitForFinished(15000)) << "the program ends on the signal: " << log().toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(log().contains(u"App terminated normally"_s)) << log().toStdString();
+    EXPECT_EQ(UserDefaults(session.home.paths().userDefaultsFile()).boolValue(u"diagnostics.sessionActive"_s),
+              std::optional<bool>(false));
+    if (app.state() != QProcess::NotRunning) {
+        app.kill();
+        app.waitForFinished();
+    }
+
+    QFile marker(released);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_TRUE(holder.finishedCleanly());
+}
+
+// The child of the test above: puts an image on the clipboard and keeps it there until the file
+// named in its entries exists.
+TEST(DezavovuruEndToEndClipboardHolder, HoldsAnImage)
+{
+    const QStringList entries = ChildTestSession::entries(kClipboardHolderVariable);
+    if (entries.isEmpty())
+        return;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    auto* contents = new QMimeData;
+    contents->setData(u"image/png"_s, png);
+    QGuiApplication::clipboard()->setMimeData(contents);
+    ASSERT_TRUE(ChildTestSession::waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); }, 5000));
+    ChildTestSession::say(u"CLIPBOARD 0 ready"_s);
+    ChildTestSession::waitFor([&] { return QFileInfo::exists(entries.first()); }, 120000);
 }

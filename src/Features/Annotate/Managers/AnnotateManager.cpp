@@ -196,6 +196,12 @@ void AnnotateManager::clearSessionData(const QUuid& itemID)
     m_sessionCache.remove(itemID);
 }
 
+void AnnotateManager::keepUnsavedSessionsForTermination()
+{
+    for (AnnotateWindowController* controller : windowControllers())
+        controller->keepUnsavedSessionForTermination();
+}
+
 void AnnotateManager::becomeRegularApp()
 {
     if (m_deps.activation.policy() != ActivationPolicy::regular)

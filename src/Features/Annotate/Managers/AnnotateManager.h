@@ -79,6 +79,10 @@ public:
     // The state captured with the given original bytes.
     static AnnotationSessionData snapshot(AnnotateState& state, const QByteArray& originalImageData);
 
+    // The program ends: every open editor keeps its unsaved edits of an image file as that file's
+    // restorable session. Windows stay as they are.
+    void keepUnsavedSessionsForTermination();
+
     // The open windows' controllers: cards' and files' / empty and combined ones.
     QList<AnnotateWindowController*> windowControllers() const;
     AnnotateWindowController* windowController(const QUuid& itemID) const { return m_windowControllers.value(itemID); }

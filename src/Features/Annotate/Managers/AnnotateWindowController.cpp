@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -428,6 +429,24 @@ bool AnnotateWindowController::discardEditsAndClose()
     if (!m_window)
         return false;
     windowShouldClose();
+    return true;
+}
+
+bool AnnotateWindowController::keepUnsavedSessionForTermination()
+{
+    if (!m_state->hasUnsavedChanges() || m_state->isManualImportSession())
+        return false;
+    const std::optional<QUrl> url = m_state->sourceURL();
+    if (!url || !url->isLocalFile())
+        return false;
+    const QString path = url->toLocalFile();
+    if (!m_deps.sessionStore.shouldPersist(path))
+        return false;
+    const std::optional<AnnotationSessionData> session = makeSessionSnapshot();
+    if (!session || !m_deps.sessionStore.persist(*session, path))
+        return false;
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::annotate, u"Unsaved annotate edits kept for next start"_s,
+                      {{u"fileName"_s, QFileInfo(path).fileName()}});
     return true;
 }
 

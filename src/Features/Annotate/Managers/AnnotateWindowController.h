@@ -119,6 +119,10 @@ public:
     bool windowShouldClose();
     // Escape: the same question or close; false without a window.
     bool discardEditsAndClose();
+    // The program ends with the window open: unsaved edits of an image file are written to the
+    // session store (when it may keep the file's sessions), so opening the file again restores
+    // them. True when a session was written.
+    bool keepUnsavedSessionForTermination();
     // The "Save" answer of the unsaved-changes question.
     void performSaveAndClose();
     void executeSaveAndClose();

@@ -376,7 +376,9 @@ ImageToTextPanelModel* OCRResultPopoverWindow::showPanel(const QRect& anchor, QS
 {
     if (m_panel)
         m_panel->close();
-    auto* panel = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Outside the window manager's stacking, like the in-place capture's panels it may open from,
+    // and raised once shown, so it shows above them.
+    auto* panel = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
     panel->setObjectName(u"imageToTextPanel"_s);
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->setAttribute(Qt::WA_ShowWithoutActivating);

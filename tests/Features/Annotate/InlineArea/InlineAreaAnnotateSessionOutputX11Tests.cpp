@@ -1,0 +1,105 @@
+#include "Features/Annotate/InlineArea/InlineSessionFixture.h"
+
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+#include "Features/Annotate/Views/OCRResultPopoverWindow.h"
+#include "Platform/X11Connection.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The position of a window's top-level ancestor (its window manager frame, or itself) among the
+// root's children, bottom first; -1 when it is not there.
+int stackingIndex(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_window_t topLevel = window;
+    for (;;) {
+        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr);
+        if (!tree)
+            return -1;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            break;
+        topLevel = parent;
+    }
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return -1;
+    int index = -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (children[i] == topLevel)
+            index = i;
+    std::free(tree);
+    return index;
+}
+
+struct InlineOutputX11Test : ::testing::Test, InlineSessionFixture {
+    // Before the coordinator: its end cancels the running session, which answers here.
+    std::vector<CaptureResult> answers;
+    InlineAreaAnnotateCoordinator coordinator{[this] { return environment(); }};
+
+    ~InlineOutputX11Test() override
+    {
+        if (QWidget* panel = OCRResultPopoverWindow::shared().currentPanel())
+            panel->close();
+    }
+};
+
+}  // namespace
+
+// The panel opened from a running session's "Image to Text" stacks above the session's panels,
+// which stay up, with or without a window manager restacking its own windows.
+TEST_F(InlineOutputX11Test, TheImageToTextPanelShowsAboveTheSessionsPanels)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRectF frame(QPointF(0, 0), screen->geometry().size());
+    const InlineTestDisplay display{.id = 1, .frame = frame};
+    InlineAreaAnnotateRequest request;
+    request.screens = {InlineAreaScreen{1, frame, frame, screen}};
+    request.primaryDisplayID = 1;
+    auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots({display})));
+    request.backdrops = frozen->backdrops();
+    request.frozenSession = frozen;
+    coordinator.start(request, [this](CaptureResult r) { answers.push_back(std::move(r)); });
+    const QList<InlineAreaAnnotatePanel*> panels = coordinator.activeWindows();
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.front()));
+
+    const auto session = coordinator.activeSession();
+    ASSERT_TRUE(session);
+    session->beginAnnotating(QRectF(200, 300, 400, 200));
+    session->showImageToText();
+    QWidget* ocr = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (ocr = OCRResultPopoverWindow::shared().currentPanel()) && ocr->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ocr));
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const auto above = [&] {
+        X11::roundTrip(c);
+        const int panelIndex = stackingIndex(c, xcb_window_t(panels.front()->winId()));
+        const int ocrIndex = stackingIndex(c, xcb_window_t(ocr->winId()));
+        return panelIndex >= 0 && ocrIndex > panelIndex;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(above, 3000));
+    // It stays there while the session goes on.
+    QTest::qWait(300);
+    EXPECT_TRUE(above());
+    EXPECT_TRUE(coordinator.isActive());
+    EXPECT_TRUE(answers.empty());
+    xcb_disconnect(c);
+}
