@@ -4,8 +4,15 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,27 +86,196 @@ void unmapPages(MappedPages& pages)
     pages = {};
 }
 
-QImage mappedImage(QSize size, QImage::Format format)
+namespace {
+
+// Bytes per line and in all of a frame of `size`; none when QImage cannot hold it.
+std::optional<std::pair<qsizetype, std::size_t>> frameLayout(QSize size, QImage::Format format)
 {
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     if (size.isEmpty() || depth == 0 || size.width() > (std::numeric_limits<int>::max() - 31) / depth)
-        return {};
+        return std::nullopt;
     const qsizetype bytesPerLine = qsizetype((size.width() * depth + 31) / 32 * 4);
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
     if (bytesPerLine > std::numeric_limits<int>::max() || bytes / std::size_t(bytesPerLine) != std::size_t(size.height()))
+        return std::nullopt;
+    return std::pair{bytesPerLine, bytes};
+}
+
+// An image over `pages`; `release` gets the pages back when the last copy of the image goes.
+template <typename Lease>
+QImage imageOnPages(QSize size, QImage::Format format, qsizetype bytesPerLine, Lease* lease)
+{
+    const auto unmap = [](void* info) { delete static_cast<Lease*>(info); };
+    QImage image(static_cast<uchar*>(lease->pages.data), size.width(), size.height(), bytesPerLine, format, unmap, lease);
+    if (image.isNull())
+        unmap(lease);
+    return image;
+}
+
+struct OwnPages {
+    MappedPages pages;
+    ~OwnPages() { unmapPages(pages); }
+};
+
+} // namespace
+
+QImage mappedImage(QSize size, QImage::Format format)
+{
+    const auto layout = frameLayout(size, format);
+    if (!layout)
         return {};
-    auto* pages = new MappedPages(mapPages(bytes));
-    if (!pages->data) {
-        delete pages;
+    auto* lease = new OwnPages{mapPages(layout->second)};
+    if (!lease->pages.data) {
+        delete lease;
         return {};
     }
-    const auto unmap = [](void* info) {
-        auto* mapped = static_cast<MappedPages*>(info);
-        unmapPages(*mapped);
-        delete mapped;
+    return imageOnPages(size, format, layout->first, lease);
+}
+
+// --- Frame page pool
+
+struct FramePagePool::State {
+    using Clock = std::chrono::steady_clock;
+    struct Held {
+        MappedPages pages;
+        Clock::time_point until;
     };
-    QImage image(static_cast<uchar*>(pages->data), size.width(), size.height(), bytesPerLine, format, unmap, pages);
-    if (image.isNull())
-        unmap(pages);
-    return image;
+
+    std::chrono::milliseconds keep;
+    std::size_t maxBytes;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<Held> held;  // oldest first
+    std::size_t heldBytes = 0;
+    bool stopping = false;
+    std::thread reaper;
+
+    // The smallest waiting mapping of at least `bytes` and not much more, taken out of the pool.
+    MappedPages take(std::size_t bytes)
+    {
+        const std::size_t size = roundedToPages(bytes);
+        std::lock_guard lock(mutex);
+        auto best = held.end();
+        for (auto it = held.begin(); it != held.end(); ++it)
+            if (it->pages.size >= size && it->pages.size - size <= size / 4 && (best == held.end() || it->pages.size < best->pages.size))
+                best = it;
+        if (best == held.end())
+            return {};
+        const MappedPages pages = best->pages;
+        heldBytes -= pages.size;
+        held.erase(best);
+        return pages;
+    }
+
+    // Keeps the pages of a frame that went, the oldest ones making room; unmaps what does not fit.
+    void give(MappedPages pages)
+    {
+        std::vector<MappedPages> dropped;
+        {
+            std::lock_guard lock(mutex);
+            if (stopping || pages.size > maxBytes) {
+                dropped.push_back(pages);
+            } else {
+                while (heldBytes + pages.size > maxBytes && !held.empty()) {
+                    heldBytes -= held.front().pages.size;
+                    dropped.push_back(held.front().pages);
+                    held.erase(held.begin());
+                }
+                held.push_back({pages, Clock::now() + keep});
+                heldBytes += pages.size;
+                if (!reaper.joinable())
+                    reaper = std::thread([this] { reap(); });
+                wake.notify_one();
+            }
+        }
+        for (MappedPages& p : dropped)
+            unmapPages(p);
+    }
+
+    // The reaper thread: unmaps mappings once their time is up, until the pool goes.
+    void reap()
+    {
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (held.empty()) {
+                wake.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = held.front().until;
+            if (Clock::now() < due) {
+                wake.wait_until(lock, due);
+                continue;
+            }
+            MappedPages pages = held.front().pages;
+            heldBytes -= pages.size;
+            held.erase(held.begin());
+            lock.unlock();
+            unmapPages(pages);
+            lock.lock();
+        }
+    }
+
+    std::vector<MappedPages> takeAll()
+    {
+        std::lock_guard lock(mutex);
+        std::vector<MappedPages> all;
+        for (const Held& h : held)
+            all.push_back(h.pages);
+        held.clear();
+        heldBytes = 0;
+        return all;
+    }
+};
+
+namespace {
+
+struct PooledPages {
+    MappedPages pages;
+    std::shared_ptr<FramePagePool::State> pool;
+    ~PooledPages() { pool->give(pages); }
+};
+
+} // namespace
+
+FramePagePool::FramePagePool(std::chrono::milliseconds keep, std::size_t maxBytes) : d(std::make_shared<State>())
+{
+    d->keep = keep;
+    d->maxBytes = maxBytes;
+}
+
+FramePagePool::~FramePagePool()
+{
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopping = true;
+        d->wake.notify_all();
+    }
+    if (d->reaper.joinable())
+        d->reaper.join();
+    clear();
+}
+
+QImage FramePagePool::image(QSize size, QImage::Format format)
+{
+    const auto layout = frameLayout(size, format);
+    if (!layout)
+        return {};
+    MappedPages pages = d->take(layout->second);
+    if (!pages.data)
+        pages = mapPages(layout->second);
+    if (!pages.data)
+        return {};
+    return imageOnPages(size, format, layout->first, new PooledPages{pages, d});
+}
+
+std::size_t FramePagePool::heldBytes() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->heldBytes;
+}
+
+void FramePagePool::clear()
+{
+    for (MappedPages& pages : d->takeAll())
+        unmapPages(pages);
 }

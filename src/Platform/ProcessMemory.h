@@ -2,7 +2,9 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <cstddef>
+#include <memory>
 
 // Blocks at least this large (a frame, its filtered rows, an encoded file) get a mapping of
 // their own, which free() unmaps at once.
@@ -32,3 +34,30 @@ void unmapPages(MappedPages& pages);
 // A frame of `size` on pages of its own (see mapPages), unmapped when the last copy of the image
 // goes; its content is undefined. Null when the system has no memory for it.
 QImage mappedImage(QSize size, QImage::Format format);
+
+// Frames on pages kept for the next frame: when the last copy of a frame it made goes, its pages
+// wait here (up to `maxBytes` in all) for a later frame of about the same size instead of going
+// back to the system, so grabbing the same display again touches pages that are already there
+// rather than fresh ones the kernel must zero first. Pages unused for `keep` are unmapped by the
+// pool's own thread. The content of a frame is undefined: whoever asks writes every row.
+// Any thread; frames may outlive the pool (their pages are then unmapped when they go).
+class FramePagePool {
+public:
+    explicit FramePagePool(std::chrono::milliseconds keep = std::chrono::seconds(10),
+                           std::size_t maxBytes = std::size_t(256) << 20);
+    ~FramePagePool();
+    FramePagePool(const FramePagePool&) = delete;
+    FramePagePool& operator=(const FramePagePool&) = delete;
+
+    // As mappedImage, on kept pages of this pool when it holds a fitting mapping.
+    QImage image(QSize size, QImage::Format format);
+    // Bytes of the mappings waiting for a frame.
+    std::size_t heldBytes() const;
+    // Unmaps every waiting mapping now.
+    void clear();
+
+    struct State;
+
+private:
+    std::shared_ptr<State> d;
+};

@@ -1,5 +1,6 @@
 #include "Platform/XcbScreenCapture.h"
 
+#include "Platform/ProcessMemory.h"
 #include "Platform/ZPixmap.h"
 
 #include <xcb/composite.h>
@@ -145,6 +146,8 @@ struct XcbScreenCapture::State {
     uint8_t* shmAddress = nullptr;
     size_t shmSize = 0;
     std::unique_ptr<QTimer> idleRelease;
+    // Pages of frames gone, for the next grab of the same size.
+    std::unique_ptr<FramePagePool> framePages;
 
     ~State()
     {
@@ -334,7 +337,7 @@ struct XcbScreenCapture::State {
                                             uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0);
             if (auto r = reply<xcb_shm_get_image_reply_t>(c, cookie, xcb_shm_get_image_reply)) {
                 scheduleSegmentRelease();
-                QImage image = imageFromZPixmap(shmAddress, bytes, area.size(), stride, layout);
+                QImage image = imageFromZPixmap(shmAddress, bytes, area.size(), stride, layout, framePages.get());
                 if (!image.isNull())
                     return image;
                 return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"unsupported pixel format"_s});
@@ -343,7 +346,7 @@ struct XcbScreenCapture::State {
         }
         // GetImage in bands of about 256 KiB, all asked at once: one reply of the whole area
         // would be a fresh multi-megabyte buffer on every grab.
-        QImage image(area.size(), imageFormatFor(layout));
+        QImage image = framePages ? framePages->image(area.size(), imageFormatFor(layout)) : QImage(area.size(), imageFormatFor(layout));
         if (image.isNull())
             return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
         const int band = std::max(1, (256 * 1024) / std::max(1, stride));
@@ -814,6 +817,7 @@ XcbScreenCapture::XcbScreenCapture(Options options) : d(std::make_unique<State>(
 {
     d->options = std::move(options);
     d->scale = d->options.scaleFactor.value_or(x11ScaleFactor());
+    d->framePages = std::make_unique<FramePagePool>(d->options.framePagesIdleRelease);
     d->connect();
     d->makeIdleRelease(d->options.sharedMemoryIdleRelease);
 }

@@ -28,6 +28,8 @@ public:
         std::optional<double> scaleFactor;
         // The shared-memory segment is given back this long after the last grab that used it.
         std::chrono::milliseconds sharedMemoryIdleRelease{3000};
+        // The pages of a grabbed frame wait this long after the frame went for the next grab.
+        std::chrono::milliseconds framePagesIdleRelease{10000};
     };
 
     XcbScreenCapture();

@@ -94,11 +94,13 @@ bool convertZPixmapRows(const uint8_t* data, size_t length, int rows, int bytesP
     return true;
 }
 
-QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout)
+QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout,
+                        FramePagePool* pool)
 {
     if (size.isEmpty())
         return {};
-    QImage out = mappedImage(size, imageFormatFor(layout));
+    // Every row is written below, so kept pages never show an earlier frame.
+    QImage out = pool ? pool->image(size, imageFormatFor(layout)) : mappedImage(size, imageFormatFor(layout));
     if (out.isNull() || !convertZPixmapRows(data, length, size.height(), bytesPerLine, layout, out, 0))
         return {};
     return out;

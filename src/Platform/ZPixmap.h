@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class FramePagePool;
+
 // How the X server lays out the pixels of a Z-format image: bits per pixel, the depth, the
 // visual's channel masks and the image byte order.
 struct ZPixmapLayout {
@@ -20,8 +22,9 @@ struct ZPixmapLayout {
 // The pixels as a QImage: Format_ARGB32_Premultiplied at depth 32 (the alpha in the bits outside
 // the colour masks, premultiplied as compositing managers keep it), else Format_RGB32 with an
 // opaque alpha byte. A null image when `length` is too short for `size` and `bytesPerLine`, or
-// the layout is not a true-colour one.
-QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout);
+// the layout is not a true-colour one. The frame's pages come from `pool` when one is given.
+QImage imageFromZPixmap(const uint8_t* data, size_t length, QSize size, int bytesPerLine, const ZPixmapLayout& layout,
+                        FramePagePool* pool = nullptr);
 
 // The QImage format imageFromZPixmap answers for a layout.
 QImage::Format imageFormatFor(const ZPixmapLayout& layout);

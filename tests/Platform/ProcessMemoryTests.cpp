@@ -4,6 +4,15 @@
 
 #include <QPainter>
 
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 TEST(ProcessMemory, MappedImageIsAWritableFrameFreedWithItsLastCopy)
 {
     QImage image = mappedImage(QSize(1023, 3), QImage::Format_RGB32);
@@ -42,4 +51,70 @@ TEST(ProcessMemory, PagesGrowKeepingTheirContent)
     unmapPages(pages);
     EXPECT_EQ(pages.data, nullptr);
     EXPECT_EQ(pages.size, 0u);
+}
+
+namespace {
+
+// Whether the pages at `data` are still mapped in this process.
+bool isMapped(const void* data, std::size_t bytes)
+{
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    auto* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(data) / page * page);
+    std::vector<unsigned char> residency((bytes + 2 * page - 1) / page);
+    return ::mincore(start, bytes, residency.data()) == 0;
+}
+
+} // namespace
+
+TEST(ProcessMemory, APoolKeepsTheFramesPagesForTheNextFrameOfAboutTheSameSize)
+{
+    FramePagePool pool;
+    const QSize size(1920, 1080);
+    QImage first = pool.image(size, QImage::Format_RGB32);
+    ASSERT_FALSE(first.isNull());
+    first.fill(Qt::red);
+    const uchar* pages = first.constBits();
+    first = QImage();
+    EXPECT_TRUE(isMapped(pages, std::size_t(size.width()) * size.height() * 4)) << "kept, not given back";
+    EXPECT_GE(pool.heldBytes(), std::size_t(size.width()) * size.height() * 4);
+
+    // A frame far smaller does not take a big mapping; one of the same size does.
+    QImage small = pool.image(QSize(640, 480), QImage::Format_RGB32);
+    EXPECT_NE(small.constBits(), pages);
+    QImage second = pool.image(size, QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(second.constBits(), pages);
+    EXPECT_EQ(pool.heldBytes(), 0u);
+    second.fill(Qt::blue);
+    EXPECT_EQ(second.pixel(1919, 1079), qRgb(0, 0, 255));
+
+    // Pages of frames that outlive their pool are unmapped when the frame goes.
+    std::optional<FramePagePool> shortLived(std::in_place);
+    QImage orphan = shortLived->image(size, QImage::Format_RGB32);
+    const uchar* orphanPages = orphan.constBits();
+    shortLived.reset();
+    orphan = QImage();
+    EXPECT_FALSE(isMapped(orphanPages, 4096));
+}
+
+TEST(ProcessMemory, APoolGivesItsPagesBackOnceTheyWaitedTheirTimeOrWhenCleared)
+{
+    FramePagePool quick(std::chrono::milliseconds(1));
+    QImage frame = quick.image(QSize(1024, 1024), QImage::Format_RGB32);
+    const uchar* pages = frame.constBits();
+    frame = QImage();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (quick.heldBytes() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(quick.heldBytes(), 0u);
+    EXPECT_FALSE(isMapped(pages, 4096));
+
+    FramePagePool kept;
+    frame = kept.image(QSize(1024, 1024), QImage::Format_RGB32);
+    pages = frame.constBits();
+    frame = QImage();
+    ASSERT_TRUE(isMapped(pages, 4096));
+    kept.clear();
+    EXPECT_EQ(kept.heldBytes(), 0u);
+    EXPECT_FALSE(isMapped(pages, 4096));
 }

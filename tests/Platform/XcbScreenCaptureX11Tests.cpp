@@ -13,7 +13,10 @@
 
 #include <thread>
 
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -208,6 +211,36 @@ TEST(XcbScreenCaptureX11, AreaGrabsMatchWithAndWithoutSharedMemory)
     const QImage b = plain.grabDisplays({}, {}).value().front().image;
     EXPECT_EQ(a.size(), QSize(1920, 1080));
     EXPECT_EQ(a, b);
+}
+
+// A display grabbed again gets the pages of its previous frame once that frame has gone, and
+// they show the new frame's pixels, never the old one's.
+TEST(XcbScreenCaptureX11, AGrabReusesThePagesOfTheFrameBeforeAndShowsOnlyTheNewPixels)
+{
+    DZ_PRIVATE_SERVER(server, PrivateXServer::Options{false});
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    for (const bool shm : {true, false}) {
+        const char* which = shm ? "MIT-SHM" : "GetImage";
+        XcbScreenCapture capture(on(server, 1.0, shm));
+        const uint32_t blue = fixture.showOverrideRedirect(QRect(0, 0, 1920, 1080), kBlue, u"blue"_s);
+        QImage first = capture.grabDisplays({}, {}).value().front().image;
+        ASSERT_EQ(first.pixelColor(960, 540), kBlue) << which;
+        const uchar* pages = first.constBits();
+        const std::size_t bytes = std::size_t(first.sizeInBytes());
+        first = QImage();
+        const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> residency((bytes + page - 1) / page);
+        EXPECT_EQ(::mincore(const_cast<uchar*>(pages), bytes, residency.data()), 0) << which << ": the pages wait for the next grab";
+
+        const uint32_t red = fixture.showOverrideRedirect(QRect(0, 0, 1920, 1080), kRed, u"red"_s);
+        const QImage second = capture.grabDisplays({}, {}).value().front().image;
+        EXPECT_EQ(second.constBits(), pages) << which;
+        for (const QPoint p : {QPoint(0, 0), QPoint(960, 540), QPoint(1919, 1079)})
+            EXPECT_EQ(second.pixelColor(p), kRed) << which << " at " << p.x() << "," << p.y();
+        fixture.destroy(red);
+        fixture.destroy(blue);
+    }
 }
 
 TEST(XcbScreenCaptureX11, WindowListIsFrontToBackWithTheWindowManagersFacts)

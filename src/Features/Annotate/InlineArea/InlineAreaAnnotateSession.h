@@ -313,6 +313,11 @@ private:
     // The snapshot of an output the panels wait for, which is then pending; none (nothing starts)
     // unless annotating with no such output under way, or without an image.
     std::optional<AnnotateRenderSnapshot> startPendingOutput();
+    // The panels leave the screen while the copy of copy-and-close runs behind them, and come
+    // back (with the keyboard) when it failed.
+    void hidePanelsWhileOutputRuns();
+    void showPanelsAgain();
+    QList<QPointer<QWidget>> m_panelsHiddenForOutput;
     // Renders a pending output; a failure is shown and ends the pending state.
     void renderPendingOutput(AnnotateRenderSnapshot snapshot, const InlineAreaSessionOutputs& outputs,
                              std::function<void(const InlineAreaRenderedImage&)> rendered);

@@ -5,6 +5,7 @@
 #include "Features/Annotate/Models/AnnotationSessionData.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Platform/InlineSessionPlatform.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
@@ -191,12 +192,14 @@ void InlineAreaAnnotateSession::renderPendingOutput(AnnotateRenderSnapshot snaps
 
 void InlineAreaAnnotateSession::saveToClipboardAndClose()
 {
-    // The session reports the copy only once the clipboard holds the image; a failed copy keeps
-    // it open with its annotations, so nothing is lost.
+    // The panels go at once and the copy runs behind them. The session reports the copy only once
+    // the clipboard holds the image; a failed copy brings the panels back with the annotations,
+    // so nothing is lost.
     std::optional<AnnotateRenderSnapshot> snapshot = startPendingOutput();
     if (!snapshot)
         return;
     const InlineAreaSessionOutputs outs = outputs();
+    hidePanelsWhileOutputRuns();
     QPointer<InlineAreaAnnotateSession> self(this);
     copyToClipboard(std::move(*snapshot), logger(), outs, [self, sound = outs.playCaptureSound](bool copied) {
         if (copied && sound)
@@ -206,7 +209,39 @@ void InlineAreaAnnotateSession::saveToClipboardAndClose()
         self->setOutputPending(false);
         if (copied)
             self->complete(CaptureResult::copiedToClipboard(), true);
+        else
+            self->showPanelsAgain();
     });
+}
+
+void InlineAreaAnnotateSession::hidePanelsWhileOutputRuns()
+{
+    m_panelsHiddenForOutput.clear();
+    for (QWidget* window : windows()) {
+        m_panelsHiddenForOutput.append(window);
+        window->hide();
+    }
+    // Keys go to the program below until the panels come back.
+    platform().releaseKeyboard();
+}
+
+void InlineAreaAnnotateSession::showPanelsAgain()
+{
+    const QList<QPointer<QWidget>> hidden = std::exchange(m_panelsHiddenForOutput, {});
+    if (m_didComplete)
+        return;
+    for (const QPointer<QWidget>& window : hidden) {
+        if (!window)
+            continue;
+        window->show();
+        window->raise();
+    }
+    for (const QPointer<QWidget>& window : hidden)
+        if (window) {
+            window->activateWindow();
+            break;
+        }
+    grabKeyboardIfNeeded();
 }
 
 void InlineAreaAnnotateSession::copyCurrentImage()

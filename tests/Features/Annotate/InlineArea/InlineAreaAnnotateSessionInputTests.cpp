@@ -10,6 +10,7 @@
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
+#include "Shared/Localization/L10nCapture.h"
 #include "support/CountingFileAccess.h"
 #include "support/TestToasts.h"
 
@@ -86,6 +87,7 @@ struct InputFixture : InlineSessionFixture {
     NoPanels panels;
     int copies = 0;
     bool answerCopies = true;
+    bool copiesSucceed = true;
 
     std::unique_ptr<InlineAreaAnnotateSession> session;
     CountingPanel panel;
@@ -100,7 +102,7 @@ struct InputFixture : InlineSessionFixture {
                 .copyBitmap = [this](const QImage&, double, std::function<void(bool)> done) {
                     ++copies;
                     if (answerCopies)
-                        done(true);
+                        done(copiesSucceed);
                 },
                 .download = download,
                 .cloudUpload = cloudUpload,
@@ -238,8 +240,34 @@ TEST(InlineAreaAnnotateSessionInput, ReturnCopiesAndCloses)
     f.addRectangle();
     QTest::keyClick(&f.panel, Qt::Key_Return);
     EXPECT_TRUE(f.session->isOutputPending());
+    EXPECT_FALSE(f.panel.isVisible()) << "the panel goes before the copy is made";
+    EXPECT_FALSE(f.platform->grabbed) << "keys reach the program below while the copy runs";
+    EXPECT_EQ(f.copies, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.results.empty(); }, 10000));
     EXPECT_EQ(f.copies, 1);
+    EXPECT_TRUE(f.results.front().isCopiedToClipboard());
+    EXPECT_FALSE(f.panel.isVisible());
+}
+
+TEST(InlineAreaAnnotateSessionInput, AfterAFailedCopyTheHiddenPanelComesBackWithTheDrawingAndTheKeyboard)
+{
+    InputFixture f;
+    f.annotate();
+    f.addRectangle();
+    f.copiesSucceed = false;
+    QTest::keyClick(&f.panel, Qt::Key_Return);
+    EXPECT_FALSE(f.panel.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.copies == 1 && !f.session->isOutputPending(); }, 10000));
+    EXPECT_TRUE(f.results.empty()) << "a failed copy is not reported as copied";
+    EXPECT_TRUE(f.panel.isVisible());
+    EXPECT_TRUE(f.platform->grabbed);
+    EXPECT_EQ(f.session->phase(), Phase::annotating);
+    EXPECT_EQ(f.session->state().annotations().size(), 1);
+    EXPECT_EQ(f.toasts.shownMessage(), L10n::CaptureOutput::copyImageFailed());
+
+    f.copiesSucceed = true;
+    QTest::keyClick(&f.panel, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.results.empty(); }, 10000));
     EXPECT_TRUE(f.results.front().isCopiedToClipboard());
 }
 
