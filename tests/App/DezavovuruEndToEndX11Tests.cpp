@@ -733,10 +733,14 @@ const auto kEditorWindow = [](QRect r, bool) { return r.width() >= 800 && r.heig
 
 // The termination signal of a logout or shutdown ends the program while an editor holds an
 // unsaved edit: the shutdown sequence runs, and the edit comes back when the file is opened again.
-TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextStart)
+namespace {
+
+void checkTerminationKeepsAnUnsavedEdit(bool compositor)
 {
     ProgramSession session;
     ASSERT_NO_FATAL_FAILURE(session.start());
+    if (compositor)
+        ASSERT_TRUE(session.x.startCompositor());
     Client& client = *session.client;
     {
         UserDefaults defaults(session.home.paths().userDefaultsFile());
@@ -793,6 +797,16 @@ TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextSt
         << log().toStdString();
     EXPECT_TRUE(editorShows(fill, 2000)) << "the edit is restored";
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(next));
+}
+
+} // namespace
+
+TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextStart)
+{
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "with a compositing manager" : "without a compositing manager");
+        checkTerminationKeepsAnUnsavedEdit(compositor);
+    }
 }
 
 // The same signal while the editor's "Load Clipboard Image?" question waits for an answer.
