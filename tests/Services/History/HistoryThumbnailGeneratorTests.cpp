@@ -47,7 +47,7 @@ TEST(HistoryThumbnailGenerator, DeletingARecordsThumbnailsLeavesOtherRecordsAndT
     TestLogger log;
     HistoryThumbnailGenerator thumbnails(HistoryThumbnailGenerator::defaultThumbnailsDirectory(home.paths()), log);
     ASSERT_TRUE(QDir(thumbnails.thumbnailsDirectory()).exists()) << "made with the generator";
-    const QString other = HistoryThumbnailGenerator::recordKey(QUuid::createUuid());
+    const QString other = u"AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE"_s;  // listed after kKey
     for (const QString& name : {kKey + u"-preview-v2-1-6.jpg"_s, kKey + u"-preview-v2-2-7.jpg"_s, kKey + u".jpg"_s,
                                 other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}) {
         QFile f(thumbnails.thumbnailsDirectory() + u"/"_s + name);
