@@ -152,13 +152,14 @@ void QuickAccessCardOperations::copyToClipboard(const QUuid& id)
     m_host.playCopySound(false);
 }
 
-QuickAccessCardOperations::History QuickAccessCardOperations::historyOver(CaptureHistoryStore& store, UserDefaults& defaults)
+QuickAccessCardOperations::History QuickAccessCardOperations::historyOver(std::function<CaptureHistoryStore&()> store,
+                                                                         UserDefaults& defaults)
 {
     return {
         .isEnabled = [&defaults] { return didorazozavoruHistoryEnabled(defaults); },
-        .hasRecord = [&store](const QString& path) { return store.hasRecord(path); },
-        .removeByFilePath = [&store](const QString& path) { store.removeByFilePath(path); },
-        .updateFilePath = [&store](const QString& from, const QString& to) { store.updateFilePath(from, to); },
+        .hasRecord = [store](const QString& path) { return store().hasRecord(path); },
+        .removeByFilePath = [store](const QString& path) { store().removeByFilePath(path); },
+        .updateFilePath = [store](const QString& from, const QString& to) { store().updateFilePath(from, to); },
     };
 }
 

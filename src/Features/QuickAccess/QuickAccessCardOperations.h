@@ -43,8 +43,9 @@ public:
         std::function<void(const QString& path)> removeByFilePath;
         std::function<void(const QString& from, const QString& to)> updateFilePath;
     };
-    // The members over a history store, its switch read from `defaults`.
-    static History historyOver(CaptureHistoryStore& store, UserDefaults& defaults);
+    // The members over the history store that `store` gives at each call (so it is made only once
+    // needed), its switch read from `defaults`.
+    static History historyOver(std::function<CaptureHistoryStore&()> store, UserDefaults& defaults);
     // The saved editing sidecars of files, and the editor's cached session of a card; empty
     // members do nothing and find nothing.
     struct Sessions {

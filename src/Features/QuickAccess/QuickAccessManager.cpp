@@ -214,7 +214,8 @@ QuickAccessManager& QuickAccessManager::shared()
             .clipboard = ClipboardHelper::shared(),
             .pinWindows = pins,
             .reveal = FileManagerReveal::shared(),
-            .history = QuickAccessCardOperations::historyOver(CaptureHistoryStore::shared(), UserDefaults::shared()),
+            .history = QuickAccessCardOperations::historyOver(
+                []() -> CaptureHistoryStore& { return CaptureHistoryStore::shared(); }, UserDefaults::shared()),
             .sessions = {
                 .deleteSession = [](const QString& path) { if (const auto& f = FeatureHooks::process().deleteSession) f(path); },
                 .moveSession = [](const QString& from, const QString& to) {

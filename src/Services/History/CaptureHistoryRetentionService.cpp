@@ -9,13 +9,13 @@
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -47,7 +47,8 @@ CaptureHistoryRetentionService::~CaptureHistoryRetentionService() = default;
 
 CaptureHistoryRetentionService& CaptureHistoryRetentionService::shared()
 {
-    static CaptureHistoryRetentionService instance({
+    // Lives until the process ends, like its timer.
+    static auto* instance = new CaptureHistoryRetentionService({
         .store = CaptureHistoryStore::shared(),
         .defaults = UserDefaults::shared(),
         .logger = DiagnosticLogger::shared(),
@@ -60,19 +61,19 @@ CaptureHistoryRetentionService& CaptureHistoryRetentionService::shared()
                     cleanup(kept);
             },
     });
-    return instance;
+    return *instance;
 }
 
 void CaptureHistoryRetentionService::start()
 {
     if (m_timer)
         return;
-    QObject* context = QCoreApplication::instance();
-    QTimer::singleShot(0, context, [this] { sweep(); });
     m_timer = std::make_unique<QTimer>();
     m_timer->setInterval(sweepInterval);
     QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { sweep(); });
     m_timer->start();
+    // The first sweep once the launch work has returned to the event loop; dropped with the timer.
+    QTimer::singleShot(0, m_timer.get(), [this] { sweep(); });
     m_deps.logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history retention service started"_s);
 }
 

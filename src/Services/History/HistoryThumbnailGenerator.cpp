@@ -64,7 +64,7 @@ bool HistoryThumbnailGenerator::belongsToRecord(const QString& fileName, const Q
     // The name without its last extension is an identifier (the earlier form), or the name starts
     // with an identifier and "-" (identifiers have a fixed length, so the prefix is the first 36).
     const qsizetype dot = fileName.lastIndexOf(u'.');
-    if (dot > 0 && recordKeys.contains(fileName.left(dot)))
+    if (recordKeys.contains(dot > 0 ? fileName.left(dot) : fileName))
         return true;
     constexpr qsizetype keyLength = 36;
     return fileName.size() > keyLength && fileName.at(keyLength) == u'-' && recordKeys.contains(fileName.left(keyLength));

@@ -460,7 +460,7 @@ TEST(QuickAccessCardOperations, SavingACardPointsItsHistoryRecordsAtTheSavedFile
     ManualClock clock{QDateTime::currentDateTime()};
     DatabaseRegistry database{f.home.paths().applicationSupport(), clock};
     CaptureHistoryStore history{database, f.defaults, clock, f.log, CaptureHistoryStore::Delivery::immediate};
-    f.ops = f.makeOps(QuickAccessCardOperations::historyOver(history, f.defaults));
+    f.ops = f.makeOps(QuickAccessCardOperations::historyOver([&]() -> CaptureHistoryStore& { return history; }, f.defaults));
     const QString from = f.tempFile(u"2026/02/shot.png"_s);
     const QString other = f.tempFile(u"2026/02/other.png"_s);
     history.addCapture(from, CaptureHistoryType::dadevoviza);

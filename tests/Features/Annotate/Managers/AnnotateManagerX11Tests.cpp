@@ -291,7 +291,7 @@ TEST_F(AnnotateEditorWindows, SavingOnCloseWritesTheEditsOverTheFileAndKeepsTheS
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.pixelColor(20, 15), QColor(Qt::red));
     // The session goes beside the file on the store's worker.
-    QTRY_VERIFY_WITH_TIMEOUT(store.load(path).has_value(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.load(path).has_value(); }, 10000));
     EXPECT_EQ(store.load(path)->annotations.size(), 1);
 }
 
@@ -348,8 +348,8 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
                                                        AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 2})});
     controller->state().setHasUnsavedChanges(true);
     controller->performSave();
-    QTRY_VERIFY_WITH_TIMEOUT(!manager.hasOpenWindows(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(store.load(path).has_value(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.load(path).has_value(); }, 10000));
 
     manager.openAnnotation(path);
     AnnotateWindowController* reopened = manager.windowControllers().value(0);
@@ -421,7 +421,7 @@ TEST_F(AnnotateEditorWindows, ToolbarDrawingUndoCropAndDoneSaveTheRenderedResult
     EXPECT_EQ(state.cropRect(), std::optional(QRectF(20, 20, 160, 110)));
 
     QTest::mouseClick(toolbar->doneButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!manager.hasOpenWindows(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
     const QImage written = QImage(path).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(written.size(), QSize(160, 110));
     // The rectangle's left edge at image x 40 is x 20 of the cropped picture; y up from the crop's bottom.
