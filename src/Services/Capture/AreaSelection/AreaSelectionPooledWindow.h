@@ -53,7 +53,7 @@ public:
         bool isVisible = false;
         // On the current workspace (virtual desktop).
         bool isOnActiveSpace = true;
-        // The display server has had it drawn since it was shown.
+        // Qt has had the window drawn (it is exposed).
         bool isExposed = true;
         // Not entirely covered by other windows.
         bool isOcclusionVisible = true;
