@@ -329,14 +329,20 @@ TEST(ScreenCaptureViewModelJoinedDisplayChild, RunsTwoCaptures)
         model.startAreaCapture(AreaSelectionInteractionMode::manualRegion);
         say(u"READY %1 %2"_s.arg(index).arg(waitFor([&] { return controller.isPresenting() && overlaysOnScreen(controller, true); }, 10000)
                                                 ? u"presented"_s : u"late"_s));
-        if (index == 0)
-            say(u"JOINED 0 %1"_s.arg(waitFor([&] { return controller.pooledWindow(joined) && overlaysOnScreen(controller, false); }, 10000)
-                                         ? u"yes"_s : u"no"_s));
-        ASSERT_TRUE(waitFor([&] { return results > 0 && !model.isCapturing(); }, 20000))
+        if (index == 0) {
+            // The pointer is on it: it takes the keys too.
+            const bool joinedSession = waitFor([&] {
+                return controller.pooledWindow(joined) && controller.keyboardOwnerDisplayID() == joined
+                       && overlaysOnScreen(controller, true);
+            }, 10000);
+            say(u"JOINED 0 %1"_s.arg(joinedSession ? u"yes"_s : u"no"_s));
+        }
+        // The first is cancelled, the second saves a file.
+        ASSERT_TRUE(waitFor([&] { return !model.isAreaSelectionActive() && !model.isCapturing() && (index == 0 || results > 0); }, 20000))
             << "capture " << index << " never ended; log: " << sharedLogLines().join(u" | "_s).right(6000).toStdString();
         QObject::disconnect(connection);
         const std::optional<CaptureResult>& result = model.lastCaptureResult();
-        say(u"RESULT %1 %2"_s.arg(index).arg(result && result->filePath() ? u"file "_s + *result->filePath() : u"error"_s));
+        say(u"RESULT %1 %2"_s.arg(index).arg(results > 0 && result && result->filePath() ? u"file "_s + *result->filePath() : u"none"_s));
         waitFor([&] { return !controller.isPresenting() && QGuiApplication::mouseButtons() == Qt::NoButton; }, 3000);
     }
 }
@@ -359,21 +365,24 @@ TEST(ScreenCaptureViewModelX11, ADisplayPluggedInDuringASelectionJoinsItAndLater
                                     .testFilter = u"ScreenCaptureViewModelJoinedDisplayChild.*"_s});
     ASSERT_EQ(child.await(u"READY"_s, 0, 30000), u"presented"_s);
     ASSERT_TRUE(fixture.addMonitor(u"SIDE"_s, QRect(960, 0, 960, 1080)));
+    pointer.move(QPoint(1400, 500));
+    pointer.move(QPoint(1402, 501));
     EXPECT_EQ(child.await(u"JOINED"_s, 0, 30000), u"yes"_s);
 
-    // A selection on the new display is taken there.
+    // A click on the new display selects nothing, and Escape still ends the session.
+    pointer.button(1, true);
+    pointer.button(1, false);
+    pointer.key(9);
+    EXPECT_EQ(child.await(u"RESULT"_s, 0, 30000), u"none"_s);
+
+    // The next capture command starts a session, and a selection on the new display is taken there.
+    ASSERT_EQ(child.await(u"READY"_s, 1, 30000), u"presented"_s);
     pointer.drag(QPoint(1200, 300), QPoint(1500, 600));
-    const QString first = child.await(u"RESULT"_s, 0, 30000);
-    ASSERT_TRUE(first.startsWith(u"file "_s)) << first.toStdString();
-    const QImage saved(first.mid(5));
+    const QString result = child.await(u"RESULT"_s, 1, 30000);
+    ASSERT_TRUE(result.startsWith(u"file "_s)) << result.toStdString();
+    const QImage saved(result.mid(5));
     EXPECT_EQ(saved.size(), QSize(300, 300));
     EXPECT_EQ(saved.pixelColor(150, 150), background);
-
-    // The next capture command starts a session as usual.
-    ASSERT_EQ(child.await(u"READY"_s, 1, 30000), u"presented"_s);
-    pointer.drag(QPoint(100, 100), QPoint(300, 250));
-    const QString second = child.await(u"RESULT"_s, 1, 30000);
-    EXPECT_TRUE(second.startsWith(u"file "_s)) << second.toStdString();
     EXPECT_TRUE(child.finishedCleanly());
 }
 

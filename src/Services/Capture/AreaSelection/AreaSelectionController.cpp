@@ -125,6 +125,9 @@ void AreaSelectionController::prepareWindowPool()
 void AreaSelectionController::refreshWindowPool()
 {
     m_manualSelection.setDisplayActivationSettled(false);
+    // A pool not prepared yet is made for the screens of its time.
+    if (!m_windowPool.isReady() && !m_isPresenting)
+        return;
     const auto screens = currentScreens();
     std::set<uint32_t> present;
     for (const auto& screen : screens)
@@ -319,14 +322,11 @@ void AreaSelectionController::runSessionPresentationCheck(const QUuid& sessionID
         state.alphaValue = p.alphaValue;
         state.windowFrame = p.frame;
         state.screenFrame = screen.frame;
-        if (listed && p.windowNumber >= 1)
+        state.isOcclusionVisible = p.isOcclusionVisible;
+        // Until the window has been drawn (exposed) the display server may not show it yet: the
+        // window manager maps it on its own time. Its list counts once the window was drawn.
+        if (listed && p.windowNumber >= 1 && p.isExposed)
             state.onScreenPerWindowServer = listed->contains(p.windowNumber);
-        // X11 reports no occlusion, only whether the window has been drawn (exposed). A window the
-        // server does not show yet is on its way (the window manager maps it); one it shows but
-        // that is not exposed is covered.
-        state.isOcclusionVisible = p.isExposed || state.onScreenPerWindowServer != true;
-        if (!p.isExposed && state.onScreenPerWindowServer == false)
-            state.onScreenPerWindowServer.reset();
 
         const auto issues = AreaSelectionPresentationLogic::issues(state);
         const auto recreations = m_sessionPresentationRecreationCounts.contains(displayID)

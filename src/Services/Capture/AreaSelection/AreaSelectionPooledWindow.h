@@ -53,15 +53,17 @@ public:
         bool isVisible = false;
         // On the current workspace (virtual desktop).
         bool isOnActiveSpace = true;
-        // The display server has drawn it (it is not entirely covered or unmapped).
+        // Qt has had the window drawn (it is exposed).
         bool isExposed = true;
+        // Not entirely covered by other windows.
+        bool isOcclusionVisible = true;
         double alphaValue = 1.0;
         // Bottom-left global points.
         QRectF frame;
         // The display server's number of the window; 0 while it has none.
         uint64_t windowNumber = 0;
     };
-    virtual Presentation presentation() const { return {isVisible(), true, isVisible(), 1.0, frame(), 0}; }
+    virtual Presentation presentation() const { return {isVisible(), true, isVisible(), true, 1.0, frame(), 0}; }
     // The overlay's layers, for the log of a badly presented window.
     virtual QMap<QString, QString> presentationDiagnostics() const { return {}; }
 

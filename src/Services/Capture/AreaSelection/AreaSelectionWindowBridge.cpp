@@ -50,6 +50,8 @@ AreaSelectionPooledWindow::Presentation AreaSelectionWindowBridge::presentation(
     // Overlay windows are on every desktop.
     p.isOnActiveSpace = true;
     p.isExposed = handle && handle->isExposed();
+    // X11 tells a client nothing of how much of its window other windows cover.
+    p.isOcclusionVisible = true;
     p.alphaValue = m_window->windowOpacity();
     p.frame = m_window->frame();
     p.windowNumber = handle ? uint64_t(handle->winId()) : 0;

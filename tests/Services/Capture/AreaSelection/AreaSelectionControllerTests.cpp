@@ -27,7 +27,10 @@ public:
     QRectF frame() const override { return m_frame; }
     void setFrame(const QRectF& frame) override { m_frame = frame; ++frameChanges; }
     bool isVisible() const override { return visible; }
-    Presentation presentation() const override { return {visible, onActiveSpace, visible, alpha, m_frame, windowNumber}; }
+    Presentation presentation() const override
+    {
+        return {visible, onActiveSpace, visible, !covered, alpha, m_frame, windowNumber};
+    }
     bool isSharedInCaptures() const override { return sharedInCaptures; }
     void orderFrontRegardless() override { visible = !staysHidden; }
     void orderOut() override { visible = false; ++orderOuts; }
@@ -100,6 +103,7 @@ public:
     // What the presentation watchdog sees.
     bool staysHidden = false;
     bool onActiveSpace = true;
+    bool covered = false;
     double alpha = 1.0;
     uint64_t windowNumber = 0;
     std::optional<std::set<uint32_t>> popoversStillOnScreen;
@@ -1273,6 +1277,7 @@ TEST_F(AreaSelectionControllerTest, WatchdogRepairsABadlyPresentedWindow)
         {"resized", [](RecordingWindow& w) { w.m_frame = QRectF(0, 0, 800, 600); }, u"frameMismatch"_s, {u"reassert"_s}, 0},
         // Re-showing does not help: replaced on the second look.
         {"faded", [](RecordingWindow& w) { w.alpha = 0.999; }, u"unexpectedAlpha"_s, {u"reassert"_s, u"recreateWindow"_s}, 1},
+        {"covered", [](RecordingWindow& w) { w.covered = true; }, u"occluded"_s, {u"reassert"_s, u"recreateWindow"_s}, 1},
         // Replaced at once.
         {"on another desktop", [](RecordingWindow& w) { w.onActiveSpace = false; }, u"offActiveSpace"_s, {u"recreateWindow"_s}, 1},
         {"not listed by the display server", [this](RecordingWindow& w) { unlistedWindowNumbers.insert(w.windowNumber); },
