@@ -23,7 +23,9 @@
 #include "Services/Cloud/UnconfiguredCloudManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
+#include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
+#include "support/PrivateXServer.h"
 #include "support/XTestInput.h"
 
 #include <QAbstractButton>
@@ -581,9 +583,21 @@ TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsR
 }
 
 // A real wheel over a slider of the bar that does not have the focus passes on to the window, and
-// the tool's default stays.
+// the tool's default stays. The pointer moves on an X server of the test's own.
 TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
 {
+    constexpr const char* childVariable = "DZ_BAR_WHEEL_CHILD";
+    if (ChildTestSession::entries(childVariable).isEmpty()) {
+        PrivateXServer server;
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        ChildTestSession child(server, {.variable = childVariable,
+                                        .entries = {u"run"_s},
+                                        .testFilter = u"AnnotateEditorWindows.TheWheelOverAnUnfocusedBarSliderChangesNothing"_s});
+        // A failure shows in what the child printed.
+        EXPECT_EQ(child.await(u"DONE"_s, 0, 120000), u"ok"_s);
+        EXPECT_TRUE(child.finishedCleanly());
+        return;
+    }
     manager.openAnnotation(imageFile(u"wheel.png"_s, 200, 150));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
@@ -623,6 +637,8 @@ TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
     input.button(4, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.reached > 0; }, 5000));
     EXPECT_EQ(state.quickStrokeWidthBinding().value(), width);
+    if (!HasFailure())
+        ChildTestSession::say(u"DONE 0 ok"_s);
 }
 
 // The window's key routing alone, over a state of the test's own.
