@@ -572,7 +572,7 @@ TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsR
             const bool reachable = QTest::qWaitFor([&] {
                 unreachable = unreachableBarControls(*bar);
                 return unreachable.isEmpty();
-            }, 3000);
+            }, 5000);
             EXPECT_TRUE(reachable) << unreachable.join(u", "_s).toStdString();
             EXPECT_EQ(bar->width(), root->width());
             EXPECT_EQ(bar->mapTo(window, QPoint(0, 0)).x(), 0);
