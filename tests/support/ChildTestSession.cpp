@@ -16,6 +16,9 @@ ChildTestSession::ChildTestSession(const PrivateXServer& server, const Options& 
     env.insert(u"DISPLAY"_s, server.displayName());
     env.insert(QString::fromLatin1(options.variable), options.entries.join(u','));
     env.remove(u"DZ_REQUIRE_SESSION"_s);
+    // The child runs its one test whichever shard its parent is.
+    env.remove(u"GTEST_TOTAL_SHARDS"_s);
+    env.remove(u"GTEST_SHARD_INDEX"_s);
     m_process.setProcessEnvironment(env);
     if (options.forwardStandardError)
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

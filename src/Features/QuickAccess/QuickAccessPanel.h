@@ -29,9 +29,6 @@ public:
     double overlayScale() const { return m_scale; }
     // The part that takes the pointer, in widget coordinates.
     QRect interactiveRect() const;
-    // The picture of the screen it paints beneath the cards, in Qt global coordinates; null where
-    // a compositing manager shows the screen through the window.
-    const QImage& screenPicture() const { return m_screenPicture; }
 
     // The pointer follows the input shape itself on X11, so there are no event monitors to take
     // away: these keep the mark the callers rely on.
@@ -57,6 +54,8 @@ private:
     double m_scale = 1;
     bool m_clipToCards = false;
     bool m_monitorsSuspended = false;
+    // Without a compositing manager: what the screen shows beneath the window, in Qt global
+    // coordinates from its origin; null otherwise.
     QImage m_screenPicture;
-    QPoint m_screenPictureOrigin;  // global
+    QPoint m_screenPictureOrigin;
 };

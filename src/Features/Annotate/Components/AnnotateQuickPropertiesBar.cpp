@@ -14,8 +14,8 @@
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/DesignTokens.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMetaMethod>
 #include <QPainter>

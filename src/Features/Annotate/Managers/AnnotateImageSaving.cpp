@@ -9,8 +9,6 @@
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Localization/L10nCommon.h"
 
-#include <QFileInfo>
-
 using namespace Qt::StringLiterals;
 using namespace AnnotateOutputSteps;
 

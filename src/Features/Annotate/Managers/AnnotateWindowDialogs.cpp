@@ -5,6 +5,7 @@
 #include "Shared/Localization/L10nVideoEditor.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -62,7 +63,8 @@ std::optional<QString> QtAnnotateWindowDialogs::runSavePanel(QWidget* window, co
         suffix = u"jpg"_s;
     if (const qsizetype index = request.fileExtensions.indexOf(suffix); index >= 0)
         dialog.selectNameFilter(filters[index]);
-    dialog.selectFile(request.proposedName);
+    // A whole path, so that platform dialogs open in the folder with the name in place too.
+    dialog.selectFile(request.directory.isEmpty() ? request.proposedName : QDir(request.directory).filePath(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

@@ -1,9 +1,11 @@
-// Real wheel turns on the X server over the sidebar's controls: a control that the user has not
-// focused lets the sidebar scroll and keeps its value.
+// Real wheel turns over the sidebar's controls, on an X server of the test's own (the pointer
+// moves): a control that the user has not focused lets the sidebar scroll and keeps its value.
 
 #include "Features/Annotate/Components/AnnotateCombineControlsView.h"
 #include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
+#include "support/ChildTestSession.h"
+#include "support/PrivateXServer.h"
 #include "support/XTestInput.h"
 
 #include <QAbstractSlider>
@@ -59,9 +61,9 @@ QString nameOf(QWidget* control)
     return path.join(u'/');
 }
 
-} // namespace
+constexpr const char* kChildVariable = "DZ_SIDEBAR_WHEEL_CHILD";
 
-TEST(AnnotateSidebarWheelX11, AWheelOverAnUnfocusedControlScrollsTheSidebarAndChangesNothing)
+void wheelOverEveryControl()
 {
     const struct {
         const char* mode;
@@ -111,4 +113,24 @@ TEST(AnnotateSidebarWheelX11, AWheelOverAnUnfocusedControlScrollsTheSidebarAndCh
             EXPECT_FALSE(control->hasFocus());
         }
     }
+}
+
+} // namespace
+
+TEST(AnnotateSidebarWheelX11, AWheelOverAnUnfocusedControlScrollsTheSidebarAndChangesNothing)
+{
+    if (!ChildTestSession::entries(kChildVariable).isEmpty()) {
+        wheelOverEveryControl();
+        // A failure shows in what the child printed.
+        if (!testing::Test::HasFailure())
+            ChildTestSession::say(u"DONE 0 ok"_s);
+        return;
+    }
+    PrivateXServer server(PrivateXServer::Options{.windowManager = false});
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    ChildTestSession child(server, {.variable = kChildVariable,
+                                    .entries = {u"run"_s},
+                                    .testFilter = u"AnnotateSidebarWheelX11.AWheelOverAnUnfocusedControlScrollsTheSidebarAndChangesNothing"_s});
+    EXPECT_EQ(child.await(u"DONE"_s, 0, 120000), u"ok"_s);
+    EXPECT_TRUE(child.finishedCleanly());
 }

@@ -26,7 +26,9 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
+#include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
+#include "support/PrivateXServer.h"
 #include "support/XTestInput.h"
 
 #include <QAbstractButton>
@@ -623,7 +625,7 @@ TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsR
             const bool reachable = QTest::qWaitFor([&] {
                 unreachable = unreachableBarControls(*bar);
                 return unreachable.isEmpty();
-            }, 3000);
+            }, 5000);
             EXPECT_TRUE(reachable) << unreachable.join(u", "_s).toStdString();
             EXPECT_EQ(bar->width(), root->width());
             EXPECT_EQ(bar->mapTo(window, QPoint(0, 0)).x(), 0);
@@ -634,9 +636,21 @@ TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsR
 }
 
 // A real wheel over a slider of the bar that does not have the focus passes on to the window, and
-// the tool's default stays.
+// the tool's default stays. The pointer moves on an X server of the test's own.
 TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
 {
+    constexpr const char* childVariable = "DZ_BAR_WHEEL_CHILD";
+    if (ChildTestSession::entries(childVariable).isEmpty()) {
+        PrivateXServer server;
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        ChildTestSession child(server, {.variable = childVariable,
+                                        .entries = {u"run"_s},
+                                        .testFilter = u"AnnotateEditorWindows.TheWheelOverAnUnfocusedBarSliderChangesNothing"_s});
+        // A failure shows in what the child printed.
+        EXPECT_EQ(child.await(u"DONE"_s, 0, 120000), u"ok"_s);
+        EXPECT_TRUE(child.finishedCleanly());
+        return;
+    }
     manager.openAnnotation(imageFile(u"wheel.png"_s, 200, 150));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
@@ -676,6 +690,8 @@ TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
     input.button(4, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return watch.reached > 0; }, 5000));
     EXPECT_EQ(state.quickStrokeWidthBinding().value(), width);
+    if (!HasFailure())
+        ChildTestSession::say(u"DONE 0 ok"_s);
 }
 
 // The window's key routing alone, over a state of the test's own.
