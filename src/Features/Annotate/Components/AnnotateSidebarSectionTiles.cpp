@@ -35,6 +35,10 @@ void SidebarTilePreviews::preview(const QImage& picture, Completion done)
     waiting.append(std::move(done));
     if (waiting.size() > 1)
         return;
+    m_order.removeOne(key);
+    m_order.append(key);
+    while (m_order.size() > cacheLimit)
+        m_cache.remove(m_order.takeFirst());
     // The guard is read on the GUI thread only: the answer goes through the application object.
     (void)QtConcurrent::run([self = QPointer(this), picture, key]() mutable {
         QImage small = scaled(picture);
@@ -51,12 +55,8 @@ void SidebarTilePreviews::preview(const QImage& picture, Completion done)
 
 void SidebarTilePreviews::store(qint64 key, const QImage& preview)
 {
-    if (!m_cache.contains(key)) {
-        if (m_order.size() >= cacheLimit)
-            m_cache.remove(m_order.takeFirst());
-        m_order.append(key);
-    }
-    m_cache.insert(key, preview);
+    if (m_order.contains(key))
+        m_cache.insert(key, preview);
     for (const Completion& done : m_waiting.take(key))
         done(preview);
 }

@@ -35,7 +35,8 @@ private:
     void store(qint64 key, const QImage& preview);
 
     QHash<qint64, QImage> m_cache;
-    // Oldest first.
+    // The last `cacheLimit` pictures asked for, oldest first: a preview is kept only while its
+    // picture is among them, whatever order the scaling jobs finish in.
     QList<qint64> m_order;
     QHash<qint64, QList<Completion>> m_waiting;
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using E = BlurredBackgroundEffect;
 
@@ -275,9 +277,38 @@ TEST(SidebarTilePreviews, ScalesOncePerPictureAndKeepsTheLastOnes)
         others << QImage(10 + i, 10, QImage::Format_RGB32);
         previews.preview(others.last(), [](const QImage&) {});
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return previews.cached(others.last()).has_value(); }, 5000));
+    // The jobs finish in any order; the oldest picture asked for is the one dropped.
+    EXPECT_FALSE(previews.cached(wide)) << "the oldest was dropped when the newest was asked for";
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::ranges::all_of(others, [&](const QImage& other) { return previews.cached(other).has_value(); });
+    }, 5000));
     EXPECT_EQ(previews.cachedCount(), SidebarTilePreviews::cacheLimit);
-    EXPECT_FALSE(previews.cached(wide)) << "the oldest was dropped";
+    EXPECT_FALSE(previews.cached(wide));
+}
+
+TEST(SidebarTilePreviews, KeepsThePicturesAskedForLastWhateverOrderTheJobsFinishIn)
+{
+    // A large picture asked for first finishes scaling after the small ones asked for after it:
+    // it is the oldest asked for, so it is the one not kept, and its caller still gets its answer.
+    SidebarTilePreviews previews;
+    QImage large(4000, 3000, QImage::Format_RGB32);
+    large.fill(Qt::darkGreen);
+    bool largeAnswered = false;
+    previews.preview(large, [&](const QImage& preview) {
+        largeAnswered = true;
+        EXPECT_EQ(preview.size(), QSize(128, 96));
+    });
+    QList<QImage> pictures;
+    for (int i = 0; i < SidebarTilePreviews::cacheLimit; ++i) {
+        pictures << QImage(10 + i, 10, QImage::Format_RGB32);
+        pictures.last().fill(Qt::gray);
+        previews.preview(pictures.last(), [](const QImage&) {});
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return largeAnswered && std::ranges::all_of(pictures, [&](const QImage& p) { return previews.cached(p).has_value(); });
+    }, 10000));
+    EXPECT_FALSE(previews.cached(large));
+    EXPECT_EQ(previews.cachedCount(), SidebarTilePreviews::cacheLimit);
 }
 
 TEST(SidebarTilePreviews, AnAnswerAfterTheOwnerIsGoneIsDropped)
