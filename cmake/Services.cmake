@@ -66,7 +66,7 @@ target_link_libraries(dz_services_localization
 dz_add_module(dz_services_migration src/Services/Migration)
 target_link_libraries(dz_services_migration
   PUBLIC Qt6::Core
-  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+  PRIVATE dz_platform dz_services_capture dz_shared)
 
 dz_add_module(dz_services_network src/Services/Network)
 target_link_libraries(dz_services_network

@@ -16,6 +16,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Diagnostics/LogCleanupScheduler.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRetentionService.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
@@ -23,6 +24,7 @@
 #include "Services/Update/UpdaterManager.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QTimer>
@@ -319,7 +321,9 @@ VuroConfigurationAutoImportResult LiveAppCoordinatorServices::importConfiguratio
 
 LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMigration()
 {
-    return LegacyBrandingMigration::run(UserDefaults::shared(), FeatureAvailability::shared());
+    // The Desktop folder the default export folder lies in (xdg-user-dirs).
+    const QString desktop = QFileInfo(SandboxFileAccessManager::shared().defaultExportDirectory()).path();
+    return LegacyBrandingMigration::run(UserDefaults::shared(), desktop);
 }
 
 bool LiveAppCoordinatorServices::didMigrateDefaultsThisLaunch()

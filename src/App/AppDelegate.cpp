@@ -6,6 +6,7 @@
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
 #include "App/LiveFeatureHooks.h"
+#include "App/TemporaryCaptureUsers.h"
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
@@ -82,7 +83,9 @@ AppDelegateHooks AppDelegateHooks::live()
         CaptureHistoryStore::shared();
     };
     hooks.cleanupOrphanedTemporaryCaptures = [] {
-        TempCaptureManager::shared().cleanupOrphanedFiles();
+        // Walks off the GUI thread; the files still in use are asked for on it.
+        TempCaptureManager::shared().cleanupOrphanedFiles(
+            temporaryCaptureSweepSources(CaptureHistoryStore::shared(), TemporaryCaptureUsers::live()));
         // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
         sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
     };

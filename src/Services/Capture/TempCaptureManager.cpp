@@ -8,11 +8,14 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Preferences/PreferencesProviding.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -375,9 +378,165 @@ void TempCaptureManager::deleteRecordingProcessingDirectory(const QString& direc
                  {{u"directory"_s, name}});
 }
 
-void TempCaptureManager::cleanupOrphanedFiles() const
+namespace {
+
+// A file the walk found removable, with the modification time it had then (ms since the epoch).
+struct SweepCandidate {
+    QString path;
+    qint64 modified = 0;
+};
+
+struct SweepPlan {
+    bool listed = false;
+    std::vector<SweepCandidate> candidates;
+    int keptForHistory = 0;
+    int keptRecent = 0;
+};
+
+// The date the retention window judges: the content modification date, else the creation date.
+std::optional<qint64> retentionDate(const QFileInfo& info)
 {
-    // Housekeeping nobody asked for at that moment: logged only, no toast at every launch.
-    m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::fileAccess, u"Feature not available yet"_s,
-                 {{u"feature"_s, u"Launch sweep of temporary captures"_s}});
+    const QDateTime modified = info.fileTime(QFileDevice::FileModificationTime);
+    if (modified.isValid())
+        return modified.toMSecsSinceEpoch();
+    const QDateTime created = info.fileTime(QFileDevice::FileBirthTime);
+    if (created.isValid())
+        return created.toMSecsSinceEpoch();
+    return std::nullopt;
+}
+
+// Whether the history retention window keeps an unreferenced file. A window too long for the
+// clock keeps every file, one too far in the negative none.
+bool keptByRetention(const QFileInfo& info, bool historyEnabled, qint64 retentionDays, qint64 now)
+{
+    if (!historyEnabled || !info.isFile() || info.isSymLink())
+        return false;
+    if (retentionDays == 0)
+        return true;
+    qint64 window = 0, cutoff = 0;
+    if (__builtin_mul_overflow(retentionDays, qint64(86'400'000), &window) || __builtin_sub_overflow(now, window, &cutoff))
+        return retentionDays > 0;
+    const std::optional<qint64> date = retentionDate(info);
+    return date && *date >= cutoff;
+}
+
+// "history.enabled": true when absent or not a Bool.
+bool historyEnabled(const UserDefaults& defaults)
+{
+    const QVariant stored = defaults.value(u"history.enabled"_s);
+    return stored.metaType().id() != QMetaType::Bool || stored.toBool();
+}
+
+// The walk of the folder; runs on a worker thread and changes nothing.
+SweepPlan planSweep(const QString& folder, const TempCaptureSweepSources& sources, bool databaseAvailable,
+                    bool historyOn, qint64 retentionDays, qint64 startedAt)
+{
+    SweepPlan plan;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(fsPath(folder), fs::directory_options::skip_permission_denied, ec);
+    if (ec)
+        return plan;
+    plan.listed = true;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        const fs::directory_entry& entry = *it;
+        const std::string name = entry.path().filename().string();
+        std::error_code statError;
+        const fs::file_status status = entry.symlink_status(statError);
+        const bool isFolder = !statError && fs::is_directory(status);
+        // Hidden items and the recording metadata store are never visited.
+        if (name.starts_with('.') || (isFolder && it.depth() == 0 && name == "RecordingMetadata")) {
+            if (isFolder)
+                it.disable_recursion_pending();
+            continue;
+        }
+        if (statError || !fs::is_regular_file(status))
+            continue;
+        const QString path = QFile::decodeName(entry.path().c_str());
+        const QFileInfo info(path);
+        if (databaseAvailable && sources.hasHistoryRecord && sources.hasHistoryRecord(path)) {
+            ++plan.keptForHistory;
+            continue;
+        }
+        if (!databaseAvailable && historyOn) {
+            // No record can be looked up: nothing is judged an orphan.
+            ++plan.keptRecent;
+            continue;
+        }
+        const std::optional<qint64> modified = retentionDate(info);
+        // Written since the sweep began: a capture of this run, never an orphan.
+        if ((modified && *modified >= startedAt) || keptByRetention(info, historyOn, retentionDays, startedAt)) {
+            ++plan.keptRecent;
+            continue;
+        }
+        plan.candidates.push_back({path, info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()});
+    }
+    return plan;
+}
+
+} // namespace
+
+QFuture<TempCaptureSweepResult> TempCaptureManager::cleanupOrphanedFiles(TempCaptureSweepSources sources) const
+{
+    const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
+    const bool historyOn = historyEnabled(m_defaults);
+    const bool databaseAvailable = sources.isHistoryDatabaseAvailable && sources.isHistoryDatabaseAvailable();
+    const qint64 retentionDays = m_defaults.integer(u"history.retentionDays"_s).value_or(0);
+    const QString folder = m_tempCaptureDirectory;
+    auto walk = QtConcurrent::run([folder, sources, databaseAvailable, historyOn, retentionDays, startedAt] {
+        return planSweep(folder, sources, databaseAvailable, historyOn, retentionDays, startedAt);
+    });
+    return walk.then(QCoreApplication::instance(), [this, sources = std::move(sources)](const SweepPlan& plan) {
+        TempCaptureSweepResult result;
+        if (!plan.listed) {
+            m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::fileAccess,
+                         u"Temp capture startup cleanup failed to list directory"_s);
+            return result;
+        }
+        result.keptForHistory = plan.keptForHistory;
+        result.keptRecent = plan.keptRecent;
+        QStringList parents;
+        for (const SweepCandidate& candidate : plan.candidates) {
+            const QFileInfo info(candidate.path);
+            if (!info.exists() && !info.isSymLink())
+                continue;
+            // Changed since the walk: in use by this run.
+            if (info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch() != candidate.modified) {
+                ++result.keptRecent;
+                continue;
+            }
+            if (sources.isInUse && sources.isInUse(candidate.path)) {
+                ++result.keptInUse;
+                continue;
+            }
+            const QString name = fileName(candidate.path);
+            if (::unlink(QFile::encodeName(candidate.path).constData()) != 0) {
+                const std::error_code error = lastError();
+                qCCritical(lcTempCapture, "Failed to cleanup orphan: %s", qUtf8Printable(name));
+                m_logger.logError(DiagnosticLogCategory::fileAccess, error, u"Temp capture startup cleanup failed to delete orphan"_s,
+                                  {{u"fileName"_s, name}});
+                continue;
+            }
+            if (m_metadata.remove)
+                (void)m_metadata.remove(candidate.path);
+            parents.append(info.absolutePath());
+            ++result.removed;
+        }
+        for (const QString& parent : parents)
+            pruneEmptyTempDirectories(parent);
+        const auto report = [this](int count, const char* line, const QString& message) {
+            if (count <= 0)
+                return;
+            qCInfo(lcTempCapture, line, count);
+            m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle, message, {{u"fileCount"_s, qint64(count)}});
+        };
+        report(result.removed, "Cleaned up %d orphaned temp capture file(s)", u"Temp capture startup cleanup removed orphaned files"_s);
+        report(result.keptForHistory, "Preserved %d temp file(s) with active history records",
+               u"Temp capture startup cleanup preserved files with history records"_s);
+        report(result.keptRecent, "Preserved %d recent temp file(s) within history retention window",
+               u"Temp capture startup cleanup preserved recent files within history retention window"_s);
+        report(result.keptInUse, "Preserved %d temp file(s) in use", u"Temp capture startup cleanup preserved files in use"_s);
+        return result;
+    });
 }

@@ -4,6 +4,7 @@
 #include "Services/Preferences/CaptureType.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 
 #include <expected>
@@ -22,6 +23,25 @@ struct RecordingMetadataAccess {
     std::function<std::optional<QByteArray>(const QString& recording)> load;
     std::function<std::expected<void, std::error_code>(const QByteArray& metadata, const QString& recording)> save;
     std::function<std::expected<void, std::error_code>(const QString& recording)> remove;
+};
+
+// What keeps a temporary capture from the launch sweep besides its age. Empty members answer no.
+struct TempCaptureSweepSources {
+    // The capture history: whether its database can be read (asked once, on the thread that
+    // starts the sweep) and whether a record has exactly this path (asked on a worker thread).
+    std::function<bool()> isHistoryDatabaseAvailable;
+    std::function<bool(const QString& path)> hasHistoryRecord;
+    // Whether a quick-access card, the clipboard entry of ours or an open editor uses the file;
+    // asked on the GUI thread just before the file would be removed.
+    std::function<bool(const QString& path)> isInUse;
+};
+
+// What one launch sweep did.
+struct TempCaptureSweepResult {
+    int removed = 0;
+    int keptForHistory = 0;
+    int keptRecent = 0;
+    int keptInUse = 0;
 };
 
 // Where a new capture is written, and the captures that are not written to the export folder.
@@ -72,8 +92,13 @@ public:
     QString makeRecoveredRecordingURL(const QString& recording) const;
     // Removes a recording's processing folder; refuses anything outside the processing root.
     void deleteRecordingProcessingDirectory(const QString& directory) const;
-    // The launch-time sweep of temporary captures; not built yet: it only logs that it is missing.
-    void cleanupOrphanedFiles() const;
+    // The launch-time sweep: removes the temporary captures of earlier runs that no history
+    // record references and the history retention window ("history.retentionDays", 0: no
+    // limit) no longer covers, then the folders this leaves empty; hidden items, the recording
+    // metadata store and files changed since the sweep began are left alone. Call on the GUI
+    // thread: the folder is walked on the thread pool, and the removals happen back on the GUI
+    // thread, each after asking `sources.isInUse`. The manager must outlive the returned future.
+    QFuture<TempCaptureSweepResult> cleanupOrphanedFiles(TempCaptureSweepSources sources) const;
 
     // The path below the temporary captures folder ("2026/01/shot.png"), or none.
     std::optional<QString> relativeTempPath(const QString& path) const;

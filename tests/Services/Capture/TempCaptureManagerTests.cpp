@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,24 @@ struct TempFixture {
 
     int logCount(const QString& text) { return int(log.lines().filter(text).size()); }
 };
+
+// Writes a file whose contents were last changed `daysAgo` days ago.
+void writeAged(const QString& path, double daysAgo)
+{
+    write(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(qint64(-daysAgo * 86400)),
+                              QFileDevice::FileModificationTime));
+}
+
+// Runs the launch sweep and waits for its removals on this thread.
+TempCaptureSweepResult sweep(const TempCaptureManager& m, TempCaptureSweepSources sources)
+{
+    QFuture<TempCaptureSweepResult> done = m.cleanupOrphanedFiles(std::move(sources));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 30000));
+    return done.isFinished() ? done.result() : TempCaptureSweepResult{-1, -1, -1, -1};
+}
 
 } // namespace
 
@@ -337,4 +356,134 @@ TEST(TempCaptureManager, SavingAcrossFileSystemsCopiesThenRemoves)
     EXPECT_EQ(m.saveToExportLocation(m.tempCaptureDirectory() + u"/day/clip.png"_s), std::nullopt);
     EXPECT_EQ(read(*saved), QByteArray(200000, 'p'));
     EXPECT_EQ(read(m.tempCaptureDirectory() + u"/day/clip.png"_s), QByteArray("second"));
+}
+
+TEST(TempCaptureManagerSweep, HistoryAndRetentionDecideWhatIsAnOrphan)
+{
+    const struct {
+        const char* name;
+        std::optional<bool> historyEnabled;
+        bool databaseAvailable;
+        std::optional<qint64> retentionDays;
+        QStringList kept;  // of recorded.png, fresh.png, old.png
+        TempCaptureSweepResult counts;
+    } cases[] = {
+        {"window of 30 days", true, true, 30, {u"recorded.png"_s, u"fresh.png"_s}, {1, 1, 1, 0}},
+        {"history on when absent", std::nullopt, true, 30, {u"recorded.png"_s, u"fresh.png"_s}, {1, 1, 1, 0}},
+        {"no age limit", true, true, 0, {u"recorded.png"_s, u"fresh.png"_s, u"old.png"_s}, {0, 1, 2, 0}},
+        {"retention absent", true, true, std::nullopt, {u"recorded.png"_s, u"fresh.png"_s, u"old.png"_s}, {0, 1, 2, 0}},
+        {"negative window", true, true, -1, {u"recorded.png"_s}, {2, 1, 0, 0}},
+        {"window beyond the clock", true, true, std::numeric_limits<qint64>::max(),
+         {u"recorded.png"_s, u"fresh.png"_s, u"old.png"_s}, {0, 1, 2, 0}},
+        {"window beyond the clock, negative", true, true, std::numeric_limits<qint64>::min(), {u"recorded.png"_s},
+         {2, 1, 0, 0}},
+        {"history off", false, true, 30, {u"recorded.png"_s}, {2, 1, 0, 0}},
+        {"no database, history on", true, false, 30, {u"recorded.png"_s, u"fresh.png"_s, u"old.png"_s}, {0, 0, 3, 0}},
+        {"no database, history off", false, false, 30, {}, {3, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        TempFixture f;
+        if (c.historyEnabled)
+            f.defaults.set(u"history.enabled"_s, *c.historyEnabled);
+        if (c.retentionDays)
+            f.defaults.set(u"history.retentionDays"_s, *c.retentionDays);
+        const TempCaptureManager m = f.make();
+        const QString folder = m.tempCaptureDirectory() + u"/2025/05"_s;
+        writeAged(folder + u"/recorded.png"_s, 400);
+        writeAged(folder + u"/fresh.png"_s, 10);
+        writeAged(folder + u"/old.png"_s, 40);
+        f.metadata.insert(folder + u"/old.png"_s, "meta");
+        QStringList lookedUp;
+
+        const TempCaptureSweepResult result =
+            sweep(m, {.isHistoryDatabaseAvailable = [&] { return c.databaseAvailable; },
+                      .hasHistoryRecord =
+                          [&](const QString& path) {
+                              lookedUp << QFileInfo(path).fileName();
+                              return path == folder + u"/recorded.png"_s;
+                          },
+                      .isInUse = {}});
+
+        QStringList left = QDir(folder).entryList(QDir::Files);
+        left.sort();
+        QStringList expected = c.kept;
+        expected.sort();
+        EXPECT_EQ(left, expected) << c.name;
+        EXPECT_EQ(result.removed, c.counts.removed) << c.name;
+        EXPECT_EQ(result.keptForHistory, c.counts.keptForHistory) << c.name;
+        EXPECT_EQ(result.keptRecent, c.counts.keptRecent) << c.name;
+        EXPECT_EQ(f.metadata.contains(folder + u"/old.png"_s), expected.contains(u"old.png"_s)) << c.name;
+        if (!c.databaseAvailable) {
+            EXPECT_TRUE(lookedUp.isEmpty()) << c.name;
+        }
+        // The emptied folders go, the captures folder stays.
+        EXPECT_EQ(QFileInfo::exists(m.tempCaptureDirectory() + u"/2025"_s), !expected.isEmpty()) << c.name;
+        EXPECT_TRUE(QFileInfo(m.tempCaptureDirectory()).isDir());
+        if (c.counts.removed > 0) {
+            EXPECT_EQ(f.logCount(u"Temp capture startup cleanup removed orphaned files {fileCount=%1}"_s.arg(c.counts.removed)), 1)
+                << c.name << f.log.lines().join(u'\n');
+        }
+    }
+}
+
+TEST(TempCaptureManagerSweep, HiddenItemsTheMetadataStoreAndFilesInUseStay)
+{
+    TempFixture f;
+    f.defaults.set(u"history.enabled"_s, false);
+    const TempCaptureManager m = f.make();
+    const QString root = m.tempCaptureDirectory();
+    writeAged(root + u"/.hidden.png"_s, 100);
+    writeAged(root + u"/.cache/inside.png"_s, 100);
+    writeAged(root + u"/only-hidden/.keep"_s, 100);
+    writeAged(root + u"/RecordingMetadata/index.json"_s, 100);
+    writeAged(root + u"/RecordingProcessing/0A1B/left.mov"_s, 100);
+    writeAged(root + u"/DidoRazozavoru_clipboard_1.png"_s, 100);
+    writeAged(root + u"/on-a-card.png"_s, 100);
+    QStringList asked;
+
+    const TempCaptureSweepResult result = sweep(m, {.isHistoryDatabaseAvailable = [] { return true; },
+                                                    .hasHistoryRecord = [](const QString&) { return false; },
+                                                    .isInUse = [&](const QString& path) {
+                                                        asked << QFileInfo(path).fileName();
+                                                        return path == root + u"/on-a-card.png"_s;
+                                                    }});
+
+    EXPECT_EQ(result.removed, 2);
+    EXPECT_EQ(result.keptInUse, 1);
+    EXPECT_TRUE(QFileInfo::exists(root + u"/.hidden.png"_s));
+    EXPECT_TRUE(QFileInfo::exists(root + u"/.cache/inside.png"_s));
+    EXPECT_TRUE(QFileInfo::exists(root + u"/only-hidden/.keep"_s));
+    EXPECT_TRUE(QFileInfo::exists(root + u"/RecordingMetadata/index.json"_s));
+    EXPECT_TRUE(QFileInfo::exists(root + u"/on-a-card.png"_s));
+    EXPECT_FALSE(QFileInfo::exists(root + u"/RecordingProcessing/0A1B"_s));
+    EXPECT_FALSE(QFileInfo::exists(root + u"/DidoRazozavoru_clipboard_1.png"_s));
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{u"DidoRazozavoru_clipboard_1.png"_s, u"left.mov"_s, u"on-a-card.png"_s}));
+    EXPECT_EQ(f.logCount(u"Temp capture startup cleanup preserved files in use {fileCount=1}"_s), 1);
+}
+
+TEST(TempCaptureManagerSweep, FilesWrittenSinceTheSweepBeganStay)
+{
+    TempFixture f;
+    f.defaults.set(u"history.enabled"_s, false);
+    const TempCaptureManager m = f.make();
+    write(m.tempCaptureDirectory() + u"/just-captured.png"_s);
+
+    const TempCaptureSweepResult result = sweep(m, {.isHistoryDatabaseAvailable = [] { return true; },
+                                                    .hasHistoryRecord = [](const QString&) { return false; },
+                                                    .isInUse = {}});
+
+    EXPECT_EQ(result.removed, 0);
+    EXPECT_EQ(result.keptRecent, 1);
+    EXPECT_TRUE(QFileInfo::exists(m.tempCaptureDirectory() + u"/just-captured.png"_s));
+}
+
+TEST(TempCaptureManagerSweep, AnEmptyFolderLogsNothing)
+{
+    TempFixture f;
+    const TempCaptureManager m = f.make();
+    const int before = int(f.log.lines().size());
+    const TempCaptureSweepResult result = sweep(m, {});
+    EXPECT_EQ(result.removed + result.keptForHistory + result.keptRecent + result.keptInUse, 0);
+    EXPECT_EQ(int(f.log.lines().size()), before) << f.log.lines().join(u'\n');
 }
