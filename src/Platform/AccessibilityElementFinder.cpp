@@ -5,6 +5,7 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QHash>
 #include <QList>
 
@@ -123,7 +124,8 @@ public:
         return refs;
     }
 
-    std::optional<QRect> extents(const AccessibleRef& ref)
+    // The extents as reported, also when empty.
+    std::optional<QRect> rawExtents(const AccessibleRef& ref)
     {
         const auto reply = call(ref.service, ref.path, kComponent, u"GetExtents"_s, {QVariant::fromValue(kCoordTypeScreen)}, "(iiii)"_L1);
         if (!reply)
@@ -133,9 +135,41 @@ public:
         arg.beginStructure();
         arg >> x >> y >> w >> h;
         arg.endStructure();
-        if (w <= 0 || h <= 0)
-            return std::nullopt;
         return QRect(x, y, w, h);
+    }
+
+    std::optional<QRect> extents(const AccessibleRef& ref)
+    {
+        const std::optional<QRect> frame = rawExtents(ref);
+        if (!frame || frame->width() <= 0 || frame->height() <= 0)
+            return std::nullopt;
+        return frame;
+    }
+
+    std::optional<QString> role(const AccessibleRef& ref)
+    {
+        const auto reply = call(ref.service, ref.path, kAccessible, u"GetRole"_s, {}, "u"_L1);
+        if (!reply)
+            return std::nullopt;
+        return AXElementInspector::roleName(reply->at(0).toUInt());
+    }
+
+    std::optional<AccessibleRef> parent(const AccessibleRef& ref)
+    {
+        const auto reply = call(ref.service, ref.path, "org.freedesktop.DBus.Properties", u"Get"_s,
+                                {QString::fromLatin1(kAccessible), u"Parent"_s}, "v"_L1);
+        if (!reply)
+            return std::nullopt;
+        const QVariant value = reply->at(0).value<QDBusVariant>().variant();
+        if (!value.canConvert<QDBusArgument>())
+            return std::nullopt;
+        const QDBusArgument arg = value.value<QDBusArgument>();
+        if (arg.currentSignature() != "(so)"_L1)
+            return std::nullopt;
+        const AccessibleRef found = readRef(arg);
+        if (found.isNull())
+            return std::nullopt;
+        return found;
     }
 
     std::optional<QList<uint>> state(const AccessibleRef& ref)
@@ -218,7 +252,50 @@ private:
         }
         if (!window)
             return std::nullopt;
-        return deepestElement(walk, *window, query.rootPixel);
+        const double scale = query.scaleFactor > 0 ? query.scaleFactor : 1.0;
+        const SnapshotContext context{walk, window->first, QSizeF(window->second.size()) / scale, scale, m_options.log};
+        const std::optional<AXElementSnapshot> hit = snapshot(context, hitElement(walk, window->first, query.rootPixel), true);
+        if (!hit)
+            return std::nullopt;
+        const std::optional<AXElementSnapshot> found = AXElementInspector::findMeaningful(*hit, m_options.log);
+        if (!found || walk.failure)
+            return std::nullopt;
+        const QRectF rect = found->rect();
+        return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+    }
+
+    // What the snapshots of one look-up share. Lives for the look-up; no snapshot outlives it.
+    struct SnapshotContext {
+        AtspiWalk& walk;
+        AccessibleRef window;
+        QSizeF windowSize;
+        double scale;
+        const AXInspectorLog& log;
+    };
+
+    // `insideWindow`: the element is the window or one of its descendants, so its window is `context.window`.
+    static std::optional<AXElementSnapshot> snapshot(const SnapshotContext& context, const AccessibleRef& ref, bool insideWindow)
+    {
+        const std::optional<QString> role = context.walk.role(ref);
+        const std::optional<QRect> frame = context.walk.rawExtents(ref);
+        if (!frame) {
+            if (context.log && !context.walk.failure)
+                context.log(AXInspectorLogLevel::error, u"AX element missing position or size"_s, {{u"role"_s, role.value_or(u"nil"_s)}});
+            return std::nullopt;
+        }
+        const bool parentInsideWindow = insideWindow && !(ref == context.window);
+        return AXElementSnapshot{
+            .role = role,
+            .position = QPointF(frame->topLeft()) / context.scale,
+            .size = QSizeF(frame->size()) / context.scale,
+            .containingWindowSize = insideWindow ? std::optional(context.windowSize) : std::nullopt,
+            .parentResolver = [&context, ref, parentInsideWindow]() -> std::optional<AXElementSnapshot> {
+                const std::optional<AccessibleRef> parent = context.walk.parent(ref);
+                if (!parent)
+                    return std::nullopt;
+                return snapshot(context, *parent, parentInsideWindow);
+            },
+        };
     }
 
     std::optional<int32_t> processID(AtspiWalk& walk, const QString& service)
@@ -256,23 +333,18 @@ private:
         return first;
     }
 
-    // Down the chain of children at the point; the deepest one that contains the point and is not
-    // as big as its window.
-    static std::optional<QRect> deepestElement(AtspiWalk& walk, const std::pair<AccessibleRef, QRect>& window, QPoint point)
+    // Down the chain of children at the point from the window: the last one, or the window itself
+    // when nothing lies below it there.
+    static AccessibleRef hitElement(AtspiWalk& walk, const AccessibleRef& window, QPoint point)
     {
-        const QRect& windowFrame = window.second;
-        std::optional<QRect> deepest;
-        AccessibleRef current = window.first;
+        AccessibleRef current = window;
         for (int depth = 0; depth < kMaximumDepth; ++depth) {
             const std::optional<AccessibleRef> child = walk.accessibleAtPoint(current, point);
             if (!child || *child == current)
                 break;
-            const std::optional<QRect> frame = walk.extents(*child);
-            if (frame && frame->contains(point) && !(frame->width() >= windowFrame.width() && frame->height() >= windowFrame.height()))
-                deepest = frame;
             current = *child;
         }
-        return deepest;
+        return current;
     }
 
     QDBusConnection sessionBus()

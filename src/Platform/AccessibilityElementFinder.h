@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/AXElementInspector.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -28,6 +30,8 @@ struct AccessibilityElementQuery {
     std::optional<int32_t> pid;
     // Asked between calls; true ends the look-up with `cancelled`. Any thread.
     std::function<bool()> isSuperseded = {};
+    // Root-window pixels per point: the inspector's sizes are in points.
+    double scaleFactor = 1.0;
 };
 
 // The element frame found, in root-window pixels; absent when nothing meaningful lies there.
@@ -42,8 +46,9 @@ public:
 
     // Whether the accessibility bus can be reached.
     virtual bool isAvailable() = 0;
-    // The deepest meaningful element at the point: inside a shown top-level window of the
-    // application(s), containing the point, not as big as its window.
+    // The element at the point (the deepest on the chain of children at the point inside a shown
+    // top-level window of the application(s)), or the first of its ancestors that
+    // AXElementInspector finds meaningful.
     virtual AccessibilityElementResult elementFrame(const AccessibilityElementQuery& query) = 0;
 
     struct Options {
@@ -52,6 +57,8 @@ public:
         // Each D-Bus call's time limit, and the whole look-up's.
         std::chrono::milliseconds callTimeout{250};
         std::chrono::milliseconds lookupDeadline{1000};
+        // The inspector's log lines and "AX element missing position or size"; called on the worker thread.
+        AXInspectorLog log;
     };
     // AT-SPI2 over D-Bus: reaches the accessibility bus through org.a11y.Bus.GetAddress and walks
     // the registry's applications with org.a11y.atspi.Component.

@@ -73,11 +73,16 @@ using atspifake::Ref;
 const QString kRoot = u"/org/a11y/atspi/accessible/root"_s;
 constexpr uint kShowing = 1u << 25;
 
+// AT-SPI role numbers.
+constexpr uint kDesktopFrame = 14, kFrame = 23, kPanel = 39, kPushButton = 43, kScrollBar = 48, kApplication = 75;
+
 // One accessible object of a fake application.
 struct Node {
     QRect extents;
     QStringList children;  // paths on the same connection
     uint state = kShowing;
+    uint role = kPanel;
+    QString parent;  // a path on the same connection; the registry's root when empty
 };
 
 // The objects of one connection, answering the few AT-SPI calls the finder makes. Lives on a
@@ -86,6 +91,7 @@ class FakeAccessibles : public QDBusVirtualObject {
 public:
     std::map<QString, Node> nodes;
     QString service;  // the connection's unique name, for the references it hands out
+    QString registryService;  // where the parent of the root lies
     // Registry-style children of the root: references on other connections.
     QList<Ref> rootChildren;
     // The window's GetAccessibleAtPoint never answers.
@@ -105,14 +111,27 @@ public:
         }
         const auto it = nodes.find(message.path());
         if (it == nodes.end()) {
-            if (member == u"GetChildren"_s && message.path() == kRoot && !rootChildren.isEmpty()) {
+            if (message.path() != kRoot || rootChildren.isEmpty())
+                return false;
+            if (member == u"GetChildren"_s)
                 connection.send(message.createReply(QVariant::fromValue(rootChildren)));
-                return true;
-            }
-            return false;
+            else if (member == u"GetRole"_s)
+                connection.send(message.createReply(kDesktopFrame));
+            else if (member == u"Get"_s)
+                connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(
+                    Ref{service, QDBusObjectPath(u"/org/a11y/atspi/null"_s)})))));
+            else
+                return false;
+            return true;
         }
         const Node& node = it->second;
-        if (member == u"GetChildren"_s) {
+        if (member == u"Get"_s && message.arguments().value(1).toString() == u"Parent"_s) {
+            const Ref parent = node.parent.isEmpty() ? Ref{registryService, QDBusObjectPath(kRoot)}
+                                                     : Ref{service, QDBusObjectPath(node.parent)};
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(parent)))));
+        } else if (member == u"GetRole"_s) {
+            connection.send(message.createReply(node.role));
+        } else if (member == u"GetChildren"_s) {
             QList<Ref> refs;
             for (const QString& path : node.children)
                 refs.append({service, QDBusObjectPath(path)});
@@ -151,12 +170,15 @@ protected:
         qDBusRegisterMetaType<Extents>();
         ASSERT_TRUE(session.isRunning() && a11y.isRunning()) << "dbus-daemon could not be started";
         application.nodes = {
-            {kRoot, {QRect(), {u"/hidden"_s, u"/win"_s}}},
-            {u"/win"_s, {QRect(100, 100, 400, 300), {u"/win/panel"_s}}},
-            {u"/win/panel"_s, {QRect(100, 100, 400, 300), {u"/win/panel/button"_s}}},
-            {u"/win/panel/button"_s, {QRect(150, 160, 80, 30), {}}},
-            {u"/hidden"_s, {QRect(100, 100, 400, 300), {u"/hidden/big"_s}, 0}},
-            {u"/hidden/big"_s, {QRect(110, 110, 300, 200), {}}},
+            {kRoot, {QRect(), {u"/hidden"_s, u"/win"_s}, kShowing, kApplication, {}}},
+            {u"/win"_s, {QRect(100, 100, 400, 300), {u"/win/panel"_s}, kShowing, kFrame, kRoot}},
+            {u"/win/panel"_s, {QRect(100, 100, 400, 300), {u"/win/panel/button"_s, u"/win/panel/group"_s}, kShowing, kPanel, u"/win"_s}},
+            {u"/win/panel/group"_s, {QRect(120, 250, 200, 100), {u"/win/panel/group/tiny"_s, u"/win/panel/group/bar"_s}, kShowing, kPanel, u"/win/panel"_s}},
+            {u"/win/panel/group/tiny"_s, {QRect(130, 260, 8, 8), {}, kShowing, kPushButton, u"/win/panel/group"_s}},
+            {u"/win/panel/group/bar"_s, {QRect(300, 250, 15, 100), {}, kShowing, kScrollBar, u"/win/panel/group"_s}},
+            {u"/win/panel/button"_s, {QRect(150, 160, 80, 30), {}, kShowing, kPushButton, u"/win/panel"_s}},
+            {u"/hidden"_s, {QRect(100, 100, 400, 300), {u"/hidden/big"_s}, 0, kFrame, kRoot}},
+            {u"/hidden/big"_s, {QRect(110, 110, 300, 200), {}, kShowing, kPanel, u"/hidden"_s}},
         };
         QDBusConnection app = a11y.connect(u"atspi-app"_s);
         application.service = app.baseService();
@@ -164,6 +186,8 @@ protected:
 
         registry.rootChildren = {{application.service, QDBusObjectPath(kRoot)}};
         QDBusConnection registryBus = a11y.connect(u"atspi-registry"_s);
+        application.registryService = registryBus.baseService();
+        registry.service = registryBus.baseService();
         ASSERT_TRUE(registryBus.registerVirtualObject(kRoot, &registry));
         ASSERT_TRUE(registryBus.registerService(u"org.a11y.atspi.Registry"_s));
         startLauncher();
@@ -192,7 +216,8 @@ protected:
     {
         return AccessibilityElementFinder::createAtspi({.sessionBusAddress = session.address(),
                                                         .callTimeout = std::chrono::milliseconds(200),
-                                                        .lookupDeadline = std::chrono::milliseconds(2000)});
+                                                        .lookupDeadline = std::chrono::milliseconds(2000),
+                                                        .log = {}});
     }
 
     PrivateSessionBus session;
@@ -204,7 +229,7 @@ protected:
 
 const int32_t kOwnPid = int32_t(QCoreApplication::applicationPid());
 
-TEST_F(AccessibilityElementFinderDBus, FindsTheDeepestElementSmallerThanItsShownWindow)
+TEST_F(AccessibilityElementFinderDBus, FindsTheFirstMeaningfulElementUpFromTheOneAtThePoint)
 {
     announceBus();
     auto f = finder();
@@ -216,7 +241,9 @@ TEST_F(AccessibilityElementFinderDBus, FindsTheDeepestElementSmallerThanItsShown
     } cases[] = {
         {{160, 170}, kOwnPid, QRect(150, 160, 80, 30)},
         {{160, 170}, std::nullopt, QRect(150, 160, 80, 30)},  // every application
-        {{300, 300}, kOwnPid, std::nullopt},                   // only the panel, as big as the window
+        {{300, 200}, kOwnPid, std::nullopt},                   // only the panel, as big as the window
+        {{132, 262}, kOwnPid, QRect(120, 250, 200, 100)},      // a button under 12 × 12: its group
+        {{305, 300}, kOwnPid, QRect(120, 250, 200, 100)},      // a scroll bar's role is not taken: its group
         {{160, 170}, kOwnPid + 1, std::nullopt},               // no application of that process
         {{50, 50}, kOwnPid, std::nullopt},                     // outside every window
     };

@@ -15,6 +15,8 @@ ChildTestSession::ChildTestSession(const PrivateXServer& server, const Options& 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"DISPLAY"_s, server.displayName());
     env.insert(QString::fromLatin1(options.variable), options.entries.join(u','));
+    for (const auto& [name, value] : options.environment)
+        env.insert(name, value);
     env.remove(u"DZ_REQUIRE_SESSION"_s);
     // The child runs its one test whichever shard its parent is.
     env.remove(u"GTEST_TOTAL_SHARDS"_s);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class PrivateXServer;
 
@@ -23,6 +24,8 @@ public:
         // The child's stderr goes straight to the test's own: a full pipe would stall a child
         // that writes much there. Otherwise its end is shown when an answer never comes.
         bool forwardStandardError = false;
+        // Set in the child's environment over the parent's.
+        QList<std::pair<QString, QString>> environment = {};
     };
 
     ChildTestSession(const PrivateXServer& server, const Options& options);

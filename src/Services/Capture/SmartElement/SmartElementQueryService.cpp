@@ -19,6 +19,7 @@ public:
         uint64_t sequence = 0;
         QPoint rootPixel;
         std::optional<int32_t> pid;
+        double scaleFactor = 1.0;
         // Runs on the worker thread with the answer.
         std::function<void(const AccessibilityElementResult&)> deliver;
     };
@@ -77,6 +78,7 @@ private:
                 .rootPixel = job.rootPixel,
                 .pid = job.pid,
                 .isSuperseded = [this, sequence] { return m_stopping.load() || m_newest.load() != sequence; },
+                .scaleFactor = job.scaleFactor,
             };
             job.deliver(m_finder->elementFrame(query));
         }
@@ -111,10 +113,28 @@ SmartElementQueryService::SmartElementQueryService(Dependencies dependencies, QO
 
 SmartElementQueryService::~SmartElementQueryService() = default;
 
+namespace {
+
+// The inspector's lines go to the process's log, category capture.
+AccessibilityElementFinder::Options finderOptions()
+{
+    AccessibilityElementFinder::Options options;
+    options.log = [](AXInspectorLogLevel level, const QString& message, const AXInspectorLogDetails& details) {
+        DiagnosticContext context;
+        for (const auto& [key, value] : details)
+            context.insert(key, value);
+        DiagnosticLogger::shared().log(level == AXInspectorLogLevel::error ? DiagnosticLogLevel::error : DiagnosticLogLevel::debug,
+                                       DiagnosticLogCategory::capture, message, context);
+    };
+    return options;
+}
+
+}  // namespace
+
 SmartElementQueryService& SmartElementQueryService::shared()
 {
     static auto* service = new SmartElementQueryService({
-        .finder = AccessibilityElementFinder::createAtspi(),
+        .finder = AccessibilityElementFinder::createAtspi(finderOptions()),
         .logger = DiagnosticLogger::shared(),
         .screens =
             [] {
@@ -151,6 +171,7 @@ void SmartElementQueryService::sendPending()
         .sequence = request.sequence,
         .rootPixel = screens.rootPixelsFromTopLeft(request.topLeftPoint).toPoint(),
         .pid = request.pid,
+        .scaleFactor = screens.displays().front().scaleFactor,
         .deliver =
             [this, sequence = request.sequence, screens](const AccessibilityElementResult& result) {
                 QMetaObject::invokeMethod(
