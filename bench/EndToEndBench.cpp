@@ -33,12 +33,13 @@
 using namespace Qt::StringLiterals;
 
 // A full-screen capture as the user triggers it: the resident program is running, the launcher's
-// action starts a second copy (`dezavovuru --action=captureFullscreen`), and the time runs until
-// the PNG file is in place; or the full-screen hot key pressed through XTest. Side by side,
+// action starts a second copy (`dezavovuru --action=captureFullscreen`), or the full-screen hot
+// key is pressed through XTest, and the time runs until the PNG file is in place. Side by side,
 // alternating within each iteration, with scrot and maim writing the same screen to a file. Each
-// size runs on an X server of the bench's own, showing a desktop screenshot (the 1080p fixture, mirrored tile by tile on larger screens, so no tile
-// repeats the one beside it byte for byte). Counters: the peers' times, our time over theirs,
-// and the resident program's memory at start, after the captures and after an idle pause.
+// size runs on an X server of the bench's own, showing a desktop screenshot (the 1080p fixture,
+// mirrored tile by tile on larger screens, so no tile repeats the one beside it byte for byte).
+// Counters: the peers' times, our time over theirs, and the resident program's memory at start,
+// after the captures and after an idle pause.
 namespace {
 
 constexpr int kCapturesForMemory = 20;
