@@ -1,5 +1,10 @@
 #include "BenchFixture.h"
+#include "Platform/KeyCodeMapping.h"
+#include "Platform/ShortcutConfig.h"
 #include "Platform/UserDefaults.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +33,13 @@
 using namespace Qt::StringLiterals;
 
 // A full-screen capture as the user triggers it: the resident program is running, the launcher's
-// action starts a second copy (`dezavovuru --action=captureFullscreen`), and the time runs until
-// the PNG file is in place. Side by side, alternating within each iteration, with scrot and maim
-// writing the same screen to a file. Each size runs on an X server of the bench's own, showing a
-// desktop screenshot (the 1080p fixture, mirrored tile by tile on larger screens, so no tile
-// repeats the one beside it byte for byte). Counters: the peers' times, our time over theirs,
-// and the resident program's memory at start, after the captures and after an idle pause.
+// action starts a second copy (`dezavovuru --action=captureFullscreen`), or the full-screen hot
+// key is pressed through XTest, and the time runs until the PNG file is in place. Side by side,
+// alternating within each iteration, with scrot and maim writing the same screen to a file. Each
+// size runs on an X server of the bench's own, showing a desktop screenshot (the 1080p fixture,
+// mirrored tile by tile on larger screens, so no tile repeats the one beside it byte for byte).
+// Counters: the peers' times, our time over theirs, and the resident program's memory at start,
+// after the captures and after an idle pause.
 namespace {
 
 constexpr int kCapturesForMemory = 20;
@@ -186,6 +192,9 @@ public:
         {
             UserDefaults defaults(home + u"/.config/didorazozavoru/defaults.json"_s);
             defaults.set(u"onboardingCompleted"_s, true);
+            // The default hot keys, so the full-screen one can be pressed too.
+            defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
+            defaults.set(u"fullscreenShortcut"_s, ShortcutConfig::defaultFullscreen.toJson());
         }
         m_program.setProcessEnvironment(m_env);
         // Its console messages would bury the results; the log file has them.
@@ -196,6 +205,7 @@ public:
             return u"the program did not start"_s;
         if (!waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000, 20))
             return u"the program did not come up"_s;
+        m_display = display;
         // Past the start-up presentation, so its work does not fall into the first capture.
         QThread::msleep(3000);
         return {};
@@ -245,6 +255,38 @@ public:
         return seconds;
     }
 
+    // Seconds from the full-screen hot key (Ctrl+Shift+3, through XTest) until a new PNG file is
+    // in the export folder.
+    std::optional<double> captureOursByHotKey()
+    {
+        const QDir folder(exportFolder());
+        xcb_connection_t* c = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const uint8_t keys[] = {37 /* Control_L */, 50 /* Shift_L */,
+                                KeyCodeMapping::xKeycode(ShortcutConfig::defaultFullscreen.keyCode).value_or(12)};
+        QElapsedTimer timer;
+        timer.start();
+        for (const uint8_t k : keys)
+            xcb_test_fake_input(c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, root, 0, 0, 0);
+        for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+            xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, root, 0, 0, 0);
+        xcb_flush(c);
+        QString found;
+        const bool arrived = waitFor([&] {
+            const QStringList files = folder.entryList({u"*.png"_s}, QDir::Files);
+            if (files.isEmpty())
+                return false;
+            found = files.first();
+            return true;
+        }, 30000);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        xcb_disconnect(c);
+        if (!arrived)
+            return std::nullopt;
+        QFile::remove(folder.absoluteFilePath(found));
+        return seconds;
+    }
+
     // Seconds for a peer to write the screen to a file; nothing when it failed.
     std::optional<double> capturePeer(const QString& program)
     {
@@ -268,6 +310,7 @@ public:
 private:
     QSize m_size;
     QTemporaryDir m_home;
+    QString m_display;
     QProcessEnvironment m_env;
     QProcess m_x, m_desktop, m_tray, m_bus, m_program;
 };
@@ -311,7 +354,7 @@ void endToEnd(benchmark::State& state)
         };
         if (turn % 2 == 1)
             runPeers();
-        const auto seconds = desk.captureOurs();
+        const auto seconds = state.range(2) ? desk.captureOursByHotKey() : desk.captureOurs();
         if (!seconds) {
             state.SkipWithError("the capture did not arrive");
             return;
@@ -324,7 +367,7 @@ void endToEnd(benchmark::State& state)
         ++turn;
     }
     // The memory goal is for twenty captures; top up when the run had fewer.
-    while (captures < kCapturesForMemory && desk.captureOurs())
+    while (captures < kCapturesForMemory && (state.range(2) ? desk.captureOursByHotKey() : desk.captureOurs()))
         ++captures;
     const double rssAfter = residentMiB(desk.programPid());
     QThread::msleep(5000);
@@ -348,10 +391,14 @@ void endToEnd(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(endToEnd)->Args({1920, 1080})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(endToEnd)->Args({3840, 2160})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The third argument: 0 starts the capture as the launcher does (a second start of the program),
+// 1 with the full-screen hot key.
+BENCHMARK(endToEnd)->Args({1920, 1080, 0})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(endToEnd)->Args({3840, 2160, 0})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(endToEnd)->Args({1920, 1080, 1})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(endToEnd)->Args({3840, 2160, 1})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Key to file on the largest screen (goal under 0.8 s).
-BENCHMARK(endToEnd)->Args({7680, 4320})->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(endToEnd)->Args({7680, 4320, 1})->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -5,40 +5,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QDir>
 
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-LaunchRequest LaunchRequest::fromArguments(const QStringList& arguments, const QString& workingDirectory)
-{
-    LaunchRequest request;
-    const QDir base(workingDirectory);
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument.startsWith(u"--action="_s)) {
-            request.action = argument.mid(9);
-            continue;
-        }
-        if (argument == u"--action"_s) {
-            if (i + 1 < arguments.size())
-                request.action = arguments[++i];
-            continue;
-        }
-        if (argument.isEmpty() || argument.startsWith(u'-'))
-            continue;
-        // A scheme is letters, digits, "+", "-", "." after a first letter, then ":"; one letter
-        // alone would be a drive, not a scheme, and never appears in paths here.
-        const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':')) {
-            request.urls.append(url);
-            continue;
-        }
-        request.urls.append(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument))));
-    }
-    return request;
-}
 
 ApplicationBusService::ApplicationBusService(QDBusConnection connection, QObject* parent)
     : QObject(parent), m_connection(std::move(connection))
@@ -85,33 +55,12 @@ ApplicationBusService::Claim ApplicationBusService::claim()
 
 bool ApplicationBusService::hasInstance(QDBusConnection connection)
 {
-    if (!connection.isConnected() || !connection.interface())
-        return false;
-    const QDBusReply<bool> owned = connection.interface()->isServiceRegistered(QString(serviceName));
-    return owned.isValid() && owned.value();
+    return LaunchHandOver::hasInstance(std::move(connection));
 }
 
 bool ApplicationBusService::forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
 {
-    const auto call = [&](const QString& method, const QVariantList& arguments) {
-        QDBusMessage message = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath),
-                                                              QString(interfaceName), method);
-        message.setArguments(arguments);
-        const QDBusMessage reply = connection.call(message, QDBus::Block, timeoutMs);
-        return reply.type() == QDBusMessage::ReplyMessage;
-    };
-    bool ok = true;
-    if (!request.urls.isEmpty()) {
-        QStringList uris;
-        for (const QUrl& url : request.urls)
-            uris.append(url.toString(QUrl::FullyEncoded));
-        ok = call(u"Open"_s, {uris, QVariantMap()}) && ok;
-    }
-    if (request.action)
-        ok = call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(QVariantList()), QVariantMap()}) && ok;
-    if (request.urls.isEmpty() && !request.action)
-        ok = call(u"Activate"_s, {QVariantMap()});
-    return ok;
+    return LaunchHandOver::forward(std::move(connection), request, timeoutMs);
 }
 
 bool ApplicationBusService::isCallerAllowed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/LaunchHandOver.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QList>
@@ -11,17 +13,6 @@
 
 #include <optional>
 
-// What one start of the program asks for: links and files to open, or a desktop action.
-struct LaunchRequest {
-    QList<QUrl> urls;  // links of any scheme and files (made absolute), in argument order
-    std::optional<QString> action;
-
-    // From the arguments after the program's name: "--action=NAME" (or "--action NAME") names a
-    // desktop action; other options are ignored; an argument with a URL scheme is a link; any
-    // other argument is a file path, taken relative to `workingDirectory`.
-    static LaunchRequest fromArguments(const QStringList& arguments, const QString& workingDirectory);
-};
-
 // The program's one instance on the session bus: it owns the name "com.vuro.dadevoviza" and
 // serves org.freedesktop.Application at "/com/vuro/dadevoviza". A second start hands its request
 // over to the owner and ends; the owner answers at once and runs the request afterwards, on the GUI
@@ -30,9 +21,9 @@ class ApplicationBusService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
-    static constexpr QLatin1StringView serviceName{"com.vuro.dadevoviza"};
-    static constexpr QLatin1StringView objectPath{"/com/vuro/dadevoviza"};
-    static constexpr QLatin1StringView interfaceName{"org.freedesktop.Application"};
+    static constexpr QLatin1StringView serviceName = LaunchHandOver::serviceName;
+    static constexpr QLatin1StringView objectPath = LaunchHandOver::objectPath;
+    static constexpr QLatin1StringView interfaceName = LaunchHandOver::interfaceName;
 
     enum class Claim { primary, secondary, unavailable };
 

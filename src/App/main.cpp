@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 #include "App/AppStatusBarController.h"
 #include "App/ApplicationBusService.h"
+#include "App/LaunchHandOver.h"
 #include "App/TerminationSignalWatcher.h"
 #include "App/ToolkitArguments.h"
 #include "Platform/BuildInfo.h"
@@ -95,34 +96,6 @@ std::expected<void, AppRelaunchError> relaunch(ApplicationBusService& bus)
     return {};
 }
 
-// A second start hands its request to the running instance before any display, service or
-// language is loaded: under a core application, on a bus connection of its own that is closed
-// again before a first start builds its GUI application. The exit status when it handed over (1
-// when the call failed); nothing when no process owns the name or no session bus answers.
-std::optional<int> handOverToRunningInstance(int argc, char** argv)
-{
-    // The core application gets copies: the GUI application reads the untouched arguments.
-    std::vector<char*> probeArgv(argv, argv + argc);
-    probeArgv.push_back(nullptr);
-    int probeArgc = argc;
-    const QCoreApplication probe(probeArgc, probeArgv.data());
-    const QString connectionName = u"dezavovuru-launch"_s;
-    std::optional<int> status;
-    {
-        const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
-        if (ApplicationBusService::hasInstance(bus)) {
-            QStringList arguments;
-            for (int i = 1; i < argc; ++i)
-                arguments << QString::fromLocal8Bit(argv[i]);
-            const QString platform = initialToolkitPlatform(QProcessEnvironment::systemEnvironment());
-            const LaunchRequest request = LaunchRequest::fromArguments(withoutToolkitOptions(arguments, platform), QDir::currentPath());
-            status = ApplicationBusService::forward(bus, request) ? 0 : 1;
-        }
-    }
-    QDBusConnection::disconnectFromBus(connectionName);
-    return status;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,7 +111,7 @@ int main(int argc, char** argv)
         if (arguments.contains(kCheckScreenCaptureGrantedArgument))
             return *screenCaptureGrantedCheckExitCode(arguments, *ScreenCaptureServices::create().permission);
     }
-    if (const std::optional<int> status = handOverToRunningInstance(argc, argv))
+    if (const std::optional<int> status = LaunchHandOver::handOverToRunningInstance(argc, argv))
         return *status;
 
     QApplication app(argc, argv);

@@ -44,7 +44,8 @@ bool configureProcessAllocator()
     // A fixed value also switches off glibc's dynamic raising of both thresholds.
     const bool mapped = mallopt(M_MMAP_THRESHOLD, int(kProcessMappedBlockThreshold)) == 1;
     const bool trimmed = mallopt(M_TRIM_THRESHOLD, int(kProcessTrimThreshold)) == 1;
-    return mapped && trimmed;
+    const bool shared = mallopt(M_ARENA_MAX, kProcessArenaCount) == 1;
+    return mapped && trimmed && shared;
 #else
     return false;
 #endif

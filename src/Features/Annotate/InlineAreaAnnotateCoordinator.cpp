@@ -6,7 +6,6 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
-#include <QPixmap>
 #include <QTimer>
 
 #include <algorithm>
@@ -53,7 +52,7 @@ void InlineAreaAnnotateCoordinator::closeActiveWindows()
     const QList<QPointer<InlineAreaAnnotatePanel>> panels = std::exchange(m_activeWindows, {});
     for (const QPointer<InlineAreaAnnotatePanel>& panel : panels)
         if (panel)
-            panel->close();
+            InlineAreaAnnotatePanel::closeKeepingNativeWindow(*panel);
     if (m_platform)
         restorePreviouslyActiveWindow(*m_platform);
 }
@@ -139,10 +138,8 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
         display.screenFrame = screen.frame;
         display.localFrame = InlineAreaAnnotateSession::localFrame(screen.frame, desktop);
         display.controlInsets = InlineAreaControlInsets(screen.frame, screen.visibleFrame);
+        // Painted as it is: no copy of the frame per session.
         display.backdropImage = backdrop->second.image;
-        display.backdropPixmap = QPixmap::fromImage(backdrop->second.image);
-        const double ratio = screen.frame.width() > 0 ? backdrop->second.image.width() / screen.frame.width() : 1.0;
-        display.backdropPixmap.setDevicePixelRatio(ratio > 0 ? ratio : 1.0);
         display.qtScreen = screen.qtScreen;
         displays.append(display);
     }

@@ -449,9 +449,7 @@ void InlineAreaAnnotateRootView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QRectF bounds(QPointF(0, 0), m_display.localFrame.size());
-    if (!m_display.backdropPixmap.isNull())
-        painter.drawPixmap(bounds, m_display.backdropPixmap, QRectF(m_display.backdropPixmap.rect()));
-    else if (!m_display.backdropImage.isNull())
+    if (!m_display.backdropImage.isNull())
         painter.drawImage(bounds, m_display.backdropImage);
     else
         painter.fillRect(bounds, Qt::black);

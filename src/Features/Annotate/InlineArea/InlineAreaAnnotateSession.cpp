@@ -1,5 +1,6 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
@@ -432,7 +433,7 @@ void InlineAreaAnnotateSession::complete(CaptureResult result, bool closeWindow)
     m_heartbeat.stop();
     if (closeWindow)
         for (QWidget* window : windows())
-            window->close();
+            InlineAreaAnnotatePanel::closeKeepingNativeWindow(*window);
     QPointer<InlineAreaAnnotateSession> self(this);
     if (m_onComplete) {
         Completion onComplete = std::move(m_onComplete);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QRectF>
 #include <QSizeF>
 
@@ -59,10 +58,9 @@ struct InlineAreaAnnotateDisplay {
     QRectF screenFrame;  // global points
     QRectF localFrame;   // desktop space
     InlineAreaControlInsets controlInsets;
-    // The frozen image at full pixel resolution, and the same as a pixmap with device pixel ratio
-    // = pixels per point, so it paints at the display's size in points.
+    // The frozen image at full pixel resolution, shared with the frozen session (never copied),
+    // painted over the display's size in points.
     QImage backdropImage;
-    QPixmap backdropPixmap;
     QScreen* qtScreen = nullptr;
 };
 

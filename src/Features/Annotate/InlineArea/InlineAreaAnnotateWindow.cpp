@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -60,6 +61,15 @@ QRect InlineAreaAnnotatePanel::geometryFor(const InlineAreaAnnotateDisplay& disp
         return display.qtScreen->geometry();
     return QRect(qRound(display.screenFrame.left()), 0, qRound(display.screenFrame.width()),
                  qRound(display.screenFrame.height()));
+}
+
+void InlineAreaAnnotatePanel::closeKeepingNativeWindow(QWidget& window)
+{
+    // Sent to the widget, not through its QWindow, whose accepted close would destroy it.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window, &close);
+    if (close.isAccepted())
+        window.hide();
 }
 
 void InlineAreaAnnotatePanel::releaseSession()

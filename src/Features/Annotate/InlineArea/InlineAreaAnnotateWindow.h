@@ -26,6 +26,10 @@ public:
     // the next session on the same display: the first frame then needs no fresh memory.
     void releaseSession();
     void reuse(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
+    // Ends a panel's part in its session as closing it would (its close handling runs) but only
+    // hides the window: Qt destroys the native window of a top-level widget whose window closes,
+    // and the next session would have to make a new one.
+    static void closeKeepingNativeWindow(QWidget& window);
     // The Qt geometry a panel over `display` takes.
     static QRect geometryFor(const InlineAreaAnnotateDisplay& display);
     bool hasSession() const { return m_session != nullptr; }

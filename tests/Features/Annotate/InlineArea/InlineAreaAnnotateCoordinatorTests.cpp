@@ -110,8 +110,11 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, TheNextSessionTakesOverTheEndedSession
 {
     start(1);
     QList<QPointer<InlineAreaAnnotatePanel>> first;
-    for (InlineAreaAnnotatePanel* panel : coordinator.activeWindows())
+    QList<WId> nativeWindows;
+    for (InlineAreaAnnotatePanel* panel : coordinator.activeWindows()) {
         first.append(panel);
+        nativeWindows.append(panel->winId());
+    }
     coordinator.activeSession()->cancel();
     QCoreApplication::processEvents();
     ASSERT_FALSE(coordinator.isActive());
@@ -121,6 +124,8 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, TheNextSessionTakesOverTheEndedSession
     ASSERT_EQ(second.size(), 2);
     EXPECT_EQ(second[0], first[0].data());
     EXPECT_EQ(second[1], first[1].data());
+    EXPECT_EQ(second[0]->winId(), nativeWindows[0]) << "the panel keeps its native window between sessions";
+    EXPECT_EQ(second[1]->winId(), nativeWindows[1]);
     const auto session = coordinator.activeSession();
     EXPECT_EQ(&second[0]->session(), session.get());
     EXPECT_EQ(second[0]->rootView()->parentWidget(), second[0]);

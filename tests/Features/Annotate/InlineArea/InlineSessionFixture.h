@@ -101,8 +101,6 @@ struct InlineSessionFixture : AnnotateStateFixture {
             r.screenFrame = d.frame;
             r.localFrame = InlineAreaAnnotateSession::localFrame(d.frame, desktop);
             r.backdropImage = displayImage(d);
-            r.backdropPixmap = QPixmap::fromImage(r.backdropImage);
-            r.backdropPixmap.setDevicePixelRatio(d.density);
             records.append(r);
         }
         auto frozen = std::make_shared<FrozenAreaCaptureSession>(FrozenAreaCaptureSession::fromSnapshots(snapshots(displays)));

@@ -1,0 +1,410 @@
+// In-place annotation as the user runs it: the resident program on an X server of the bench's
+// own, showing the desktop screenshot (mirrored tile by tile on larger screens). Each session is
+// the area hot key (Ctrl+Shift+A, through XTest), the frozen panels on screen, a drag selection,
+// Return, the panels gone and the image on the clipboard; forty sessions a size, so the resident
+// memory over forty copy sessions is read too.
+//
+// Iteration time: hot key to the panels on screen (the first pixel of the dimmed frozen frame
+// read back from the server: the mode bar over the frozen frame). Counters, medians in milliseconds: "visible_ms" (the same),
+// "gone_ms" (Return to the unmap of the last panel), "desktop_ms" (Return to the desktop's pixels
+// read back again, which includes the desktop program's repaint), "copied_ms" (Return to the
+// program's log of the clipboard write); resident memory in MiB after the first and the last
+// session and the growth between them.
+
+#include "BenchFixture.h"
+#include "Platform/KeyCodeMapping.h"
+#include "Platform/ShortcutConfig.h"
+#include "Platform/UserDefaults.h"
+
+#include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString programPath()
+{
+    const QString forced = qEnvironmentVariable("DZ_PROGRAM");
+    if (!forced.isEmpty())
+        return forced;
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+double residentMiB(qint64 pid)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QImage desktopImage(QSize size)
+{
+    const QImage tile = QImage(benchFixturePath()).convertToFormat(QImage::Format_RGB32);
+    if (tile.isNull())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int y = 0, row = 0; y < size.height(); y += tile.height(), ++row)
+        for (int x = 0, column = 0; x < size.width(); x += tile.width(), ++column)
+            painter.drawImage(x, y, tile.mirrored(column % 2 == 1, row % 2 == 1));
+    return image;
+}
+
+// Child mode: shows the desktop image over the whole screen of $DISPLAY until killed.
+int showDesktop(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen->geometry();
+    const QImage image = desktopImage(geometry.size() * screen->devicePixelRatio());
+    if (image.isNull()) {
+        std::fputs("the fixture could not be read\n", stderr);
+        return 1;
+    }
+    class Window : public QRasterWindow {
+    public:
+        explicit Window(QImage image) : m_image(std::move(image)) {}
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter(this).drawImage(QRect(QPoint(), size()), m_image);
+            if (!m_told) {
+                m_told = true;
+                QMetaObject::invokeMethod(this, [] { std::puts("shown"); std::fflush(stdout); }, Qt::QueuedConnection);
+            }
+        }
+        QImage m_image;
+        bool m_told = false;
+    } window(image);
+    window.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    window.setGeometry(geometry);
+    window.show();
+    return app.exec();
+}
+
+// The user's side: XTest input, root pixels read back, the unmaps of override-redirect windows.
+class User {
+public:
+    explicit User(const QString& display)
+    {
+        m_c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);
+    }
+    ~User() { xcb_disconnect(m_c); }
+
+    uint32_t pixel(QPoint at)
+    {
+        auto* r = xcb_get_image_reply(m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(at.x()), int16_t(at.y()), 1, 1, ~0u),
+                                      nullptr);
+        uint32_t value = 0;
+        if (r && xcb_get_image_data_length(r) >= 4)
+            std::memcpy(&value, xcb_get_image_data(r), 4);
+        std::free(r);
+        return value & 0xffffff;
+    }
+    // The pixels of a root rectangle as the server shows them now.
+    QByteArray pixels(const QRect& area)
+    {
+        auto* r = xcb_get_image_reply(m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(area.x()), int16_t(area.y()),
+                                                         uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                      nullptr);
+        QByteArray bytes = r ? QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(r)), xcb_get_image_data_length(r)) : QByteArray();
+        std::free(r);
+        return bytes;
+    }
+    void keys(std::initializer_list<uint8_t> held)
+    {
+        for (const uint8_t k : held)
+            xcb_test_fake_input(m_c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        for (auto it = std::rbegin(held); it != std::rend(held); ++it)
+            xcb_test_fake_input(m_c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        sync();
+    }
+    void move(QPoint to)
+    {
+        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(to.x()), int16_t(to.y()), 0);
+        sync();
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        move(from);
+        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        sync();
+        for (int step = 1; step <= 8; ++step) {
+            move(from + (to - from) * step / 8);
+            QThread::msleep(4);
+        }
+        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        sync();
+    }
+    // Unmaps reported since the last call.
+    int unmaps()
+    {
+        int count = 0;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_c)) {
+            count += (e->response_type & 0x7f) == XCB_UNMAP_NOTIFY;
+            std::free(e);
+        }
+        return count;
+    }
+    void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+
+private:
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = 0;
+};
+
+class Desk {
+public:
+    explicit Desk(QSize size) : m_size(size) {}
+    ~Desk()
+    {
+        for (QProcess* p : {&m_program, &m_desktop, &m_bus, &m_x}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(10000)) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
+    }
+
+    QString start()
+    {
+        if (!m_home.isValid())
+            return u"no scratch folder"_s;
+        if (!QFileInfo(programPath()).isExecutable())
+            return u"the program is not built: "_s + programPath();
+        if (!QFileInfo::exists(benchFixturePath()))
+            return u"the desktop fixture is missing: "_s + benchFixturePath();
+        m_x.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"%1x%2x24"_s.arg(m_size.width()).arg(m_size.height()),
+                             u"-nolisten"_s, u"tcp"_s});
+        if (!m_x.waitForStarted() || !waitFor([&] { return m_x.waitForReadyRead(10) && m_x.canReadLine(); }, 15000))
+            return u"Xvfb did not start"_s;
+        m_display = u":"_s + QString::fromUtf8(m_x.readLine()).trimmed();
+
+        const QString home = m_home.path();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, home);
+        env.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
+        env.insert(u"XDG_STATE_HOME"_s, home + u"/.local/state"_s);
+        env.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+        env.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
+        env.insert(u"TMPDIR"_s, home + u"/tmp"_s);
+        QDir().mkpath(home + u"/tmp"_s);
+        env.insert(u"DISPLAY"_s, m_display);
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        env.remove(u"WAYLAND_DISPLAY"_s);
+        env.remove(u"DZ_PLATFORM"_s);
+
+        m_desktop.setProcessEnvironment(env);
+        m_desktop.start(QCoreApplication::applicationFilePath(), {u"--show-desktop"_s});
+        if (!m_desktop.waitForStarted() || !waitFor([&] { return m_desktop.waitForReadyRead(10) && m_desktop.canReadLine(); }, 30000))
+            return u"the desktop could not be shown"_s;
+
+        m_bus.setProcessEnvironment(env);
+        m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        if (!m_bus.waitForStarted() || !waitFor([&] { return m_bus.waitForReadyRead(10) && m_bus.canReadLine(); }, 10000))
+            return u"dbus-daemon did not start"_s;
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(m_bus.readLine()).trimmed());
+
+        {
+            UserDefaults defaults(home + u"/.config/didorazozavoru/defaults.json"_s);
+            defaults.set(u"onboardingCompleted"_s, true);
+            defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
+            defaults.set(u"areaShortcut"_s, ShortcutConfig::defaultArea.toJson());
+            // The dim covers the whole frozen screen until a drag, whatever lies under the pointer.
+            defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
+            defaults.set(u"dadevoviza.showMagnifierByDefault"_s, false);
+        }
+        m_program.setProcessEnvironment(env);
+        m_program.setStandardOutputFile(QProcess::nullDevice());
+        m_program.setStandardErrorFile(QProcess::nullDevice());
+        m_program.start(programPath(), {});
+        if (!m_program.waitForStarted())
+            return u"the program did not start"_s;
+        if (!waitFor([&] { return log().contains(u"Registered shortcut area"_s); }, 60000))
+            return u"the program did not register its area hot key"_s;
+        QThread::msleep(3000);  // past the start-up work
+        return {};
+    }
+
+    QString display() const { return m_display; }
+    qint64 programPid() const { return m_program.processId(); }
+    QString log() const
+    {
+        QString text;
+        const QDir logs(m_home.path() + u"/.local/state/DidoRazozavoru/logs"_s);
+        for (const QFileInfo& file : logs.entryInfoList({u"vuro_*.txt"_s}, QDir::Files, QDir::Name)) {
+            QFile f(file.absoluteFilePath());
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+
+private:
+    QSize m_size;
+    QTemporaryDir m_home;
+    QString m_display;
+    QProcess m_x, m_desktop, m_bus, m_program;
+};
+
+void inPlaceCopySessions(benchmark::State& state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    Desk desk(size);
+    if (const QString failure = desk.start(); !failure.isEmpty()) {
+        state.SkipWithError(failure.toStdString().c_str());
+        return;
+    }
+    User user(desk.display());
+    const uint8_t a = KeyCodeMapping::xKeycode(ShortcutConfig::defaultArea.keyCode).value_or(38);
+    constexpr uint8_t control = 37, shift = 50, returnKey = 36;
+    // The mode bar of the selecting phase shows at the top centre of the display; the dim covers
+    // `outside` once an area is selected.
+    const QRect modeBarStrip(size.width() / 2 - 200, 0, 400, 80);
+    const QPoint outside(size.width() / 8, size.height() / 2);
+    const QPoint dragFrom(size.width() * 3 / 10, size.height() * 3 / 10), dragTo(size.width() * 6 / 10, size.height() * 6 / 10);
+
+    std::vector<double> visible, gone, desktopBack, copied;
+    double rssFirst = -1, rssLast = -1;
+    int sessions = 0;
+    for (auto _ : state) {
+        user.move(QPoint(size.width() / 2, size.height() * 3 / 4));
+        const QByteArray desktopStrip = user.pixels(modeBarStrip);
+        const uint32_t desktopOutside = user.pixel(outside);
+        user.unmaps();
+
+        QElapsedTimer timer;
+        timer.start();
+        user.keys({control, shift, a});
+        if (!waitFor([&] { return user.pixels(modeBarStrip) != desktopStrip; }, 10000)) {
+            state.SkipWithError("the panels never showed");
+            return;
+        }
+        const double shown = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(shown / 1000);
+        visible.push_back(shown);
+
+        user.drag(dragFrom, dragTo);
+        if (!waitFor([&] { return user.pixel(outside) != desktopOutside; }, 10000)) {
+            state.SkipWithError("the drag selected nothing");
+            return;
+        }
+        QThread::msleep(100);  // the toolbar and the tools are up
+        user.unmaps();
+        const int copiesBefore = int(desk.log().count(u"Bitmap written to clipboard"_s));
+
+        timer.restart();
+        user.keys({returnKey});
+        double unmapped = -1;
+        if (!waitFor([&] {
+                if (unmapped < 0 && user.unmaps() > 0)
+                    unmapped = timer.nsecsElapsed() / 1e6;
+                return user.pixel(outside) == desktopOutside && user.pixels(modeBarStrip) == desktopStrip;
+            }, 10000)) {
+            state.SkipWithError("the panels stayed");
+            return;
+        }
+        desktopBack.push_back(timer.nsecsElapsed() / 1e6);
+        if (unmapped < 0)
+            unmapped = desktopBack.back();
+        gone.push_back(unmapped);
+        if (!waitFor([&] { return desk.log().count(u"Bitmap written to clipboard"_s) > copiesBefore; }, 10000)) {
+            state.SkipWithError("nothing reached the clipboard");
+            return;
+        }
+        copied.push_back(timer.nsecsElapsed() / 1e6);  // the log is polled: an upper bound
+
+        ++sessions;
+        QThread::msleep(200);
+        const double rss = residentMiB(desk.programPid());
+        if (sessions == 1)
+            rssFirst = rss;
+        rssLast = rss;
+    }
+    state.counters["visible_ms"] = median(visible);
+    state.counters["gone_ms"] = median(gone);
+    state.counters["desktop_ms"] = median(desktopBack);
+    state.counters["copied_ms"] = median(copied);
+    state.counters["rss_first_MiB"] = rssFirst;
+    state.counters["rss_last_MiB"] = rssLast;
+    state.counters["rss_growth_MiB"] = rssLast - rssFirst;
+    state.counters["sessions"] = sessions;
+}
+
+} // namespace
+
+BENCHMARK(inPlaceCopySessions)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})->Iterations(40)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--show-desktop") == 0)
+        return showDesktop(argc, argv);
+    QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() || QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty()) {
+        std::puts("InlineAreaEndToEndBench needs Xvfb and dbus-daemon; skipped.");
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "App/LaunchHandOver.h"
+
+#include "App/ToolkitArguments.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+LaunchRequest LaunchRequest::fromArguments(const QStringList& arguments, const QString& workingDirectory)
+{
+    LaunchRequest request;
+    const QDir base(workingDirectory);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(u"--action="_s)) {
+            request.action = argument.mid(9);
+            continue;
+        }
+        if (argument == u"--action"_s) {
+            if (i + 1 < arguments.size())
+                request.action = arguments[++i];
+            continue;
+        }
+        if (argument.isEmpty() || argument.startsWith(u'-'))
+            continue;
+        // A scheme is letters, digits, "+", "-", "." after a first letter, then ":"; one letter
+        // alone would be a drive, not a scheme, and never appears in paths here.
+        const QUrl url(argument, QUrl::StrictMode);
+        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':')) {
+            request.urls.append(url);
+            continue;
+        }
+        request.urls.append(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument))));
+    }
+    return request;
+}
+
+namespace LaunchHandOver {
+
+bool hasInstance(QDBusConnection connection)
+{
+    if (!connection.isConnected() || !connection.interface())
+        return false;
+    const QDBusReply<bool> owned = connection.interface()->isServiceRegistered(QString(serviceName));
+    return owned.isValid() && owned.value();
+}
+
+bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
+{
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath),
+                                                              QString(interfaceName), method);
+        message.setArguments(arguments);
+        const QDBusMessage reply = connection.call(message, QDBus::Block, timeoutMs);
+        return reply.type() == QDBusMessage::ReplyMessage;
+    };
+    bool ok = true;
+    if (!request.urls.isEmpty()) {
+        QStringList uris;
+        for (const QUrl& url : request.urls)
+            uris.append(url.toString(QUrl::FullyEncoded));
+        ok = call(u"Open"_s, {uris, QVariantMap()}) && ok;
+    }
+    if (request.action)
+        ok = call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(QVariantList()), QVariantMap()}) && ok;
+    if (request.urls.isEmpty() && !request.action)
+        ok = call(u"Activate"_s, {QVariantMap()});
+    return ok;
+}
+
+std::optional<int> handOverToRunningInstance(int argc, char** argv)
+{
+    // The core application gets copies: the GUI application reads the untouched arguments.
+    std::vector<char*> probeArgv(argv, argv + argc);
+    probeArgv.push_back(nullptr);
+    int probeArgc = argc;
+    const QCoreApplication probe(probeArgc, probeArgv.data());
+    const QString connectionName = u"dezavovuru-launch"_s;
+    std::optional<int> status;
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
+        if (hasInstance(bus)) {
+            QStringList arguments;
+            for (int i = 1; i < argc; ++i)
+                arguments << QString::fromLocal8Bit(argv[i]);
+            const QString platform = initialToolkitPlatform(QProcessEnvironment::systemEnvironment());
+            const LaunchRequest request = LaunchRequest::fromArguments(withoutToolkitOptions(arguments, platform), QDir::currentPath());
+            status = forward(bus, request) ? 0 : 1;
+        }
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return status;
+}
+
+} // namespace LaunchHandOver
