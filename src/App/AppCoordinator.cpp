@@ -406,7 +406,7 @@ void LiveAppCoordinatorServices::showFeatureCampaign(const FeatureIntroCampaign&
 
 void LiveAppCoordinatorServices::handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url)
 {
-    DidoRazozavoruDeepLinkHandler(viewModel).handle(url);
+    DidoRazozavoruDeepLinkHandler(viewModel, DidoRazozavoruDeepLinkHandler::liveDependencies()).handle(url);
 }
 
 void LiveAppCoordinatorServices::keepUnsavedEditingSessions()
