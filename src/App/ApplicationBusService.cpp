@@ -1,6 +1,13 @@
 #include "App/ApplicationBusService.h"
 
+#include "Platform/BuildInfo.h"
+#include "Platform/ProcessAncestry.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QCoreApplication>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -38,6 +45,13 @@ LaunchRequest LaunchRequest::fromArguments(const QStringList& arguments, const Q
         request.urls.append(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument))));
     }
     return request;
+}
+
+LaunchIdentity LaunchIdentity::current()
+{
+    const pid_t self = ::getpid();
+    return {.production = BuildInfo::isProductionInstall(QCoreApplication::applicationFilePath()),
+            .spared = ProcessAncestry::isBeingTraced(self) || ProcessAncestry::isStartedByTestPrograms(self)};
 }
 
 ApplicationBusService::ApplicationBusService(QDBusConnection connection, QObject* parent)
@@ -89,6 +103,29 @@ bool ApplicationBusService::hasInstance(QDBusConnection connection)
         return false;
     const QDBusReply<bool> owned = connection.interface()->isServiceRegistered(QString(serviceName));
     return owned.isValid() && owned.value();
+}
+
+ApplicationBusService::LaunchStep ApplicationBusService::arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs)
+{
+    if (!hasInstance(connection))
+        return LaunchStep::becomeInstance;
+    if (!self.production)
+        return LaunchStep::handOver;
+    // Watch before asking, so that the release cannot pass unseen.
+    QDBusServiceWatcher watcher(QString(serviceName), connection, QDBusServiceWatcher::WatchForUnregistration);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
+    QDBusMessage ask = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath), QString(interfaceName),
+                                                      u"ActivateAction"_s);
+    ask.setArguments({QString(yieldActionName), QVariant::fromValue(QVariantList()), QVariantMap()});
+    const QDBusMessage reply = connection.call(ask, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return LaunchStep::handOver;
+    if (hasInstance(connection)) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return hasInstance(connection) ? LaunchStep::handOver : LaunchStep::becomeInstance;
 }
 
 bool ApplicationBusService::forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
@@ -147,6 +184,21 @@ void ApplicationBusService::Open(const QStringList& uris, const QVariantMap&)
 
 void ApplicationBusService::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
 {
-    if (isCallerAllowed())
-        QMetaObject::invokeMethod(this, [this, actionName] { emit actionRequested(actionName); }, Qt::QueuedConnection);
+    if (!isCallerAllowed())
+        return;
+    if (actionName == yieldActionName) {
+        if (!calledFromDBus())
+            return;
+        if (m_identity.production || m_identity.spared) {
+            sendErrorReply(QDBusError::AccessDenied, u"This copy of Dezavovuru V keeps running"_s);
+            return;
+        }
+        // The name goes once the reply has: the asking start waits for it to become free.
+        QMetaObject::invokeMethod(this, [this] {
+            release();
+            emit yieldRequested();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, actionName] { emit actionRequested(actionName); }, Qt::QueuedConnection);
 }

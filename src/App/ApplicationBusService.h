@@ -22,6 +22,15 @@ struct LaunchRequest {
     static LaunchRequest fromArguments(const QStringList& arguments, const QString& workingDirectory);
 };
 
+// What a copy of the program is to the launch policy.
+struct LaunchIdentity {
+    bool production = false;  // an installed production build (BuildInfo::isProductionInstall)
+    bool spared = false;      // run under a debugger or started by the test programs
+
+    // This process: its executable, its tracer and its ancestors.
+    static LaunchIdentity current();
+};
+
 // The program's one instance on the session bus: it owns the name "com.vuro.dadevoviza" and
 // serves org.freedesktop.Application at "/com/vuro/dadevoviza". A second start hands its request
 // over to the owner and ends; the owner answers at once and runs the request afterwards, on the GUI
@@ -34,10 +43,19 @@ public:
     static constexpr QLatin1StringView objectPath{"/com/vuro/dadevoviza"};
     static constexpr QLatin1StringView interfaceName{"org.freedesktop.Application"};
 
+    // The action a production start asks the instance for when it is to make way.
+    static constexpr QLatin1StringView yieldActionName{"yield-to-production"};
+
     enum class Claim { primary, secondary, unavailable };
+    // What a start does about the instance it finds.
+    enum class LaunchStep { becomeInstance, handOver };
 
     explicit ApplicationBusService(QDBusConnection connection, QObject* parent = nullptr);
     ~ApplicationBusService() override;
+
+    // What this copy answers when a production start asks it to make way: only a copy that is
+    // neither production nor spared agrees. Nothing set: a development copy that is not spared.
+    void setIdentity(LaunchIdentity identity) { m_identity = identity; }
 
     // Serves the interface and asks for the name. secondary: another process owns it;
     // unavailable: no session bus (the program then runs alone, unreachable).
@@ -48,6 +66,13 @@ public:
 
     // Whether another process (or this one) owns the name now; false without a bus.
     static bool hasInstance(QDBusConnection connection);
+
+    // The launch policy between copies, before this start claims the name. No instance: become it.
+    // A production start asks an instance to make way (ActivateAction `yieldActionName`) and
+    // becomes the instance once the name is released; any other start, and a production start
+    // whose instance declines (a production or spared copy) or keeps the name past `timeoutMs`,
+    // hands over. Blocks; the instance answers from its own event loop.
+    static LaunchStep arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs = 5000);
 
     // Hands `request` to the instance that owns the name; false when the call failed.
     static bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs = 10000);
@@ -61,10 +86,14 @@ signals:
     void activateRequested();
     void openRequested(const QList<QUrl>& urls);
     void actionRequested(const QString& actionName);
+    // A production start asked this copy to make way and it agreed: the name is released already,
+    // the program is to end as on any request to quit.
+    void yieldRequested();
 
 private:
     bool isCallerAllowed();
 
     QDBusConnection m_connection;
     bool m_registered = false;
+    LaunchIdentity m_identity;
 };

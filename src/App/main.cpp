@@ -98,7 +98,8 @@ std::expected<void, AppRelaunchError> relaunch(ApplicationBusService& bus)
 // A second start hands its request to the running instance before any display, service or
 // language is loaded: under a core application, on a bus connection of its own that is closed
 // again before a first start builds its GUI application. The exit status when it handed over (1
-// when the call failed); nothing when no process owns the name or no session bus answers.
+// when the call failed); nothing when no process owns the name, no session bus answers, or the
+// instance made way for this production start (ApplicationBusService::arbitrate).
 std::optional<int> handOverToRunningInstance(int argc, char** argv)
 {
     // The core application gets copies: the GUI application reads the untouched arguments.
@@ -110,7 +111,7 @@ std::optional<int> handOverToRunningInstance(int argc, char** argv)
     std::optional<int> status;
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
-        if (ApplicationBusService::hasInstance(bus)) {
+        if (ApplicationBusService::arbitrate(bus, LaunchIdentity::current()) == ApplicationBusService::LaunchStep::handOver) {
             QStringList arguments;
             for (int i = 1; i < argc; ++i)
                 arguments << QString::fromLocal8Bit(argv[i]);
@@ -154,6 +155,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
     ApplicationBusService bus(QDBusConnection::sessionBus());
+    bus.setIdentity(LaunchIdentity::current());
     const ApplicationBusService::Claim claim = bus.claim();
     // Another start took the name since the hand-over check above.
     if (claim == ApplicationBusService::Claim::secondary)
@@ -169,6 +171,13 @@ int main(int argc, char** argv)
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleWindows()); });
     QObject::connect(&bus, &ApplicationBusService::openRequested, &delegate,
                      [&delegate](const QList<QUrl>& urls) { deliver(delegate, urls); });
+    // An installed production start asked this development copy to make way; the name is gone.
+    QObject::connect(&bus, &ApplicationBusService::yieldRequested, &delegate, [&delegate] {
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
+                                       u"Quitting non-production instance for the installed production app"_s,
+                                       {{u"bundleID"_s, u"com.vuro.dadevoviza"_s}, {u"bundlePath"_s, QCoreApplication::applicationFilePath()}});
+        endOnRequest(delegate);
+    });
     QObject::connect(&bus, &ApplicationBusService::actionRequested, &delegate,
                      [&delegate](const QString& name) { performAction(delegate, name); });
     // A notification's chosen action names one of the same actions, never anything else.
