@@ -38,7 +38,8 @@ LaunchRequest LaunchRequest::fromArguments(const QStringList& arguments, const Q
         // A scheme is letters, digits, "+", "-", "." after a first letter, then ":"; one letter
         // alone would be a drive, not a scheme, and never appears in paths here.
         const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':')) {
+        // Qt lower-cases the scheme; the argument may have it in any case ("DidoRazozavoru:").
+        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':', Qt::CaseInsensitive)) {
             request.urls.append(url);
             continue;
         }

@@ -20,6 +20,7 @@ TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
         std::optional<QString> action;
     } cases[] = {
         {{u"didorazozavoru://capture/area"_s}, {u"didorazozavoru://capture/area"_s}, std::nullopt},
+        {{u"DidoRazozavoru://Capture/Area"_s}, {u"didorazozavoru://capture/Area"_s}, std::nullopt},
         {{u"shot.png"_s, u"../b/c.png"_s, u"/abs/d.png"_s}, {u"file:///work/dir/shot.png"_s, u"file:///work/b/c.png"_s, u"file:///abs/d.png"_s}, std::nullopt},
         {{u"--action=capture"_s}, {}, u"capture"_s},
         {{u"--action"_s, u"captureFullscreen"_s, u"--verbose"_s}, {}, u"captureFullscreen"_s},
