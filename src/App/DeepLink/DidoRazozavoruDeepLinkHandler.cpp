@@ -8,6 +8,7 @@
 #include "Shared/Localization/L10nCommon.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -15,21 +16,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The window the row just opened is the newest visible ordinary one.
-void activateNewestWindow()
+bool isOrdinaryVisibleWindow(const QWidget* widget)
 {
-    QWidget* newest = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog))
-            newest = widget;
-    }
-    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
-        newest = active;
-    if (!newest)
+    const Qt::WindowType type = widget->windowType();
+    return widget->isVisible() && (type == Qt::Window || type == Qt::Dialog);
+}
+
+QList<QPointer<QWidget>> visibleWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (isOrdinaryVisibleWindow(widget))
+            windows << widget;
+    return windows;
+}
+
+// Raises a window shown since `before` was taken (the one the row opened), else the active one.
+void activateOpenedWindow(const QList<QPointer<QWidget>>& before)
+{
+    QWidget* target = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (isOrdinaryVisibleWindow(widget) && !before.contains(widget))
+            target = widget;
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target || !target->isVisible())
         return;
-    newest->raise();
-    newest->activateWindow();
+    target->raise();
+    target->activateWindow();
 }
 
 } // namespace
@@ -45,7 +59,7 @@ DidoRazozavoruDeepLinkHandler::Dependencies DidoRazozavoruDeepLinkHandler::liveD
     };
     d.run = [](Action action, const ActionContext& context) { runAction(action, context); };
     d.openPreferences = [](std::optional<PreferencesTab> tab) { AppStatusBarController::shared().openPreferencesWindow(tab); };
-    d.activateApplication = &activateNewestWindow;
+    d.activateApplication = [before = visibleWindows()] { activateOpenedWindow(before); };
     return d;
 }
 

@@ -23,9 +23,11 @@ public:
         // Runs the row over the context (runAction).
         std::function<void(Action, const ActionContext&)> run;
         std::function<void(std::optional<PreferencesTab>)> openPreferences;
-        // Brings the program's newest window to the front.
+        // Brings the window a row opened to the front.
         std::function<void()> activateApplication;
     };
+    // The process's services; made for each link, as it notes the windows shown before the link's
+    // row runs (its activation raises one shown since, else the active window).
     static Dependencies liveDependencies();
 
     DidoRazozavoruDeepLinkHandler(ScreenCaptureViewModel* screenCaptureViewModel, Dependencies dependencies);
