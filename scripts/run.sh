@@ -16,7 +16,13 @@ mkdir -p "$data_home/applications" "$data_home/icons/hicolor/scalable/apps"
 escaped="${binary//\\/\\\\}"
 escaped="${escaped//&/\\&}"
 escaped="${escaped//|/\\|}"
-sed -e "s|^Exec=dezavovuru|Exec=\"$escaped\"|" -e "s|^TryExec=dezavovuru|TryExec=$escaped|" \
+# Quoted only where the path needs it: xdg-open's own launcher (without a desktop environment)
+# takes the first word of Exec as it stands, quotes and all.
+exec_path="$escaped"
+case "$binary" in
+  *[[:space:]\"\'\\\>\<~\|\&\;\$\*\?\#\(\)\`]*) exec_path="\"$escaped\"" ;;
+esac
+sed -e "s|^Exec=dezavovuru|Exec=$exec_path|" -e "s|^TryExec=dezavovuru|TryExec=$escaped|" \
   data/com.vuro.dadevoviza.desktop > "$data_home/applications/com.vuro.dadevoviza.desktop"
 cp data/com.vuro.dadevoviza.svg "$data_home/icons/hicolor/scalable/apps/com.vuro.dadevoviza.svg"
 if command -v update-desktop-database >/dev/null; then

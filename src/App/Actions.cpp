@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,12 @@ public:
     }
 };
 
+void activate(C c)
+{
+    if (c.activateApplication)
+        c.activateApplication();
+}
+
 void presentCombineImagesPicker()
 {
     static DialogCombineImagesPicker picker;
@@ -79,50 +86,85 @@ constexpr std::array kActions{
     ActionInfo{Action::togglePauseRecording, u"togglePauseRecording", &L10n::Actions::pauseResumeRecording, u"pause.fill",
                {}, {}, {}, {}, true, false, +[](C) { ScreenRecordingManager::shared().togglePause(); }},
     ActionInfo{Action::captureArea, u"captureArea", &L10n::Actions::captureArea, u"scissors",
-               K::area, H::area, M::captureArea, u"capture", true, true, +[](C c) { c.viewModel->captureArea(); }},
+               K::area, H::area, M::captureArea, u"capture", true, true, +[](C c) { c.viewModel->captureArea(); },
+               u"captureArea", {u"capture/area", u"capture-area", u"area", u"dadevoviza/area"}},
     ActionInfo{Action::captureAreaAnnotate, u"captureAreaAnnotate", &L10n::Actions::captureAreaAnnotate, u"pencil.and.scribble",
                K::areaAnnotate, H::areaAnnotate, M::captureAreaAnnotate, {}, true, true,
-               +[](C c) { c.viewModel->captureAreaAnnotate(); }},
+               +[](C c) { c.viewModel->captureAreaAnnotate(); },
+               u"captureAreaAnnotate", {u"capture/area-annotate", u"capture-area-annotate", u"area-annotate", u"dadevoviza/area-annotate"}},
     ActionInfo{Action::captureApplication, u"captureApplication", +[] { return settingsTitle(MenuBarItemKind::captureApplication); }, u"macwindow",
-               {}, H::applicationCapture, M::captureApplication, {}, true, true, +[](C c) { c.viewModel->captureApplication(); }},
+               {}, H::applicationCapture, M::captureApplication, {}, true, true, +[](C c) { c.viewModel->captureApplication(); },
+               u"captureApplication", {u"capture/application", u"capture/window", u"application-capture", u"window-capture", u"dadevoviza/window"}},
     ActionInfo{Action::captureFullscreen, u"captureFullscreen", &L10n::Actions::captureFullscreen, u"rectangle.dashed",
-               K::fullscreen, H::fullscreen, M::captureFullscreen, {}, true, true, +[](C c) { c.viewModel->captureFullscreen(); }},
+               K::fullscreen, H::fullscreen, M::captureFullscreen, {}, true, true, +[](C c) { c.viewModel->captureFullscreen(); },
+               u"captureFullscreen", {u"capture/fullscreen", u"capture-screen", u"capture-fullscreen", u"fullscreen", u"dadevoviza/fullscreen"}},
     ActionInfo{Action::captureActiveWindow, u"captureActiveWindow", &L10n::Actions::captureActiveWindow, u"macwindow.on.rectangle",
                K::activeWindow, H::activeWindow, M::captureActiveWindow, {}, true, true,
-               +[](C c) { c.viewModel->captureActiveWindow(); }},
+               +[](C c) { c.viewModel->captureActiveWindow(); },
+               u"captureActiveWindow", {u"capture/active-window", u"capture/focused-window", u"active-window-capture", u"active-window", u"dadevoviza/active-window"}},
     ActionInfo{Action::captureScrolling, u"captureScrolling", &L10n::Actions::scrollingCapture, u"photo.badge.arrow.down",
                K::scrollingCapture, H::scrolling, M::scrollingCapture, u"scrollshot", true, true,
-               +[](C c) { c.viewModel->captureScrolling(); }},
+               +[](C c) { c.viewModel->captureScrolling(); },
+               u"captureScrolling", {u"capture/scrolling", u"scrolling-capture", u"capture-scrolling", u"scrolling", u"dadevoviza/scrolling"}},
     ActionInfo{Action::captureOCR, u"captureOCR", &L10n::Actions::captureTextOCR, u"text.viewfinder",
-               K::ocr, H::ocr, M::captureOCR, u"image-to-text", true, true, +[](C c) { c.viewModel->captureOCR(); }},
+               K::ocr, H::ocr, M::captureOCR, u"image-to-text", true, true, +[](C c) { c.viewModel->captureOCR(); },
+               u"captureOCR", {u"capture/ocr", u"capture/text", u"capture-text", u"ocr", u"text"}},
     ActionInfo{Action::captureSmartElement, u"captureSmartElement", &L10n::Actions::captureSmartElement, u"dot.viewfinder",
                K::smartElement, H::smartElement, M::captureSmartElement, {}, true, false,
-               +[](C) { SmartElementCaptureController::shared().startCapture(); }},
+               +[](C) { SmartElementCaptureController::shared().startCapture(); },
+               u"captureSmartElement", {u"capture/smart-element", u"smart-element", u"capture-smart-element", u"smart"}},
     ActionInfo{Action::captureObjectCutout, u"captureObjectCutout", &L10n::Actions::captureSubject, u"person.crop.rectangle",
                K::objectCutout, H::objectCutout, M::captureObjectCutout, {}, true, true,
-               +[](C c) { c.viewModel->captureObjectCutout(); }},
+               +[](C c) { c.viewModel->captureObjectCutout(); },
+               u"captureObjectCutout", {u"capture/object-cutout", u"object-cutout", u"capture-object-cutout", u"cutout"}},
     ActionInfo{Action::recordScreen, u"recordScreen", &L10n::Menu::recordScreen, u"record.circle",
-               K::recording, {}, M::recordScreen, u"record", true, true, +[](C c) { c.viewModel->startRecordingFlow(); }},
+               K::recording, {}, M::recordScreen, u"record", true, true, +[](C c) { c.viewModel->startRecordingFlow(); },
+               u"recordScreen", {u"record/screen", u"record-screen", u"screen-recording", u"recording", u"record"}},
     ActionInfo{Action::recordApplication, u"recordApplication", +[] { return settingsTitle(MenuBarItemKind::recordApplication); }, u"square.on.square",
-               {}, {}, M::recordApplication, {}, true, true, +[](C c) { c.viewModel->startApplicationRecordingFlow(); }},
+               {}, {}, M::recordApplication, {}, true, true, +[](C c) { c.viewModel->startApplicationRecordingFlow(); },
+               u"recordApplication", {u"record/application", u"record/window", u"application-recording", u"window-recording", u"recording/window"}},
     ActionInfo{Action::openAnnotate, u"openAnnotate", &L10n::Actions::openAnnotate, u"pencil.and.outline",
-               K::annotate, H::annotate, M::openAnnotate, {}, true, false, +[](C) { AnnotateManager::shared().openEmptyAnnotation(); }},
+               K::annotate, H::annotate, M::openAnnotate, {}, true, false, +[](C c) {
+                   AnnotateManager::shared().openEmptyAnnotation();
+                   activate(c);
+               },
+               u"openAnnotate", {u"open/annotate", u"annotate", u"open-annotate"}},
     ActionInfo{Action::openCombineImages, u"openCombineImages", &L10n::Combine::open, u"rectangle.3.group",
                {}, {}, M::combineImages, {}, true, false,
-               +[](C) { presentCombineImagesPicker(); }},
+               +[](C c) {
+                   if (c.files.size() < 2) {
+                       presentCombineImagesPicker();
+                   } else {
+                       QStringList paths;
+                       for (const QUrl& url : c.files)
+                           paths << url.toLocalFile();
+                       AnnotateManager::shared().openCombineImages(paths);
+                   }
+                   activate(c);
+               },
+               u"openCombine", {u"open/combine", u"combine", u"combine-images", u"open-combine"}, ActionLinkPayload::files},
     ActionInfo{Action::editVideo, u"editVideo", &L10n::Menu::editVideo, u"film",
-               K::videoEditor, H::videoEditor, M::editVideo, {}, true, false, +[](C) { VideoEditorManager::shared().openEmptyEditor(); }},
+               K::videoEditor, H::videoEditor, M::editVideo, {}, true, false, +[](C c) {
+                   VideoEditorManager::shared().openEmptyEditor();
+                   activate(c);
+               },
+               u"openVideoEditor", {u"open/video-editor", u"video-editor", u"edit-video", u"open-video-editor"}},
     ActionInfo{Action::openCloudUploads, u"openCloudUploads", &L10n::Actions::cloudUploads, u"icloud.and.arrow.up",
                K::cloudUploads, {}, M::cloudUploads, {}, true, false,
-               +[](C) {
+               +[](C c) {
                    const bool shown = CloudUploadHistoryWindowController::shared().toggleWindow();
                    DiagnosticLogger::shared().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::cloud,
                                                   u"Cloud uploads window toggled"_s, {{u"shown"_s, shown}});
-               }},
+                   if (shown)
+                       activate(c);
+               },
+               u"openCloudUploads", {u"open/cloud-uploads", u"cloud-uploads", u"uploads", u"open-uploads"}},
     ActionInfo{Action::openHistory, u"openHistory", &L10n::Actions::openHistory, u"clock.arrow.circlepath",
-               K::history, H::history, M::openHistory, {}, true, false, +[](C) { HistoryFloatingManager::shared().toggle(); }},
+               K::history, H::history, M::openHistory, {}, true, false, +[](C) { HistoryFloatingManager::shared().toggle(); },
+               u"openHistory", {u"open/history", u"history", u"capture-history"}},
     ActionInfo{Action::showShortcutList, u"showShortcutList", &L10n::Actions::showShortcutList, u"list.bullet.rectangle",
-               K::shortcutList, H::shortcutList, M::shortcutList, {}, true, false, +[](C) { toggleShortcutList(); }},
+               K::shortcutList, H::shortcutList, M::shortcutList, {}, true, false, +[](C) { toggleShortcutList(); },
+               u"showShortcuts", {u"show/shortcuts", u"shortcuts", u"keyboard-shortcuts", u"show-shortcuts"}},
     ActionInfo{Action::grantPermission, u"grantPermission", &L10n::Menu::grantPermission, u"lock.shield",
                {}, {}, {}, {}, true, true, +[](C c) { c.viewModel->requestPermission(); }},
     ActionInfo{Action::checkForUpdates, u"checkForUpdates", &L10n::Menu::checkForUpdates, u"arrow.triangle.2.circlepath",
@@ -137,15 +179,17 @@ constexpr std::array kActions{
                {}, {}, {}, u"preferences", true, false,
                +[](C c) {
                    if (c.openPreferences)
-                       c.openPreferences(PreferencesTab::general);
-               }},
+                       c.openPreferences(c.preferencesTab);
+               },
+               u"openSettings", {u"settings", u"preferences", u"settings/", u"preferences/"}, ActionLinkPayload::preferencesTab},
     ActionInfo{Action::quit, u"quit", &L10n::Menu::quitDidoRazozavoru, u"power",
                {}, {}, {}, {}, true, false,
                +[](C) { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }},
 
     // Hot keys that behave otherwise than the menu entry of the same name.
     ActionInfo{Action::captureRepeatArea, u"captureRepeatArea", &L10n::Actions::captureRepeatArea, u"",
-               K::repeatArea, H::repeatArea, {}, {}, false, true, +[](C c) { c.viewModel->captureRepeatArea(); }},
+               K::repeatArea, H::repeatArea, {}, {}, false, true, +[](C c) { c.viewModel->captureRepeatArea(); },
+               u"captureRepeatArea", {u"capture/repeat-area", u"repeat-area", u"capture-repeat-area", u"dadevoviza/repeat-area"}},
     ActionInfo{Action::toggleRecording, u"toggleRecording", &L10n::Actions::recordVideo, u"record.circle",
                K::recording, H::recording, {}, {}, false, true,
                +[](C c) { c.viewModel->toggleRecordingFromShortcut(AreaSelectionInteractionMode::manualRegion); }},
@@ -230,6 +274,23 @@ std::optional<Action> actionForHotKey(ShortcutAction hotKey)
 std::optional<Action> actionForMenuItem(MenuBarItemKind kind)
 {
     return findAction([kind](const ActionInfo& info) { return info.menuItem == kind; });
+}
+
+std::optional<Action> actionForLinkRoute(QStringView route)
+{
+    if (route.isEmpty())
+        return std::nullopt;
+    const auto names = [route](const ActionInfo& info) {
+        return !info.linkName.isEmpty() && std::ranges::any_of(info.linkRoutes, [route](QStringView r) { return !r.isEmpty() && r == route; });
+    };
+    if (const auto action = findAction(names))
+        return action;
+    const auto contains = [route](const ActionInfo& info) {
+        return !info.linkName.isEmpty() && std::ranges::any_of(info.linkRoutes, [route](QStringView r) {
+                   return r.endsWith(u'/') && route.size() > r.size() && route.startsWith(r);
+               });
+    };
+    return findAction(contains);
 }
 
 void runAction(Action action, const ActionContext& context)

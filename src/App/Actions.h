@@ -1,11 +1,14 @@
 #pragma once
 
 #include "App/MenuBar/MenuBarItemKind.h"
+#include "Features/Preferences/PreferencesTab.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
+#include <QUrl>
 
 #include <array>
 #include <functional>
@@ -13,7 +16,6 @@
 #include <span>
 
 class ScreenCaptureViewModel;
-enum class PreferencesTab : int;
 
 // Every command the program offers from outside a window: the tray menu, the global hot keys, the
 // launcher's desktop actions (also ActivateAction and "--action=NAME") and links. One row each;
@@ -59,7 +61,17 @@ enum class Action {
 struct ActionContext {
     ScreenCaptureViewModel* viewModel = nullptr;  // null before the status item is set up
     std::function<void(std::optional<PreferencesTab>)> openPreferences;
+    // The tab openPreferences shows; none leaves the window on the tab it has.
+    std::optional<PreferencesTab> preferencesTab = PreferencesTab::general;
+    // The images openCombineImages combines; with fewer than two it asks for them.
+    QList<QUrl> files = {};
+    // Called by the rows that open a window of their own once it is open (openCloudUploads only
+    // when it showed its window); unset: nothing is brought to the front.
+    std::function<void()> activateApplication = {};
 };
+
+// What a row takes from a link beside its route.
+enum class ActionLinkPayload { none, files, preferencesTab };
 
 struct ActionInfo {
     Action action;
@@ -73,6 +85,12 @@ struct ActionInfo {
     bool named;                                   // a tray menu action
     bool needsViewModel;                          // does nothing without a view model
     void (*run)(const ActionContext&);
+    // Links: the name logged for the row ("openCombine"), empty when no link reaches it; the routes
+    // that name it, lower-case, compared whole ("capture/fullscreen"); a route ending in "/" names
+    // the row for every route below it, when no route names a row whole.
+    QStringView linkName = {};
+    std::array<QStringView, 5> linkRoutes = {};
+    ActionLinkPayload linkPayload = ActionLinkPayload::none;
 };
 
 // The launcher's desktop actions in the order of its desktop file; nothing marks a separator.
@@ -95,6 +113,9 @@ std::optional<Action> requestedAction(QStringView raw);
 std::optional<Action> actionForDesktopId(QStringView desktopId);
 std::optional<Action> actionForHotKey(ShortcutAction hotKey);
 std::optional<Action> actionForMenuItem(MenuBarItemKind kind);
+// The row a link's route names ("capture/fullscreen", "settings/cloud"): first a route equal to
+// one of a row's routes, in table order, then a row's route ending in "/" that begins it.
+std::optional<Action> actionForLinkRoute(QStringView route);
 
 // Runs the row; a row that needs the view model does nothing without one.
 void runAction(Action action, const ActionContext& context);

@@ -410,7 +410,7 @@ void LiveAppCoordinatorServices::showFeatureCampaign(const FeatureIntroCampaign&
 
 void LiveAppCoordinatorServices::handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url)
 {
-    DidoRazozavoruDeepLinkHandler(viewModel).handle(url);
+    DidoRazozavoruDeepLinkHandler(viewModel, DidoRazozavoruDeepLinkHandler::liveDependencies()).handle(url);
 }
 
 void LiveAppCoordinatorServices::keepUnsavedEditingSessions()

@@ -50,7 +50,8 @@ AppDelegateHooks AppDelegateHooks::live()
     hooks.launchPolicyProvider = [] { return AppLaunchPolicy::current(); };
     // Login items are XDG autostart files of the user; no copy registers one of its own yet.
     hooks.nonProductionLoginItemCleanup = [] {};
-    // Other copies are never looked for or ended: the bus name keeps one instance.
+    // Other copies are never looked for or ended here: a production start asks the owner of the bus
+    // name to make way before the GUI starts (ApplicationBusService::arbitrate).
     hooks.siblingTerminator = [](const QList<qint64>&) {};
     hooks.terminateApplication = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     // The gates run before the log session begins (the migration merges the old log folder first);

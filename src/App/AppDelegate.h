@@ -17,7 +17,8 @@ enum class PreferencesTab : int;
 struct AppLaunchPolicy {
     // False without any display (or a headless platform): nothing starts.
     bool shouldStartInteractiveApplication = true;
-    // One instance is kept by the session bus name, so a copy never has to give way here.
+    // Copies meet on the session bus before the GUI starts (ApplicationBusService::arbitrate): a
+    // copy that reaches the delegate owns the name and never has to give way here.
     bool shouldYieldToRunningProductionInstance = false;
     QList<qint64> competingSiblingProcessIdentifiersToTerminate;
 

@@ -2,6 +2,8 @@
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include <QCoreApplication>
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -58,6 +60,11 @@ bool ApplicationBusService::hasInstance(QDBusConnection connection)
     return LaunchHandOver::hasInstance(std::move(connection));
 }
 
+ApplicationBusService::LaunchStep ApplicationBusService::arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs)
+{
+    return LaunchHandOver::arbitrate(std::move(connection), self, timeoutMs);
+}
+
 bool ApplicationBusService::forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
 {
     return LaunchHandOver::forward(std::move(connection), request, timeoutMs);
@@ -96,6 +103,21 @@ void ApplicationBusService::Open(const QStringList& uris, const QVariantMap&)
 
 void ApplicationBusService::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
 {
-    if (isCallerAllowed())
-        QMetaObject::invokeMethod(this, [this, actionName] { emit actionRequested(actionName); }, Qt::QueuedConnection);
+    if (!isCallerAllowed())
+        return;
+    if (actionName == yieldActionName) {
+        if (!calledFromDBus())
+            return;
+        if (m_identity.production || m_identity.spared) {
+            sendErrorReply(QDBusError::AccessDenied, u"This copy of Dezavovuru V keeps running"_s);
+            return;
+        }
+        // The name goes once the reply has: the asking start waits for it to become free.
+        QMetaObject::invokeMethod(this, [this] {
+            release();
+            emit yieldRequested();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, actionName] { emit actionRequested(actionName); }, Qt::QueuedConnection);
 }

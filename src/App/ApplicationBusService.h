@@ -25,10 +25,19 @@ public:
     static constexpr QLatin1StringView objectPath = LaunchHandOver::objectPath;
     static constexpr QLatin1StringView interfaceName = LaunchHandOver::interfaceName;
 
+    // The action a production start asks the instance for when it is to make way.
+    static constexpr QLatin1StringView yieldActionName = LaunchHandOver::yieldActionName;
+
     enum class Claim { primary, secondary, unavailable };
+    // What a start does about the instance it finds.
+    using LaunchStep = LaunchHandOver::LaunchStep;
 
     explicit ApplicationBusService(QDBusConnection connection, QObject* parent = nullptr);
     ~ApplicationBusService() override;
+
+    // What this copy answers when a production start asks it to make way: only a copy that is
+    // neither production nor spared agrees. Nothing set: a development copy that is not spared.
+    void setIdentity(LaunchIdentity identity) { m_identity = identity; }
 
     // Serves the interface and asks for the name. secondary: another process owns it;
     // unavailable: no session bus (the program then runs alone, unreachable).
@@ -39,6 +48,9 @@ public:
 
     // Whether another process (or this one) owns the name now; false without a bus.
     static bool hasInstance(QDBusConnection connection);
+
+    // The launch policy between copies (LaunchHandOver::arbitrate).
+    static LaunchStep arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs = 5000);
 
     // Hands `request` to the instance that owns the name; false when the call failed.
     static bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs = 10000);
@@ -52,10 +64,14 @@ signals:
     void activateRequested();
     void openRequested(const QList<QUrl>& urls);
     void actionRequested(const QString& actionName);
+    // A production start asked this copy to make way and it agreed: the name is released already,
+    // the program is to end as on any request to quit.
+    void yieldRequested();
 
 private:
     bool isCallerAllowed();
 
     QDBusConnection m_connection;
     bool m_registered = false;
+    LaunchIdentity m_identity;
 };

@@ -1,17 +1,24 @@
 #include "App/LaunchHandOver.h"
 
 #include "App/ToolkitArguments.h"
+#include "Platform/BuildInfo.h"
+#include "Platform/ProcessAncestry.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDir>
+#include <QEventLoop>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,13 +42,21 @@ LaunchRequest LaunchRequest::fromArguments(const QStringList& arguments, const Q
         // A scheme is letters, digits, "+", "-", "." after a first letter, then ":"; one letter
         // alone would be a drive, not a scheme, and never appears in paths here.
         const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':')) {
+        // Qt lower-cases the scheme; the argument may have it in any case ("DidoRazozavoru:").
+        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':', Qt::CaseInsensitive)) {
             request.urls.append(url);
             continue;
         }
         request.urls.append(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument))));
     }
     return request;
+}
+
+LaunchIdentity LaunchIdentity::current()
+{
+    const pid_t self = ::getpid();
+    return {.production = BuildInfo::isProductionInstall(QCoreApplication::applicationFilePath()),
+            .spared = ProcessAncestry::isBeingTraced(self) || ProcessAncestry::isStartedByTestPrograms(self)};
 }
 
 namespace LaunchHandOver {
@@ -77,6 +92,29 @@ bool forward(QDBusConnection connection, const LaunchRequest& request, int timeo
     return ok;
 }
 
+LaunchStep arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs)
+{
+    if (!hasInstance(connection))
+        return LaunchStep::becomeInstance;
+    if (!self.production)
+        return LaunchStep::handOver;
+    // Watch before asking, so that the release cannot pass unseen.
+    QDBusServiceWatcher watcher(QString(serviceName), connection, QDBusServiceWatcher::WatchForUnregistration);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
+    QDBusMessage ask = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath), QString(interfaceName),
+                                                      u"ActivateAction"_s);
+    ask.setArguments({QString(yieldActionName), QVariant::fromValue(QVariantList()), QVariantMap()});
+    const QDBusMessage reply = connection.call(ask, QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return LaunchStep::handOver;
+    if (hasInstance(connection)) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return hasInstance(connection) ? LaunchStep::handOver : LaunchStep::becomeInstance;
+}
+
 std::optional<int> handOverToRunningInstance(int argc, char** argv)
 {
     // The core application gets copies: the GUI application reads the untouched arguments.
@@ -88,7 +126,7 @@ std::optional<int> handOverToRunningInstance(int argc, char** argv)
     std::optional<int> status;
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
-        if (hasInstance(bus)) {
+        if (arbitrate(bus, LaunchIdentity::current()) == LaunchStep::handOver) {
             QStringList arguments;
             for (int i = 1; i < argc; ++i)
                 arguments << QString::fromLocal8Bit(argv[i]);

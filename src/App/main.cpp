@@ -127,6 +127,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
     ApplicationBusService bus(QDBusConnection::sessionBus());
+    bus.setIdentity(LaunchIdentity::current());
     const ApplicationBusService::Claim claim = bus.claim();
     // Another start took the name since the hand-over check above.
     if (claim == ApplicationBusService::Claim::secondary)
@@ -142,6 +143,13 @@ int main(int argc, char** argv)
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleWindows()); });
     QObject::connect(&bus, &ApplicationBusService::openRequested, &delegate,
                      [&delegate](const QList<QUrl>& urls) { deliver(delegate, urls); });
+    // An installed production start asked this development copy to make way; the name is gone.
+    QObject::connect(&bus, &ApplicationBusService::yieldRequested, &delegate, [&delegate] {
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
+                                       u"Quitting non-production instance for the installed production app"_s,
+                                       {{u"bundleID"_s, u"com.vuro.dadevoviza"_s}, {u"bundlePath"_s, QCoreApplication::applicationFilePath()}});
+        endOnRequest(delegate);
+    });
     QObject::connect(&bus, &ApplicationBusService::actionRequested, &delegate,
                      [&delegate](const QString& name) { performAction(delegate, name); });
     // A notification's chosen action names one of the same actions, never anything else.

@@ -1,5 +1,9 @@
 #include "Platform/BuildInfo.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
 #ifndef DZ_VERSION
 #define DZ_VERSION "?"
 #endif
@@ -8,6 +12,9 @@
 #endif
 #ifndef DZ_INSTALL_PREFIX
 #define DZ_INSTALL_PREFIX "/usr/local"
+#endif
+#ifndef DZ_BUILD_TYPE
+#define DZ_BUILD_TYPE ""
 #endif
 #ifndef DZ_UPDATE_FEED_URL
 #define DZ_UPDATE_FEED_URL ""
@@ -31,6 +38,25 @@ QString installPrefix()
     while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/')))
         prefix.chop(1);
     return prefix;
+}
+
+QString buildType()
+{
+    return QStringLiteral(DZ_BUILD_TYPE);
+}
+
+bool isProductionInstall(const QString& buildType, const QString& installPrefix, const QString& executablePath)
+{
+    static const QStringList releaseTypes{QStringLiteral("release"), QStringLiteral("relwithdebinfo"), QStringLiteral("minsizerel")};
+    if (!releaseTypes.contains(buildType.toLower()) || installPrefix.isEmpty() || executablePath.isEmpty())
+        return false;
+    const QString bin = QDir::cleanPath(installPrefix + QStringLiteral("/bin"));
+    return QFileInfo(QDir::cleanPath(executablePath)).path() == bin;
+}
+
+bool isProductionInstall(const QString& executablePath)
+{
+    return isProductionInstall(buildType(), installPrefix(), executablePath);
 }
 
 QString updateFeedUrl()

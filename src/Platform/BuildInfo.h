@@ -11,6 +11,14 @@ QString version();
 QString build();
 // The prefix the build installs under ("/usr", "/usr/local"), without a trailing "/".
 QString installPrefix();
+// The build type the build was configured with ("Release", "Debug"; empty when none was given).
+QString buildType();
+// Whether a program at `executablePath` is an installed production build: a release build type
+// ("Release", "RelWithDebInfo", "MinSizeRel", without regard to case) whose executable sits in
+// `installPrefix`/bin. Plain path comparison of the cleaned paths; links are not followed.
+bool isProductionInstall(const QString& buildType, const QString& installPrefix, const QString& executablePath);
+// The same for this build.
+bool isProductionInstall(const QString& executablePath);
 // The release feed's address (the CMake setting DZ_UPDATE_FEED_URL); empty when the build has none.
 QString updateFeedUrl();
 

@@ -1,6 +1,7 @@
 #include "App/ApplicationBusService.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +20,7 @@ TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
         std::optional<QString> action;
     } cases[] = {
         {{u"didorazozavoru://capture/area"_s}, {u"didorazozavoru://capture/area"_s}, std::nullopt},
+        {{u"DidoRazozavoru://Capture/Area"_s}, {u"didorazozavoru://capture/Area"_s}, std::nullopt},
         {{u"shot.png"_s, u"../b/c.png"_s, u"/abs/d.png"_s}, {u"file:///work/dir/shot.png"_s, u"file:///work/b/c.png"_s, u"file:///abs/d.png"_s}, std::nullopt},
         {{u"--action=capture"_s}, {}, u"capture"_s},
         {{u"--action"_s, u"captureFullscreen"_s, u"--verbose"_s}, {}, u"captureFullscreen"_s},
@@ -139,4 +141,74 @@ TEST(ApplicationBusService, HandOverWithoutARunningInstanceFails)
     if (!bus.isConnected())
         GTEST_SKIP() << "no session bus";
     EXPECT_FALSE(ApplicationBusService::forward(bus, LaunchRequest::fromArguments({u"--action=capture"_s}, u"/"_s), 2000));
+}
+
+// The launch policy between copies, as a table over (this start, the instance it finds), each
+// copy on a connection of its own. Only a production start moves an instance, and only one
+// that is neither production nor run under a debugger or by the test programs.
+TEST(ApplicationBusService, LaunchPolicyBetweenCopies)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    using Step = ApplicationBusService::LaunchStep;
+    const LaunchIdentity production{.production = true, .spared = false};
+    const LaunchIdentity development{.production = false, .spared = false};
+    const LaunchIdentity spared{.production = false, .spared = true};
+    const LaunchIdentity sparedProduction{.production = true, .spared = true};
+    const struct {
+        const char* name;
+        LaunchIdentity start;
+        std::optional<LaunchIdentity> owner;
+        Step step;
+        bool ownerYields;
+    } cases[] = {
+        {"production, none", production, std::nullopt, Step::becomeInstance, false},
+        {"production, production", production, production, Step::handOver, false},
+        {"production, development", production, development, Step::becomeInstance, true},
+        {"production, spared development", production, spared, Step::handOver, false},
+        {"production, spared production", production, sparedProduction, Step::handOver, false},
+        {"development, none", development, std::nullopt, Step::becomeInstance, false},
+        {"development, production", development, production, Step::handOver, false},
+        {"development, development", development, development, Step::handOver, false},
+        {"spared development, production", spared, production, Step::handOver, false},
+        {"spared development, development", spared, development, Step::handOver, false},
+    };
+    for (const auto& c : cases) {
+        QDBusConnection ownerConnection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"owner"_s);
+        QDBusConnection startConnection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"start"_s);
+        ASSERT_TRUE(ownerConnection.isConnected() && startConnection.isConnected()) << c.name;
+        {
+            std::optional<ApplicationBusService> owner;
+            std::optional<QSignalSpy> yields;
+            if (c.owner) {
+                owner.emplace(ownerConnection);
+                owner->setIdentity(*c.owner);
+                ASSERT_EQ(owner->claim(), ApplicationBusService::Claim::primary) << c.name;
+                yields.emplace(&*owner, &ApplicationBusService::yieldRequested);
+            }
+            // The instance answers on this thread, so the blocking start runs on another.
+            QFuture<Step> done = QtConcurrent::run([startConnection, start = c.start] {
+                return ApplicationBusService::arbitrate(startConnection, start, 5000);
+            });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 15000)) << c.name;
+            EXPECT_EQ(done.result(), c.step) << c.name;
+            if (yields) {
+                EXPECT_EQ(yields->size(), c.ownerYields ? 1 : 0) << c.name;
+            }
+            // An instance that made way has given the name up; one that declined keeps it.
+            EXPECT_EQ(ApplicationBusService::hasInstance(bus), c.owner && !c.ownerYields) << c.name;
+        }
+        QDBusConnection::disconnectFromBus(u"owner"_s);
+        QDBusConnection::disconnectFromBus(u"start"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ApplicationBusService::hasInstance(bus); }, 5000)) << c.name;
+    }
+}
+
+// The test programs are spared: an instance they start never makes way.
+TEST(LaunchIdentity, TheTestProgramIsSparedAndNotProduction)
+{
+    const LaunchIdentity self = LaunchIdentity::current();
+    EXPECT_TRUE(self.spared);
+    EXPECT_FALSE(self.production);
 }

@@ -427,6 +427,21 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormall
     checkCapture(u"e2e-capture_3.png"_s, "second start");
     EXPECT_EQ(app.state(), QProcess::Running);
 
+    //    A link, as the desktop's URL handler passes it, runs the same capture in the running copy;
+    //    a link that names nothing is only logged.
+    for (const QString& link : {u"DidoRazozavoru://Capture/FullScreen/"_s, u"didorazozavoru://capture/nothing"_s}) {
+        QProcess linked;
+        linked.setProcessEnvironment(env);
+        linked.start(program, {link});
+        ASSERT_TRUE(linked.waitForFinished(30000));
+        EXPECT_EQ(linked.exitCode(), 0) << link.toStdString();
+    }
+    checkCapture(u"e2e-capture_4.png"_s, "link");
+    EXPECT_TRUE(log().contains(u"Handling deeplink {action=captureFullscreen}"_s));
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Ignored unsupported deeplink {host=capture, path=/nothing, scheme=didorazozavoru}"_s); }, 10000))
+        << log().toStdString();
+    EXPECT_EQ(app.state(), QProcess::Running);
+
     // 4. SIGTERM ends it through the shutdown sequence.
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
     EXPECT_TRUE(log().contains(u"App terminated normally"_s));

@@ -113,6 +113,7 @@ QString enabled();
 QString disabled();
 QString withShortcut(const QString& title, const QString& shortcut);
 QString featureNotAvailableYet(const QString& feature);
+QString unsupportedLink();
 } // namespace Common
 
 // The appearance modes.

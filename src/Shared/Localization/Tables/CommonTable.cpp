@@ -318,6 +318,9 @@ constexpr Entry kCommon[] = {
     {"featureNotAvailableYet", QT_TRANSLATE_NOOP3("Common", "common.feature-not-available-yet",
          "Toast shown when a command reaches a feature this version does not have yet; %@ is the feature's name"),
         u"%@ is not available yet", "@"},
+    {"unsupportedLink", QT_TRANSLATE_NOOP3("Common", "common.unsupported-link",
+         "Toast shown when a didorazozavoru link names nothing the program can do"),
+        u"This Dezavovuru V link is not supported"},
 };
 
 constexpr Entry kAppearance[] = {
@@ -477,6 +480,7 @@ DZ_L10N_TEXT(Common, kCommon, dragColorsHere)
 DZ_L10N_TEXT(Common, kCommon, custom)
 DZ_L10N_TEXT(Common, kCommon, active)
 DZ_L10N_TEXT(Common, kCommon, ready)
+DZ_L10N_TEXT(Common, kCommon, unsupportedLink)
 DZ_L10N_TEXT(Common, kCommon, enabled)
 DZ_L10N_TEXT(Common, kCommon, disabled)
 
