@@ -849,6 +849,9 @@ void AreaSelectionController::finishSession(bool hideWindows, std::optional<QRec
 {
     clearManualSelectionTracking(false);
     removeEscapeMonitors();
+    // The pointer and keyboard are free before the callbacks run: what they start (a capture, an
+    // in-place session with its own grabs) gets a desktop that answers.
+    stopLivePassthroughInput();
     cancelWindowSelectionTask();
     resetPooledWindows();
     if (hideWindows)

@@ -1065,7 +1065,12 @@ TEST_F(LivePassthroughTest, KeysTheTapTakesAndKeysItLetsThrough)
 TEST_F(LivePassthroughTest, ADragThroughTheTapSelectsAndRevealsTheDim)
 {
     defaults.set(u"dadevoviza.showSelectionAreaOverlay"_s, false);
-    start();
+    // What the session's callback finds: a desktop with its pointer and keyboard back.
+    bool tapRanAtCompletion = true;
+    controller->startSelection(AreaSelectionSessionOptions{}, [&](const AreaSelectionOutcome& outcome) {
+        tapRanAtCompletion = static_cast<bool>(tap) || !hiddenCursors.empty();
+        outcomes.push_back(outcome);
+    });
     ASSERT_TRUE(tap);
     EXPECT_EQ(window(kLeft).dimHidden, true);
     EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDown, {100, 200})));
@@ -1079,7 +1084,7 @@ TEST_F(LivePassthroughTest, ADragThroughTheTapSelectsAndRevealsTheDim)
     ASSERT_EQ(outcomes.size(), 1u);
     ASSERT_TRUE(outcomes.front().has_value());
     EXPECT_EQ(outcomes.front()->rect(), QRectF(100, 200, 1900, 400));
-    EXPECT_FALSE(tap);
+    EXPECT_FALSE(tapRanAtCompletion);
 }
 
 TEST_F(LivePassthroughTest, CommandScrollZoomsOnTheDisplayUnderTheLastPointerLocation)
