@@ -59,9 +59,10 @@ public:
     // The input tap: an active pointer grab plus a keyboard grab (owner events on) on the root
     // window. While it runs no program gets the pointer, buttons or wheel, and every key pressed
     // goes first to `handler` (on the GUI thread); keys it does not use go on to our own windows.
-    // False, holding nothing, when another client holds the pointer or the keyboard. The
-    // watchdog releases both grabs like the keyboard's.
-    // By default there is no tap.
+    // False, holding nothing, when another client holds the pointer. The keyboard may still be
+    // held by the hot key that started the session: it is asked for again with each pointer event
+    // until it is granted. The watchdog releases both grabs like the keyboard's. By default there
+    // is no tap.
     virtual bool startInputTap(TapHandler handler)
     {
         (void)handler;

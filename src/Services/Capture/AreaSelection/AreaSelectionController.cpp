@@ -194,6 +194,14 @@ void AreaSelectionController::refreshWindowPool()
     if (endSessionIfOverlayMissing())
         return;
     renderManualSelectionIfNeeded();
+    // The pointer may have been on a display that only now has its overlay.
+    if (m_isLivePassthroughInputActive) {
+        const std::optional<QPointF> pointer = m_lastLivePassthroughPointerLocation
+            ? m_lastLivePassthroughPointerLocation
+            : (d.pointerLocation ? std::optional<QPointF>(d.pointerLocation()) : std::nullopt);
+        if (pointer)
+            processLivePassthroughHover(*pointer);
+    }
     scheduleSessionPresentationWatchdog();
 }
 
@@ -1094,6 +1102,9 @@ void AreaSelectionController::processLivePassthroughHover(const QPointF& screenP
         return;
     m_lastProcessedLivePassthroughHoverPoint = screenPoint;
     m_lastProcessedLivePassthroughDisplayID = displayID;
+    // The tap stands in for the pointer-tracking timer: the display under the pointer owns the keyboard.
+    if (under && displayID && displayID != m_keyboardOwnerDisplayID && !m_manualSelection.isDragging())
+        promotePointerDisplayToKeyOwner(*under, *displayID);
     for (auto& [id, window] : m_windowPool) {
         if (window.get() == under) {
             window->handleLivePassthroughMouseMoved(screenPoint);

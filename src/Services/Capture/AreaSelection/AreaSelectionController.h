@@ -85,8 +85,8 @@ public:
         // Live pass-through input: starts the input tap, which sees the pointer, buttons, wheel and
         // keys before any program and hands them to `handler` on the GUI thread (locations in
         // bottom-left global points; true from the handler for a key it used). Releasing the token
-        // stops it. Null when it cannot run (another program holds the pointer or the keyboard);
-        // empty: never available.
+        // stops it. Null when it cannot run (another program holds the pointer); empty: never
+        // available.
         using TapEvent = InlineSessionPlatform::TapEvent;
         std::function<std::shared_ptr<void>(std::function<bool(const TapEvent&)> handler)> startLivePassthroughTap;
         // Hides the system pointer on a display while the tap runs, and shows it again.

@@ -1101,6 +1101,17 @@ TEST_F(LivePassthroughTest, CommandScrollZoomsOnTheDisplayUnderTheLastPointerLoc
     EXPECT_TRUE(window(kLeft).passthroughInput.filter(u"scroll"_s).isEmpty());
 }
 
+TEST_F(LivePassthroughTest, TheDisplayUnderThePointerOwnsTheKeyboard)
+{
+    start();
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kLeft);
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::mouseMoved, {2000, 100})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->keyboardOwnerDisplayID() == kRight; }, 3000));
+    EXPECT_TRUE(window(kRight).receivesKeys);
+    EXPECT_FALSE(window(kLeft).receivesKeys);
+}
+
 TEST_F(LivePassthroughTest, HoverIsProcessedOncePerRefreshAtTheNewestPoint)
 {
     // One refresh a second: the flood below arrives well within one.
