@@ -3,6 +3,7 @@
 #include <QPointF>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,25 @@ class QWindow;
 // pointer again when the GUI thread stops answering for two seconds. GUI thread unless noted.
 class InlineSessionPlatform {
 public:
+    // What the input tap sees before any program does.
+    struct TapEvent {
+        enum class Type { mouseMoved, leftMouseDown, leftMouseUp, leftMouseDragged, rightMouseDown, rightMouseUp,
+                          rightMouseDragged, keyDown, scrollWheel };
+        Type type = Type::mouseMoved;
+        // The pointer in Qt's global points (top-left origin, y downwards).
+        QPointF location;
+        // keyDown: the stored (macOS) key code; none for a key without one.
+        std::optional<uint32_t> keyCode;
+        // scrollWheel: lines, positive away from the user.
+        double scrollDeltaY = 0;
+        bool hasPreciseScrollingDeltas = false;
+        // Command (Ctrl here) was held.
+        bool isCommandDown = false;
+    };
+    // Answers true for a key it used: the key then reaches no program. Pointer, button and wheel
+    // events always stop at the tap.
+    using TapHandler = std::function<bool(const TapEvent&)>;
+
     virtual ~InlineSessionPlatform() = default;
 
     // The pointer in bottom-left global points (QCursor::pos() flipped about the main display).
@@ -36,8 +56,23 @@ public:
     virtual std::optional<uint32_t> activeWindow() const = 0;
     virtual void activateWindow(uint32_t window) = 0;
 
+    // The input tap: an active pointer grab plus a keyboard grab (owner events on) on the root
+    // window. While it runs no program gets the pointer, buttons or wheel, and every key pressed
+    // goes first to `handler` (on the GUI thread); keys it does not use go on to our own windows.
+    // False, holding nothing, when another client holds the pointer. The keyboard may still be
+    // held by the hot key that started the session: it is asked for again with each pointer event
+    // until it is granted. The watchdog releases both grabs like the keyboard's. By default there
+    // is no tap.
+    virtual bool startInputTap(TapHandler handler)
+    {
+        (void)handler;
+        return false;
+    }
+    virtual void stopInputTap() {}
+    virtual bool isInputTapRunning() const { return false; }
+
     // Tells the watchdog the GUI thread is alive; the session calls it from a timer while it holds
-    // the keyboard or hides the pointer.
+    // the keyboard or the input tap or hides the pointer.
     virtual void heartbeat() = 0;
 
     // The X11 backend on the xcb platform; elsewhere one that grabs and hides nothing and reads the

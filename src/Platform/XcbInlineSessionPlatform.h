@@ -2,6 +2,7 @@
 
 #include "Platform/InlineSessionPlatform.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QPointer>
 #include <QWindow>
 
@@ -19,9 +20,14 @@ struct xcb_connection_t;
 // is hidden with XFixes on the root window (one hide, one show, however many displays ask); the
 // active window comes from and goes back through EWMH.
 //
-// Watchdog: while the keyboard is grabbed or the pointer hidden, a thread of its own wakes every
-// 250 ms; when heartbeat() was not called for `watchdogTimeout` it ungrabs the keyboard and shows
-// the pointer itself (xcb is thread-safe), so a stuck GUI thread never leaves the desktop frozen.
+// The input tap grabs the pointer (owner events off, so every pointer event is reported to the root
+// window, which Qt has no window for) and the keyboard (owner events on) on that connection, and
+// reads their events with a native event filter before Qt handles them.
+//
+// Watchdog: while the keyboard or the tap is grabbed or the pointer hidden, a thread of its own
+// wakes every 250 ms; when heartbeat() was not called for `watchdogTimeout` it ungrabs the keyboard
+// and the tap and shows the pointer itself (xcb is thread-safe), so a stuck GUI thread never
+// leaves the desktop frozen.
 // The destructor releases everything too. Methods run on the GUI thread; the lock only orders them
 // with the watchdog.
 class XcbInlineSessionPlatform : public InlineSessionPlatform {
@@ -44,6 +50,9 @@ public:
     bool isKeyboardGrabbed() const override;
     std::optional<uint32_t> activeWindow() const override;
     void activateWindow(uint32_t window) override;
+    bool startInputTap(TapHandler handler) override;
+    void stopInputTap() override;
+    bool isInputTapRunning() const override;
     void heartbeat() override;
 
     // Whether the server hides the pointer for us now.
@@ -55,8 +64,21 @@ private:
     using Clock = std::chrono::steady_clock;
 
     // Callers hold m_mutex.
-    bool holdsAnythingLocked() const { return m_keyboardGrabbed || m_cursorHidden; }
+    bool holdsAnythingLocked() const { return m_keyboardGrabbed || m_cursorHidden || m_tapGrabbed; }
     void ungrabLocked();
+    void ungrabTapLocked();
+    bool grabTapKeyboardLocked();
+    // The tap's events as they arrive on Qt's connection; true for those that stop here.
+    bool filterTapEvent(void* event);
+
+    class TapFilter : public QAbstractNativeEventFilter {
+    public:
+        explicit TapFilter(XcbInlineSessionPlatform& owner) : m_owner(owner) {}
+        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    private:
+        XcbInlineSessionPlatform& m_owner;
+    };
     void showCursorLocked();
     void startWatchdogLocked();
     void watchdogLoop();
@@ -75,6 +97,12 @@ private:
     bool m_cursorHidden = false;
     int m_watchdogReleases = 0;
     std::set<uint32_t> m_hiddenDisplays;
+    // The input tap: its pointer grab (and the keyboard's, once it was granted) is held.
+    bool m_tapGrabbed = false;
+    bool m_tapKeyboardGrabbed = false;
+    TapHandler m_tapHandler;            // GUI thread only
+    std::set<uint8_t> m_tapUsedKeys;    // keys the handler used, whose release stops here too
+    std::unique_ptr<TapFilter> m_tapFilter;
     QPointer<QWindow> m_grabWindow;  // GUI thread only
     std::atomic<Clock::rep> m_lastHeartbeat{0};
 };

@@ -1,6 +1,7 @@
 #include "Platform/XcbInlineSessionPlatform.h"
 
 #include "Platform/X11Connection.h"
+#include "support/PrivateXServer.h"
 #include "support/XTestInput.h"
 
 #include <QElapsedTimer>
@@ -285,6 +286,93 @@ TEST_F(XcbInlineSessionPlatformTest, ActiveWindowIsReadAndGivenBackThroughTheWin
     EXPECT_TRUE(QTest::qWaitFor([&] { return platform->activeWindow() == ours; }, 3000));
     platform->activateWindow(theirs);
     EXPECT_TRUE(QTest::qWaitFor([&] { return platform->activeWindow() == theirs; }, 3000));
+}
+
+// The input tap on an X server of the test's own (it takes the pointer): a connection of the
+// platform's and another program's.
+class InputTapTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+        const QByteArray name = server.displayName().toLocal8Bit();
+        ours = xcb_connect(name.constData(), nullptr);
+        theirs = xcb_connect(name.constData(), nullptr);
+        ASSERT_FALSE(xcb_connection_has_error(ours));
+        ASSERT_FALSE(xcb_connection_has_error(theirs));
+        root = xcb_setup_roots_iterator(xcb_get_setup(ours)).data->root;
+        platform = std::make_unique<XcbInlineSessionPlatform>(ours, root);
+    }
+    void TearDown() override
+    {
+        platform.reset();
+        xcb_disconnect(theirs);
+        xcb_disconnect(ours);
+    }
+
+    // "pointer,keyboard" as the other program finds them (each let go at once).
+    QString theirGrabs()
+    {
+        auto* pointer = xcb_grab_pointer_reply(theirs, xcb_grab_pointer(theirs, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                                       XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME), nullptr);
+        auto* keyboard = xcb_grab_keyboard_reply(
+            theirs, xcb_grab_keyboard(theirs, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool p = pointer && pointer->status == XCB_GRAB_STATUS_SUCCESS;
+        const bool k = keyboard && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(pointer);
+        std::free(keyboard);
+        xcb_ungrab_pointer(theirs, XCB_CURRENT_TIME);
+        xcb_ungrab_keyboard(theirs, XCB_CURRENT_TIME);
+        X11::roundTrip(theirs);
+        return QStringLiteral("%1,%2").arg(p ? "free" : "held", k ? "free" : "held");
+    }
+
+    PrivateXServer server{PrivateXServer::Options{.windowManager = false}};
+    xcb_connection_t* ours = nullptr;
+    xcb_connection_t* theirs = nullptr;
+    uint32_t root = 0;
+    std::unique_ptr<XcbInlineSessionPlatform> platform;
+};
+
+TEST_F(InputTapTest, HoldsThePointerAndKeyboardUntilStoppedDestroyedOrTheHeartbeatsStop)
+{
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        int watchdogReleases;
+    } ends[] = {
+        {"stopped", [&] { platform->stopInputTap(); }, 0},
+        {"destroyed", [&] { platform = std::make_unique<XcbInlineSessionPlatform>(ours, root); }, 0},
+        // No heartbeat: the watchdog lets go.
+        {"stuck", [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return platform->watchdogReleaseCount() == 1; }, 6000)); }, 1},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        ASSERT_TRUE(platform->startInputTap([](const InlineSessionPlatform::TapEvent&) { return true; }));
+        EXPECT_TRUE(platform->isInputTapRunning());
+        EXPECT_EQ(theirGrabs(), QStringLiteral("held,held"));
+        // Starting again while running changes nothing.
+        EXPECT_TRUE(platform->startInputTap([](const InlineSessionPlatform::TapEvent&) { return true; }));
+
+        end.end();
+        EXPECT_FALSE(platform->isInputTapRunning());
+        EXPECT_EQ(theirGrabs(), QStringLiteral("free,free"));
+        EXPECT_EQ(platform->watchdogReleaseCount(), end.watchdogReleases);
+        platform->stopInputTap();  // released already: nothing
+    }
+}
+
+TEST_F(InputTapTest, DoesNotStartWhileAnotherProgramHoldsThePointer)
+{
+    auto* reply = xcb_grab_pointer_reply(theirs, xcb_grab_pointer(theirs, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                                 XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME), nullptr);
+    ASSERT_TRUE(reply && reply->status == XCB_GRAB_STATUS_SUCCESS);
+    std::free(reply);
+    EXPECT_FALSE(platform->startInputTap([](const InlineSessionPlatform::TapEvent&) { return true; }));
+    EXPECT_FALSE(platform->isInputTapRunning());
+    xcb_ungrab_pointer(theirs, XCB_CURRENT_TIME);
+    X11::roundTrip(theirs);
+    EXPECT_TRUE(platform->startInputTap([](const InlineSessionPlatform::TapEvent&) { return true; }));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +38,20 @@ QString flagText(bool value)
 
 }  // namespace
 
+std::optional<CaptureKeyEvent> captureKeyEventFromKeyCode(uint32_t keyCode)
+{
+    switch (keyCode) {
+    case 53: return CaptureKeyEvent::escape;
+    case 126: return CaptureKeyEvent::upArrow;
+    case 125: return CaptureKeyEvent::downArrow;
+    case 123: return CaptureKeyEvent::leftArrow;
+    case 124: return CaptureKeyEvent::rightArrow;
+    case 36:
+    case 76: return CaptureKeyEvent::confirm;
+    default: return std::nullopt;
+    }
+}
+
 AreaSelectionController::AreaSelectionController(Dependencies dependencies, QObject* parent)
     : QObject(parent),
       d(std::move(dependencies)),
@@ -56,6 +71,8 @@ AreaSelectionController::AreaSelectionController(Dependencies dependencies, QObj
 AreaSelectionController::~AreaSelectionController()
 {
     m_screenChangeObserver.reset();
+    // The tap never outlives the controller: the desktop gets its pointer and keyboard back.
+    stopLivePassthroughInput();
     // Windows report to nobody once the controller is gone.
     for (auto& [id, window] : m_windowPool)
         window->setSelectionDelegate(nullptr);
@@ -75,6 +92,7 @@ AreaSelectionController& AreaSelectionController::shared()
             .defaults = UserDefaults::shared(),
             .logger = DiagnosticLogger::shared(),
             .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
+            .sessionPlatform = std::shared_ptr<InlineSessionPlatform>(InlineSessionPlatform::create()),
         }));
         return made;
     }();
@@ -176,6 +194,14 @@ void AreaSelectionController::refreshWindowPool()
     if (endSessionIfOverlayMissing())
         return;
     renderManualSelectionIfNeeded();
+    // The pointer may have been on a display that only now has its overlay.
+    if (m_isLivePassthroughInputActive) {
+        const std::optional<QPointF> pointer = m_lastLivePassthroughPointerLocation
+            ? m_lastLivePassthroughPointerLocation
+            : (d.pointerLocation ? std::optional<QPointF>(d.pointerLocation()) : std::nullopt);
+        if (pointer)
+            processLivePassthroughHover(*pointer);
+    }
     scheduleSessionPresentationWatchdog();
 }
 
@@ -631,9 +657,13 @@ void AreaSelectionController::startSelectionSession(AreaSelectionSessionOptions 
     if (m_selectionBackdrops.empty() && !m_isLivePassthroughInputActive)
         startPointerTrackingIfNeeded();
 
-    if (m_isLivePassthroughInputActive)
+    if (m_isLivePassthroughInputActive) {
         for (auto& [id, window] : m_windowPool)
             window->setLivePassthroughDimHidden(!livePassthroughShowsDim());
+        // The system pointer is hidden: the overlay under it draws it before it first moves.
+        if (d.pointerLocation)
+            handleLivePassthroughHover(d.pointerLocation());
+    }
 
     startWindowSelectionPreparationIfNeeded();
 
@@ -827,6 +857,9 @@ void AreaSelectionController::finishSession(bool hideWindows, std::optional<QRec
 {
     clearManualSelectionTracking(false);
     removeEscapeMonitors();
+    // The pointer and keyboard are free before the callbacks run: what they start (a capture, an
+    // in-place session with its own grabs) gets a desktop that answers.
+    stopLivePassthroughInput();
     cancelWindowSelectionTask();
     resetPooledWindows();
     if (hideWindows)
@@ -913,26 +946,228 @@ void AreaSelectionController::forceCursorReset()
 
 void AreaSelectionController::startLivePassthroughInputIfNeeded()
 {
-    // Feeding the overlays from an input tap while the live screen takes the pointer is not
-    // available on this display system yet; live sessions use the overlays' own input.
-    if (shouldUseLivePassthroughInput(m_selectionMode, m_selectionBackdrops, defaults())) {
-        static bool logged = false;
-        if (!std::exchange(logged, true))
-            logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
-                         u"Live pass-through input is not available yet"_s);
+    if (!shouldUseLivePassthroughInput(m_selectionMode, m_selectionBackdrops, defaults()))
+        return;
+    QPointer<AreaSelectionController> self(this);
+    std::shared_ptr<void> tap;
+    if (d.startLivePassthroughTap)
+        tap = d.startLivePassthroughTap([self](const InlineSessionPlatform::TapEvent& event) {
+            // Pointer events stop at the tap even when nobody is left to take them.
+            return self ? self->handleLivePassthroughTapEvent(event) : event.type != InlineSessionPlatform::TapEvent::Type::keyDown;
+        });
+    if (!tap) {
+        logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                     u"Live passthrough input unavailable (accessibility not granted); using window-event input"_s);
+        return;
     }
-    m_isLivePassthroughInputActive = false;
+    m_livePassthroughTap = std::move(tap);
+    m_isLivePassthroughInputActive = true;
+    m_hasRevealedLivePassthroughDim = false;
+    m_lastLivePassthroughPointerLocation.reset();
+    for (const AreaSelectionScreen& screen : currentScreens())
+        if (screen.displayID && m_livePassthroughHiddenDisplayIDs.insert(*screen.displayID).second && d.hideCursor)
+            d.hideCursor(*screen.displayID);
+    logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Live passthrough input active"_s);
 }
 
 void AreaSelectionController::stopLivePassthroughInput()
 {
+    if (!m_isLivePassthroughInputActive)
+        return;
+    // Releasing the token lets go of the pointer and the keyboard before the pointer shows again.
+    m_livePassthroughTap.reset();
     m_isLivePassthroughInputActive = false;
     m_hasRevealedLivePassthroughDim = false;
+    m_pendingLivePassthroughHoverPoint.reset();
+    m_lastProcessedLivePassthroughHoverPoint.reset();
+    m_lastProcessedLivePassthroughDisplayID.reset();
+    m_lastLivePassthroughPointerLocation.reset();
+    for (const uint32_t displayID : std::exchange(m_livePassthroughHiddenDisplayIDs, {}))
+        if (d.showCursor)
+            d.showCursor(displayID);
 }
 
 bool AreaSelectionController::livePassthroughShowsDim() const
 {
-    return !m_isLivePassthroughInputActive || m_hasRevealedLivePassthroughDim;
+    if (!m_isLivePassthroughInputActive)
+        return true;
+    return m_interactionMode == AreaSelectionInteractionMode::applicationWindow
+        || defaults().boolValue(u"dadevoviza.showSelectionAreaOverlay"_s).value_or(true) || m_hasRevealedLivePassthroughDim
+        || m_manualSelection.isDragging();
+}
+
+void AreaSelectionController::revealLivePassthroughDimIfNeeded()
+{
+    if (std::exchange(m_hasRevealedLivePassthroughDim, true))
+        return;
+    updateLivePassthroughDimVisibility();
+}
+
+bool AreaSelectionController::handleLivePassthroughTapEvent(const InlineSessionPlatform::TapEvent& event)
+{
+    using Type = InlineSessionPlatform::TapEvent::Type;
+    const auto button = [&](CaptureButtonEvent b) {
+        m_lastLivePassthroughPointerLocation = event.location;
+        handleLivePassthroughButton(b, event.location);
+        return true;
+    };
+    switch (event.type) {
+    case Type::mouseMoved:
+        m_lastLivePassthroughPointerLocation = event.location;
+        handleLivePassthroughHover(event.location);
+        return true;
+    case Type::leftMouseDown: return button(CaptureButtonEvent::leftMouseDown);
+    case Type::leftMouseUp: return button(CaptureButtonEvent::leftMouseUp);
+    case Type::leftMouseDragged: return button(CaptureButtonEvent::leftMouseDragged);
+    case Type::rightMouseDown: return button(CaptureButtonEvent::rightMouseDown);
+    case Type::rightMouseUp: return button(CaptureButtonEvent::rightMouseUp);
+    case Type::rightMouseDragged: return button(CaptureButtonEvent::rightMouseDragged);
+    case Type::keyDown: {
+        const std::optional<CaptureKeyEvent> key = event.keyCode ? captureKeyEventFromKeyCode(*event.keyCode) : std::nullopt;
+        if (!key)
+            return false;
+        handleLivePassthroughKey(*key);
+        return true;
+    }
+    case Type::scrollWheel:
+        handleLivePassthroughScroll(event.scrollDeltaY, event.hasPreciseScrollingDeltas, event.isCommandDown);
+        return true;
+    }
+    return false;
+}
+
+double AreaSelectionController::livePassthroughHoverMinInterval() const
+{
+    const auto screens = currentScreens();
+    if (screens.empty())
+        return 1.0 / 60.0;
+    double fastest = 0;
+    for (const AreaSelectionScreen& screen : screens)
+        fastest = std::max(fastest, screen.maximumFramesPerSecond);
+    return 1.0 / std::max(fastest, 1.0);
+}
+
+namespace {
+
+double uptimeSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void AreaSelectionController::handleLivePassthroughHover(const QPointF& screenPoint)
+{
+    if (!m_isPresenting || !m_isLivePassthroughInputActive)
+        return;
+    m_pendingLivePassthroughHoverPoint = screenPoint;
+    if (m_isLivePassthroughHoverUpdateScheduled)
+        return;
+    const double interval = livePassthroughHoverMinInterval();
+    const double elapsed = uptimeSeconds() - m_lastLivePassthroughHoverProcessTime;
+    if (elapsed >= interval) {
+        flushLivePassthroughHover();
+        return;
+    }
+    m_isLivePassthroughHoverUpdateScheduled = true;
+    QPointer<AreaSelectionController> self(this);
+    const auto wait = std::chrono::milliseconds(static_cast<int>(std::ceil((interval - elapsed) * 1000.0)));
+    QTimer::singleShot(wait, Qt::PreciseTimer, this, [self] {
+        if (!self)
+            return;
+        self->m_isLivePassthroughHoverUpdateScheduled = false;
+        self->flushLivePassthroughHover();
+    });
+}
+
+void AreaSelectionController::flushLivePassthroughHover()
+{
+    if (!m_pendingLivePassthroughHoverPoint)
+        return;
+    const QPointF point = *std::exchange(m_pendingLivePassthroughHoverPoint, std::nullopt);
+    m_lastLivePassthroughHoverProcessTime = uptimeSeconds();
+    processLivePassthroughHover(point);
+}
+
+void AreaSelectionController::processLivePassthroughHover(const QPointF& screenPoint)
+{
+    if (!m_isPresenting || !m_isLivePassthroughInputActive)
+        return;
+    AreaSelectionPooledWindow* under = window(screenPoint);
+    const std::optional<uint32_t> displayID = under ? displayIDOf(under) : std::nullopt;
+    const bool moved = !m_lastProcessedLivePassthroughHoverPoint
+        || std::abs(screenPoint.x() - m_lastProcessedLivePassthroughHoverPoint->x()) >= 1
+        || std::abs(screenPoint.y() - m_lastProcessedLivePassthroughHoverPoint->y()) >= 1;
+    if (displayID == m_lastProcessedLivePassthroughDisplayID && !moved)
+        return;
+    m_lastProcessedLivePassthroughHoverPoint = screenPoint;
+    m_lastProcessedLivePassthroughDisplayID = displayID;
+    // The tap stands in for the pointer-tracking timer: the display under the pointer owns the keyboard.
+    if (under && displayID && displayID != m_keyboardOwnerDisplayID && !m_manualSelection.isDragging())
+        promotePointerDisplayToKeyOwner(*under, *displayID);
+    for (auto& [id, window] : m_windowPool) {
+        if (window.get() == under) {
+            window->handleLivePassthroughMouseMoved(screenPoint);
+        } else {
+            window->hideSizeIndicator();
+            window->hideMagnifier();
+            window->hideCursorProxy();
+        }
+    }
+}
+
+void AreaSelectionController::handleLivePassthroughButton(CaptureButtonEvent button, const QPointF& screenPoint)
+{
+    if (!m_isPresenting || !m_isLivePassthroughInputActive)
+        return;
+    const bool crossDisplayDrag =
+        m_interactionMode == AreaSelectionInteractionMode::manualRegion && m_manualSelection.isDragging();
+    switch (button) {
+    case CaptureButtonEvent::leftMouseDown:
+        if (AreaSelectionPooledWindow* under = window(screenPoint))
+            under->handleLivePassthroughMouseDown(screenPoint);
+        else
+            logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                         u"Live passthrough consumed leftMouseDown with no pooled window under the point"_s,
+                         {{u"screenPoint"_s, u"(%1, %2)"_s.arg(QString::number(screenPoint.x(), 'f', 1),
+                                                              QString::number(screenPoint.y(), 'f', 1))}});
+        break;
+    case CaptureButtonEvent::leftMouseDragged:
+        revealLivePassthroughDimIfNeeded();
+        if (crossDisplayDrag)
+            updateManualSelection(screenPoint);
+        else if (AreaSelectionPooledWindow* under = window(screenPoint))
+            under->handleLivePassthroughMouseDragged(screenPoint);
+        break;
+    case CaptureButtonEvent::leftMouseUp:
+        if (crossDisplayDrag)
+            endManualSelection(screenPoint);
+        else if (AreaSelectionPooledWindow* under = window(screenPoint))
+            under->handleLivePassthroughMouseUp(screenPoint);
+        break;
+    case CaptureButtonEvent::rightMouseDown: cancelSelection(); break;
+    case CaptureButtonEvent::rightMouseUp:
+    case CaptureButtonEvent::rightMouseDragged: break;
+    }
+}
+
+void AreaSelectionController::handleLivePassthroughKey(CaptureKeyEvent key)
+{
+    if (!m_isPresenting || !m_isLivePassthroughInputActive)
+        return;
+    // The arrows and Return stop at the tap and do nothing.
+    if (key == CaptureKeyEvent::escape)
+        cancelSelection();
+}
+
+void AreaSelectionController::handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown)
+{
+    if (!m_isPresenting || !m_isLivePassthroughInputActive || !m_lastLivePassthroughPointerLocation)
+        return;
+    if (!isCommandDown || deltaY == 0)
+        return;
+    if (AreaSelectionPooledWindow* under = window(*m_lastLivePassthroughPointerLocation))
+        under->handleLivePassthroughScroll(deltaY, hasPreciseScrollingDeltas, isCommandDown);
 }
 
 // --- Pointer tracking --------------------------------------------------------------------------

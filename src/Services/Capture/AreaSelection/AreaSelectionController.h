@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/InlineSessionPlatform.h"
 #include "Services/Capture/AreaSelection/AreaSelectionApplicationConfiguration.h"
 #include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
@@ -32,6 +33,13 @@ class DiagnosticLogger;
 class QTimer;
 class UserDefaults;
 struct AreaSelectionPlatformServices;
+
+// The tap's button events and the keys it takes (the rest go on to the overlays' own handling).
+enum class CaptureButtonEvent { leftMouseDown, leftMouseUp, leftMouseDragged, rightMouseDown, rightMouseUp, rightMouseDragged };
+enum class CaptureKeyEvent { escape, upArrow, downArrow, leftArrow, rightArrow, confirm };
+// From a stored (macOS) key code: Escape 53, the arrows 126/125/123/124, Return 36 and keypad
+// Enter 76; none for any other key.
+std::optional<CaptureKeyEvent> captureKeyEventFromKeyCode(uint32_t keyCode);
 
 // What made the screen's content change during a session: the workspace (virtual desktop)
 // switched, or this program or another became active.
@@ -74,6 +82,16 @@ public:
         // token removes the monitor when destroyed; null when it cannot be installed.
         std::function<std::shared_ptr<void>(KeyHandler)> installLocalKeyMonitor;
         std::function<std::shared_ptr<void>(KeyHandler)> installGlobalKeyMonitor;
+        // Live pass-through input: starts the input tap, which sees the pointer, buttons, wheel and
+        // keys before any program and hands them to `handler` on the GUI thread (locations in
+        // bottom-left global points; true from the handler for a key it used). Releasing the token
+        // stops it. Null when it cannot run (another program holds the pointer); empty: never
+        // available.
+        using TapEvent = InlineSessionPlatform::TapEvent;
+        std::function<std::shared_ptr<void>(std::function<bool(const TapEvent&)> handler)> startLivePassthroughTap;
+        // Hides the system pointer on a display while the tap runs, and shows it again.
+        std::function<void(uint32_t displayID)> hideCursor;
+        std::function<void(uint32_t displayID)> showCursor;
         // Makes the arrow cursor current again after the overlay.
         std::function<void()> resetCursor;
         // Calls `changed` on the GUI thread after each switch of the workspace (virtual desktop)
@@ -168,6 +186,10 @@ public:
     const std::set<uint32_t>& liveFallbackDisplayIDs() const { return m_liveFallbackDisplayIDs; }
     bool dismissesAfterSelection() const { return m_dismissesAfterSelection; }
     bool isLivePassthroughInputActive() const { return m_isLivePassthroughInputActive; }
+    // The displays whose pointer the tap hides.
+    const std::set<uint32_t>& livePassthroughHiddenDisplayIDs() const { return m_livePassthroughHiddenDisplayIDs; }
+    // The shortest time between two processed hover points: one refresh of the fastest screen.
+    double livePassthroughHoverMinInterval() const;
     // Whether selecting is allowed on the display now.
     bool selectionEnabled(uint32_t displayID) const;
     // The drag rectangle held across displays, when a drag is in progress.
@@ -224,6 +246,16 @@ private:
     void startLivePassthroughInputIfNeeded();
     void stopLivePassthroughInput();
     bool livePassthroughShowsDim() const;
+    void revealLivePassthroughDimIfNeeded();
+    // The tap's events; true for those that stop at the tap.
+    bool handleLivePassthroughTapEvent(const InlineSessionPlatform::TapEvent& event);
+    // Hover with a frame-rate limit: the newest point wins, sub-point moves on one display are skipped.
+    void handleLivePassthroughHover(const QPointF& screenPoint);
+    void flushLivePassthroughHover();
+    void processLivePassthroughHover(const QPointF& screenPoint);
+    void handleLivePassthroughButton(CaptureButtonEvent button, const QPointF& screenPoint);
+    void handleLivePassthroughKey(CaptureKeyEvent key);
+    void handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown);
     void startMagnifierBackdropCapture(uint32_t displayID);
     // The settled recapture: the frozen session's handler, or the live backdrops of every display.
     void runTransitionRecapture();
@@ -349,6 +381,16 @@ private:
     // Live pass-through input
     bool m_isLivePassthroughInputActive = false;
     bool m_hasRevealedLivePassthroughDim = false;
+    std::shared_ptr<void> m_livePassthroughTap;
+    std::set<uint32_t> m_livePassthroughHiddenDisplayIDs;
+    std::optional<QPointF> m_pendingLivePassthroughHoverPoint;
+    bool m_isLivePassthroughHoverUpdateScheduled = false;
+    std::optional<QPointF> m_lastProcessedLivePassthroughHoverPoint;
+    // Steady-clock seconds of the last processed hover; 0 before the first.
+    double m_lastLivePassthroughHoverProcessTime = 0;
+    std::optional<uint32_t> m_lastProcessedLivePassthroughDisplayID;
+    // Bottom-left global points.
+    std::optional<QPointF> m_lastLivePassthroughPointerLocation;
 
     bool m_dismissesAfterSelection = true;
     bool m_allowsRepeatAreaCompletion = false;

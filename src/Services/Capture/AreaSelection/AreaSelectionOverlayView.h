@@ -124,6 +124,9 @@ public:
     void handleLivePassthroughMouseUp(const QPointF& screenPoint);
     void handleLivePassthroughMouseMoved(const QPointF& screenPoint);
     void handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown);
+    // The pointer left this view's display: its loupe and drawn cursor go.
+    void hideMagnifier();
+    void hideCursorProxy();
     // A global point in view points; none without a window.
     std::optional<QPointF> localPoint(const QPointF& screenPoint) const;
 

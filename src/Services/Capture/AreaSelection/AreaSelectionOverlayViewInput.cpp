@@ -372,6 +372,17 @@ void AreaSelectionOverlayView::handleLivePassthroughScroll(double deltaY, bool h
         applyScroll(deltaY, hasPreciseScrollingDeltas);
 }
 
+void AreaSelectionOverlayView::hideMagnifier()
+{
+    if (m_magnifier)
+        m_magnifier->removeLayers();
+}
+
+void AreaSelectionOverlayView::hideCursorProxy()
+{
+    changeLayers([](AreaSelectionOverlayLayers& l) { l.cursorProxyHidden = true; });
+}
+
 // MARK: - Keys
 
 bool AreaSelectionOverlayView::copyMagnifierColorIfActive(const AreaSelectionKeyEvent& event)

@@ -1,5 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 
+#include "Platform/InlineSessionPlatform.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
 #include "Platform/UserDefaults.h"
@@ -30,6 +31,8 @@ std::vector<AreaSelectionScreen> areaSelectionQtScreens()
         entry.displayID = AreaSelectionWindow::displayID(*screen);
         entry.frame = AreaSelectionWindow::screenFrame(*screen);
         entry.scaleFactor = screen->devicePixelRatio();
+        if (screen->refreshRate() > 0)
+            entry.maximumFramesPerSecond = screen->refreshRate();
         entry.qtScreen = screen;
         screens.push_back(entry);
     }
@@ -176,6 +179,34 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
     // No observe-only key monitor outside the program on X11 yet: keys reach a session without a
     // keyboard owner only through the program's own windows.
     dependencies.installGlobalKeyMonitor = {};
+    if (const std::shared_ptr<InlineSessionPlatform> platform = services.sessionPlatform) {
+        using TapEvent = InlineSessionPlatform::TapEvent;
+        dependencies.startLivePassthroughTap = [platform](std::function<bool(const TapEvent&)> handler) -> std::shared_ptr<void> {
+            const bool started = platform->startInputTap([handler = std::move(handler)](const TapEvent& event) {
+                TapEvent flipped = event;
+                flipped.location = AreaSelectionWindow::bottomLeftFromQtGeometry(QRectF(event.location, QSizeF(0, 0))).topLeft();
+                return handler(flipped);
+            });
+            if (!started)
+                return nullptr;
+            // The platform's watchdog gives the pointer and keyboard back when these stop.
+            auto* heartbeat = new QTimer;
+            heartbeat->setInterval(250);
+            QObject::connect(heartbeat, &QTimer::timeout, heartbeat, [platform] { platform->heartbeat(); });
+            platform->heartbeat();
+            heartbeat->start();
+            // May be released from inside the tap's own handler (Escape): the timer goes on the next turn.
+            return std::shared_ptr<void>(heartbeat, [platform, guard = QPointer<QTimer>(heartbeat)](void*) {
+                platform->stopInputTap();
+                if (guard) {
+                    guard->stop();
+                    guard->deleteLater();
+                }
+            });
+        };
+        dependencies.hideCursor = [platform](uint32_t displayID) { platform->hideCursor(displayID); };
+        dependencies.showCursor = [platform](uint32_t displayID) { platform->showCursor(displayID); };
+    }
     dependencies.resetCursor = [] {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();

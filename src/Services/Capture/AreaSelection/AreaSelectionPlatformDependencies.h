@@ -4,8 +4,10 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
 #include <functional>
+#include <memory>
 
 class DiagnosticLogger;
+class InlineSessionPlatform;
 class UserDefaults;
 class WindowSelectionQueryService;
 
@@ -20,11 +22,14 @@ struct AreaSelectionPlatformServices {
     DiagnosticLogger& logger;
     // Whether a compositing manager runs; empty: never.
     std::function<bool()> isCompositing = {};
+    // The input tap of live pass-through input and the system pointer's hiding; null: live
+    // sessions take their input from the overlay windows.
+    std::shared_ptr<InlineSessionPlatform> sessionPlatform = {};
 };
 
 // What an area selection controller runs on: Qt's screens and pointer, overlay windows
 // (AreaSelectionWindowBridge), the given capture services, the last-area store, the quick-access
-// hooks and a key monitor over the program's own windows. Builds nothing until called.
+// hooks, a key monitor over the program's own windows and the session platform's input tap. Builds nothing until called.
 AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services);
 
 // Qt's screens in the system's order, ids and frames as their overlay windows have them.

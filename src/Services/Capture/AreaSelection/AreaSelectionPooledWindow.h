@@ -92,4 +92,19 @@ public:
     // Draws this display's part of a selection held by the controller (bottom-left global points).
     virtual void renderManualSelection(const std::optional<QRectF>& screenRect, const std::optional<QPointF>& currentScreenPoint) = 0;
     virtual void hideSizeIndicator() = 0;
+
+    // Live pass-through input: the controller's pointer samples (bottom-left global points) and
+    // the chrome that leaves a display the pointer is not on. A window that takes its own input
+    // ignores them.
+    virtual void handleLivePassthroughMouseMoved(const QPointF& screenPoint) { (void)screenPoint; }
+    virtual void handleLivePassthroughMouseDown(const QPointF& screenPoint) { (void)screenPoint; }
+    virtual void handleLivePassthroughMouseDragged(const QPointF& screenPoint) { (void)screenPoint; }
+    virtual void handleLivePassthroughMouseUp(const QPointF& screenPoint) { (void)screenPoint; }
+    // Command with the wheel zooms the magnifier.
+    virtual void handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown)
+    {
+        (void)deltaY, (void)hasPreciseScrollingDeltas, (void)isCommandDown;
+    }
+    virtual void hideMagnifier() {}
+    virtual void hideCursorProxy() {}
 };

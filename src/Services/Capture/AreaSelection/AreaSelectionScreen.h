@@ -19,6 +19,8 @@ struct AreaSelectionScreen {
     double scaleFactor = 1.0;
     // The Qt screen the overlay window is placed on; null in tests without screens.
     QScreen* qtScreen = nullptr;
+    // The highest refresh rate the screen runs at.
+    double maximumFramesPerSecond = 60.0;
 
     bool operator==(const AreaSelectionScreen&) const = default;
 };

@@ -106,6 +106,16 @@ void AreaSelectionWindowBridge::renderManualSelection(const std::optional<QRectF
     m_window->overlayView().renderManualSelection(screenRect, currentScreenPoint);
 }
 void AreaSelectionWindowBridge::hideSizeIndicator() { m_window->overlayView().hideSizeIndicator(); }
+void AreaSelectionWindowBridge::handleLivePassthroughMouseMoved(const QPointF& p) { m_window->overlayView().handleLivePassthroughMouseMoved(p); }
+void AreaSelectionWindowBridge::handleLivePassthroughMouseDown(const QPointF& p) { m_window->overlayView().handleLivePassthroughMouseDown(p); }
+void AreaSelectionWindowBridge::handleLivePassthroughMouseDragged(const QPointF& p) { m_window->overlayView().handleLivePassthroughMouseDragged(p); }
+void AreaSelectionWindowBridge::handleLivePassthroughMouseUp(const QPointF& p) { m_window->overlayView().handleLivePassthroughMouseUp(p); }
+void AreaSelectionWindowBridge::handleLivePassthroughScroll(double deltaY, bool precise, bool isCommandDown)
+{
+    m_window->overlayView().handleLivePassthroughScroll(deltaY, precise, isCommandDown);
+}
+void AreaSelectionWindowBridge::hideMagnifier() { m_window->overlayView().hideMagnifier(); }
+void AreaSelectionWindowBridge::hideCursorProxy() { m_window->overlayView().hideCursorProxy(); }
 
 void AreaSelectionWindowBridge::areaSelectionWindowDidSelectRect(AreaSelectionWindow&, const QRectF& screenRect)
 {

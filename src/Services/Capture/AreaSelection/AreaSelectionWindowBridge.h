@@ -56,6 +56,13 @@ public:
     bool copyMagnifierColorIfActive(const AreaSelectionKeyEvent& event) override;
     void renderManualSelection(const std::optional<QRectF>& screenRect, const std::optional<QPointF>& currentScreenPoint) override;
     void hideSizeIndicator() override;
+    void handleLivePassthroughMouseMoved(const QPointF& screenPoint) override;
+    void handleLivePassthroughMouseDown(const QPointF& screenPoint) override;
+    void handleLivePassthroughMouseDragged(const QPointF& screenPoint) override;
+    void handleLivePassthroughMouseUp(const QPointF& screenPoint) override;
+    void handleLivePassthroughScroll(double deltaY, bool hasPreciseScrollingDeltas, bool isCommandDown) override;
+    void hideMagnifier() override;
+    void hideCursorProxy() override;
 
     // AreaSelectionWindowDelegate
     void areaSelectionWindowDidSelectRect(AreaSelectionWindow& window, const QRectF& screenRect) override;

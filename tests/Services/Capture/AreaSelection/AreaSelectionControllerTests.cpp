@@ -65,7 +65,7 @@ public:
     void setInteractionMode(AreaSelectionInteractionMode mode, bool) override { interactionMode = mode; }
     void setSelectionEnabled(bool enabled) override { selectionEnabled = enabled; }
     void resetSelection() override { selecting = false; }
-    void setLivePassthroughDimHidden(bool) override {}
+    void setLivePassthroughDimHidden(bool hidden) override { dimHidden = hidden; }
     void refreshCursor() override {}
     void activatePendingSelectionIfNeeded() override { ++pendingActivations; }
     bool isManualSelectionInProgress() const override
@@ -75,6 +75,18 @@ public:
     bool copyMagnifierColorIfActive(const AreaSelectionKeyEvent&) override { return magnifierCopies; }
     void renderManualSelection(const std::optional<QRectF>& rect, const std::optional<QPointF>&) override { renderedRect = rect; }
     void hideSizeIndicator() override {}
+    // Like the overlay view, a press in region mode begins the controller's drag.
+    void handleLivePassthroughMouseMoved(const QPointF& p) override { passthroughInput << u"move %1,%2"_s.arg(p.x()).arg(p.y()); }
+    void handleLivePassthroughMouseDown(const QPointF& p) override
+    {
+        passthroughInput << u"down %1,%2"_s.arg(p.x()).arg(p.y());
+        if (delegate)
+            delegate->areaSelectionWindowManualSelectionBeganAt(*this, p);
+    }
+    void handleLivePassthroughMouseDragged(const QPointF& p) override { passthroughInput << u"drag %1,%2"_s.arg(p.x()).arg(p.y()); }
+    void handleLivePassthroughMouseUp(const QPointF& p) override { passthroughInput << u"up %1,%2"_s.arg(p.x()).arg(p.y()); }
+    void handleLivePassthroughScroll(double deltaY, bool, bool) override { passthroughInput << u"scroll %1"_s.arg(deltaY); }
+    void hideMagnifier() override { passthroughInput << u"hide"_s; }
 
     std::optional<uint32_t> m_displayID;
     QRectF m_frame;
@@ -107,6 +119,9 @@ public:
     double alpha = 1.0;
     uint64_t windowNumber = 0;
     std::optional<std::set<uint32_t>> popoversStillOnScreen;
+    // Live pass-through input as it reached the window.
+    QStringList passthroughInput;
+    std::optional<bool> dimHidden;
 };
 
 constexpr uint32_t kLeft = 11;
@@ -214,6 +229,18 @@ protected:
             });
         };
         d.isApplicationActive = [] { return false; };
+        d.startLivePassthroughTap = [this](std::function<bool(const AreaSelectionController::Dependencies::TapEvent&)> handler)
+            -> std::shared_ptr<void> {
+            if (!tapAvailable)
+                return nullptr;
+            tap = std::move(handler);
+            return std::shared_ptr<void>(new int(0), [this](void* token) {
+                tap = {};
+                delete static_cast<int*>(token);
+            });
+        };
+        d.hideCursor = [this](uint32_t displayID) { hiddenCursors.insert(displayID); };
+        d.showCursor = [this](uint32_t displayID) { hiddenCursors.erase(displayID); };
         d.defaults = &defaults;
         d.logger = &log.logger();
         return d;
@@ -270,6 +297,10 @@ protected:
         static const QRegularExpression entry(u"presentation anomaly|presentation recovered|recreated to restore"_s);
         return log.lines().filter(entry);
     }
+    // The input tap of live pass-through input while it runs; off: it cannot start.
+    bool tapAvailable = false;
+    std::function<bool(const AreaSelectionController::Dependencies::TapEvent&)> tap;
+    std::set<uint32_t> hiddenCursors;
     std::unique_ptr<AreaSelectionController> controller;
 };
 
@@ -934,6 +965,175 @@ TEST_F(AreaSelectionControllerTest, LivePassthroughSetting)
         EXPECT_EQ(AreaSelectionController::shouldUseLivePassthroughInput(c.mode, c.frozen ? frozen : none, defaults), c.expected)
             << c.stored.toString().toStdString();
     }
+}
+
+using TapEvent = AreaSelectionController::Dependencies::TapEvent;
+
+TapEvent tapEvent(TapEvent::Type type, QPointF location = {})
+{
+    TapEvent event;
+    event.type = type;
+    event.location = location;
+    return event;
+}
+
+TapEvent tapKey(std::optional<uint32_t> keyCode)
+{
+    TapEvent event = tapEvent(TapEvent::Type::keyDown);
+    event.keyCode = keyCode;
+    return event;
+}
+
+TapEvent tapScroll(double deltaY, bool commandDown)
+{
+    TapEvent event = tapEvent(TapEvent::Type::scrollWheel);
+    event.scrollDeltaY = deltaY;
+    event.isCommandDown = commandDown;
+    return event;
+}
+
+class LivePassthroughTest : public AreaSelectionControllerTest {
+protected:
+    LivePassthroughTest() { tapAvailable = true; }
+};
+
+TEST_F(LivePassthroughTest, ALiveSessionRunsOnTheTapWithThePointerHiddenUntilItEnds)
+{
+    start();
+    ASSERT_TRUE(tap);
+    EXPECT_TRUE(controller->isLivePassthroughInputActive());
+    EXPECT_EQ(hiddenCursors, (std::set<uint32_t>{kLeft, kRight}));
+    EXPECT_TRUE(window(kLeft).livePassthrough && window(kRight).livePassthrough);
+    EXPECT_EQ(log.lines().filter(u"Live passthrough input active"_s).size(), 1);
+    // The overlay under the pointer draws it at once.
+    EXPECT_EQ(window(kLeft).passthroughInput, QStringList{u"move 100,100"_s});
+
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::rightMouseDown, {500, 500})));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes.front().has_value());
+    EXPECT_FALSE(tap) << "the tap stops with the session";
+    EXPECT_TRUE(hiddenCursors.empty());
+    EXPECT_FALSE(window(kLeft).livePassthrough);
+}
+
+TEST_F(LivePassthroughTest, WithoutTheTapTheOverlaysTakeTheirOwnInput)
+{
+    tapAvailable = false;
+    start();
+    EXPECT_FALSE(controller->isLivePassthroughInputActive());
+    EXPECT_FALSE(window(kLeft).livePassthrough);
+    EXPECT_TRUE(hiddenCursors.empty());
+    EXPECT_EQ(log.lines().filter(u"Live passthrough input unavailable (accessibility not granted); using window-event input"_s).size(), 1);
+    controller->cancelSelection();
+
+    // Frozen sessions never ask for it.
+    tapAvailable = true;
+    AreaSelectionSessionOptions frozen;
+    frozen.backdrops = {{kLeft, backdropFor(kLeft)}};
+    start(frozen);
+    EXPECT_FALSE(tap);
+    EXPECT_FALSE(controller->isLivePassthroughInputActive());
+}
+
+TEST_F(LivePassthroughTest, KeysTheTapTakesAndKeysItLetsThrough)
+{
+    const struct {
+        std::optional<uint32_t> keyCode;
+        bool used;
+        bool ends;
+    } cases[] = {
+        {36, true, false},   // Return
+        {76, true, false},   // keypad Enter
+        {123, true, false},  // arrows
+        {124, true, false},
+        {125, true, false},
+        {126, true, false},
+        {0, false, false},   // A goes on to the overlay
+        {std::nullopt, false, false},
+        {53, true, true},    // Escape
+    };
+    start();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tap);
+        EXPECT_EQ(tap(tapKey(c.keyCode)), c.used) << c.keyCode.value_or(999);
+        EXPECT_EQ(controller->isPresenting(), !c.ends) << c.keyCode.value_or(999);
+    }
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes.front().has_value());
+}
+
+TEST_F(LivePassthroughTest, ADragThroughTheTapSelectsAndRevealsTheDim)
+{
+    defaults.set(u"dadevoviza.showSelectionAreaOverlay"_s, false);
+    // What the session's callback finds: a desktop with its pointer and keyboard back.
+    bool tapRanAtCompletion = true;
+    controller->startSelection(AreaSelectionSessionOptions{}, [&](const AreaSelectionOutcome& outcome) {
+        tapRanAtCompletion = static_cast<bool>(tap) || !hiddenCursors.empty();
+        outcomes.push_back(outcome);
+    });
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(window(kLeft).dimHidden, true);
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDown, {100, 200})));
+    EXPECT_EQ(window(kLeft).passthroughInput.last(), u"down 100,200"_s);
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseDragged, {400, 500})));
+    EXPECT_EQ(window(kLeft).dimHidden, false) << "the first drag shows the dim";
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::rightMouseUp, {400, 500})));
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::rightMouseDragged, {400, 500})));
+    EXPECT_TRUE(controller->isPresenting()) << "the right button's release and drags do nothing";
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::leftMouseUp, {2000, 600})));
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_TRUE(outcomes.front().has_value());
+    EXPECT_EQ(outcomes.front()->rect(), QRectF(100, 200, 1900, 400));
+    EXPECT_FALSE(tapRanAtCompletion);
+}
+
+TEST_F(LivePassthroughTest, CommandScrollZoomsOnTheDisplayUnderTheLastPointerLocation)
+{
+    start();
+    ASSERT_TRUE(tap);
+    EXPECT_TRUE(tap(tapScroll(1, true)));
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::mouseMoved, {2000, 100})));
+    EXPECT_TRUE(tap(tapScroll(1, false)));
+    EXPECT_TRUE(tap(tapScroll(0, true)));
+    EXPECT_TRUE(window(kRight).passthroughInput.filter(u"scroll"_s).isEmpty()) << "a plain scroll, or one before any pointer location";
+    EXPECT_TRUE(tap(tapScroll(-1, true)));
+    EXPECT_EQ(window(kRight).passthroughInput.filter(u"scroll"_s), QStringList{u"scroll -1"_s});
+    EXPECT_TRUE(window(kLeft).passthroughInput.filter(u"scroll"_s).isEmpty());
+}
+
+TEST_F(LivePassthroughTest, TheDisplayUnderThePointerOwnsTheKeyboard)
+{
+    start();
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(controller->keyboardOwnerDisplayID(), kLeft);
+    EXPECT_TRUE(tap(tapEvent(TapEvent::Type::mouseMoved, {2000, 100})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->keyboardOwnerDisplayID() == kRight; }, 3000));
+    EXPECT_TRUE(window(kRight).receivesKeys);
+    EXPECT_FALSE(window(kLeft).receivesKeys);
+}
+
+TEST_F(LivePassthroughTest, HoverIsProcessedOncePerRefreshAtTheNewestPoint)
+{
+    // One refresh a second: the flood below arrives well within one.
+    for (AreaSelectionScreen& screen : screens)
+        screen.maximumFramesPerSecond = 1;
+    pointer = {5000, 5000};  // on no display: nothing drawn at the start
+    start();
+    ASSERT_TRUE(tap);
+    EXPECT_DOUBLE_EQ(controller->livePassthroughHoverMinInterval(), 1.0);
+    window(kLeft).passthroughInput.clear();
+    window(kRight).passthroughInput.clear();
+    QElapsedTimer flood;
+    flood.start();
+    for (const QPointF p : {QPointF(300, 300), QPointF(301, 301), QPointF(302, 302), QPointF(2100, 200)})
+        EXPECT_TRUE(tap(tapEvent(TapEvent::Type::mouseMoved, p)));
+    ASSERT_LT(flood.elapsed(), 1000);
+    // Within the second after the last processed point nothing more is drawn...
+    EXPECT_TRUE(window(kLeft).passthroughInput.isEmpty()) << "the start's point was processed just before";
+    // ...then the newest point is.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window(kRight).passthroughInput.filter(u"move"_s).isEmpty(); }, 3000));
+    EXPECT_EQ(window(kRight).passthroughInput, QStringList{u"move 2100,200"_s});
+    EXPECT_EQ(window(kLeft).passthroughInput, QStringList{u"hide"_s});
 }
 
 TEST_F(AreaSelectionControllerTest, SpaceMovesTheDragWithoutResizingIt)

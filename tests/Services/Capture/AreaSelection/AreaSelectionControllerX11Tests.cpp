@@ -7,6 +7,9 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPooledWindow.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "support/ChildTestSession.h"
 #include "support/OverlaysOnScreen.h"
 #include "support/PrivateXServer.h"
@@ -14,18 +17,23 @@
 #include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr const char* kChildVariable = "DZ_AREA_SELECTION_DRAG_SESSIONS";
+constexpr const char* kPassthroughChildVariable = "DZ_AREA_SELECTION_PASSTHROUGH_SESSIONS";
 
 // "<id>:<x>,<y>,<w>,<h>" per frame, in text order.
 QString framesText(const std::vector<std::pair<uint32_t, QRectF>>& frames)
@@ -177,6 +185,154 @@ TEST(AreaSelectionControllerX11, ScreensAndSelectionsCountFromThePrimaryDisplayW
         EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << index;
         input.drag(d.from, d.to, 10);
         EXPECT_EQ(child.await(u"RESULT"_s, index), d.expected) << "drag " << index;
+        ++index;
+    }
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+// Another program on the server: a window of its own that counts the presses it gets, and grabs
+// of the pointer and keyboard that tell whether someone else holds them.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& displayName)
+    {
+        m_c = xcb_connect(displayName.toLocal8Bit().constData(), nullptr);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+    }
+    ~OtherProgram() { xcb_disconnect(m_c); }
+
+    void watchPresses(uint32_t window)
+    {
+        const uint32_t mask = XCB_EVENT_MASK_BUTTON_PRESS;
+        xcb_change_window_attributes(m_c, window, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+    // The presses that arrived so far (a round trip first: all sent before are in).
+    int presses()
+    {
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
+            if ((event->response_type & 0x7f) == XCB_BUTTON_PRESS)
+                ++m_presses;
+            std::free(event);
+        }
+        return m_presses;
+    }
+    // "pointer,keyboard": whether each could be grabbed now (each is let go at once).
+    QString grabs()
+    {
+        auto* pointer = xcb_grab_pointer_reply(m_c, xcb_grab_pointer(m_c, 0, m_root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                                   XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME), nullptr);
+        auto* keyboard = xcb_grab_keyboard_reply(
+            m_c, xcb_grab_keyboard(m_c, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool p = pointer && pointer->status == XCB_GRAB_STATUS_SUCCESS;
+        const bool k = keyboard && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(pointer);
+        std::free(keyboard);
+        xcb_ungrab_pointer(m_c, XCB_CURRENT_TIME);
+        xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+        return u"%1,%2"_s.arg(p ? u"free"_s : u"held"_s, k ? u"free"_s : u"held"_s);
+    }
+
+private:
+    xcb_connection_t* m_c = nullptr;
+    uint32_t m_root = 0;
+    int m_presses = 0;
+};
+
+}  // namespace
+
+// The child of the pass-through test: one live session per entry; says whether the tap runs, where
+// the overlay saw the pointer hover, and how the session ended.
+TEST(AreaSelectionControllerPassthroughChild, RunsTheSessionsItIsGiven)
+{
+    const QStringList sessions = ChildTestSession::entries(kPassthroughChildVariable);
+    if (sessions.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the pass-through test";
+    AreaSelectionController& controller = AreaSelectionController::shared();
+    controller.prepareWindowPool();
+    int index = 0;
+    for (const QString& kind : sessions) {
+        // The parent has looked at the grabs of the last session and moved the pointer here.
+        ChildTestSession::waitFor([&] { return QCursor::pos() == QPoint(1600 + index, 1000); }, 10000);
+        bool done = false;
+        controller.startSelection(AreaSelectionSessionOptions{}, [&, index](const AreaSelectionOutcome& outcome) {
+            QString text = u"none"_s;
+            if (outcome) {
+                const QRectF r = outcome->rect();
+                text = u"%1 %2 %3 %4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            }
+            ChildTestSession::say(u"RESULT %1 %2"_s.arg(index).arg(text));
+            done = true;
+        });
+        ChildTestSession::waitFor([&] { return overlaysOnScreen(controller, false); }, 10000);
+        ChildTestSession::say(u"READY %1 %2"_s.arg(index).arg(controller.isLivePassthroughInputActive() ? u"passthrough"_s : u"window events"_s));
+        if (kind == u"hover") {
+            // The parent moves the pointer to (400, 300) of the root: (400, 780) in the overlay's view.
+            const auto id = controller.pooledDisplayIDs().front();
+            auto& view = static_cast<AreaSelectionWindowBridge*>(controller.pooledWindow(id))->window().overlayView();
+            const auto seen = [&] { return view.hasLivePassthroughPointerPosition() && view.currentMousePosition() == QPointF(400, 780); };
+            ChildTestSession::waitFor(seen, 10000);
+            ChildTestSession::say(u"HOVER %1 %2,%3 %4"_s.arg(index).arg(view.currentMousePosition().x()).arg(view.currentMousePosition().y())
+                                      .arg(view.hasLivePassthroughPointerPosition() ? u"tap"_s : u"window"_s));
+        }
+        ASSERT_TRUE(ChildTestSession::waitFor([&] { return done; }, 20000)) << "session " << index << " never ended";
+        ChildTestSession::say(u"HIDDEN %1 %2"_s.arg(index).arg(controller.livePassthroughHiddenDisplayIDs().size()));
+        ++index;
+    }
+}
+
+namespace {
+
+// A live session takes its input from a tap: no program beneath gets a press while it runs, the
+// overlay hovers and selects, and every way out gives the pointer and the keyboard back.
+TEST(AreaSelectionControllerX11, LivePassthroughKeepsClicksFromProgramsBeneathAndGivesTheGrabsBack)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    XTestInput input(server.displayName());
+    ASSERT_TRUE(input.isConnected());
+    OtherProgram other(server.displayName());
+    const uint32_t beneath = fixture.showManaged(QRect(100, 100, 800, 600), QColor(40, 120, 200), u"beneath"_s);
+    other.watchPresses(beneath);
+    ASSERT_EQ(other.presses(), 0);
+
+    constexpr uint8_t kEscapeKeycode = 9;
+    const struct {
+        const char* session;
+        std::function<void()> end;
+        QString result;
+    } sessions[] = {
+        // Hover, a click (too small to select), then a drag that selects.
+        {"hover", [&] { input.drag({300, 300}, {700, 600}, 10); }, u"300 480 400 300"_s},
+        {"escape", [&] { input.key(kEscapeKeycode); }, u"none"_s},
+        {"rightClick", [&] { input.move({500, 500}), input.button(3, true), input.button(3, false); }, u"none"_s},
+    };
+    QStringList kinds;
+    for (const auto& s : sessions)
+        kinds << QString::fromLatin1(s.session);
+    ChildTestSession child(server, {kPassthroughChildVariable, kinds, u"AreaSelectionControllerPassthroughChild.*"_s});
+    int index = 0;
+    for (const auto& s : sessions) {
+        input.move({1600 + index, 1000});
+        EXPECT_EQ(child.await(u"READY"_s, index), u"passthrough"_s) << s.session;
+        EXPECT_EQ(other.grabs(), u"held,held"_s) << s.session;
+        if (QString::fromLatin1(s.session) == u"hover") {
+            input.move({400, 300});
+            EXPECT_EQ(child.await(u"HOVER"_s, index), u"400,780 tap"_s);
+            input.move({200, 200});
+            input.button(1, true);
+            input.button(1, false);
+        }
+        s.end();
+        EXPECT_EQ(child.await(u"RESULT"_s, index), s.result) << s.session;
+        EXPECT_EQ(child.await(u"HIDDEN"_s, index), u"0"_s) << s.session;
+        EXPECT_EQ(other.grabs(), u"free,free"_s) << s.session;
+        EXPECT_EQ(other.presses(), 0) << s.session;
         ++index;
     }
     EXPECT_TRUE(child.finishedCleanly());
