@@ -512,10 +512,16 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
         ASSERT_TRUE(app.waitForStarted());
         ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
             << session.log().toStdString();
-        // Past the start-up presentation (0.3 s) and the feature introduction (1.5 s later): no
-        // window of the program's own, such as a toast, ever shows.
+        // The tray icon waits at the root until the tray host docks it; once docked, and past the
+        // start-up presentation (0.3 s) and the feature introduction (1.5 s later), no window of
+        // the program's own, such as a toast, ever shows.
+        const auto dockedIcon = [](QRect r, bool topLevel) { return !topLevel && r.width() <= 64; };
+        ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", dockedIcon).has_value(); }, 15000)) << "run " << run;
         const auto topLevelWindow = [](QRect, bool topLevel) { return topLevel; };
-        EXPECT_FALSE(waitFor([&] { return client.findWindow("dezavovuru", topLevelWindow).has_value(); }, 3000)) << "run " << run;
+        std::optional<QRect> shown;
+        EXPECT_FALSE(waitFor([&] { return (shown = client.findWindow("dezavovuru", topLevelWindow)).has_value(); }, 3000))
+            << "run " << run << ": a window at " << shown.value_or(QRect()).x() << "," << shown.value_or(QRect()).y() << " "
+            << shown.value_or(QRect()).width() << "x" << shown.value_or(QRect()).height() << "; log: " << session.log().right(3000).toStdString();
         ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
     }
 
