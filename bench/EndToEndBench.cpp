@@ -1,4 +1,4 @@
-#include "BenchFixture.h"
+#include "BenchDesktop.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/ShortcutConfig.h"
 #include "Platform/UserDefaults.h"
@@ -44,81 +44,10 @@ namespace {
 
 constexpr int kCapturesForMemory = 20;
 
-
-QString programPath()
-{
-    const QString forced = qEnvironmentVariable("DZ_PROGRAM");
-    if (!forced.isEmpty())
-        return forced;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
-}
-
+// Polls every `pollMs` milliseconds.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs, int pollMs = 1)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(pollMs);
-    }
-    return true;
-}
-
-// VmRSS of a process, in MiB; -1 when it cannot be read.
-double residentMiB(qint64 pid)
-{
-    QFile status(u"/proc/%1/status"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-// The desktop screenshot grown to `size`: tiles of the fixture, every other one mirrored.
-QImage desktopImage(QSize size)
-{
-    const QImage tile = QImage(benchFixturePath()).convertToFormat(QImage::Format_RGB32);
-    if (tile.isNull())
-        return {};
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (int y = 0, row = 0; y < size.height(); y += tile.height(), ++row)
-        for (int x = 0, column = 0; x < size.width(); x += tile.width(), ++column)
-            painter.drawImage(x, y, tile.mirrored(column % 2 == 1, row % 2 == 1));
-    return image;
-}
-
-// Child mode: shows the desktop image over the whole screen of $DISPLAY until killed.
-int showDesktop(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect geometry = screen->geometry();
-    const QImage image = desktopImage(geometry.size() * screen->devicePixelRatio());
-    if (image.isNull()) {
-        std::fputs("the fixture could not be read\n", stderr);
-        return 1;
-    }
-    class Window : public QRasterWindow {
-    public:
-        explicit Window(QImage image) : m_image(std::move(image)) {}
-        void paintEvent(QPaintEvent*) override
-        {
-            QPainter(this).drawImage(QRect(QPoint(), size()), m_image);
-            if (!m_told) {
-                m_told = true;
-                QMetaObject::invokeMethod(this, [] { std::puts("shown"); std::fflush(stdout); }, Qt::QueuedConnection);
-            }
-        }
-        QImage m_image;
-        bool m_told = false;
-    } window(image);
-    window.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-    window.setGeometry(geometry);
-    window.show();
-    return app.exec();
+    return benchWaitFor(condition, timeoutMs, pollMs * 1000);
 }
 
 // One X server of `size` with the desktop on it, a tray host, a session bus and a scratch home,
@@ -144,8 +73,8 @@ public:
     {
         if (!m_home.isValid())
             return u"no scratch folder"_s;
-        if (!QFileInfo(programPath()).isExecutable())
-            return u"the program is not built: "_s + programPath();
+        if (!QFileInfo(benchProgramPath()).isExecutable())
+            return u"the program is not built: "_s + benchProgramPath();
         if (!QFileInfo::exists(benchFixturePath()))
             return u"the desktop fixture is missing: "_s + benchFixturePath();
 
@@ -200,7 +129,7 @@ public:
         // Its console messages would bury the results; the log file has them.
         m_program.setStandardOutputFile(QProcess::nullDevice());
         m_program.setStandardErrorFile(QProcess::nullDevice());
-        m_program.start(programPath(), {});
+        m_program.start(benchProgramPath(), {});
         if (!m_program.waitForStarted())
             return u"the program did not start"_s;
         if (!waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000, 20))
@@ -238,7 +167,7 @@ public:
         QProcess second;
         second.setProcessEnvironment(m_env);
         second.setStandardOutputFile(QProcess::nullDevice());
-        second.start(programPath(), {u"--action=captureFullscreen"_s});
+        second.start(benchProgramPath(), {u"--action=captureFullscreen"_s});
         QString found;
         const bool arrived = waitFor([&] {
             const QStringList files = folder.entryList({u"*.png"_s}, QDir::Files);
@@ -403,7 +332,7 @@ BENCHMARK(endToEnd)->Args({7680, 4320, 1})->Iterations(6)->UseManualTime()->Unit
 int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--show-desktop") == 0)
-        return showDesktop(argc, argv);
+        return showBenchDesktop(argc, argv);
     QCoreApplication app(argc, argv);
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() || QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty()) {
         std::puts("EndToEndBench needs Xvfb and dbus-daemon; skipped.");

@@ -11,7 +11,7 @@
 // program's log of the clipboard write); resident memory in MiB after the first and the last
 // session and the growth between them.
 
-#include "BenchFixture.h"
+#include "BenchDesktop.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/ShortcutConfig.h"
 #include "Platform/UserDefaults.h"
@@ -49,86 +49,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString programPath()
-{
-    const QString forced = qEnvironmentVariable("DZ_PROGRAM");
-    if (!forced.isEmpty())
-        return forced;
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../dezavovuru"_s);
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::usleep(200);
-    }
-    return true;
-}
-
-double residentMiB(qint64 pid)
-{
-    QFile status(u"/proc/%1/status"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
 double median(std::vector<double> values)
 {
     if (values.empty())
         return -1;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-QImage desktopImage(QSize size)
-{
-    const QImage tile = QImage(benchFixturePath()).convertToFormat(QImage::Format_RGB32);
-    if (tile.isNull())
-        return {};
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (int y = 0, row = 0; y < size.height(); y += tile.height(), ++row)
-        for (int x = 0, column = 0; x < size.width(); x += tile.width(), ++column)
-            painter.drawImage(x, y, tile.mirrored(column % 2 == 1, row % 2 == 1));
-    return image;
-}
-
-// Child mode: shows the desktop image over the whole screen of $DISPLAY until killed.
-int showDesktop(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect geometry = screen->geometry();
-    const QImage image = desktopImage(geometry.size() * screen->devicePixelRatio());
-    if (image.isNull()) {
-        std::fputs("the fixture could not be read\n", stderr);
-        return 1;
-    }
-    class Window : public QRasterWindow {
-    public:
-        explicit Window(QImage image) : m_image(std::move(image)) {}
-        void paintEvent(QPaintEvent*) override
-        {
-            QPainter(this).drawImage(QRect(QPoint(), size()), m_image);
-            if (!m_told) {
-                m_told = true;
-                QMetaObject::invokeMethod(this, [] { std::puts("shown"); std::fflush(stdout); }, Qt::QueuedConnection);
-            }
-        }
-        QImage m_image;
-        bool m_told = false;
-    } window(image);
-    window.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-    window.setGeometry(geometry);
-    window.show();
-    return app.exec();
 }
 
 // The user's side: XTest input, root pixels read back, the unmaps of override-redirect windows.
@@ -226,13 +152,13 @@ public:
     {
         if (!m_home.isValid())
             return u"no scratch folder"_s;
-        if (!QFileInfo(programPath()).isExecutable())
-            return u"the program is not built: "_s + programPath();
+        if (!QFileInfo(benchProgramPath()).isExecutable())
+            return u"the program is not built: "_s + benchProgramPath();
         if (!QFileInfo::exists(benchFixturePath()))
             return u"the desktop fixture is missing: "_s + benchFixturePath();
         m_x.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"%1x%2x24"_s.arg(m_size.width()).arg(m_size.height()),
                              u"-nolisten"_s, u"tcp"_s});
-        if (!m_x.waitForStarted() || !waitFor([&] { return m_x.waitForReadyRead(10) && m_x.canReadLine(); }, 15000))
+        if (!m_x.waitForStarted() || !benchWaitFor([&] { return m_x.waitForReadyRead(10) && m_x.canReadLine(); }, 15000))
             return u"Xvfb did not start"_s;
         m_display = u":"_s + QString::fromUtf8(m_x.readLine()).trimmed();
 
@@ -252,12 +178,12 @@ public:
 
         m_desktop.setProcessEnvironment(env);
         m_desktop.start(QCoreApplication::applicationFilePath(), {u"--show-desktop"_s});
-        if (!m_desktop.waitForStarted() || !waitFor([&] { return m_desktop.waitForReadyRead(10) && m_desktop.canReadLine(); }, 30000))
+        if (!m_desktop.waitForStarted() || !benchWaitFor([&] { return m_desktop.waitForReadyRead(10) && m_desktop.canReadLine(); }, 30000))
             return u"the desktop could not be shown"_s;
 
         m_bus.setProcessEnvironment(env);
         m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (!m_bus.waitForStarted() || !waitFor([&] { return m_bus.waitForReadyRead(10) && m_bus.canReadLine(); }, 10000))
+        if (!m_bus.waitForStarted() || !benchWaitFor([&] { return m_bus.waitForReadyRead(10) && m_bus.canReadLine(); }, 10000))
             return u"dbus-daemon did not start"_s;
         env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(m_bus.readLine()).trimmed());
 
@@ -273,10 +199,10 @@ public:
         m_program.setProcessEnvironment(env);
         m_program.setStandardOutputFile(QProcess::nullDevice());
         m_program.setStandardErrorFile(QProcess::nullDevice());
-        m_program.start(programPath(), {});
+        m_program.start(benchProgramPath(), {});
         if (!m_program.waitForStarted())
             return u"the program did not start"_s;
-        if (!waitFor([&] { return log().contains(u"Registered shortcut area"_s); }, 60000))
+        if (!benchWaitFor([&] { return log().contains(u"Registered shortcut area"_s); }, 60000))
             return u"the program did not register its area hot key"_s;
         QThread::msleep(3000);  // past the start-up work
         return {};
@@ -332,7 +258,7 @@ void inPlaceCopySessions(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         user.keys({control, shift, a});
-        if (!waitFor([&] { return user.pixels(modeBarStrip) != desktopStrip; }, 10000)) {
+        if (!benchWaitFor([&] { return user.pixels(modeBarStrip) != desktopStrip; }, 10000)) {
             state.SkipWithError("the panels never showed");
             return;
         }
@@ -341,7 +267,7 @@ void inPlaceCopySessions(benchmark::State& state)
         visible.push_back(shown);
 
         user.drag(dragFrom, dragTo);
-        if (!waitFor([&] { return user.pixel(outside) != desktopOutside; }, 10000)) {
+        if (!benchWaitFor([&] { return user.pixel(outside) != desktopOutside; }, 10000)) {
             state.SkipWithError("the drag selected nothing");
             return;
         }
@@ -352,7 +278,7 @@ void inPlaceCopySessions(benchmark::State& state)
         timer.restart();
         user.keys({returnKey});
         double unmapped = -1;
-        if (!waitFor([&] {
+        if (!benchWaitFor([&] {
                 if (unmapped < 0 && user.unmaps() > 0)
                     unmapped = timer.nsecsElapsed() / 1e6;
                 return user.pixel(outside) == desktopOutside && user.pixels(modeBarStrip) == desktopStrip;
@@ -364,7 +290,7 @@ void inPlaceCopySessions(benchmark::State& state)
         if (unmapped < 0)
             unmapped = desktopBack.back();
         gone.push_back(unmapped);
-        if (!waitFor([&] { return desk.log().count(u"Bitmap written to clipboard"_s) > copiesBefore; }, 10000)) {
+        if (!benchWaitFor([&] { return desk.log().count(u"Bitmap written to clipboard"_s) > copiesBefore; }, 10000)) {
             state.SkipWithError("nothing reached the clipboard");
             return;
         }
@@ -395,7 +321,7 @@ BENCHMARK(inPlaceCopySessions)->ArgNames({"width", "height"})->Args({1920, 1080}
 int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--show-desktop") == 0)
-        return showDesktop(argc, argv);
+        return showBenchDesktop(argc, argv);
     QCoreApplication app(argc, argv);
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty() || QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty()) {
         std::puts("InlineAreaEndToEndBench needs Xvfb and dbus-daemon; skipped.");
