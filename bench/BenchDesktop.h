@@ -4,6 +4,7 @@
 // process's resident memory, and the desktop screenshot shown over a bench's own X server.
 
 #include "BenchFixture.h"
+#include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,10 +12,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QFileInfo>
 #include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRasterWindow>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
@@ -98,3 +104,132 @@ inline int showBenchDesktop(int argc, char** argv)
     window.show();
     return app.exec();
 }
+
+// One X server of the bench's own with the desktop on it (optionally a tray host), a session bus
+// and a scratch home, and the resident program started there with `settings` written first.
+class BenchDesk {
+public:
+    struct Options {
+        QSize size;
+        bool tray = false;              // a tray host, so the program docks its item
+        QString readyLogLine;           // the program is up once its log has this
+        std::function<void(UserDefaults&)> settings;
+    };
+
+    explicit BenchDesk(Options options) : m_options(std::move(options)) {}
+    ~BenchDesk()
+    {
+        for (QProcess* p : {&m_program, &m_tray, &m_desktop, &m_bus, &m_x}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(10000)) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
+    }
+    BenchDesk(const BenchDesk&) = delete;
+    BenchDesk& operator=(const BenchDesk&) = delete;
+
+    // Empty on success, else what failed.
+    QString start()
+    {
+        if (!m_home.isValid())
+            return QStringLiteral("no scratch folder");
+        if (!QFileInfo(benchProgramPath()).isExecutable())
+            return QStringLiteral("the program is not built: ") + benchProgramPath();
+        if (!QFileInfo::exists(benchFixturePath()))
+            return QStringLiteral("the desktop fixture is missing: ") + benchFixturePath();
+        const auto firstLine = [](QProcess& process, int timeoutMs) {
+            return process.waitForStarted()
+                   && benchWaitFor([&] { return process.waitForReadyRead(10) && process.canReadLine(); }, timeoutMs);
+        };
+
+        // Xvfb writes the display number it took to standard output.
+        const QSize size = m_options.size;
+        m_x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp"), QStringLiteral("+extension"), QStringLiteral("RANDR")});
+        if (!firstLine(m_x, 15000))
+            return QStringLiteral("Xvfb did not start");
+        m_display = QStringLiteral(":") + QString::fromUtf8(m_x.readLine()).trimmed();
+
+        const QString home = m_home.path();
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("HOME"), home);
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        m_env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        m_env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        m_env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+        QDir().mkpath(home + QStringLiteral("/tmp"));
+        m_env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_env.remove(QStringLiteral("DZ_PLATFORM"));
+
+        m_desktop.setProcessEnvironment(m_env);
+        m_desktop.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--show-desktop")});
+        if (!firstLine(m_desktop, 30000))
+            return QStringLiteral("the desktop could not be shown");
+
+        if (m_options.tray && !QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) {
+            m_tray.setProcessEnvironment(m_env);
+            m_tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                    QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request")});
+            m_tray.waitForStarted();
+            QThread::msleep(500);
+        }
+
+        m_bus.setProcessEnvironment(m_env);
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!firstLine(m_bus, 10000))
+            return QStringLiteral("dbus-daemon did not start");
+        m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(m_bus.readLine()).trimmed());
+
+        {
+            UserDefaults defaults(home + QStringLiteral("/.config/didorazozavoru/defaults.json"));
+            defaults.set(QStringLiteral("onboardingCompleted"), true);
+            if (m_options.settings)
+                m_options.settings(defaults);
+        }
+        m_program.setProcessEnvironment(m_env);
+        // Its console messages would bury the results; the log file has them.
+        m_program.setStandardOutputFile(QProcess::nullDevice());
+        m_program.setStandardErrorFile(QProcess::nullDevice());
+        m_program.start(benchProgramPath(), {});
+        if (!m_program.waitForStarted())
+            return QStringLiteral("the program did not start");
+        if (!benchWaitFor([&] { return log().contains(m_options.readyLogLine); }, 60000, 20000))
+            return QStringLiteral("the program did not come up (no \"%1\" in its log)").arg(m_options.readyLogLine);
+        // Past the start-up presentation, so its work does not fall into the first measurement.
+        QThread::msleep(3000);
+        return {};
+    }
+
+    QString display() const { return m_display; }
+    QString home() const { return m_home.path(); }
+    qint64 programPid() const { return m_program.processId(); }
+    const QProcessEnvironment& environment() const { return m_env; }
+
+    // The program's diagnostic log, all its files in order.
+    QString log() const
+    {
+        QString text;
+        const QDir logs(m_home.path() + QStringLiteral("/.local/state/DidoRazozavoru/logs"));
+        for (const QFileInfo& file : logs.entryInfoList({QStringLiteral("vuro_*.txt")}, QDir::Files, QDir::Name)) {
+            QFile f(file.absoluteFilePath());
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+
+private:
+    Options m_options;
+    QTemporaryDir m_home;
+    QString m_display;
+    QProcessEnvironment m_env;
+    QProcess m_x, m_desktop, m_tray, m_bus, m_program;
+};

@@ -52,110 +52,20 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs, int pollMs =
 
 // One X server of `size` with the desktop on it, a tray host, a session bus and a scratch home,
 // and the resident program started there.
-class Desk {
+class Desk : public BenchDesk {
 public:
-    explicit Desk(QSize size) : m_size(size) {}
-    ~Desk()
+    explicit Desk(QSize size)
+        : BenchDesk({.size = size, .tray = true, .readyLogLine = u"Status bar item initialized"_s,
+                     .settings = [](UserDefaults& defaults) {
+                         // The default hot keys, so the full-screen one can be pressed too.
+                         defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
+                         defaults.set(u"fullscreenShortcut"_s, ShortcutConfig::defaultFullscreen.toJson());
+                     }})
     {
-        for (QProcess* p : {&m_program, &m_tray, &m_desktop, &m_bus, &m_x}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(10000)) {
-                p->kill();
-                p->waitForFinished();
-            }
-        }
     }
 
-    // Empty on success, else what failed.
-    QString start()
-    {
-        if (!m_home.isValid())
-            return u"no scratch folder"_s;
-        if (!QFileInfo(benchProgramPath()).isExecutable())
-            return u"the program is not built: "_s + benchProgramPath();
-        if (!QFileInfo::exists(benchFixturePath()))
-            return u"the desktop fixture is missing: "_s + benchFixturePath();
-
-        // Xvfb writes the display number it took to standard output.
-        m_x.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"%1x%2x24"_s.arg(m_size.width()).arg(m_size.height()),
-                             u"-nolisten"_s, u"tcp"_s, u"+extension"_s, u"RANDR"_s});
-        if (!m_x.waitForStarted() || !waitFor([&] { return m_x.waitForReadyRead(10) && m_x.canReadLine(); }, 15000))
-            return u"Xvfb did not start"_s;
-        const QString display = u":"_s + QString::fromUtf8(m_x.readLine()).trimmed();
-
-        const QString home = m_home.path();
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(u"HOME"_s, home);
-        m_env.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
-        m_env.insert(u"XDG_STATE_HOME"_s, home + u"/.local/state"_s);
-        m_env.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
-        m_env.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
-        m_env.insert(u"TMPDIR"_s, home + u"/tmp"_s);
-        QDir().mkpath(home + u"/tmp"_s);
-        m_env.insert(u"DISPLAY"_s, display);
-        m_env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        m_env.remove(u"WAYLAND_DISPLAY"_s);
-        m_env.remove(u"DZ_PLATFORM"_s);
-
-        m_desktop.setProcessEnvironment(m_env);
-        m_desktop.start(QCoreApplication::applicationFilePath(), {u"--show-desktop"_s});
-        if (!m_desktop.waitForStarted() || !waitFor([&] { return m_desktop.waitForReadyRead(10) && m_desktop.canReadLine(); }, 30000))
-            return u"the desktop could not be shown"_s;
-
-        // A tray host, so the program docks its item instead of showing a toast about it.
-        if (!QStandardPaths::findExecutable(u"trayer"_s).isEmpty()) {
-            m_tray.setProcessEnvironment(m_env);
-            m_tray.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s, u"request"_s});
-            m_tray.waitForStarted();
-            QThread::msleep(500);
-        }
-
-        m_bus.setProcessEnvironment(m_env);
-        m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (!m_bus.waitForStarted() || !waitFor([&] { return m_bus.waitForReadyRead(10) && m_bus.canReadLine(); }, 10000))
-            return u"dbus-daemon did not start"_s;
-        m_env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(m_bus.readLine()).trimmed());
-
-        {
-            UserDefaults defaults(home + u"/.config/didorazozavoru/defaults.json"_s);
-            defaults.set(u"onboardingCompleted"_s, true);
-            // The default hot keys, so the full-screen one can be pressed too.
-            defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
-            defaults.set(u"fullscreenShortcut"_s, ShortcutConfig::defaultFullscreen.toJson());
-        }
-        m_program.setProcessEnvironment(m_env);
-        // Its console messages would bury the results; the log file has them.
-        m_program.setStandardOutputFile(QProcess::nullDevice());
-        m_program.setStandardErrorFile(QProcess::nullDevice());
-        m_program.start(benchProgramPath(), {});
-        if (!m_program.waitForStarted())
-            return u"the program did not start"_s;
-        if (!waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000, 20))
-            return u"the program did not come up"_s;
-        m_display = display;
-        // Past the start-up presentation, so its work does not fall into the first capture.
-        QThread::msleep(3000);
-        return {};
-    }
-
-    qint64 programPid() const { return m_program.processId(); }
-    QString exportFolder() const { return m_home.path() + u"/Desktop/Vuro Dezavovuru"_s; }
-    QString scratch(const QString& name) const { return m_home.path() + u"/tmp/"_s + name; }
-    const QProcessEnvironment& environment() const { return m_env; }
-
-    QString log() const
-    {
-        QString text;
-        const QDir logs(m_home.path() + u"/.local/state/DidoRazozavoru/logs"_s);
-        for (const QFileInfo& file : logs.entryInfoList({u"vuro_*.txt"_s}, QDir::Files, QDir::Name)) {
-            QFile f(file.absoluteFilePath());
-            if (f.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(f.readAll());
-        }
-        return text;
-    }
+    QString exportFolder() const { return home() + u"/Desktop/Vuro Dezavovuru"_s; }
+    QString scratch(const QString& name) const { return home() + u"/tmp/"_s + name; }
 
     // Seconds from the second start until a new PNG file is in the export folder (the program
     // writes a hidden temporary file and renames it, so a visible name is a complete file).
@@ -165,7 +75,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         QProcess second;
-        second.setProcessEnvironment(m_env);
+        second.setProcessEnvironment(environment());
         second.setStandardOutputFile(QProcess::nullDevice());
         second.start(benchProgramPath(), {u"--action=captureFullscreen"_s});
         QString found;
@@ -189,7 +99,7 @@ public:
     std::optional<double> captureOursByHotKey()
     {
         const QDir folder(exportFolder());
-        xcb_connection_t* c = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+        xcb_connection_t* c = xcb_connect(display().toLocal8Bit().constData(), nullptr);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         const uint8_t keys[] = {37 /* Control_L */, 50 /* Shift_L */,
                                 KeyCodeMapping::xKeycode(ShortcutConfig::defaultFullscreen.keyCode).value_or(12)};
@@ -221,7 +131,7 @@ public:
     {
         const QString out = scratch(program + u".png"_s);
         QProcess peer;
-        peer.setProcessEnvironment(m_env);
+        peer.setProcessEnvironment(environment());
         peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         peer.setStandardOutputFile(QProcess::nullDevice());
         QElapsedTimer timer;
@@ -235,13 +145,6 @@ public:
             return std::nullopt;
         return seconds;
     }
-
-private:
-    QSize m_size;
-    QTemporaryDir m_home;
-    QString m_display;
-    QProcessEnvironment m_env;
-    QProcess m_x, m_desktop, m_tray, m_bus, m_program;
 };
 
 struct Peer {

@@ -132,107 +132,16 @@ private:
     xcb_window_t m_root = 0;
 };
 
-class Desk {
-public:
-    explicit Desk(QSize size) : m_size(size) {}
-    ~Desk()
-    {
-        for (QProcess* p : {&m_program, &m_desktop, &m_bus, &m_x}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(10000)) {
-                p->kill();
-                p->waitForFinished();
-            }
-        }
-    }
-
-    QString start()
-    {
-        if (!m_home.isValid())
-            return u"no scratch folder"_s;
-        if (!QFileInfo(benchProgramPath()).isExecutable())
-            return u"the program is not built: "_s + benchProgramPath();
-        if (!QFileInfo::exists(benchFixturePath()))
-            return u"the desktop fixture is missing: "_s + benchFixturePath();
-        m_x.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"%1x%2x24"_s.arg(m_size.width()).arg(m_size.height()),
-                             u"-nolisten"_s, u"tcp"_s});
-        if (!m_x.waitForStarted() || !benchWaitFor([&] { return m_x.waitForReadyRead(10) && m_x.canReadLine(); }, 15000))
-            return u"Xvfb did not start"_s;
-        m_display = u":"_s + QString::fromUtf8(m_x.readLine()).trimmed();
-
-        const QString home = m_home.path();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"HOME"_s, home);
-        env.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
-        env.insert(u"XDG_STATE_HOME"_s, home + u"/.local/state"_s);
-        env.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
-        env.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
-        env.insert(u"TMPDIR"_s, home + u"/tmp"_s);
-        QDir().mkpath(home + u"/tmp"_s);
-        env.insert(u"DISPLAY"_s, m_display);
-        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        env.remove(u"WAYLAND_DISPLAY"_s);
-        env.remove(u"DZ_PLATFORM"_s);
-
-        m_desktop.setProcessEnvironment(env);
-        m_desktop.start(QCoreApplication::applicationFilePath(), {u"--show-desktop"_s});
-        if (!m_desktop.waitForStarted() || !benchWaitFor([&] { return m_desktop.waitForReadyRead(10) && m_desktop.canReadLine(); }, 30000))
-            return u"the desktop could not be shown"_s;
-
-        m_bus.setProcessEnvironment(env);
-        m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (!m_bus.waitForStarted() || !benchWaitFor([&] { return m_bus.waitForReadyRead(10) && m_bus.canReadLine(); }, 10000))
-            return u"dbus-daemon did not start"_s;
-        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(m_bus.readLine()).trimmed());
-
-        {
-            UserDefaults defaults(home + u"/.config/didorazozavoru/defaults.json"_s);
-            defaults.set(u"onboardingCompleted"_s, true);
-            defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
-            defaults.set(u"areaShortcut"_s, ShortcutConfig::defaultArea.toJson());
-            // The dim covers the whole frozen screen until a drag, whatever lies under the pointer.
-            defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
-            defaults.set(u"dadevoviza.showMagnifierByDefault"_s, false);
-        }
-        m_program.setProcessEnvironment(env);
-        m_program.setStandardOutputFile(QProcess::nullDevice());
-        m_program.setStandardErrorFile(QProcess::nullDevice());
-        m_program.start(benchProgramPath(), {});
-        if (!m_program.waitForStarted())
-            return u"the program did not start"_s;
-        if (!benchWaitFor([&] { return log().contains(u"Registered shortcut area"_s); }, 60000))
-            return u"the program did not register its area hot key"_s;
-        QThread::msleep(3000);  // past the start-up work
-        return {};
-    }
-
-    QString display() const { return m_display; }
-    qint64 programPid() const { return m_program.processId(); }
-    QString log() const
-    {
-        QString text;
-        const QDir logs(m_home.path() + u"/.local/state/DidoRazozavoru/logs"_s);
-        for (const QFileInfo& file : logs.entryInfoList({u"vuro_*.txt"_s}, QDir::Files, QDir::Name)) {
-            QFile f(file.absoluteFilePath());
-            if (f.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(f.readAll());
-        }
-        return text;
-    }
-
-private:
-    QSize m_size;
-    QTemporaryDir m_home;
-    QString m_display;
-    QProcess m_x, m_desktop, m_bus, m_program;
-};
-
 void inPlaceCopySessions(benchmark::State& state)
 {
     const QSize size(int(state.range(0)), int(state.range(1)));
-    Desk desk(size);
+    BenchDesk desk({.size = size, .readyLogLine = u"Registered shortcut area"_s, .settings = [](UserDefaults& defaults) {
+                        defaults.set(u"shortcuts.ovetDefaults.v1"_s, true);
+                        defaults.set(u"areaShortcut"_s, ShortcutConfig::defaultArea.toJson());
+                        // The dim covers the whole frozen screen until a drag, whatever lies under the pointer.
+                        defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
+                        defaults.set(u"dadevoviza.showMagnifierByDefault"_s, false);
+                    }});
     if (const QString failure = desk.start(); !failure.isEmpty()) {
         state.SkipWithError(failure.toStdString().c_str());
         return;
