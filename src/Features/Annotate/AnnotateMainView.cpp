@@ -17,7 +17,6 @@
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/History/CaptureHistoryStore.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 
 #include <QFrame>
@@ -46,7 +45,7 @@ AnnotateMainView::Parts AnnotateMainView::defaultParts()
         // "Save as..." asks for the file in the editor's own save panel.
         deps.exportEnvironment = [window = QPointer<QWidget>(router.window())] {
             AnnotateExportEnvironment env{.logger = DiagnosticLogger::shared()};
-            env.markFileChanged = [](const QString& path) { CaptureHistoryStore::shared().markFileChanged(path); };
+            env.markFileChanged = markProcessHistoryFileChanged;
             env.chooseSavePath = [window](const QString& directory, const QString& suggestedName, const QStringList& extensions) {
                 return QtAnnotateWindowDialogs::shared().runSavePanel(
                     window, {.title = {}, .directory = directory, .proposedName = suggestedName, .fileExtensions = extensions});

@@ -337,7 +337,7 @@ AnnotateBottomBarView::Dependencies AnnotateBottomBarView::defaultDependencies()
 {
     DiagnosticLogger& logger = DiagnosticLogger::shared();
     AnnotateExportEnvironment saving{.logger = logger};
-    saving.markFileChanged = [](const QString& path) { CaptureHistoryStore::shared().markFileChanged(path); };
+    saving.markFileChanged = markProcessHistoryFileChanged;
     return {
         .defaults = UserDefaults::shared(),
         .logger = logger,

@@ -5,7 +5,6 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -102,7 +101,7 @@ AnnotateToolbarView::Dependencies AnnotateToolbarView::defaultDependencies()
             [] {
                 return AnnotateExportEnvironment{
                     .logger = DiagnosticLogger::shared(),
-                    .markFileChanged = [](const QString& path) { CaptureHistoryStore::shared().markFileChanged(path); }};
+                    .markFileChanged = markProcessHistoryFileChanged};
             },
         .presentAlert =
             [](QWidget* parent, const QString& title, const QString& message, const QString& button,

@@ -5,6 +5,7 @@
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
 #include "Platform/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -25,6 +26,11 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+void markProcessHistoryFileChanged(const QString& path)
+{
+    CaptureHistoryStore::shared().markFileChanged(path);
+}
 
 namespace {
 

@@ -45,6 +45,10 @@ struct AnnotateShareMenuEntry {
     std::function<void()> run;
 };
 
+// The process history's "file changed", the `markFileChanged` of the environments the editor's
+// views build.
+void markProcessHistoryFileChanged(const QString& path);
+
 // What saving and sharing reach outside the exporter; the window layer builds it. Callbacks
 // left empty do nothing (a prompt left empty declines).
 struct AnnotateExportEnvironment {
