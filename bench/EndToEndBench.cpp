@@ -67,30 +67,38 @@ public:
     QString exportFolder() const { return home() + u"/Desktop/Vuro Dezavovuru"_s; }
     QString scratch(const QString& name) const { return home() + u"/tmp/"_s + name; }
 
-    // Seconds from the second start until a new PNG file is in the export folder (the program
-    // writes a hidden temporary file and renames it, so a visible name is a complete file).
-    std::optional<double> captureOurs()
+    // The path of the first PNG file to show in the export folder (the program writes a hidden
+    // temporary file and renames it, so a visible name is a complete file); nothing after 30 s.
+    std::optional<QString> awaitCapture() const
     {
         const QDir folder(exportFolder());
+        QString found;
+        if (!waitFor([&] {
+                const QStringList files = folder.entryList({u"*.png"_s}, QDir::Files);
+                if (files.isEmpty())
+                    return false;
+                found = folder.absoluteFilePath(files.first());
+                return true;
+            }, 30000))
+            return std::nullopt;
+        return found;
+    }
+
+    // Seconds from the second start until a new PNG file is in the export folder.
+    std::optional<double> captureOurs()
+    {
         QElapsedTimer timer;
         timer.start();
         QProcess second;
         second.setProcessEnvironment(environment());
         second.setStandardOutputFile(QProcess::nullDevice());
         second.start(benchProgramPath(), {u"--action=captureFullscreen"_s});
-        QString found;
-        const bool arrived = waitFor([&] {
-            const QStringList files = folder.entryList({u"*.png"_s}, QDir::Files);
-            if (files.isEmpty())
-                return false;
-            found = files.first();
-            return true;
-        }, 30000);
+        const std::optional<QString> found = awaitCapture();
         const double seconds = timer.nsecsElapsed() / 1e9;
         second.waitForFinished(30000);
-        if (!arrived || second.exitCode() != 0)
+        if (!found || second.exitCode() != 0)
             return std::nullopt;
-        QFile::remove(folder.absoluteFilePath(found));
+        QFile::remove(*found);
         return seconds;
     }
 
@@ -98,7 +106,6 @@ public:
     // in the export folder.
     std::optional<double> captureOursByHotKey()
     {
-        const QDir folder(exportFolder());
         xcb_connection_t* c = xcb_connect(display().toLocal8Bit().constData(), nullptr);
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         const uint8_t keys[] = {37 /* Control_L */, 50 /* Shift_L */,
@@ -110,19 +117,12 @@ public:
         for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
             xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, root, 0, 0, 0);
         xcb_flush(c);
-        QString found;
-        const bool arrived = waitFor([&] {
-            const QStringList files = folder.entryList({u"*.png"_s}, QDir::Files);
-            if (files.isEmpty())
-                return false;
-            found = files.first();
-            return true;
-        }, 30000);
+        const std::optional<QString> found = awaitCapture();
         const double seconds = timer.nsecsElapsed() / 1e9;
         xcb_disconnect(c);
-        if (!arrived)
+        if (!found)
             return std::nullopt;
-        QFile::remove(folder.absoluteFilePath(found));
+        QFile::remove(*found);
         return seconds;
     }
 
