@@ -3,7 +3,6 @@
 #include "App/ApplicationBusService.h"
 #include "App/LaunchHandOver.h"
 #include "App/TerminationSignalWatcher.h"
-#include "App/ToolkitArguments.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/CapturePlatform.h"
 #include "Platform/PlatformServices.h"
@@ -22,14 +21,12 @@
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QSessionManager>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <optional>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
