@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Services/Configuration/SimpleTOMLWriter.h"
+#include "Services/Configuration/VuroConfigurationReader.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class OCRKeychainStoring;
+class UserDefaults;
+struct VuroConfigurationStores;
+
+// What an export or import works on: the settings, the process-wide stores behind the tables, the
+// recognition keychain and the home folder that "~" paths name.
+struct VuroConfigurationEnvironment {
+    const VuroConfigurationStores& stores;
+    OCRKeychainStoring& keychain;
+    QString homeDirectory;
+    QString appVersion = QStringLiteral("1.20.0");
+    // True for the program's own settings store: an import then reloads the custom models.
+    bool isStandardDefaults = false;
+};
+
+struct VuroConfigurationSectionContext {
+    UserDefaults& defaults;
+    const VuroConfigurationEnvironment& environment;
+    const VuroConfigurationStores& stores() const { return environment.stores; }
+};
+
+// One accepted value waiting to be applied; run only when the whole document has no error.
+using VuroConfigurationStagedChange = std::function<void()>;
+using VuroConfigurationStagedChanges = std::vector<VuroConfigurationStagedChange>;
+
+// The plain-key reads and checks the tables share.
+namespace VuroConfigurationCollect {
+void collectBool(VuroConfigurationReader& reader, const QStringList& path, VuroConfigurationStagedChanges& mutations,
+                 std::function<void(bool)> apply);
+void collectString(VuroConfigurationReader& reader, const QStringList& path, VuroConfigurationStagedChanges& mutations,
+                   std::function<void(const QString&)> apply);
+// "<path> must be in 0...90"
+void collectInt(VuroConfigurationReader& reader, const QStringList& path, std::int64_t lower, std::int64_t upper,
+                VuroConfigurationStagedChanges& mutations, std::function<void(std::int64_t)> apply);
+// "<path> must be in 0.8...1.4", "0.0...10.0"
+void collectDouble(VuroConfigurationReader& reader, const QStringList& path, double lower, double upper,
+                   VuroConfigurationStagedChanges& mutations, std::function<void(double)> apply);
+// "<path> must be one of: mov, mp4"
+void collectEnumString(VuroConfigurationReader& reader, const QStringList& path, const QStringList& allowed,
+                       VuroConfigurationStagedChanges& mutations, std::function<void(const QString&)> apply);
+
+// Stored (or registered) values that convert without loss, else the default: a text never counts.
+bool boolValue(const UserDefaults& defaults, const QString& key, bool fallback);
+std::int64_t integerValue(const UserDefaults& defaults, const QString& key, std::int64_t fallback);
+double doubleValue(const UserDefaults& defaults, const QString& key, double fallback);
+// The stored text when it is one of `allowed`, else the default: export never writes what import
+// refuses.
+QString enumValue(const UserDefaults& defaults, const QString& key, const QStringList& allowed, const QString& fallback);
+}
+
+// The tables of the file, in the order written and read. Each table has an export writer (the
+// current settings), a default writer (the built-in values) and a collector (checks and stages).
+namespace VuroConfigurationSections {
+// [general], [updates], [diagnostics]; [menu_bar]
+void writeGeneral(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeGeneralDefaults(SimpleTOMLWriter& writer);
+void collectGeneral(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+void writeMenuBar(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void collectMenuBar(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+// [capture] and its sub-tables, custom recognition models, [capture.after.*]
+void writeCapture(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeCaptureDefaults(SimpleTOMLWriter& writer);
+void collectCapture(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+// [recording] and its sub-tables
+void writeRecording(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeRecordingDefaults(SimpleTOMLWriter& writer);
+void collectRecording(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+// [quick_access], [quick_access.slots]
+void writeQuickAccess(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeQuickAccessDefaults(SimpleTOMLWriter& writer);
+void collectQuickAccess(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+// [history], [history.floating]
+void writeHistory(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeHistoryDefaults(SimpleTOMLWriter& writer);
+void collectHistory(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+// [cloud]
+void writeCloud(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeCloudDefaults(SimpleTOMLWriter& writer);
+void collectCloud(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+// [annotate]
+void writeAnnotate(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeAnnotateDefaults(SimpleTOMLWriter& writer);
+void collectAnnotate(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+// [shortcuts] and its sub-tables
+void writeShortcuts(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
+void writeShortcutsDefaults(SimpleTOMLWriter& writer);
+void collectShortcuts(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The process-wide stores behind [shortcuts] and its sub-tables, as the configuration file reads and writes them.
+struct VuroConfigurationShortcutStores {
+};
