@@ -1,0 +1,3 @@
+#include "App/LiveConfigurationStores.h"
+
+void fillShortcutConfigurationStores(VuroConfigurationStores&) {}
