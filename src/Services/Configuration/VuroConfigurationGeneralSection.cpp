@@ -75,6 +75,8 @@ std::optional<QString> appearanceMode(const QString& text)
     return std::nullopt;
 }
 
+QString defaultExportDirectory();
+
 QString exportLocation(const VuroConfigurationSectionContext& context)
 {
     const VuroConfigurationGeneralStores& stores = generalStores(context);
@@ -83,8 +85,8 @@ QString exportLocation(const VuroConfigurationSectionContext& context)
         folder = stores.exportLocationPath();
     else
         folder = context.defaults.string(u"exportLocation"_s).value_or(QString());
-    if (folder.isEmpty() && stores.defaultExportDirectory)
-        folder = stores.defaultExportDirectory();
+    if (folder.isEmpty())
+        folder = stores.defaultExportDirectory ? stores.defaultExportDirectory() : defaultExportDirectory();
     return VuroConfigurationPaths::collapsingHomePath(folder, context.environment.homeDirectory);
 }
 
