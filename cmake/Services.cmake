@@ -25,8 +25,8 @@ target_link_libraries(dz_services_cloud
 
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
-  PUBLIC Qt6::Core dz_services_diagnostics
-  PRIVATE Qt6::Gui dz_platform dz_services_recording dz_services_textrecognition)
+  PUBLIC Qt6::Core Qt6::Gui dz_services_diagnostics
+  PRIVATE dz_platform dz_services_recording dz_services_textrecognition)
 
 dz_add_module(dz_services_diagnostics src/Services/Diagnostics)
 target_link_libraries(dz_services_diagnostics

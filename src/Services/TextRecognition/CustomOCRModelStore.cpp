@@ -1,11 +1,20 @@
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 
+#include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 
 CustomOCRModelStore::CustomOCRModelStore(UserDefaults& defaults, OCRKeychainStoring& keychain, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_keychain(keychain), m_models(storedModels(defaults))
 {
+}
+
+CustomOCRModelStore& CustomOCRModelStore::shared()
+{
+    static OCRKeychainStore keychain(Keychain::shared(), DiagnosticLogger::shared());
+    static auto* instance = new CustomOCRModelStore(UserDefaults::shared(), keychain);
+    return *instance;
 }
 
 QList<CustomOCRModel> CustomOCRModelStore::storedModels(const UserDefaults& defaults)

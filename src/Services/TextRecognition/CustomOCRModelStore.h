@@ -19,6 +19,9 @@ public:
     // Reads the stored list.
     CustomOCRModelStore(UserDefaults& defaults, OCRKeychainStoring& keychain, QObject* parent = nullptr);
 
+    // Over the program's settings and its recognition keychain.
+    static CustomOCRModelStore& shared();
+
     const QList<CustomOCRModel>& models() const { return m_models; }
     std::optional<CustomOCRModel> model(const QUuid& id) const;
 
