@@ -27,6 +27,9 @@ dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
   PUBLIC Qt6::Core dz_services_diagnostics
   PRIVATE dz_platform)
+# The tables of the history, cloud, annotate and shortcut settings.
+target_link_libraries(dz_services_configuration
+  PRIVATE dz_services_capture dz_services_cloud dz_services_history dz_services_shortcuts)
 
 dz_add_module(dz_services_diagnostics src/Services/Diagnostics)
 target_link_libraries(dz_services_diagnostics
