@@ -109,6 +109,23 @@ private:
     }
 };
 
+inline QStringList messagesOf(const QList<VuroConfigurationIssue>& issues, VuroConfigurationIssueSeverity severity)
+{
+    QStringList messages;
+    for (const VuroConfigurationIssue& issue : issues)
+        if (issue.severity == severity)
+            messages << issue.message;
+    return messages;
+}
+inline QStringList errorsOf(const VuroConfigurationImportResult& result)
+{
+    return messagesOf(result.issues, VuroConfigurationIssueSeverity::error);
+}
+inline QStringList warningsOf(const VuroConfigurationImportResult& result)
+{
+    return messagesOf(result.issues, VuroConfigurationIssueSeverity::warning);
+}
+
 // The lines of `text` from the line "[<first>]" up to the blank line before the next table whose
 // name does not begin with `prefix`.
 inline QString tablesOf(const QString& text, const QString& first, const QString& prefix)
