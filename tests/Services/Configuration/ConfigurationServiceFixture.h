@@ -25,6 +25,7 @@ struct ConfigurationServiceFixture {
     UserDefaults defaults{home.paths().userDefaultsFile()};
     bool sandboxed = false;
     SandboxFileAccessPlatform platform;
+    int cloudClears = 0;
     std::unique_ptr<VuroConfigurationService> service;
 
     explicit ConfigurationServiceFixture(bool isSandboxed = false, SandboxFileAccessPlatform withPlatform = {})
@@ -42,6 +43,7 @@ struct ConfigurationServiceFixture {
             .suggestedConfigFile = VuroConfigurationService::suggestedConfigFile(home.paths().configurationFile(), sandboxed, home.path()),
             .isRunningSandboxed = sandboxed,
             .platform = platform,
+            .clearCloudConfiguration = [this] { ++cloudClears; },
         });
     }
 

@@ -99,6 +99,41 @@ TEST(VuroConfigurationAutoImporter, FirstLaunchWritesTheFileAndTheNextOneFindsIt
     EXPECT_EQ(f.read(f.configFile()), f.exported().toUtf8());
 }
 
+TEST(VuroConfigurationAutoImporter, AFileWithErrorsFailsAtEveryLaunchAndChangesNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString firstIssue;
+    } cases[] = {
+        {"a typo", "schema_version = 1\n[general\n"_ba, u"Invalid TOML at line 2: [general"_s},
+        {"an unsupported schema", "schema_version = 2\n"_ba, u"Unsupported schema_version 2. Dezavovuru V currently supports schema_version 1."_s},
+        {"a value of the wrong kind", "schema_version = \"1\"\n"_ba, u"schema_version must be an integer"_s},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.defaults.set(VuroConfigurationService::lastAppliedSignatureKey, u"earlier"_s);
+        const QString file = f.home.writeFile(u".config/vuro-screenshot/config.toml"_s, c.text);
+        const QStringList keysBefore = f.defaults.storedKeys();
+        for (int launch = 0; launch < 2; ++launch) {
+            f.rebuild();
+            const auto result = VuroConfigurationAutoImporter::applyIfNeededOnLaunch(*f);
+            EXPECT_EQ(result.status, Status::failed) << c.name;
+            ASSERT_TRUE(result.importResult) << c.name;
+            EXPECT_TRUE(result.importFailedWithErrors()) << c.name;
+            EXPECT_EQ(result.firstIssueMessage(), c.firstIssue) << c.name;
+            EXPECT_EQ(result.appliedChangeCount(), 0) << c.name;
+            EXPECT_EQ(result.errorMessage, std::nullopt) << c.name;
+        }
+        EXPECT_EQ(f.read(file), c.text) << c.name;
+        EXPECT_EQ(f.lastApplied(), u"earlier"_s) << c.name;
+        EXPECT_EQ(f.defaults.storedKeys(), keysBefore) << c.name;
+        // The sync that follows such a launch leaves the file to the user.
+        EXPECT_EQ(f->syncManagedConfigIfSafe()->status, VuroConfigurationSyncStatus::needsConfirmation) << c.name;
+        EXPECT_EQ(f.read(file), c.text) << c.name;
+    }
+}
+
 TEST(VuroConfigurationAutoImporter, ContentSignature)
 {
     EXPECT_EQ(VuroConfigurationAutoImporter::contentSignature(QString()),

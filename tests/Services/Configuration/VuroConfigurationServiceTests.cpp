@@ -3,6 +3,7 @@
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
+#include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
@@ -267,6 +268,36 @@ TEST(VuroConfigurationService, BackupImportMakesTheBackupTheManagedFileAsWritten
     const auto unreadable = f->importBackupReplacingManagedConfig(f.home.path() + u"/missing.toml"_s);
     ASSERT_FALSE(unreadable);
     EXPECT_EQ(unreadable.error().code, VuroConfigurationSyncError::Code::fileUnreadable);
+}
+
+TEST(VuroConfigurationService, BackupWithAnErrorChangesNeitherTheFileNorTheSettings)
+{
+    Fixture f;
+    ASSERT_EQ(f->syncManagedConfigIfSafe()->status, Status::synced);
+    const QByteArray managed = f.read(f.configFile());
+    const std::optional<QString> record = f.lastApplied();
+    const QString backupFile = f.home.writeFile(u"Downloads/backup.toml"_s, "schema_version = 3\n"_ba);
+
+    const auto imported = f->importBackupReplacingManagedConfig(backupFile);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->appliedChangeCount, 0);
+    ASSERT_EQ(imported->issues.size(), 1);
+    EXPECT_EQ(imported->issues[0].message, u"Unsupported schema_version 3. Dezavovuru V currently supports schema_version 1."_s);
+    EXPECT_EQ(f.read(f.configFile()), managed);
+    EXPECT_EQ(f.lastApplied(), record);
+}
+
+TEST(VuroConfigurationService, RestoringDefaultsWritesTheDefaultDocumentAndForgetsTheCloud)
+{
+    Fixture f;
+    f.home.writeFile(u".config/vuro-screenshot/config.toml"_s, "# mine\n"_ba);
+    const auto restored = f->restoreDefaultsReplacingManagedConfig();
+    ASSERT_TRUE(restored);
+    EXPECT_FALSE(restored->hasErrors());
+    const QByteArray defaults = VuroConfigurationDefaultDocument::toml(u"1.20.0"_s).toUtf8();
+    EXPECT_EQ(f.read(f.configFile()), defaults);
+    EXPECT_EQ(f.lastApplied(), signature(defaults));
+    EXPECT_EQ(f.cloudClears, 1);
 }
 
 TEST(VuroConfigurationService, BackgroundSyncOvertakenByANewerOperationKeepsTheNewerRecord)
