@@ -7,6 +7,7 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/Onboarding/SplashWindowController.h"
+#include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Platform/AppPaths.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
@@ -328,8 +329,7 @@ LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMig
 
 bool LiveAppCoordinatorServices::didMigrateDefaultsThisLaunch()
 {
-    // No defaults migration runs at process start yet.
-    return false;
+    return OvetDefaultsMigration::didMigrateThisLaunch();
 }
 
 void LiveAppCoordinatorServices::startConfigurationSync()
