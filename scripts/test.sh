@@ -8,4 +8,6 @@ bash scripts/deps.sh test
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON >/dev/null
 cmake --build build/debug
 
-exec dbus-run-session -- bash scripts/test-session.sh build/debug "$@"
+# The session bus is the tests' own (scripts/test-bus.conf): nothing installed on the machine is
+# activated inside it.
+exec dbus-run-session --config-file="$PWD/scripts/test-bus.conf" -- bash scripts/test-session.sh build/debug "$@"

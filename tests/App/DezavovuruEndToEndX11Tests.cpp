@@ -290,9 +290,10 @@ struct ProgramSession {
         ASSERT_TRUE(tray.waitForStarted()) << "trayer is not installed";
         ASSERT_TRUE(waitFor([&] { return client->selectionOwned("_NET_SYSTEM_TRAY_S0"); }, 15000));
 
-        // A session bus of the test's own: the program takes its well-known name there.
+        // A session bus of the test's own, with nothing to activate: the program takes its
+        // well-known name there, and no desktop service installed on the machine answers it.
         bus.setProcessEnvironment(env);
-        bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        bus.start(u"dbus-daemon"_s, {u"--config-file="_s + QStringLiteral(DZ_SOURCE_DIR "/scripts/test-bus.conf"), u"--nofork"_s, u"--print-address=1"_s});
         ASSERT_TRUE(bus.waitForStarted());
         ASSERT_TRUE(waitFor([&] { return bus.canReadLine(); }, 10000));
         env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, QString::fromUtf8(bus.readLine()).trimmed());

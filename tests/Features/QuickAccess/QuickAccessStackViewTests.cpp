@@ -52,7 +52,7 @@ TEST(QuickAccessStackView, CardsKeepTheirOwnEffectsAndRestInTheirFrames)
     for (const QUuid& id : {first, second}) {
         QWidget* card = stack.card(id);
         ASSERT_NE(card, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(card->parentWidget()->graphicsEffect() == nullptr, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card->parentWidget()->graphicsEffect() == nullptr; }, 3000));
         ASSERT_TRUE(effects[id]);
         EXPECT_EQ(card->graphicsEffect(), effects[id].data());
         EXPECT_EQ(QRect(card->parentWidget()->pos(), card->size()), stack.restingFrame(id).toAlignedRect());
@@ -65,6 +65,6 @@ TEST(QuickAccessStackView, CardsKeepTheirOwnEffectsAndRestInTheirFrames)
     ASSERT_TRUE(leaving);
     ASSERT_TRUE(effects[first]);
     EXPECT_EQ(leaving->graphicsEffect(), effects[first].data());
-    QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 3000));
     EXPECT_NE(stack.card(second), nullptr);
 }

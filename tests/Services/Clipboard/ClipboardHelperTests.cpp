@@ -180,7 +180,7 @@ TEST_F(ClipboardHelperTest, ReferenceEndsWhenTheClipboardChangesAnyOtherWay)
         {"a bitmap copy", [this] {
              bool done = false;
              helper.copyBitmap(testImage(), 1, [&](bool) { done = true; });
-             QTRY_VERIFY(done);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
          }},
         {"a copy of another file", [&] { helper.copyImage(other); }},
     };
@@ -207,7 +207,7 @@ TEST_F(ClipboardHelperTest, MissingFilesAndEmptyListsLeaveTheClipboardAlone)
     helper.copyFileURLs({});
     bool done = false;
     helper.copyImageOffMain(missing, [&] { done = true; });
-    QTRY_VERIFY(done);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"earlier"_s);
     EXPECT_FALSE(ClipboardHelper::isReferencedByGeneralPasteboard(missing));
     const QStringList log = testLog.lines();
@@ -243,7 +243,7 @@ TEST_F(ClipboardHelperTest, OffMainCopyOfEachImageFileEndsOnTheClipboard)
     const QUrl png = QUrl::fromLocalFile(writeFile(u"edited.png"_s, encoded(testImage(5, 4), "png")));
     bool done = false;
     helper.copyImageOffMain(png, [&] { done = true; });
-    QTRY_VERIFY(done);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
     EXPECT_EQ(clipboardData()->urls(), QList<QUrl>{png});
     EXPECT_EQ((*readTiffTags(clipboardData()->data(u"image/tiff"_s)))[tiffWidth], 5);
 }
@@ -282,7 +282,7 @@ TEST_F(ClipboardHelperTest, BitmapCopyHoldsPngAndTiffWithoutAFile)
         written = ok;
         done = true;
     });
-    QTRY_VERIFY(done);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
     EXPECT_TRUE(written);
     const QMimeData* data = clipboardData();
     EXPECT_FALSE(data->hasUrls());

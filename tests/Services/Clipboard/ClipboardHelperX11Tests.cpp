@@ -209,7 +209,7 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
             written = ok;
             done = true;
         });
-        QTRY_VERIFY(done);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
         EXPECT_TRUE(written);
         const QImage png = QImage::fromData(reader.read("image/png").value_or(QByteArray()), "png");
         EXPECT_EQ(png.size(), QSize(40, 30));
@@ -223,7 +223,7 @@ TEST(ClipboardHelperX11, AnotherClientReadsEveryRepresentation)
         ASSERT_TRUE(ClipboardHelper::isReferencedByGeneralPasteboard(pngUrl));
         const qint64 before = ClipboardHelper::changeCount();
         reader.takeClipboard();
-        QTRY_VERIFY(ClipboardHelper::changeCount() > before);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ClipboardHelper::changeCount() > before; }, 5000));
         EXPECT_FALSE(ClipboardHelper::isReferencedByGeneralPasteboard(pngUrl));
     }
 }

@@ -176,7 +176,7 @@ TEST_F(SystemWallpaperManagerTest, WaitingThumbnailRequestsShareOneResultInReque
             sizes << (image ? image->size() : QSize());
         });
     EXPECT_TRUE(order.isEmpty()) << "an uncached thumbnail answers later, on the GUI thread";
-    QTRY_COMPARE(order.size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 5000));
     EXPECT_EQ(order, (QList<int>{0, 1, 2}));
     EXPECT_EQ(sizes, QList<QSize>(3, QSize(96, 72)));
     EXPECT_EQ(manager.cachedThumbnail(picture).transform(&QImage::size), QSize(96, 72));
@@ -187,7 +187,7 @@ TEST_F(SystemWallpaperManagerTest, WaitingThumbnailRequestsShareOneResultInReque
 
     std::optional<QImage> preview;
     manager.loadPreviewImage(picture, [&](std::optional<QImage> image) { preview = image; });
-    QTRY_VERIFY(preview.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.has_value(); }, 5000));
     EXPECT_EQ(preview->size(), QSize(2048, 1536));
 }
 
@@ -201,7 +201,7 @@ TEST_F(SystemWallpaperManagerTest, UndecodablePicturesGiveNothingAndAreNotCached
 
     std::optional<std::optional<QImage>> result;
     manager.loadThumbnail({broken.fileName(), std::nullopt, u"broken"_s}, [&](std::optional<QImage> image) { result = image; });
-    QTRY_VERIFY(result.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
     EXPECT_FALSE(result->has_value());
     EXPECT_FALSE(manager.cachedThumbnail(broken.fileName()));
 }

@@ -3,6 +3,7 @@
 #include "Platform/PortalSystemAppearance.h"
 #include "Platform/UserDefaults.h"
 
+#include "support/PrivateSessionBus.h"
 #include "support/Session.h"
 
 #include <QDBusConnection>
@@ -35,9 +36,10 @@ class PortalSettingsStandIn : public QObject, protected QDBusContext {
 public:
     enum class Kind { current, readOnly, withoutSetting };
 
-    PortalSettingsStandIn(Kind kind, uint colorScheme)
+    PortalSettingsStandIn(Kind kind, uint colorScheme, QDBusConnection bus)
         : m_kind(kind)
         , m_colorScheme(colorScheme)
+        , m_bus(std::move(bus))
     {
     }
 
@@ -48,7 +50,7 @@ public:
             m_colorScheme = value;
         QDBusMessage signal = QDBusMessage::createSignal(kPortalPath, kSettings, u"SettingChanged"_s);
         signal << settingNamespace << key << QVariant::fromValue(QDBusVariant(value));
-        QDBusConnection::sessionBus().send(signal);
+        m_bus.send(signal);
     }
 
     int reads = 0;
@@ -83,46 +85,42 @@ private:
 
     Kind m_kind;
     uint m_colorScheme;
+    QDBusConnection m_bus;
 };
 
 namespace {
 
-// Owns the portal's name on the session bus for one test. Test programs run side by side, so
-// the name is queued for and held only while the test runs.
+// A bus of the test's own, so no portal installed on the machine is activated or holds the name:
+// the stand-in takes the portal's name at once, or the test fails saying who holds it.
 class PortalOnBus {
 public:
     PortalOnBus(PortalSettingsStandIn::Kind kind, uint colorScheme)
-        : standIn(kind, colorScheme)
+        : m_connection(bus.connect(u"portal-stand-in"_s))
+        , standIn(kind, colorScheme, m_connection)
     {
     }
 
-    bool start()
+    ::testing::AssertionResult start()
     {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.registerObject(kPortalPath, &standIn, QDBusConnection::ExportAllSlots))
-            return false;
-        bus.interface()->registerService(
-            kPortalService, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
-        const QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()) {
-            if (bus.interface()->serviceOwner(kPortalService).value() == bus.baseService())
-                return m_owned = true;
-            QTest::qWait(20);
-        }
-        return false;
+        if (!bus.isRunning())
+            return ::testing::AssertionFailure() << "dbus-daemon could not be started";
+        if (!m_connection.registerObject(kPortalPath, &standIn, QDBusConnection::ExportAllSlots))
+            return ::testing::AssertionFailure() << "the stand-in's object could not be registered";
+        const auto reply = m_connection.interface()->registerService(
+            kPortalService, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        if (reply.value() != QDBusConnectionInterface::ServiceRegistered)
+            return ::testing::AssertionFailure() << qPrintable(kPortalService) << " is held by "
+                                                 << qPrintable(m_connection.interface()->serviceOwner(kPortalService).value());
+        return ::testing::AssertionSuccess();
     }
 
-    ~PortalOnBus()
-    {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        bus.interface()->unregisterService(kPortalService);
-        bus.unregisterObject(kPortalPath);
-    }
-
-    PortalSettingsStandIn standIn;
+    PrivateSessionBus bus;
 
 private:
-    bool m_owned = false;
+    QDBusConnection m_connection;
+
+public:
+    PortalSettingsStandIn standIn;
 };
 
 // The client side on a connection of its own, as the program would be another process.
@@ -130,9 +128,9 @@ class PortalClient {
 public:
     static constexpr auto name = "appearance-client";
 
-    explicit PortalClient(SystemColorScheme fallbackScheme)
+    PortalClient(PrivateSessionBus& bus, SystemColorScheme fallbackScheme)
     {
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(name));
+        bus.connect(QString::fromLatin1(name));
         auto fallback = std::make_unique<FixedSystemAppearance>(fallbackScheme);
         this->fallback = fallback.get();
         appearance = std::make_unique<PortalSystemAppearance>(std::move(fallback), QString::fromLatin1(name));
@@ -141,7 +139,6 @@ public:
     ~PortalClient()
     {
         appearance.reset();
-        QDBusConnection::disconnectFromBus(QString::fromLatin1(name));
     }
 
     FixedSystemAppearance* fallback = nullptr;
@@ -166,7 +163,7 @@ TEST(PortalAppearance, TheThemeFollowsThePortalsSwitches)
     DZ_REQUIRE_DBUS();
     PortalOnBus portal(PortalSettingsStandIn::Kind::current, 1);
     ASSERT_TRUE(portal.start());
-    PortalClient client(SystemColorScheme::light);
+    PortalClient client(portal.bus, SystemColorScheme::light);
     UserDefaults defaults {QString()};
     ThemeManager theme(defaults, *client.appearance);
     QSignalSpy published(&theme, &ThemeManager::systemAppearanceChanged);
@@ -200,7 +197,7 @@ TEST(PortalAppearance, AnOlderPortalIsReadThroughRead)
     DZ_REQUIRE_DBUS();
     PortalOnBus portal(PortalSettingsStandIn::Kind::readOnly, 1);
     ASSERT_TRUE(portal.start());
-    PortalClient client(SystemColorScheme::light);
+    PortalClient client(portal.bus, SystemColorScheme::light);
     ASSERT_TRUE(waitFor([&] { return client.appearance->portalScheme().has_value(); }));
     EXPECT_EQ(client.appearance->colorScheme(), SystemColorScheme::dark);
     EXPECT_EQ(portal.standIn.reads, 2);
@@ -222,7 +219,7 @@ TEST(PortalAppearance, WithoutAPreferenceThePaletteDecides)
         SCOPED_TRACE(c.name);
         PortalOnBus portal(c.kind, c.value);
         ASSERT_TRUE(portal.start());
-        PortalClient client(SystemColorScheme::dark);
+        PortalClient client(portal.bus, SystemColorScheme::dark);
         QSignalSpy changed(client.appearance.get(), &SystemAppearance::colorSchemeChanged);
         ASSERT_TRUE(waitFor([&] { return portal.standIn.reads > 0 && !changed.isEmpty(); }));
         EXPECT_EQ(client.appearance->portalScheme(), std::nullopt);
