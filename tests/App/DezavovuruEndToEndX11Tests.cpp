@@ -545,6 +545,32 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
     EXPECT_EQ(after.boolValue(u"shortcutsEnabled"_s), std::optional<bool>(false));
 }
 
+// The first start after an update drops stored values that still equal former built-in ones, once.
+TEST(DezavovuruEndToEnd, TheFirstStartMigratesFormerDefaults)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"playSounds"_s, true);
+        defaults.set(u"recording.format"_s, u"mov"_s);
+        defaults.set(u"quickAccess.playSounds"_s, false);
+    }
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
+        << session.log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+
+    UserDefaults after(session.home.paths().userDefaultsFile());
+    EXPECT_EQ(after.boolValue(u"migration.ovetDefaults.v1"_s), std::optional<bool>(true));
+    EXPECT_FALSE(after.hasStoredValue(u"playSounds"_s));
+    EXPECT_FALSE(after.hasStoredValue(u"recording.format"_s));
+    EXPECT_EQ(after.boolValue(u"quickAccess.playSounds"_s), std::optional<bool>(false));
+}
+
 // A second start hands over before it builds anything of the GUI: with no display at all and a
 // platform plugin that does not exist (which a GUI application would abort on), it still
 // forwards its action, without Qt's options, and ends with success.
