@@ -77,5 +77,21 @@ void fillGeneralConfigurationStores(VuroConfigurationStores& stores)
     g.automaticallyDownloadsUpdates = [] { return UpdaterManager::shared().updater()->automaticallyDownloadsUpdates(); };
     g.setAutomaticallyDownloadsUpdates = [](bool on) { UpdaterManager::shared().updater()->setAutomaticallyDownloadsUpdates(on); };
     g.updateChannel = [] { return toRaw(UpdaterManager::shared().channel()).toString(); };
-    fillMenuBarConfigurationStores(g, MenuBarCustomizationStore::shared(), [] { return MenuBarIconRenderer::shared().hasCustomIcon(); });
+    // The menu-bar store is made at the first use, not when the table is filled.
+    static const auto menuBar = [] {
+        static const VuroConfigurationGeneralStores live = [] {
+            VuroConfigurationGeneralStores m;
+            fillMenuBarConfigurationStores(m, MenuBarCustomizationStore::shared(),
+                                           [] { return MenuBarIconRenderer::shared().hasCustomIcon(); });
+            return m;
+        }();
+        return &live;
+    };
+    g.menuBarIconStyle = [] { return menuBar()->menuBarIconStyle(); };
+    g.menuBarItemOrder = [] { return menuBar()->menuBarItemOrder(); };
+    g.menuBarHiddenItems = [] { return menuBar()->menuBarHiddenItems(); };
+    g.setMenuBarIconStyle = [](const QString& style) { menuBar()->setMenuBarIconStyle(style); };
+    g.applyMenuBarConfiguration = [](const std::optional<QStringList>& order, const std::optional<QStringList>& hidden) {
+        menuBar()->applyMenuBarConfiguration(order, hidden);
+    };
 }
