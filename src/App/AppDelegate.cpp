@@ -6,7 +6,6 @@
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
 #include "App/LiveFeatureHooks.h"
-#include "App/LiveLoginItemManager.h"
 #include "App/TemporaryCaptureUsers.h"
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
@@ -51,7 +50,7 @@ AppDelegateHooks AppDelegateHooks::live()
     AppDelegateHooks hooks;
     hooks.launchPolicyProvider = [] { return AppLaunchPolicy::current(); };
     // A copy other than the production install removes an autostart entry that starts it.
-    hooks.nonProductionLoginItemCleanup = [] { livePreferencesLoginItemManager().cleanupNonProductionRegistrationIfNeeded(); };
+    hooks.nonProductionLoginItemCleanup = [] { PreferencesLoginItemManager::shared().cleanupNonProductionRegistrationIfNeeded(); };
     // Other copies are never looked for or ended here: a production start asks the owner of the bus
     // name to make way before the GUI starts (ApplicationBusService::arbitrate).
     hooks.siblingTerminator = [](const QList<qint64>&) {};

@@ -1,8 +1,14 @@
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 
+#include "Platform/BuildInfo.h"
 #include "Platform/LoginItemService.h"
+#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +24,24 @@ QString boolText(bool value)
 } // namespace
 
 PreferencesLoginItemManager::PreferencesLoginItemManager(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
+
+PreferencesLoginItemManager& PreferencesLoginItemManager::shared()
+{
+    static PreferencesLoginItemManager instance({
+        LoginItemService::shared(),
+        DiagnosticLogger::shared(),
+        [] {
+            const QString id = QGuiApplication::desktopFileName();
+            return Identity{id.isEmpty() ? std::nullopt : std::optional(id), QCoreApplication::applicationDirPath(),
+                            QDir::homePath(), BuildInfo::installPrefix()};
+        }(),
+        [] {
+            if (const auto& schedule = FeatureHooks::process().scheduleExplicitConfigurationSync)
+                schedule();
+        },
+    });
+    return instance;
+}
 
 bool PreferencesLoginItemManager::canRegisterLoginItem(const Identity& identity)
 {

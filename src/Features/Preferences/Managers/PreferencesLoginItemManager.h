@@ -12,8 +12,7 @@ class LoginItemServiceProviding;
 // "Launch at login" for this copy. Only the production install (the production id, installed
 // under the install prefix or "~/.local") owns a login item; every other copy never registers one
 // and removes one that starts it. Nothing here fails towards the caller: failures are logged, and
-// isEnabled() keeps telling the real state. The process's one is livePreferencesLoginItemManager()
-// (src/App). GUI thread.
+// isEnabled() keeps telling the real state. GUI thread.
 class PreferencesLoginItemManager {
 public:
     // What the production test reads of this copy.
@@ -32,6 +31,9 @@ public:
     };
 
     explicit PreferencesLoginItemManager(Dependencies dependencies);
+
+    // The process's: LoginItemService::shared(), this copy's identity, the configuration synchroniser.
+    static PreferencesLoginItemManager& shared();
 
     static bool canRegisterLoginItem(const Identity& identity);
     bool canRegisterLoginItem() const { return canRegisterLoginItem(m_deps.identity); }
