@@ -19,6 +19,7 @@ struct SymbolEntry {
 // Symbol name → Breeze icon name.
 constexpr std::array kSymbols{
     SymbolEntry{u"info.circle.fill", u"emblem-information"},
+    SymbolEntry{u"info.circle", u"help-about"},
     SymbolEntry{u"checkmark.circle.fill", u"emblem-success"},
     SymbolEntry{u"exclamationmark.triangle.fill", u"emblem-warning"},
     SymbolEntry{u"xmark.octagon.fill", u"emblem-error"},
@@ -56,12 +57,6 @@ constexpr std::array kSymbols{
     SymbolEntry{u"arrow.down", u"arrow-down"},
     SymbolEntry{u"square.stack.3d.up", u"layer-raise"},
     SymbolEntry{u"square.stack", u"window-duplicate"},
-    SymbolEntry{u"info.circle", u"help-about"},
-    SymbolEntry{u"gearshape", u"settings-configure"},
-    SymbolEntry{u"menubar.rectangle", u"application-menu"},
-    SymbolEntry{u"camera", u"camera-photo"},
-    SymbolEntry{u"keyboard", u"input-keyboard"},
-    SymbolEntry{u"icloud", u"folder-cloud"},
     SymbolEntry{u"textformat.size", u"format-font-size-more"},
     SymbolEntry{u"circle.lefthalf.filled", u"edit-opacity"},
     SymbolEntry{u"roundedbottom.horizontal", u"transform-affect-rounded-corners"},
