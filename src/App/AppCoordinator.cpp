@@ -8,6 +8,8 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/Onboarding/SplashWindowController.h"
+#include "Features/Preferences/Models/OvetDefaultsMigration.h"
+#include "Platform/AppPaths.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Common/Components/AppToastManager.h"
@@ -346,8 +348,7 @@ LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMig
 
 bool LiveAppCoordinatorServices::didMigrateDefaultsThisLaunch()
 {
-    // No defaults migration runs at process start yet.
-    return false;
+    return OvetDefaultsMigration::didMigrateThisLaunch();
 }
 
 void LiveAppCoordinatorServices::startConfigurationSync()

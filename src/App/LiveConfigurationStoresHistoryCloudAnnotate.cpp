@@ -1,3 +1,10 @@
 #include "App/LiveConfigurationStores.h"
 
-void fillHistoryCloudAnnotateConfigurationStores(VuroConfigurationStores&) {}
+#include "App/ConfigurationStoreAdapters.h"
+#include "Features/History/HistoryFloatingManager.h"
+
+void fillHistoryCloudAnnotateConfigurationStores(VuroConfigurationStores& stores)
+{
+    static HistoryPanelConfigurationSettings historyPanel(HistoryFloatingManager::shared());
+    stores.historyCloudAnnotate.historyPanel = &historyPanel;
+}

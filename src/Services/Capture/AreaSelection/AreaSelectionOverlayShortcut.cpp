@@ -44,6 +44,13 @@ std::optional<AreaSelectionOverlayShortcut> AreaSelectionOverlayShortcut::stored
     return AreaSelectionOverlayShortcut{};
 }
 
+void AreaSelectionOverlayShortcut::store(SelectionMode mode, const std::optional<AreaSelectionOverlayShortcut>& shortcut,
+                                         UserDefaults& defaults)
+{
+    const QByteArray data = shortcut ? ShortcutConfig{shortcut->keyCode, shortcut->modifiers}.toJson() : QByteArray("null");
+    defaults.set(settingsKey(mode), data);
+}
+
 bool AreaSelectionOverlayShortcut::matches(const AreaSelectionKeyEvent& event, SelectionMode mode, UserDefaults& defaults)
 {
     const auto shortcut = stored(mode, defaults);

@@ -21,6 +21,9 @@ struct AreaSelectionOverlayShortcut {
     static QLatin1StringView settingsKey(SelectionMode mode);
     // Read anew on every call; none when the user removed it.
     static std::optional<AreaSelectionOverlayShortcut> stored(SelectionMode mode, UserDefaults& defaults);
+    // Stores the shortcut as JSON, or the four bytes "null" for none (the overlay then has no
+    // shortcut rather than the default).
+    static void store(SelectionMode mode, const std::optional<AreaSelectionOverlayShortcut>& shortcut, UserDefaults& defaults);
     // The key code and the whole modifier mask match.
     static bool matches(const AreaSelectionKeyEvent& event, SelectionMode mode, UserDefaults& defaults);
 

@@ -1,0 +1,33 @@
+#include "Services/Cloud/CloudStorageMode.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/Cloud/CloudSettings.h"
+
+QStringView toRaw(CloudStorageMode mode)
+{
+    return kCloudStorageModes[static_cast<std::size_t>(mode)].raw;
+}
+
+std::optional<CloudStorageMode> cloudStorageModeFromRaw(QStringView raw)
+{
+    for (const CloudStorageModeInfo& info : kCloudStorageModes)
+        if (info.raw == raw)
+            return info.mode;
+    return std::nullopt;
+}
+
+QStringList CloudStorageModes::allRawValues()
+{
+    QStringList names;
+    for (const CloudStorageModeInfo& info : kCloudStorageModes)
+        names << info.raw.toString();
+    return names;
+}
+
+CloudStorageMode CloudStorageModes::stored(const UserDefaults& defaults)
+{
+    if (const std::optional<QString> text = defaults.string(CloudSettings::storageModeKey))
+        if (const std::optional<CloudStorageMode> mode = cloudStorageModeFromRaw(*text))
+            return *mode;
+    return defaults.boolValue(CloudSettings::configuredKey).value_or(false) ? CloudStorageMode::custom : CloudStorageMode::vuroCloud;
+}

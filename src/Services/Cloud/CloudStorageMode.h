@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+class UserDefaults;
+
+// Where uploads go: the hosted cloud or the user's own storage.
+enum class CloudStorageMode { vuroCloud, custom };
+
+struct CloudStorageModeInfo {
+    CloudStorageMode mode;
+    QStringView raw;
+};
+inline constexpr std::array kCloudStorageModes{
+    CloudStorageModeInfo{CloudStorageMode::vuroCloud, u"vuro_cloud"},
+    CloudStorageModeInfo{CloudStorageMode::custom, u"custom"},
+};
+
+QStringView toRaw(CloudStorageMode mode);
+// Exact, case-sensitive.
+std::optional<CloudStorageMode> cloudStorageModeFromRaw(QStringView raw);
+
+namespace CloudStorageModes {
+// "vuro_cloud", "custom".
+QStringList allRawValues();
+// The mode stored under "cloud.storageMode" when it is one of the two; otherwise custom when
+// "cloud.configured" is true, else the hosted cloud.
+CloudStorageMode stored(const UserDefaults& defaults);
+}  // namespace CloudStorageModes
