@@ -3,6 +3,7 @@
 #include "App/LiveConfigurationStores.h"
 #include "App/MenuBar/MenuBarCustomizationStore.h"
 #include "App/MenuBarIconRenderer.h"
+#include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Services/Update/UpdaterManager.h"
@@ -69,6 +70,8 @@ void fillGeneralConfigurationStores(VuroConfigurationStores& stores)
     g.setPreferredAppearance = [](const QString& raw) {
         ThemeManager::shared().setPreferredAppearance(appearanceModeFromRaw(raw).value_or(AppearanceMode::system));
     };
+    g.isLoginItemEnabled = [] { return PreferencesLoginItemManager::shared().isEnabled(); };
+    g.setLoginItemEnabled = [](bool on) { PreferencesLoginItemManager::shared().setEnabled(on); };
     g.setMenuBarIconVisible = [](bool visible) { AppStatusBarController::shared().setMenuBarIconVisible(visible); };
     g.exportLocationPath = [] { return SandboxFileAccessManager::shared().exportLocationPath(); };
     g.defaultExportDirectory = [] { return SandboxFileAccessManager::shared().defaultExportDirectory(); };
