@@ -21,7 +21,10 @@ VuroConfigurationService& liveConfigurationService()
     static OCRKeychainStore keychain(Keychain::shared(), DiagnosticLogger::shared());
     static VuroConfigurationService service = [] {
         const bool sandboxed = SandboxFileAccessManager::isSandboxedEnvironment(QProcessEnvironment::systemEnvironment());
-        const QString home = VuroConfigurationPaths::userHomeDirectory();
+        // The account's home also inside Flatpak, else HOME (which Flatpak leaves as it is).
+        QString home = VuroConfigurationPaths::userHomeDirectory();
+        if (home.isEmpty())
+            home = AppPaths::shared().home();
         VuroConfigurationEnvironment environment{liveConfigurationStores(), keychain, home, BuildInfo::version(), true};
         return VuroConfigurationService({
             .defaults = UserDefaults::shared(),
