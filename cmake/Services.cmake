@@ -25,11 +25,9 @@ target_link_libraries(dz_services_cloud
 
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
-  PUBLIC Qt6::Core dz_services_diagnostics
-  PRIVATE dz_platform)
-# The tables of the history, cloud, annotate and shortcut settings.
-target_link_libraries(dz_services_configuration
-  PRIVATE dz_services_capture dz_services_cloud dz_services_history dz_services_shortcuts)
+  PUBLIC Qt6::Core Qt6::Gui dz_services_diagnostics dz_services_fileaccess
+  PRIVATE dz_platform dz_services_capture dz_services_cloud dz_services_history dz_services_recording
+    dz_services_shortcuts dz_services_textrecognition dz_shared)
 
 dz_add_module(dz_services_diagnostics src/Services/Diagnostics)
 target_link_libraries(dz_services_diagnostics
@@ -103,7 +101,8 @@ target_link_libraries(dz_services_quickaccess
 
 dz_add_module(dz_services_recording src/Services/Recording)
 target_link_libraries(dz_services_recording
-  PRIVATE dz_services_diagnostics)
+  PUBLIC Qt6::Core Qt6::Gui
+  PRIVATE dz_platform dz_services_diagnostics)
 
 dz_add_module(dz_services_shortcuts src/Services/Shortcuts)
 target_link_libraries(dz_services_shortcuts

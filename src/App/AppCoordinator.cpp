@@ -3,18 +3,20 @@
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
 #include "App/DeepLink/DidoRazozavoruDeepLinkHandler.h"
+#include "App/LiveConfigurationService.h"
 #include "App/SettingsStoreReporter.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/Onboarding/SplashWindowController.h"
+#include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Platform/AppPaths.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
+#include "Common/Components/AppToastManager.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Diagnostics/LogCleanupScheduler.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRetentionService.h"
@@ -22,6 +24,7 @@
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Update/UpdaterManager.h"
+#include "Shared/Localization/L10nSettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -146,7 +149,7 @@ VuroConfigurationAutoImportResult AppCoordinator::applyUserConfigurationIfNeeded
     const auto counts = [&result] {
         return DiagnosticContext{
             {u"file"_s, fileOf(result)},
-            {u"changes"_s, result.importResult ? result.importResult->appliedChangeCount : 0},
+            {u"changes"_s, result.appliedChangeCount()},
             {u"warnings"_s, result.warningCount()},
             {u"errors"_s, result.errorCount()},
         };
@@ -161,6 +164,8 @@ VuroConfigurationAutoImportResult AppCoordinator::applyUserConfigurationIfNeeded
         if (result.errorMessage)
             context.insert(u"error"_s, *result.errorMessage);
         log(DiagnosticLogLevel::warning, category, u"TOML configuration auto-apply failed"_s, context);
+        if (const std::optional<QString> message = configurationImportFailureMessage(result))
+            m_services.showConfigurationImportFailure(*message);
         break;
     }
     case VuroConfigurationAutoImportStatus::skippedMissingFile:
@@ -175,6 +180,22 @@ VuroConfigurationAutoImportResult AppCoordinator::applyUserConfigurationIfNeeded
         break;
     }
     return result;
+}
+
+std::optional<QString> AppCoordinator::configurationImportFailureMessage(const VuroConfigurationAutoImportResult& result)
+{
+    if (result.status != VuroConfigurationAutoImportStatus::failed)
+        return std::nullopt;
+    if (result.importFailedWithErrors()) {
+        QString message = L10n::PreferencesAdvanced::importFailedWithErrors(result.errorCount());
+        if (const std::optional<QString> first = result.firstIssueMessage())
+            message += u" "_s + *first;
+        return message;
+    }
+    QString message = L10n::PreferencesAdvanced::importFailed();
+    if (result.errorMessage)
+        message += u" "_s + *result.errorMessage;
+    return message;
 }
 
 void AppCoordinator::startConfigurationSync(const VuroConfigurationAutoImportResult& result, bool forceSync)
@@ -315,8 +336,7 @@ void LiveAppCoordinatorServices::startLogSession()
 
 VuroConfigurationAutoImportResult LiveAppCoordinatorServices::importConfiguration()
 {
-    return VuroConfigurationAutoImporter::applyIfNeededOnLaunch(AppPaths::shared().configurationFile(), UserDefaults::shared(),
-                                                                FeatureAvailability::shared());
+    return VuroConfigurationAutoImporter::applyIfNeededOnLaunch(liveConfigurationService());
 }
 
 LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMigration()
@@ -328,18 +348,17 @@ LegacyBrandingMigration::Result LiveAppCoordinatorServices::runLegacyBrandingMig
 
 bool LiveAppCoordinatorServices::didMigrateDefaultsThisLaunch()
 {
-    // No defaults migration runs at process start yet.
-    return false;
+    return OvetDefaultsMigration::didMigrateThisLaunch();
 }
 
 void LiveAppCoordinatorServices::startConfigurationSync()
 {
-    VuroConfigurationSyncCoordinator::shared().start();
+    liveConfigurationSyncCoordinator().start();
 }
 
 void LiveAppCoordinatorServices::scheduleConfigurationSync(Reason reason)
 {
-    VuroConfigurationSyncCoordinator::shared().scheduleSync(reason);
+    liveConfigurationSyncCoordinator().scheduleSync(reason);
 }
 
 void LiveAppCoordinatorServices::startLogCleanup()
@@ -393,6 +412,12 @@ void LiveAppCoordinatorServices::showConfigurationAccessOnboarding()
     SplashWindowController::shared().showWindow(false, SplashScreen::configAccess, {SplashScreen::configAccess});
 }
 
+void LiveAppCoordinatorServices::showConfigurationImportFailure(const QString& message)
+{
+    AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 8.0, AppToastVariant::regular,
+                                   AppToastIconMode::symbol);
+}
+
 void LiveAppCoordinatorServices::showOnboarding(bool force)
 {
     SplashWindowController::shared().show(force);
@@ -418,10 +443,10 @@ void LiveAppCoordinatorServices::keepUnsavedEditingSessions()
     AnnotateManager::shared().keepUnsavedSessionsForTermination();
 }
 
-std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
+std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
 LiveAppCoordinatorServices::flushConfigurationSync(Reason reason)
 {
-    return VuroConfigurationSyncCoordinator::shared().flushPendingSync(reason);
+    return liveConfigurationSyncCoordinator().flushPendingSync(reason);
 }
 
 void LiveAppCoordinatorServices::lowerCrashSentinel()
@@ -441,7 +466,7 @@ void LiveAppCoordinatorServices::stopRecordingMetadataCleanup()
 
 void LiveAppCoordinatorServices::stopConfigurationSync()
 {
-    VuroConfigurationSyncCoordinator::shared().stop();
+    liveConfigurationSyncCoordinator().stop();
 }
 
 void LiveAppCoordinatorServices::flushLog()

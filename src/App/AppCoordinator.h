@@ -61,6 +61,8 @@ public:
     // Settles the screen-capture permission, then calls `done` on the GUI thread.
     virtual void checkPermission(bool settleAtStartup, std::function<void()> done) = 0;
     virtual void showConfigurationAccessOnboarding() = 0;
+    // A warning toast: the configuration file was not applied at launch.
+    virtual void showConfigurationImportFailure(const QString& message) = 0;
     virtual void showOnboarding(bool force) = 0;
     virtual std::optional<FeatureIntroCampaign> pendingFeatureCampaign() = 0;
     virtual void showFeatureCampaign(const FeatureIntroCampaign& campaign) = 0;
@@ -68,7 +70,7 @@ public:
 
     // The open editors' unsaved edits become restorable sessions of their files.
     virtual void keepUnsavedEditingSessions() = 0;
-    virtual std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
+    virtual std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason reason) = 0;
     virtual void lowerCrashSentinel() = 0;
     virtual void stopLogCleanup() = 0;
@@ -103,12 +105,13 @@ public:
     void runAfter(std::chrono::milliseconds delay, std::function<void()> work) override;
     void checkPermission(bool settleAtStartup, std::function<void()> done) override;
     void showConfigurationAccessOnboarding() override;
+    void showConfigurationImportFailure(const QString& message) override;
     void showOnboarding(bool force) override;
     std::optional<FeatureIntroCampaign> pendingFeatureCampaign() override;
     void showFeatureCampaign(const FeatureIntroCampaign& campaign) override;
     void handleDeepLink(ScreenCaptureViewModel* viewModel, const QUrl& url) override;
     void keepUnsavedEditingSessions() override;
-    std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
+    std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason reason) override;
     void lowerCrashSentinel() override;
     void stopLogCleanup() override;
@@ -140,6 +143,10 @@ public:
 
     // The settings written when absent at launch, in the order written.
     static QList<std::pair<QString, QVariant>> launchDefaultValues();
+
+    // What the warning toast says when the launch import did not apply the file: the error count and
+    // the first issue, or why the file could not be read; none for the other outcomes.
+    static std::optional<QString> configurationImportFailureMessage(const VuroConfigurationAutoImportResult& result);
 
     static bool shouldPresentConfigurationAccessOnboarding(const VuroConfigurationAutoImportResult& result,
                                                             UserDefaults& defaults);

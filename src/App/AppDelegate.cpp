@@ -10,6 +10,7 @@
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Platform/AppPaths.h"
@@ -48,8 +49,8 @@ AppDelegateHooks AppDelegateHooks::live()
     static LiveAppCoordinatorServices services;
     AppDelegateHooks hooks;
     hooks.launchPolicyProvider = [] { return AppLaunchPolicy::current(); };
-    // Login items are XDG autostart files of the user; no copy registers one of its own yet.
-    hooks.nonProductionLoginItemCleanup = [] {};
+    // A copy other than the production install removes an autostart entry that starts it.
+    hooks.nonProductionLoginItemCleanup = [] { PreferencesLoginItemManager::shared().cleanupNonProductionRegistrationIfNeeded(); };
     // Other copies are never looked for or ended here: a production start asks the owner of the bus
     // name to make way before the GUI starts (ApplicationBusService::arbitrate).
     hooks.siblingTerminator = [](const QList<qint64>&) {};

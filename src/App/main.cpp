@@ -3,6 +3,8 @@
 #include "App/ApplicationBusService.h"
 #include "App/LaunchHandOver.h"
 #include "App/TerminationSignalWatcher.h"
+#include "Features/Preferences/Models/OvetDefaultsMigration.h"
+#include "Features/Preferences/Models/OvetPreferenceDefaults.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/CapturePlatform.h"
 #include "Platform/PlatformServices.h"
@@ -129,6 +131,9 @@ int main(int argc, char** argv)
     // Another start took the name since the hand-over check above.
     if (claim == ApplicationBusService::Claim::secondary)
         return ApplicationBusService::forward(QDBusConnection::sessionBus(), request) ? 0 : 1;
+    // Only the instance that owns the name changes the settings; before anything reads these keys.
+    OvetPreferenceDefaults::registerIn(UserDefaults::shared());
+    OvetDefaultsMigration::run(UserDefaults::shared());
     AppLanguageManager::installRelauncher([&bus] { return relaunch(bus); });
     AppIdentityManager::shared().refresh();
 

@@ -28,7 +28,7 @@ public:
     bool defaultsMigrated = false;
     bool previousCrash = false;
     std::optional<FeatureIntroCampaign> campaign;
-    std::optional<VuroConfigurationSyncCoordinator::SyncError> flushError;
+    std::optional<VuroConfigurationSyncError> flushError;
     std::vector<std::function<void()>> deferred;
 
     void runDeferred()
@@ -80,13 +80,14 @@ public:
     void showFeatureCampaign(const FeatureIntroCampaign& c) override { steps << u"showCampaign "_s + c.id; }
     void handleDeepLink(ScreenCaptureViewModel*, const QUrl& url) override { steps << u"deepLink "_s + url.toString(); }
     void keepUnsavedEditingSessions() override { steps << u"keepUnsavedEditingSessions"_s; }
-    std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
+    void showConfigurationImportFailure(const QString& message) override { steps << u"toast "_s + message; }
+    std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
     flushConfigurationSync(VuroConfigurationSyncCoordinator::Reason) override
     {
         steps << u"flushConfigurationSync"_s;
         if (flushError)
             return std::unexpected(*flushError);
-        return std::optional<VuroConfigurationSyncCoordinator::SyncResult>{};
+        return std::optional<VuroConfigurationSyncResult>{};
     }
     void lowerCrashSentinel() override { steps << u"lowerCrashSentinel"_s; }
     void stopLogCleanup() override { steps << u"stopLogCleanup"_s; }
@@ -223,11 +224,13 @@ TEST(AppCoordinator, ImportAndMigrationOutcomesAreLogged)
     RecordingServices services;
     services.importResult.status = Status::failed;
     services.importResult.fileURL = u"/c.toml"_s;
-    services.importResult.importResult = VuroConfigurationImportResult{2, 1, 3};
+    services.importResult.importResult = VuroConfigurationImportResult{
+        2, {VuroConfigurationIssue::warning(u"w"_s), VuroConfigurationIssue::error(u"a"_s), VuroConfigurationIssue::error(u"b"_s),
+            VuroConfigurationIssue::error(u"c"_s)}};
     services.importResult.errorMessage = u"bad table"_s;
     services.migration.didMigrate = true;
     services.migration.error = LegacyBrandingMigration::Error{u"Desktop is read-only"_s};
-    services.flushError = VuroConfigurationSyncCoordinator::SyncError{u"disk full"_s};
+    services.flushError = VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileUnwritable, u"disk full"_s};
     auto coordinator = makeCoordinator(services);
     coordinator->applicationDidFinishLaunching();
     coordinator->applicationWillTerminate();
@@ -239,9 +242,46 @@ TEST(AppCoordinator, ImportAndMigrationOutcomesAreLogged)
     const auto migrationFailure = logs.filter(u"Legacy capture folder migration failed: Desktop is read-only"_s);
     ASSERT_EQ(migrationFailure.size(), 1);
     EXPECT_TRUE(migrationFailure[0].contains(u"code=0"_s) && migrationFailure[0].contains(u"domain="_s));
-    EXPECT_EQ(logs.filter(u"TOML configuration sync before termination failed: disk full"_s).size(), 1);
+    EXPECT_EQ(logs.filter(u"TOML configuration sync before termination failed: config.toml could not be written: disk full"_s).size(), 1);
     // A failed flush does not stop the rest of the shutdown.
     EXPECT_TRUE(services.steps.contains(u"lowerCrashSentinel"_s));
+}
+
+TEST(AppCoordinator, FailedLaunchImportShowsAWarningToastWithTheFirstIssue)
+{
+    const auto issues = [](QList<VuroConfigurationIssue> list) { return VuroConfigurationImportResult{0, std::move(list)}; };
+    const struct {
+        Status status;
+        std::optional<VuroConfigurationImportResult> import;
+        std::optional<QString> errorMessage;
+        std::optional<QString> toast;
+    } cases[] = {
+        {Status::failed,
+         issues({VuroConfigurationIssue::error(u"capture.dadevoviza.format must be one of: png, jpeg"_s),
+                 VuroConfigurationIssue::error(u"history.enabled must be a boolean"_s)}),
+         std::nullopt, u"Config import failed with 2 error(s). capture.dadevoviza.format must be one of: png, jpeg"_s},
+        {Status::failed,
+         issues({VuroConfigurationIssue::warning(u"shortcuts.x.key ? kept"_s), VuroConfigurationIssue::error(u"Invalid TOML at line 3: [x"_s)}),
+         std::nullopt, u"Config import failed with 1 error(s). Invalid TOML at line 3: [x"_s},
+        {Status::failed, std::nullopt, u"config.toml could not be read: it is not valid UTF-8 text."_s,
+         u"Config import failed. config.toml could not be read: it is not valid UTF-8 text."_s},
+        {Status::applied, issues({}), std::nullopt, std::nullopt},
+        {Status::skippedUnchanged, std::nullopt, std::nullopt, std::nullopt},
+        {Status::skippedMissingFile, std::nullopt, std::nullopt, std::nullopt},
+        {Status::skippedPermissionRequired, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        RecordingServices services;
+        services.importResult = {c.status, u"/c.toml"_s, c.import, c.errorMessage};
+        auto coordinator = makeCoordinator(services);
+        coordinator->applicationDidFinishLaunching();
+        const QStringList toasts = services.steps.filter(u"toast "_s);
+        if (c.toast) {
+            EXPECT_EQ(toasts, QStringList{u"toast "_s + *c.toast}) << int(c.status);
+        } else {
+            EXPECT_TRUE(toasts.isEmpty()) << int(c.status) << toasts.join(u'|');
+        }
+    }
 }
 
 TEST(AppCoordinator, OnboardingNotificationOpensOnboardingUntilShutdown)

@@ -4,6 +4,7 @@
 #include "Services/Preferences/CaptureType.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/KeyCodeMapping.h"
+#include "Platform/LoginItemService.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/ShortcutConfig.h"
 #include "support/ChildTestSession.h"
@@ -543,6 +544,62 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
     EXPECT_FALSE(log.contains(u"Registered shortcut"_s)) << log.toStdString();
     UserDefaults after(session.home.paths().userDefaultsFile());
     EXPECT_EQ(after.boolValue(u"shortcutsEnabled"_s), std::optional<bool>(false));
+}
+
+// The first start after an update drops stored values that still equal former built-in ones, once.
+TEST(DezavovuruEndToEnd, TheFirstStartMigratesFormerDefaults)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"playSounds"_s, true);
+        defaults.set(u"recording.format"_s, u"mov"_s);
+        defaults.set(u"quickAccess.playSounds"_s, false);
+    }
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
+        << session.log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+
+    UserDefaults after(session.home.paths().userDefaultsFile());
+    EXPECT_EQ(after.boolValue(u"migration.ovetDefaults.v1"_s), std::optional<bool>(true));
+    EXPECT_FALSE(after.hasStoredValue(u"playSounds"_s));
+    EXPECT_FALSE(after.hasStoredValue(u"recording.format"_s));
+    EXPECT_EQ(after.boolValue(u"quickAccess.playSounds"_s), std::optional<bool>(false));
+}
+
+// A development copy removes an autostart entry that starts it, and leaves the installed copy's.
+TEST(DezavovuruEndToEnd, ADevelopmentCopyRemovesOnlyItsOwnAutostartEntry)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+    const QString entry = session.home.paths().configHome() + u"/autostart/com.vuro.dadevoviza.desktop"_s;
+    const struct { QString program; bool removed; } cases[] = {
+        {u"/usr/bin/dezavovuru"_s, false},
+        {QFileInfo(session.program).canonicalFilePath(), true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray contents = "[Desktop Entry]\nType=Application\nExec=" + LoginItemService::execValue(c.program).toUtf8() + "\n";
+        session.home.writeFile(u".config/autostart/com.vuro.dadevoviza.desktop"_s, contents);
+        QProcess app;
+        session.launch(app);
+        ASSERT_TRUE(app.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return session.log().count(u"Status bar item initialized"_s) == (c.removed ? 2 : 1); }, 60000))
+            << session.log().toStdString();
+        ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+        EXPECT_EQ(!QFileInfo::exists(entry), c.removed) << c.program;
+        EXPECT_EQ(session.log().contains(u"Unregistered stale non-production login item"_s), c.removed) << c.program;
+        if (!c.removed)
+            EXPECT_EQ(readAll(entry).toUtf8(), contents);
+    }
 }
 
 // A second start hands over before it builds anything of the GUI: with no display at all and a

@@ -1,5 +1,9 @@
 #include "Features/Preferences/PreferencesTab.h"
 
+#include "Platform/UserDefaults.h"
+#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/L10nSettings.h"
+
 QStringView toRaw(PreferencesTab tab)
 {
     return kPreferencesTabs[static_cast<size_t>(tab)].raw;
@@ -11,4 +15,34 @@ std::optional<PreferencesTab> preferencesTabFromRaw(QStringView raw)
         if (info.raw == raw)
             return info.tab;
     return std::nullopt;
+}
+
+QString title(PreferencesTab tab)
+{
+    switch (tab) {
+    case PreferencesTab::general: return L10n::Preferences::generalTab();
+    case PreferencesTab::menuBar: return L10n::Preferences::menuBarTab();
+    case PreferencesTab::capture: return L10n::Preferences::captureTab();
+    case PreferencesTab::annotate: return L10n::Preferences::annotateTab();
+    case PreferencesTab::quickAccess: return L10n::Preferences::quickAccessTab();
+    case PreferencesTab::history: return L10n::Preferences::historyTab();
+    case PreferencesTab::shortcuts: return L10n::Preferences::shortcutsTab();
+    case PreferencesTab::permissions: return L10n::Preferences::permissionsTab();
+    case PreferencesTab::upload: return L10n::CloudOperation::manualUploadTitle();
+    case PreferencesTab::cloud: return L10n::Preferences::cloudTab();
+    case PreferencesTab::advanced: return L10n::Preferences::advancedTab();
+    case PreferencesTab::about: return L10n::Preferences::aboutTab();
+    }
+    return {};
+}
+
+QStringView symbol(PreferencesTab tab)
+{
+    return kPreferencesTabs[static_cast<size_t>(tab)].symbol;
+}
+
+PreferencesTab lastSelectedPreferencesTab(const UserDefaults& defaults)
+{
+    const std::optional<QString> raw = defaults.string(kPreferencesLastSelectedTabKey.toString());
+    return (raw ? preferencesTabFromRaw(*raw) : std::nullopt).value_or(PreferencesTab::general);
 }

@@ -113,13 +113,16 @@ QString unescape(QStringView text)
 {
     QString result;
     result.reserve(text.size());
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar c = text[index];
-        if (c != u'\\' || index + 1 == text.size()) {
-            result.append(c);
-            continue;
+    qsizetype index = 0;
+    while (index < text.size()) {
+        // The run up to the next backslash goes over as it is.
+        const qsizetype backslash = text.indexOf(u'\\', index);
+        if (backslash < 0 || backslash + 1 == text.size()) {
+            result.append(text.sliced(index));
+            break;
         }
-        const QChar next = text[++index];
+        result.append(text.sliced(index, backslash - index));
+        const QChar next = text[backslash + 1];
         if (next == u'"')
             result.append(u'"');
         else if (next == u'\\')
@@ -129,9 +132,10 @@ QString unescape(QStringView text)
         else if (next == u't')
             result.append(u'\t');
         else {
-            result.append(c);
+            result.append(u'\\');
             result.append(next);
         }
+        index = backslash + 2;
     }
     return result;
 }

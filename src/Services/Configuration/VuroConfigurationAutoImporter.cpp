@@ -1,24 +1,75 @@
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Platform/SerialQueue.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationExporter.h"
+#include "Services/Configuration/VuroConfigurationService.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
-using namespace Qt::StringLiterals;
+using Status = VuroConfigurationAutoImportStatus;
 
-VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeededOnLaunch(const QString& configurationFile,
-                                                                                       UserDefaults&,
-                                                                                       const FeatureAvailability& availability)
+std::optional<QString> VuroConfigurationAutoImportResult::firstIssueMessage() const
 {
-    VuroConfigurationAutoImportResult result;
-    result.fileURL = configurationFile;
-    if (!QFileInfo::exists(configurationFile)) {
-        result.status = VuroConfigurationAutoImportStatus::skippedMissingFile;
+    if (!importResult || importResult->issues.isEmpty())
+        return std::nullopt;
+    for (const VuroConfigurationIssue& issue : importResult->issues)
+        if (issue.severity == VuroConfigurationIssueSeverity::error)
+            return issue.message;
+    return importResult->issues.constFirst().message;
+}
+
+VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeededOnLaunch(VuroConfigurationService& service)
+{
+    if (service.needsUserSelectedConfigAccess())
+        return {Status::skippedPermissionRequired, service.resolvedConfigFileURL(), std::nullopt, std::nullopt};
+    ScopedAccess access = service.beginAccessingConfigFile();
+    VuroConfigurationAutoImportResult result = applyIfNeeded(access.url(), service.defaults(), service.environment());
+    access.stop();
+    return result;
+}
+
+VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeeded(const QString& file, UserDefaults& defaults,
+                                                                               const VuroConfigurationEnvironment& environment)
+{
+    VuroConfigurationAutoImportResult result{Status::skippedMissingFile, file, std::nullopt, std::nullopt};
+    std::optional<VuroConfigurationService::Result<QString>> read;
+    VuroConfigurationService::managedConfigFileQueue().sync([&] {
+        if (QFileInfo::exists(file))
+            read = VuroConfigurationService::readText(file);
+    });
+    if (!read)
+        return result;
+    if (!*read) {
+        result.status = Status::failed;
+        result.errorMessage = read->error().description();
         return result;
     }
-    const QString feature = u"Configuration file import"_s;
-    availability.logUnavailableOnce(feature, DiagnosticLogCategory::preferences);
-    result.status = VuroConfigurationAutoImportStatus::failed;
-    result.errorMessage = FeatureAvailability::message(feature);
+    const QString& text = **read;
+    const QString signature = contentSignature(text);
+    if (defaults.string(VuroConfigurationService::lastAppliedSignatureKey) == signature) {
+        result.status = Status::skippedUnchanged;
+        return result;
+    }
+    result.importResult = VuroConfigurationImporter::importTOML(text, defaults, environment);
+    if (result.importResult->hasErrors()) {
+        result.status = Status::failed;
+        return result;
+    }
+    defaults.set(VuroConfigurationService::lastAppliedSignatureKey, signature);
+    result.status = Status::applied;
     return result;
+}
+
+QString VuroConfigurationAutoImporter::contentSignature(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void VuroConfigurationAutoImporter::markCurrentFileApplied(const QString& text, UserDefaults& defaults)
+{
+    const QString signature = contentSignature(text);
+    if (defaults.string(VuroConfigurationService::lastAppliedSignatureKey) != signature)
+        defaults.set(VuroConfigurationService::lastAppliedSignatureKey, signature);
 }

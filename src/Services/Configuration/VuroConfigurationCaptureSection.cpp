@@ -1,7 +1,325 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
+#include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/TextRecognition/CustomOCRModel.h"
+#include "Services/TextRecognition/CustomOCRModelStore.h"
+#include "Services/TextRecognition/OCRKeychainStore.h"
 
-void VuroConfigurationSections::writeCapture(SimpleTOMLWriter&, const VuroConfigurationSectionContext&) {}
-void VuroConfigurationSections::writeCaptureDefaults(SimpleTOMLWriter&) {}
-void VuroConfigurationSections::collectCapture(VuroConfigurationReader&, const VuroConfigurationSectionContext&, VuroConfigurationStagedChanges&) {}
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace VuroConfigurationCollect;
+
+namespace {
+
+const QStringList kImageFormats{u"png"_s, u"jpeg"_s, u"webp"_s};
+
+struct AfterCaptureCell {
+    const char* key;      // in the file
+    const char* action;   // the matrix column's raw value
+    bool byDefault;
+};
+constexpr AfterCaptureCell kAfterCaptureCells[]{
+    {"save", "save", true},
+    {"quick_access", "showQuickAccess", false},
+    {"copy_file", "copyFile", false},
+    {"open_annotate", "openAnnotate", false},
+};
+
+// The file's table name part and the matrix row of each capture type.
+struct CaptureTypeName {
+    const char* table;
+    const char* type;
+};
+constexpr CaptureTypeName kCaptureTypes[]{{"dadevoviza", "screenshot"}, {"recording", "recording"}};
+
+QStringList path(std::initializer_list<const char*> parts)
+{
+    QStringList list;
+    for (const char* part : parts)
+        list.append(QString::fromUtf8(part));
+    return list;
+}
+
+// The stored template without surrounding white space, or the kind's default when blank.
+QString resolvedTemplate(const UserDefaults& defaults, const QString& key, const QString& fallback)
+{
+    const QString stored = defaults.string(key).value_or(QString()).trimmed();
+    return stored.isEmpty() ? fallback : stored;
+}
+
+QString customModelsJSON(const UserDefaults& defaults)
+{
+    const std::optional<QByteArray> data = defaults.data(CustomOCRModelStore::modelsKey);
+    if (!data)
+        return u"[]"_s;
+    const std::optional<QList<CustomOCRModel>> models = CustomOCRModel::decodeList(*data, QDateTime::currentDateTimeUtc());
+    if (!models)
+        return u"[]"_s;
+    return QString::fromUtf8(CustomOCRModel::encodeList(*models));
+}
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+bool isWebAddress(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
+}
+
+// Where a model's requests, and so its API key, go: scheme, host and port.
+struct Endpoint {
+    QString scheme;
+    QString host;
+    int port = -1;
+    bool operator==(const Endpoint&) const = default;
+};
+Endpoint endpointOf(const QString& baseURL)
+{
+    const QUrl url(baseURL.trimmed());
+    const QString scheme = url.scheme().toLower();
+    const int defaultPort = scheme == u"https"_s ? 443 : scheme == u"http"_s ? 80 : -1;
+    return {scheme, url.host().toLower(), url.port(defaultPort)};
+}
+
+// Marks each model whose key the keychain holds, in the list stored now (a later import may have
+// replaced it meanwhile: only models of the same id and endpoint are marked).
+void storeKeyPresence(UserDefaults& defaults, const QHash<QUuid, std::pair<Endpoint, bool>>& found)
+{
+    QList<CustomOCRModel> models = CustomOCRModelStore::storedModels(defaults);
+    bool changed = false;
+    for (CustomOCRModel& model : models) {
+        const auto it = found.constFind(model.id);
+        if (it == found.constEnd() || it->first != endpointOf(model.baseURL) || model.hasAPIKey == it->second)
+            continue;
+        model.hasAPIKey = it->second;
+        changed = true;
+    }
+    if (changed)
+        defaults.set(CustomOCRModelStore::modelsKey, CustomOCRModel::encodeList(models));
+}
+
+// Replaces the stored models by `imported`. Keys of removed models, and of kept ids that now
+// point at another endpoint, are deleted; "hasAPIKey" follows the keychain once its reads answer,
+// and the program's store reloads then.
+void applyCustomModels(QList<CustomOCRModel> imported, UserDefaults& defaults, OCRKeychainStoring& keychain,
+                       std::function<void()> reload)
+{
+    const QList<CustomOCRModel> stored = CustomOCRModelStore::storedModels(defaults);
+    QHash<QUuid, Endpoint> storedEndpoints;
+    for (const CustomOCRModel& model : stored)
+        storedEndpoints.insert(model.id, endpointOf(model.baseURL));
+    QSet<QUuid> importedIds;
+    for (const CustomOCRModel& model : imported)
+        importedIds.insert(model.id);
+    for (const CustomOCRModel& model : stored)
+        if (!importedIds.contains(model.id))
+            keychain.deleteKey(model.id);
+
+    QList<CustomOCRModel> toRead;
+    for (CustomOCRModel& model : imported) {
+        model.hasAPIKey = false;
+        const auto it = storedEndpoints.constFind(model.id);
+        if (it != storedEndpoints.constEnd() && *it != endpointOf(model.baseURL)) {
+            keychain.deleteKey(model.id);
+            continue;
+        }
+        toRead.append(model);
+    }
+    if (!defaults.set(CustomOCRModelStore::modelsKey, CustomOCRModel::encodeList(imported)) || toRead.isEmpty())
+        return;
+
+    struct Pending {
+        QPointer<UserDefaults> defaults;
+        std::function<void()> reload;
+        QHash<QUuid, std::pair<Endpoint, bool>> found;
+        qsizetype remaining = 0;
+    };
+    auto pending = std::make_shared<Pending>(Pending{&defaults, std::move(reload), {}, toRead.size()});
+    for (const CustomOCRModel& model : toRead) {
+        keychain.readKey(model.id, [pending, id = model.id, endpoint = endpointOf(model.baseURL)](std::optional<QString> key) {
+            pending->found.insert(id, {endpoint, key.has_value()});
+            if (--pending->remaining > 0 || !pending->defaults)
+                return;
+            storeKeyPresence(*pending->defaults, pending->found);
+            if (pending->reload)
+                pending->reload();
+        });
+    }
+}
+
+void collectCustomOCRModels(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
+                            VuroConfigurationStagedChanges& mutations)
+{
+    const std::optional<QString> text = reader.string(path({"capture", "ocr", "custom_models"}));
+    if (!text)
+        return;
+    std::optional<QList<CustomOCRModel>> models = CustomOCRModel::decodeList(text->toUtf8(), QDateTime::currentDateTimeUtc());
+    if (!models) {
+        reader.error(u"capture.ocr.custom_models must be a JSON array of custom model objects"_s);
+        return;
+    }
+    for (const CustomOCRModel& model : *models) {
+        if (isBlank(model.name) || isBlank(model.baseURL) || isBlank(model.modelIdentifier)) {
+            reader.error(u"capture.ocr.custom_models entries must have non-empty name, baseURL, and modelIdentifier"_s);
+            return;
+        }
+    }
+    for (const CustomOCRModel& model : *models) {
+        if (!isWebAddress(model.baseURL)) {
+            reader.error(u"capture.ocr.custom_models entries must have an http or https baseURL"_s);
+            return;
+        }
+    }
+    UserDefaults& defaults = context.defaults;
+    OCRKeychainStoring& keychain = context.environment.keychain;
+    std::function<void()> reload = context.environment.isStandardDefaults ? context.stores().reloadCustomOCRModels : nullptr;
+    mutations.push_back([models = std::move(*models), &defaults, &keychain, reload = std::move(reload)] {
+        applyCustomModels(models, defaults, keychain, reload);
+    });
+}
+
+}  // namespace
+
+void VuroConfigurationSections::writeCapture(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
+{
+    const UserDefaults& defaults = context.defaults;
+    writer.section(u"capture"_s);
+    writer.value(u"hide_desktop_icons"_s, boolValue(defaults, u"hideDesktopIcons"_s, false));
+    writer.value(u"hide_desktop_widgets"_s, boolValue(defaults, u"hideDesktopWidgets"_s, false));
+
+    writer.section(u"capture.naming"_s);
+    writer.value(u"dadevoviza_template"_s, resolvedTemplate(defaults, u"dadevoviza.fileNameTemplate"_s,
+                                                            u"dadevoviza-{dateCompact}-{timeCompact}"_s));
+    writer.value(u"recording_template"_s, resolvedTemplate(defaults, u"recording.fileNameTemplate"_s,
+                                                           u"recording-{dateCompact}-{timeCompact}"_s));
+
+    writer.section(u"capture.dadevoviza"_s);
+    writer.value(u"format"_s, enumValue(defaults, u"dadevoviza.format"_s, kImageFormats, u"png"_s));
+    writer.value(u"include_didorazozavoru"_s, boolValue(defaults, u"dadevoviza.includeOwnApp"_s, false));
+    writer.value(u"show_cursor"_s, boolValue(defaults, u"dadevoviza.showCursor"_s, false));
+    writer.value(u"freeze_area"_s, boolValue(defaults, u"dadevoviza.freezeArea"_s, false));
+    writer.value(u"show_selection_area_overlay"_s, boolValue(defaults, u"dadevoviza.showSelectionAreaOverlay"_s, true));
+    writer.value(u"reverse_magnifier_zoom_direction"_s,
+                 boolValue(defaults, u"dadevoviza.reverseMagnifierZoomDirection"_s, false));
+    writer.value(u"show_magnifier_by_default"_s, boolValue(defaults, u"dadevoviza.showMagnifierByDefault"_s, true));
+    writer.value(u"show_magnifier_color_panel"_s, boolValue(defaults, u"dadevoviza.showMagnifierColorPanel"_s, true));
+
+    writer.section(u"capture.scrolling"_s);
+    writer.value(u"show_hints"_s, boolValue(defaults, u"scrollingCapture.showHints"_s, true));
+
+    writer.section(u"capture.ocr"_s);
+    writer.value(u"success_notification"_s, boolValue(defaults, u"ocr.successNotificationEnabled"_s, false));
+    writer.value(u"selected_model"_s, defaults.string(CustomOCRModelStore::selectedModelKey).value_or(u"builtin"_s));
+    writer.value(u"custom_models"_s, customModelsJSON(defaults));
+
+    writer.section(u"capture.object_cutout"_s);
+    writer.value(u"auto_crop"_s, boolValue(defaults, u"backgroundCutout.autoCropEnabled"_s, true));
+
+    const VuroConfigurationCaptureStores& stores = context.stores().capture;
+    for (const CaptureTypeName& type : kCaptureTypes) {
+        writer.section(u"capture.after."_s + QString::fromUtf8(type.table));
+        for (const AfterCaptureCell& cell : kAfterCaptureCells)
+            writer.value(QString::fromUtf8(cell.key),
+                         stores.isAfterCaptureActionEnabled
+                             ? stores.isAfterCaptureActionEnabled(QString::fromUtf8(type.type), QString::fromUtf8(cell.action))
+                             : cell.byDefault);
+    }
+}
+
+void VuroConfigurationSections::writeCaptureDefaults(SimpleTOMLWriter& writer)
+{
+    writer.section(u"capture"_s);
+    writer.value(u"hide_desktop_icons"_s, false);
+    writer.value(u"hide_desktop_widgets"_s, false);
+
+    writer.section(u"capture.naming"_s);
+    writer.value(u"dadevoviza_template"_s, u"dadevoviza-{dateCompact}-{timeCompact}"_s);
+    writer.value(u"recording_template"_s, u"recording-{dateCompact}-{timeCompact}"_s);
+
+    writer.section(u"capture.dadevoviza"_s);
+    writer.value(u"format"_s, u"png"_s);
+    writer.value(u"include_didorazozavoru"_s, false);
+    writer.value(u"show_cursor"_s, false);
+    writer.value(u"freeze_area"_s, false);
+    writer.value(u"show_selection_area_overlay"_s, true);
+    writer.value(u"reverse_magnifier_zoom_direction"_s, false);
+    writer.value(u"show_magnifier_by_default"_s, true);
+    writer.value(u"show_magnifier_color_panel"_s, true);
+
+    writer.section(u"capture.scrolling"_s);
+    writer.value(u"show_hints"_s, true);
+
+    writer.section(u"capture.ocr"_s);
+    writer.value(u"success_notification"_s, false);
+    writer.value(u"selected_model"_s, u"builtin"_s);
+    writer.value(u"custom_models"_s, u"[]"_s);
+
+    writer.section(u"capture.object_cutout"_s);
+    writer.value(u"auto_crop"_s, true);
+
+    for (const CaptureTypeName& type : kCaptureTypes) {
+        writer.section(u"capture.after."_s + QString::fromUtf8(type.table));
+        for (const AfterCaptureCell& cell : kAfterCaptureCells)
+            writer.value(QString::fromUtf8(cell.key), cell.byDefault);
+    }
+}
+
+void VuroConfigurationSections::collectCapture(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
+                                               VuroConfigurationStagedChanges& mutations)
+{
+    UserDefaults& defaults = context.defaults;
+    const auto storeBool = [&](std::initializer_list<const char*> at, const QString& key) {
+        collectBool(reader, path(at), mutations, [&defaults, key](bool on) { defaults.set(key, on); });
+    };
+    const auto storeString = [&](std::initializer_list<const char*> at, const QString& key) {
+        collectString(reader, path(at), mutations, [&defaults, key](const QString& text) { defaults.set(key, text); });
+    };
+
+    storeBool({"capture", "hide_desktop_icons"}, u"hideDesktopIcons"_s);
+    storeBool({"capture", "hide_desktop_widgets"}, u"hideDesktopWidgets"_s);
+    storeString({"capture", "naming", "dadevoviza_template"}, u"dadevoviza.fileNameTemplate"_s);
+    storeString({"capture", "naming", "recording_template"}, u"recording.fileNameTemplate"_s);
+
+    if (const std::optional<QString> format = reader.string(path({"capture", "dadevoviza", "format"}))) {
+        if (!kImageFormats.contains(*format, Qt::CaseSensitive)) {
+            reader.error(u"capture.dadevoviza.format must be png, jpeg, or webp"_s);
+            return;
+        }
+        mutations.push_back([&defaults, format = *format] { defaults.set(u"dadevoviza.format"_s, format); });
+    }
+    storeBool({"capture", "dadevoviza", "include_didorazozavoru"}, u"dadevoviza.includeOwnApp"_s);
+    storeBool({"capture", "dadevoviza", "show_cursor"}, u"dadevoviza.showCursor"_s);
+    storeBool({"capture", "dadevoviza", "freeze_area"}, u"dadevoviza.freezeArea"_s);
+    storeBool({"capture", "dadevoviza", "show_selection_area_overlay"}, u"dadevoviza.showSelectionAreaOverlay"_s);
+    storeBool({"capture", "dadevoviza", "reverse_magnifier_zoom_direction"}, u"dadevoviza.reverseMagnifierZoomDirection"_s);
+    storeBool({"capture", "dadevoviza", "show_magnifier_by_default"}, u"dadevoviza.showMagnifierByDefault"_s);
+    storeBool({"capture", "dadevoviza", "show_magnifier_color_panel"}, u"dadevoviza.showMagnifierColorPanel"_s);
+
+    storeBool({"capture", "scrolling", "show_hints"}, u"scrollingCapture.showHints"_s);
+
+    storeBool({"capture", "ocr", "success_notification"}, u"ocr.successNotificationEnabled"_s);
+    storeString({"capture", "ocr", "selected_model"}, CustomOCRModelStore::selectedModelKey);
+    collectCustomOCRModels(reader, context, mutations);
+
+    storeBool({"capture", "object_cutout", "auto_crop"}, u"backgroundCutout.autoCropEnabled"_s);
+
+    const VuroConfigurationCaptureStores& stores = context.stores().capture;
+    for (const CaptureTypeName& type : kCaptureTypes) {
+        for (const AfterCaptureCell& cell : kAfterCaptureCells) {
+            collectBool(reader, path({"capture", "after", type.table, cell.key}), mutations,
+                        [&stores, type = QString::fromUtf8(type.type), action = QString::fromUtf8(cell.action)](bool on) {
+                            if (stores.setAfterCaptureAction)
+                                stores.setAfterCaptureAction(type, action, on);
+                        });
+        }
+    }
+}

@@ -1,9 +1,281 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
+#include "Platform/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationPaths.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 
-void VuroConfigurationSections::writeGeneral(SimpleTOMLWriter&, const VuroConfigurationSectionContext&) {}
-void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter&) {}
-void VuroConfigurationSections::collectGeneral(VuroConfigurationReader&, const VuroConfigurationSectionContext&, VuroConfigurationStagedChanges&) {}
-void VuroConfigurationSections::writeMenuBar(SimpleTOMLWriter&, const VuroConfigurationSectionContext&) {}
-void VuroConfigurationSections::collectMenuBar(VuroConfigurationReader&, const VuroConfigurationSectionContext&, VuroConfigurationStagedChanges&) {}
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace VuroConfigurationCollect;
+
+namespace {
+
+const QStringList kUpdateChannels{u"stable"_s, u"beta"_s};
+const QStringList kMenuBarIconStyles{u"default"_s,  u"cameraViewfinder"_s, u"cameraFill"_s,
+                                     u"scissors"_s, u"photoOnRectangle"_s, u"custom"_s};
+const QStringList kMenuBarItemKinds{
+    u"captureArea"_s,         u"scrollingCapture"_s,    u"captureOCR"_s,   u"captureAreaAnnotate"_s, u"captureApplication"_s,
+    u"captureFullscreen"_s,   u"captureActiveWindow"_s, u"captureSmartElement"_s, u"captureObjectCutout"_s,
+    u"recordScreen"_s,        u"recordApplication"_s,   u"openAnnotate"_s, u"combineImages"_s,       u"editVideo"_s,
+    u"cloudUploads"_s,        u"openHistory"_s,         u"shortcutList"_s, u"checkForUpdates"_s,
+};
+
+QStringList path(const char* table, const char* key)
+{
+    return {QString::fromUtf8(table), QString::fromUtf8(key)};
+}
+
+const VuroConfigurationGeneralStores& generalStores(const VuroConfigurationSectionContext& context)
+{
+    return context.stores().general;
+}
+
+// The first preferred language, normalised; "system" when there is none to name.
+QString exportedLanguage(const VuroConfigurationSectionContext& context)
+{
+    const VuroConfigurationGeneralStores& stores = generalStores(context);
+    QVariantList languages;
+    if (const std::optional<QVariantList> stored = context.defaults.array(u"AppleLanguages"_s))
+        languages = *stored;
+    else if (stores.systemPreferredLanguages)
+        for (const QString& language : stores.systemPreferredLanguages())
+            languages.append(language);
+    if (languages.isEmpty() || languages.first().typeId() != QMetaType::QString || !stores.normalizedLanguageIdentifier)
+        return u"system"_s;
+    const QString first = languages.first().toString();
+    if (first.isEmpty())
+        return u"system"_s;
+    return stores.normalizedLanguageIdentifier(first).value_or(u"system"_s);
+}
+
+QString exportedAppearance(const UserDefaults& defaults)
+{
+    const QString stored = defaults.string(u"appearanceMode"_s).value_or(QString());
+    if (stored == u"Light"_s)
+        return u"light"_s;
+    if (stored == u"Dark"_s)
+        return u"dark"_s;
+    return u"system"_s;
+}
+
+// "system", "light", "dark" in any letter case, as the stored raw value.
+std::optional<QString> appearanceMode(const QString& text)
+{
+    const QString lower = text.toLower();
+    if (lower == u"system"_s)
+        return u"System"_s;
+    if (lower == u"light"_s)
+        return u"Light"_s;
+    if (lower == u"dark"_s)
+        return u"Dark"_s;
+    return std::nullopt;
+}
+
+QString defaultExportDirectory();
+
+QString exportLocation(const VuroConfigurationSectionContext& context)
+{
+    const VuroConfigurationGeneralStores& stores = generalStores(context);
+    QString folder;
+    if (stores.exportLocationPath)
+        folder = stores.exportLocationPath();
+    else
+        folder = context.defaults.string(u"exportLocation"_s).value_or(QString());
+    if (folder.isEmpty())
+        folder = stores.defaultExportDirectory ? stores.defaultExportDirectory() : defaultExportDirectory();
+    return VuroConfigurationPaths::collapsingHomePath(folder, context.environment.homeDirectory);
+}
+
+// The export folder the program takes when none is chosen: "Vuro Dezavovuru" on the desktop.
+QString defaultExportDirectory()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) + u"/Vuro Dezavovuru"_s;
+}
+
+QStringList knownMenuBarItems(const QStringList& names)
+{
+    QStringList known;
+    for (const QString& name : names)
+        if (kMenuBarItemKinds.contains(name, Qt::CaseSensitive))
+            known.append(name);
+    return known;
+}
+
+}  // namespace
+
+void VuroConfigurationSections::writeGeneral(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
+{
+    const UserDefaults& defaults = context.defaults;
+    const VuroConfigurationGeneralStores& stores = generalStores(context);
+
+    writer.section(u"general"_s);
+    writer.value(u"language"_s, exportedLanguage(context));
+    writer.value(u"appearance"_s, exportedAppearance(defaults));
+    writer.value(u"play_sounds"_s, boolValue(defaults, u"playSounds"_s, false));
+    writer.value(u"url_scheme_enabled"_s, boolValue(defaults, u"urlSchemeEnabled"_s, true));
+    writer.value(u"show_menu_bar_icon"_s, boolValue(defaults, u"showMenuBarIcon"_s, true));
+    writer.value(u"start_at_login"_s, stores.isLoginItemEnabled ? stores.isLoginItemEnabled() : false);
+    writer.value(u"export_location"_s, exportLocation(context));
+
+    writer.section(u"updates"_s);
+    writer.value(u"check_automatically"_s,
+                 stores.automaticallyChecksForUpdates ? stores.automaticallyChecksForUpdates() : true);
+    writer.value(u"download_automatically"_s,
+                 stores.automaticallyDownloadsUpdates ? stores.automaticallyDownloadsUpdates() : false);
+    const QString channel = stores.updateChannel ? stores.updateChannel()
+                                                 : enumValue(defaults, u"updates.channel"_s, kUpdateChannels, u"stable"_s);
+    writer.value(u"channel"_s, channel == u"beta"_s ? u"beta"_s : u"stable"_s);
+
+    writer.section(u"diagnostics"_s);
+    writer.value(u"enabled"_s, boolValue(defaults, u"diagnostics.enabled"_s, true));
+    writer.value(u"retention_days"_s, integerValue(defaults, u"diagnostics.retentionDays"_s, 3));
+}
+
+void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter& writer)
+{
+    writer.section(u"general"_s);
+    writer.value(u"language"_s, u"system"_s);
+    writer.value(u"appearance"_s, u"system"_s);
+    writer.value(u"play_sounds"_s, false);
+    writer.value(u"url_scheme_enabled"_s, true);
+    writer.value(u"show_menu_bar_icon"_s, true);
+    writer.value(u"start_at_login"_s, false);
+    writer.value(u"export_location"_s, defaultExportDirectory());
+
+    writer.section(u"updates"_s);
+    writer.value(u"check_automatically"_s, true);
+    writer.value(u"download_automatically"_s, false);
+
+    writer.section(u"diagnostics"_s);
+    writer.value(u"enabled"_s, true);
+    writer.value(u"retention_days"_s, std::int64_t{3});
+}
+
+void VuroConfigurationSections::collectGeneral(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
+                                               VuroConfigurationStagedChanges& mutations)
+{
+    UserDefaults& defaults = context.defaults;
+    const VuroConfigurationGeneralStores& stores = generalStores(context);
+    const bool isStandardDefaults = context.environment.isStandardDefaults;
+
+    if (const std::optional<QString> language = reader.string(path("general", "language"))) {
+        std::optional<QString> identifier;
+        if (*language == u"system"_s)
+            identifier = QString();
+        else if (stores.normalizedLanguageIdentifier)
+            identifier = stores.normalizedLanguageIdentifier(*language);
+        if (!identifier) {
+            reader.error(u"general.language must be system or a supported language identifier"_s);
+        } else {
+            mutations.push_back([&stores, &defaults, id = *identifier] {
+                if (stores.selectLanguage)
+                    return stores.selectLanguage(id);
+                if (id.isEmpty())
+                    defaults.remove(u"AppleLanguages"_s);
+                else
+                    defaults.set(u"AppleLanguages"_s, QVariantList{id});
+            });
+        }
+    }
+
+    if (const std::optional<QString> appearance = reader.string(path("general", "appearance"))) {
+        const std::optional<QString> mode = appearanceMode(*appearance);
+        if (!mode) {
+            reader.error(u"general.appearance must be system, light, or dark"_s);
+            return;
+        }
+        mutations.push_back([&stores, &defaults, raw = *mode] {
+            if (stores.setPreferredAppearance)
+                stores.setPreferredAppearance(raw);
+            else
+                defaults.set(u"appearanceMode"_s, raw);
+        });
+    }
+
+    collectBool(reader, path("general", "play_sounds"), mutations, [&defaults](bool on) { defaults.set(u"playSounds"_s, on); });
+    collectBool(reader, path("general", "url_scheme_enabled"), mutations,
+                [&defaults](bool on) { defaults.set(u"urlSchemeEnabled"_s, on); });
+    collectBool(reader, path("general", "show_menu_bar_icon"), mutations, [&defaults, &stores, isStandardDefaults](bool on) {
+        defaults.set(u"showMenuBarIcon"_s, on);
+        if (isStandardDefaults && stores.setMenuBarIconVisible)
+            stores.setMenuBarIconVisible(on);
+    });
+    collectBool(reader, path("general", "start_at_login"), mutations, [&stores](bool on) {
+        if (stores.setLoginItemEnabled)
+            stores.setLoginItemEnabled(on);
+    });
+
+    if (const std::optional<QString> location = reader.string(path("general", "export_location"))) {
+        const QString folder = VuroConfigurationPaths::expandedUserPath(*location, context.environment.homeDirectory);
+        if (!QDir::isAbsolutePath(folder)) {
+            reader.error(u"general.export_location must be an absolute path or start with ~/"_s);
+        } else {
+            mutations.push_back([&defaults, folder = QDir::cleanPath(folder)] {
+                if (defaults.string(u"exportLocation"_s) != folder)
+                    defaults.remove(u"exportLocation.bookmark"_s);
+                defaults.set(u"exportLocation"_s, folder);
+            });
+        }
+    }
+
+    collectBool(reader, path("updates", "check_automatically"), mutations, [&stores](bool on) {
+        if (stores.setAutomaticallyChecksForUpdates)
+            stores.setAutomaticallyChecksForUpdates(on);
+    });
+    collectBool(reader, path("updates", "download_automatically"), mutations, [&stores](bool on) {
+        if (stores.setAutomaticallyDownloadsUpdates)
+            stores.setAutomaticallyDownloadsUpdates(on);
+    });
+    collectEnumString(reader, path("updates", "channel"), kUpdateChannels, mutations,
+                      [&defaults](const QString& channel) { defaults.set(u"updates.channel"_s, channel); });
+
+    collectBool(reader, path("diagnostics", "enabled"), mutations,
+                [&defaults](bool on) { defaults.set(u"diagnostics.enabled"_s, on); });
+    collectInt(reader, path("diagnostics", "retention_days"), 1, 30, mutations,
+               [&defaults](std::int64_t days) { defaults.set(u"diagnostics.retentionDays"_s, qint64(days)); });
+}
+
+void VuroConfigurationSections::writeMenuBar(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
+{
+    const VuroConfigurationGeneralStores& stores = generalStores(context);
+    if (!stores.menuBarIconStyle)
+        return;
+    writer.section(u"menu_bar"_s);
+    writer.value(u"icon_style"_s, stores.menuBarIconStyle());
+    writer.stringArray(u"item_order"_s, stores.menuBarItemOrder ? stores.menuBarItemOrder() : QStringList());
+    QStringList hidden = stores.menuBarHiddenItems ? stores.menuBarHiddenItems() : QStringList();
+    std::sort(hidden.begin(), hidden.end());
+    writer.stringArray(u"hidden_items"_s, hidden);
+}
+
+void VuroConfigurationSections::collectMenuBar(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
+                                               VuroConfigurationStagedChanges& mutations)
+{
+    const VuroConfigurationGeneralStores& stores = generalStores(context);
+    if (const std::optional<QString> style = reader.string(path("menu_bar", "icon_style"))) {
+        if (!kMenuBarIconStyles.contains(*style, Qt::CaseSensitive)) {
+            reader.error(u"menu_bar.icon_style is invalid"_s);
+            return;
+        }
+        mutations.push_back([&stores, style = *style] {
+            if (stores.setMenuBarIconStyle)
+                stores.setMenuBarIconStyle(style);
+        });
+    }
+    std::optional<QStringList> order = reader.stringArray(path("menu_bar", "item_order"));
+    std::optional<QStringList> hidden = reader.stringArray(path("menu_bar", "hidden_items"));
+    if (!order && !hidden)
+        return;
+    if (order)
+        order = knownMenuBarItems(*order);
+    if (hidden)
+        hidden = knownMenuBarItems(*hidden);
+    mutations.push_back([&stores, order = std::move(order), hidden = std::move(hidden)] {
+        if (stores.applyMenuBarConfiguration)
+            stores.applyMenuBarConfiguration(order, hidden);
+    });
+}

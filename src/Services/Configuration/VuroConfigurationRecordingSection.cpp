@@ -1,7 +1,176 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
+#include "Platform/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationColor.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/Recording/AnnotationShortcutModifier.h"
+#include "Services/Recording/KeystrokeOverlayPosition.h"
+#include "Services/Recording/MouseHighlightConfiguration.h"
+#include "Services/Recording/RecordingToolbarPreferences.h"
 
-void VuroConfigurationSections::writeRecording(SimpleTOMLWriter&, const VuroConfigurationSectionContext&) {}
-void VuroConfigurationSections::writeRecordingDefaults(SimpleTOMLWriter&) {}
-void VuroConfigurationSections::collectRecording(VuroConfigurationReader&, const VuroConfigurationSectionContext&, VuroConfigurationStagedChanges&) {}
+using namespace Qt::StringLiterals;
+using namespace VuroConfigurationCollect;
+
+namespace {
+
+const QString kMouseColorKey = u"recording.mouseHighlight.color"_s;
+
+QStringList path(const char* table, const char* key)
+{
+    QStringList list = QString::fromUtf8(table).split(u'.');
+    list.append(QString::fromUtf8(key));
+    return list;
+}
+
+// The click highlight colour stored as text, else the default colour.
+QColor storedMouseColor(const UserDefaults& defaults)
+{
+    if (const std::optional<QString> text = defaults.string(kMouseColorKey))
+        if (const std::optional<QColor> color = VuroConfigurationColor::color(*text))
+            return *color;
+    return MouseHighlightConfiguration::defaultHighlightColor();
+}
+
+}  // namespace
+
+void VuroConfigurationSections::writeRecording(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
+{
+    const UserDefaults& defaults = context.defaults;
+    using namespace RecordingToolbarPreferences;
+
+    writer.section(u"recording"_s);
+    writer.value(u"format"_s, toRaw(selectedFormat(defaults)).toString());
+    writer.value(u"quality"_s, toRaw(selectedQuality(defaults)).toString());
+    writer.value(u"fps"_s, integerValue(defaults, u"recording.fps"_s, 30));
+    writer.value(u"output_mode"_s, toRaw(outputMode(defaults)).toString());
+    writer.value(u"capture_system_audio"_s, captureAudio(defaults));
+    writer.value(u"capture_microphone"_s, captureMicrophone(defaults));
+    writer.value(u"microphone_device_id"_s, RecordingMicrophoneDeviceProvider::storedDeviceID(defaults));
+    writer.value(u"remember_last_area"_s, boolValue(defaults, u"recording.rememberLastArea"_s, false));
+    writer.value(u"include_didorazozavoru"_s, boolValue(defaults, u"recording.includeOwnApp"_s, false));
+    writer.value(u"show_cursor"_s, showCursor(defaults));
+    writer.value(u"dim_non_selected_area"_s, dimNonSelectedArea(defaults));
+    writer.value(u"highlight_clicks"_s, highlightClicks(defaults));
+    writer.value(u"show_keystrokes"_s, showKeystrokes(defaults));
+    writer.value(u"video_editor_zoom_transition_duration"_s, doubleValue(defaults, u"videoEditor.zoom.transitionDuration"_s, 0.4));
+
+    writer.section(u"recording.mouse_highlight"_s);
+    const QColor color = storedMouseColor(defaults);
+    writer.value(u"size"_s, doubleValue(defaults, u"recording.mouseHighlight.size"_s, 50.0));
+    writer.value(u"animation_duration"_s, doubleValue(defaults, u"recording.mouseHighlight.animationDuration"_s, 0.7));
+    writer.value(u"color"_s, VuroConfigurationColor::hexString(color));
+    writer.value(u"opacity"_s, doubleValue(defaults, u"recording.mouseHighlight.opacity"_s, 0.5));
+    writer.value(u"ripple_count"_s, integerValue(defaults, u"recording.mouseHighlight.rippleCount"_s, 3));
+
+    writer.section(u"recording.keystrokes"_s);
+    writer.value(u"font_size"_s, doubleValue(defaults, u"recording.keystroke.fontSize"_s, 16.0));
+    writer.value(u"position"_s, enumValue(defaults, u"recording.keystroke.position"_s, allKeystrokeOverlayPositionRaws(), u"bottomCenter"_s));
+    writer.value(u"display_duration"_s, doubleValue(defaults, u"recording.keystroke.displayDuration"_s, 1.5));
+
+    writer.section(u"recording.annotation_shortcuts"_s);
+    writer.value(u"modifier"_s, enumValue(defaults, u"recording.annotation.shortcutModifier"_s, allAnnotationShortcutModifierRaws(), u"shift"_s));
+    writer.value(u"hold_duration"_s, doubleValue(defaults, u"recording.annotation.shortcutHoldDuration"_s, 0.3));
+}
+
+void VuroConfigurationSections::writeRecordingDefaults(SimpleTOMLWriter& writer)
+{
+    writer.section(u"recording"_s);
+    writer.value(u"format"_s, u"mp4"_s);
+    writer.value(u"quality"_s, u"high"_s);
+    writer.value(u"fps"_s, std::int64_t{30});
+    writer.value(u"output_mode"_s, u"video"_s);
+    writer.value(u"capture_system_audio"_s, true);
+    writer.value(u"capture_microphone"_s, false);
+    writer.value(u"microphone_device_id"_s, QString());
+    writer.value(u"remember_last_area"_s, false);
+    writer.value(u"include_didorazozavoru"_s, false);
+    writer.value(u"show_cursor"_s, true);
+    writer.value(u"highlight_clicks"_s, false);
+    writer.value(u"show_keystrokes"_s, false);
+    writer.value(u"video_editor_zoom_transition_duration"_s, 0.4);
+
+    writer.section(u"recording.mouse_highlight"_s);
+    writer.value(u"size"_s, std::int64_t{50});
+    writer.value(u"animation_duration"_s, 0.7);
+    writer.value(u"color"_s, VuroConfigurationColor::hexString(MouseHighlightConfiguration::defaultHighlightColor()));
+    writer.value(u"opacity"_s, 0.5);
+    writer.value(u"ripple_count"_s, std::int64_t{3});
+
+    writer.section(u"recording.keystrokes"_s);
+    writer.value(u"font_size"_s, 16.0);
+    writer.value(u"position"_s, u"bottomCenter"_s);
+    writer.value(u"display_duration"_s, 1.5);
+
+    writer.section(u"recording.annotation_shortcuts"_s);
+    writer.value(u"modifier"_s, u"shift"_s);
+    writer.value(u"hold_duration"_s, 0.3);
+}
+
+void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
+                                                 VuroConfigurationStagedChanges& mutations)
+{
+    UserDefaults& defaults = context.defaults;
+    const VuroConfigurationRecordingStores& stores = context.stores().recording;
+    const auto storeEnum = [&](const char* table, const char* key, const QStringList& allowed, const QString& settingsKey) {
+        collectEnumString(reader, path(table, key), allowed, mutations,
+                          [&defaults, settingsKey](const QString& raw) { defaults.set(settingsKey, raw); });
+    };
+    const auto storeBool = [&](const char* table, const char* key, const QString& settingsKey) {
+        collectBool(reader, path(table, key), mutations, [&defaults, settingsKey](bool on) { defaults.set(settingsKey, on); });
+    };
+    const auto storeInt = [&](const char* table, const char* key, std::int64_t lower, std::int64_t upper, const QString& settingsKey) {
+        collectInt(reader, path(table, key), lower, upper, mutations,
+                   [&defaults, settingsKey](std::int64_t n) { defaults.set(settingsKey, qint64(n)); });
+    };
+    const auto storeDouble = [&](const char* table, const char* key, double lower, double upper, const QString& settingsKey) {
+        collectDouble(reader, path(table, key), lower, upper, mutations,
+                      [&defaults, settingsKey](double n) { defaults.set(settingsKey, n); });
+    };
+
+    storeEnum("recording", "format", allVideoFormatRaws(), u"recording.format"_s);
+    storeEnum("recording", "quality", allVideoQualityRaws(), u"recording.quality"_s);
+    storeInt("recording", "fps", 1, 120, u"recording.fps"_s);
+    storeEnum("recording", "output_mode", allRecordingOutputModeRaws(), u"recording.outputMode"_s);
+    storeBool("recording", "capture_system_audio", u"recording.captureAudio"_s);
+    storeBool("recording", "capture_microphone", u"recording.captureMicrophone"_s);
+    collectString(reader, path("recording", "microphone_device_id"), mutations,
+                  [&defaults](const QString& id) { defaults.set(u"recording.microphoneDeviceID"_s, id); });
+    storeBool("recording", "remember_last_area", u"recording.rememberLastArea"_s);
+    storeBool("recording", "include_didorazozavoru", u"recording.includeOwnApp"_s);
+    storeBool("recording", "show_cursor", u"recording.showCursor"_s);
+    storeBool("recording", "dim_non_selected_area", u"recording.dimNonSelectedArea"_s);
+    storeBool("recording", "highlight_clicks", u"recording.highlightClicks"_s);
+    storeBool("recording", "show_keystrokes", u"recording.showKeystrokes"_s);
+
+    storeDouble("recording.mouse_highlight", "size", 20.0, 120.0, u"recording.mouseHighlight.size"_s);
+    storeDouble("recording.mouse_highlight", "animation_duration", 0.1, 3.0, u"recording.mouseHighlight.animationDuration"_s);
+    if (const std::optional<QString> text = reader.string(path("recording.mouse_highlight", "color"))) {
+        const std::optional<QColor> color = VuroConfigurationColor::color(*text);
+        if (!color) {
+            reader.error(u"recording.mouse_highlight.color must be #RRGGBB or #RRGGBBAA"_s);
+            return;
+        }
+        mutations.push_back([&defaults, stored = VuroConfigurationColor::storedText(*color)] { defaults.set(kMouseColorKey, stored); });
+    }
+    storeDouble("recording.mouse_highlight", "opacity", 0.0, 1.0, u"recording.mouseHighlight.opacity"_s);
+    storeInt("recording.mouse_highlight", "ripple_count", 1, 6, u"recording.mouseHighlight.rippleCount"_s);
+
+    storeDouble("recording.keystrokes", "font_size", 10.0, 48.0, u"recording.keystroke.fontSize"_s);
+    storeEnum("recording.keystrokes", "position", allKeystrokeOverlayPositionRaws(), u"recording.keystroke.position"_s);
+    storeDouble("recording.keystrokes", "display_duration", 0.3, 10.0, u"recording.keystroke.displayDuration"_s);
+
+    collectEnumString(reader, path("recording.annotation_shortcuts", "modifier"), allAnnotationShortcutModifierRaws(), mutations,
+                      [&defaults, &stores](const QString& raw) {
+                          defaults.set(u"recording.annotation.shortcutModifier"_s, raw);
+                          if (stores.setAnnotationShortcutModifier)
+                              stores.setAnnotationShortcutModifier(raw);
+                      });
+    collectDouble(reader, path("recording.annotation_shortcuts", "hold_duration"), 0.1, 5.0, mutations,
+                  [&defaults, &stores](double seconds) {
+                      defaults.set(u"recording.annotation.shortcutHoldDuration"_s, seconds);
+                      if (stores.setAnnotationShortcutHoldDuration)
+                          stores.setAnnotationShortcutHoldDuration(seconds);
+                  });
+
+    storeDouble("recording", "video_editor_zoom_transition_duration", 0.15, 0.75, u"videoEditor.zoom.transitionDuration"_s);
+}

@@ -30,6 +30,8 @@ QString VuroConfigurationSyncError::description() const
         return u"config.toml could not be written: %1"_s.arg(detail);
     case Code::invalidConfiguration:
         return detail;
+    case Code::accessNotKept:
+        return u"Access to config.toml could not be kept: %1"_s.arg(detail);
     }
     return detail;
 }

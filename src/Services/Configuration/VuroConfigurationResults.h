@@ -38,7 +38,7 @@ struct VuroConfigurationSyncResult {
 
 // Failures of the configuration file's service, each with its user-facing text.
 struct VuroConfigurationSyncError {
-    enum class Code { fileChangedSinceConfirmation, fileUnreadable, fileUnwritable, invalidConfiguration };
+    enum class Code { fileChangedSinceConfirmation, fileUnreadable, fileUnwritable, invalidConfiguration, accessNotKept };
     Code code = Code::fileChangedSinceConfirmation;
     QString detail;   // the system's reason, or the issues, where the code has one
 

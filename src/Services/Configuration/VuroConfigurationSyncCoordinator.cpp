@@ -1,32 +1,313 @@
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
 
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationAutoImporter.h"
+#include "Services/Configuration/VuroConfigurationService.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
+using Kind = VuroConfigurationSyncCoordinator::Status::Kind;
 
-VuroConfigurationSyncCoordinator::VuroConfigurationSyncCoordinator(const FeatureAvailability& availability) : m_availability(availability) {}
+namespace {
 
-VuroConfigurationSyncCoordinator& VuroConfigurationSyncCoordinator::shared()
+QString statusName(VuroConfigurationSyncStatus status)
 {
-    static VuroConfigurationSyncCoordinator instance(FeatureAvailability::shared());
-    return instance;
+    switch (status) {
+    case VuroConfigurationSyncStatus::alreadyCurrent: return u"alreadyCurrent"_s;
+    case VuroConfigurationSyncStatus::synced: return u"synced"_s;
+    case VuroConfigurationSyncStatus::needsConfirmation: return u"needsConfirmation"_s;
+    case VuroConfigurationSyncStatus::permissionRequired: return u"permissionRequired"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+// MARK: - Timer
+
+QtVuroConfigurationSyncTimer::QtVuroConfigurationSyncTimer() : m_timer(std::make_unique<QTimer>())
+{
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
+        if (m_fire)
+            std::exchange(m_fire, {})();
+    });
+}
+
+QtVuroConfigurationSyncTimer::~QtVuroConfigurationSyncTimer() = default;
+
+void QtVuroConfigurationSyncTimer::start(std::chrono::milliseconds interval, std::function<void()> fire)
+{
+    m_fire = std::move(fire);
+    m_timer->start(interval);
+}
+
+void QtVuroConfigurationSyncTimer::cancel()
+{
+    m_timer->stop();
+    m_fire = {};
+}
+
+// MARK: - Coordinator
+
+QString VuroConfigurationSyncCoordinator::toRaw(Reason reason)
+{
+    switch (reason) {
+    case Reason::appLaunch: return u"appLaunch"_s;
+    case Reason::appTerminate: return u"appTerminate"_s;
+    case Reason::defaultsChanged: return u"defaultsChanged"_s;
+    case Reason::explicitChange: return u"explicitChange"_s;
+    case Reason::manual: return u"manual"_s;
+    case Reason::openConfig: return u"openConfig"_s;
+    }
+    return {};
+}
+
+VuroConfigurationSyncCoordinator::VuroConfigurationSyncCoordinator(Dependencies d, QObject* parent)
+    : QObject(parent), m_defaults(d.defaults), m_operations(std::move(d.operations)),
+      m_isAreaSelectionPresenting(std::move(d.isAreaSelectionPresenting)), m_logger(d.logger), m_clock(d.clock),
+      m_debounceInterval(std::max(d.debounceInterval, std::chrono::milliseconds::zero())),
+      m_timer(d.timer ? std::move(d.timer) : std::make_unique<QtVuroConfigurationSyncTimer>())
+{
+    if (!m_operations.syncManagedConfigIfSafeInBackground) {
+        // Stands in for the background run: the synchronous one, answered on a later turn.
+        m_operations.syncManagedConfigIfSafeInBackground = [this](std::function<void(SyncResult)> done) {
+            QPointer<VuroConfigurationSyncCoordinator> self(this);
+            QMetaObject::invokeMethod(
+                this,
+                [self, done = std::move(done)] {
+                    if (self)
+                        done(self->m_operations.syncManagedConfigIfSafe());
+                },
+                Qt::QueuedConnection);
+        };
+    }
+}
+
+VuroConfigurationSyncCoordinator::~VuroConfigurationSyncCoordinator()
+{
+    m_timer->cancel();
+}
+
+VuroConfigurationSyncCoordinator::Operations VuroConfigurationSyncCoordinator::operations(VuroConfigurationService& service,
+                                                                                          QObject* context)
+{
+    Operations operations;
+    operations.syncManagedConfigIfSafe = [&service] { return service.syncManagedConfigIfSafe(); };
+    operations.syncManagedConfigIfSafeInBackground = [&service, context](std::function<void(SyncResult)> done) {
+        service.syncManagedConfigIfSafeInBackground(std::move(done), context);
+    };
+    operations.syncCurrentSettings = [&service](const std::optional<QString>& file, const std::optional<QString>& expected) {
+        return service.syncManagedConfigToCurrentSettingsIfUnchanged(file, expected);
+    };
+    operations.currentSettingsSignature = [&service] { return VuroConfigurationAutoImporter::contentSignature(service.exportTOML()); };
+    return operations;
+}
+
+void VuroConfigurationSyncCoordinator::setStatus(Status status)
+{
+    if (m_status == status)
+        return;
+    m_status = std::move(status);
+    emit statusChanged();
 }
 
 void VuroConfigurationSyncCoordinator::start()
 {
-    m_running = true;
-    m_availability.logUnavailableOnce(u"Configuration file sync"_s, DiagnosticLogCategory::preferences);
-}
-
-void VuroConfigurationSyncCoordinator::scheduleSync(Reason) {}
-
-std::expected<std::optional<VuroConfigurationSyncCoordinator::SyncResult>, VuroConfigurationSyncCoordinator::SyncError>
-VuroConfigurationSyncCoordinator::flushPendingSync(Reason)
-{
-    return std::optional<SyncResult>{};
+    if (m_isStarted)
+        return;
+    m_isStarted = true;
+    // Queued: a change made on any thread, or inside another run, schedules on a later GUI turn.
+    m_defaultsObserver = connect(
+        &m_defaults, &UserDefaults::changed, this, [this](const QString&) { scheduleSync(Reason::defaultsChanged); },
+        Qt::QueuedConnection);
 }
 
 void VuroConfigurationSyncCoordinator::stop()
 {
-    m_running = false;
+    m_timer->cancel();
+    m_hasPendingDebounce = false;
+    if (m_defaultsObserver)
+        disconnect(m_defaultsObserver);
+    m_defaultsObserver = {};
+    m_isStarted = false;
+    m_activeSyncCount = 0;
+    m_needsFollowUpSync = false;
+    m_latestStatusSequence = ++m_nextSyncSequence;
+    setStatus({});
+}
+
+void VuroConfigurationSyncCoordinator::scheduleSync(Reason reason)
+{
+    if (!m_isStarted)
+        return;
+    if (isSyncing()) {
+        m_needsFollowUpSync = true;
+        return;
+    }
+    m_timer->cancel();
+    setStatus({Kind::scheduled});
+    m_hasPendingDebounce = true;
+    QPointer<VuroConfigurationSyncCoordinator> self(this);
+    m_timer->start(m_debounceInterval, [self, reason] {
+        if (self)
+            self->debouncedSyncFired(reason);
+    });
+}
+
+void VuroConfigurationSyncCoordinator::debouncedSyncFired(Reason reason)
+{
+    if (!m_hasPendingDebounce)
+        return;
+    m_hasPendingDebounce = false;
+    if (m_isAreaSelectionPresenting && m_isAreaSelectionPresenting()) {
+        scheduleSync(reason);
+        return;
+    }
+    if (reason == Reason::defaultsChanged && m_lastAttemptedSettingsSignature
+        && m_operations.currentSettingsSignature() == *m_lastAttemptedSettingsSignature) {
+        if (m_status.kind == Kind::scheduled)
+            setStatus({});
+        return;
+    }
+    syncNowInBackground(reason, [this](const SyncResult& result) {
+        if (!result)
+            m_logger.logError(DiagnosticLogCategory::preferences, result.error(), u"TOML configuration background sync failed"_s, {},
+                              std::source_location::current());
+    });
+}
+
+qint64 VuroConfigurationSyncCoordinator::beginSync()
+{
+    ++m_activeSyncCount;
+    ++m_nextSyncSequence;
+    setStatus({Kind::syncing});
+    return m_nextSyncSequence;
+}
+
+VuroConfigurationSyncCoordinator::SyncResult VuroConfigurationSyncCoordinator::syncNow(Reason reason)
+{
+    cancelPendingSync();
+    const qint64 sequence = beginSync();
+    SyncResult result = m_operations.syncManagedConfigIfSafe();
+    if (result) {
+        updateStatus(*result, sequence);
+        log(*result, reason);
+        finishSyncing(&*result, sequence);
+    } else {
+        updateFailureStatus(result.error(), sequence);
+        finishSyncing(nullptr, sequence);
+    }
+    return result;
+}
+
+void VuroConfigurationSyncCoordinator::syncNowInBackground(Reason reason, std::function<void(const SyncResult&)> done)
+{
+    cancelPendingSync();
+    const qint64 sequence = beginSync();
+    QPointer<VuroConfigurationSyncCoordinator> self(this);
+    m_operations.syncManagedConfigIfSafeInBackground([self, reason, sequence, done = std::move(done)](SyncResult result) {
+        if (!self)
+            return;
+        if (result) {
+            self->updateStatus(*result, sequence);
+            self->log(*result, reason);
+            self->finishSyncing(&*result, sequence);
+        } else {
+            self->updateFailureStatus(result.error(), sequence);
+            self->finishSyncing(nullptr, sequence);
+        }
+        if (done)
+            done(result);
+    });
+}
+
+std::expected<std::optional<VuroConfigurationSyncResult>, VuroConfigurationSyncError>
+VuroConfigurationSyncCoordinator::flushPendingSync(Reason reason)
+{
+    if (!m_hasPendingDebounce && !isSyncing() && !m_needsFollowUpSync)
+        return std::optional<VuroConfigurationSyncResult>{};
+    SyncResult result = syncNow(reason);
+    if (!result)
+        return std::unexpected(result.error());
+    return std::optional<VuroConfigurationSyncResult>(*result);
+}
+
+std::expected<QString, VuroConfigurationSyncError>
+VuroConfigurationSyncCoordinator::syncCurrentSettingsAfterConfirmation(const std::optional<QString>& file,
+                                                                       const std::optional<QString>& expectedFileSignature)
+{
+    cancelPendingSync();
+    const qint64 sequence = beginSync();
+    std::expected<QString, VuroConfigurationSyncError> written = m_operations.syncCurrentSettings(file, expectedFileSignature);
+    if (!written) {
+        updateFailureStatus(written.error(), sequence);
+        finishSyncing(nullptr, sequence);
+        return written;
+    }
+    const QString signature = m_operations.currentSettingsSignature();
+    const VuroConfigurationSyncResult result{VuroConfigurationSyncStatus::synced, *written, std::nullopt, signature};
+    m_lastAttemptedSettingsSignature = signature;
+    updateStatus(result, sequence);
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::preferences, u"TOML configuration sync confirmed"_s,
+                 {{u"file"_s, *written}});
+    finishSyncing(&result, sequence);
+    return written;
+}
+
+void VuroConfigurationSyncCoordinator::cancelPendingSync()
+{
+    m_timer->cancel();
+    m_hasPendingDebounce = false;
+    if (m_status.kind == Kind::scheduled && !isSyncing())
+        setStatus({});
+}
+
+void VuroConfigurationSyncCoordinator::updateStatus(const VuroConfigurationSyncResult& result, qint64 sequence)
+{
+    if (sequence < m_latestStatusSequence)
+        return;
+    m_latestStatusSequence = sequence;
+    m_lastAttemptedSettingsSignature = result.exportedSettingsSignature;
+    switch (result.status) {
+    case VuroConfigurationSyncStatus::alreadyCurrent:
+        return setStatus({Kind::upToDate, m_clock.now()});
+    case VuroConfigurationSyncStatus::synced:
+        return setStatus({Kind::synced, m_clock.now()});
+    case VuroConfigurationSyncStatus::needsConfirmation:
+        return setStatus({Kind::conflict, {}, result.fileURL});
+    case VuroConfigurationSyncStatus::permissionRequired:
+        return setStatus({Kind::needsPermission});
+    }
+}
+
+void VuroConfigurationSyncCoordinator::updateFailureStatus(const VuroConfigurationSyncError& error, qint64 sequence)
+{
+    if (sequence < m_latestStatusSequence)
+        return;
+    m_latestStatusSequence = sequence;
+    setStatus({Kind::failed, {}, {}, error.description()});
+}
+
+void VuroConfigurationSyncCoordinator::finishSyncing(const VuroConfigurationSyncResult* result, qint64)
+{
+    m_activeSyncCount = std::max(0, m_activeSyncCount - 1);
+    if (isSyncing() || !m_needsFollowUpSync)
+        return;
+    m_needsFollowUpSync = false;
+    if (result && result->exportedSettingsSignature && m_operations.currentSettingsSignature() == *result->exportedSettingsSignature)
+        return;
+    scheduleSync(Reason::defaultsChanged);
+}
+
+void VuroConfigurationSyncCoordinator::log(const VuroConfigurationSyncResult& result, Reason reason)
+{
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::preferences, u"TOML configuration sync checked"_s,
+                 {{u"reason"_s, toRaw(reason)}, {u"status"_s, statusName(result.status)}, {u"file"_s, result.fileURL}});
 }

@@ -75,6 +75,26 @@ std::expected<ResolvedFolderBookmark, FolderBookmarkError> resolvePathBookmark(c
     return ResolvedFolderBookmark{path, false};
 }
 
+std::expected<QByteArray, FolderBookmarkError> createFilePathBookmark(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return std::unexpected(FolderBookmarkError{u"The file “%1” does not exist."_s.arg(lastComponent(file))});
+    QJsonObject record{{u"path"_s, file}, {u"kind"_s, u"file"_s}};
+    return QJsonDocument(record).toJson(QJsonDocument::Compact);
+}
+
+std::expected<ResolvedFolderBookmark, FolderBookmarkError> resolveFilePathBookmark(const QByteArray& bookmark)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bookmark);
+    const QString path = document.object().value(u"path"_s).toString();
+    if (!document.isObject() || document.object().value(u"kind"_s).toString() != u"file"_s || path.isEmpty()
+        || !QDir::isAbsolutePath(path))
+        return std::unexpected(FolderBookmarkError{u"The stored file access record cannot be read."_s});
+    if (!QFileInfo(path).isFile())
+        return std::unexpected(FolderBookmarkError{u"The file “%1” no longer exists."_s.arg(lastComponent(path))});
+    return ResolvedFolderBookmark{path, false};
+}
+
 bool canReach(const QString& path)
 {
     return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
@@ -102,12 +122,18 @@ void runBookmarkSaveFailedAlert()
     box.exec();
 }
 
-SandboxFileAccessPlatform withDefaults(SandboxFileAccessPlatform platform)
+} // namespace
+
+SandboxFileAccessPlatform completedSandboxFileAccessPlatform(SandboxFileAccessPlatform platform)
 {
     if (!platform.createBookmark)
         platform.createBookmark = createPathBookmark;
     if (!platform.resolveBookmark)
         platform.resolveBookmark = resolvePathBookmark;
+    if (!platform.createFileBookmark)
+        platform.createFileBookmark = createFilePathBookmark;
+    if (!platform.resolveFileBookmark)
+        platform.resolveFileBookmark = resolveFilePathBookmark;
     if (!platform.startAccessing)
         platform.startAccessing = canReach;
     if (!platform.stopAccessing)
@@ -119,12 +145,10 @@ SandboxFileAccessPlatform withDefaults(SandboxFileAccessPlatform platform)
     return platform;
 }
 
-} // namespace
-
 SandboxFileAccessManager::SandboxFileAccessManager(UserDefaults& defaults, const AppPaths& paths, bool isRunningSandboxed,
                                                    DiagnosticLogger& logger, Platform platform)
     : m_defaults(defaults), m_paths(paths), m_isRunningSandboxed(isRunningSandboxed),
-      m_platform(withDefaults(std::move(platform))), m_logger(logger)
+      m_platform(completedSandboxFileAccessPlatform(std::move(platform))), m_logger(logger)
 {
 }
 

@@ -36,6 +36,9 @@ struct SandboxFileAccessPlatform {
     // document store when it hands the folder out.
     std::function<std::expected<QByteArray, FolderBookmarkError>(const QString& folder)> createBookmark;
     std::function<std::expected<ResolvedFolderBookmark, FolderBookmarkError>(const QByteArray& bookmark)> resolveBookmark;
+    // The same for one file: its path, read back only while it names an existing file.
+    std::function<std::expected<QByteArray, FolderBookmarkError>(const QString& file)> createFileBookmark;
+    std::function<std::expected<ResolvedFolderBookmark, FolderBookmarkError>(const QByteArray& bookmark)> resolveFileBookmark;
     // Whether the sandbox lets us reach the item now; the pair brackets each use.
     std::function<bool(const QString& path)> startAccessing;
     std::function<void(const QString& path)> stopAccessing;
@@ -44,6 +47,9 @@ struct SandboxFileAccessPlatform {
     // The modal warning that the folder's access could not be kept.
     std::function<void()> showBookmarkSaveFailedAlert;
 };
+
+// `platform` with every empty member set to the real facility.
+SandboxFileAccessPlatform completedSandboxFileAccessPlatform(SandboxFileAccessPlatform platform);
 
 // Owns the export folder (where finished captures, recordings and exports are saved) and
 // brackets every access to user files outside the program's own folders.

@@ -92,6 +92,8 @@ QString invalidCredentials();
 QString linkCopiedUploading();
 QString invalidResponse();
 QString bucketValidationFailed();
+// The settings tab of manual uploads.
+QString manualUploadTitle();
 QString failedToEncodeKeychainValue();
 QString invalidRequestURLOrMethod();
 QString fileTooLarge();

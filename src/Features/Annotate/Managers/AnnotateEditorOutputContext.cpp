@@ -1,6 +1,7 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Features/Annotate/Services/CombineSaveAsEditPreference.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -48,7 +49,7 @@ bool requiresCloudOverwriteConfirmation(const AnnotateState& state)
 
 bool isCombineSaveAsEditEnabled(const UserDefaults& defaults)
 {
-    return defaults.boolValue(u"annotate.combineSaveAsEdit"_s).value_or(true);
+    return CombineSaveAsEditPreference::isEnabled(defaults);
 }
 
 bool combineSaveNeedsDialog(const AnnotateState& state, const UserDefaults& defaults)

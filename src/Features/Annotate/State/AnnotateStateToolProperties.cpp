@@ -1,4 +1,5 @@
 #include "Features/Annotate/Models/RGBAColor.h"
+#include "Features/Annotate/Services/AnnotateQuickPropertiesSyncPreference.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
 
@@ -354,7 +355,7 @@ AnnotationProperties AnnotateState::sanitizedAnnotationProperties(AnnotationProp
 
 bool AnnotateState::isQuickPropertiesSyncEnabled() const
 {
-    return m_deps.defaults.boolValue(quickPropertiesSyncKey).value_or(true);
+    return AnnotateQuickPropertiesSyncPreference::isEnabled(m_deps.defaults);
 }
 
 void AnnotateState::applySharedParameterDefaults(AnnotationProperties& p, std::optional<AnnotationToolType> tool) const

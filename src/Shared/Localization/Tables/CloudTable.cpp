@@ -233,6 +233,8 @@ constexpr Entry kCloudOperation[] = {
          "Cloud storage: message carried, with the HTTP status code, by the upload failure that the S3-compatible bucket check "
          "raises"),
         u"Bucket validation failed"},
+    {"manualUploadTitle", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.title", "Manual image upload tab"),
+        u"Upload"},
     {"failedToEncodeKeychainValue", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.failed-to-encode-keychain-value",
          "Reason shown when a value cannot be encoded for the keyring"),
         u"Failed to encode keyring value"},
@@ -796,6 +798,7 @@ DZ_L10N_TEXT(CloudOperation, kCloudOperation, invalidCredentials)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, linkCopiedUploading)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, invalidResponse)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, bucketValidationFailed)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadTitle)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, failedToEncodeKeychainValue)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, invalidRequestURLOrMethod)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, fileTooLarge)

@@ -1,0 +1,47 @@
+#include "App/LiveConfigurationService.h"
+
+#include "App/LiveConfigurationStores.h"
+#include "Platform/AppPaths.h"
+#include "Platform/BuildInfo.h"
+#include "Platform/Clock.h"
+#include "Platform/Keychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Configuration/VuroConfigurationPaths.h"
+#include "Services/Configuration/VuroConfigurationService.h"
+#include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/TextRecognition/OCRKeychainStore.h"
+
+#include <QProcessEnvironment>
+
+VuroConfigurationService& liveConfigurationService()
+{
+    static OCRKeychainStore keychain(Keychain::shared(), DiagnosticLogger::shared());
+    static VuroConfigurationService service = [] {
+        const bool sandboxed = SandboxFileAccessManager::isSandboxedEnvironment(QProcessEnvironment::systemEnvironment());
+        const QString home = VuroConfigurationPaths::userHomeDirectory();
+        VuroConfigurationEnvironment environment{liveConfigurationStores(), keychain, home, BuildInfo::version(), true};
+        return VuroConfigurationService({
+            .defaults = UserDefaults::shared(),
+            .environment = environment,
+            .suggestedConfigFile = VuroConfigurationService::suggestedConfigFile(AppPaths::shared().configurationFile(), sandboxed, home),
+            .isRunningSandboxed = sandboxed,
+        });
+    }();
+    return service;
+}
+
+VuroConfigurationSyncCoordinator& liveConfigurationSyncCoordinator()
+{
+    static VuroConfigurationSyncCoordinator* coordinator = new VuroConfigurationSyncCoordinator(
+        {
+            .defaults = UserDefaults::shared(),
+            .operations = VuroConfigurationSyncCoordinator::operations(liveConfigurationService(), nullptr),
+            .isAreaSelectionPresenting = [] { return AreaSelectionController::shared().isPresenting(); },
+            .logger = DiagnosticLogger::shared(),
+            .clock = Clock::system(),
+        });
+    return *coordinator;
+}

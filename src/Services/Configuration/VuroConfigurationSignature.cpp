@@ -1,0 +1,23 @@
+#include "Services/Configuration/VuroConfigurationSignature.h"
+
+#include "Platform/UserDefaults.h"
+
+#include <QCryptographicHash>
+
+QString VuroConfigurationSignature::contentSignature(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+std::optional<QString> VuroConfigurationSignature::lastAppliedSignature(const UserDefaults& defaults)
+{
+    return defaults.string(QString::fromLatin1(lastAppliedSignatureKey));
+}
+
+void VuroConfigurationSignature::markCurrentFileApplied(const QString& text, UserDefaults& defaults)
+{
+    const QString signature = contentSignature(text);
+    if (lastAppliedSignature(defaults) == signature)
+        return;
+    defaults.set(QString::fromLatin1(lastAppliedSignatureKey), signature);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+// The key held to draw during a recording ("recording.annotation.shortcutModifier").
+enum class AnnotationShortcutModifier { shift, control, option };
+
+inline constexpr std::array kAnnotationShortcutModifiers{
+    std::pair{AnnotationShortcutModifier::shift, QStringView(u"shift")},
+    std::pair{AnnotationShortcutModifier::control, QStringView(u"control")},
+    std::pair{AnnotationShortcutModifier::option, QStringView(u"option")},
+};
+
+inline QStringView toRaw(AnnotationShortcutModifier value)
+{
+    for (const auto& [v, raw] : kAnnotationShortcutModifiers)
+        if (v == value)
+            return raw;
+    return {};
+}
+// Exact, case-sensitive.
+inline std::optional<AnnotationShortcutModifier> annotationShortcutModifierFromRaw(QStringView raw)
+{
+    for (const auto& [v, r] : kAnnotationShortcutModifiers)
+        if (r == raw)
+            return v;
+    return std::nullopt;
+}
+// Every raw value, in declaration order.
+inline QStringList allAnnotationShortcutModifierRaws()
+{
+    QStringList raws;
+    for (const auto& row : kAnnotationShortcutModifiers)
+        raws.append(row.second.toString());
+    return raws;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+// Where the keystroke badges of a recording sit ("recording.keystroke.position").
+enum class KeystrokeOverlayPosition { bottomCenter, bottomLeft, bottomRight, topCenter, topLeft, topRight };
+
+inline constexpr std::array kKeystrokeOverlayPositions{
+    std::pair{KeystrokeOverlayPosition::bottomCenter, QStringView(u"bottomCenter")},
+    std::pair{KeystrokeOverlayPosition::bottomLeft, QStringView(u"bottomLeft")},
+    std::pair{KeystrokeOverlayPosition::bottomRight, QStringView(u"bottomRight")},
+    std::pair{KeystrokeOverlayPosition::topCenter, QStringView(u"topCenter")},
+    std::pair{KeystrokeOverlayPosition::topLeft, QStringView(u"topLeft")},
+    std::pair{KeystrokeOverlayPosition::topRight, QStringView(u"topRight")},
+};
+
+inline QStringView toRaw(KeystrokeOverlayPosition value)
+{
+    for (const auto& [v, raw] : kKeystrokeOverlayPositions)
+        if (v == value)
+            return raw;
+    return {};
+}
+// Exact, case-sensitive.
+inline std::optional<KeystrokeOverlayPosition> keystrokeOverlayPositionFromRaw(QStringView raw)
+{
+    for (const auto& [v, r] : kKeystrokeOverlayPositions)
+        if (r == raw)
+            return v;
+    return std::nullopt;
+}
+// Every raw value, in declaration order.
+inline QStringList allKeystrokeOverlayPositionRaws()
+{
+    QStringList raws;
+    for (const auto& row : kKeystrokeOverlayPositions)
+        raws.append(row.second.toString());
+    return raws;
+}

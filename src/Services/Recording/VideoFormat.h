@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+// The container of a recording ("recording.format").
+enum class VideoFormat { mov, mp4 };
+
+inline constexpr std::array kVideoFormats{
+    std::pair{VideoFormat::mov, QStringView(u"mov")},
+    std::pair{VideoFormat::mp4, QStringView(u"mp4")},
+};
+
+inline QStringView toRaw(VideoFormat value)
+{
+    for (const auto& [v, raw] : kVideoFormats)
+        if (v == value)
+            return raw;
+    return {};
+}
+// Exact, case-sensitive.
+inline std::optional<VideoFormat> videoFormatFromRaw(QStringView raw)
+{
+    for (const auto& [v, r] : kVideoFormats)
+        if (r == raw)
+            return v;
+    return std::nullopt;
+}
+// Every raw value, in declaration order.
+inline QStringList allVideoFormatRaws()
+{
+    QStringList raws;
+    for (const auto& row : kVideoFormats)
+        raws.append(row.second.toString());
+    return raws;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+// The encoding quality of a recording ("recording.quality").
+enum class VideoQuality { high, medium, low };
+
+inline constexpr std::array kVideoQualitys{
+    std::pair{VideoQuality::high, QStringView(u"high")},
+    std::pair{VideoQuality::medium, QStringView(u"medium")},
+    std::pair{VideoQuality::low, QStringView(u"low")},
+};
+
+inline QStringView toRaw(VideoQuality value)
+{
+    for (const auto& [v, raw] : kVideoQualitys)
+        if (v == value)
+            return raw;
+    return {};
+}
+// Exact, case-sensitive.
+inline std::optional<VideoQuality> videoQualityFromRaw(QStringView raw)
+{
+    for (const auto& [v, r] : kVideoQualitys)
+        if (r == raw)
+            return v;
+    return std::nullopt;
+}
+// Every raw value, in declaration order.
+inline QStringList allVideoQualityRaws()
+{
+    QStringList raws;
+    for (const auto& row : kVideoQualitys)
+        raws.append(row.second.toString());
+    return raws;
+}

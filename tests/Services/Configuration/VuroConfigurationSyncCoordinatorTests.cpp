@@ -1,0 +1,390 @@
+#include "Services/Configuration/ConfigurationServiceFixture.h"
+
+#include "Platform/Clock.h"
+#include "Platform/SerialQueue.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationAutoImporter.h"
+#include "Services/Configuration/VuroConfigurationService.h"
+#include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/TextRecognition/OCRKeychainStore.h"
+#include "support/TestLogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Coordinator = VuroConfigurationSyncCoordinator;
+using Reason = Coordinator::Reason;
+using Kind = Coordinator::Status::Kind;
+using SyncStatus = VuroConfigurationSyncStatus;
+
+namespace {
+
+// A timer that fires only when the test says so.
+class FakeTimer final : public VuroConfigurationSyncTimer {
+public:
+    struct State {
+        std::function<void()> fire;
+        std::vector<std::chrono::milliseconds> starts;
+    };
+    explicit FakeTimer(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+    void start(std::chrono::milliseconds interval, std::function<void()> fire) override
+    {
+        m_state->starts.push_back(interval);
+        m_state->fire = std::move(fire);
+    }
+    void cancel() override { m_state->fire = {}; }
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+// The coordinator over recorded operations: the settings signature is a field, the background
+// runs wait until the test finishes them.
+struct CoordinatorFixture {
+    UserDefaults defaults{QString()};
+    TestLogger logger;
+    ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 30), QTimeZone::utc())};
+    std::shared_ptr<FakeTimer::State> timer = std::make_shared<FakeTimer::State>();
+    bool presenting = false;
+    QString settingsSignature = u"s1"_s;
+    SyncStatus serviceStatus = SyncStatus::synced;
+    std::optional<VuroConfigurationSyncError> serviceError;
+    int syncCalls = 0;
+    int backgroundCalls = 0;
+    std::vector<std::function<void(Coordinator::SyncResult)>> pendingBackground;
+    std::vector<std::pair<std::optional<QString>, std::optional<QString>>> confirmedWrites;
+    QList<Kind> kinds;
+    std::unique_ptr<Coordinator> coordinator;
+
+    CoordinatorFixture()
+    {
+        Coordinator::Operations operations;
+        operations.syncManagedConfigIfSafe = [this] {
+            ++syncCalls;
+            return result();
+        };
+        operations.syncManagedConfigIfSafeInBackground = [this](std::function<void(Coordinator::SyncResult)> done) {
+            ++backgroundCalls;
+            pendingBackground.push_back(std::move(done));
+        };
+        operations.syncCurrentSettings = [this](const std::optional<QString>& file, const std::optional<QString>& expected)
+            -> std::expected<QString, VuroConfigurationSyncError> {
+            confirmedWrites.emplace_back(file, expected);
+            if (serviceError)
+                return std::unexpected(*serviceError);
+            return file.value_or(u"/home/u/.config/vuro-screenshot/config.toml"_s);
+        };
+        operations.currentSettingsSignature = [this] { return settingsSignature; };
+        coordinator = std::make_unique<Coordinator>(Coordinator::Dependencies{
+            .defaults = defaults,
+            .operations = std::move(operations),
+            .isAreaSelectionPresenting = [this] { return presenting; },
+            .logger = logger,
+            .clock = clock,
+            .debounceInterval = std::chrono::milliseconds(1200),
+            .timer = std::make_unique<FakeTimer>(timer),
+        });
+        QObject::connect(coordinator.get(), &Coordinator::statusChanged, [this] { kinds << coordinator->status().kind; });
+    }
+
+    Coordinator::SyncResult result() const
+    {
+        if (serviceError)
+            return std::unexpected(*serviceError);
+        return VuroConfigurationSyncResult{serviceStatus, u"/home/u/.config/vuro-screenshot/config.toml"_s, std::nullopt, settingsSignature};
+    }
+    Coordinator* operator->() { return coordinator.get(); }
+    bool timerPending() const { return bool(timer->fire); }
+    void fireTimer()
+    {
+        ASSERT_TRUE(timerPending());
+        std::exchange(timer->fire, {})();
+    }
+    // Ends the oldest waiting background run with what the service answers now.
+    void finishBackground(std::optional<Coordinator::SyncResult> with = std::nullopt)
+    {
+        ASSERT_FALSE(pendingBackground.empty());
+        auto done = std::move(pendingBackground.front());
+        pendingBackground.erase(pendingBackground.begin());
+        done(with ? *with : result());
+    }
+    void deliverQueued() { QCoreApplication::processEvents(); }
+};
+
+} // namespace
+
+TEST(VuroConfigurationSyncCoordinator, ABurstOfChangesGivesOneSyncOneIntervalAfterTheLast)
+{
+    CoordinatorFixture f;
+    f->start();
+    for (int i = 0; i < 10; ++i)
+        f.defaults.set(u"history.maxCount"_s, i);
+    // The changes arrive queued on the GUI thread, not inside set().
+    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_FALSE(f.timerPending());
+    f.deliverQueued();
+    EXPECT_EQ(f->status().kind, Kind::scheduled);
+    EXPECT_EQ(f.timer->starts, std::vector<std::chrono::milliseconds>(10, std::chrono::milliseconds(1200)));
+    EXPECT_EQ(f.backgroundCalls, 0);
+    f.fireTimer();
+    EXPECT_EQ(f.backgroundCalls, 1);
+    EXPECT_EQ(f->status().kind, Kind::syncing);
+    f.finishBackground();
+    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::synced, f.clock.now()}));
+    EXPECT_EQ(f.syncCalls, 0);
+    EXPECT_FALSE(f.timerPending());
+}
+
+TEST(VuroConfigurationSyncCoordinator, UnchangedExportIsSkippedOnlyForDefaultsChanges)
+{
+    const struct {
+        Reason reason;
+        bool syncs;
+    } cases[] = {
+        {Reason::defaultsChanged, false}, {Reason::explicitChange, true}, {Reason::appLaunch, true}, {Reason::manual, true},
+    };
+    for (const auto& c : cases) {
+        CoordinatorFixture f;
+        f->start();
+        f->scheduleSync(Reason::appLaunch);
+        f.fireTimer();
+        f.finishBackground();
+        ASSERT_EQ(f->lastAttemptedSettingsSignature(), u"s1"_s);
+
+        f.kinds.clear();
+        f->scheduleSync(c.reason);
+        f.fireTimer();
+        EXPECT_EQ(f.backgroundCalls, c.syncs ? 2 : 1) << Coordinator::toRaw(c.reason);
+        if (!c.syncs) {
+            EXPECT_EQ(f.kinds, (QList<Kind>{Kind::scheduled, Kind::idle})) << Coordinator::toRaw(c.reason);
+        }
+    }
+}
+
+TEST(VuroConfigurationSyncCoordinator, PostponedWhileTheAreaSelectionIsShown)
+{
+    CoordinatorFixture f;
+    f->start();
+    f.presenting = true;
+    f->scheduleSync(Reason::defaultsChanged);
+    for (int i = 0; i < 3; ++i) {
+        f.fireTimer();
+        EXPECT_EQ(f.backgroundCalls, 0);
+        EXPECT_EQ(f->status().kind, Kind::scheduled);
+    }
+    EXPECT_EQ(f.timer->starts.size(), 4u);
+    f.presenting = false;
+    f.fireTimer();
+    EXPECT_EQ(f.backgroundCalls, 1);
+}
+
+TEST(VuroConfigurationSyncCoordinator, ChangesDuringARunAskForOneFollowUpWhenTheSettingsMoved)
+{
+    for (const bool settingsMoved : {true, false}) {
+        CoordinatorFixture f;
+        f->start();
+        f->scheduleSync(Reason::defaultsChanged);
+        f.fireTimer();
+        ASSERT_EQ(f->status().kind, Kind::syncing);
+        f->scheduleSync(Reason::defaultsChanged);
+        f->scheduleSync(Reason::defaultsChanged);
+        EXPECT_EQ(f->status().kind, Kind::syncing);
+        EXPECT_FALSE(f.timerPending());
+
+        const auto exported = f.result();
+        if (settingsMoved)
+            f.settingsSignature = u"s2"_s;
+        f.finishBackground(exported);
+        EXPECT_EQ(f.timerPending(), settingsMoved);
+        EXPECT_EQ(f->status().kind, settingsMoved ? Kind::scheduled : Kind::synced);
+        if (settingsMoved) {
+            f.fireTimer();
+            EXPECT_EQ(f.backgroundCalls, 2);
+        }
+    }
+}
+
+TEST(VuroConfigurationSyncCoordinator, SyncNowCancelsTheWaitAndReportsEachStep)
+{
+    CoordinatorFixture f;
+    f->start();
+    f->scheduleSync(Reason::defaultsChanged);
+    const auto result = f->syncNow(Reason::manual);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(f.kinds, (QList<Kind>{Kind::scheduled, Kind::idle, Kind::syncing, Kind::synced}));
+    EXPECT_FALSE(f.timerPending());
+    EXPECT_EQ(f.syncCalls, 1);
+    const QStringList lines = f.logger.lines();
+    EXPECT_EQ(lines.filter(u"TOML configuration sync checked"_s).size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(u"reason=manual"_s).size(), 1);
+    EXPECT_EQ(lines.filter(u"status=synced"_s).size(), 1);
+}
+
+TEST(VuroConfigurationSyncCoordinator, OverlappingRunsShowTheOutcomeOfTheLaterOne)
+{
+    CoordinatorFixture f;
+    f->start();
+    f->scheduleSync(Reason::defaultsChanged);
+    f.fireTimer();  // run 1, in the background
+    f.serviceStatus = SyncStatus::alreadyCurrent;
+    ASSERT_TRUE(f->syncNow(Reason::manual));  // run 2 begins later and ends first
+    EXPECT_EQ(f->status().kind, Kind::upToDate);
+    f.finishBackground(VuroConfigurationSyncResult{SyncStatus::needsConfirmation, u"/c.toml"_s, u"x"_s, u"s1"_s});
+    EXPECT_EQ(f->status().kind, Kind::upToDate);
+
+    // An error of the older run does not show either.
+    f->scheduleSync(Reason::explicitChange);
+    f.fireTimer();
+    ASSERT_TRUE(f->syncNow(Reason::manual));
+    f.finishBackground(std::unexpected(VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileUnwritable, u"disk full"_s}));
+    EXPECT_EQ(f->status().kind, Kind::upToDate);
+}
+
+TEST(VuroConfigurationSyncCoordinator, StopDuringABackgroundRunSilencesIt)
+{
+    CoordinatorFixture f;
+    f->start();
+    f->scheduleSync(Reason::defaultsChanged);
+    f.fireTimer();
+    f->scheduleSync(Reason::defaultsChanged);  // a follow-up, dropped by the stop
+    f->stop();
+    EXPECT_EQ(f->status().kind, Kind::idle);
+    f.settingsSignature = u"s2"_s;
+    f.finishBackground();
+    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_FALSE(f.timerPending());
+    // Stopped: changes schedule nothing.
+    f.defaults.set(u"x"_s, 1);
+    f.deliverQueued();
+    f->scheduleSync(Reason::explicitChange);
+    EXPECT_FALSE(f.timerPending());
+    EXPECT_EQ(f->status().kind, Kind::idle);
+}
+
+TEST(VuroConfigurationSyncCoordinator, RequestsBeforeStartAreIgnoredAndStartTwiceObservesOnce)
+{
+    CoordinatorFixture f;
+    f->scheduleSync(Reason::appLaunch);
+    f.defaults.set(u"x"_s, 1);
+    f.deliverQueued();
+    EXPECT_FALSE(f.timerPending());
+    EXPECT_EQ(f->status().kind, Kind::idle);
+    // The direct operations work all the same.
+    EXPECT_TRUE(f->syncNow(Reason::manual));
+
+    f->start();
+    f->start();
+    f.defaults.set(u"x"_s, 2);
+    f.deliverQueued();
+    EXPECT_EQ(f.timer->starts.size(), 1u);
+}
+
+TEST(VuroConfigurationSyncCoordinator, FlushRunsOnlyWhatIsPending)
+{
+    CoordinatorFixture f;
+    f->start();
+    const auto nothing = f->flushPendingSync(Reason::appTerminate);
+    ASSERT_TRUE(nothing);
+    EXPECT_EQ(*nothing, std::nullopt);
+    EXPECT_EQ(f.syncCalls, 0);
+
+    f->scheduleSync(Reason::defaultsChanged);
+    const auto flushed = f->flushPendingSync(Reason::appTerminate);
+    ASSERT_TRUE(flushed);
+    ASSERT_TRUE(flushed->has_value());
+    EXPECT_EQ((*flushed)->status, SyncStatus::synced);
+    EXPECT_EQ(f.syncCalls, 1);
+    EXPECT_FALSE(f.timerPending());
+
+    f->scheduleSync(Reason::defaultsChanged);
+    f.serviceError = VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileUnwritable, u"read-only"_s};
+    const auto failed = f->flushPendingSync(Reason::appTerminate);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::failed, {}, {}, u"config.toml could not be written: read-only"_s}));
+}
+
+TEST(VuroConfigurationSyncCoordinator, ConflictRecordsTheExportSoTheSameSettingsDoNotAskAgain)
+{
+    CoordinatorFixture f;
+    f->start();
+    f.serviceStatus = SyncStatus::needsConfirmation;
+    f->scheduleSync(Reason::appLaunch);
+    f.fireTimer();
+    f.finishBackground();
+    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::conflict, {}, u"/home/u/.config/vuro-screenshot/config.toml"_s}));
+    f->scheduleSync(Reason::defaultsChanged);
+    f.fireTimer();
+    EXPECT_EQ(f.backgroundCalls, 1);
+    EXPECT_EQ(f->status().kind, Kind::idle);
+}
+
+TEST(VuroConfigurationSyncCoordinator, ConfirmedOverwrite)
+{
+    CoordinatorFixture f;
+    f.serviceError = VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileChangedSinceConfirmation, {}};
+    const auto refused = f->syncCurrentSettingsAfterConfirmation(std::nullopt, u"seen"_s);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::failed, {}, {}, u"config.toml changed. Review it and try again."_s}));
+
+    f.serviceError.reset();
+    f.settingsSignature = u"s9"_s;
+    const auto written = f->syncCurrentSettingsAfterConfirmation(u"/x/config.toml"_s, u"seen"_s);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, u"/x/config.toml"_s);
+    EXPECT_EQ(f.confirmedWrites.back(), std::pair(std::optional(u"/x/config.toml"_s), std::optional(u"seen"_s)));
+    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::synced, f.clock.now()}));
+    EXPECT_EQ(f->lastAttemptedSettingsSignature(), u"s9"_s);
+    EXPECT_EQ(f.logger.lines().filter(u"TOML configuration sync confirmed"_s).size(), 1);
+}
+
+TEST(VuroConfigurationSyncCoordinator, FailedBackgroundSyncIsLoggedAndStillEndsTheRun)
+{
+    CoordinatorFixture f;
+    f->start();
+    f.serviceError = VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileUnreadable, u"it is not valid UTF-8 text."_s};
+    f->scheduleSync(Reason::defaultsChanged);
+    f.fireTimer();
+    f->scheduleSync(Reason::defaultsChanged);
+    f.finishBackground();
+    EXPECT_EQ(f->status().kind, Kind::scheduled);  // the follow-up asked during the run
+    EXPECT_TRUE(f.timerPending());
+    const QStringList lines = f.logger.lines();
+    EXPECT_EQ(lines.filter(u"TOML configuration background sync failed: config.toml could not be read: it is not valid UTF-8 text."_s).size(), 1)
+        << lines.join(u'\n').toStdString();
+}
+
+// The process's wiring over a real service, settings file and timer in a temporary home.
+TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwritesAnEdit)
+{
+    ConfigurationServiceFixture f;
+    Coordinator coordinator({
+        .defaults = f.defaults,
+        .operations = Coordinator::operations(*f, nullptr),
+        .isAreaSelectionPresenting = [] { return false; },
+        .logger = f.logger,
+        .clock = Clock::system(),
+        .debounceInterval = std::chrono::milliseconds(20),
+    });
+    const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); };
+    coordinator.start();
+    f.defaults.set(u"history.maxCount"_s, 7);
+    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == Kind::synced; }));
+    EXPECT_EQ(f.read(f.configFile()), f.exported().toUtf8());
+
+    // The run's own record of the written text is a settings change too: let it arrive first.
+    QCoreApplication::processEvents();
+    const QByteArray edited = "# edited by hand while running\n"_ba;
+    f.write(f.configFile(), edited);
+    coordinator.scheduleSync(Reason::explicitChange);
+    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == Kind::conflict; })) << int(coordinator.status().kind);
+    EXPECT_EQ(coordinator.status().fileURL, f.configFile());
+    EXPECT_EQ(f.read(f.configFile()), edited);
+    coordinator.stop();
+}
