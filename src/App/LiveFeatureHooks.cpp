@@ -1,5 +1,7 @@
 #include "App/LiveFeatureHooks.h"
 
+#include "App/LiveConfigurationService.h"
+
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
@@ -8,6 +10,7 @@
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/Shortcuts/ShortcutValidationService.h"
 
@@ -17,6 +20,9 @@ void installLiveFeatureHooks()
 {
     FeatureHooks& hooks = FeatureHooks::process();
     hooks.preferences = []() -> PreferencesProviding& { return PreferencesManager::shared(); };
+    hooks.scheduleExplicitConfigurationSync = [] {
+        liveConfigurationSyncCoordinator().scheduleSync(VuroConfigurationSyncCoordinator::Reason::explicitChange);
+    };
     hooks.quickAccess = []() -> QuickAccessManaging& { return QuickAccessManager::shared(); };
     hooks.quickAccessItems = [] { return QuickAccessManager::shared().items(); };
     hooks.suspendQuickAccess = [] { QuickAccessManager::shared().suspendForCapture(); };

@@ -47,6 +47,9 @@ struct FeatureHooks {
     // Removes every stored session but those of unchanged files among the given screenshot paths.
     std::function<void(const QSet<QString>& keptScreenshotPaths)> cleanupAnnotationSessions;
 
+    // The configuration file: copies a change made outside the settings store (launch at login).
+    std::function<void()> scheduleExplicitConfigurationSync;
+
     // The process's hooks; empty until App sets them.
     static FeatureHooks& process();
 

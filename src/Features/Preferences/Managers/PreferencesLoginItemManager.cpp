@@ -2,7 +2,7 @@
 
 #include "Platform/BuildInfo.h"
 #include "Platform/LoginItemService.h"
-#include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
 
@@ -35,7 +35,10 @@ PreferencesLoginItemManager& PreferencesLoginItemManager::shared()
             return Identity{id.isEmpty() ? std::nullopt : std::optional(id), QCoreApplication::applicationDirPath(),
                             QDir::homePath(), BuildInfo::installPrefix()};
         }(),
-        [] { VuroConfigurationSyncCoordinator::shared().scheduleSync(VuroConfigurationSyncCoordinator::Reason::explicitChange); },
+        [] {
+            if (const auto& schedule = FeatureHooks::process().scheduleExplicitConfigurationSync)
+                schedule();
+        },
     });
     return instance;
 }
