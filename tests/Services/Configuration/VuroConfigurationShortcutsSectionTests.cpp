@@ -565,3 +565,19 @@ TEST(VuroConfigurationShortcutsSection, AnnotateActionTables)
          }},
     });
 }
+
+TEST(VuroConfigurationShortcutsSection, AStoredToolKeyTheFileCannotSetIsKept)
+{
+    VuroConfigurationTableRig rig;
+    rig.defaults->set(AnnotateShortcutManager::keyPrefix + u"crop"_s, u" "_s);
+    rig.restart();
+    const QString exported = rig.exportTOML();
+    ASSERT_TRUE(exported.contains(u"\ncrop = \" \"\n"_s));
+    const VuroConfigurationImportResult result = rig.importTOML(exported);
+    EXPECT_EQ(errorsOf(result), QStringList());
+    EXPECT_EQ(warningsOf(result), QStringList{u"shortcuts.annotate_tools.crop has a key the file cannot set; the stored key is kept"_s});
+    EXPECT_EQ(rig.annotateManager->shortcut(Tool::crop), u" "_s);
+    // Typed by the user, the same text is refused.
+    EXPECT_EQ(errorsOf(rig.importTOML(u"[shortcuts.annotate_tools]\nselection = \" \"\n"_s)),
+              QStringList{u"shortcuts.annotate_tools.selection must be a single letter, number, or special character"_s});
+}
