@@ -7,6 +7,7 @@
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Cloud/CloudConfigurationReset.h"
 #include "Services/Configuration/VuroConfigurationPaths.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
@@ -31,6 +32,8 @@ VuroConfigurationService& liveConfigurationService()
             .environment = environment,
             .suggestedConfigFile = VuroConfigurationService::suggestedConfigFile(AppPaths::shared().configurationFile(), sandboxed, home),
             .isRunningSandboxed = sandboxed,
+            .clearCloudConfiguration =
+                [] { CloudConfigurationReset::clearConfiguration(UserDefaults::shared(), Keychain::shared(), DiagnosticLogger::shared()); },
         });
     }();
     return service;
