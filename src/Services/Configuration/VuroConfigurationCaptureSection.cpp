@@ -30,12 +30,12 @@ constexpr AfterCaptureCell kAfterCaptureCells[]{
     {"open_annotate", "openAnnotate", false},
 };
 
-// The file's table name part and the matrix row of each capture type.
+// The file's table name part and the matrix row (the capture type's raw value) of each capture type.
 struct CaptureTypeName {
     const char* table;
     const char* type;
 };
-constexpr CaptureTypeName kCaptureTypes[]{{"dadevoviza", "screenshot"}, {"recording", "recording"}};
+constexpr CaptureTypeName kCaptureTypes[]{{"dadevoviza", "dadevoviza"}, {"recording", "recording"}};
 
 QStringList path(std::initializer_list<const char*> parts)
 {

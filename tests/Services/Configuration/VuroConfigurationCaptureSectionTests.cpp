@@ -177,7 +177,7 @@ TEST_F(CaptureSection, TemplateThatClimbsStaysInsideTheExportFolder)
 TEST_F(CaptureSection, AfterCaptureMatrix)
 {
     matrix[{u"recording"_s, u"copyFile"_s}] = true;
-    matrix[{u"screenshot"_s, u"save"_s}] = false;
+    matrix[{u"dadevoviza"_s, u"save"_s}] = false;
     const QString text = exported();
     EXPECT_EQ(table(text, u"capture.after.dadevoviza"_s),
               u"[capture.after.dadevoviza]\nsave = false\nquick_access = false\ncopy_file = false\nopen_annotate = false"_s);
@@ -186,8 +186,8 @@ TEST_F(CaptureSection, AfterCaptureMatrix)
 
     EXPECT_EQ(importMessages(u"[capture.after.dadevoviza]\nsave = \"yes\"\n"_s), QStringList{u"capture.after.dadevoviza.save must be a boolean"_s});
     ASSERT_TRUE(importMessages(u"[capture.after.dadevoviza]\nquick_access = true\nopen_annotate = true\n[capture.after.recording]\nsave = false\n"_s).isEmpty());
-    EXPECT_TRUE((matrix[{u"screenshot"_s, u"showQuickAccess"_s}]));
-    EXPECT_TRUE((matrix[{u"screenshot"_s, u"openAnnotate"_s}]));
+    EXPECT_TRUE((matrix[{u"dadevoviza"_s, u"showQuickAccess"_s}]));
+    EXPECT_TRUE((matrix[{u"dadevoviza"_s, u"openAnnotate"_s}]));
     EXPECT_FALSE((matrix[{u"recording"_s, u"save"_s}]));
 }
 
