@@ -7,6 +7,7 @@
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Cloud/CloudConfigurationReset.h"
 #include "Services/Configuration/VuroConfigurationPaths.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
@@ -21,13 +22,18 @@ VuroConfigurationService& liveConfigurationService()
     static OCRKeychainStore keychain(Keychain::shared(), DiagnosticLogger::shared());
     static VuroConfigurationService service = [] {
         const bool sandboxed = SandboxFileAccessManager::isSandboxedEnvironment(QProcessEnvironment::systemEnvironment());
-        const QString home = VuroConfigurationPaths::userHomeDirectory();
+        // The account's home also inside Flatpak, else HOME (which Flatpak leaves as it is).
+        QString home = VuroConfigurationPaths::userHomeDirectory();
+        if (home.isEmpty())
+            home = AppPaths::shared().home();
         VuroConfigurationEnvironment environment{liveConfigurationStores(), keychain, home, BuildInfo::version(), true};
         return VuroConfigurationService({
             .defaults = UserDefaults::shared(),
             .environment = environment,
             .suggestedConfigFile = VuroConfigurationService::suggestedConfigFile(AppPaths::shared().configurationFile(), sandboxed, home),
             .isRunningSandboxed = sandboxed,
+            .clearCloudConfiguration =
+                [] { CloudConfigurationReset::clearConfiguration(UserDefaults::shared(), Keychain::shared(), DiagnosticLogger::shared()); },
         });
     }();
     return service;

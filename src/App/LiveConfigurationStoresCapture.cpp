@@ -22,6 +22,16 @@ VuroConfigurationCaptureStores captureConfigurationStores(PreferencesManager& pr
 
 void fillCaptureConfigurationStores(VuroConfigurationStores& stores)
 {
-    stores.capture = captureConfigurationStores(PreferencesManager::shared());
+    // The matrix is made at the first use, not when the table is filled.
+    static const auto live = [] {
+        static const VuroConfigurationCaptureStores capture = captureConfigurationStores(PreferencesManager::shared());
+        return &capture;
+    };
+    stores.capture.isAfterCaptureActionEnabled = [](const QString& type, const QString& action) {
+        return live()->isAfterCaptureActionEnabled(type, action);
+    };
+    stores.capture.setAfterCaptureAction = [](const QString& type, const QString& action, bool enabled) {
+        live()->setAfterCaptureAction(type, action, enabled);
+    };
     stores.reloadCustomOCRModels = [] { CustomOCRModelStore::shared().reloadFromDefaults(); };
 }

@@ -3,6 +3,7 @@
 #include "App/LiveConfigurationStores.h"
 #include "App/MenuBar/MenuBarCustomizationStore.h"
 #include "App/MenuBarIconRenderer.h"
+#include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Services/Update/UpdaterManager.h"
@@ -69,6 +70,8 @@ void fillGeneralConfigurationStores(VuroConfigurationStores& stores)
     g.setPreferredAppearance = [](const QString& raw) {
         ThemeManager::shared().setPreferredAppearance(appearanceModeFromRaw(raw).value_or(AppearanceMode::system));
     };
+    g.isLoginItemEnabled = [] { return PreferencesLoginItemManager::shared().isEnabled(); };
+    g.setLoginItemEnabled = [](bool on) { PreferencesLoginItemManager::shared().setEnabled(on); };
     g.setMenuBarIconVisible = [](bool visible) { AppStatusBarController::shared().setMenuBarIconVisible(visible); };
     g.exportLocationPath = [] { return SandboxFileAccessManager::shared().exportLocationPath(); };
     g.defaultExportDirectory = [] { return SandboxFileAccessManager::shared().defaultExportDirectory(); };
@@ -77,5 +80,21 @@ void fillGeneralConfigurationStores(VuroConfigurationStores& stores)
     g.automaticallyDownloadsUpdates = [] { return UpdaterManager::shared().updater()->automaticallyDownloadsUpdates(); };
     g.setAutomaticallyDownloadsUpdates = [](bool on) { UpdaterManager::shared().updater()->setAutomaticallyDownloadsUpdates(on); };
     g.updateChannel = [] { return toRaw(UpdaterManager::shared().channel()).toString(); };
-    fillMenuBarConfigurationStores(g, MenuBarCustomizationStore::shared(), [] { return MenuBarIconRenderer::shared().hasCustomIcon(); });
+    // The menu-bar store is made at the first use, not when the table is filled.
+    static const auto menuBar = [] {
+        static const VuroConfigurationGeneralStores live = [] {
+            VuroConfigurationGeneralStores m;
+            fillMenuBarConfigurationStores(m, MenuBarCustomizationStore::shared(),
+                                           [] { return MenuBarIconRenderer::shared().hasCustomIcon(); });
+            return m;
+        }();
+        return &live;
+    };
+    g.menuBarIconStyle = [] { return menuBar()->menuBarIconStyle(); };
+    g.menuBarItemOrder = [] { return menuBar()->menuBarItemOrder(); };
+    g.menuBarHiddenItems = [] { return menuBar()->menuBarHiddenItems(); };
+    g.setMenuBarIconStyle = [](const QString& style) { menuBar()->setMenuBarIconStyle(style); };
+    g.applyMenuBarConfiguration = [](const std::optional<QStringList>& order, const std::optional<QStringList>& hidden) {
+        menuBar()->applyMenuBarConfiguration(order, hidden);
+    };
 }

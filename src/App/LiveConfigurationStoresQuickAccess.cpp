@@ -126,7 +126,17 @@ VuroConfigurationQuickAccessStores quickAccessConfigurationStores(QuickAccessMan
 
 void fillQuickAccessConfigurationStores(VuroConfigurationStores& stores)
 {
-    stores.quickAccess = quickAccessConfigurationStores(QuickAccessManager::shared(), QuickAccessActionConfigurationStore::shared(),
-                                                        QuickAccessSwipeActionStore::shared(),
-                                                        QuickAccessTrackpadSwipeModeStore::shared());
+    // The stores are made at the first use, not when the table is filled.
+    static const auto live = [] {
+        static const VuroConfigurationQuickAccessStores q = quickAccessConfigurationStores(
+            QuickAccessManager::shared(), QuickAccessActionConfigurationStore::shared(), QuickAccessSwipeActionStore::shared(),
+            QuickAccessTrackpadSwipeModeStore::shared());
+        return &q;
+    };
+    stores.quickAccess.current = [] { return live()->current(); };
+    stores.quickAccess.setSetting = [](const QString& key, const QVariant& value) { live()->setSetting(key, value); };
+    stores.quickAccess.applyActionConfiguration = [](const std::optional<QStringList>& order, const std::optional<QStringList>& enabled,
+                                                     const std::optional<std::map<QString, QString>>& slotMap) {
+        live()->applyActionConfiguration(order, enabled, slotMap);
+    };
 }

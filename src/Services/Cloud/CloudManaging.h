@@ -51,4 +51,7 @@ public:
     // Deletes one stored object by its key, with the provider that stored it, and its history
     // records.
     virtual void deleteByKey(const QString& key, DeleteCompletion done) = 0;
+    // Reads the cloud settings again from the user defaults, after an imported configuration
+    // changed them; a manager that keeps none in memory has nothing to do.
+    virtual void reloadStateFromDefaults() {}
 };

@@ -4,8 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
+#include "Services/Configuration/VuroConfigurationSignature.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 using Status = VuroConfigurationAutoImportStatus;
@@ -48,7 +48,7 @@ VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeeded(c
     }
     const QString& text = **read;
     const QString signature = contentSignature(text);
-    if (defaults.string(VuroConfigurationService::lastAppliedSignatureKey) == signature) {
+    if (VuroConfigurationSignature::lastAppliedSignature(defaults) == signature) {
         result.status = Status::skippedUnchanged;
         return result;
     }
@@ -64,12 +64,10 @@ VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeeded(c
 
 QString VuroConfigurationAutoImporter::contentSignature(const QString& text)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return VuroConfigurationSignature::contentSignature(text);
 }
 
 void VuroConfigurationAutoImporter::markCurrentFileApplied(const QString& text, UserDefaults& defaults)
 {
-    const QString signature = contentSignature(text);
-    if (defaults.string(VuroConfigurationService::lastAppliedSignatureKey) != signature)
-        defaults.set(VuroConfigurationService::lastAppliedSignatureKey, signature);
+    VuroConfigurationSignature::markCurrentFileApplied(text, defaults);
 }

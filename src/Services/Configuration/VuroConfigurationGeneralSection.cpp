@@ -132,7 +132,9 @@ void VuroConfigurationSections::writeGeneral(SimpleTOMLWriter& writer, const Vur
 
     writer.section(u"diagnostics"_s);
     writer.value(u"enabled"_s, boolValue(defaults, u"diagnostics.enabled"_s, true));
-    writer.value(u"retention_days"_s, integerValue(defaults, u"diagnostics.retentionDays"_s, 3));
+    // A stored value the import would refuse exports as the built-in one.
+    const std::int64_t retention = integerValue(defaults, u"diagnostics.retentionDays"_s, 3);
+    writer.value(u"retention_days"_s, retention >= 1 && retention <= 30 ? retention : std::int64_t{3});
 }
 
 void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter& writer)

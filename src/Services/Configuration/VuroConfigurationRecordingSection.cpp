@@ -22,6 +22,36 @@ QStringList path(const char* table, const char* key)
     return list;
 }
 
+// A number setting's accepted range and built-in value.
+struct NumberRange {
+    double lower, upper, fallback;
+};
+constexpr NumberRange kZoomTransition{0.15, 0.75, 0.4};
+constexpr NumberRange kHighlightSize{20.0, 120.0, 50.0};
+constexpr NumberRange kHighlightAnimation{0.1, 3.0, 0.7};
+constexpr NumberRange kHighlightOpacity{0.0, 1.0, 0.5};
+constexpr NumberRange kKeystrokeFontSize{10.0, 48.0, 16.0};
+constexpr NumberRange kKeystrokeDuration{0.3, 10.0, 1.5};
+constexpr NumberRange kHoldDuration{0.1, 5.0, 0.3};
+struct IntegerRange {
+    std::int64_t lower, upper, fallback;
+};
+constexpr IntegerRange kFps{1, 120, 30};
+constexpr IntegerRange kRippleCount{1, 6, 3};
+
+// The stored number when the import would take it, else the built-in value: an export never
+// writes what an import refuses.
+double storedNumber(const UserDefaults& defaults, const QString& key, NumberRange range)
+{
+    const double value = doubleValue(defaults, key, range.fallback);
+    return value >= range.lower && value <= range.upper ? value : range.fallback;
+}
+std::int64_t storedInteger(const UserDefaults& defaults, const QString& key, IntegerRange range)
+{
+    const std::int64_t value = integerValue(defaults, key, range.fallback);
+    return value >= range.lower && value <= range.upper ? value : range.fallback;
+}
+
 // The click highlight colour stored as text, else the default colour.
 QColor storedMouseColor(const UserDefaults& defaults)
 {
@@ -41,7 +71,7 @@ void VuroConfigurationSections::writeRecording(SimpleTOMLWriter& writer, const V
     writer.section(u"recording"_s);
     writer.value(u"format"_s, toRaw(selectedFormat(defaults)).toString());
     writer.value(u"quality"_s, toRaw(selectedQuality(defaults)).toString());
-    writer.value(u"fps"_s, integerValue(defaults, u"recording.fps"_s, 30));
+    writer.value(u"fps"_s, storedInteger(defaults, u"recording.fps"_s, kFps));
     writer.value(u"output_mode"_s, toRaw(outputMode(defaults)).toString());
     writer.value(u"capture_system_audio"_s, captureAudio(defaults));
     writer.value(u"capture_microphone"_s, captureMicrophone(defaults));
@@ -52,24 +82,24 @@ void VuroConfigurationSections::writeRecording(SimpleTOMLWriter& writer, const V
     writer.value(u"dim_non_selected_area"_s, dimNonSelectedArea(defaults));
     writer.value(u"highlight_clicks"_s, highlightClicks(defaults));
     writer.value(u"show_keystrokes"_s, showKeystrokes(defaults));
-    writer.value(u"video_editor_zoom_transition_duration"_s, doubleValue(defaults, u"videoEditor.zoom.transitionDuration"_s, 0.4));
+    writer.value(u"video_editor_zoom_transition_duration"_s, storedNumber(defaults, u"videoEditor.zoom.transitionDuration"_s, kZoomTransition));
 
     writer.section(u"recording.mouse_highlight"_s);
     const QColor color = storedMouseColor(defaults);
-    writer.value(u"size"_s, doubleValue(defaults, u"recording.mouseHighlight.size"_s, 50.0));
-    writer.value(u"animation_duration"_s, doubleValue(defaults, u"recording.mouseHighlight.animationDuration"_s, 0.7));
+    writer.value(u"size"_s, storedNumber(defaults, u"recording.mouseHighlight.size"_s, kHighlightSize));
+    writer.value(u"animation_duration"_s, storedNumber(defaults, u"recording.mouseHighlight.animationDuration"_s, kHighlightAnimation));
     writer.value(u"color"_s, VuroConfigurationColor::hexString(color));
-    writer.value(u"opacity"_s, doubleValue(defaults, u"recording.mouseHighlight.opacity"_s, 0.5));
-    writer.value(u"ripple_count"_s, integerValue(defaults, u"recording.mouseHighlight.rippleCount"_s, 3));
+    writer.value(u"opacity"_s, storedNumber(defaults, u"recording.mouseHighlight.opacity"_s, kHighlightOpacity));
+    writer.value(u"ripple_count"_s, storedInteger(defaults, u"recording.mouseHighlight.rippleCount"_s, kRippleCount));
 
     writer.section(u"recording.keystrokes"_s);
-    writer.value(u"font_size"_s, doubleValue(defaults, u"recording.keystroke.fontSize"_s, 16.0));
+    writer.value(u"font_size"_s, storedNumber(defaults, u"recording.keystroke.fontSize"_s, kKeystrokeFontSize));
     writer.value(u"position"_s, enumValue(defaults, u"recording.keystroke.position"_s, allKeystrokeOverlayPositionRaws(), u"bottomCenter"_s));
-    writer.value(u"display_duration"_s, doubleValue(defaults, u"recording.keystroke.displayDuration"_s, 1.5));
+    writer.value(u"display_duration"_s, storedNumber(defaults, u"recording.keystroke.displayDuration"_s, kKeystrokeDuration));
 
     writer.section(u"recording.annotation_shortcuts"_s);
     writer.value(u"modifier"_s, enumValue(defaults, u"recording.annotation.shortcutModifier"_s, allAnnotationShortcutModifierRaws(), u"shift"_s));
-    writer.value(u"hold_duration"_s, doubleValue(defaults, u"recording.annotation.shortcutHoldDuration"_s, 0.3));
+    writer.value(u"hold_duration"_s, storedNumber(defaults, u"recording.annotation.shortcutHoldDuration"_s, kHoldDuration));
 }
 
 void VuroConfigurationSections::writeRecordingDefaults(SimpleTOMLWriter& writer)
@@ -118,18 +148,18 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
     const auto storeBool = [&](const char* table, const char* key, const QString& settingsKey) {
         collectBool(reader, path(table, key), mutations, [&defaults, settingsKey](bool on) { defaults.set(settingsKey, on); });
     };
-    const auto storeInt = [&](const char* table, const char* key, std::int64_t lower, std::int64_t upper, const QString& settingsKey) {
-        collectInt(reader, path(table, key), lower, upper, mutations,
+    const auto storeInt = [&](const char* table, const char* key, IntegerRange range, const QString& settingsKey) {
+        collectInt(reader, path(table, key), range.lower, range.upper, mutations,
                    [&defaults, settingsKey](std::int64_t n) { defaults.set(settingsKey, qint64(n)); });
     };
-    const auto storeDouble = [&](const char* table, const char* key, double lower, double upper, const QString& settingsKey) {
-        collectDouble(reader, path(table, key), lower, upper, mutations,
+    const auto storeDouble = [&](const char* table, const char* key, NumberRange range, const QString& settingsKey) {
+        collectDouble(reader, path(table, key), range.lower, range.upper, mutations,
                       [&defaults, settingsKey](double n) { defaults.set(settingsKey, n); });
     };
 
     storeEnum("recording", "format", allVideoFormatRaws(), u"recording.format"_s);
     storeEnum("recording", "quality", allVideoQualityRaws(), u"recording.quality"_s);
-    storeInt("recording", "fps", 1, 120, u"recording.fps"_s);
+    storeInt("recording", "fps", kFps, u"recording.fps"_s);
     storeEnum("recording", "output_mode", allRecordingOutputModeRaws(), u"recording.outputMode"_s);
     storeBool("recording", "capture_system_audio", u"recording.captureAudio"_s);
     storeBool("recording", "capture_microphone", u"recording.captureMicrophone"_s);
@@ -142,8 +172,8 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
     storeBool("recording", "highlight_clicks", u"recording.highlightClicks"_s);
     storeBool("recording", "show_keystrokes", u"recording.showKeystrokes"_s);
 
-    storeDouble("recording.mouse_highlight", "size", 20.0, 120.0, u"recording.mouseHighlight.size"_s);
-    storeDouble("recording.mouse_highlight", "animation_duration", 0.1, 3.0, u"recording.mouseHighlight.animationDuration"_s);
+    storeDouble("recording.mouse_highlight", "size", kHighlightSize, u"recording.mouseHighlight.size"_s);
+    storeDouble("recording.mouse_highlight", "animation_duration", kHighlightAnimation, u"recording.mouseHighlight.animationDuration"_s);
     if (const std::optional<QString> text = reader.string(path("recording.mouse_highlight", "color"))) {
         const std::optional<QColor> color = VuroConfigurationColor::color(*text);
         if (!color) {
@@ -152,12 +182,12 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
         }
         mutations.push_back([&defaults, stored = VuroConfigurationColor::storedText(*color)] { defaults.set(kMouseColorKey, stored); });
     }
-    storeDouble("recording.mouse_highlight", "opacity", 0.0, 1.0, u"recording.mouseHighlight.opacity"_s);
-    storeInt("recording.mouse_highlight", "ripple_count", 1, 6, u"recording.mouseHighlight.rippleCount"_s);
+    storeDouble("recording.mouse_highlight", "opacity", kHighlightOpacity, u"recording.mouseHighlight.opacity"_s);
+    storeInt("recording.mouse_highlight", "ripple_count", kRippleCount, u"recording.mouseHighlight.rippleCount"_s);
 
-    storeDouble("recording.keystrokes", "font_size", 10.0, 48.0, u"recording.keystroke.fontSize"_s);
+    storeDouble("recording.keystrokes", "font_size", kKeystrokeFontSize, u"recording.keystroke.fontSize"_s);
     storeEnum("recording.keystrokes", "position", allKeystrokeOverlayPositionRaws(), u"recording.keystroke.position"_s);
-    storeDouble("recording.keystrokes", "display_duration", 0.3, 10.0, u"recording.keystroke.displayDuration"_s);
+    storeDouble("recording.keystrokes", "display_duration", kKeystrokeDuration, u"recording.keystroke.displayDuration"_s);
 
     collectEnumString(reader, path("recording.annotation_shortcuts", "modifier"), allAnnotationShortcutModifierRaws(), mutations,
                       [&defaults, &stores](const QString& raw) {
@@ -165,12 +195,12 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
                           if (stores.setAnnotationShortcutModifier)
                               stores.setAnnotationShortcutModifier(raw);
                       });
-    collectDouble(reader, path("recording.annotation_shortcuts", "hold_duration"), 0.1, 5.0, mutations,
+    collectDouble(reader, path("recording.annotation_shortcuts", "hold_duration"), kHoldDuration.lower, kHoldDuration.upper, mutations,
                   [&defaults, &stores](double seconds) {
                       defaults.set(u"recording.annotation.shortcutHoldDuration"_s, seconds);
                       if (stores.setAnnotationShortcutHoldDuration)
                           stores.setAnnotationShortcutHoldDuration(seconds);
                   });
 
-    storeDouble("recording", "video_editor_zoom_transition_duration", 0.15, 0.75, u"videoEditor.zoom.transitionDuration"_s);
+    storeDouble("recording", "video_editor_zoom_transition_duration", kZoomTransition, u"videoEditor.zoom.transitionDuration"_s);
 }

@@ -351,7 +351,7 @@ VuroConfigurationService::syncManagedConfigIfSafe(const std::optional<QString>& 
     const qint64 operation = beginManagedConfigOperation();
     const QString text = exportTOML();
     ScopedAccess access = beginAccessingConfigFile(file);
-    const std::optional<QString> lastApplied = m_defaults.string(lastAppliedSignatureKey);
+    const std::optional<QString> lastApplied = VuroConfigurationSignature::lastAppliedSignature(m_defaults);
     Result<SyncOutcome> outcome;
     managedConfigFileQueue().sync([&] { outcome = syncManagedConfigFile(text, access.url(), lastApplied); });
     if (outcome && outcome->sourceToMarkApplied)
@@ -374,7 +374,7 @@ void VuroConfigurationService::syncManagedConfigIfSafeInBackground(std::function
     const qint64 operation = beginManagedConfigOperation();
     const QString text = exportTOML();
     ScopedAccess access = beginAccessingConfigFile(file);
-    const std::optional<QString> lastApplied = m_defaults.string(lastAppliedSignatureKey);
+    const std::optional<QString> lastApplied = VuroConfigurationSignature::lastAppliedSignature(m_defaults);
     managedConfigFileQueue().async([this, done = std::move(done), context, operation, text, access, lastApplied]() mutable {
         Result<SyncOutcome> outcome = syncManagedConfigFile(text, access.url(), lastApplied);
         runOnGuiThread(

@@ -2,6 +2,7 @@
 
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSection.h"
+#include "Services/Configuration/VuroConfigurationSignature.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/ScopedAccess.h"
 
@@ -30,7 +31,7 @@ public:
 
     static constexpr QLatin1StringView fileBookmarkKey{"configuration.fileBookmark"};
     static constexpr QLatin1StringView directoryBookmarkKey{"configuration.directoryBookmark"};
-    static constexpr QLatin1StringView lastAppliedSignatureKey{"configuration.lastAppliedSignature"};
+    static constexpr QLatin1StringView lastAppliedSignatureKey{VuroConfigurationSignature::lastAppliedSignatureKey};
     static constexpr QLatin1StringView queueLabel{"com.vuro.dadevoviza.configuration.managed-file"};
 
     struct Dependencies {

@@ -481,11 +481,6 @@ void collectAnnotateActions(VuroConfigurationReader& reader, VuroConfigurationAn
     }
 }
 
-void writeDefaultEntry(SimpleTOMLWriter& writer, const QString& section, bool enabled, const std::optional<ShortcutConfig>& shortcut)
-{
-    writeEntry(writer, section, enabled, shortcut);
-}
-
 }  // namespace
 
 void VuroConfigurationSections::writeShortcuts(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
@@ -509,14 +504,14 @@ void VuroConfigurationSections::writeShortcutsDefaults(SimpleTOMLWriter& writer)
     writer.section(u"shortcuts"_s);
     writer.value(kEnabled, true);
     for (const GlobalTable& table : kGlobalTables)
-        writeDefaultEntry(writer, u"shortcuts.global."_s + table.configKey, true, table.defaultShortcut);
+        writeEntry(writer, u"shortcuts.global."_s + table.configKey, true, table.defaultShortcut);
     for (const OverlayTable& table : kOverlayTables)
-        writeDefaultEntry(writer, u"shortcuts.overlay."_s + table.name, true, ShortcutConfig{0, 0});
-    writeDefaultEntry(writer, u"shortcuts.quick_access.edit_latest_capture"_s, false, ShortcutConfig{36, kCommand});
+        writeEntry(writer, u"shortcuts.overlay."_s + table.name, true, ShortcutConfig{0, 0});
+    writeEntry(writer, u"shortcuts.quick_access.edit_latest_capture"_s, false, ShortcutConfig{36, kCommand});
     writer.section(u"shortcuts.quick_access.card_actions"_s);
     writer.value(kEnabled, true);
     for (const CardActionTable& table : kCardActionTables)
-        writeDefaultEntry(writer, u"shortcuts.quick_access.card_actions."_s + table.configKey, true, table.defaultShortcut);
+        writeEntry(writer, u"shortcuts.quick_access.card_actions."_s + table.configKey, true, table.defaultShortcut);
     writer.section(u"shortcuts.annotate_tools"_s);
     writer.stringArray(u"disabled"_s, {});
     for (const ToolKey& tool : kConfigurableTools)
@@ -524,7 +519,7 @@ void VuroConfigurationSections::writeShortcutsDefaults(SimpleTOMLWriter& writer)
     writer.section(u"shortcuts.annotate_actions"_s);
     writer.stringArray(u"disabled"_s, {});
     for (const AnnotateActionTable& table : kAnnotateActionTables)
-        writeDefaultEntry(writer, u"shortcuts.annotate_actions."_s + table.configKey, true, info(table.kind).defaultShortcut);
+        writeEntry(writer, u"shortcuts.annotate_actions."_s + table.configKey, true, info(table.kind).defaultShortcut);
 }
 
 void VuroConfigurationSections::collectShortcuts(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,

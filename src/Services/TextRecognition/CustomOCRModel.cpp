@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,12 +15,12 @@ constexpr double kReferenceDateOffset = 978307200.0;
 
 double referenceSeconds(const QDateTime& date)
 {
-    return double(date.toMSecsSinceEpoch()) / 1000.0 - kReferenceDateOffset;
+    return double(date.toMSecsSinceEpoch() - qint64(kReferenceDateOffset) * 1000) / 1000.0;
 }
 
 QDateTime fromReferenceSeconds(double seconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround((seconds + kReferenceDateOffset) * 1000.0)), Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)) + qint64(kReferenceDateOffset) * 1000, Qt::UTC);
 }
 
 std::optional<QString> requiredText(const QJsonObject& object, const QString& key)

@@ -19,6 +19,7 @@ struct SymbolEntry {
 // Symbol name → Breeze icon name.
 constexpr std::array kSymbols{
     SymbolEntry{u"info.circle.fill", u"emblem-information"},
+    SymbolEntry{u"info.circle", u"help-about"},
     SymbolEntry{u"checkmark.circle.fill", u"emblem-success"},
     SymbolEntry{u"exclamationmark.triangle.fill", u"emblem-warning"},
     SymbolEntry{u"xmark.octagon.fill", u"emblem-error"},
@@ -55,6 +56,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"plus", u"list-add"},
     SymbolEntry{u"arrow.down", u"arrow-down"},
     SymbolEntry{u"square.stack.3d.up", u"layer-raise"},
+    SymbolEntry{u"square.stack", u"window-duplicate"},
     SymbolEntry{u"textformat.size", u"format-font-size-more"},
     SymbolEntry{u"circle.lefthalf.filled", u"edit-opacity"},
     SymbolEntry{u"roundedbottom.horizontal", u"transform-affect-rounded-corners"},

@@ -287,3 +287,23 @@ TEST_F(GeneralSection, ExportImportExportIsStable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneralSection, DefaultDocumentRestoresTheBuiltInValues)
+{
+    services.loginItem = true;
+    defaults.set(u"appearanceMode"_s, u"Dark"_s);
+    defaults.set(u"diagnostics.retentionDays"_s, 9);
+    SimpleTOMLWriter writer;
+    VuroConfigurationSections::writeGeneralDefaults(writer);
+    ASSERT_TRUE(importMessages(writer.output()).isEmpty());
+    EXPECT_EQ(services.loginItemSet, false);
+    EXPECT_EQ(services.appearance, u"System"_s);
+    EXPECT_EQ(services.selectedLanguage, u""_s);
+    EXPECT_EQ(reread().integer(u"diagnostics.retentionDays"_s), 3);
+    EXPECT_EQ(reread().string(u"exportLocation"_s),
+              QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) + u"/Vuro Dezavovuru"_s);
+}
+
+}  // namespace

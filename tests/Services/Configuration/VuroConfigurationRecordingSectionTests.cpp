@@ -241,3 +241,27 @@ TEST_F(RecordingSection, ExportImportExportIsStable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordingSection, StoredNumbersOutsideTheirRangesExportTheDefault)
+{
+    const struct { QString key; QVariant stored; QStringList path; SimpleTOMLValue written; } cases[] = {
+        {u"recording.fps"_s, 500, {u"recording"_s, u"fps"_s}, SimpleTOMLValue::integer(30)},
+        {u"recording.mouseHighlight.size"_s, 5.0, {u"recording"_s, u"mouse_highlight"_s, u"size"_s}, SimpleTOMLValue::floating(50.0)},
+        {u"recording.mouseHighlight.opacity"_s, qQNaN(), {u"recording"_s, u"mouse_highlight"_s, u"opacity"_s}, SimpleTOMLValue::floating(0.5)},
+        {u"recording.mouseHighlight.rippleCount"_s, 0, {u"recording"_s, u"mouse_highlight"_s, u"ripple_count"_s}, SimpleTOMLValue::integer(3)},
+        {u"recording.keystroke.fontSize"_s, 99.0, {u"recording"_s, u"keystrokes"_s, u"font_size"_s}, SimpleTOMLValue::floating(16.0)},
+        {u"recording.annotation.shortcutHoldDuration"_s, -1.0, {u"recording"_s, u"annotation_shortcuts"_s, u"hold_duration"_s}, SimpleTOMLValue::floating(0.3)},
+        {u"videoEditor.zoom.transitionDuration"_s, qInf(), {u"recording"_s, u"video_editor_zoom_transition_duration"_s}, SimpleTOMLValue::floating(0.4)},
+        {u"diagnostics.retentionDays"_s, 99, {u"diagnostics"_s, u"retention_days"_s}, SimpleTOMLValue::integer(3)},
+    };
+    for (const auto& c : cases)
+        defaults.set(c.key, c.stored);
+    const QString text = exported();
+    for (const auto& c : cases)
+        EXPECT_EQ(valueAt(text, c.path), c.written) << c.key;
+    EXPECT_TRUE(importMessages(text).isEmpty());
+}
+
+}  // namespace

@@ -323,3 +323,17 @@ TEST(VuroConfigurationService, FileStepsRunOnTheNamedQueue)
 {
     EXPECT_EQ(VuroConfigurationService::managedConfigFileQueue().label(), u"com.vuro.dadevoviza.configuration.managed-file"_s);
 }
+
+TEST(VuroConfigurationService, SuggestedFileInsideFlatpakIsInTheAccountsHome)
+{
+    const struct {
+        bool sandboxed;
+        QString expected;
+    } cases[] = {
+        {false, u"/xdg/config/vuro-screenshot/config.toml"_s},
+        {true, u"/home/ana/.config/vuro-screenshot/config.toml"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VuroConfigurationService::suggestedConfigFile(u"/xdg/config/vuro-screenshot/config.toml"_s, c.sandboxed, u"/home/ana"_s),
+                  c.expected);
+}

@@ -84,7 +84,7 @@ struct VuroConfigurationTableRig {
         start();
     }
 
-    VuroConfigurationEnvironment environment() const { return {stores, const_cast<OCRKeychainStore&>(ocrKeychain), home.path()}; }
+    VuroConfigurationEnvironment environment() { return {stores, ocrKeychain, home.path()}; }
     QString exportTOML() { return VuroConfigurationExporter::exportTOML(*defaults, environment()); }
     VuroConfigurationImportResult importTOML(const QString& text)
     {

@@ -1,0 +1,123 @@
+#include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/TextRecognition/CustomOCRModelStore.h"
+#include "Shared/Localization/L10nCapture.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+UnavailableOCRConnectionTester& UnavailableOCRConnectionTester::shared()
+{
+    static UnavailableOCRConnectionTester tester(FeatureAvailability::shared());
+    return tester;
+}
+
+void UnavailableOCRConnectionTester::testConnection(const CustomOCRModel&, std::function<void(std::optional<Outcome>)> done)
+{
+    m_availability.reportUnavailable(u"The connection test of a custom recognition model"_s, DiagnosticLogCategory::ocr);
+    done(std::nullopt);
+}
+
+PreferencesOCRModelListViewModel::PreferencesOCRModelListViewModel(UserDefaults& defaults, CustomOCRModelStore& store,
+                                                                   OCRConnectionTesting& tester, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_store(store), m_tester(tester), m_selection(storedSelection(defaults))
+{
+    // Ends with this model: the connection goes with it.
+    connect(&m_store, &CustomOCRModelStore::modelsChanged, this, [this] {
+        emit modelsChanged();
+        refreshSelection();
+    });
+}
+
+OCRModelSelection PreferencesOCRModelListViewModel::storedSelection(UserDefaults& defaults)
+{
+    const QString key = CustomOCRModelStore::selectedModelKey;
+    const std::optional<QString> stored = defaults.string(key);
+    if (!stored)
+        return OCRModelSelection::builtIn();
+    const OCRModelSelection selection = OCRModelSelection::fromPersistedValue(*stored);
+    const QString builtIn = OCRModelSelection::builtIn().persistedValue();
+    if (!selection.customModel && *stored != builtIn)
+        defaults.set(key, builtIn);
+    return selection;
+}
+
+void PreferencesOCRModelListViewModel::setSelection(const OCRModelSelection& selection)
+{
+    if (selection == m_selection)
+        return;
+    m_selection = selection;
+    emit selectionChanged();
+}
+
+void PreferencesOCRModelListViewModel::setSheetRequest(std::optional<SheetRequest> request)
+{
+    m_sheetRequest = std::move(request);
+    emit sheetRequestChanged();
+}
+
+void PreferencesOCRModelListViewModel::setRemoveCustomCandidate(std::optional<CustomOCRModel> model)
+{
+    m_removeCustomCandidate = std::move(model);
+    emit removeCustomCandidateChanged();
+}
+
+void PreferencesOCRModelListViewModel::setConnectionTestResult(std::optional<ConnectionTestResult> result)
+{
+    m_connectionTestResult = std::move(result);
+    emit connectionTestResultChanged();
+}
+
+void PreferencesOCRModelListViewModel::refreshSelection()
+{
+    setSelection(storedSelection(m_defaults));
+}
+
+bool PreferencesOCRModelListViewModel::isSelectable(const OCRModelSelection& selection) const
+{
+    return !selection.customModel || m_store.model(*selection.customModel).has_value();
+}
+
+void PreferencesOCRModelListViewModel::select(const OCRModelSelection& selection)
+{
+    if (!isSelectable(selection))
+        return;
+    setSelection(selection);
+    m_defaults.set(CustomOCRModelStore::selectedModelKey, selection.persistedValue());
+}
+
+void PreferencesOCRModelListViewModel::removeCustom(const CustomOCRModel& model)
+{
+    m_store.remove(model.id);
+    refreshSelection();
+}
+
+void PreferencesOCRModelListViewModel::testConnection(const CustomOCRModel& model)
+{
+    if (m_testingConnectionModelID)
+        return;
+    m_testingConnectionModelID = model.id;
+    emit testingConnectionModelIDChanged();
+    m_tester.testConnection(model, [self = QPointer(this)](std::optional<OCRConnectionTesting::Outcome> outcome) {
+        if (!self)
+            return;
+        self->m_testingConnectionModelID.reset();
+        emit self->testingConnectionModelIDChanged();
+        if (!outcome)
+            return;
+        if (*outcome) {
+            const auto milliseconds = static_cast<qint64>(std::trunc(**outcome * 1000.0));
+            self->setConnectionTestResult(ConnectionTestResult{QUuid::createUuid(),
+                                                               L10n::PreferencesCapture::ocrModelTestSuccessTitle(),
+                                                               L10n::PreferencesCapture::ocrModelTestSuccessLatency(milliseconds)});
+        } else {
+            self->setConnectionTestResult(ConnectionTestResult{
+                QUuid::createUuid(), L10n::PreferencesCapture::ocrModelTestFailedTitle(), outcome->error()});
+        }
+    });
+}

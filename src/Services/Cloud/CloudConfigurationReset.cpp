@@ -1,0 +1,29 @@
+#include "Services/Cloud/CloudConfigurationReset.h"
+
+#include "Platform/Keychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Cloud/CloudKeychainItem.h"
+#include "Services/Cloud/CloudSettings.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+using namespace Qt::StringLiterals;
+
+void CloudConfigurationReset::clearConfiguration(UserDefaults& defaults, Keychain& keychain, DiagnosticLogger& logger)
+{
+    for (const CloudKeychainItemInfo& info : kCloudKeychainItems) {
+        if (!info.isStorageCredential)
+            continue;
+        const QString account = info.account.toString();
+        keychain.remove(kCloudKeychainService.toString(), account, [&logger, account](Keychain::VoidResult result) {
+            if (!result && result.error().code != KeychainErrorCode::itemNotFound)
+                logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::cloud, u"Cloud credential not deleted"_s,
+                           {{u"item"_s, account}, {u"reason"_s, result.error().description()}});
+        });
+    }
+    for (const QString& key : {CloudSettings::providerTypeKey, CloudSettings::bucketKey, CloudSettings::regionKey,
+                               CloudSettings::endpointKey, CloudSettings::customDomainKey, CloudSettings::expireTimeKey,
+                               CloudSettings::passwordSkippedKey})
+        defaults.remove(key);
+    defaults.set(CloudSettings::configuredKey, false);
+    logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Cloud configuration cleared"_s);
+}
