@@ -1,10 +1,12 @@
 // A long seeded mutation run over the configuration fuzz target:
 //   dz_bench_configuration_fuzz [--iterations=N] [--seed=S]
-// Prints the inputs fuzzed, how far they went and the slowest input; exits 1 on a broken promise.
+// Prints the inputs fuzzed, how far they went and the slowest input (written to $DZ_FUZZ_SLOWEST
+// when set); exits 1 on a broken promise.
 #include "fuzz/ConfigurationFuzzDriver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -33,7 +35,12 @@ int main(int argc, char** argv)
                 static_cast<long long>(report.inputs), static_cast<long long>(report.decoded),
                 static_cast<long long>(report.parsed), static_cast<long long>(report.applied), clock.elapsed() / 1000.0);
     std::printf("slowest input %.3f ms (%lld bytes)\n", report.slowest.count() / 1e6,
-                static_cast<long long>(report.slowestInputSize));
+                static_cast<long long>(report.slowestInput.size()));
+    if (const QByteArray path = qgetenv("DZ_FUZZ_SLOWEST"); !path.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(path));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(report.slowestInput);
+    }
     if (report.failure) {
         std::printf("FAILED: %s\ninput (percent-encoded): %s\n", qPrintable(*report.failure),
                     report.failingInput.toPercentEncoding(" =[]\"#.,\n").constData());

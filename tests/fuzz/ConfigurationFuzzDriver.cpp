@@ -158,7 +158,7 @@ ConfigurationFuzzReport runConfigurationFuzz(const ConfigurationFuzzOptions& opt
         report.applied += outcome.applied;
         if (elapsed > report.slowest) {
             report.slowest = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed);
-            report.slowestInputSize = input.size();
+            report.slowestInput = input;
         }
         if (outcome.failure) {
             report.failure = std::move(outcome.failure);

@@ -23,7 +23,7 @@ struct ConfigurationFuzzReport {
     std::int64_t parsed = 0;
     std::int64_t applied = 0;
     std::chrono::nanoseconds slowest{0};
-    qsizetype slowestInputSize = 0;
+    QByteArray slowestInput;
     std::optional<QString> failure;   // the first broken promise; the run stops there
     QByteArray failingInput;
 };

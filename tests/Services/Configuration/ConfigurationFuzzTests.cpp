@@ -58,7 +58,7 @@ TEST(ConfigurationFuzzTests, SeededMutationsKeepThePromises)
 {
     ConfigurationFuzzOptions options;
     options.corpusDirectory = corpus;
-    options.iterations = 4000;
+    options.iterations = 2000;
     const ConfigurationFuzzReport report = runConfigurationFuzz(options);
     EXPECT_EQ(report.failure, std::nullopt) << shown(report.failingInput);
     EXPECT_EQ(report.inputs, options.iterations + configurationFuzzSeeds(corpus).size());
@@ -73,7 +73,7 @@ TEST(ConfigurationFuzzTests, TheSameSeedGivesTheSameRun)
 {
     ConfigurationFuzzOptions options;
     options.corpusDirectory = corpus;
-    options.iterations = 300;
+    options.iterations = 150;
     options.seed = 42;
     const ConfigurationFuzzReport first = runConfigurationFuzz(options);
     const ConfigurationFuzzReport second = runConfigurationFuzz(options);

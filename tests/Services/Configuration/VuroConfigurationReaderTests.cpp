@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -197,16 +198,21 @@ TEST(VuroConfigurationPathsTests, SuggestsTheFileUnderTheHome)
 TEST(VuroConfigurationPathsTests, TheHomeIsTheAccountsNotHOME)
 {
     // A sandbox points HOME into its container; the user database still names the real home.
+    // A user id without an entry (some containers) falls back to HOME.
     const passwd* entry = getpwuid(getuid());
-    ASSERT_NE(entry, nullptr);
-    const QString account = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    const bool hasAccountHome = entry && entry->pw_dir && entry->pw_dir[0] != '\0';
     const TempHome container;
     const QByteArray saved = qgetenv("HOME");
     qputenv("HOME", container.path().toLocal8Bit());
     const QString home = VuroConfigurationPaths::userHomeDirectory();
     qputenv("HOME", saved);
-    EXPECT_EQ(home, account);
-    EXPECT_NE(home, container.path());
+    if (hasAccountHome) {
+        const QString account = QFile::decodeName(entry->pw_dir);
+        EXPECT_EQ(home, account == u"/"_s ? account : QString(account).remove(QRegularExpression(u"/+$"_s)));
+        EXPECT_NE(home, container.path());
+    } else {
+        EXPECT_EQ(home, container.path());
+    }
 }
 
 TEST(VuroConfigurationSignatureTests, IsTheHexSHA256OfTheUTF8Bytes)
