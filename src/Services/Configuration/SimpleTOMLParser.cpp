@@ -188,22 +188,23 @@ std::optional<std::int64_t> parseInteger(std::string_view text)
     return value;
 }
 
-// Digits with an optional point (digits on at least one side), then an optional exponent.
-bool isDecimalFloat(std::string_view text)
+// Mantissa digits with an optional point (digits on at least one side), then an optional exponent
+// introduced by one of `exponentLetters` with decimal digits.
+bool isFloatForm(std::string_view text, bool (*isMantissaDigit)(char), std::string_view exponentLetters)
 {
     qsizetype index = 0;
     const auto size = static_cast<qsizetype>(text.size());
     qsizetype mantissaDigits = 0;
-    while (index < size && isDigit(text[index]))
+    while (index < size && isMantissaDigit(text[index]))
         ++index, ++mantissaDigits;
     if (index < size && text[index] == '.') {
         ++index;
-        while (index < size && isDigit(text[index]))
+        while (index < size && isMantissaDigit(text[index]))
             ++index, ++mantissaDigits;
     }
     if (mantissaDigits == 0)
         return false;
-    if (index < size && (text[index] == 'e' || text[index] == 'E')) {
+    if (index < size && exponentLetters.find(text[index]) != std::string_view::npos) {
         ++index;
         if (index < size && (text[index] == '+' || text[index] == '-'))
             ++index;
@@ -216,32 +217,15 @@ bool isDecimalFloat(std::string_view text)
     return index == size;
 }
 
-// Hexadecimal digits with an optional fraction, then an optional "p" exponent; no "0x" here.
+bool isDecimalFloat(std::string_view text)
+{
+    return isFloatForm(text, isDigit, "eE");
+}
+
+// No "0x" here.
 bool isHexFloat(std::string_view text)
 {
-    qsizetype index = 0;
-    const auto size = static_cast<qsizetype>(text.size());
-    qsizetype mantissaDigits = 0;
-    while (index < size && isHexDigit(text[index]))
-        ++index, ++mantissaDigits;
-    if (index < size && text[index] == '.') {
-        ++index;
-        while (index < size && isHexDigit(text[index]))
-            ++index, ++mantissaDigits;
-    }
-    if (mantissaDigits == 0)
-        return false;
-    if (index < size && (text[index] == 'p' || text[index] == 'P')) {
-        ++index;
-        if (index < size && (text[index] == '+' || text[index] == '-'))
-            ++index;
-        qsizetype exponentDigits = 0;
-        while (index < size && isDigit(text[index]))
-            ++index, ++exponentDigits;
-        if (exponentDigits == 0)
-            return false;
-    }
-    return index == size;
+    return isFloatForm(text, isHexDigit, "pP");
 }
 
 bool equalsIgnoringCase(std::string_view text, std::string_view word)
