@@ -51,24 +51,32 @@ QString SimpleTOMLWriter::quote(const QString& text)
     QString result;
     result.reserve(text.size() + 2);
     result.append(u'"');
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    // Copies the runs between the characters that need an escape in one go.
+    const QChar* run = text.constData();
+    const QChar* const end = run + text.size();
+    for (const QChar* at = run; at != end; ++at) {
+        QStringView escape;
+        switch (at->unicode()) {
         case u'\\':
-            result.append(u"\\\\"_s);
+            escape = u"\\\\";
             break;
         case u'"':
-            result.append(u"\\\""_s);
+            escape = u"\\\"";
             break;
         case u'\n':
-            result.append(u"\\n"_s);
+            escape = u"\\n";
             break;
         case u'\t':
-            result.append(u"\\t"_s);
+            escape = u"\\t";
             break;
         default:
-            result.append(c);
+            continue;
         }
+        result.append(run, at - run);
+        result.append(escape);
+        run = at + 1;
     }
+    result.append(run, end - run);
     result.append(u'"');
     return result;
 }

@@ -38,27 +38,111 @@ bool optionalMember(const QJsonObject& object, const QString& key, QJsonValue::T
     return out.isUndefined() || out.isNull() || out.type() == kind;
 }
 
+// A JSON string as QJsonDocument writes it (UTF-8, control characters escaped, a lone surrogate
+// as \\uXXXX), with "/" escaped as well.
+void appendJsonString(QByteArray& json, const QString& text)
+{
+    constexpr char hex[] = "0123456789abcdef";
+    const auto escapeUnit = [&](char16_t unit) {
+        json += "\\u";
+        json += hex[(unit >> 12) & 0xf];
+        json += hex[(unit >> 8) & 0xf];
+        json += hex[(unit >> 4) & 0xf];
+        json += hex[unit & 0xf];
+    };
+    json += '"';
+    const char16_t* at = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* end = at + text.size();
+    while (at != end) {
+        const char16_t unit = *at++;
+        if (unit < 0x80) {
+            switch (unit) {
+            case u'"': json += "\\\""; break;
+            case u'\\': json += "\\\\"; break;
+            case u'/': json += "\\/"; break;
+            case u'\b': json += "\\b"; break;
+            case u'\f': json += "\\f"; break;
+            case u'\n': json += "\\n"; break;
+            case u'\r': json += "\\r"; break;
+            case u'\t': json += "\\t"; break;
+            default:
+                if (unit < 0x20)
+                    escapeUnit(unit);
+                else
+                    json += char(unit);
+            }
+            continue;
+        }
+        char32_t code = unit;
+        if (QChar::isHighSurrogate(unit) && at != end && QChar::isLowSurrogate(*at))
+            code = QChar::surrogateToUcs4(unit, *at++);
+        else if (QChar::isSurrogate(unit)) {
+            escapeUnit(unit);
+            continue;
+        }
+        if (code < 0x800) {
+            json += char(0xc0 | (code >> 6));
+        } else if (code < 0x10000) {
+            json += char(0xe0 | (code >> 12));
+            json += char(0x80 | ((code >> 6) & 0x3f));
+        } else {
+            json += char(0xf0 | (code >> 18));
+            json += char(0x80 | ((code >> 12) & 0x3f));
+            json += char(0x80 | ((code >> 6) & 0x3f));
+        }
+        json += char(0x80 | (code & 0x3f));
+    }
+    json += '"';
+}
+
+// A number as QJsonDocument writes it: a whole one inside 2^53 as an integer, else the shortest form.
+void appendJsonNumber(QByteArray& json, double value)
+{
+    if (!std::isfinite(value)) {
+        json += "null";
+        return;
+    }
+    if (std::trunc(value) == value && std::abs(value) <= 9007199254740992.0) {
+        json += QByteArray::number(qint64(value));
+        return;
+    }
+    json += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 }  // namespace
 
 QByteArray CustomOCRModel::encodeList(const QList<CustomOCRModel>& models)
 {
-    QJsonArray array;
+    // Written directly, byte for byte as QJsonDocument's compact form (members in name order, its
+    // escapes and number forms), with every "/" escaped; the export writes this for every change.
+    QByteArray json;
+    json.reserve(models.size() * 256 + 2);
+    json += '[';
     for (const CustomOCRModel& model : models) {
-        QJsonObject object{
-            {u"id"_s, model.id.toString(QUuid::WithoutBraces).toUpper()},
-            {u"name"_s, model.name},
-            {u"baseURL"_s, model.baseURL},
-            {u"modelIdentifier"_s, model.modelIdentifier},
-            {u"hasAPIKey"_s, model.hasAPIKey},
-            {u"createdAt"_s, referenceSeconds(model.createdAt)},
-            {u"updatedAt"_s, referenceSeconds(model.updatedAt)},
-        };
-        if (model.prompt)
-            object.insert(u"prompt"_s, *model.prompt);
-        array.append(object);
+        if (json.size() > 1)
+            json += ',';
+        json += "{\"baseURL\":";
+        appendJsonString(json, model.baseURL);
+        json += ",\"createdAt\":";
+        appendJsonNumber(json, referenceSeconds(model.createdAt));
+        json += ",\"hasAPIKey\":";
+        json += model.hasAPIKey ? "true" : "false";
+        json += ",\"id\":\"";
+        json += model.id.toByteArray(QUuid::WithoutBraces).toUpper();
+        json += "\",\"modelIdentifier\":";
+        appendJsonString(json, model.modelIdentifier);
+        json += ",\"name\":";
+        appendJsonString(json, model.name);
+        if (model.prompt) {
+            json += ",\"prompt\":";
+            appendJsonString(json, *model.prompt);
+        }
+        json += ",\"updatedAt\":";
+        appendJsonNumber(json, referenceSeconds(model.updatedAt));
+        json += '}';
     }
-    // Outside strings compact JSON has no "/", so every one is escaped inside a string.
-    return QJsonDocument(array).toJson(QJsonDocument::Compact).replace("/", "\\/");
+    json += ']';
+    return json;
 }
 
 std::optional<QList<CustomOCRModel>> CustomOCRModel::decodeList(const QByteArray& json, const QDateTime& now)

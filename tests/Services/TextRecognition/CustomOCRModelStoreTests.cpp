@@ -5,6 +5,9 @@
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,40 @@ TEST(CustomOCRModel, JSONBothWays)
     EXPECT_EQ((*minimal)[0].createdAt, now);
     for (const QByteArray& bad : {QByteArray("{}"), QByteArray("[1]"), QByteArray(""), QByteArray(R"([{"id":"x","name":"a","baseURL":"b","modelIdentifier":"c"}])")})
         EXPECT_FALSE(CustomOCRModel::decodeList(bad, now)) << bad.constData();
+}
+
+// The list is written by hand for speed: byte for byte what QJsonDocument writes, "/" escaped.
+TEST(CustomOCRModel, JSONMatchesTheJSONDocumentsBytes)
+{
+    const QString texts[] = {
+        u""_s, u"plain"_s, u"quote \" backslash \\ slash /"_s, u"\b\f\n\r\t\x01\x1f\x7f"_s, u"caf\u00e9 \u20ac \u4e2d"_s,
+        QString::fromUcs4(U"\U0001F600 emoji"), QString(QChar(0xD800)) + u"lone high"_s, u"lone low"_s + QChar(0xDC00),
+        QString(QChar(0xDBFF)) + QChar(0xDFFF), u"https://api.example.com/v1?x=1&y=</script>"_s,
+    };
+    const qint64 moments[] = {978'307'200'000, 1'700'000'000'123, 1'700'000'000'000, 0, -1'000'000'000'001, 4'102'444'800'500};
+    QList<CustomOCRModel> models;
+    int i = 0;
+    for (const QString& text : texts) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(moments[i % 6], Qt::UTC);
+        const QDateTime later = QDateTime::fromMSecsSinceEpoch(moments[(i + 1) % 6], Qt::UTC);
+        models.append({QUuid::createUuid(), text, text + u"/b"_s, text, i % 2 ? std::optional(text) : std::nullopt, i % 3 == 0, at, later});
+        ++i;
+    }
+    const auto seconds = [](const QDateTime& date) {
+        return double(date.toMSecsSinceEpoch() - qint64(978307200) * 1000) / 1000.0;
+    };
+    QJsonArray array;
+    for (const CustomOCRModel& m : models) {
+        QJsonObject object{{u"id"_s, m.id.toString(QUuid::WithoutBraces).toUpper()}, {u"name"_s, m.name},
+                           {u"baseURL"_s, m.baseURL}, {u"modelIdentifier"_s, m.modelIdentifier}, {u"hasAPIKey"_s, m.hasAPIKey},
+                           {u"createdAt"_s, seconds(m.createdAt)}, {u"updatedAt"_s, seconds(m.updatedAt)}};
+        if (m.prompt)
+            object.insert(u"prompt"_s, *m.prompt);
+        array.append(object);
+    }
+    const QByteArray expected = QJsonDocument(array).toJson(QJsonDocument::Compact).replace("/", "\\/");
+    EXPECT_EQ(CustomOCRModel::encodeList(models), expected);
+    EXPECT_EQ(CustomOCRModel::encodeList({}), QByteArray("[]"));
 }
 
 TEST(CustomOCRModelStore, RemoveDeletesTheKeyAndTheSelection)
