@@ -159,6 +159,33 @@ void BM_ConfigurationExportAndWrite(benchmark::State& state)
 }
 BENCHMARK(BM_ConfigurationExportAndWrite)->Unit(benchmark::kMicrosecond);
 
+// The writer alone beside toml++'s serialiser: the same document, parsed once, written back with
+// the same atomic write (the export above also reads and checks every setting).
+void BM_ConfigurationWriteParsedAndWrite(benchmark::State& state)
+{
+    const SimpleTOMLDocument document = *SimpleTOMLParser::parse(fullText());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"config.toml"_s);
+    for (auto _ : state) {
+        SimpleTOMLWriter writer;
+        writeTable(writer, document.root, QString());
+        if (!UserDefaults::writeAtomically(path, writer.output().toUtf8()))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_ConfigurationWriteParsedAndWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_ConfigurationWriteParsed(benchmark::State& state)
+{
+    const SimpleTOMLDocument document = *SimpleTOMLParser::parse(fullText());
+    for (auto _ : state) {
+        SimpleTOMLWriter writer;
+        writeTable(writer, document.root, QString());
+        benchmark::DoNotOptimize(writer.output().toUtf8());
+    }
+}
+BENCHMARK(BM_ConfigurationWriteParsed)->Unit(benchmark::kMicrosecond);
+
 // The sync coordinator's question "is the file current?" costs one export and one signature.
 void BM_ConfigurationExportAndSignature(benchmark::State& state)
 {
@@ -198,6 +225,17 @@ void BM_TomlPlusPlusSerializeAndWrite(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TomlPlusPlusSerializeAndWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_TomlPlusPlusSerialize(benchmark::State& state)
+{
+    const toml::table table = toml::parse(fullText().toStdString());
+    for (auto _ : state) {
+        std::ostringstream out;
+        out << table;
+        benchmark::DoNotOptimize(out.str());
+    }
+}
+BENCHMARK(BM_TomlPlusPlusSerialize)->Unit(benchmark::kMicrosecond);
 #endif
 
 } // namespace

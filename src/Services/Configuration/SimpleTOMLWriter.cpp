@@ -7,50 +7,79 @@ using namespace Qt::StringLiterals;
 
 void SimpleTOMLWriter::section(const QString& name)
 {
-    if (!m_lines.isEmpty() && !m_lines.last().isEmpty())
-        m_lines.append(QString());
-    m_lines.append(u'[' + name + u']');
+    // Only a section writes a blank line, always before its header.
+    if (m_hasLines)
+        m_text += u'\n';
+    m_text += u'[';
+    m_text += name;
+    m_text += u"]\n";
+    m_hasLines = true;
+}
+
+void SimpleTOMLWriter::beginLine(const QString& key)
+{
+    m_text += key;
+    m_text += u" = ";
+    m_hasLines = true;
 }
 
 void SimpleTOMLWriter::value(const QString& key, const QString& value)
 {
-    m_lines.append(key + u" = "_s + quote(value));
+    beginLine(key);
+    appendQuoted(m_text, value);
+    m_text += u'\n';
 }
 
 void SimpleTOMLWriter::value(const QString& key, bool value)
 {
-    m_lines.append(key + (value ? u" = true"_s : u" = false"_s));
+    beginLine(key);
+    m_text += value ? u"true\n" : u"false\n";
 }
 
 void SimpleTOMLWriter::value(const QString& key, double value)
 {
-    m_lines.append(key + u" = "_s + formatDouble(value));
+    beginLine(key);
+    m_text += formatDouble(value);
+    m_text += u'\n';
 }
 
 void SimpleTOMLWriter::value_(const QString& key, std::int64_t value)
 {
-    m_lines.append(key + u" = "_s + QString::number(value));
+    beginLine(key);
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    m_text += QLatin1StringView(buffer, end - buffer);
+    m_text += u'\n';
 }
 
 void SimpleTOMLWriter::stringArray(const QString& key, const QStringList& values)
 {
-    QStringList quoted;
-    quoted.reserve(values.size());
-    for (const QString& text : values)
-        quoted.append(quote(text));
-    m_lines.append(key + u" = ["_s + quoted.join(u", "_s) + u']');
+    beginLine(key);
+    m_text += u'[';
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            m_text += u", ";
+        appendQuoted(m_text, values[i]);
+    }
+    m_text += u"]\n";
 }
 
 QString SimpleTOMLWriter::output() const
 {
-    return m_lines.join(u'\n') + u'\n';
+    return m_hasLines ? m_text : u"\n"_s;
 }
 
 QString SimpleTOMLWriter::quote(const QString& text)
 {
     QString result;
     result.reserve(text.size() + 2);
-    result.append(u'"');
+    appendQuoted(result, text);
+    return result;
+}
+
+void SimpleTOMLWriter::appendQuoted(QString& out, const QString& text)
+{
+    out += u'"';
     // Copies the runs between the characters that need an escape in one go.
     const QChar* run = text.constData();
     const QChar* const end = run + text.size();
@@ -72,13 +101,12 @@ QString SimpleTOMLWriter::quote(const QString& text)
         default:
             continue;
         }
-        result.append(run, at - run);
-        result.append(escape);
+        out.append(run, at - run);
+        out.append(escape);
         run = at + 1;
     }
-    result.append(run, end - run);
-    result.append(u'"');
-    return result;
+    out.append(run, end - run);
+    out += u'"';
 }
 
 QString SimpleTOMLWriter::formatDouble(double value)

@@ -29,5 +29,10 @@ public:
 
 private:
     void value_(const QString& key, std::int64_t value);
-    QStringList m_lines;
+    void beginLine(const QString& key);
+    static void appendQuoted(QString& out, const QString& text);
+
+    // The lines written so far, each followed by a line feed.
+    QString m_text;
+    bool m_hasLines = false;
 };
