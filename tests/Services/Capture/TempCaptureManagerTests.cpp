@@ -467,7 +467,8 @@ TEST(TempCaptureManagerSweep, FilesWrittenSinceTheSweepBeganStay)
     TempFixture f;
     f.defaults.set(u"history.enabled"_s, false);
     const TempCaptureManager m = f.make();
-    write(m.tempCaptureDirectory() + u"/just-captured.png"_s);
+    // Changed a minute from now: after the sweep's start, whatever the file system's clock grain.
+    writeAged(m.tempCaptureDirectory() + u"/just-captured.png"_s, -1.0 / 1440);
 
     const TempCaptureSweepResult result = sweep(m, {.isHistoryDatabaseAvailable = [] { return true; },
                                                     .hasHistoryRecord = [](const QString&) { return false; },
