@@ -39,6 +39,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-# A test that fails runs once more: a real fault fails twice, a rare hang under load does not
-# turn the whole run red. Each failure is still printed.
-ctest --output-on-failure --timeout 120 --repeat until-pass:2 -j "$(nproc)" "$@"
+# No retry: a test that fails now and then is a fault to fix, and shows.
+ctest --output-on-failure --timeout 120 -j "$(nproc)" "$@"
