@@ -87,7 +87,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"libdeflate.h", u"PkgConfig::DEFLATE"}, {u"zlib.h", u"PkgConfig::ZLIB"},
         {u"libavformat/", u"dz_ffmpeg_headers"},  {u"libavcodec/", u"dz_ffmpeg_headers"},
         {u"libavutil/", u"dz_ffmpeg_headers"},    {u"libswscale/", u"dz_ffmpeg_headers"},
-        {u"opencv2/", u"dz_opencv"},
+        {u"opencv2/", u"dz_opencv"},          {u"ZXing/", u"PkgConfig::ZXING"},
         {u"dlfcn.h", u"dl"},
     };
     for (const auto& row : table)
