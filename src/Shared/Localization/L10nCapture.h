@@ -293,6 +293,24 @@ QString selectAllText();
 QString savedToClipboard();
 QString copyImageFailed();
 QString renderFailed();
+// The translation target languages (keys under "ocr.translate.language.").
+QString languageArabic();
+QString languageChineseSimplified();
+QString languageChineseTraditional();
+QString languageEnglish();
+QString languageFrench();
+QString languageGerman();
+QString languageHindi();
+QString languageIndonesian();
+QString languageItalian();
+QString languageJapanese();
+QString languageKorean();
+QString languagePolish();
+QString languagePortuguese();
+QString languageRussian();
+QString languageSpanish();
+QString languageThai();
+QString languageVietnamese();
 } // namespace CaptureOutput
 
 // The chrome of scrolling capture: start button, help card, autoscroll pill, result bar and message bubble.

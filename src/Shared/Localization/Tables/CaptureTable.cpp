@@ -771,6 +771,60 @@ constexpr Entry kCaptureOutput[] = {
         u"Select All Text"},
 };
 
+constexpr Entry kTranslateLanguage[] = {
+    {"languageArabic", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.arabic",
+         "Translate panel language menu: the translation target language Arabic"),
+        u"Arabic"},
+    {"languageChineseSimplified", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.chinese-simplified",
+         "Translate panel language menu: the translation target language Chinese, Simplified"),
+        u"Chinese, Simplified"},
+    {"languageChineseTraditional", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.chinese-traditional",
+         "Translate panel language menu: the translation target language Chinese, Traditional"),
+        u"Chinese, Traditional"},
+    {"languageEnglish", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.english",
+         "Translate panel language menu: the translation target language English"),
+        u"English"},
+    {"languageFrench", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.french",
+         "Translate panel language menu: the translation target language French"),
+        u"French"},
+    {"languageGerman", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.german",
+         "Translate panel language menu: the translation target language German"),
+        u"German"},
+    {"languageHindi", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.hindi",
+         "Translate panel language menu: the translation target language Hindi"),
+        u"Hindi"},
+    {"languageIndonesian", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.indonesian",
+         "Translate panel language menu: the translation target language Indonesian"),
+        u"Indonesian"},
+    {"languageItalian", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.italian",
+         "Translate panel language menu: the translation target language Italian"),
+        u"Italian"},
+    {"languageJapanese", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.japanese",
+         "Translate panel language menu: the translation target language Japanese"),
+        u"Japanese"},
+    {"languageKorean", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.korean",
+         "Translate panel language menu: the translation target language Korean"),
+        u"Korean"},
+    {"languagePolish", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.polish",
+         "Translate panel language menu: the translation target language Polish"),
+        u"Polish"},
+    {"languagePortuguese", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.portuguese",
+         "Translate panel language menu: the translation target language Portuguese"),
+        u"Portuguese"},
+    {"languageRussian", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.russian",
+         "Translate panel language menu: the translation target language Russian"),
+        u"Russian"},
+    {"languageSpanish", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.spanish",
+         "Translate panel language menu: the translation target language Spanish"),
+        u"Spanish"},
+    {"languageThai", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.thai",
+         "Translate panel language menu: the translation target language Thai"),
+        u"Thai"},
+    {"languageVietnamese", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.vietnamese",
+         "Translate panel language menu: the translation target language Vietnamese"),
+        u"Vietnamese"},
+};
+
 constexpr Entry kScrollshot[] = {
     {"startScrollshot", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture.ovet.start",
          "Scrolling capture: button that starts the scrollshot of the selected area"),
@@ -846,6 +900,7 @@ constexpr Area kAreas[] = {
     {"ScrollingCapture", "scrolling-capture.", "Capture", kScrollingCapture},
     {"ScrollingCaptureStatus", "scrolling-capture-status.", "Capture", kScrollingCaptureStatus},
     {"CaptureOutput", "ocr.panel.", "Capture", kCaptureOutput},
+    {"TranslateLanguage", "ocr.translate.language.", "Capture", kTranslateLanguage},
     {"Scrollshot", "scrolling-capture.ovet.", "Capture", kScrollshot},
 };
 
@@ -1141,6 +1196,23 @@ DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, selectAllText)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, savedToClipboard)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, copyImageFailed)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, renderFailed)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageArabic)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageChineseSimplified)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageChineseTraditional)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageEnglish)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageFrench)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageGerman)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageHindi)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageIndonesian)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageItalian)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageJapanese)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageKorean)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languagePolish)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languagePortuguese)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageRussian)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageSpanish)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageThai)
+DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageVietnamese)
 
 DZ_L10N_TEXT(Scrollshot, kScrollshot, startScrollshot)
 DZ_L10N_TEXT(Scrollshot, kScrollshot, needHelp)
