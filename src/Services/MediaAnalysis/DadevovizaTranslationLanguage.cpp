@@ -72,7 +72,9 @@ struct LanguageParts {
 // subtag is no language code.
 std::optional<LanguageParts> parseLanguage(const QString& identifier)
 {
-    const QStringList subtags = identifier.trimmed().split(QRegularExpression(u"[-_]"_s));
+    // A POSIX locale name's codeset and modifier ("en_US.UTF-8", "sr_RS@latin") are no subtags.
+    const QString trimmed = identifier.trimmed();
+    const QStringList subtags = trimmed.left(trimmed.indexOf(QRegularExpression(u"[.@]"_s))).split(QRegularExpression(u"[-_]"_s));
     if (subtags.isEmpty())
         return std::nullopt;
     const QString& first = subtags.front();

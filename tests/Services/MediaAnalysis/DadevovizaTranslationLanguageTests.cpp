@@ -100,6 +100,8 @@ TEST(DadevovizaTranslationLanguage, MatchesIdentifiers)
         {u"EN"_s, C::english},
         {u"en-GB"_s, C::english},
         {u"en_US.UTF-8"_s, C::english},
+        {u"zh_TW.UTF-8"_s, C::chineseTraditional},
+        {u"zh_HK@stroke"_s, C::chineseTraditional},
         {u"vi-VN"_s, C::vietnamese},
         {u"ar-EG"_s, C::arabic},
         {u"ja"_s, C::japanese},
