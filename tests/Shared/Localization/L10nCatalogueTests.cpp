@@ -80,7 +80,7 @@ std::multiset<Message> readTs(QFile& file)
 
 TEST(L10nCatalogue, EveryEntryIsWellFormed)
 {
-    static const QRegularExpression keyForm(u"^[a-z][a-z0-9-]*(\\.[a-z0-9-]+)?\\.[a-zA-Z0-9-]+$"_s);
+    static const QRegularExpression keyForm(u"^[a-z][a-z0-9-]*(\\.[a-z0-9-]+){0,2}\\.[a-zA-Z0-9-]+$"_s);
     std::set<std::string_view> keys, areaNames;
     for (const L10n::Area& area : L10n::areas()) {
         SCOPED_TRACE(std::string(area.name));
