@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+// Finds links in free text, as a system link detector does: addresses with a scheme
+// ("https://…", "ftp://…", "mailto:…"), "www." hosts and bare domains of common top-level domains
+// (read as http), and e-mail addresses (read as mailto). Trailing sentence punctuation and unpaired
+// closing brackets are not part of a link. Matches come in text order; repeats are kept.
+namespace LinkDataDetector {
+QList<QUrl> links(const QString& text);
+}
