@@ -1,39 +1,12 @@
 #include "Services/TextRecognition/OCRLinkDetector.h"
 
-#include <QRegularExpression>
-#include <QSet>
+#include "Services/TextRecognition/LinkDataDetector.h"
 
-#include <functional>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Every link-like run of the text, in text order: addresses with a scheme ("https://…",
-// "ftp://…", "mailto:…"), "www." addresses (read as http) and e-mail addresses (read as mailto),
-// handed to `visit` until it answers false.
-void enumerateLinks(const QString& text, const std::function<bool(const QUrl&)>& visit)
-{
-    static const QRegularExpression pattern(
-        uR"((?<![\w@.+-])(?:(?<scheme>[a-z][a-z0-9+.-]*://[^\s<>"'`]*|mailto:[^\s<>"'`]+)|(?<www>www\.[^\s<>"'`]+)|(?<mail>[\w.+-]+@[\w-]+(?:\.[\w-]+)+)))"_s,
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    for (auto it = pattern.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        QString candidate = match.captured();
-        // Sentence punctuation after an address is not part of it.
-        while (!candidate.isEmpty() && u".,;:!?)]}"_s.contains(candidate.back()))
-            candidate.chop(1);
-        if (candidate.isEmpty())
-            continue;
-        if (match.hasCaptured(u"www"_s))
-            candidate.prepend(u"http://"_s);
-        else if (match.hasCaptured(u"mail"_s))
-            candidate.prepend(u"mailto:"_s);
-        const QUrl url(candidate, QUrl::TolerantMode);
-        if (url.isValid() && !visit(url))
-            return;
-    }
-}
 
 bool isWebURL(const QUrl& url)
 {
@@ -67,16 +40,17 @@ QList<QUrl> detectWebLinks(const QString& text, int limit)
     if (limit <= 0 || text.isEmpty())
         return links;
     QSet<QString> seen;
-    enumerateLinks(text, [&](const QUrl& url) {
+    for (const QUrl& url : LinkDataDetector::links(text)) {
         if (!isWebURL(url))
-            return true;
+            continue;
         const QString key = dedupeKey(url);
         if (seen.contains(key))
-            return true;
+            continue;
         seen.insert(key);
         links.append(url);
-        return links.size() < limit;
-    });
+        if (links.size() == limit)
+            break;
+    }
     return links;
 }
 
