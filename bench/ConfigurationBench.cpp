@@ -26,8 +26,7 @@
 using namespace Qt::StringLiterals;
 
 // The whole configuration file: the export of built-in settings holding 20 custom recognition
-// models when the tables write the full document, else the hand-written bench/data/config-full.toml
-// (the same tables, 20 models in [capture.ocr] "custom_models").
+// models.
 namespace {
 
 class NoKeys final : public OCRKeychainStoring {
@@ -64,16 +63,10 @@ struct Fixture {
     NoKeys keychain;
     VuroConfigurationStores stores;
     VuroConfigurationEnvironment environment{stores, keychain, u"/home/ana"_s};
-    QString sample;
-    bool tablesWriteTheFile = false;
 
     Fixture()
     {
         defaults.set(u"ocr.customModels"_s, twentyModels());
-        QFile file(QStringLiteral(DZ_BENCH_DATA "/config-full.toml"));
-        if (file.open(QIODevice::ReadOnly))
-            sample = QString::fromUtf8(file.readAll());
-        tablesWriteTheFile = VuroConfigurationExporter::exportTOML(defaults, environment).contains(u"custom_models"_s);
     }
 };
 
@@ -84,7 +77,7 @@ Fixture& fixture()
 }
 
 // Writes a parsed document back table by table (its tables in key order), the way the exporter
-// writes its tables: the stand-in for the export while the tables write only the frame.
+// writes its tables.
 void writeTable(SimpleTOMLWriter& writer, const SimpleTOMLTable& table, const QString& name)
 {
     bool headerWritten = name.isEmpty();
@@ -113,12 +106,7 @@ void writeTable(SimpleTOMLWriter& writer, const SimpleTOMLTable& table, const QS
 QString exportFullText()
 {
     Fixture& f = fixture();
-    if (f.tablesWriteTheFile)
-        return VuroConfigurationExporter::exportTOML(f.defaults, f.environment);
-    static const SimpleTOMLDocument document = *SimpleTOMLParser::parse(f.sample);
-    SimpleTOMLWriter writer;
-    writeTable(writer, document.root, QString());
-    return writer.output();
+    return VuroConfigurationExporter::exportTOML(f.defaults, f.environment);
 }
 
 const QString& fullText()
@@ -133,7 +121,6 @@ void BM_ConfigurationParseFull(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(SimpleTOMLParser::parse(text));
     state.SetBytesProcessed(state.iterations() * text.toUtf8().size());
-    state.counters["tables_write_the_file"] = fixture().tablesWriteTheFile;
 }
 BENCHMARK(BM_ConfigurationParseFull);
 
@@ -246,8 +233,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    std::fprintf(stderr, "configuration text: %lld bytes, %s\n", static_cast<long long>(fullText().toUtf8().size()),
-                 fixture().tablesWriteTheFile ? "the export of built-in settings with 20 models" : "the sample file rewritten");
+    std::fprintf(stderr, "configuration text: %lld bytes, the export of built-in settings with 20 models\n",
+                 static_cast<long long>(fullText().toUtf8().size()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

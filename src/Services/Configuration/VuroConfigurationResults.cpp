@@ -28,8 +28,6 @@ QString VuroConfigurationSyncError::description() const
         return u"config.toml could not be read: %1"_s.arg(detail);
     case Code::fileUnwritable:
         return u"config.toml could not be written: %1"_s.arg(detail);
-    case Code::invalidConfiguration:
-        return detail;
     case Code::accessNotKept:
         return u"Access to config.toml could not be kept: %1"_s.arg(detail);
     }

@@ -38,9 +38,9 @@ struct VuroConfigurationSyncResult {
 
 // Failures of the configuration file's service, each with its user-facing text.
 struct VuroConfigurationSyncError {
-    enum class Code { fileChangedSinceConfirmation, fileUnreadable, fileUnwritable, invalidConfiguration, accessNotKept };
+    enum class Code { fileChangedSinceConfirmation, fileUnreadable, fileUnwritable, accessNotKept };
     Code code = Code::fileChangedSinceConfirmation;
-    QString detail;   // the system's reason, or the issues, where the code has one
+    QString detail;   // the system's reason, where the code has one
 
     // fileChangedSinceConfirmation: "config.toml changed. Review it and try again."
     QString description() const;

@@ -2,6 +2,7 @@
 
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/FileAccess/FilePaths.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 using Code = VuroConfigurationSyncError::Code;
@@ -190,11 +190,10 @@ VuroConfigurationService::Result<QString> VuroConfigurationService::readText(con
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError)
         return std::unexpected(error(Code::fileUnreadable, input.errorString()));
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    std::optional<QString> text = SimpleTOMLParser::decodeUTF8(bytes);
+    if (!text)
         return std::unexpected(error(Code::fileUnreadable, u"it is not valid UTF-8 text."_s));
-    return text;
+    return *std::move(text);
 }
 
 VuroConfigurationService::Result<void> VuroConfigurationService::createParentFolders(const QString& file)
