@@ -65,3 +65,6 @@ public:
     virtual std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>
     recognize(const QImage& image, const TextRecognitionSettings& settings) const = 0;
 };
+
+// The process's engine (Tesseract); never destroyed.
+const TextRecognitionEngine& sharedTextRecognitionEngine();
