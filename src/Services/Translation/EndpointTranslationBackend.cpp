@@ -1,0 +1,176 @@
+#include "Services/Translation/EndpointTranslationBackend.h"
+
+#include "Platform/DominantLanguageDetector.h"
+#include "Platform/Keychain.h"
+#include "Services/Network/URLSessionProtocol.h"
+
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPromise>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class T>
+QFuture<T> finished(T value)
+{
+    QPromise<T> promise;
+    promise.start();
+    promise.addResult(std::move(value));
+    promise.finish();
+    return promise.future();
+}
+
+// The status of an answer that is not a success; the body is never read into the error.
+std::optional<TranslationError> statusError(const URLResponse& response)
+{
+    const int status = response.statusCode;
+    if (status >= 200 && status < 300)
+        return std::nullopt;
+    if (status >= 300 && status < 400)
+        return TranslationError{TranslationError::Code::redirected, status};
+    if (status >= 400 && status < 500)
+        return TranslationError{TranslationError::Code::rejected, status};
+    return TranslationError{TranslationError::Code::serverFailed, status};
+}
+
+TranslationError transportError(const URLSessionError& error)
+{
+    return TranslationError{TranslationError::Code::transportFailed, 0, error.description()};
+}
+
+} // namespace
+
+EndpointTranslationBackend::EndpointTranslationBackend(QUrl endpoint, URLSessionProtocol& session, Keychain& keychain,
+                                                       const DominantLanguageDetector& detector)
+    : m_endpoint(std::move(endpoint)), m_session(session), m_keychain(keychain), m_detector(detector)
+{
+}
+
+bool EndpointTranslationBackend::isAllowedEndpoint(const QUrl& endpoint)
+{
+    if (!endpoint.isValid() || endpoint.host().isEmpty() || !endpoint.userInfo().isEmpty())
+        return false;
+    const QString scheme = endpoint.scheme().toLower();
+    if (scheme == "https"_L1)
+        return true;
+    if (scheme != "http"_L1)
+        return false;
+    const QString host = endpoint.host().toLower();
+    return host == "localhost"_L1 || QHostAddress(host).isLoopback();
+}
+
+QUrl EndpointTranslationBackend::urlFor(const QString& path) const
+{
+    QUrl url = m_endpoint;
+    QString base = url.path();
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    url.setPath(base + path);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+void EndpointTranslationBackend::withKey(std::function<void(QString)> next)
+{
+    // No key stored (or no keychain to ask): the request goes without one and the server decides.
+    m_keychain.read(QString::fromLatin1(keychainService), QString::fromLatin1(keychainAccount),
+                    [next = std::move(next)](Keychain::DataResult key) { next(key ? QString::fromUtf8(*key) : QString()); });
+}
+
+QFuture<TranslationBackend::AvailabilityOutcome> EndpointTranslationBackend::availability(const QString& source,
+                                                                                          const QString& target)
+{
+    if (!isAllowedEndpoint(m_endpoint))
+        return finished<AvailabilityOutcome>(std::unexpected(TranslationError{TranslationError::Code::insecureEndpoint}));
+
+    auto promise = std::make_shared<QPromise<AvailabilityOutcome>>();
+    promise->start();
+    URLRequest request;
+    request.request.setUrl(urlFor(u"languages"_s));
+    request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.request.setRawHeader("Accept", "application/json");
+    m_session.data(request, [promise, source, target](URLSessionProtocol::Result result) {
+        const auto settle = [&](AvailabilityOutcome outcome) {
+            promise->addResult(std::move(outcome));
+            promise->finish();
+        };
+        if (!result)
+            return settle(std::unexpected(transportError(result.error())));
+        if (const auto error = statusError(*result))
+            return settle(std::unexpected(*error));
+        const QJsonDocument document = QJsonDocument::fromJson(result->body);
+        if (!document.isArray())
+            return settle(std::unexpected(TranslationError{TranslationError::Code::malformedResponse}));
+        for (const QJsonValue& language : document.array()) {
+            if (language[u"code"_s].toString() != source)
+                continue;
+            for (const QJsonValue& listed : language[u"targets"_s].toArray())
+                if (listed.toString() == target)
+                    return settle(TranslationPairStatus::installed);
+        }
+        settle(TranslationPairStatus::unsupported);
+    });
+    return promise->future();
+}
+
+QFuture<TranslationBackend::Outcome> EndpointTranslationBackend::translate(const QList<TranslationRequest>& requests,
+                                                                           const QString& target)
+{
+    const QList<TranslationRequest> sent = requestsWithText(requests);
+    if (sent.isEmpty())
+        return finished<Outcome>(std::unexpected(TranslationError{TranslationError::Code::nothingToTranslate}));
+    if (!isAllowedEndpoint(m_endpoint))
+        return finished<Outcome>(std::unexpected(TranslationError{TranslationError::Code::insecureEndpoint}));
+
+    QJsonArray texts;
+    QStringList joined;
+    for (const TranslationRequest& request : sent) {
+        texts.append(request.text);
+        joined.append(request.text);
+    }
+    const QString source = m_detector.dominantLanguage(joined.join(u'\n')).value_or(u"auto"_s);
+
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    promise->start();
+    const QUrl url = urlFor(u"translate"_s);
+    withKey([this, promise, sent, texts, source, target, url](const QString& key) {
+        QJsonObject body{{u"q"_s, texts}, {u"source"_s, source}, {u"target"_s, target}, {u"format"_s, u"text"_s}};
+        if (!key.isEmpty())
+            body.insert(u"api_key"_s, key);
+        URLRequest request;
+        request.request.setUrl(url);
+        request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+        request.request.setRawHeader("Accept", "application/json");
+        request.method = "POST";
+        request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        m_session.data(request, [promise, sent](URLSessionProtocol::Result result) {
+            const auto settle = [&](Outcome outcome) {
+                promise->addResult(std::move(outcome));
+                promise->finish();
+            };
+            if (!result)
+                return settle(std::unexpected(transportError(result.error())));
+            if (const auto error = statusError(*result))
+                return settle(std::unexpected(*error));
+            const QJsonArray translated = QJsonDocument::fromJson(result->body).object()[u"translatedText"_s].toArray();
+            if (translated.size() != sent.size())
+                return settle(std::unexpected(TranslationError{TranslationError::Code::malformedResponse}));
+            QList<TranslationResponse> responses;
+            for (qsizetype i = 0; i < sent.size(); ++i) {
+                if (!translated[i].isString())
+                    return settle(std::unexpected(TranslationError{TranslationError::Code::malformedResponse}));
+                responses.append({sent[i].clientIdentifier, translated[i].toString()});
+            }
+            settle(std::move(responses));
+        });
+    });
+    return promise->future();
+}
