@@ -39,9 +39,30 @@ std::optional<TranslationError> statusError(const URLResponse& response)
     return TranslationError{TranslationError::Code::serverFailed, status};
 }
 
-TranslationError transportError(const URLSessionError& error)
+// Sends `request` without following redirects and settles `promise` with the transport's or the
+// status's error, else with what `read` makes of the body.
+template <class T>
+void exchange(URLSessionProtocol& session, URLRequest request, std::shared_ptr<QPromise<T>> promise,
+              std::function<T(const QByteArray& body)> read)
 {
-    return TranslationError{TranslationError::Code::transportFailed, 0, error.description()};
+    request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.request.setRawHeader("Accept", "application/json");
+    session.data(request, [promise = std::move(promise), read = std::move(read)](URLSessionProtocol::Result result) {
+        std::optional<T> outcome;
+        if (!result)
+            outcome = std::unexpected(TranslationError{TranslationError::Code::transportFailed, 0, result.error().description()});
+        else if (const auto error = statusError(*result))
+            outcome = std::unexpected(*error);
+        else
+            outcome = read(result->body);
+        promise->addResult(std::move(*outcome));
+        promise->finish();
+    });
+}
+
+TranslationError malformed()
+{
+    return TranslationError{TranslationError::Code::malformedResponse};
 }
 
 } // namespace
@@ -94,28 +115,18 @@ QFuture<TranslationBackend::AvailabilityOutcome> EndpointTranslationBackend::ava
     promise->start();
     URLRequest request;
     request.request.setUrl(urlFor(u"languages"_s));
-    request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.request.setRawHeader("Accept", "application/json");
-    m_session.data(request, [promise, source, target](URLSessionProtocol::Result result) {
-        const auto settle = [&](AvailabilityOutcome outcome) {
-            promise->addResult(std::move(outcome));
-            promise->finish();
-        };
-        if (!result)
-            return settle(std::unexpected(transportError(result.error())));
-        if (const auto error = statusError(*result))
-            return settle(std::unexpected(*error));
-        const QJsonDocument document = QJsonDocument::fromJson(result->body);
+    exchange<AvailabilityOutcome>(m_session, request, promise, [source, target](const QByteArray& body) -> AvailabilityOutcome {
+        const QJsonDocument document = QJsonDocument::fromJson(body);
         if (!document.isArray())
-            return settle(std::unexpected(TranslationError{TranslationError::Code::malformedResponse}));
+            return std::unexpected(malformed());
         for (const QJsonValue& language : document.array()) {
             if (language[u"code"_s].toString() != source)
                 continue;
             for (const QJsonValue& listed : language[u"targets"_s].toArray())
                 if (listed.toString() == target)
-                    return settle(TranslationPairStatus::installed);
+                    return TranslationPairStatus::installed;
         }
-        settle(TranslationPairStatus::unsupported);
+        return TranslationPairStatus::unsupported;
     });
     return promise->future();
 }
@@ -146,30 +157,20 @@ QFuture<TranslationBackend::Outcome> EndpointTranslationBackend::translate(const
             body.insert(u"api_key"_s, key);
         URLRequest request;
         request.request.setUrl(url);
-        request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
-        request.request.setRawHeader("Accept", "application/json");
         request.method = "POST";
         request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-        m_session.data(request, [promise, sent](URLSessionProtocol::Result result) {
-            const auto settle = [&](Outcome outcome) {
-                promise->addResult(std::move(outcome));
-                promise->finish();
-            };
-            if (!result)
-                return settle(std::unexpected(transportError(result.error())));
-            if (const auto error = statusError(*result))
-                return settle(std::unexpected(*error));
-            const QJsonArray translated = QJsonDocument::fromJson(result->body).object()[u"translatedText"_s].toArray();
+        exchange<Outcome>(m_session, request, promise, [sent](const QByteArray& answer) -> Outcome {
+            const QJsonArray translated = QJsonDocument::fromJson(answer).object()[u"translatedText"_s].toArray();
             if (translated.size() != sent.size())
-                return settle(std::unexpected(TranslationError{TranslationError::Code::malformedResponse}));
+                return std::unexpected(malformed());
             QList<TranslationResponse> responses;
             for (qsizetype i = 0; i < sent.size(); ++i) {
                 if (!translated[i].isString())
-                    return settle(std::unexpected(TranslationError{TranslationError::Code::malformedResponse}));
+                    return std::unexpected(malformed());
                 responses.append({sent[i].clientIdentifier, translated[i].toString()});
             }
-            settle(std::move(responses));
+            return responses;
         });
     });
     return promise->future();

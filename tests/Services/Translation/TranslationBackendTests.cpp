@@ -53,6 +53,20 @@ struct Endpoint {
     QJsonObject sentJson() const { return QJsonDocument::fromJson(server.received.back().body).object(); }
 };
 
+struct PairCase {
+    QString source, target;
+    TranslationPairStatus status;
+};
+
+void expectStatuses(TranslationBackend& backend, std::initializer_list<PairCase> cases)
+{
+    for (const PairCase& c : cases) {
+        const auto status = awaitResult(backend.availability(c.source, c.target));
+        ASSERT_TRUE(status.has_value()) << status.error().description().toStdString();
+        EXPECT_EQ(*status, c.status) << c.source.toStdString() << " to " << c.target.toStdString();
+    }
+}
+
 void storeKey(MemoryKeychain& keychain, const QByteArray& key)
 {
     keychain.items.insert({QString::fromLatin1(EndpointTranslationBackend::keychainService),
@@ -115,26 +129,18 @@ TEST(ApertiumTranslationBackend, BatchesItCannotTranslateAreTheirErrors)
 TEST(ApertiumTranslationBackend, PairsAreInstalledPackagedOrUnsupported)
 {
     ApertiumTranslationBackend backend(ApertiumProcess::shared(), DominantLanguageDetector::shared());
-    const struct {
-        QString source, target;
-        TranslationPairStatus status;
-    } cases[] = {
-        {u"en"_s, u"es"_s, TranslationPairStatus::installed},
-        {u"es"_s, u"en"_s, TranslationPairStatus::installed},
-        {u"fr"_s, u"es"_s, TranslationPairStatus::supported},
-        {u"es"_s, u"pt-BR"_s, TranslationPairStatus::supported},
-        {u"it"_s, u"es"_s, TranslationPairStatus::supported},
-        {u"en"_s, u"vi"_s, TranslationPairStatus::unsupported},
-        {u"vi"_s, u"en"_s, TranslationPairStatus::unsupported},
-        {u"en"_s, u"ja"_s, TranslationPairStatus::unsupported},
-        {u"en"_s, u"zh-Hans"_s, TranslationPairStatus::unsupported},
-    };
     ASSERT_FALSE(ApertiumProcess::shared().installedModes().contains(u"fra-spa"_s));
-    for (const auto& c : cases) {
-        const auto status = awaitResult(backend.availability(c.source, c.target));
-        ASSERT_TRUE(status.has_value());
-        EXPECT_EQ(*status, c.status) << c.source.toStdString() << " to " << c.target.toStdString();
-    }
+    expectStatuses(backend, {
+                                {u"en"_s, u"es"_s, TranslationPairStatus::installed},
+                                {u"es"_s, u"en"_s, TranslationPairStatus::installed},
+                                {u"fr"_s, u"es"_s, TranslationPairStatus::supported},
+                                {u"es"_s, u"pt-BR"_s, TranslationPairStatus::supported},
+                                {u"it"_s, u"es"_s, TranslationPairStatus::supported},
+                                {u"en"_s, u"vi"_s, TranslationPairStatus::unsupported},
+                                {u"vi"_s, u"en"_s, TranslationPairStatus::unsupported},
+                                {u"en"_s, u"ja"_s, TranslationPairStatus::unsupported},
+                                {u"en"_s, u"zh-Hans"_s, TranslationPairStatus::unsupported},
+                            });
 }
 
 TEST(EndpointTranslationBackend, PostsTheBatchAsJsonWithTheKeyAndReadsTheTranslations)
@@ -255,22 +261,17 @@ TEST(EndpointTranslationBackend, ListedPairsAreInstalled)
     endpoint.server.reply =
         R"([{"code":"en","name":"English","targets":["es","vi","zh-Hans"]},{"code":"vi","name":"Vietnamese","targets":["en"]}])";
     auto backend = endpoint.backend();
-    const struct {
-        QString source, target;
-        TranslationPairStatus status;
-    } cases[] = {
-        {u"en"_s, u"vi"_s, TranslationPairStatus::installed},
-        {u"vi"_s, u"en"_s, TranslationPairStatus::installed},
-        {u"en"_s, u"zh-Hans"_s, TranslationPairStatus::installed},
-        {u"en"_s, u"ja"_s, TranslationPairStatus::unsupported},
-        {u"ja"_s, u"en"_s, TranslationPairStatus::unsupported},
-    };
-    for (const auto& c : cases) {
-        const auto status = awaitResult(backend.availability(c.source, c.target));
-        ASSERT_TRUE(status.has_value()) << status.error().description().toStdString();
-        EXPECT_EQ(*status, c.status) << c.source.toStdString() << " to " << c.target.toStdString();
-        EXPECT_EQ(endpoint.server.received.back().method, "GET");
-        EXPECT_EQ(endpoint.server.received.back().path, "/languages");
+    expectStatuses(backend, {
+                                {u"en"_s, u"vi"_s, TranslationPairStatus::installed},
+                                {u"vi"_s, u"en"_s, TranslationPairStatus::installed},
+                                {u"en"_s, u"zh-Hans"_s, TranslationPairStatus::installed},
+                                {u"en"_s, u"ja"_s, TranslationPairStatus::unsupported},
+                                {u"ja"_s, u"en"_s, TranslationPairStatus::unsupported},
+                            });
+    ASSERT_EQ(endpoint.server.received.size(), 5u);
+    for (const LoopbackHttpServer::Received& asked : endpoint.server.received) {
+        EXPECT_EQ(asked.method, "GET");
+        EXPECT_EQ(asked.path, "/languages");
     }
 
     endpoint.server.status = 500;
