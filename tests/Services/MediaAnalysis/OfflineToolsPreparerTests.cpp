@@ -6,6 +6,7 @@
 #include <QPromise>
 #include <QSemaphore>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,9 @@ TEST(OfflineToolsPreparer, WarmsTextThenQRAndChecksTheTranslationPair)
 {
     Tools setup;
     OfflineToolsPreparer preparer(setup.dependencies());
+    int changesOffTheGuiThread = 0;
+    QObject::connect(&preparer, &OfflineToolsPreparer::stateChanged,
+                     [&] { changesOffTheGuiThread += QThread::currentThread() != preparer.thread(); });
     EXPECT_EQ(preparer.textRecognition(), Tool::idle);
     EXPECT_EQ(preparer.qrDetection(), Tool::idle);
     EXPECT_EQ(preparer.translation(), Translation::checking);
@@ -108,6 +112,7 @@ TEST(OfflineToolsPreparer, WarmsTextThenQRAndChecksTheTranslationPair)
     EXPECT_EQ(preparer.qrDetection(), Tool::ready);
     EXPECT_EQ(preparer.translation(), Translation::installed);
     EXPECT_EQ(setup.identifierSeen, u"ja-JP"_s);
+    EXPECT_EQ(changesOffTheGuiThread, 0);
     EXPECT_TRUE(setup.textEndedBeforeQR);
     EXPECT_TRUE(linesWith(setup.log, u"warm-up failed"_s).isEmpty());
     const QStringList status = linesWith(setup.log, u"Translation language pack status"_s);
