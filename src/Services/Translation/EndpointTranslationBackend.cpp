@@ -98,11 +98,17 @@ QUrl EndpointTranslationBackend::urlFor(const QString& path) const
     return url;
 }
 
-void EndpointTranslationBackend::withKey(std::function<void(QString)> next)
+void EndpointTranslationBackend::withKey(std::function<void(std::expected<QString, TranslationError>)> next)
 {
-    // No key stored (or no keychain to ask): the request goes without one and the server decides.
+    // No key stored: the request goes without one and the server decides.
     m_keychain.read(QString::fromLatin1(keychainService), QString::fromLatin1(keychainAccount),
-                    [next = std::move(next)](Keychain::DataResult key) { next(key ? QString::fromUtf8(*key) : QString()); });
+                    [next = std::move(next)](Keychain::DataResult key) {
+                        if (key)
+                            return next(QString::fromUtf8(*key));
+                        if (key.error().code == KeychainErrorCode::itemNotFound)
+                            return next(QString());
+                        next(std::unexpected(TranslationError{TranslationError::Code::keyUnreadable, 0, key.error().description()}));
+                    });
 }
 
 QFuture<TranslationBackend::AvailabilityOutcome> EndpointTranslationBackend::availability(const QString& source,
@@ -151,10 +157,15 @@ QFuture<TranslationBackend::Outcome> EndpointTranslationBackend::translate(const
     auto promise = std::make_shared<QPromise<Outcome>>();
     promise->start();
     const QUrl url = urlFor(u"translate"_s);
-    withKey([this, promise, sent, texts, source, target, url](const QString& key) {
+    withKey([this, promise, sent, texts, source, target, url](std::expected<QString, TranslationError> key) {
+        if (!key) {
+            promise->addResult(Outcome(std::unexpected(key.error())));
+            promise->finish();
+            return;
+        }
         QJsonObject body{{u"q"_s, texts}, {u"source"_s, source}, {u"target"_s, target}, {u"format"_s, u"text"_s}};
-        if (!key.isEmpty())
-            body.insert(u"api_key"_s, key);
+        if (!key->isEmpty())
+            body.insert(u"api_key"_s, *key);
         URLRequest request;
         request.request.setUrl(url);
         request.request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);

@@ -31,7 +31,8 @@ public:
 
 private:
     QUrl urlFor(const QString& path) const;
-    void withKey(std::function<void(QString)> next);
+    // Runs `next` with the stored key (empty when none is stored), or with the keychain's error.
+    void withKey(std::function<void(std::expected<QString, TranslationError>)> next);
 
     QUrl m_endpoint;
     URLSessionProtocol& m_session;

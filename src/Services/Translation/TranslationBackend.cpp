@@ -32,6 +32,8 @@ QString TranslationError::description() const
     case Code::transportFailed:
         return detail.isEmpty() ? u"The translation server could not be reached."_s
                                 : u"The translation server could not be reached: %1"_s.arg(detail);
+    case Code::keyUnreadable:
+        return u"The translation server's API key could not be read from the keychain: %1"_s.arg(detail);
     case Code::translatorFailed: break;
     }
     return detail.isEmpty() ? u"The translator failed."_s : detail;

@@ -39,6 +39,7 @@ struct TranslationError {
         serverFailed,              // the endpoint failed (5xx or another status)
         malformedResponse,         // the answer could not be read
         transportFailed,           // no answer
+        keyUnreadable,             // the keychain could not give the server's API key
         translatorFailed,          // the local translator failed or timed out
     };
 

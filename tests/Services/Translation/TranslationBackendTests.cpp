@@ -172,6 +172,18 @@ TEST(EndpointTranslationBackend, PostsTheBatchAsJsonWithTheKeyAndReadsTheTransla
     }
 }
 
+TEST(EndpointTranslationBackend, AKeychainThatCannotAnswerStopsTheRequest)
+{
+    Endpoint endpoint;
+    endpoint.keychain.unavailable = true;
+    auto backend = endpoint.backend();
+    const auto outcome = awaitResult(backend.translate({{english, u"0"_s}}, u"es"_s));
+    ASSERT_FALSE(outcome.has_value());
+    EXPECT_EQ(outcome.error().code, Code::keyUnreadable);
+    EXPECT_TRUE(outcome.error().description().contains(u"keychain"_s)) << outcome.error().description().toStdString();
+    EXPECT_TRUE(endpoint.server.received.empty());
+}
+
 TEST(EndpointTranslationBackend, AnUnidentifiedSourceIsLeftToTheServer)
 {
     Endpoint endpoint;
