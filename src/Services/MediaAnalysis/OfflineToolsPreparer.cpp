@@ -44,6 +44,18 @@ void OfflineToolsPreparer::waitForWarmUp()
     m_pool.waitForDone();
 }
 
+namespace {
+
+template <class E>
+OfflineToolsPreparer::WarmUpOutcome warmUpOutcome(const std::expected<void, E>& outcome)
+{
+    if (!outcome)
+        return std::unexpected(diagnosticErrorInfo(outcome.error()));
+    return {};
+}
+
+} // namespace
+
 OfflineToolsPreparer& OfflineToolsPreparer::shared()
 {
     static OfflineToolsPreparer instance({
@@ -51,12 +63,7 @@ OfflineToolsPreparer& OfflineToolsPreparer::shared()
             FeatureAvailability::shared().logUnavailableOnce(u"Text recognition"_s, DiagnosticLogCategory::ocr);
             return std::unexpected(DiagnosticErrorInfo{u"OCRService"_s, 0, u"Text recognition is not available."_s, {}});
         },
-        .warmUpQRDetection = []() -> WarmUpOutcome {
-            const QRCodeService::WarmUpOutcome outcome = QRCodeService::shared().warmUpBlocking();
-            if (!outcome)
-                return std::unexpected(diagnosticErrorInfo(outcome.error()));
-            return {};
-        },
+        .warmUpQRDetection = [] { return warmUpOutcome(QRCodeService::shared().warmUpBlocking()); },
         .translation = TranslationBackend::shared(),
         .defaults = UserDefaults::shared(),
         .preferredLanguages = [] { return QLocale::system().uiLanguages(); },
