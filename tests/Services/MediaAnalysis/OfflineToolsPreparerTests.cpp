@@ -3,6 +3,7 @@
 #include "Services/Translation/TranslationBackend.h"
 #include "support/TestLogger.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 #include <QSemaphore>
 #include <QTest>
@@ -53,6 +54,7 @@ struct Tools {
     std::atomic<int> textRuns = 0, qrRuns = 0;
     std::atomic<bool> textEndedBeforeQR = false;
     std::optional<QString> identifierSeen;
+    std::atomic<bool> ranOffTheGuiThreadAtLowPriority = false;
     bool withTranslation = true;
 
     OfflineToolsPreparer::Dependencies dependencies()
@@ -61,6 +63,8 @@ struct Tools {
             .warmUpTextRecognition = [this](const std::optional<QString>& identifier) {
                 textGate.acquire();
                 identifierSeen = identifier;
+                ranOffTheGuiThreadAtLowPriority =
+                    QThread::currentThread() != qApp->thread() && QThread::currentThread()->priority() == QThread::LowPriority;
                 ++textRuns;
                 return textOutcome;
             },
@@ -113,6 +117,7 @@ TEST(OfflineToolsPreparer, WarmsTextThenQRAndChecksTheTranslationPair)
     EXPECT_EQ(preparer.translation(), Translation::installed);
     EXPECT_EQ(setup.identifierSeen, u"ja-JP"_s);
     EXPECT_EQ(changesOffTheGuiThread, 0);
+    EXPECT_TRUE(setup.ranOffTheGuiThreadAtLowPriority);
     EXPECT_TRUE(setup.textEndedBeforeQR);
     EXPECT_TRUE(linesWith(setup.log, u"warm-up failed"_s).isEmpty());
     const QStringList status = linesWith(setup.log, u"Translation language pack status"_s);
