@@ -52,8 +52,8 @@ target_link_libraries(dz_services_history
 
 dz_add_module(dz_services_mediaanalysis src/Services/MediaAnalysis)
 target_link_libraries(dz_services_mediaanalysis
-  PUBLIC Qt6::Core Qt6::Gui dz_platform
-  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_diagnostics
+  PRIVATE Qt6::Concurrent dz_services_translation dz_shared)
 
 dz_add_module(dz_services_installhealth src/Services/InstallHealth)
 target_link_libraries(dz_services_installhealth
@@ -113,6 +113,11 @@ dz_add_module(dz_services_sound src/Services/Sound)
 target_link_libraries(dz_services_sound
   PUBLIC Qt6::Core
   PRIVATE dz_platform)
+
+dz_add_module(dz_services_translation src/Services/Translation)
+target_link_libraries(dz_services_translation
+  PUBLIC Qt6::Core
+  PRIVATE Qt6::Concurrent Qt6::Network dz_platform dz_services_network)
 
 dz_add_module(dz_services_textrecognition src/Services/TextRecognition)
 target_link_libraries(dz_services_textrecognition
