@@ -281,6 +281,20 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
         return *first.acceptedResult;
     std::optional<OCRScoredCandidate> best = first.bestCandidate;
     std::optional<OCRError> lastError = first.lastError;
+    // A retry series on a copy of the image: its accepted result, else its best candidate and last
+    // error merged into those so far (the earlier candidate wins ties).
+    const auto retry = [&](QImage copy, const QList<VisionOCRProfile>& profiles,
+                           const QString& languageContext) -> std::optional<OCRResult> {
+        OCRRequest copyRequest = request;
+        copyRequest.image = std::move(copy);
+        PassSummary series = runRecognitionPass(copyRequest, profiles, languageContext);
+        if (series.acceptedResult)
+            return std::move(series.acceptedResult);
+        best = OCRQualityScoring::betterCandidate(best, series.bestCandidate);
+        if (series.lastError)
+            lastError = std::move(series.lastError);
+        return std::nullopt;
+    };
 
     const QList<VisionOCRProfile> enhanced = VisionOCRProfile::enhancedRecoveryProfiles(request, primary);
     const QList<VisionOCRProfile> enhancedList = uniqueProfiles(enhanced);
@@ -288,14 +302,8 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
         if (std::optional<QImage> copy = makeContrastEnhancedImage(request.image)) {
             info(u"OCR contrast-enhanced recovery started"_s,
                  {{u"sourceProfile"_s, primary.id}, {u"profiles"_s, joinedIDs(enhancedList)}});
-            OCRRequest contrastRequest = request;
-            contrastRequest.image = std::move(*copy);
-            const PassSummary contrast = runRecognitionPass(contrastRequest, enhancedList, baseContext + u"+contrast"_s);
-            if (contrast.acceptedResult)
-                return *contrast.acceptedResult;
-            best = OCRQualityScoring::betterCandidate(best, contrast.bestCandidate);
-            if (contrast.lastError)
-                lastError = contrast.lastError;
+            if (auto accepted = retry(std::move(*copy), enhancedList, baseContext + u"+contrast"_s))
+                return *accepted;
         }
     }
 
@@ -306,14 +314,8 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
                                                           {u"sourceSize"_s, sizeText(request.image)},
                                                           {u"normalizedSize"_s, sizeText(*rearranged)},
                                                           {u"profiles"_s, joinedIDs(list)}});
-            OCRRequest verticalRequest = request;
-            verticalRequest.image = std::move(*rearranged);
-            const PassSummary vertical = runRecognitionPass(verticalRequest, list, baseContext + u"+vertical-cjk"_s);
-            if (vertical.acceptedResult)
-                return *vertical.acceptedResult;
-            best = OCRQualityScoring::betterCandidate(best, vertical.bestCandidate);
-            if (vertical.lastError)
-                lastError = vertical.lastError;
+            if (auto accepted = retry(std::move(*rearranged), list, baseContext + u"+vertical-cjk"_s))
+                return *accepted;
         }
     }
 
