@@ -296,26 +296,33 @@ TEST_F(OCRServiceCascade, AcceptedFirstRunEndsTheCascade)
 
 TEST_F(OCRServiceCascade, EveryRunFailingFailsWithTheLastError)
 {
+    // Japanese: the first series ends with "auto-recovery", the contrast series with "default-interface".
     engine.script = [](const QString& profile, const QImage&) { return failure(profile + u" broke"_s); };
-    const auto outcome = recognize(plainImage(), std::nullopt);
+    const auto outcome = recognize(plainImage(), u"ja"_s);
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(), OCRProviderError{OCRError::recognitionFailed(
-                                   OCREngineError{u"tesseract"_s, 7, u"auto-recovery broke"_s})});
+                                   OCREngineError{u"tesseract"_s, 7, u"default-interface broke"_s})});
 
     const QStringList log = this->log.lines();
     int errors = 0;
     for (const QString& l : log)
-        if (l.contains(u"[ERR][OCR]"_s) && l.contains(u"OCR recognition failed: default-interface broke"_s))
+        if (l.contains(u"[ERR][OCR]"_s) && l.contains(u"OCR recognition failed: "_s))
             ++errors;
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(errors, 6);
+    const auto failed = std::ranges::find_if(
+        log, [](const QString& l) { return l.contains(u"OCR recognition failed: japanese-interface broke"_s); });
+    ASSERT_NE(failed, log.end());
+    EXPECT_TRUE(failed->contains(u"profile=japanese-interface"_s)) << failed->toStdString();
+    EXPECT_TRUE(failed->contains(u"domain=tesseract"_s)) << failed->toStdString();
     const auto retries = entries(log, u"OCR retrying with fallback profile after failure"_s);
-    ASSERT_EQ(retries.size(), 3);   // none after the last profile of each series
-    EXPECT_EQ(retries[0], (QMap<QString, QString>{{u"failedProfile"_s, u"default-interface"_s},
+    ASSERT_EQ(retries.size(), 4);   // none after the last profile of each series
+    EXPECT_EQ(retries[0], (QMap<QString, QString>{{u"failedProfile"_s, u"japanese-interface"_s},
                                                   {u"nextProfile"_s, u"cjk-recovery"_s},
                                                   {u"reason"_s, OCRError::recognitionFailed(OCREngineError{
-                                                                    u"tesseract"_s, 7, u"default-interface broke"_s})
+                                                                    u"tesseract"_s, 7, u"japanese-interface broke"_s})
                                                                     .description()}}));
-    EXPECT_EQ(retries[2].value(u"failedProfile"_s), u"cjk-recovery"_s);
+    EXPECT_EQ(retries[1].value(u"failedProfile"_s), u"cjk-recovery"_s);
+    EXPECT_EQ(retries[3].value(u"nextProfile"_s), u"default-interface"_s);
     EXPECT_TRUE(entries(log, u"OCR returning best available candidate after exhausting profiles"_s).isEmpty());
 }
 
