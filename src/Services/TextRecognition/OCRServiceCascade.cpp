@@ -176,11 +176,13 @@ QImage Cascade::normalizedImage(const QImage& image) const
     }
     out.setColorSpace(QColorSpace::SRgb);
     out.fill(Qt::transparent);
+    // Pixels whose colour space cannot be converted are drawn as they are.
     QImage source = image;
     if (source.colorSpace().isValid() && source.colorSpace() != out.colorSpace())
-        source = source.convertedToColorSpace(out.colorSpace());
+        if (QImage converted = source.convertedToColorSpace(out.colorSpace()); !converted.isNull())
+            source = std::move(converted);
     QPainter painter;
-    if (source.isNull() || !painter.begin(&out)) {
+    if (!painter.begin(&out)) {
         warn(u"OCR image normalization produced no output; using original image"_s, size);
         return image;
     }

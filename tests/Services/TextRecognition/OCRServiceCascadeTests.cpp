@@ -406,6 +406,44 @@ TEST_F(OCRServiceCascade, ContrastSeriesCanAcceptOnItsGreyCopy)
     EXPECT_EQ(entries(log.lines(), u"OCR returning best available candidate after exhausting profiles"_s).size(), 0);
 }
 
+TEST_F(OCRServiceCascade, NormalisedCopyConvertsColourSpaceAndFormat)
+{
+    QImage wide(30, 20, QImage::Format_RGB32);
+    wide.fill(QColor(0, 200, 0));
+    wide.setColorSpace(QColorSpace::DisplayP3);
+    QImage indexed = plainImage().convertToFormat(QImage::Format_Indexed8);
+    for (const QImage& image : {wide, indexed}) {
+        ScriptedEngine caseEngine;
+        TestLogger caseLog;
+        OCRService caseService(OCRService::Dependencies{caseEngine, caseLog, defaults, keychain, network});
+        caseService.recognizeWithVisionBlocking(OCRRequest{image, u"en"_s});
+        ASSERT_FALSE(caseEngine.runs().isEmpty());
+        const QImage seen = caseEngine.runs()[0].image;
+        EXPECT_EQ(seen.size(), image.size());
+        EXPECT_EQ(seen.format(), QImage::Format_RGBA8888_Premultiplied);
+        EXPECT_EQ(seen.colorSpace(), QColorSpace(QColorSpace::SRgb));
+        const QColor expected = image.colorSpace().isValid()
+            ? image.convertedToColorSpace(QColorSpace::SRgb).pixelColor(5, 5)
+            : image.pixelColor(5, 5);
+        EXPECT_EQ(seen.pixelColor(5, 5).rgb(), expected.rgb());
+        EXPECT_TRUE(entries(caseLog.lines(), u"OCR image normalization failed; using original image"_s).isEmpty());
+    }
+    // Display P3 green is outside sRGB: the copy holds the converted pixels, not the stored ones.
+    EXPECT_NE(QColor(0, 200, 0).rgb(), wide.convertedToColorSpace(QColorSpace::SRgb).pixelColor(5, 5).rgb());
+}
+
+TEST_F(OCRServiceCascade, AnImageWithoutPixelsIsPassedOnWithAWarning)
+{
+    const auto outcome = recognize(QImage(), std::nullopt);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), OCRProviderError{OCRError::noTextFound()});
+    const auto warnings = entries(log.lines(), u"OCR image normalization failed; using original image"_s);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0], (QMap<QString, QString>{{u"width"_s, u"0"_s}, {u"height"_s, u"0"_s}}));
+    ASSERT_EQ(engine.runs().size(), 3);   // no copies, so the first series alone
+    EXPECT_TRUE(engine.runs()[0].image.isNull());
+}
+
 TEST_F(OCRServiceCascade, ContrastCopySharpensEdges)
 {
     QImage edge(40, 40, QImage::Format_RGB32);
