@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class Predicate>
-bool anyScalar(const QString& text, Predicate predicate)
+template <class Predicate> bool anyScalar(const QString& text, Predicate predicate)
 {
     const QList<uint> scalars = text.toUcs4();
     return std::ranges::any_of(scalars, [&](uint s) { return predicate(char32_t(s)); });
@@ -31,8 +30,7 @@ bool OCRQualityScoring::shouldPreferDiacriticCandidates(const std::optional<QStr
     return language && (*language == u"vi" || *language == u"es" || *language == u"fr" || *language == u"de");
 }
 
-std::optional<TextRecognitionReading> OCRQualityScoring::bestTextCandidate(const TextRecognitionLine& line,
-                                                                           const OCRRequest& request)
+std::optional<TextRecognitionReading> OCRQualityScoring::bestTextCandidate(const TextRecognitionLine& line, const OCRRequest& request)
 {
     const QList<TextRecognitionReading> readings = line.readings.first(std::min<qsizetype>(line.readings.size(), 5));
     if (readings.isEmpty())
@@ -55,8 +53,7 @@ std::optional<TextRecognitionReading> OCRQualityScoring::bestTextCandidate(const
     return best ? best : top;
 }
 
-float OCRQualityScoring::languageCandidateScore(const TextRecognitionReading& reading,
-                                                const std::optional<QString>& language)
+float OCRQualityScoring::languageCandidateScore(const TextRecognitionReading& reading, const std::optional<QString>& language)
 {
     float value = reading.confidence;
     if (shouldPreferDiacriticCandidates(language))
@@ -109,8 +106,8 @@ float OCRQualityScoring::score(const OCRResult& result, const VisionOCRProfile& 
     return value;
 }
 
-bool OCRQualityScoring::shouldAccept(const OCRResult& result, const VisionOCRProfile& profile,
-                                     const OCRRequest& request, float qualityScore)
+bool OCRQualityScoring::shouldAccept(
+    const OCRResult& result, const VisionOCRProfile& profile, const OCRRequest& request, float qualityScore)
 {
     const QString text = result.text.trimmed();
     if (text.isEmpty() || OCRTextMeasures::meaningfulCharacterCount(text) <= 0)
@@ -119,8 +116,8 @@ bool OCRQualityScoring::shouldAccept(const OCRResult& result, const VisionOCRPro
     return measure >= profile.minimumAcceptableConfidence;
 }
 
-std::optional<OCRScoredCandidate> OCRQualityScoring::betterCandidate(const std::optional<OCRScoredCandidate>& held,
-                                                                     const std::optional<OCRScoredCandidate>& candidate)
+std::optional<OCRScoredCandidate> OCRQualityScoring::betterCandidate(
+    const std::optional<OCRScoredCandidate>& held, const std::optional<OCRScoredCandidate>& candidate)
 {
     if (!held)
         return candidate;
@@ -141,8 +138,7 @@ bool OCRQualityScoring::containsExpectedScript(const QString& language, const QS
     return !text.isEmpty();
 }
 
-bool OCRQualityScoring::isViableDiacriticAlternative(const TextRecognitionReading& reading,
-                                                     const TextRecognitionReading& top)
+bool OCRQualityScoring::isViableDiacriticAlternative(const TextRecognitionReading& reading, const TextRecognitionReading& top)
 {
     if (reading.confidence < top.confidence - 0.28f)
         return false;
@@ -184,7 +180,6 @@ int OCRQualityScoring::diacriticMarkCount(const QString& text)
 
 bool OCRQualityScoring::containsVietnameseToneOrVowelMark(const QString& text)
 {
-    static const QRegularExpression pattern(
-        u"[ăâđêôơưĂÂĐÊÔƠƯàáảãạằắẳẵặầấẩẫậèéẻẽẹềếểễệìíỉĩịòóỏõọồốổỗộờớởỡợùúủũụừứửữựỳýỷỹỵ]"_s);
+    static const QRegularExpression pattern(u"[ăâđêôơưĂÂĐÊÔƠƯàáảãạằắẳẵặầấẩẫậèéẻẽẹềếểễệìíỉĩịòóỏõọồốổỗộờớởỡợùúủũụừứửữựỳýỷỹỵ]"_s);
     return pattern.match(text).hasMatch();
 }

@@ -31,11 +31,10 @@ float languageCandidateScore(const TextRecognitionReading& reading, const std::o
 float score(const OCRResult& result, const VisionOCRProfile& profile, const OCRRequest& request);
 // Meaningful text whose measure (the average confidence for code, else the score) reaches the
 // profile's minimum.
-bool shouldAccept(const OCRResult& result, const VisionOCRProfile& profile, const OCRRequest& request,
-                  float qualityScore);
+bool shouldAccept(const OCRResult& result, const VisionOCRProfile& profile, const OCRRequest& request, float qualityScore);
 // The held candidate unless the new one scores strictly higher.
-std::optional<OCRScoredCandidate> betterCandidate(const std::optional<OCRScoredCandidate>& held,
-                                                  const std::optional<OCRScoredCandidate>& candidate);
+std::optional<OCRScoredCandidate> betterCandidate(
+    const std::optional<OCRScoredCandidate>& held, const std::optional<OCRScoredCandidate>& candidate);
 // Whether a scalar of the text is in the language's script (ideographs and kana for "ja", Hangul
 // for "ko", ideographs for Chinese; any scalar for other languages).
 bool containsExpectedScript(const QString& language, const QString& text);

@@ -38,9 +38,15 @@ struct PassSummary {
     std::optional<OCRError> lastError;
 };
 
-QString twoDecimals(float value) { return QString::number(double(value), 'f', 2); }
+QString twoDecimals(float value)
+{
+    return QString::number(double(value), 'f', 2);
+}
 
-QString sizeText(const QImage& image) { return u"%1x%2"_s.arg(image.width()).arg(image.height()); }
+QString sizeText(const QImage& image)
+{
+    return u"%1x%2"_s.arg(image.width()).arg(image.height());
+}
 
 QString joinedIDs(const QList<VisionOCRProfile>& profiles)
 {
@@ -71,11 +77,18 @@ QList<VisionOCRProfile> uniqueProfiles(const QList<VisionOCRProfile>& profiles)
     return out;
 }
 
-OCRProviderError providerError(OCRError error) { return OCRProviderError{std::move(error)}; }
+OCRProviderError providerError(OCRError error)
+{
+    return OCRProviderError {std::move(error)};
+}
 
 class Cascade {
 public:
-    Cascade(const TextRecognitionEngine& engine, DiagnosticLogger& logger) : m_engine(engine), m_logger(logger) {}
+    Cascade(const TextRecognitionEngine& engine, DiagnosticLogger& logger)
+        : m_engine(engine)
+        , m_logger(logger)
+    {
+    }
 
     OCRService::Outcome run(const OCRRequest& original) const;
 
@@ -83,10 +96,10 @@ public:
     QImage normalizedImage(const QImage& image) const;
 
 private:
-    PassSummary runRecognitionPass(const OCRRequest& request, const QList<VisionOCRProfile>& profiles,
-                                   const QString& languageContext) const;
-    std::expected<OCRResult, OCRError> recognize(const OCRRequest& request, const VisionOCRProfile& profile,
-                                                 const QString& languageContext, bool isFallback) const;
+    PassSummary runRecognitionPass(
+        const OCRRequest& request, const QList<VisionOCRProfile>& profiles, const QString& languageContext) const;
+    std::expected<OCRResult, OCRError> recognize(
+        const OCRRequest& request, const VisionOCRProfile& profile, const QString& languageContext, bool isFallback) const;
     void warn(const QString& message, const DiagnosticContext& details) const
     {
         m_logger.log(DiagnosticLogLevel::warning, category, message, details);
@@ -168,7 +181,7 @@ std::optional<QImage> makeContrastEnhancedImage(const QImage& source)
 
 QImage Cascade::normalizedImage(const QImage& image) const
 {
-    const DiagnosticContext size{{u"width"_s, image.width()}, {u"height"_s, image.height()}};
+    const DiagnosticContext size {{u"width"_s, image.width()}, {u"height"_s, image.height()}};
     QImage out(image.size(), QImage::Format_RGBA8888_Premultiplied);
     if (out.isNull()) {
         warn(u"OCR image normalization failed; using original image"_s, size);
@@ -191,15 +204,12 @@ QImage Cascade::normalizedImage(const QImage& image) const
     return out;
 }
 
-std::expected<OCRResult, OCRError> Cascade::recognize(const OCRRequest& request, const VisionOCRProfile& profile,
-                                                      const QString& languageContext, bool isFallback) const
+std::expected<OCRResult, OCRError> Cascade::recognize(
+    const OCRRequest& request, const VisionOCRProfile& profile, const QString& languageContext, bool isFallback) const
 {
     info(isFallback ? u"OCR fallback started"_s : u"OCR started"_s,
-         {{u"width"_s, request.image.width()},
-          {u"height"_s, request.image.height()},
-          {u"profile"_s, profile.id},
-          {u"language"_s, languageContext},
-          {u"contentType"_s, rawValue(request.contentType)}});
+        {{u"width"_s, request.image.width()}, {u"height"_s, request.image.height()}, {u"profile"_s, profile.id},
+            {u"language"_s, languageContext}, {u"contentType"_s, rawValue(request.contentType)}});
 
     // The engine is request and handler in one and reports every failure through its outcome, so
     // each failure is the recognizer's own ("OCR recognition failed").
@@ -208,16 +218,16 @@ std::expected<OCRResult, OCRError> Cascade::recognize(const OCRRequest& request,
     const auto recognized = m_engine.recognize(request.image, settings);
     if (!recognized) {
         const TextRecognitionFailure& failure = recognized.error();
-        const OCREngineError error{failure.domain, failure.code, failure.description};
-        m_logger.logError(category, DiagnosticErrorInfo{error.domain, error.code, error.description, {}},
-                          u"OCR recognition failed"_s, {{u"profile"_s, profile.id}});
+        const OCREngineError error {failure.domain, failure.code, failure.description};
+        m_logger.logError(category, DiagnosticErrorInfo {error.domain, error.code, error.description, {}}, u"OCR recognition failed"_s,
+            {{u"profile"_s, profile.id}});
         return std::unexpected(OCRError::recognitionFailed(error));
     }
 
     QList<OCRTextLine> lines;
     for (const TextRecognitionLine& observation : *recognized)
         if (const auto reading = OCRQualityScoring::bestTextCandidate(observation, request))
-            lines.append(OCRTextLine{reading->string, reading->confidence, observation.boundingBox});
+            lines.append(OCRTextLine {reading->string, reading->confidence, observation.boundingBox});
     if (lines.isEmpty()) {
         warn(u"OCR completed: no text found"_s, {{u"profile"_s, profile.id}});
         return std::unexpected(OCRError::noTextFound());
@@ -229,15 +239,14 @@ std::expected<OCRResult, OCRError> Cascade::recognize(const OCRRequest& request,
     for (const OCRTextLine& line : sorted)
         total += line.confidence;
     const float average = total / float(sorted.size());
-    info(u"OCR completed"_s, {{u"profile"_s, profile.id},
-                              {u"lines"_s, sorted.size()},
-                              {u"chars"_s, graphemeCount(text)},
-                              {u"confidence"_s, twoDecimals(average)}});
-    return OCRResult{OCREngine::vision, profile.id, text, sorted, average};
+    info(u"OCR completed"_s,
+        {{u"profile"_s, profile.id}, {u"lines"_s, sorted.size()}, {u"chars"_s, graphemeCount(text)},
+            {u"confidence"_s, twoDecimals(average)}});
+    return OCRResult {OCREngine::vision, profile.id, text, sorted, average};
 }
 
-PassSummary Cascade::runRecognitionPass(const OCRRequest& request, const QList<VisionOCRProfile>& profiles,
-                                        const QString& languageContext) const
+PassSummary Cascade::runRecognitionPass(
+    const OCRRequest& request, const QList<VisionOCRProfile>& profiles, const QString& languageContext) const
 {
     PassSummary summary;
     for (qsizetype i = 0; i < profiles.size(); ++i) {
@@ -248,23 +257,21 @@ PassSummary Cascade::runRecognitionPass(const OCRRequest& request, const QList<V
             summary.lastError = outcome.error();
             if (!isLast)
                 warn(u"OCR retrying with fallback profile after failure"_s,
-                     {{u"failedProfile"_s, profile.id},
-                      {u"nextProfile"_s, profiles[i + 1].id},
-                      {u"reason"_s, outcome.error().description()}});
+                    {{u"failedProfile"_s, profile.id}, {u"nextProfile"_s, profiles[i + 1].id},
+                        {u"reason"_s, outcome.error().description()}});
             continue;
         }
         const float quality = OCRQualityScoring::score(*outcome, profile, request);
         if (!summary.bestCandidate || quality > summary.bestCandidate->score)
-            summary.bestCandidate = OCRScoredCandidate{*outcome, quality};
+            summary.bestCandidate = OCRScoredCandidate {*outcome, quality};
         if (OCRQualityScoring::shouldAccept(*outcome, profile, request, quality)) {
             summary.acceptedResult = std::move(*outcome);
             return summary;
         }
         if (!isLast)
             warn(u"OCR retrying with fallback profile after low-confidence result"_s,
-                 {{u"profile"_s, profile.id},
-                  {u"confidence"_s, twoDecimals(outcome->averageConfidence)},
-                  {u"score"_s, twoDecimals(quality)}});
+                {{u"profile"_s, profile.id}, {u"confidence"_s, twoDecimals(outcome->averageConfidence)},
+                    {u"score"_s, twoDecimals(quality)}});
     }
     return summary;
 }
@@ -278,15 +285,15 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
     const QString baseContext = request.preferredLanguageIdentifier.value_or(u"auto"_s);
     const QList<VisionOCRProfile> recovery = VisionOCRProfile::recoveryProfiles(request, primary);
 
-    const PassSummary first = runRecognitionPass(request, uniqueProfiles(QList{primary} + recovery), baseContext);
+    const PassSummary first = runRecognitionPass(request, uniqueProfiles(QList {primary} + recovery), baseContext);
     if (first.acceptedResult)
         return *first.acceptedResult;
     std::optional<OCRScoredCandidate> best = first.bestCandidate;
     std::optional<OCRError> lastError = first.lastError;
     // A retry series on a copy of the image: its accepted result, else its best candidate and last
     // error merged into those so far (the earlier candidate wins ties).
-    const auto retry = [&](QImage copy, const QList<VisionOCRProfile>& profiles,
-                           const QString& languageContext) -> std::optional<OCRResult> {
+    const auto retry
+        = [&](QImage copy, const QList<VisionOCRProfile>& profiles, const QString& languageContext) -> std::optional<OCRResult> {
         OCRRequest copyRequest = request;
         copyRequest.image = std::move(copy);
         PassSummary series = runRecognitionPass(copyRequest, profiles, languageContext);
@@ -302,8 +309,7 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
     const QList<VisionOCRProfile> enhancedList = uniqueProfiles(enhanced);
     if (!enhancedList.isEmpty()) {
         if (std::optional<QImage> copy = makeContrastEnhancedImage(request.image)) {
-            info(u"OCR contrast-enhanced recovery started"_s,
-                 {{u"sourceProfile"_s, primary.id}, {u"profiles"_s, joinedIDs(enhancedList)}});
+            info(u"OCR contrast-enhanced recovery started"_s, {{u"sourceProfile"_s, primary.id}, {u"profiles"_s, joinedIDs(enhancedList)}});
             if (auto accepted = retry(std::move(*copy), enhancedList, baseContext + u"+contrast"_s))
                 return *accepted;
         }
@@ -311,11 +317,10 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
 
     if (request.contentType != OCRContentType::code) {
         if (std::optional<QImage> rearranged = VerticalCJKTextNormalizer::normalizedImage(request.image)) {
-            const QList<VisionOCRProfile> list = uniqueProfiles(QList{primary} + recovery + enhanced);
-            info(u"OCR vertical CJK recovery started"_s, {{u"sourceProfile"_s, primary.id},
-                                                          {u"sourceSize"_s, sizeText(request.image)},
-                                                          {u"normalizedSize"_s, sizeText(*rearranged)},
-                                                          {u"profiles"_s, joinedIDs(list)}});
+            const QList<VisionOCRProfile> list = uniqueProfiles(QList {primary} + recovery + enhanced);
+            info(u"OCR vertical CJK recovery started"_s,
+                {{u"sourceProfile"_s, primary.id}, {u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)},
+                    {u"profiles"_s, joinedIDs(list)}});
             if (auto accepted = retry(std::move(*rearranged), list, baseContext + u"+vertical-cjk"_s))
                 return *accepted;
         }
@@ -324,9 +329,8 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
     if (!best)
         return std::unexpected(providerError(lastError.value_or(OCRError::noTextFound())));
     warn(u"OCR returning best available candidate after exhausting profiles"_s,
-         {{u"profile"_s, best->result.profileID},
-          {u"confidence"_s, twoDecimals(best->result.averageConfidence)},
-          {u"score"_s, twoDecimals(best->score)}});
+        {{u"profile"_s, best->result.profileID}, {u"confidence"_s, twoDecimals(best->result.averageConfidence)},
+            {u"score"_s, twoDecimals(best->score)}});
     return best->result;
 }
 
@@ -365,8 +369,8 @@ OCRService::WarmUpOutcome OCRService::warmUp(const std::optional<QString>& prefe
     const std::optional<QImage> sample = warmUpSampleImage();
     if (!sample)
         return std::unexpected(providerError(OCRError::imageConversionFailed()));
-    const VisionOCRProfile profile =
-        VisionOCRProfile::resolve(OCRRequest{*sample, preferredLanguageIdentifier, OCRContentType::interfaceText});
+    const VisionOCRProfile profile
+        = VisionOCRProfile::resolve(OCRRequest {*sample, preferredLanguageIdentifier, OCRContentType::interfaceText});
     TextRecognitionSettings settings;
     profile.configure(settings);
     QElapsedTimer timer;
@@ -374,11 +378,9 @@ OCRService::WarmUpOutcome OCRService::warmUp(const std::optional<QString>& prefe
     const auto recognized = m_deps.engine.recognize(*sample, settings);
     if (!recognized) {
         const TextRecognitionFailure& failure = recognized.error();
-        return std::unexpected(OCRProviderError{OCREngineError{failure.domain, failure.code, failure.description}});
+        return std::unexpected(OCRProviderError {OCREngineError {failure.domain, failure.code, failure.description}});
     }
     m_deps.logger.log(DiagnosticLogLevel::info, category, u"OCR models warmed up"_s,
-                      {{u"profile"_s, profile.id},
-                       {u"durationMs"_s, qint64(timer.elapsed())},
-                       {u"lines"_s, recognized->size()}});
+        {{u"profile"_s, profile.id}, {u"durationMs"_s, qint64(timer.elapsed())}, {u"lines"_s, recognized->size()}});
     return {};
 }

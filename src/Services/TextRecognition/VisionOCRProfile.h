@@ -14,11 +14,11 @@ struct TextRecognitionSettings;
 // whether it expects Chinese, Japanese or Korean text.
 struct VisionOCRProfile {
     QString id;
-    QStringList recognitionLanguages;  // empty leaves the engine's default
-    QStringList customWords;           // empty leaves the engine's default
+    QStringList recognitionLanguages; // empty leaves the engine's default
+    QStringList customWords; // empty leaves the engine's default
     bool usesLanguageCorrection = true;
     bool automaticallyDetectsLanguage = false;
-    std::optional<float> minimumTextHeight;  // a fraction of the image height
+    std::optional<float> minimumTextHeight; // a fraction of the image height
     float minimumAcceptableConfidence = 0;
     bool prefersCJKContent = false;
 

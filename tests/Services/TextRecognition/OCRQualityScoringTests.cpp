@@ -12,7 +12,7 @@ namespace {
 
 OCRRequest request(std::optional<QString> language, OCRContentType type = OCRContentType::interfaceText)
 {
-    return OCRRequest{QImage(), std::move(language), type};
+    return OCRRequest {QImage(), std::move(language), type};
 }
 
 OCRResult result(const QString& text, float confidence, int lineCount = 1)
@@ -21,7 +21,7 @@ OCRResult result(const QString& text, float confidence, int lineCount = 1)
     r.text = text;
     r.averageConfidence = confidence;
     for (int i = 0; i < lineCount; ++i)
-        r.lines.append(OCRTextLine{text, confidence, {}});
+        r.lines.append(OCRTextLine {text, confidence, {}});
     return r;
 }
 
@@ -46,8 +46,7 @@ TEST(OCRQualityScoring, ScoreAddsLengthDensityAndScript)
         {"11 meaningful over 2 lines", result(u"abcde fghijk"_s, 0.5f, 2), latin, std::nullopt, 0.5f + 0.04f},
         {"4 meaningful", result(u"abcd"_s, 0.5f), latin, std::nullopt, 0.5f + 0.04f},
         {"3 meaningful over 2 lines", result(u"a.b.c"_s, 0.5f, 2), latin, std::nullopt, 0.5f - 0.06f},
-        {"kana under ja with a CJK profile", result(u"設定をひらく"_s, 0.5f), cjk, u"ja"_s,
-         0.5f + 0.04f + 0.05f + 0.08f + 0.12f},
+        {"kana under ja with a CJK profile", result(u"設定をひらく"_s, 0.5f), cjk, u"ja"_s, 0.5f + 0.04f + 0.05f + 0.08f + 0.12f},
         {"ideographs under ko: CJK but not Hangul", result(u"設定設定"_s, 0.5f), latin, u"ko"_s, 0.5f + 0.04f + 0.05f},
         {"CJK profile without CJK, no language", result(thirty, 0.5f), cjk, std::nullopt, 0.74f - 0.12f},
     };
@@ -80,9 +79,9 @@ TEST(OCRQualityScoring, AcceptanceMeasuresScoreOrCodeConfidence)
 
 TEST(OCRQualityScoring, BetterCandidateKeepsTheHeldOneOnTies)
 {
-    const OCRScoredCandidate first{result(u"first"_s, 0.5f), 0.5f};
-    const OCRScoredCandidate same{result(u"second"_s, 0.5f), 0.5f};
-    const OCRScoredCandidate higher{result(u"higher"_s, 0.5f), 0.51f};
+    const OCRScoredCandidate first {result(u"first"_s, 0.5f), 0.5f};
+    const OCRScoredCandidate same {result(u"second"_s, 0.5f), 0.5f};
+    const OCRScoredCandidate higher {result(u"higher"_s, 0.5f), 0.51f};
     EXPECT_EQ(betterCandidate(first, same)->result.text, u"first"_s);
     EXPECT_EQ(betterCandidate(first, higher)->result.text, u"higher"_s);
     EXPECT_EQ(betterCandidate(higher, first)->result.text, u"higher"_s);
@@ -104,34 +103,27 @@ TEST(OCRQualityScoring, ReadingChoiceByLanguage)
         std::optional<QString> language;
         QString chosen;
     } cases[] = {
-        {"en takes the first even below a later one", line({{u"Ecran"_s, 0.5f}, {u"Other"_s, 0.9f}}), u"en"_s,
-         u"Ecran"_s},
+        {"en takes the first even below a later one", line({{u"Ecran"_s, 0.5f}, {u"Other"_s, 0.9f}}), u"en"_s, u"Ecran"_s},
         {"no language takes the first", line({{u"Ecran"_s, 0.5f}, {u"Écran"_s, 0.9f}}), std::nullopt, u"Ecran"_s},
-        {"fr: one more accent within 0.28 lifts past the top", line({{u"Ecran"_s, 0.60f}, {u"Écran"_s, 0.59f}}),
-         u"fr"_s, u"Écran"_s},
-        {"fr: the accent's bonus is not enough", line({{u"Ecran"_s, 0.60f}, {u"Écran"_s, 0.57f}}), u"fr"_s,
-         u"Ecran"_s},
-        {"fr: other letters are never chosen", line({{u"Ecran"_s, 0.60f}, {u"Écrin"_s, 0.99f}}), u"fr"_s,
-         u"Ecran"_s},
+        {"fr: one more accent within 0.28 lifts past the top", line({{u"Ecran"_s, 0.60f}, {u"Écran"_s, 0.59f}}), u"fr"_s, u"Écran"_s},
+        {"fr: the accent's bonus is not enough", line({{u"Ecran"_s, 0.60f}, {u"Écran"_s, 0.57f}}), u"fr"_s, u"Ecran"_s},
+        {"fr: other letters are never chosen", line({{u"Ecran"_s, 0.60f}, {u"Écrin"_s, 0.99f}}), u"fr"_s, u"Ecran"_s},
         {"fr: more than 0.28 below the top", line({{u"Ecran"_s, 0.90f}, {u"Écran"_s, 0.61f}}), u"fr"_s, u"Ecran"_s},
         {"fr: fewer accents than the top", line({{u"Écrân"_s, 0.50f}, {u"Ecrân"_s, 0.60f}}), u"fr"_s, u"Écrân"_s},
         {"de: only the first five readings count",
-         line({{u"Uber"_s, 0.6f}, {u"x"_s, 0.6f}, {u"y"_s, 0.6f}, {u"z"_s, 0.6f}, {u"w"_s, 0.6f}, {u"Über"_s, 0.6f}}),
-         u"de"_s, u"Uber"_s},
-        {"vi: tone letters earn the Vietnamese bonus", line({{u"Man hinh"_s, 0.70f}, {u"Màn hình"_s, 0.60f}}), u"vi"_s,
-         u"Màn hình"_s},
-        {"vi: the stroked d is a letter of its own", line({{u"Cai dat"_s, 0.70f}, {u"Cài đặt"_s, 0.69f}}), u"vi"_s,
-         u"Cai dat"_s},
+            line({{u"Uber"_s, 0.6f}, {u"x"_s, 0.6f}, {u"y"_s, 0.6f}, {u"z"_s, 0.6f}, {u"w"_s, 0.6f}, {u"Über"_s, 0.6f}}), u"de"_s,
+            u"Uber"_s},
+        {"vi: tone letters earn the Vietnamese bonus", line({{u"Man hinh"_s, 0.70f}, {u"Màn hình"_s, 0.60f}}), u"vi"_s, u"Màn hình"_s},
+        {"vi: the stroked d is a letter of its own", line({{u"Cai dat"_s, 0.70f}, {u"Cài đặt"_s, 0.69f}}), u"vi"_s, u"Cai dat"_s},
         {"es: a blank top leaves nothing viable", line({{u"  "_s, 0.9f}, {u"rápido"_s, 0.9f}}), u"es"_s, u"  "_s},
-        {"fr: equal readings tie to the earlier", line({{u"été"_s, 0.6f}, {u"e\u0301te\u0301"_s, 0.6f}}), u"fr"_s,
-         u"été"_s},
+        {"fr: equal readings tie to the earlier", line({{u"été"_s, 0.6f}, {u"e\u0301te\u0301"_s, 0.6f}}), u"fr"_s, u"été"_s},
     };
     for (const auto& c : cases) {
         const auto chosen = bestTextCandidate(c.line, request(c.language));
         ASSERT_TRUE(chosen) << c.what;
         EXPECT_EQ(chosen->string, c.chosen) << c.what;
     }
-    EXPECT_FALSE(bestTextCandidate(TextRecognitionLine{}, request(u"fr"_s)));
+    EXPECT_FALSE(bestTextCandidate(TextRecognitionLine {}, request(u"fr"_s)));
 }
 
 TEST(OCRQualityScoring, LanguageCandidateScore)
@@ -143,7 +135,7 @@ TEST(OCRQualityScoring, LanguageCandidateScore)
     } cases[] = {
         {u"Écran"_s, u"en"_s, 0.5f},
         {u"Écran"_s, u"fr"_s, 0.525f},
-        {u"ǘǘǘǘǘ"_s, u"de"_s, 0.5f + 0.18f},   // ten marks, capped
+        {u"ǘǘǘǘǘ"_s, u"de"_s, 0.5f + 0.18f}, // ten marks, capped
         {u"Cài đặt"_s, u"vi"_s, 0.5f + 0.075f + 0.08f},
         {u"Cai dat"_s, u"vi"_s, 0.5f},
         {u"Cài"_s, u"es"_s, 0.525f},
@@ -159,12 +151,8 @@ TEST(OCRQualityScoring, FoldingMarksAndScripts)
         QString folded;
         int marks;
     } folds[] = {
-        {u"Écran Noir"_s, u"ecrannoir"_s, 1},
-        {u"ＡＢＣ ｄ"_s, u"abcd"_s, 0},
-        {u"Straße\n\tx"_s, u"strassex"_s, 0},
-        {u"e\u0301te\u0301"_s, u"ete"_s, 2},
-        {u"Tiếng Việt"_s, u"tiengviet"_s, 4},
-        {u"\u20DD"_s, u""_s, 1},   // an enclosing mark alone
+        {u"Écran Noir"_s, u"ecrannoir"_s, 1}, {u"ＡＢＣ ｄ"_s, u"abcd"_s, 0}, {u"Straße\n\tx"_s, u"strassex"_s, 0},
+        {u"e\u0301te\u0301"_s, u"ete"_s, 2}, {u"Tiếng Việt"_s, u"tiengviet"_s, 4}, {u"\u20DD"_s, u""_s, 1}, // an enclosing mark alone
     };
     for (const auto& f : folds) {
         EXPECT_EQ(foldedForDiacriticComparison(f.text), f.folded) << f.text.toStdString();
@@ -174,20 +162,25 @@ TEST(OCRQualityScoring, FoldingMarksAndScripts)
     EXPECT_TRUE(containsVietnameseToneOrVowelMark(u"Màn hình"_s));
     EXPECT_TRUE(containsVietnameseToneOrVowelMark(u"Đ"_s));
     EXPECT_FALSE(containsVietnameseToneOrVowelMark(u"Man hinh"_s));
-    EXPECT_FALSE(containsVietnameseToneOrVowelMark(u"a\u0300"_s));   // decomposed: no match
+    EXPECT_FALSE(containsVietnameseToneOrVowelMark(u"a\u0300"_s)); // decomposed: no match
 
     const struct {
         QString language;
         QString text;
         bool expected;
     } scripts[] = {
-        {u"ja"_s, u"abc ひ"_s, true}, {u"ja"_s, u"設"_s, true},    {u"ja"_s, u"환"_s, false},
-        {u"ko"_s, u"환경"_s, true},    {u"ko"_s, u"設定"_s, false}, {u"zh-Hans"_s, u"设置"_s, true},
-        {u"zh-Hant"_s, u"ひ"_s, false}, {u"en"_s, u"x"_s, true},    {u"en"_s, u""_s, false},
+        {u"ja"_s, u"abc ひ"_s, true},
+        {u"ja"_s, u"設"_s, true},
+        {u"ja"_s, u"환"_s, false},
+        {u"ko"_s, u"환경"_s, true},
+        {u"ko"_s, u"設定"_s, false},
+        {u"zh-Hans"_s, u"设置"_s, true},
+        {u"zh-Hant"_s, u"ひ"_s, false},
+        {u"en"_s, u"x"_s, true},
+        {u"en"_s, u""_s, false},
     };
     for (const auto& s : scripts)
-        EXPECT_EQ(containsExpectedScript(s.language, s.text), s.expected)
-            << s.language.toStdString() << " " << s.text.toStdString();
+        EXPECT_EQ(containsExpectedScript(s.language, s.text), s.expected) << s.language.toStdString() << " " << s.text.toStdString();
 
     EXPECT_TRUE(isViableDiacriticAlternative({u" Ecran "_s, 0.5f}, {u"Ecran"_s, 0.78f}));
     EXPECT_FALSE(isViableDiacriticAlternative({u"Ecran"_s, 0.49f}, {u"Ecran"_s, 0.78f}));

@@ -28,15 +28,12 @@ using Answer = std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>
 // Which catalogue profile made these settings (each configures fresh settings differently).
 QString profileFor(const TextRecognitionSettings& settings)
 {
-    QList<VisionOCRProfile> all{
-        VisionOCRProfile::defaultInterface(),  VisionOCRProfile::vietnameseInterface(),
-        VisionOCRProfile::spanishInterface(),  VisionOCRProfile::russianInterface(),
-        VisionOCRProfile::frenchInterface(),   VisionOCRProfile::germanInterface(),
-        VisionOCRProfile::japaneseInterface(), VisionOCRProfile::koreanInterface(),
-        VisionOCRProfile::simplifiedChineseInterface(), VisionOCRProfile::traditionalChineseInterface(),
-        VisionOCRProfile::denseDocument(),     VisionOCRProfile::cjkRecovery(),
-        VisionOCRProfile::autoRecovery(),
-        VisionOCRProfile::resolve(OCRRequest{QImage(), std::nullopt, OCRContentType::code})};
+    QList<VisionOCRProfile> all {VisionOCRProfile::defaultInterface(), VisionOCRProfile::vietnameseInterface(),
+        VisionOCRProfile::spanishInterface(), VisionOCRProfile::russianInterface(), VisionOCRProfile::frenchInterface(),
+        VisionOCRProfile::germanInterface(), VisionOCRProfile::japaneseInterface(), VisionOCRProfile::koreanInterface(),
+        VisionOCRProfile::simplifiedChineseInterface(), VisionOCRProfile::traditionalChineseInterface(), VisionOCRProfile::denseDocument(),
+        VisionOCRProfile::cjkRecovery(), VisionOCRProfile::autoRecovery(),
+        VisionOCRProfile::resolve(OCRRequest {QImage(), std::nullopt, OCRContentType::code})};
     for (const VisionOCRProfile& profile : all) {
         TextRecognitionSettings fresh;
         profile.configure(fresh);
@@ -55,16 +52,15 @@ struct EngineRun {
 // Answers each run by the profile its settings come from.
 class ScriptedEngine final : public TextRecognitionEngine {
 public:
-    std::function<Answer(const QString& profile, const QImage& image)> script = [](const QString&, const QImage&) {
-        return Answer(QList<TextRecognitionLine>{});
-    };
+    std::function<Answer(const QString& profile, const QImage& image)> script
+        = [](const QString&, const QImage&) { return Answer(QList<TextRecognitionLine> {}); };
 
     Answer recognize(const QImage& image, const TextRecognitionSettings& settings) const override
     {
         const QString profile = profileFor(settings);
         {
             QMutexLocker lock(&m_mutex);
-            m_runs.append(EngineRun{profile, image, QThread::currentThread()});
+            m_runs.append(EngineRun {profile, image, QThread::currentThread()});
         }
         return script(profile, image);
     }
@@ -94,8 +90,7 @@ public:
 class NoNetwork final : public URLSessionProtocol {
 public:
     void data(const URLRequest&, std::function<void(Result)>) override { ADD_FAILURE() << "no network expected"; }
-    void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>,
-                std::function<void(Result)>) override
+    void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>, std::function<void(Result)>) override
     {
         ADD_FAILURE() << "no network expected";
     }
@@ -103,12 +98,18 @@ public:
 
 TextRecognitionLine line(const QString& text, float confidence, QRectF box = QRectF(0.1, 0.4, 0.8, 0.2))
 {
-    return TextRecognitionLine{box, confidence, {TextRecognitionReading{text, confidence}}, {}};
+    return TextRecognitionLine {box, confidence, {TextRecognitionReading {text, confidence}}, {}};
 }
 
-Answer lines(std::initializer_list<TextRecognitionLine> l) { return QList<TextRecognitionLine>(l); }
+Answer lines(std::initializer_list<TextRecognitionLine> l)
+{
+    return QList<TextRecognitionLine>(l);
+}
 
-Answer failure(const QString& description) { return std::unexpected(TextRecognitionFailure{u"tesseract"_s, 7, description}); }
+Answer failure(const QString& description)
+{
+    return std::unexpected(TextRecognitionFailure {u"tesseract"_s, 7, description});
+}
 
 QImage plainImage()
 {
@@ -166,16 +167,15 @@ QStringList runsInLog(const QStringList& log)
 class OCRServiceCascade : public testing::Test {
 protected:
     TestLogger log;
-    UserDefaults defaults{QString()};
+    UserDefaults defaults {QString()};
     NoKeychain keychain;
     NoNetwork network;
     ScriptedEngine engine;
-    OCRService service{OCRService::Dependencies{engine, log, defaults, keychain, network}};
+    OCRService service {OCRService::Dependencies {engine, log, defaults, keychain, network}};
 
-    OCRService::Outcome recognize(const QImage& image, std::optional<QString> language,
-                                  OCRContentType type = OCRContentType::interfaceText)
+    OCRService::Outcome recognize(const QImage& image, std::optional<QString> language, OCRContentType type = OCRContentType::interfaceText)
     {
-        return service.recognizeWithVisionBlocking(OCRRequest{image, std::move(language), type});
+        return service.recognizeWithVisionBlocking(OCRRequest {image, std::move(language), type});
     }
 };
 
@@ -188,43 +188,41 @@ TEST_F(OCRServiceCascade, SeriesRunTheirProfilesInOrder)
         std::optional<QString> language;
         OCRContentType type;
         QStringList runs;
-        QString contrastProfiles;   // "" when the contrast series does not start
-        QString verticalProfiles;   // "" when the vertical series does not start
+        QString contrastProfiles; // "" when the contrast series does not start
+        QString verticalProfiles; // "" when the vertical series does not start
     } cases[] = {
         {"interface text, no language", plainImage(), std::nullopt, OCRContentType::interfaceText,
-         {u"auto:default-interface"_s, u"auto:cjk-recovery"_s, u"auto:auto-recovery"_s,
-          u"auto+contrast:cjk-recovery"_s, u"auto+contrast:auto-recovery"_s},
-         u"cjk-recovery,auto-recovery"_s, u""_s},
+            {u"auto:default-interface"_s, u"auto:cjk-recovery"_s, u"auto:auto-recovery"_s, u"auto+contrast:cjk-recovery"_s,
+                u"auto+contrast:auto-recovery"_s},
+            u"cjk-recovery,auto-recovery"_s, u""_s},
         {"vertical text, no language", verticalColumn(60, 128, QSize(30, 30), 40, 3), std::nullopt, OCRContentType::interfaceText,
-         {u"auto:default-interface"_s, u"auto:cjk-recovery"_s, u"auto:auto-recovery"_s,
-          u"auto+contrast:cjk-recovery"_s, u"auto+contrast:auto-recovery"_s,
-          u"auto+vertical-cjk:default-interface"_s, u"auto+vertical-cjk:cjk-recovery"_s,
-          u"auto+vertical-cjk:auto-recovery"_s},
-         u"cjk-recovery,auto-recovery"_s, u"default-interface,cjk-recovery,auto-recovery"_s},
+            {u"auto:default-interface"_s, u"auto:cjk-recovery"_s, u"auto:auto-recovery"_s, u"auto+contrast:cjk-recovery"_s,
+                u"auto+contrast:auto-recovery"_s, u"auto+vertical-cjk:default-interface"_s, u"auto+vertical-cjk:cjk-recovery"_s,
+                u"auto+vertical-cjk:auto-recovery"_s},
+            u"cjk-recovery,auto-recovery"_s, u"default-interface,cjk-recovery,auto-recovery"_s},
         {"interface text in vi", plainImage(), u"vi"_s, OCRContentType::interfaceText,
-         {u"vi:vietnamese-interface"_s, u"vi:default-interface"_s, u"vi:auto-recovery"_s, u"vi:cjk-recovery"_s,
-          u"vi+contrast:default-interface"_s, u"vi+contrast:auto-recovery"_s, u"vi+contrast:cjk-recovery"_s},
-         u"default-interface,auto-recovery,cjk-recovery"_s, u""_s},
+            {u"vi:vietnamese-interface"_s, u"vi:default-interface"_s, u"vi:auto-recovery"_s, u"vi:cjk-recovery"_s,
+                u"vi+contrast:default-interface"_s, u"vi+contrast:auto-recovery"_s, u"vi+contrast:cjk-recovery"_s},
+            u"default-interface,auto-recovery,cjk-recovery"_s, u""_s},
         {"code, even in a vertical column", verticalColumn(60, 128, QSize(30, 30), 40, 3), u"ja"_s, OCRContentType::code,
-         {u"ja:code"_s, u"ja:default-interface"_s, u"ja:auto-recovery"_s}, u""_s, u""_s},
+            {u"ja:code"_s, u"ja:default-interface"_s, u"ja:auto-recovery"_s}, u""_s, u""_s},
         {"an empty language stays empty", plainImage(), u""_s, OCRContentType::denseDocument,
-         {u":dense-document"_s, u":cjk-recovery"_s, u":auto-recovery"_s, u"+contrast:auto-recovery"_s,
-          u"+contrast:cjk-recovery"_s, u"+contrast:default-interface"_s},
-         u"auto-recovery,cjk-recovery,default-interface"_s, u""_s},
+            {u":dense-document"_s, u":cjk-recovery"_s, u":auto-recovery"_s, u"+contrast:auto-recovery"_s, u"+contrast:cjk-recovery"_s,
+                u"+contrast:default-interface"_s},
+            u"auto-recovery,cjk-recovery,default-interface"_s, u""_s},
         {"no contrast copy of a very tall image", tall, u"ko"_s, OCRContentType::interfaceText,
-         {u"ko:korean-interface"_s, u"ko:cjk-recovery"_s, u"ko:auto-recovery"_s,
-          u"ko+vertical-cjk:korean-interface"_s, u"ko+vertical-cjk:cjk-recovery"_s,
-          u"ko+vertical-cjk:auto-recovery"_s, u"ko+vertical-cjk:default-interface"_s},
-         u""_s, u"korean-interface,cjk-recovery,auto-recovery,default-interface"_s},
+            {u"ko:korean-interface"_s, u"ko:cjk-recovery"_s, u"ko:auto-recovery"_s, u"ko+vertical-cjk:korean-interface"_s,
+                u"ko+vertical-cjk:cjk-recovery"_s, u"ko+vertical-cjk:auto-recovery"_s, u"ko+vertical-cjk:default-interface"_s},
+            u""_s, u"korean-interface,cjk-recovery,auto-recovery,default-interface"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestLogger caseLog;
         ScriptedEngine caseEngine;
-        OCRService caseService(OCRService::Dependencies{caseEngine, caseLog, defaults, keychain, network});
-        const auto outcome = caseService.recognizeWithVisionBlocking(OCRRequest{c.image, c.language, c.type});
+        OCRService caseService(OCRService::Dependencies {caseEngine, caseLog, defaults, keychain, network});
+        const auto outcome = caseService.recognizeWithVisionBlocking(OCRRequest {c.image, c.language, c.type});
         ASSERT_FALSE(outcome);
-        EXPECT_EQ(outcome.error(), OCRProviderError{OCRError::noTextFound()});
+        EXPECT_EQ(outcome.error(), OCRProviderError {OCRError::noTextFound()});
 
         const QStringList lines = caseLog.lines();
         EXPECT_EQ(runsInLog(lines), c.runs);
@@ -252,8 +250,7 @@ TEST_F(OCRServiceCascade, SeriesRunTheirProfilesInOrder)
             EXPECT_EQ(vertical[0].value(u"profiles"_s), c.verticalProfiles);
             EXPECT_EQ(vertical[0].value(u"sourceSize"_s), u"%1x%2"_s.arg(c.image.width()).arg(c.image.height()));
             const QImage rearranged = caseEngine.runs().last().image;
-            EXPECT_EQ(vertical[0].value(u"normalizedSize"_s),
-                      u"%1x%2"_s.arg(rearranged.width()).arg(rearranged.height()));
+            EXPECT_EQ(vertical[0].value(u"normalizedSize"_s), u"%1x%2"_s.arg(rearranged.width()).arg(rearranged.height()));
             EXPECT_GT(rearranged.width(), rearranged.height());
         }
         // Every run without lines is reported, and no first-run entry is missing its details.
@@ -270,14 +267,14 @@ TEST_F(OCRServiceCascade, AcceptedFirstRunEndsTheCascade)
 {
     engine.script = [](const QString&, const QImage&) {
         return lines({line(u"second line of the window"_s, 0.8f, QRectF(0.1, 0.2, 0.8, 0.1)),
-                      line(u"Cafe\u0301 first line on top"_s, 0.9f, QRectF(0.1, 0.7, 0.8, 0.1))});
+            line(u"Cafe\u0301 first line on top"_s, 0.9f, QRectF(0.1, 0.7, 0.8, 0.1))});
     };
     const auto outcome = recognize(plainImage(), u"en"_s);
     ASSERT_TRUE(outcome) << outcome.error().description().toStdString();
     EXPECT_EQ(outcome->engine, OCREngine::vision);
     EXPECT_EQ(outcome->profileID, u"default-interface"_s);
     ASSERT_EQ(outcome->lines.size(), 2);
-    EXPECT_EQ(outcome->lines[0].text, u"Cafe\u0301 first line on top"_s);   // reading order: top first
+    EXPECT_EQ(outcome->lines[0].text, u"Cafe\u0301 first line on top"_s); // reading order: top first
     EXPECT_EQ(outcome->lines[0].boundingBox, QRectF(0.1, 0.7, 0.8, 0.1));
     EXPECT_EQ(outcome->text, u"Cafe\u0301 first line on top\n\nsecond line of the window"_s);
     EXPECT_NEAR(outcome->averageConfidence, 0.85f, 1e-6);
@@ -288,10 +285,9 @@ TEST_F(OCRServiceCascade, AcceptedFirstRunEndsTheCascade)
     EXPECT_TRUE(entries(log, u"OCR fallback started"_s).isEmpty());
     const auto completed = entries(log, u"OCR completed"_s);
     ASSERT_EQ(completed.size(), 1);
-    EXPECT_EQ(completed[0], (QMap<QString, QString>{{u"profile"_s, u"default-interface"_s},
-                                                    {u"lines"_s, u"2"_s},
-                                                    {u"chars"_s, QString::number(outcome->text.size() - 1)},
-                                                    {u"confidence"_s, u"0.85"_s}}));
+    EXPECT_EQ(completed[0],
+        (QMap<QString, QString> {{u"profile"_s, u"default-interface"_s}, {u"lines"_s, u"2"_s},
+            {u"chars"_s, QString::number(outcome->text.size() - 1)}, {u"confidence"_s, u"0.85"_s}}));
 }
 
 TEST_F(OCRServiceCascade, EveryRunFailingFailsWithTheLastError)
@@ -300,8 +296,8 @@ TEST_F(OCRServiceCascade, EveryRunFailingFailsWithTheLastError)
     engine.script = [](const QString& profile, const QImage&) { return failure(profile + u" broke"_s); };
     const auto outcome = recognize(plainImage(), u"ja"_s);
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error(), OCRProviderError{OCRError::recognitionFailed(
-                                   OCREngineError{u"tesseract"_s, 7, u"default-interface broke"_s})});
+    EXPECT_EQ(
+        outcome.error(), OCRProviderError {OCRError::recognitionFailed(OCREngineError {u"tesseract"_s, 7, u"default-interface broke"_s})});
 
     const QStringList log = this->log.lines();
     int errors = 0;
@@ -309,18 +305,16 @@ TEST_F(OCRServiceCascade, EveryRunFailingFailsWithTheLastError)
         if (l.contains(u"[ERR][OCR]"_s) && l.contains(u"OCR recognition failed: "_s))
             ++errors;
     EXPECT_EQ(errors, 6);
-    const auto failed = std::ranges::find_if(
-        log, [](const QString& l) { return l.contains(u"OCR recognition failed: japanese-interface broke"_s); });
+    const auto failed
+        = std::ranges::find_if(log, [](const QString& l) { return l.contains(u"OCR recognition failed: japanese-interface broke"_s); });
     ASSERT_NE(failed, log.end());
     EXPECT_TRUE(failed->contains(u"profile=japanese-interface"_s)) << failed->toStdString();
     EXPECT_TRUE(failed->contains(u"domain=tesseract"_s)) << failed->toStdString();
     const auto retries = entries(log, u"OCR retrying with fallback profile after failure"_s);
-    ASSERT_EQ(retries.size(), 4);   // none after the last profile of each series
-    EXPECT_EQ(retries[0], (QMap<QString, QString>{{u"failedProfile"_s, u"japanese-interface"_s},
-                                                  {u"nextProfile"_s, u"cjk-recovery"_s},
-                                                  {u"reason"_s, OCRError::recognitionFailed(OCREngineError{
-                                                                    u"tesseract"_s, 7, u"japanese-interface broke"_s})
-                                                                    .description()}}));
+    ASSERT_EQ(retries.size(), 4); // none after the last profile of each series
+    EXPECT_EQ(retries[0],
+        (QMap<QString, QString> {{u"failedProfile"_s, u"japanese-interface"_s}, {u"nextProfile"_s, u"cjk-recovery"_s},
+            {u"reason"_s, OCRError::recognitionFailed(OCREngineError {u"tesseract"_s, 7, u"japanese-interface broke"_s}).description()}}));
     EXPECT_EQ(retries[1].value(u"failedProfile"_s), u"cjk-recovery"_s);
     EXPECT_EQ(retries[3].value(u"nextProfile"_s), u"default-interface"_s);
     EXPECT_TRUE(entries(log, u"OCR returning best available candidate after exhausting profiles"_s).isEmpty());
@@ -328,15 +322,13 @@ TEST_F(OCRServiceCascade, EveryRunFailingFailsWithTheLastError)
 
 TEST_F(OCRServiceCascade, RunsWithoutReadableLinesFindNoText)
 {
-    engine.script = [](const QString&, const QImage&) {
-        return lines({TextRecognitionLine{QRectF(0.1, 0.1, 0.5, 0.1), 0.9f, {}, {}}});
-    };
+    engine.script = [](const QString&, const QImage&) { return lines({TextRecognitionLine {QRectF(0.1, 0.1, 0.5, 0.1), 0.9f, {}, {}}}); };
     const auto outcome = recognize(plainImage(), u"fr"_s);
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error(), OCRProviderError{OCRError::noTextFound()});
+    EXPECT_EQ(outcome.error(), OCRProviderError {OCRError::noTextFound()});
     const auto noText = entries(log.lines(), u"OCR completed: no text found"_s);
     ASSERT_EQ(noText.size(), 7);
-    EXPECT_EQ(noText[0], (QMap<QString, QString>{{u"profile"_s, u"french-interface"_s}}));
+    EXPECT_EQ(noText[0], (QMap<QString, QString> {{u"profile"_s, u"french-interface"_s}}));
 }
 
 TEST_F(OCRServiceCascade, LowScoredRunIsReturnedWhenNothingIsAccepted)
@@ -354,8 +346,8 @@ TEST_F(OCRServiceCascade, LowScoredRunIsReturnedWhenNothingIsAccepted)
     const auto best = entries(log, u"OCR returning best available candidate after exhausting profiles"_s);
     ASSERT_EQ(best.size(), 1);
     // 0.30 − 0.06 for fewer than four characters.
-    EXPECT_EQ(best[0], (QMap<QString, QString>{
-                           {u"profile"_s, u"vietnamese-interface"_s}, {u"confidence"_s, u"0.30"_s}, {u"score"_s, u"0.24"_s}}));
+    EXPECT_EQ(best[0],
+        (QMap<QString, QString> {{u"profile"_s, u"vietnamese-interface"_s}, {u"confidence"_s, u"0.30"_s}, {u"score"_s, u"0.24"_s}}));
     const auto low = entries(log, u"OCR retrying with fallback profile after low-confidence result"_s);
     ASSERT_EQ(low.size(), 1);
     EXPECT_EQ(low[0], best[0]);
@@ -373,8 +365,8 @@ TEST_F(OCRServiceCascade, LastProfileOfASeriesIsNotFollowedByARetryWarning)
     QStringList profiles;
     for (const auto& entry : low)
         profiles.append(entry.value(u"profile"_s));
-    EXPECT_EQ(profiles, (QStringList{u"default-interface"_s, u"cjk-recovery"_s, u"cjk-recovery"_s}));
-    EXPECT_EQ(low[1].value(u"score"_s), u"0.02"_s);   // 0.20 − 0.06 − 0.12
+    EXPECT_EQ(profiles, (QStringList {u"default-interface"_s, u"cjk-recovery"_s, u"cjk-recovery"_s}));
+    EXPECT_EQ(low[1].value(u"score"_s), u"0.02"_s); // 0.20 − 0.06 − 0.12
 }
 
 TEST_F(OCRServiceCascade, ContrastSeriesCanAcceptOnItsGreyCopy)
@@ -384,8 +376,7 @@ TEST_F(OCRServiceCascade, ContrastSeriesCanAcceptOnItsGreyCopy)
     colour.fill(QColor(100, 150, 200));
     engine.script = [](const QString&, const QImage& image) {
         const QColor centre = image.pixelColor(32, 32);
-        return centre.red() == centre.blue() ? lines({line(u"Preferences and shortcuts"_s, 0.9f)})
-                                             : lines({line(u"x"_s, 0.1f)});
+        return centre.red() == centre.blue() ? lines({line(u"Preferences and shortcuts"_s, 0.9f)}) : lines({line(u"x"_s, 0.1f)});
     };
     const auto outcome = recognize(colour, std::nullopt);
     ASSERT_TRUE(outcome);
@@ -415,16 +406,15 @@ TEST_F(OCRServiceCascade, NormalisedCopyConvertsColourSpaceAndFormat)
     for (const QImage& image : {wide, indexed}) {
         ScriptedEngine caseEngine;
         TestLogger caseLog;
-        OCRService caseService(OCRService::Dependencies{caseEngine, caseLog, defaults, keychain, network});
-        caseService.recognizeWithVisionBlocking(OCRRequest{image, u"en"_s});
+        OCRService caseService(OCRService::Dependencies {caseEngine, caseLog, defaults, keychain, network});
+        caseService.recognizeWithVisionBlocking(OCRRequest {image, u"en"_s});
         ASSERT_FALSE(caseEngine.runs().isEmpty());
         const QImage seen = caseEngine.runs()[0].image;
         EXPECT_EQ(seen.size(), image.size());
         EXPECT_EQ(seen.format(), QImage::Format_RGBA8888_Premultiplied);
         EXPECT_EQ(seen.colorSpace(), QColorSpace(QColorSpace::SRgb));
-        const QColor expected = image.colorSpace().isValid()
-            ? image.convertedToColorSpace(QColorSpace::SRgb).pixelColor(5, 5)
-            : image.pixelColor(5, 5);
+        const QColor expected
+            = image.colorSpace().isValid() ? image.convertedToColorSpace(QColorSpace::SRgb).pixelColor(5, 5) : image.pixelColor(5, 5);
         EXPECT_EQ(seen.pixelColor(5, 5).rgb(), expected.rgb());
         EXPECT_TRUE(entries(caseLog.lines(), u"OCR image normalization failed; using original image"_s).isEmpty());
     }
@@ -436,11 +426,11 @@ TEST_F(OCRServiceCascade, AnImageWithoutPixelsIsPassedOnWithAWarning)
 {
     const auto outcome = recognize(QImage(), std::nullopt);
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error(), OCRProviderError{OCRError::noTextFound()});
+    EXPECT_EQ(outcome.error(), OCRProviderError {OCRError::noTextFound()});
     const auto warnings = entries(log.lines(), u"OCR image normalization failed; using original image"_s);
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_EQ(warnings[0], (QMap<QString, QString>{{u"width"_s, u"0"_s}, {u"height"_s, u"0"_s}}));
-    ASSERT_EQ(engine.runs().size(), 3);   // no copies, so the first series alone
+    EXPECT_EQ(warnings[0], (QMap<QString, QString> {{u"width"_s, u"0"_s}, {u"height"_s, u"0"_s}}));
+    ASSERT_EQ(engine.runs().size(), 3); // no copies, so the first series alone
     EXPECT_TRUE(engine.runs()[0].image.isNull());
 }
 
@@ -456,16 +446,16 @@ TEST_F(OCRServiceCascade, ContrastCopySharpensEdges)
     const auto at = [&](int x) { return enhanced.pixelColor(x, 20).red(); };
     const int darkFlat = at(5);
     const int lightFlat = at(35);
-    EXPECT_LT(at(19), darkFlat);    // undershoot beside the edge
-    EXPECT_GT(at(20), lightFlat);   // overshoot beside the edge
-    EXPECT_LT(darkFlat, 64);        // contrast spreads the levels
+    EXPECT_LT(at(19), darkFlat); // undershoot beside the edge
+    EXPECT_GT(at(20), lightFlat); // overshoot beside the edge
+    EXPECT_LT(darkFlat, 64); // contrast spreads the levels
     EXPECT_GT(lightFlat, 192);
 }
 
 TEST_F(OCRServiceCascade, RecognizeWithVisionRunsOffTheCallingThread)
 {
     engine.script = [](const QString&, const QImage&) { return lines({line(u"Quick Access and Annotate"_s, 0.9f)}); };
-    QFuture<OCRService::Outcome> future = service.recognizeWithVision(OCRRequest{plainImage(), u"en"_s});
+    QFuture<OCRService::Outcome> future = service.recognizeWithVision(OCRRequest {plainImage(), u"en"_s});
     // Waiting on the future itself may run a task that has not started on the waiting thread.
     QFutureWatcher<OCRService::Outcome> watcher;
     QEventLoop loop;
@@ -483,9 +473,8 @@ TEST_F(OCRServiceCascade, RecognizeWithVisionRunsOffTheCallingThread)
 TEST_F(OCRServiceCascade, ReadingWithAccentsIsChosenForFrench)
 {
     engine.script = [](const QString&, const QImage&) {
-        return lines({TextRecognitionLine{QRectF(0.1, 0.4, 0.8, 0.2), 0.9f,
-                                          {{u"Preferences de lecran"_s, 0.90f}, {u"Préférences de lécran"_s, 0.88f}},
-                                          {}}});
+        return lines({TextRecognitionLine {
+            QRectF(0.1, 0.4, 0.8, 0.2), 0.9f, {{u"Preferences de lecran"_s, 0.90f}, {u"Préférences de lécran"_s, 0.88f}}, {}}});
     };
     const auto outcome = recognize(plainImage(), u"fr"_s);
     ASSERT_TRUE(outcome);
@@ -503,7 +492,7 @@ TEST_F(OCRServiceCascade, WarmUpRunsTheSampleWithTheLanguagesProfile)
         TestLogger caseLog;
         ScriptedEngine caseEngine;
         caseEngine.script = [](const QString&, const QImage&) { return lines({line(u"Dezavovuru V"_s, 0.9f)}); };
-        OCRService caseService(OCRService::Dependencies{caseEngine, caseLog, defaults, keychain, network});
+        OCRService caseService(OCRService::Dependencies {caseEngine, caseLog, defaults, keychain, network});
         const OCRService::WarmUpOutcome outcome = caseService.warmUp(c.language);
         ASSERT_TRUE(outcome);
         ASSERT_EQ(caseEngine.runs().size(), 1);
@@ -540,7 +529,7 @@ TEST_F(OCRServiceCascade, WarmUpPassesTheEnginesFailureOn)
     engine.script = [](const QString&, const QImage&) { return failure(u"no models"_s); };
     const OCRService::WarmUpOutcome outcome = service.warmUp(u"en"_s);
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.error(), OCRProviderError{(OCREngineError{u"tesseract"_s, 7, u"no models"_s})});
+    EXPECT_EQ(outcome.error(), OCRProviderError {(OCREngineError {u"tesseract"_s, 7, u"no models"_s})});
     EXPECT_TRUE(entries(log.lines(), u"OCR models warmed up"_s).isEmpty());
 }
 
