@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -114,9 +115,10 @@ private:
 };
 
 // Grey (luma), contrast 1.32 about mid-grey, brightness +0.02, then an unsharp mask of 0.45 on
-// the luma with a Gaussian of radius 1.5 px. Alpha is kept. None when the copy cannot be made.
+// the luma with a Gaussian of radius 1.5 px. Alpha is kept. None when the copy cannot be made,
+// its buffers included.
 std::optional<QImage> makeContrastEnhancedImage(const QImage& source)
-{
+try {
     if (source.isNull() || source.width() > maximumEnhancedSide || source.height() > maximumEnhancedSide)
         return std::nullopt;
     const QImage input = source.convertToFormat(QImage::Format_RGBA8888);
@@ -176,7 +178,12 @@ std::optional<QImage> makeContrastEnhancedImage(const QImage& source)
         }
     }
     out.setColorSpace(QColorSpace::SRgb);
-    return out.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QImage premultiplied = out.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (premultiplied.isNull())
+        return std::nullopt;
+    return premultiplied;
+} catch (const std::bad_alloc&) {
+    return std::nullopt;
 }
 
 QImage Cascade::normalizedImage(const QImage& image) const
