@@ -122,7 +122,7 @@ target_link_libraries(dz_services_translation
 dz_add_module(dz_services_textrecognition src/Services/TextRecognition)
 target_link_libraries(dz_services_textrecognition
   PUBLIC Qt6::Core Qt6::Gui dz_platform
-  PRIVATE dz_services_diagnostics dz_services_localization dz_shared)
+  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_services_localization dz_shared)
 
 dz_add_module(dz_services_update src/Services/Update)
 target_link_libraries(dz_services_update
