@@ -122,6 +122,9 @@ std::expected<QImage, SubjectMaskError> GrabCutSubjectMaskEstimator::subjectMask
         if (seeds < kMinimumSubjectSeeds)
             return mask;
 
+        // GrabCut seeds its colour models with k-means from the thread's generator; a fixed start
+        // gives the same mask for the same image on whichever pool thread it runs.
+        cv::theRNG().state = 0x9e3779b97f4a7c15ULL;
         cv::Mat backgroundModel, foregroundModel;
         cv::grabCut(working, labels, cv::Rect(), backgroundModel, foregroundModel, iterations, cv::GC_INIT_WITH_MASK);
         cv::Mat subject = (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
