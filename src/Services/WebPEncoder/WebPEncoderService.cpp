@@ -60,8 +60,9 @@ std::optional<QByteArray> WebPEncoderService::encode(const QImage& image, double
 {
     const int width = image.width();
     const int height = image.height();
-    // Each pixel becomes the bytes R, G, B, A with the alpha premultiplied, rows of width × 4 bytes.
-    const QImage rgba = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    // Each pixel becomes the bytes R, G, B, A with straight (not premultiplied) alpha, the form
+    // WebPPictureImportRGBA reads; premultiplied bytes would darken every half-transparent pixel.
+    const QImage rgba = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888);
     if (rgba.isNull()) {
         logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::export_,
                    u"WebP: failed to create bitmap context"_s,

@@ -16,7 +16,7 @@ public:
     WebPEncoderService() = delete;
 
     // The WebP file contents at `quality` (0 to 1, libwebp quality = quality × 100). The pixels go
-    // to the encoder as RGBA rows with the alpha premultiplied into the colour.
+    // to the encoder as RGBA rows with straight alpha, so half-transparent colours keep their value.
     static std::optional<QByteArray> encode(const QImage& image, double quality, DiagnosticLogger& logger);
 
     // Encodes and writes the file atomically (temporary file, then rename over the destination).

@@ -55,8 +55,40 @@ TEST(WebPEncoderService, OpaqueAndTransparentPixelsSurvive)
     EXPECT_EQ(qAlpha(mixedBack.pixel(4, 16)), 0);
     const QRgb half = mixedBack.pixel(28, 16);
     EXPECT_EQ(qAlpha(half), 128);
-    // The colour reaches the encoder already multiplied by its alpha.
-    EXPECT_NEAR(qRed(half), 128, 8);
+    // A half-transparent pixel keeps its own colour; it does not darken towards black.
+    EXPECT_NEAR(qRed(half), 255, 8);
+    EXPECT_NEAR(qGreen(half), 0, 8);
+    EXPECT_NEAR(qBlue(half), 0, 8);
+}
+
+TEST(WebPEncoderService, HalfTransparentColoursSurviveEveryInputFormat)
+{
+    TestLogger log;
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {"straight red", QImage::Format_ARGB32, qRgba(255, 0, 0, 128)},
+        {"premultiplied red", QImage::Format_ARGB32_Premultiplied, qRgba(255, 0, 0, 128)},
+        {"RGBA premultiplied blue", QImage::Format_RGBA8888_Premultiplied, qRgba(20, 60, 230, 96)},
+        {"straight grey, faint", QImage::Format_ARGB32, qRgba(200, 200, 200, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage source(24, 24, QImage::Format_ARGB32);
+        source.fill(QColor::fromRgba(c.colour));
+        const QImage back = decode(WebPEncoderService::encode(source.convertToFormat(c.format), 0.85, log).value_or(QByteArray()));
+        ASSERT_EQ(back.size(), QSize(24, 24));
+        const QRgb pixel = back.pixel(12, 12);
+        // Lossy colour, alpha kept exactly (libwebp codes the alpha plane losslessly).
+        EXPECT_EQ(qAlpha(pixel), qAlpha(c.colour));
+        const int tolerance = qAlpha(c.colour) < 64 ? 20 : 10;
+        EXPECT_NEAR(qRed(pixel), qRed(c.colour), tolerance);
+        EXPECT_NEAR(qGreen(pixel), qGreen(c.colour), tolerance);
+        EXPECT_NEAR(qBlue(pixel), qBlue(c.colour), tolerance);
+    }
 }
 
 TEST(WebPEncoderService, QualityChangesTheEncoding)

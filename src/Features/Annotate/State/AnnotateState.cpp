@@ -6,8 +6,8 @@
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/MediaAnalysis/ForegroundCutoutService.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -69,11 +69,8 @@ AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& def
             return unavailable;
         }(),
         .extractForegroundResult =
-            [](const QImage&, std::function<void(ForegroundCutoutOutcome)> done) {
-                FeatureAvailability::shared().logUnavailableOnce(QStringLiteral("Background cutout"),
-                                                                DiagnosticLogCategory::annotate);
-                done(std::unexpected(
-                    ForegroundCutoutError{.kind = ForegroundCutoutError::Kind::unsupportedOS, .underlyingDescription = {}}));
+            [](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
+                ForegroundCutoutService::shared().extractForegroundResult(image, std::move(done));
             },
         .showToast = [](const QString& message, AppToastStyle style, AppToastPosition position,
                         std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode) {

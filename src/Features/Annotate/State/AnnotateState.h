@@ -12,7 +12,7 @@
 #include "Features/Annotate/Models/CanvasBackground.h"
 #include "Features/Annotate/Models/CombineSessionSnapshot.h"
 #include "Features/Annotate/Services/AnnotateExportDocument.h"
-#include "Features/Annotate/Services/ForegroundCutoutResult.h"
+#include "Services/MediaAnalysis/ForegroundCutoutResult.h"
 #include "Features/Annotate/State/AnnotateStateValues.h"
 #include "Features/Annotate/State/QuickPropertyBinding.h"
 

@@ -1,5 +1,4 @@
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Localization/L10nCapture.h"
 
 #include <QPointer>
 
@@ -9,18 +8,6 @@
 namespace {
 
 constexpr double kCutoutCropTolerance = 0.5;
-
-QString cutoutErrorDescription(const ForegroundCutoutError& error)
-{
-    using Kind = ForegroundCutoutError::Kind;
-    switch (error.kind) {
-    case Kind::unsupportedOS: return L10n::ForegroundCutout::unsupportedOS();
-    case Kind::noSubjectDetected: return L10n::ForegroundCutout::noSubjectDetected();
-    case Kind::imageConversionFailed: return L10n::ForegroundCutout::imageConversionFailed();
-    case Kind::cutoutFailed: return L10n::ForegroundCutout::cutoutFailed(error.underlyingDescription);
-    }
-    return L10n::ForegroundCutout::genericFailure();
-}
 
 }  // namespace
 
@@ -52,7 +39,7 @@ void AnnotateState::applyBackgroundCutout()
             return;
         if (!outcome) {
             state->setIsCutoutProcessing(false);
-            state->setCutoutErrorMessage(cutoutErrorDescription(outcome.error()));
+            state->setCutoutErrorMessage(outcome.error().description());
             return;
         }
         QImage cutout = outcome->fullCanvasImage;

@@ -1,5 +1,7 @@
 #include "AnnotateStateFixture.h"
 
+#include "Services/MediaAnalysis/ForegroundCutoutService.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -233,4 +235,38 @@ TEST(AnnotateStateAutoCrop, WithoutASubjectServiceTheNoContentToastIsShown)
     EXPECT_TRUE(*ended);
     ASSERT_EQ(f.toasts.size(), 1);
     EXPECT_EQ(f.toasts[0].message, u"No content detected to crop to"_s);
+}
+
+TEST(AnnotateStateAutoCrop, TheSubjectServiceFindsTheObjectInsideATightCrop)
+{
+    // The black window of windowOnPlainBackground() with an orange disc in it at (140, 100, 80, 60),
+    // top-left origin: (140, 140, 80, 60) in image points with y up.
+    QImage picture = windowOnPlainBackground();
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(235, 130, 30));
+        painter.drawEllipse(QRectF(140, 100, 80, 60));
+    }
+    AutoCropFixture f;
+    const GrabCutSubjectMaskEstimator estimator;
+    const ForegroundCutoutService service(estimator, f.logger);
+    f.extractForegroundResult = [&service](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
+        service.extractForegroundResult(image, std::move(done));
+    };
+    const auto state = f.withImage(picture);
+    state->beginCropInteraction();
+    state->updateCropRect({60, 60, 240, 200});
+    const auto ended = startAutoCrop(*state);
+    while (!*ended)
+        waitForBackgroundWork();
+
+    EXPECT_TRUE(f.toasts.isEmpty());
+    EXPECT_EQ(f.logged(u"Auto-crop to content (Vision fallback)"), 1);
+    ASSERT_TRUE(state->cropRect().has_value());
+    const QRectF crop = *state->cropRect();
+    EXPECT_TRUE(crop.contains(QRectF(141, 141, 78, 58))) << crop.x() << "," << crop.y() << " " << crop.width() << "x"
+                                                         << crop.height();
+    EXPECT_TRUE(QRectF(134, 134, 92, 72).contains(crop));
 }

@@ -1,6 +1,10 @@
 #include "AnnotateStateFixture.h"
 
+#include "Services/MediaAnalysis/ForegroundCutoutService.h"
+
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -121,4 +125,43 @@ TEST(AnnotateStateBackgroundCutout, ACropTheUserChangedSurvivesRemovingTheCutout
     EXPECT_FALSE(editor.state->isCutoutApplied());
     EXPECT_EQ(editor.state->cropRect(), QRectF(0, 0, 150, 90));
     EXPECT_TRUE(editor.state->hasUnsavedChanges());
+}
+
+TEST(AnnotateStateBackgroundCutout, TheSubjectServiceLiftsTheObjectAndCropsAroundIt)
+{
+    // 200 x 100 points at density 2; an orange disc at points (50, 20, 80, 50), y down.
+    QImage picture = AnnotateStateFixture::image(200, 100, 2.0, QColor(245, 245, 240));
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(230, 120, 20));
+        painter.drawEllipse(QRectF(50, 20, 80, 50));
+    }
+    AnnotateStateFixture fixture;
+    const GrabCutSubjectMaskEstimator estimator;
+    const ForegroundCutoutService service(estimator, fixture.logger);
+    fixture.extractForegroundResult = [&service](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
+        service.extractForegroundResult(image, std::move(done));
+    };
+    const std::unique_ptr<AnnotateState> state = fixture.withImage(picture, false);
+    state->applyBackgroundCutout();
+    while (state->isCutoutProcessing())
+        waitForBackgroundWork();
+
+    EXPECT_FALSE(state->cutoutErrorMessage().has_value());
+    ASSERT_TRUE(state->isCutoutApplied());
+    ASSERT_TRUE(state->cutoutImage().has_value());
+    const QImage& cutout = *state->cutoutImage();
+    EXPECT_EQ(cutout.size(), QSize(400, 200));
+    EXPECT_EQ(cutout.deviceIndependentSize(), QSizeF(200, 100));
+    EXPECT_EQ(qAlpha(cutout.pixel(180, 90)), 255);
+    EXPECT_EQ(qAlpha(cutout.pixel(20, 20)), 0);
+
+    // The crop, in y-up points, holds the disc (y-up: 50, 30, 80, 50) with a point of padding.
+    ASSERT_TRUE(state->cropRect().has_value());
+    const QRectF crop = *state->cropRect();
+    EXPECT_TRUE(crop.contains(QRectF(51, 31, 78, 48))) << crop.x() << "," << crop.y() << " " << crop.width() << "x"
+                                                       << crop.height();
+    EXPECT_TRUE(QRectF(46, 26, 88, 58).contains(crop));
 }

@@ -18,6 +18,11 @@ enum class ForegroundAutoCropDecision {
     skippedNotMeaningful,
 };
 
+// The decision's stored and logged form: its case name ("suggested", "skippedTouchesEdge", …).
+QString rawValue(ForegroundAutoCropDecision decision);
+// The decision with that exact raw value, or none.
+std::optional<ForegroundAutoCropDecision> foregroundAutoCropDecision(const QString& rawValue);
+
 struct ForegroundCutoutResult {
     QImage fullCanvasImage;  // the subject on a transparent canvas of the input's pixel size
     // Pixels of the input image, origin top-left; present only with `suggested`.
@@ -29,6 +34,9 @@ struct ForegroundCutoutError {
     enum class Kind { cutoutFailed, unsupportedOS, noSubjectDetected, imageConversionFailed };
     Kind kind = Kind::cutoutFailed;
     QString underlyingDescription;  // the wrapped error's description, for cutoutFailed
+
+    // The user-facing text of the kind.
+    QString description() const;
 };
 
 using ForegroundCutoutOutcome = std::expected<ForegroundCutoutResult, ForegroundCutoutError>;
