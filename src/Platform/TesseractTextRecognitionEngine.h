@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/TextRecognitionEngine.h"
+
+#include <memory>
+
+// Tesseract 5 (LSTM) behind TextRecognitionEngine. Initialised recognisers are expensive, so they
+// are kept in a pool per language set, correction switch and custom words, and reused.
+class TesseractTextRecognitionEngine final : public TextRecognitionEngine {
+public:
+    // `dataPath`: the folder with the *.traineddata files; empty: Tesseract's own default
+    // (TESSDATA_PREFIX, else the installed folder).
+    explicit TesseractTextRecognitionEngine(QString dataPath = {});
+    ~TesseractTextRecognitionEngine() override;
+
+    std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>
+    recognize(const QImage& image, const TextRecognitionSettings& settings) const override;
+
+    // The Tesseract language string ("vie+eng") for language identifiers, in priority order,
+    // without repeats and without packs that are not installed; "eng" always takes part.
+    QString tesseractLanguages(const QStringList& identifiers) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
