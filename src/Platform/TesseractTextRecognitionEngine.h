@@ -5,7 +5,9 @@
 #include <memory>
 
 // Tesseract 5 (LSTM) behind TextRecognitionEngine. Initialised recognisers are expensive, so they
-// are kept in a pool per language set, correction switch and custom words, and reused.
+// are kept in a pool per language set, correction switch and custom words, and reused. The fast
+// level reads the image as given and offers the engine's reading alone; the accurate one reads a
+// 2× copy of a 1× image and adds readings with other accents.
 class TesseractTextRecognitionEngine final : public TextRecognitionEngine {
 public:
     // `dataPath`: the folder with the *.traineddata files; empty: Tesseract's own default

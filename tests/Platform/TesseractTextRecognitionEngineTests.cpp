@@ -46,13 +46,11 @@ DrawnText draw(const QStringList& lines, const QString& family, int pixelSize, Q
 
 QString folded(const QString& text) { return text.toCaseFolded().simplified(); }
 
-QString baseLetters(const QString& text)
+QString withoutMarks(const QString& text)
 {
-    QString base;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D))
-        if (!c.isMark())
-            base.append(c);
-    return base;
+    QString decomposed = text.normalized(QString::NormalizationForm_D);
+    decomposed.removeIf([](QChar c) { return c.isMark(); });
+    return decomposed;
 }
 
 // A pixel rectangle of `image` in the normalised, y-up form of the engine's boxes.
@@ -179,7 +177,7 @@ TEST_F(TesseractEngineTest, LanguagesReadTheirScripts)
             // Further readings change accents only.
             for (const TextRecognitionReading& reading : line.readings.mid(1)) {
                 EXPECT_NE(reading.string, line.readings.first().string);
-                EXPECT_EQ(baseLetters(reading.string), baseLetters(line.readings.first().string));
+                EXPECT_EQ(withoutMarks(reading.string), withoutMarks(line.readings.first().string));
                 EXPECT_LE(reading.confidence, line.readings.first().confidence);
             }
         }
