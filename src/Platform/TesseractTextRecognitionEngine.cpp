@@ -144,7 +144,9 @@ struct TesseractTextRecognitionEngine::Impl {
     QString dataPath;
     std::set<QString> installed;
 
-    int poolLimit() const { return std::max(1, QThread::idealThreadCount()); }
+    int recognizersPerKey = 0;
+
+    int poolLimit() const { return recognizersPerKey > 0 ? recognizersPerKey : std::max(1, QThread::idealThreadCount()); }
 
     std::unique_ptr<tesseract::TessBaseAPI> makeRecognizer(const RecognizerKey& key, const QString& userWordsPath,
                                                            const QString& path) const
@@ -303,9 +305,11 @@ struct TesseractTextRecognitionEngine::Impl {
     }
 };
 
-TesseractTextRecognitionEngine::TesseractTextRecognitionEngine(QString dataPath) : d(std::make_unique<Impl>())
+TesseractTextRecognitionEngine::TesseractTextRecognitionEngine(QString dataPath, int recognizersPerKey)
+    : d(std::make_unique<Impl>())
 {
     d->requestedDataPath = std::move(dataPath);
+    d->recognizersPerKey = recognizersPerKey;
 }
 
 TesseractTextRecognitionEngine::~TesseractTextRecognitionEngine() = default;

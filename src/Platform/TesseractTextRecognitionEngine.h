@@ -11,8 +11,9 @@
 class TesseractTextRecognitionEngine final : public TextRecognitionEngine {
 public:
     // `dataPath`: the folder with the *.traineddata files; empty: Tesseract's own default
-    // (TESSDATA_PREFIX, else the installed folder).
-    explicit TesseractTextRecognitionEngine(QString dataPath = {});
+    // (TESSDATA_PREFIX, else the installed folder). `recognizersPerKey`: the most recognisers
+    // loaded for one pool key, further calls wait for one to come back; 0: one per core.
+    explicit TesseractTextRecognitionEngine(QString dataPath = {}, int recognizersPerKey = 0);
     ~TesseractTextRecognitionEngine() override;
 
     std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>

@@ -319,19 +319,40 @@ TEST_F(TesseractEngineTest, ConcurrentCallsShareThePool)
     const auto expected = engine().recognize(drawn.image, languages({u"en-US"_s}));
     ASSERT_TRUE(expected.has_value());
     ASSERT_EQ(expected->size(), 2);
-    constexpr int threads = 6;
-    std::vector<std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>> results(threads);
-    {
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < threads; ++i)
-            workers.emplace_back([&, i] {
-                for (int round = 0; round < 2; ++round)
-                    results[i] = engine().recognize(drawn.image, languages({u"en-US"_s}));
-            });
-    }
-    for (const auto& result : results) {
-        ASSERT_TRUE(result.has_value());
-        EXPECT_EQ(*result, *expected);
+    // One recogniser a key: the calls wait for each other. Several: they run side by side.
+    QTemporaryDir data;
+    for (const QString& pack : {u"eng"_s, u"vie"_s})
+        ASSERT_TRUE(QFile::link(tessdata + u"/"_s + pack + u".traineddata"_s, data.filePath(pack + u".traineddata"_s)));
+    const struct {
+        const char* name;
+        const TextRecognitionEngine* engine;
+        int recognizersPerKey;
+    } cases[] = {{"one a key", nullptr, 1}, {"one per core", &engine(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TesseractTextRecognitionEngine> own;
+        if (!c.engine)
+            own = std::make_unique<TesseractTextRecognitionEngine>(data.path(), c.recognizersPerKey);
+        const TextRecognitionEngine& tested = c.engine ? *c.engine : *own;
+        constexpr int threads = 6;
+        std::vector<std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>> english(threads), mixed(threads);
+        {
+            std::vector<std::jthread> workers;
+            for (int i = 0; i < threads; ++i)
+                workers.emplace_back([&, i] {
+                    for (int round = 0; round < 2; ++round) {
+                        english[i] = tested.recognize(drawn.image, languages({u"en-US"_s}));
+                        mixed[i] = tested.recognize(drawn.image, languages({u"vi-VT"_s, u"en-US"_s}));
+                    }
+                });
+        }
+        for (int i = 0; i < threads; ++i) {
+            ASSERT_TRUE(english[i].has_value());
+            EXPECT_EQ(*english[i], *expected);
+            ASSERT_TRUE(mixed[i].has_value());
+            EXPECT_EQ(*mixed[i], *mixed[0]);
+            ASSERT_EQ(mixed[i]->size(), 2);
+        }
     }
 }
 
