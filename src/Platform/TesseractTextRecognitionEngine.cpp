@@ -236,7 +236,7 @@ struct TesseractTextRecognitionEngine::Impl {
             api->Clear();
             std::lock_guard lock(impl->mutex);
             impl->pools[key].idle.push_back(std::move(api));
-            impl->returned.notify_one();
+            impl->returned.notify_all();  // one variable serves every key
         }
     };
 
@@ -272,7 +272,7 @@ struct TesseractTextRecognitionEngine::Impl {
         if (!api) {
             std::lock_guard lock(mutex);
             --pools[key].created;
-            returned.notify_one();
+            returned.notify_all();  // one variable serves every key
             return std::unexpected(failure(engineStartFailed, u"Text recognition could not load the language data “%1”."_s
                                                                   .arg(key.languages)));
         }
