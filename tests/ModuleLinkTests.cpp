@@ -89,6 +89,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"libavutil/", u"dz_ffmpeg_headers"},    {u"libswscale/", u"dz_ffmpeg_headers"},
         {u"opencv2/", u"dz_opencv"},          {u"ZXing/", u"PkgConfig::ZXING"},
         {u"cld2/", u"dz_cld2"},
+        {u"tesseract/", u"PkgConfig::TESSERACT"},
         {u"dlfcn.h", u"dl"},
     };
     for (const auto& row : table)

@@ -2,8 +2,9 @@
 
 #include "Features/Annotate/Models/MockupPreset.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
-#include "Features/Annotate/Services/AnnotateTextRecognizer.h"
+#include "Features/Annotate/Services/EngineAnnotateTextRecognizer.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
+#include "Platform/TextRecognitionEngine.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
@@ -63,10 +64,10 @@ AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& def
         .refreshCombineLayout = {},
         .updateCombineContentBounds = {},
         .updateImportWarningIfNeeded = {},
-        // One for the process, so that the missing recognition is logged once a run.
         .textRecognizer = [] {
-            static const auto unavailable = std::make_shared<const UnavailableTextRecognizer>(&DiagnosticLogger::shared());
-            return unavailable;
+            static const auto recognizer =
+                std::make_shared<const EngineAnnotateTextRecognizer>(sharedTextRecognitionEngine(), &DiagnosticLogger::shared());
+            return recognizer;
         }(),
         .extractForegroundResult =
             [](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {

@@ -1,0 +1,208 @@
+#include "Platform/TesseractTextRecognitionEngine.h"
+
+#include "BenchFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// The engine against the `tesseract` command on the same PNGs: time per image, and the character
+// error rate (edit distance / reference length) of what each read. Rendered samples are drawn at
+// 1× (UI text of 15 px), so the engine reads its 2× copy while the command reads the pixels as
+// they are. Texts are compared with whitespace runs made one space (removed for Chinese, where
+// Tesseract may put spaces between words).
+
+namespace {
+
+struct Sample {
+    const char* name;
+    QString path;
+    QString reference;
+    QStringList languages;  // the engine's identifiers
+    QString packs;          // the command's -l
+    bool ignoresSpaces = false;
+};
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString renderedSample(const QString& name, const QStringList& lines, const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    QImage image(width + 24, int(lines.size()) * metrics.height() * 3 / 2 + 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    int y = 12 + metrics.ascent();
+    for (const QString& line : lines) {
+        painter.drawText(12, y, line);
+        y += metrics.height() * 3 / 2;
+    }
+    painter.end();
+    const QString path = folder().filePath(name + u".png"_s);
+    image.save(path);
+    return path;
+}
+
+// The fixture's GPL window (xterm-like fixed text): its last paragraph.
+const QRect kFixtureTextRect(700, 780, 630, 115);
+const QString kFixtureReference = u"The GNU General Public License does not permit incorporating your program\n"
+                                  u"into proprietary programs.  If your program is a subroutine library, you\n"
+                                  u"may consider it more useful to permit linking proprietary applications with\n"
+                                  u"the library.  If this is what you want to do, use the GNU Lesser General\n"
+                                  u"Public License instead of this License.  But first, please read\n"
+                                  u"<https://www.gnu.org/licenses/why-not-lgpl.html>."_s;
+
+const std::vector<Sample>& samples()
+{
+    static const std::vector<Sample> all = [] {
+        std::vector<Sample> list;
+        const QStringList english{u"Capture the whole screen or a selected area"_s, u"Copy the recognised text to the clipboard"_s,
+                                  u"Preferences: General, Shortcuts, Export, Advanced"_s};
+        list.push_back({"english", renderedSample(u"english"_s, english, u"DejaVu Sans"_s), english.join(u'\n'), {u"en-US"_s},
+                        u"eng"_s});
+        const QStringList vietnamese{u"Cài đặt màn hình và phím tắt"_s, u"Sao chép văn bản đã trích xuất"_s,
+                                     u"Hướng dẫn chỉnh sửa thủ công"_s};
+        list.push_back({"vietnamese", renderedSample(u"vietnamese"_s, vietnamese, u"DejaVu Sans"_s), vietnamese.join(u'\n'),
+                        {u"vi-VT"_s, u"en-US"_s}, u"vie+eng"_s});
+        const QStringList chinese{u"偏好设置和快捷键"_s, u"导出屏幕截图到文件"_s, u"选区中的文字识别"_s};
+        list.push_back({"chinese", renderedSample(u"chinese"_s, chinese, u"Noto Sans CJK SC"_s), chinese.join(u'\n'),
+                        {u"zh-Hans"_s, u"en-US"_s}, u"chi_sim+eng"_s, true});
+        const QString fixture = benchFixturePath();
+        if (!fixture.isEmpty()) {
+            const QString path = folder().filePath(u"fixture-gpl.png"_s);
+            QImage(fixture).copy(kFixtureTextRect).save(path);
+            list.push_back({"fixture-gpl", path, kFixtureReference, {u"en-US"_s}, u"eng"_s});
+        }
+        return list;
+    }();
+    return all;
+}
+
+QString comparable(const QString& text, bool ignoresSpaces)
+{
+    QString simplified = text.simplified();
+    if (ignoresSpaces)
+        simplified.remove(u' ');
+    return simplified;
+}
+
+double characterErrorRate(const QString& read, const Sample& sample)
+{
+    const QString a = comparable(read, sample.ignoresSpaces), b = comparable(sample.reference, sample.ignoresSpaces);
+    std::vector<qsizetype> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return b.isEmpty() ? 0.0 : double(row[b.size()]) / double(b.size());
+}
+
+const Sample* sampleAt(benchmark::State& state)
+{
+    const auto index = size_t(state.range(0));
+    if (index >= samples().size()) {
+        state.SkipWithError("the desktop fixture is missing");
+        return nullptr;
+    }
+    state.SetLabel(samples()[index].name);
+    return &samples()[index];
+}
+
+void BM_Engine(benchmark::State& state)
+{
+    const Sample* sample = sampleAt(state);
+    if (!sample)
+        return;
+    static const auto& engine = *new TesseractTextRecognitionEngine();  // never destroyed, as in the program
+    const QImage image(sample->path);
+    TextRecognitionSettings settings;
+    settings.recognitionLanguages = sample->languages;
+    // The pool keeps a loaded recogniser per language set: load it before timing, as the
+    // program's warm-up does.
+    if (!engine.recognize(image, settings)) {
+        state.SkipWithError("the engine could not start");
+        return;
+    }
+    QString read;
+    for (auto _ : state) {
+        const auto lines = engine.recognize(image, settings);
+        if (!lines) {
+            state.SkipWithError(lines.error().description.toUtf8().constData());
+            return;
+        }
+        QStringList texts;
+        for (const TextRecognitionLine& line : *lines)
+            texts.append(line.readings.first().string);
+        read = texts.join(u'\n');
+    }
+    state.counters["cer"] = characterErrorRate(read, *sample);
+}
+
+void BM_TesseractCommand(benchmark::State& state)
+{
+    const Sample* sample = sampleAt(state);
+    if (!sample)
+        return;
+    const QString program = QStandardPaths::findExecutable(u"tesseract"_s);
+    if (program.isEmpty()) {
+        state.SkipWithError("the tesseract command is missing (tesseract-ocr)");
+        return;
+    }
+    QString read;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(program, {sample->path, u"-"_s, u"-l"_s, sample->packs});
+        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+            state.SkipWithError("the tesseract command failed");
+            return;
+        }
+        read = QString::fromUtf8(process.readAllStandardOutput());
+    }
+    state.counters["cer"] = characterErrorRate(read, *sample);
+}
+
+}  // namespace
+
+// 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text.
+BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TesseractCommand)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

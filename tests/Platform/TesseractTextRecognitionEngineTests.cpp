@@ -1,0 +1,380 @@
+#include "Platform/TesseractTextRecognitionEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString tessdata = u"/usr/share/tesseract-ocr/5/tessdata"_s;
+
+struct DrawnText {
+    QImage image;
+    QList<QRectF> rects;  // where each line was drawn, in pixels
+};
+
+// Black lines of text on white, `pixelSize` high, `gap` pixels apart.
+DrawnText draw(const QStringList& lines, const QString& family, int pixelSize, QSize size, qreal devicePixelRatio = 2)
+{
+    DrawnText drawn{QImage(size, QImage::Format_ARGB32_Premultiplied), {}};
+    drawn.image.fill(Qt::white);
+    QPainter painter(&drawn.image);
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int y = pixelSize;
+    for (const QString& line : lines) {
+        const QRect rect = painter.fontMetrics().boundingRect(line).translated(pixelSize, y + painter.fontMetrics().ascent());
+        painter.drawText(pixelSize, y + painter.fontMetrics().ascent(), line);
+        drawn.rects.append(rect);
+        y += pixelSize * 2;
+    }
+    painter.end();
+    drawn.image.setDevicePixelRatio(devicePixelRatio);
+    return drawn;
+}
+
+QString folded(const QString& text) { return text.toCaseFolded().simplified(); }
+
+QString withoutMarks(const QString& text)
+{
+    QString decomposed = text.normalized(QString::NormalizationForm_D);
+    decomposed.removeIf([](QChar c) { return c.isMark(); });
+    return decomposed;
+}
+
+// A pixel rectangle of `image` in the normalised, y-up form of the engine's boxes.
+QRectF normalizedRect(const QRectF& rect, const QImage& image)
+{
+    const double w = image.width(), h = image.height();
+    return QRectF(rect.left() / w, 1.0 - rect.bottom() / h, rect.width() / w, rect.height() / h);
+}
+
+bool hasHan(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+QString cjkFamily()
+{
+    for (const QString& family : {u"Noto Sans CJK SC"_s, u"Noto Serif CJK SC"_s})
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    return {};
+}
+
+// Settings with the fields `set` changes, the rest as default.
+template <typename Set>
+TextRecognitionSettings settingsWith(Set set)
+{
+    TextRecognitionSettings settings;
+    set(settings);
+    return settings;
+}
+
+TextRecognitionSettings languages(const QStringList& identifiers)
+{
+    return settingsWith([&](TextRecognitionSettings& s) { s.recognitionLanguages = identifiers; });
+}
+
+class TesseractEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(tessdata + u"/eng.traineddata"_s)) << "tesseract-ocr-eng is needed (scripts/packages-build.txt)";
+        ASSERT_TRUE(QFontDatabase::hasFamily(u"DejaVu Sans"_s)) << "fonts-dejavu-core is needed";
+    }
+    static const TesseractTextRecognitionEngine& engine()
+    {
+        // Never destroyed, like the process's engine: Tesseract's model cache is gone at exit.
+        static const auto* instance = new TesseractTextRecognitionEngine();
+        return *instance;
+    }
+};
+
+}  // namespace
+
+TEST_F(TesseractEngineTest, EnglishLinesInOrderWithBoxesWhereDrawn)
+{
+    const QStringList texts{u"The quick brown fox"_s, u"jumps over the lazy dog"_s, u"Screen capture settings"_s};
+    const DrawnText drawn = draw(texts, u"DejaVu Sans"_s, 32, QSize(900, 260));
+    const auto lines = engine().recognize(drawn.image, {});
+    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+    ASSERT_EQ(lines->size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const TextRecognitionLine& line = lines->at(i);
+        ASSERT_FALSE(line.readings.isEmpty());
+        EXPECT_EQ(folded(line.readings.first().string), folded(texts[i]));
+        EXPECT_GT(line.confidence, 0.5f);
+        EXPECT_LE(line.confidence, 1.0f);
+        EXPECT_EQ(line.readings.first().confidence, line.confidence);
+        const QRectF expected = normalizedRect(drawn.rects[i], drawn.image);
+        EXPECT_TRUE(line.boundingBox.contains(expected.center())) << i;
+        EXPECT_NEAR(line.boundingBox.left(), expected.left(), 0.03) << i;
+        EXPECT_NEAR(line.boundingBox.height(), expected.height(), 0.06) << i;
+        // One box per character, left to right, inside the line.
+        ASSERT_EQ(line.characterBoxes.size(), line.readings.first().string.size());
+        for (qsizetype c = 1; c < line.characterBoxes.size(); ++c)
+            EXPECT_GE(line.characterBoxes[c].left(), line.characterBoxes[c - 1].left() - 1e-6);
+        for (const QRectF& box : line.characterBoxes)
+            EXPECT_TRUE(line.boundingBox.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(box));
+    }
+    // y grows upwards: the first line drawn is the highest.
+    EXPECT_GT(lines->at(0).boundingBox.top(), lines->at(2).boundingBox.top());
+}
+
+TEST_F(TesseractEngineTest, SmallTextOfAOneTimesCaptureIsRead)
+{
+    const QStringList texts{u"Preferences and Shortcuts"_s, u"Export the capture to a file"_s};
+    const DrawnText drawn = draw(texts, u"DejaVu Sans"_s, 13, QSize(320, 90), 1);
+    const auto lines = engine().recognize(drawn.image, {});
+    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+    ASSERT_EQ(lines->size(), 2);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(folded(lines->at(i).readings.first().string), folded(texts[i]));
+        // Normalised to the image the caller gave, whatever size the engine read.
+        EXPECT_TRUE(lines->at(i).boundingBox.contains(normalizedRect(drawn.rects[i], drawn.image).center())) << i;
+    }
+}
+
+TEST_F(TesseractEngineTest, LanguagesReadTheirScripts)
+{
+    const struct {
+        const char* name;
+        QStringList texts;
+        QString family;
+        QStringList languages;
+        bool accentAlternates;  // other accents offered as further readings
+    } cases[] = {
+        {"Vietnamese", {u"Cài đặt màn hình"_s, u"Sao chép văn bản"_s, u"Phím tắt"_s}, u"DejaVu Sans"_s, {u"vi-VT"_s, u"en-US"_s}, true},
+        {"Simplified Chinese", {u"偏好设置"_s, u"屏幕截图工具"_s}, cjkFamily(), {u"zh-Hans"_s, u"en-US"_s}, false},
+        {"Russian", {u"Настройки экрана"_s}, u"DejaVu Sans"_s, {u"ru-RU"_s, u"en-US"_s}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.family.isEmpty()) << "fonts-noto-cjk is needed (scripts/packages-test.txt)";
+        const DrawnText drawn = draw(c.texts, c.family, 40, QSize(800, 80 * c.texts.size() + 40));
+        const auto lines = engine().recognize(drawn.image, languages(c.languages));
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        ASSERT_EQ(lines->size(), c.texts.size());
+        for (qsizetype i = 0; i < c.texts.size(); ++i) {
+            const TextRecognitionLine& line = lines->at(i);
+            EXPECT_EQ(folded(line.readings.first().string), folded(c.texts[i]));
+            ASSERT_LE(line.readings.size(), 5);
+            if (c.accentAlternates) {
+                EXPECT_GT(line.readings.size(), 1);
+            }
+            // Further readings change accents only.
+            for (const TextRecognitionReading& reading : line.readings.mid(1)) {
+                EXPECT_NE(reading.string, line.readings.first().string);
+                EXPECT_EQ(withoutMarks(reading.string), withoutMarks(line.readings.first().string));
+                EXPECT_LE(reading.confidence, line.readings.first().confidence);
+            }
+        }
+    }
+}
+
+TEST_F(TesseractEngineTest, MinimumTextHeightDropsLowLines)
+{
+    DrawnText drawn{QImage(900, 600, QImage::Format_RGB32), {}};
+    drawn.image.fill(Qt::white);
+    {
+        QPainter painter(&drawn.image);
+        painter.setPen(Qt::black);
+        QFont big(u"DejaVu Sans"_s);
+        big.setPixelSize(48);
+        painter.setFont(big);
+        painter.drawText(40, 100, u"Large heading"_s);
+        QFont small(u"DejaVu Sans"_s);
+        small.setPixelSize(16);
+        painter.setFont(small);
+        painter.drawText(40, 400, u"small footnote text here"_s);
+    }
+    drawn.image.setDevicePixelRatio(2);
+    const struct {
+        std::optional<float> minimumTextHeight;
+        QStringList expected;
+    } cases[] = {
+        {std::nullopt, {u"large heading"_s, u"small footnote text here"_s}},
+        {0.01f, {u"large heading"_s, u"small footnote text here"_s}},
+        {0.05f, {u"large heading"_s}},
+        {0.5f, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minimumTextHeight.value_or(-1));
+        const auto lines = engine().recognize(drawn.image, settingsWith([&](TextRecognitionSettings& s) { s.minimumTextHeight = c.minimumTextHeight; }));
+        ASSERT_TRUE(lines.has_value());
+        QStringList texts;
+        for (const TextRecognitionLine& line : *lines)
+            texts.append(folded(line.readings.first().string));
+        EXPECT_EQ(texts, c.expected);
+    }
+}
+
+TEST_F(TesseractEngineTest, CustomWordsAndCorrectionSwitch)
+{
+    const DrawnText drawn = draw({u"Dezavovuru V Quick Access"_s}, u"DejaVu Sans"_s, 36, QSize(800, 110));
+    const struct {
+        const char* name;
+        TextRecognitionSettings settings;
+    } cases[] = {
+        {"custom words", settingsWith([](TextRecognitionSettings& s) { s.customWords = {u"Dezavovuru V"_s, u"Quick Access"_s, u"Dezavovuru"_s}; })},
+        {"custom words without correction", settingsWith([](TextRecognitionSettings& s) {
+             s.customWords = {u"Dezavovuru V"_s};
+             s.usesLanguageCorrection = false;
+         })},
+        {"no correction", settingsWith([](TextRecognitionSettings& s) { s.usesLanguageCorrection = false; })},
+        {"fast", settingsWith([](TextRecognitionSettings& s) { s.accurate = false; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto lines = engine().recognize(drawn.image, c.settings);
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        ASSERT_EQ(lines->size(), 1);
+        EXPECT_EQ(folded(lines->first().readings.first().string), u"dezavovuru v quick access"_s);
+    }
+}
+
+TEST_F(TesseractEngineTest, ImagesWithoutTextGiveNoLines)
+{
+    QImage white(400, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QImage transparent(400, 200, QImage::Format_ARGB32_Premultiplied);
+    transparent.fill(Qt::transparent);
+    for (const QImage& image : {white, transparent}) {
+        const auto lines = engine().recognize(image, settingsWith([](TextRecognitionSettings& s) {
+            s.recognitionLanguages = {u"vi-VT"_s};
+            s.automaticallyDetectsLanguage = true;
+        }));
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        EXPECT_TRUE(lines->isEmpty());
+    }
+}
+
+TEST_F(TesseractEngineTest, ANullImageIsAFailure)
+{
+    const auto lines = engine().recognize(QImage(), {});
+    ASSERT_FALSE(lines.has_value());
+    EXPECT_EQ(lines.error().domain, u"tesseract"_s);
+    EXPECT_FALSE(lines.error().description.isEmpty());
+}
+
+TEST_F(TesseractEngineTest, LanguageIdentifiersToPacks)
+{
+    const struct {
+        QStringList identifiers;
+        QString expected;
+    } cases[] = {
+        {{}, u"eng"_s},
+        {{u"en-US"_s}, u"eng"_s},
+        {{u"vi-VT"_s, u"en-US"_s}, u"vie+eng"_s},
+        {{u"en-US"_s, u"en"_s, u"vi-VT"_s, u"vi"_s}, u"eng+vie"_s},
+        {{u"es-ES"_s, u"ru-RU"_s, u"fr-FR"_s, u"de-DE"_s}, u"spa+rus+fra+deu+eng"_s},
+        {{u"zh-Hans"_s, u"zh-Hant"_s, u"ja-JP"_s, u"ko-KR"_s, u"en-US"_s}, u"chi_sim+chi_tra+jpn+kor+eng"_s},
+        {{u"pt-BR"_s, u"xx"_s}, u"eng"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine().tesseractLanguages(c.identifiers), c.expected) << c.identifiers.join(u',').toStdString();
+}
+
+TEST_F(TesseractEngineTest, MissingPacksAreSkippedAndNoEnglishIsAFailure)
+{
+    QTemporaryDir englishOnly;
+    ASSERT_TRUE(QFile::link(tessdata + u"/eng.traineddata"_s, englishOnly.filePath(u"eng.traineddata"_s)));
+    const TesseractTextRecognitionEngine english(englishOnly.path());
+    EXPECT_EQ(english.tesseractLanguages({u"vi-VT"_s, u"zh-Hans"_s, u"en-US"_s}), u"eng"_s);
+    const DrawnText drawn = draw({u"Capture settings"_s}, u"DejaVu Sans"_s, 36, QSize(600, 110));
+    const auto lines = english.recognize(drawn.image, settingsWith([](TextRecognitionSettings& s) {
+        s.recognitionLanguages = {u"vi-VT"_s, u"zh-Hans"_s};
+        s.automaticallyDetectsLanguage = true;
+    }));
+    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+    ASSERT_EQ(lines->size(), 1);
+    EXPECT_EQ(folded(lines->first().readings.first().string), u"capture settings"_s);
+
+    QTemporaryDir empty;
+    const TesseractTextRecognitionEngine none(empty.path());
+    for (int attempt = 0; attempt < 2; ++attempt) {  // stays a failure, never a crash
+        const auto failed = none.recognize(drawn.image, {});
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_EQ(failed.error().domain, u"tesseract"_s);
+        EXPECT_NE(failed.error().code, 0);
+        EXPECT_TRUE(failed.error().description.contains(u"tesseract-ocr-eng"_s));
+    }
+}
+
+TEST_F(TesseractEngineTest, ConcurrentCallsShareThePool)
+{
+    const DrawnText drawn = draw({u"Annotate and export"_s, u"Copy to clipboard"_s}, u"DejaVu Sans"_s, 32, QSize(600, 170));
+    const auto expected = engine().recognize(drawn.image, languages({u"en-US"_s}));
+    ASSERT_TRUE(expected.has_value());
+    ASSERT_EQ(expected->size(), 2);
+    // One recogniser a key: the calls wait for each other. Several: they run side by side.
+    QTemporaryDir data;
+    for (const QString& pack : {u"eng"_s, u"vie"_s})
+        ASSERT_TRUE(QFile::link(tessdata + u"/"_s + pack + u".traineddata"_s, data.filePath(pack + u".traineddata"_s)));
+    const struct {
+        const char* name;
+        const TextRecognitionEngine* engine;
+        int recognizersPerKey;
+    } cases[] = {{"one a key", nullptr, 1}, {"one per core", &engine(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TesseractTextRecognitionEngine> own;
+        if (!c.engine)
+            own = std::make_unique<TesseractTextRecognitionEngine>(data.path(), c.recognizersPerKey);
+        const TextRecognitionEngine& tested = c.engine ? *c.engine : *own;
+        constexpr int threads = 6;
+        std::vector<std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>> english(threads), mixed(threads);
+        {
+            std::vector<std::jthread> workers;
+            for (int i = 0; i < threads; ++i)
+                workers.emplace_back([&, i] {
+                    for (int round = 0; round < 2; ++round) {
+                        english[i] = tested.recognize(drawn.image, languages({u"en-US"_s}));
+                        mixed[i] = tested.recognize(drawn.image, languages({u"vi-VT"_s, u"en-US"_s}));
+                    }
+                });
+        }
+        for (int i = 0; i < threads; ++i) {
+            ASSERT_TRUE(english[i].has_value());
+            EXPECT_EQ(*english[i], *expected);
+            ASSERT_TRUE(mixed[i].has_value());
+            EXPECT_EQ(*mixed[i], *mixed[0]);
+            ASSERT_EQ(mixed[i]->size(), 2);
+        }
+    }
+}
+
+TEST_F(TesseractEngineTest, AutomaticDetectionAddsTheDetectedScript)
+{
+    ASSERT_FALSE(cjkFamily().isEmpty()) << "fonts-noto-cjk is needed (scripts/packages-test.txt)";
+    const QStringList texts{u"偏好设置和快捷键"_s, u"导出屏幕截图到文件"_s, u"选区中的文字识别"_s};
+    const DrawnText drawn = draw(texts, cjkFamily(), 40, QSize(700, 300));
+    const struct {
+        bool automaticallyDetectsLanguage;
+        bool readsHan;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.automaticallyDetectsLanguage);
+        const auto lines = engine().recognize(drawn.image, settingsWith([&](TextRecognitionSettings& s) { s.automaticallyDetectsLanguage = c.automaticallyDetectsLanguage; }));
+        ASSERT_TRUE(lines.has_value());
+        QString all;
+        for (const TextRecognitionLine& line : *lines)
+            all += line.readings.first().string;
+        EXPECT_EQ(hasHan(all), c.readsHan) << all.toStdString();
+        if (c.readsHan) {
+            EXPECT_EQ(all, texts.join(QString()));
+        }
+    }
+}
