@@ -88,6 +88,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"libavformat/", u"dz_ffmpeg_headers"},  {u"libavcodec/", u"dz_ffmpeg_headers"},
         {u"libavutil/", u"dz_ffmpeg_headers"},    {u"libswscale/", u"dz_ffmpeg_headers"},
         {u"opencv2/", u"dz_opencv"},          {u"ZXing/", u"PkgConfig::ZXING"},
+        {u"gif_lib.h", u"dz_giflib"},         {u"libimagequant.h", u"PkgConfig::IMAGEQUANT"},
         {u"dlfcn.h", u"dl"},
     };
     for (const auto& row : table)
