@@ -46,7 +46,8 @@ public:
 
     // Starts converting `videoPath` on a queue of its own. `onProgress` (0 … 1, rising) and then
     // `onFinished` (the GIF's path or the error) run on the GUI thread, not once `context` is
-    // destroyed. Destroying the job cancels it and waits until its queue has stopped.
+    // destroyed. Destroying the job cancels it and waits until its queue has stopped; the
+    // converter must outlive its jobs.
     std::unique_ptr<GIFConversionJob> convert(const QString& videoPath, const Options& options, Progress onProgress,
                                               Completion onFinished, QObject* context) const;
 
