@@ -90,6 +90,8 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"opencv2/", u"dz_opencv"},          {u"ZXing/", u"PkgConfig::ZXING"},
         {u"cld2/", u"dz_cld2"},
         {u"tesseract/", u"PkgConfig::TESSERACT"},
+        {u"gif_lib.h", u"dz_giflib"},
+        {u"libimagequant.h", u"PkgConfig::IMAGEQUANT"},
         {u"dlfcn.h", u"dl"},
     };
     for (const auto& row : table)

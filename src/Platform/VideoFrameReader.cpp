@@ -66,6 +66,7 @@ namespace {
     X(avutil, av_frame_free)                                                                                           \
     X(avutil, av_strerror)                                                                                             \
     X(swscale, sws_freeContext)                                                                                        \
+    X(swscale, sws_getCachedContext)                                                                                   \
     X(swscale, sws_getContext)                                                                                         \
     X(swscale, sws_scale)                                                                                              \
     X(avcodec, av_packet_alloc)                                                                                        \
@@ -213,17 +214,63 @@ QSize fitted(QSizeF size, QSize bound)
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
 }
 
-std::expected<QImage, VideoFrameError> decodeFirstFrame(const FFmpegApi& api, AVFormatContext& format, int streamIndex,
-                                                        const AVCodec& decoder, QSize maxPixelSize)
+using FormatContext = std::unique_ptr<AVFormatContext, FormatCloser>;
+using CodecContext = std::unique_ptr<AVCodecContext, CodecFreer>;
+
+// `threads` 0 lets the decoder choose (one per core).
+std::expected<CodecContext, VideoFrameError> openDecoder(const FFmpegApi& api, const AVStream& stream, const AVCodec& decoder,
+                                                        int threads)
 {
-    const AVStream& stream = *format.streams[streamIndex];
-    std::unique_ptr<AVCodecContext, CodecFreer> codec(api.avcodec_alloc_context3(&decoder), CodecFreer{&api});
+    CodecContext codec(api.avcodec_alloc_context3(&decoder), CodecFreer{&api});
     if (!codec)
         return failure(VideoFrameErrorCode::decodeFailed, u"no memory for the decoder"_s);
     if (const int rc = api.avcodec_parameters_to_context(codec.get(), stream.codecpar); rc < 0)
         return failure(VideoFrameErrorCode::decodeFailed, averrorText(api, rc));
+    codec->thread_count = threads;
     if (const int rc = api.avcodec_open2(codec.get(), &decoder, nullptr); rc < 0)
         return failure(VideoFrameErrorCode::decodeFailed, averrorText(api, rc));
+    return codec;
+}
+
+// The QuickTime demuxer and the file protocol only: a file that is really a playlist or a
+// concatenation list cannot make FFmpeg read other files or reach the network.
+std::expected<FormatContext, VideoFrameError> openQuickTime(const FFmpegApi& api, const QString& path)
+{
+    const AVInputFormat* quickTime = api.av_find_input_format("mov");
+    AVDictionary* options = nullptr;
+    api.av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    AVFormatContext* rawFormat = nullptr;
+    const int opened = api.avformat_open_input(&rawFormat, url.constData(), quickTime, &options);
+    api.av_dict_free(&options);
+    if (opened < 0)  // the context is freed on failure
+        return failure(VideoFrameErrorCode::openFailed, averrorText(api, opened));
+    FormatContext format(rawFormat, FormatCloser{&api});
+    api.avformat_find_stream_info(format.get(), nullptr);  // fills in what the header left out; optional
+    return format;
+}
+
+VideoFrameError streamError(const FFmpegApi& api, int code)
+{
+    return {code == AVERROR_DECODER_NOT_FOUND ? VideoFrameErrorCode::decodeFailed : VideoFrameErrorCode::noVideoStream,
+            averrorText(api, code)};
+}
+
+void discardAllBut(AVFormatContext& format, int streamIndex)
+{
+    for (unsigned i = 0; i < format.nb_streams; ++i)
+        if (int(i) != streamIndex)
+            format.streams[i]->discard = AVDISCARD_ALL;
+}
+
+std::expected<QImage, VideoFrameError> decodeFirstFrame(const FFmpegApi& api, AVFormatContext& format, int streamIndex,
+                                                        const AVCodec& decoder, QSize maxPixelSize)
+{
+    const AVStream& stream = *format.streams[streamIndex];
+    auto opened = openDecoder(api, stream, decoder, 1);
+    if (!opened)
+        return std::unexpected(opened.error());
+    std::unique_ptr<AVCodecContext, CodecFreer> codec = std::move(*opened);
 
     std::unique_ptr<AVPacket, PacketFreer> packet(api.av_packet_alloc(), PacketFreer{&api});
     std::unique_ptr<AVFrame, FrameFreer> frame(api.av_frame_alloc(), FrameFreer{&api});
@@ -310,6 +357,134 @@ VideoFrameRead failedRead(const VideoFrameError& error)
     return result;
 }
 
+}  // namespace
+
+struct DecodedVideoFrame::Data {
+    Data(const FFmpegApi* api, AVFrame* frame, double seconds) : api(api), frame(frame), seconds(seconds) {}
+    ~Data() { api->av_frame_free(&frame); }
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+
+    const FFmpegApi* api;
+    AVFrame* frame;
+    double seconds;
+};
+
+DecodedVideoFrame::DecodedVideoFrame(std::unique_ptr<Data> data) : m_data(std::move(data)) {}
+DecodedVideoFrame::DecodedVideoFrame(DecodedVideoFrame&&) noexcept = default;
+DecodedVideoFrame& DecodedVideoFrame::operator=(DecodedVideoFrame&&) noexcept = default;
+DecodedVideoFrame::~DecodedVideoFrame() = default;
+double DecodedVideoFrame::seconds() const { return m_data->seconds; }
+
+namespace {
+
+// Packets read without the decoder giving a frame before the file counts as undecodable.
+constexpr int kMaxPacketsWithoutFrame = 1000;
+
+class FFmpegVideoFrameStream final : public VideoFrameStream {
+public:
+    FFmpegVideoFrameStream(const FFmpegApi& api, FormatContext format, CodecContext codec, int streamIndex)
+        : m_api(api), m_format(std::move(format)), m_codec(std::move(codec)), m_streamIndex(streamIndex),
+          m_packet(api.av_packet_alloc(), PacketFreer{&api})
+    {
+    }
+    ~FFmpegVideoFrameStream() override
+    {
+        if (m_scaler)
+            m_api.sws_freeContext(m_scaler);
+    }
+
+    std::expected<double, VideoFrameError> durationSeconds() const override
+    {
+        return durationOf(*m_format, *m_format->streams[m_streamIndex]);
+    }
+
+    QSize naturalSize() const override
+    {
+        const AVCodecParameters& p = *m_format->streams[m_streamIndex]->codecpar;
+        return QSize(p.width, p.height);
+    }
+
+    std::expected<std::optional<DecodedVideoFrame>, VideoFrameError> nextFrame() override
+    {
+        if (!m_packet)
+            return failure(VideoFrameErrorCode::decodeFailed, u"no memory for the frame"_s);
+        std::unique_ptr<AVFrame, FrameFreer> frame(m_api.av_frame_alloc(), FrameFreer{&m_api});
+        if (!frame)
+            return failure(VideoFrameErrorCode::decodeFailed, u"no memory for the frame"_s);
+        int packetsWithoutFrame = 0;
+        for (;;) {
+            const int received = m_api.avcodec_receive_frame(m_codec.get(), frame.get());
+            if (received == 0)
+                return wrap(std::move(frame));
+            if (received == AVERROR_EOF)
+                return std::optional<DecodedVideoFrame>();
+            if (received != AVERROR(EAGAIN))
+                return failure(VideoFrameErrorCode::decodeFailed, averrorText(m_api, received));
+            if (m_flushed)  // a drained decoder answers EOF; EAGAIN here would never end
+                return std::optional<DecodedVideoFrame>();
+            if (++packetsWithoutFrame > kMaxPacketsWithoutFrame)
+                return failure(VideoFrameErrorCode::decodeFailed, u"no frame"_s);
+            if (const auto fed = feedDecoder(); !fed)
+                return std::unexpected(fed.error());
+        }
+    }
+
+    bool render(const DecodedVideoFrame& decoded, QImage& target) override
+    {
+        const AVFrame& frame = *decoded.data().frame;
+        if (target.isNull() || target.format() != QImage::Format_RGBX8888)
+            return false;
+        m_scaler = m_api.sws_getCachedContext(m_scaler, frame.width, frame.height, AVPixelFormat(frame.format),
+                                              target.width(), target.height(), AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr,
+                                              nullptr, nullptr);
+        if (!m_scaler)
+            return false;
+        uint8_t* planes[4] = {target.bits(), nullptr, nullptr, nullptr};
+        const int strides[4] = {int(target.bytesPerLine()), 0, 0, 0};
+        return m_api.sws_scale(m_scaler, frame.data, frame.linesize, 0, frame.height, planes, strides) > 0;
+    }
+
+private:
+    // Sends the next packet of the stream, or the end of the file, to the decoder.
+    std::expected<void, VideoFrameError> feedDecoder()
+    {
+        for (;;) {
+            const int rc = m_api.av_read_frame(m_format.get(), m_packet.get());
+            if (rc == AVERROR_EOF) {
+                m_api.avcodec_send_packet(m_codec.get(), nullptr);
+                m_flushed = true;
+                return {};
+            }
+            if (rc < 0)
+                return failure(VideoFrameErrorCode::decodeFailed, averrorText(m_api, rc));
+            const bool isVideo = m_packet->stream_index == m_streamIndex;
+            const int sent = isVideo ? m_api.avcodec_send_packet(m_codec.get(), m_packet.get()) : 0;
+            m_api.av_packet_unref(m_packet.get());
+            if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA)
+                return failure(VideoFrameErrorCode::decodeFailed, averrorText(m_api, sent));
+            if (isVideo)
+                return {};
+        }
+    }
+
+    DecodedVideoFrame wrap(std::unique_ptr<AVFrame, FrameFreer> frame) const
+    {
+        const AVStream& stream = *m_format->streams[m_streamIndex];
+        const int64_t stamp = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
+        const double seconds = stamp != AV_NOPTS_VALUE ? double(stamp) * av_q2d(stream.time_base) : 0.0;
+        return DecodedVideoFrame(std::make_unique<DecodedVideoFrame::Data>(&m_api, frame.release(), seconds));
+    }
+
+    const FFmpegApi& m_api;
+    FormatContext m_format;
+    CodecContext m_codec;
+    int m_streamIndex;
+    std::unique_ptr<AVPacket, PacketFreer> m_packet;
+    SwsContext* m_scaler = nullptr;
+    bool m_flushed = false;
+};
+
 class FFmpegVideoFrameReader final : public VideoFrameReader {
 public:
     explicit FFmpegVideoFrameReader(FFmpegLibraryNames libraries) : m_libraries(std::move(libraries)) {}
@@ -322,41 +497,46 @@ public:
         return read(*m_api, path, maxPixelSize);
     }
 
+    std::expected<std::unique_ptr<VideoFrameStream>, VideoFrameError> openFrames(const QString& path) const override
+    {
+        std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
+        if (!m_api)
+            return std::unexpected(m_api.error());
+        auto opened = openQuickTime(*m_api, path);
+        if (!opened)
+            return std::unexpected(opened.error());
+        const AVCodec* decoder = nullptr;
+        const int streamIndex = m_api->av_find_best_stream(opened->get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (streamIndex < 0)
+            return std::unexpected(streamError(*m_api, streamIndex));
+        discardAllBut(**opened, streamIndex);
+        auto codec = openDecoder(*m_api, *(*opened)->streams[streamIndex], *decoder, 0);
+        if (!codec)
+            return std::unexpected(codec.error());
+        return std::make_unique<FFmpegVideoFrameStream>(*m_api, std::move(*opened), std::move(*codec), streamIndex);
+    }
+
 private:
     static VideoFrameRead read(const FFmpegApi& api, const QString& path, QSize maxPixelSize)
     {
         VideoFrameRead result;
 
-        // The QuickTime demuxer and the file protocol only: a file that is really a playlist or
-        // a concatenation list cannot make FFmpeg read other files or reach the network.
-        const AVInputFormat* quickTime = api.av_find_input_format("mov");
-        AVDictionary* options = nullptr;
-        api.av_dict_set(&options, "protocol_whitelist", "file", 0);
-        const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
-        AVFormatContext* rawFormat = nullptr;
-        const int opened = api.avformat_open_input(&rawFormat, url.constData(), quickTime, &options);
-        api.av_dict_free(&options);
-        if (opened < 0)  // the context is freed on failure
-            return failedRead({VideoFrameErrorCode::openFailed, averrorText(api, opened)});
-        std::unique_ptr<AVFormatContext, FormatCloser> format(rawFormat, FormatCloser{&api});
-        api.avformat_find_stream_info(format.get(), nullptr);  // fills in what the header left out; optional
+        auto opened = openQuickTime(api, path);
+        if (!opened)
+            return failedRead(opened.error());
+        FormatContext format = std::move(*opened);
 
         const AVCodec* decoder = nullptr;
         const int streamIndex = api.av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (streamIndex < 0) {
-            const VideoFrameError error{streamIndex == AVERROR_DECODER_NOT_FOUND ? VideoFrameErrorCode::decodeFailed
-                                                                                 : VideoFrameErrorCode::noVideoStream,
-                                        averrorText(api, streamIndex)};
-            result.firstFrame = std::unexpected(error);
+            result.firstFrame = std::unexpected(streamError(api, streamIndex));
             if (format->duration != AV_NOPTS_VALUE && format->duration >= 0)
                 result.durationSeconds = double(format->duration) / AV_TIME_BASE;
             else
                 result.durationSeconds = failure(VideoFrameErrorCode::noDuration);
             return result;
         }
-        for (unsigned i = 0; i < format->nb_streams; ++i)
-            if (int(i) != streamIndex)
-                format->streams[i]->discard = AVDISCARD_ALL;
+        discardAllBut(*format, streamIndex);
 
         result.durationSeconds = durationOf(*format, *format->streams[streamIndex]);
         result.firstFrame = decodeFirstFrame(api, *format, streamIndex, *decoder, maxPixelSize);

@@ -8,6 +8,7 @@
 
 #include <expected>
 #include <memory>
+#include <optional>
 
 enum class VideoFrameErrorCode {
     openFailed,     // the file is missing, unreadable or not a media container
@@ -46,6 +47,40 @@ struct FFmpegLibraryNames {
     static FFmpegLibraryNames builtAgainst();
 };
 
+// One decoded frame of a VideoFrameStream, kept until it is dropped (the decoder's own buffer,
+// not a copy). Move-only; may outlive the reads that follow it, not the stream.
+class DecodedVideoFrame {
+public:
+    struct Data;
+    explicit DecodedVideoFrame(std::unique_ptr<Data> data);
+    DecodedVideoFrame(DecodedVideoFrame&&) noexcept;
+    DecodedVideoFrame& operator=(DecodedVideoFrame&&) noexcept;
+    ~DecodedVideoFrame();
+
+    // Presentation time in seconds on the stream's clock (not made relative to the first frame).
+    double seconds() const;
+    const Data& data() const { return *m_data; }
+
+private:
+    std::unique_ptr<Data> m_data;
+};
+
+// The frames of one video file in presentation order, on the thread that reads it (one at a time).
+class VideoFrameStream {
+public:
+    virtual ~VideoFrameStream() = default;
+
+    // The container's length, or noDuration.
+    virtual std::expected<double, VideoFrameError> durationSeconds() const = 0;
+    // The coded picture size of the first video stream (its display matrix not applied).
+    virtual QSize naturalSize() const = 0;
+    // The next decoded frame, none after the last one.
+    virtual std::expected<std::optional<DecodedVideoFrame>, VideoFrameError> nextFrame() = 0;
+    // `frame` stretched over the whole of `target` (bicubic). `target` is Format_RGBX8888 and
+    // keeps its size; false when the frame's pixel format cannot be converted.
+    virtual bool render(const DecodedVideoFrame& frame, QImage& target) = 0;
+};
+
 // Reads the first frame and the length of a video file. Any thread; a reader keeps no state
 // besides the libraries it loads once, so one instance may serve any number of reads at once.
 class VideoFrameReader {
@@ -56,6 +91,9 @@ public:
     // recognise by extension); nothing in a file can make the reader open another file or address.
     // The frame is decoded no larger than `maxPixelSize` (never enlarged; its aspect ratio kept).
     virtual VideoFrameRead readFirstFrame(const QString& path, QSize maxPixelSize) const = 0;
+    // Every frame of the file's first video stream, under the same guard as readFirstFrame.
+    // openFailed, noVideoStream, decodeFailed (no decoder) or notInstalled when it cannot start.
+    virtual std::expected<std::unique_ptr<VideoFrameStream>, VideoFrameError> openFrames(const QString& path) const = 0;
 
     // The reader over FFmpeg (libavformat, libavcodec, libswscale, libavutil of
     // FFmpegLibraryNames::builtAgainst()); lives as long as the process. The libraries are loaded

@@ -135,3 +135,62 @@ TEST_F(VideoFrameReaderTest, MissingLibrariesGiveAnErrorForEveryRead)
     const VideoFrameRead read = VideoFrameReader::ffmpeg(installed)->readFirstFrame(file, QSize(400, 400));
     EXPECT_TRUE(read.firstFrame.has_value()) << read.firstFrame.error().description();
 }
+
+// Every frame in presentation order with its time, each kept while later ones are read and
+// scaled on demand to any size.
+TEST_F(VideoFrameReaderTest, FramesOfAStreamInOrder)
+{
+    const QString file = path(u"clip.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(file, 64, 32, 25));
+    auto opened = reader.openFrames(file);
+    ASSERT_TRUE(opened.has_value()) << opened.error().description();
+    VideoFrameStream& stream = **opened;
+    EXPECT_EQ(stream.naturalSize(), QSize(64, 32));
+    ASSERT_TRUE(stream.durationSeconds().has_value());
+    EXPECT_NEAR(*stream.durationSeconds(), 1.0, 0.05);
+
+    std::vector<DecodedVideoFrame> frames;
+    for (;;) {
+        auto next = stream.nextFrame();
+        ASSERT_TRUE(next.has_value()) << next.error().description();
+        if (!*next)
+            break;
+        frames.push_back(std::move(**next));
+    }
+    ASSERT_EQ(frames.size(), 25u);
+    for (size_t n = 0; n < frames.size(); ++n)
+        EXPECT_NEAR(frames[n].seconds() - frames[0].seconds(), n / 25.0, 1e-6) << n;
+    EXPECT_FALSE(stream.nextFrame().value_or(std::nullopt).has_value()) << "the end stays the end";
+
+    for (const QSize size : {QSize(32, 16), QSize(64, 32), QSize(10, 40)}) {
+        QImage target(size, QImage::Format_RGBX8888);
+        ASSERT_TRUE(stream.render(frames.front(), target)) << size.width();
+        EXPECT_TRUE(isRed(target.pixel(1, size.height() / 2))) << size.width();
+        EXPECT_TRUE(isBlue(target.pixel(size.width() - 2, size.height() / 2))) << size.width();
+    }
+    QImage wrongFormat(8, 8, QImage::Format_RGB32);
+    EXPECT_FALSE(stream.render(frames.front(), wrongFormat));
+}
+
+TEST_F(VideoFrameReaderTest, StreamsOpenOnlyLocalVideoFiles)
+{
+    const QString concatList = path(u"concat.mov"_s);
+    const QString real = path(u"real.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(real, 64, 32, 5));
+    QFile concat(concatList);
+    ASSERT_TRUE(concat.open(QIODevice::WriteOnly));
+    concat.write("ffconcat version 1.0\nfile '" + real.toUtf8() + "'\n");
+    concat.close();
+    ASSERT_TRUE(TestVideos::writeAudioOnly(path(u"tone.mp4"_s)));
+    const struct { QString file; VideoFrameErrorCode code; } cases[] = {
+        {concatList, VideoFrameErrorCode::openFailed},
+        {u"http://127.0.0.1:9/clip.mp4"_s, VideoFrameErrorCode::openFailed},
+        {path(u"missing.mp4"_s), VideoFrameErrorCode::openFailed},
+        {path(u"tone.mp4"_s), VideoFrameErrorCode::noVideoStream},
+    };
+    for (const auto& c : cases) {
+        const auto opened = reader.openFrames(c.file);
+        ASSERT_FALSE(opened.has_value()) << c.file;
+        EXPECT_EQ(opened.error().code, c.code) << c.file;
+    }
+}

@@ -39,3 +39,20 @@ bool TestVideos::writeSplitColourVideo(const QString& path, int width, int heigh
     QFile::remove(encoded);
     return ok;
 }
+
+bool TestVideos::writeAudioOnly(const QString& path, double seconds)
+{
+    return runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=%1"_s.arg(seconds), u"-c:a"_s, u"aac"_s, path});
+}
+
+QString TestVideos::probe(const QString& path, const QString& entries)
+{
+    QStringList arguments{u"-v"_s, u"error"_s, u"-show_entries"_s, entries, u"-of"_s, u"default=noprint_wrappers=1:nokey=1"_s};
+    if (entries.contains(u"nb_read_frames"_s))
+        arguments << u"-count_frames"_s << u"-select_streams"_s << u"v:0"_s;
+    QProcess process;
+    process.start(u"ffprobe"_s, arguments << path);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}

@@ -16,4 +16,11 @@ bool available();
 bool writeSplitColourVideo(const QString& path, int width, int height, int frames = 25,
                            std::optional<int> rotationDegrees = std::nullopt);
 
+// An MPEG-4 file of `seconds` of a 440 Hz tone and no video. False when ffmpeg failed.
+bool writeAudioOnly(const QString& path, double seconds = 1.0);
+
+// A stream value that `ffprobe` reports for `path` ("stream=nb_read_frames", "format=duration",
+// "stream=width,height" …, counting frames when asked for nb_read_frames); empty on failure.
+QString probe(const QString& path, const QString& entries);
+
 }  // namespace TestVideos

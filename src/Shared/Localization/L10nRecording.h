@@ -78,6 +78,9 @@ QString noFramesInGIF();
 QString cannotCreateOutputFile();
 QString finalizeFailed();
 QString finalizeResizedFailed();
+QString sizeOutOfRange();
+QString conversionCancelled();
+QString writeFailed(const QString& reason);
 } // namespace GIF
 
 // Microphone permission alerts, the microphone menu and its device names.

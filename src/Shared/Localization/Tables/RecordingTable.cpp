@@ -174,6 +174,15 @@ constexpr Entry kGIF[] = {
     {"finalizeResizedFailed", QT_TRANSLATE_NOOP3("Recording", "gif.finalize-resized-failed",
          "GIF conversion error: a resized GIF cannot be finalised"),
         u"Failed to finalize resized GIF"},
+    {"sizeOutOfRange", QT_TRANSLATE_NOOP3("Recording", "gif.size-out-of-range",
+         "GIF conversion error: the picture or the loop count is larger than a GIF file can hold"),
+        u"The GIF would be larger than 65535 pixels on a side"},
+    {"conversionCancelled", QT_TRANSLATE_NOOP3("Recording", "gif.conversion-cancelled",
+         "GIF conversion error: the conversion was cancelled"),
+        u"GIF conversion cancelled"},
+    {"writeFailed", QT_TRANSLATE_NOOP3("Recording", "gif.write-failed",
+         "GIF conversion error: the GIF file cannot be written. %@ is the system's error message."),
+        u"Failed to write GIF file: %@", "@"},
 };
 
 constexpr Entry kRecordingAnnotation[] = {
@@ -378,6 +387,8 @@ DZ_L10N_TEXT(GIF, kGIF, noFramesInGIF)
 DZ_L10N_TEXT(GIF, kGIF, cannotCreateOutputFile)
 DZ_L10N_TEXT(GIF, kGIF, finalizeFailed)
 DZ_L10N_TEXT(GIF, kGIF, finalizeResizedFailed)
+DZ_L10N_TEXT(GIF, kGIF, sizeOutOfRange)
+DZ_L10N_TEXT(GIF, kGIF, conversionCancelled)
 
 DZ_L10N_TEXT(RecordingAnnotation, kRecordingAnnotation, persist)
 
@@ -423,6 +434,11 @@ QString Recording::setupFailed(const QString& message)
 QString Recording::writeFailed(const QString& message)
 {
     DZ_L10N_FORMAT(kRecording, writeFailed, message);
+}
+
+QString GIF::writeFailed(const QString& reason)
+{
+    DZ_L10N_FORMAT(kGIF, writeFailed, reason);
 }
 
 

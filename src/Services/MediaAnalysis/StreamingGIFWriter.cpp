@@ -1,0 +1,167 @@
+#include "Services/MediaAnalysis/StreamingGIFWriter.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+using Error = GIFConversionError;
+using Code = GIFConversionError::Code;
+
+namespace {
+
+constexpr int kMax16 = 65535;
+
+bool fits16(int value) { return value >= 0 && value <= kMax16; }
+
+qsizetype colorTableBytes(uint8_t packed) { return 3 * (qsizetype(2) << (packed & 7)); }
+
+}  // namespace
+
+void appendLittleEndian16(QByteArray& bytes, int value)
+{
+    bytes.append(char(value & 0xFF));
+    bytes.append(char((value >> 8) & 0xFF));
+}
+
+StreamingGIFWriter::StreamingGIFWriter(const QString& path, Encoder encoder) : m_file(path), m_encoder(std::move(encoder)) {}
+
+StreamingGIFWriter::~StreamingGIFWriter() = default;  // QFile closes, ignoring errors
+
+std::expected<std::unique_ptr<StreamingGIFWriter>, Error>
+StreamingGIFWriter::open(const QString& path, int width, int height, int loopCount, Encoder encoder)
+{
+    if (!fits16(width) || !fits16(height) || !fits16(loopCount))
+        return std::unexpected(Error{Code::sizeOutOfRange, u"%1 x %2, loop %3"_s.arg(width).arg(height).arg(loopCount)});
+    std::unique_ptr<StreamingGIFWriter> writer(new StreamingGIFWriter(path, std::move(encoder)));
+    QFile::remove(path);
+    if (!writer->m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return std::unexpected(Error{Code::destinationCreationFailed, writer->m_file.errorString()});
+
+    QByteArray header;
+    header.reserve(32);
+    header.append("GIF89a");
+    appendLittleEndian16(header, width);
+    appendLittleEndian16(header, height);
+    header.append("\x00\x00\x00", 3);  // no global colour table, background 0, aspect ratio 0
+    header.append("\x21\xFF\x0B", 3);
+    header.append("NETSCAPE2.0");
+    header.append("\x03\x01", 2);
+    appendLittleEndian16(header, loopCount);
+    header.append('\0');
+    if (auto written = writer->write(header); !written)
+        return std::unexpected(written.error());
+    return writer;
+}
+
+std::expected<void, Error> StreamingGIFWriter::write(const QByteArray& bytes)
+{
+    if (m_file.write(bytes) != bytes.size())
+        return std::unexpected(Error{Code::fileFailed, m_file.errorString()});
+    return {};
+}
+
+std::expected<void, Error> StreamingGIFWriter::append(const QImage& image, int delayCentiseconds)
+{
+    const auto encoded = m_encoder(image);
+    if (!encoded)
+        return std::unexpected(Error{encoded.error() == GIFImageEncodeError::encoderUnavailable ? Code::destinationCreationFailed
+                                                                                                : Code::finalizationFailed});
+    const std::optional<EncodedFrame> frame = extractFrame(*encoded);
+    if (!frame)
+        return std::unexpected(Error{Code::finalizationFailed});
+
+    QByteArray block;
+    block.reserve(frame->colorTable.size() + frame->imageData.size() + 18);
+    block.append("\x21\xF9\x04\x04", 4);  // graphic control: do not dispose, no transparency
+    appendLittleEndian16(block, std::clamp(delayCentiseconds, 0, kMax16));
+    block.append("\x00\x00\x2C\x00\x00\x00\x00", 7);  // transparent index, terminator, image at (0, 0)
+    appendLittleEndian16(block, frame->width);
+    appendLittleEndian16(block, frame->height);
+    block.append(char(0x80 | (frame->isInterlaced ? 0x40 : 0) | (frame->colorTableSizeBits & 7)));
+    block.append(frame->colorTable);
+    block.append(frame->imageData);
+    return write(block);
+}
+
+std::expected<void, Error> StreamingGIFWriter::finish()
+{
+    if (m_isFinished)
+        return {};
+    m_isFinished = true;
+    if (auto written = write(QByteArray(1, '\x3B')); !written)
+        return written;
+    m_file.close();  // records the system's close error, if any
+    if (m_file.error() != QFileDevice::NoError)
+        return std::unexpected(Error{Code::fileFailed, m_file.errorString()});
+    return {};
+}
+
+std::optional<StreamingGIFWriter::EncodedFrame> StreamingGIFWriter::extractFrame(QByteArrayView gif)
+{
+    const auto byte = [&](qsizetype i) { return uint8_t(gif[i]); };
+    if (gif.size() <= 13 || !gif.startsWith("GIF8"))
+        return std::nullopt;
+    std::optional<QByteArray> globalTable;
+    uint8_t globalBits = 0;
+    qsizetype i = 13;
+    if (const uint8_t packed = byte(10); packed & 0x80) {
+        const qsizetype size = colorTableBytes(packed);
+        if (gif.size() <= 13 + size)
+            return std::nullopt;
+        globalTable = gif.sliced(13, size).toByteArray();
+        globalBits = packed & 7;
+        i = 13 + size;
+    }
+    while (i < gif.size()) {
+        if (byte(i) == 0x21) {
+            const std::optional<qsizetype> next = skipSubBlocks(gif, i + 2);
+            if (!next || *next >= gif.size())
+                return std::nullopt;
+            i = *next;
+        } else if (byte(i) == 0x2C) {
+            if (gif.size() - i < 10)
+                return std::nullopt;
+            EncodedFrame frame;
+            frame.width = byte(i + 5) | (byte(i + 6) << 8);
+            frame.height = byte(i + 7) | (byte(i + 8) << 8);
+            const uint8_t packed = byte(i + 9);
+            qsizetype data = i + 10;
+            if (packed & 0x80) {
+                const qsizetype size = colorTableBytes(packed);
+                if (gif.size() - data < size)
+                    return std::nullopt;
+                frame.colorTable = gif.sliced(data, size).toByteArray();
+                frame.colorTableSizeBits = packed & 7;
+                data += size;
+            } else if (globalTable) {
+                frame.colorTable = *globalTable;
+                frame.colorTableSizeBits = globalBits;
+            } else {
+                return std::nullopt;
+            }
+            if (data >= gif.size())
+                return std::nullopt;
+            const std::optional<qsizetype> end = skipSubBlocks(gif, data + 1);
+            if (!end)
+                return std::nullopt;
+            frame.imageData = gif.sliced(data, *end - data).toByteArray();
+            frame.isInterlaced = packed & 0x40;
+            return frame;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> StreamingGIFWriter::skipSubBlocks(QByteArrayView bytes, qsizetype from)
+{
+    qsizetype i = from;
+    while (i >= 0 && i < bytes.size()) {
+        const uint8_t length = uint8_t(bytes[i]);
+        if (length == 0)
+            return i + 1;
+        i += qsizetype(length) + 1;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,186 @@
+#include "Services/MediaAnalysis/GIFConverter.h"
+
+#include "Platform/VideoFrameReader.h"
+
+#include "support/TestLogger.h"
+#include "support/TestVideos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using Code = GIFConversionError::Code;
+
+namespace {
+
+class GIFConverterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestVideos::available()) << "the ffmpeg command is needed (scripts/packages-test.txt)";
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QString clip(int width = 64, int height = 32)
+    {
+        const QString file = path(u"clip.mp4"_s);
+        EXPECT_TRUE(TestVideos::writeSplitColourVideo(file, width, height, 25));
+        return file;
+    }
+    // A run on this thread whose cancellation is asked for at the `n`th look.
+    std::expected<QString, GIFConversionError> convertCancelledAt(const QString& video, int n)
+    {
+        int looks = 0;
+        return converter.convertNow(video, {}, {}, [&] { return ++looks >= n; });
+    }
+
+    TestLogger log;
+    GIFConverter converter{{.reader = &VideoFrameReader::ffmpeg(), .logger = &log.logger()}};
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(GIFConverterOutputSize, ScaledDownToTheWidth)
+{
+    const struct { QSize natural; double maxWidth; QSize expected; } cases[] = {
+        {{1920, 1080}, 960, {960, 540}}, {{640, 480}, 960, {640, 480}}, {{1000, 3}, 960, {960, 3}},
+        {{1920, 1080}, 0, {1, 1}},       {{1920, 1080}, -5, {1, 1}},    {{333, 100}, 111, {111, 33}},
+        {{3, 1}, 1, {1, 1}},             {{640, 480}, std::nan(""), {640, 480}},
+        {{640, 480}, INFINITY, {640, 480}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GIFConverter::outputSize(c.natural, c.maxWidth), c.expected) << c.natural.width() << " at " << c.maxWidth;
+}
+
+// 25 decoded frames a second on the default 15 fps grid: a frame for each of the 15 grid points
+// and the last frame shown one interval past the end, 1.07 s in all.
+TEST_F(GIFConverterTest, ConvertsAOneSecondClipWithProgressOnTheGuiThread)
+{
+    const QString video = clip();
+    std::vector<double> progress;
+    bool progressOffGuiThread = false;
+    std::optional<std::expected<QString, GIFConversionError>> result;
+    const auto job = converter.convert(
+        video, {},
+        [&](double value) {
+            progressOffGuiThread |= QThread::currentThread() != qApp->thread();
+            progress.push_back(value);
+        },
+        [&](std::expected<QString, GIFConversionError> r) { result = std::move(r); }, nullptr);
+    while (!result)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    ASSERT_TRUE(result->has_value()) << result->error().description().toStdString();
+    EXPECT_EQ(**result, path(u"clip.gif"_s));
+    EXPECT_EQ(files(), (QStringList{u"clip.gif"_s, u"clip.mp4"_s}));
+    EXPECT_EQ(TestVideos::probe(**result, u"stream=nb_read_frames"_s), u"16"_s);
+    EXPECT_EQ(TestVideos::probe(**result, u"stream=width,height"_s), u"64\n32"_s);
+    EXPECT_NEAR(TestVideos::probe(**result, u"format=duration"_s).toDouble(), 1.07, 0.005);
+
+    QImageReader first(**result, "gif");
+    const QImage frame = first.read();
+    EXPECT_GT(qRed(frame.pixel(8, 16)), 200);
+    EXPECT_GT(qBlue(frame.pixel(56, 16)), 200);
+
+    EXPECT_FALSE(progressOffGuiThread);
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LE(progress[progress.size() - 2], 0.98);
+
+    const QStringList lines = log.lines();
+    const auto has = [&](const QString& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
+    };
+    EXPECT_TRUE(has(u"GIF conversion pipeline started"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(has(u"GIF conversion completed"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(has(u"clip.mp4"_s) && has(u"16"_s) && has(u"64x32"_s)) << lines.join(u'\n').toStdString();
+}
+
+TEST_F(GIFConverterTest, LargeVideoIsScaledToTheMaximumWidth)
+{
+    const auto result = converter.convertNow(clip(1280, 720), {}, {}, {});
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+    EXPECT_EQ(TestVideos::probe(*result, u"stream=width,height"_s), u"960\n540"_s);
+}
+
+TEST_F(GIFConverterTest, CancelledRunLeavesNoFile)
+{
+    for (const int at : {1, 4}) {
+        const auto result = convertCancelledAt(clip(), at);
+        ASSERT_FALSE(result.has_value()) << at;
+        EXPECT_EQ(result.error().code, Code::cancelled);
+        EXPECT_FALSE(result.error().description().isEmpty());
+        EXPECT_EQ(files(), QStringList{u"clip.mp4"_s}) << at;
+    }
+}
+
+TEST_F(GIFConverterTest, AnEarlierGIFSurvivesFailedAndSuccessfulRuns)
+{
+    const QString video = clip();
+    const QString earlier = path(u"clip.gif"_s);
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an earlier GIF");
+    file.close();
+
+    const auto cancelled = convertCancelledAt(video, 3);
+    ASSERT_FALSE(cancelled.has_value());
+    EXPECT_EQ(readAll(earlier), "an earlier GIF");
+    EXPECT_EQ(files(), (QStringList{u"clip.gif"_s, u"clip.mp4"_s}));
+
+    const auto converted = converter.convertNow(video, {}, {}, {});
+    ASSERT_TRUE(converted.has_value()) << converted.error().description().toStdString();
+    EXPECT_EQ(*converted, path(u"clip_2.gif"_s));
+    EXPECT_EQ(readAll(earlier), "an earlier GIF");
+    EXPECT_EQ(TestVideos::probe(*converted, u"stream=nb_read_frames"_s), u"16"_s);
+    EXPECT_EQ(files(), (QStringList{u"clip.gif"_s, u"clip.mp4"_s, u"clip_2.gif"_s}));
+}
+
+TEST_F(GIFConverterTest, RefusedInputsWriteNothing)
+{
+    const QString concatList = path(u"list.mp4"_s);
+    const QString video = clip();
+    QFile list(concatList);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("ffconcat version 1.0\nfile clip.mp4\n");
+    list.close();
+    ASSERT_TRUE(TestVideos::writeAudioOnly(path(u"tone.mp4"_s)));
+
+    GIFConverter::Options tooManyLoops;
+    tooManyLoops.loopCount = 65536;
+    const struct { const char* name; QString input; GIFConverter::Options options; Code code; } cases[] = {
+        {"a web address", u"http://127.0.0.1:9/clip.mp4"_s, {}, Code::videoFailed},
+        {"a concatenation list", concatList, {}, Code::videoFailed},
+        {"a missing file", path(u"missing.mov"_s), {}, Code::videoFailed},
+        {"audio only", path(u"tone.mp4"_s), {}, Code::invalidVideo},
+        {"a loop count beyond 16 bits", video, tooManyLoops, Code::sizeOutOfRange},
+    };
+    for (const auto& c : cases) {
+        const auto result = converter.convertNow(c.input, c.options, {}, {});
+        ASSERT_FALSE(result.has_value()) << c.name;
+        EXPECT_EQ(result.error().code, c.code) << c.name;
+        EXPECT_FALSE(result.error().description().isEmpty()) << c.name;
+        EXPECT_EQ(files(), (QStringList{u"clip.mp4"_s, u"list.mp4"_s, u"tone.mp4"_s})) << c.name;
+    }
+    const QStringList lines = log.lines();
+    EXPECT_EQ(lines.filter(u"GIF conversion invalid video"_s).size(), 1) << lines.join(u'\n').toStdString();
+}
