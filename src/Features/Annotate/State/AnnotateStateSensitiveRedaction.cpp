@@ -34,9 +34,13 @@ void AnnotateState::autoRedactSensitiveData()
                                                                    AppToastVariant::compact, AppToastIconMode::spinner)
                                                 : std::nullopt);
 
+    // Without a recogniser this editor has no text recognition at all.
+    std::shared_ptr<const AnnotateTextRecognizer> recognizer = m_deps.textRecognizer;
+    if (!recognizer)
+        recognizer = std::make_shared<const UnavailableTextRecognizer>();
     runDetachedTask(
         this,
-        [picture = *image, service = AnnotateSensitiveRedactionService(m_deps.textRecognizer)] {
+        [picture = *image, service = AnnotateSensitiveRedactionService(std::move(recognizer))] {
             return service.detectRegions(picture);
         },
         [operationID](AnnotateState& state, AnnotateSensitiveRedactionService::Outcome outcome) {
