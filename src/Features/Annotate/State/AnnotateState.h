@@ -126,8 +126,8 @@ public:
         std::function<void(AnnotateState&)> updateCombineContentBounds = {};
         // Raises or clears the large-import warning; empty: the state's own.
         std::function<void(AnnotateState&)> updateImportWarningIfNeeded = {};
-        // Reads the text lines of an image for highlighter snapping, on a pool thread; empty: no
-        // text recognition (every image has no lines).
+        // Reads the text lines of an image for highlighter snapping and the sensitive-data scan, on
+        // a pool thread; empty: no text recognition (every image has no lines, a scan says so).
         std::shared_ptr<const AnnotateTextRecognizer> textRecognizer = {};
         // The foreground-subject service of auto-crop; empty: none, so every subject search fails.
         ForegroundCutoutExtractor extractForegroundResult = {};
