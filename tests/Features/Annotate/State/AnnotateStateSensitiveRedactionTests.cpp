@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/DrawnTextPage.h"
 #include "Features/Annotate/Services/AnnotateSensitiveRedactionService.h"
+#include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCommon.h"
 
 #include <gtest/gtest.h>
@@ -259,4 +260,42 @@ TEST(AnnotateStateSensitiveRedaction, RegionsAreFlippedAndClippedToTheImage)
         EXPECT_EQ(blurBounds(*state), c.blurs) << c.name;
         EXPECT_EQ(state->undoStackDepth(), c.blurs.isEmpty() ? 0 : 1) << c.name;
     }
+}
+
+// A payment card and an address drawn on a page, read by a recogniser that reads exactly what is
+// drawn: the number, the expiry date, the cardholder's name and the address end up under blurs;
+// the bank's name above the number does not.
+TEST(AnnotateStateSensitiveRedaction, ADrawnCardIsCovered)
+{
+    const DrawnTextPage page(QSize(400, 300), 2,
+                             {{u"ACME BANK"_s, {20, 10}},
+                              {u"4111 1111 1111 1111"_s, {20, 60}},
+                              {u"VALID THRU"_s, {20, 110}},
+                              {u"12/28"_s, {150, 110}},
+                              {u"JANE DOE"_s, {20, 150}},
+                              {u"write to me at jane@example.com"_s, {20, 240}}});
+    RedactionFixture f(page.observations);
+    const auto state = f.withImage(page.image);
+    state->autoRedactSensitiveData();
+    waitForBackgroundWork();
+
+    const QList<QRectF> blurs = blurBounds(*state);
+    ASSERT_FALSE(blurs.isEmpty());
+    // The part of each drawn line to hide, in the editor's space (y up).
+    const auto drawn = [&](qsizetype line, const QString& part) {
+        const RecognizedTextObservation& o = page.observations[line];
+        const QRectF box = *o.topCandidate->boundingBox(o.topCandidate->string.indexOf(part), part.size());
+        return QRectF(box.x() * 400, box.y() * 300, box.width() * 400, box.height() * 300);
+    };
+    const auto covered = [&](const QRectF& r) {
+        return std::ranges::any_of(blurs, [&](const QRectF& b) { return b.contains(r); });
+    };
+    EXPECT_TRUE(covered(drawn(1, u"4111 1111 1111 1111"_s)));
+    EXPECT_TRUE(covered(drawn(3, u"12/28"_s)));
+    EXPECT_TRUE(covered(drawn(4, u"JANE DOE"_s)));
+    EXPECT_TRUE(covered(drawn(5, u"jane@example.com"_s)));
+    EXPECT_FALSE(covered(drawn(5, u"write to me at "_s)));  // the words before the address stay
+    const QRectF bank = drawn(0, u"ACME BANK"_s);
+    EXPECT_TRUE(std::ranges::none_of(blurs, [&](const QRectF& b) { return b.intersects(bank); }));
+    EXPECT_EQ(f.toasts.last().message, L10n::AnnotateUI::autoRedactionComplete(blurs.size()));
 }
