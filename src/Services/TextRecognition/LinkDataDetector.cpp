@@ -43,20 +43,29 @@ QString trimmedMatch(QString text)
 
 } // namespace
 
-QList<QUrl> LinkDataDetector::links(const QString& text)
+QList<LinkDataDetector::Match> LinkDataDetector::matches(const QString& text)
 {
-    QList<QUrl> found;
+    QList<Match> found;
     auto it = pattern().globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        QString link = trimmedMatch(match.captured(0));
+        const QString trimmed = trimmedMatch(match.captured(0));
+        QString link = trimmed;
         if (!match.captured(u"email"_s).isEmpty())
             link = u"mailto:"_s + link;
         else if (!match.captured(u"www"_s).isEmpty() || !match.captured(u"bare"_s).isEmpty())
             link = u"http://"_s + link;
         const QUrl url(link, QUrl::TolerantMode);
         if (url.isValid() && !url.scheme().isEmpty())
-            found.append(url);
+            found.append({url, match.capturedStart(), trimmed.size()});
     }
     return found;
+}
+
+QList<QUrl> LinkDataDetector::links(const QString& text)
+{
+    QList<QUrl> urls;
+    for (const Match& match : matches(text))
+        urls.append(match.url);
+    return urls;
 }

@@ -75,8 +75,14 @@ AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& def
             },
         .showToast = [](const QString& message, AppToastStyle style, AppToastPosition position,
                         std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode) {
-            AppToastManager::shared().show(message, style, position, duration, variant, iconMode);
+            return AppToastManager::shared().show(message, style, position, duration, variant, iconMode);
         },
+        .updateToast = [](const AppToastHandle& handle, const QString& message, AppToastStyle style,
+                          std::optional<AppToastPosition> position, std::optional<double> duration,
+                          std::optional<AppToastVariant> variant, AppToastIconMode iconMode) {
+            AppToastManager::shared().update(handle, message, style, position, duration, variant, iconMode);
+        },
+        .dismissToast = [](const AppToastHandle& handle) { AppToastManager::shared().dismiss(handle); },
     };
 }
 
@@ -274,8 +280,7 @@ void AnnotateState::resetCanvasForNewBaseImage(const QImage& image, const std::o
     m_activeCutoutOperationID.reset();
     m_didCutoutAutoApplyCrop = false;
     m_cutoutAutoAppliedCropRect.reset();
-    m_activeSensitiveRedactionOperationID.reset();
-    setIsSensitiveRedactionScanning(false);
+    cancelSensitiveRedactionScan();
 
     setSourceImage(image);
     setSourceURL(url);

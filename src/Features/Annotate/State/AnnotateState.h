@@ -41,6 +41,7 @@ class AnnotateCanvasPresetStore;
 struct AnnotateCanvasPresetStoreError;
 class AnnotateImageFileChooser;
 class AnnotateTextRecognizer;
+struct AnnotateSensitiveRedactionRegion;
 class DiagnosticLogger;
 class UserDefaults;
 struct MockupPreset;
@@ -125,15 +126,22 @@ public:
         std::function<void(AnnotateState&)> updateCombineContentBounds = {};
         // Raises or clears the large-import warning; empty: the state's own.
         std::function<void(AnnotateState&)> updateImportWarningIfNeeded = {};
-        // Reads the text lines of an image for highlighter snapping, on a pool thread; empty: no
-        // text recognition (every image has no lines).
+        // Reads the text lines of an image for highlighter snapping and the sensitive-data scan, on
+        // a pool thread; empty: no text recognition (every image has no lines, a scan says so).
         std::shared_ptr<const AnnotateTextRecognizer> textRecognizer = {};
         // The foreground-subject service of auto-crop; empty: none, so every subject search fails.
         ForegroundCutoutExtractor extractForegroundResult = {};
-        // Shows a toast as AppToastManager::show does; empty: nothing is shown.
-        std::function<void(const QString& message, AppToastStyle style, AppToastPosition position,
-                           std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode)>
+        // Shows a toast as AppToastManager::show does and answers its handle; empty: nothing is shown.
+        std::function<std::optional<AppToastHandle>(const QString& message, AppToastStyle style, AppToastPosition position,
+                                                    std::optional<double> duration, AppToastVariant variant,
+                                                    AppToastIconMode iconMode)>
             showToast = {};
+        // Changes and removes a shown toast as AppToastManager::update and dismiss do; empty: nothing.
+        std::function<void(const AppToastHandle& handle, const QString& message, AppToastStyle style,
+                           std::optional<AppToastPosition> position, std::optional<double> duration,
+                           std::optional<AppToastVariant> variant, AppToastIconMode iconMode)>
+            updateToast = {};
+        std::function<void(const AppToastHandle& handle)> dismissToast = {};
     };
     // The process's stores and logger with plain hooks.
     static Dependencies defaultDependencies(UserDefaults& defaults);
@@ -258,12 +266,21 @@ private:
 public:
     // Scans the effective image for sensitive text and covers what it finds with blurs
     // (AnnotateStateSensitiveRedaction.cpp). Nothing while a scan runs; without an image a toast
-    // says so. Otherwise ends text editing, raises isSensitiveRedactionScanning and recognises the
-    // image's text on a pool thread; the answer clears the flag and toasts the outcome or the
+    // says so. Otherwise commits a text being edited, raises isSensitiveRedactionScanning and
+    // scans on a pool thread under a spinner toast; the outcome of the scan still wanted clears
+    // the flag, adds the blurs (one undo step) and turns the toast into the count found or the
     // failure's description. GUI thread.
     void autoRedactSensitiveData();
+    // One blur of the current effect and style per region (image coordinates, y down) that is at
+    // least 2 × 2 points inside the image, on top of the annotations and selected, in one undo
+    // step; switches to the selection tool. The number added; none: no change at all.
+    qsizetype applySensitiveRedactionRegions(const QList<AnnotateSensitiveRedactionRegion>& regions);
 
 private:
+    // Forgets the running scan and removes its toast.
+    void cancelSensitiveRedactionScan();
+    void showSensitiveRedactionToast(const QString& message, AppToastStyle style);
+    void updateSensitiveRedactionToast(const QString& message, AppToastStyle style);
 
     // Tools and tool properties --------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(std::function<void(AnnotationToolType)>, onToolActivated, setOnToolActivated);

@@ -17,7 +17,10 @@ struct QuickPropertyBarTest : testing::Test {
     AnnotateStateFixture f;
     QStringList toasts;
     std::unique_ptr<AnnotateState> state = [this] {
-        f.showToast = [this](const QString& message, auto...) { toasts.append(message); };
+        f.showToast = [this](const QString& message, auto...) {
+            toasts.append(message);
+            return std::optional<AppToastHandle>();
+        };
         return f.withImage(800, 600);
     }();
     AnnotateColorPaletteStore palette{f.defaults, [](const QString&) {}};

@@ -133,12 +133,15 @@ TEST(QuickAutoRedactControl, OneScanPerClickAndItsOutcome)
         {"no text", QList<RecognizedTextObservation>{}, u"No sensitive data found."_s},
         {"unavailable", std::unexpected(AnnotateTextRecognitionError::unavailable), FeatureAvailability::message(u"Text recognition"_s)},
         {"failed", std::unexpected(AnnotateTextRecognitionError::failed), u"OCR recognition failed: Auto Redact Sensitive Data"_s},
-        {"text but no detector", QList<RecognizedTextObservation>{line}, FeatureAvailability::message(u"Auto Redact Sensitive Data"_s)},
+        {"text without findings", QList<RecognizedTextObservation>{line}, u"No sensitive data found."_s},
     };
     for (const auto& c : cases) {
         AnnotateStateFixture f;
         QStringList toasts;
-        f.showToast = [&toasts](const QString& message, auto...) { toasts.append(message); };
+        f.showToast = [&toasts](const QString& message, auto...) {
+            toasts.append(message);
+            return std::optional<AppToastHandle>();
+        };
         auto recognizer = std::make_shared<FixedRecognizer>(c.answer);
         f.textRecognizer = recognizer;
         std::unique_ptr<AnnotateState> state = f.withImage(400, 300);

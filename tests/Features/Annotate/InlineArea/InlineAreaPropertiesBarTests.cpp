@@ -47,7 +47,10 @@ struct PropertiesBarTest : testing::Test {
 
     std::unique_ptr<AnnotateState> makeState()
     {
-        f.showToast = [this](const QString& message, auto...) { toasts.append(message); };
+        f.showToast = [this](const QString& message, auto...) {
+            toasts.append(message);
+            return std::optional<AppToastHandle>();
+        };
         auto made = f.withImage(AnnotateStateFixture::image(800, 600), false);
         made->setToolSurface(AnnotateToolSurface::inlineCapture);
         return made;

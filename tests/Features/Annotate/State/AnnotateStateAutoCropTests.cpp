@@ -38,6 +38,7 @@ struct AutoCropFixture : AnnotateStateFixture {
         showToast = [this](const QString& message, AppToastStyle style, AppToastPosition position,
                            std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode) {
             toasts.append({message, style, position, duration, variant, iconMode});
+            return std::optional<AppToastHandle>();
         };
         extractForegroundResult = [this](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
             searched.append(image);

@@ -23,6 +23,8 @@ struct AnnotateStateFixture {
     std::shared_ptr<const AnnotateTextRecognizer> textRecognizer;
     ForegroundCutoutExtractor extractForegroundResult;
     decltype(AnnotateState::Dependencies::showToast) showToast;
+    decltype(AnnotateState::Dependencies::updateToast) updateToast;
+    decltype(AnnotateState::Dependencies::dismissToast) dismissToast;
 
     AnnotateState::Dependencies dependencies() { return dependencies(presetStore); }
     // The same over another preset store (a settings file of the test's own, say).
@@ -43,6 +45,8 @@ struct AnnotateStateFixture {
             .textRecognizer = textRecognizer,
             .extractForegroundResult = extractForegroundResult,
             .showToast = showToast,
+            .updateToast = updateToast,
+            .dismissToast = dismissToast,
         };
     }
 
