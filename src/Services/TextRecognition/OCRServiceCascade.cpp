@@ -208,6 +208,8 @@ QImage Cascade::normalizedImage(const QImage& image) const
     }
     painter.drawImage(QRect(QPoint(0, 0), image.size()), source);
     painter.end();
+    // The engine reads a 1x capture from an enlarged copy: the copy keeps the capture's density.
+    out.setDevicePixelRatio(image.devicePixelRatio());
     return out;
 }
 
@@ -316,6 +318,7 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
     const QList<VisionOCRProfile> enhancedList = uniqueProfiles(enhanced);
     if (!enhancedList.isEmpty()) {
         if (std::optional<QImage> copy = makeContrastEnhancedImage(request.image)) {
+            copy->setDevicePixelRatio(request.image.devicePixelRatio());
             info(u"OCR contrast-enhanced recovery started"_s, {{u"sourceProfile"_s, primary.id}, {u"profiles"_s, joinedIDs(enhancedList)}});
             if (auto accepted = retry(std::move(*copy), enhancedList, baseContext + u"+contrast"_s))
                 return *accepted;
@@ -324,6 +327,7 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
 
     if (request.contentType != OCRContentType::code) {
         if (std::optional<QImage> rearranged = VerticalCJKTextNormalizer::normalizedImage(request.image)) {
+            rearranged->setDevicePixelRatio(request.image.devicePixelRatio());
             const QList<VisionOCRProfile> list = uniqueProfiles(QList {primary} + recovery + enhanced);
             info(u"OCR vertical CJK recovery started"_s,
                 {{u"sourceProfile"_s, primary.id}, {u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)},

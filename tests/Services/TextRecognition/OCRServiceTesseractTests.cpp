@@ -1,0 +1,142 @@
+// The on-device cascade over the real Tesseract engine, on text drawn into screenshots.
+
+#include "Services/TextRecognition/OCRService.h"
+
+#include "Platform/TextRecognitionEngine.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Network/URLSessionProtocol.h"
+#include "Services/TextRecognition/OCRKeychainStore.h"
+
+#include "support/TestLogger.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NoKeychain final : public OCRKeychainStoring {
+public:
+    void readKey(const QUuid&, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void saveKey(const QString&, const QUuid&, std::function<void(SaveResult)> done) override { done({}); }
+    void deleteKey(const QUuid&, std::function<void()> done) override
+    {
+        if (done)
+            done();
+    }
+};
+
+class NoNetwork final : public URLSessionProtocol {
+public:
+    void data(const URLRequest&, std::function<void(Result)>) override { ADD_FAILURE() << "no network expected"; }
+    void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>,
+                std::function<void(Result)>) override
+    {
+        ADD_FAILURE() << "no network expected";
+    }
+};
+
+// Dark text on a light window background, as a 2× capture of a settings window shows it.
+QImage screenshot(const QStringList& lines, const QString& family)
+{
+    QImage image(1000, 90 * int(lines.size()) + 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xf2, 0xf2, 0xf2));
+    QPainter painter(&image);
+    QFont font(family);
+    font.setPixelSize(34);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    int y = 40;
+    for (const QString& line : lines) {
+        painter.drawText(40, y + painter.fontMetrics().ascent(), line);
+        y += 90;
+    }
+    painter.end();
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+QString cjkFamily()
+{
+    for (const QString& family : {u"Noto Sans CJK SC"_s, u"Noto Serif CJK SC"_s})
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    return {};
+}
+
+QString collapsed(const QString& text)
+{
+    QString out = text.toCaseFolded();
+    out.removeIf([](QChar c) { return c.isSpace(); });
+    return out;
+}
+
+TEST(OCRServiceTesseractTest, ReadsDrawnScreenshotsWithTheLanguagesProfile)
+{
+    ASSERT_FALSE(cjkFamily().isEmpty()) << "fonts-noto-cjk is needed (scripts/packages-test.txt)";
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QString family;
+        std::optional<QString> language;
+        QString profile;  // the first series' first profile, accepted at once
+    } cases[] = {
+        {"English", {u"Capture the selected area"_s, u"Copy text to the clipboard"_s}, u"DejaVu Sans"_s, u"en"_s,
+         u"default-interface"_s},
+        {"Vietnamese", {u"Cài đặt màn hình"_s, u"Sao chép văn bản"_s}, u"DejaVu Sans"_s, u"vi"_s, u"vietnamese-interface"_s},
+        {"Simplified Chinese", {u"偏好设置"_s, u"屏幕截图工具"_s}, cjkFamily(), u"zh-Hans"_s,
+         u"simplified-chinese-interface"_s},
+    };
+    const TextRecognitionEngine& engine = sharedTextRecognitionEngine();
+    UserDefaults defaults{QString()};
+    NoKeychain keychain;
+    NoNetwork network;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestLogger log;
+        const OCRService service(OCRService::Dependencies{engine, log, defaults, keychain, network});
+        const OCRService::Outcome outcome = service.recognizeWithVisionBlocking(
+            OCRRequest{screenshot(c.lines, c.family), c.language, OCRContentType::interfaceText});
+        ASSERT_TRUE(outcome.has_value()) << outcome.error().description().toStdString();
+        EXPECT_EQ(outcome->profileID, c.profile) << log.lines().join(u'\n').toStdString();
+        EXPECT_EQ(outcome->engine, OCREngine::vision);
+        EXPECT_EQ(collapsed(outcome->text), collapsed(c.lines.join(u'\n')));
+        ASSERT_EQ(outcome->lines.size(), c.lines.size());
+        EXPECT_GT(outcome->lines.first().boundingBox.top(), outcome->lines.last().boundingBox.top()) << "y grows upwards";
+        EXPECT_EQ(log.lines().filter(u"OCR started"_s).size(), 1) << log.lines().join(u'\n').toStdString();
+    }
+}
+
+TEST(OCRServiceTesseractTest, BlankImageFailsWithNoTextAfterEverySeries)
+{
+    QImage blank(400, 120, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    UserDefaults defaults{QString()};
+    NoKeychain keychain;
+    NoNetwork network;
+    TestLogger log;
+    const OCRService service(OCRService::Dependencies{sharedTextRecognitionEngine(), log, defaults, keychain, network});
+    const OCRService::Outcome outcome =
+        service.recognizeWithVisionBlocking(OCRRequest{blank, std::nullopt, OCRContentType::interfaceText});
+    ASSERT_FALSE(outcome.has_value());
+    EXPECT_EQ(outcome.error(), OCRProviderError{OCRError::noTextFound()});
+}
+
+TEST(OCRServiceTesseractTest, WarmUpReadsItsSample)
+{
+    UserDefaults defaults{QString()};
+    NoKeychain keychain;
+    NoNetwork network;
+    TestLogger log;
+    const OCRService service(OCRService::Dependencies{sharedTextRecognitionEngine(), log, defaults, keychain, network});
+    ASSERT_TRUE(service.warmUp(u"en"_s).has_value());
+    const QStringList warmed = log.lines().filter(u"OCR models warmed up"_s);
+    ASSERT_EQ(warmed.size(), 1);
+    EXPECT_FALSE(warmed.first().contains(u"lines=0"_s)) << warmed.first().toStdString();
+}
+
+} // namespace
