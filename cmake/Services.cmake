@@ -77,7 +77,7 @@ target_link_libraries(dz_services_network
 dz_add_module(dz_services_notifications src/Services/Notifications)
 target_link_libraries(dz_services_notifications
   PUBLIC Qt6::Core
-  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+  PRIVATE dz_common dz_platform dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_services_pngencoder src/Services/PngEncoder)
 target_link_libraries(dz_services_pngencoder
@@ -116,8 +116,8 @@ target_link_libraries(dz_services_sound
 
 dz_add_module(dz_services_textrecognition src/Services/TextRecognition)
 target_link_libraries(dz_services_textrecognition
-  PUBLIC Qt6::Core Qt6::Gui dz_platform
-  PRIVATE dz_services_diagnostics dz_services_localization dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_network
+  PRIVATE Qt6::Network dz_services_diagnostics dz_services_localization dz_shared)
 
 dz_add_module(dz_services_update src/Services/Update)
 target_link_libraries(dz_services_update

@@ -15,9 +15,12 @@
 #include "Features/Annotate/Services/ForegroundCutoutResult.h"
 #include "Features/Annotate/State/AnnotateStateValues.h"
 #include "Features/Annotate/State/QuickPropertyBinding.h"
+#include "Services/Notifications/OCRCaptureOutcome.h"
+#include "Services/TextRecognition/OCRTypes.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -134,6 +137,21 @@ public:
         std::function<void(const QString& message, AppToastStyle style, AppToastPosition position,
                            std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode)>
             showToast = {};
+        // "Extract Text": the recognised text of an image, answered on any thread; empty: no
+        // recognition, so every request fails.
+        std::function<QFuture<std::expected<QString, OCRProviderError>>(const QImage&)> recognizeText = {};
+        // The progress toast's text: the first-use text while recognition is being prepared.
+        std::function<QString()> recognitionProgressMessage = {};
+        // Shows the progress toast (info, bottom centre, compact, spinner, no duration); none when
+        // none could be shown.
+        std::function<std::optional<AppToastHandle>(const QString& message)> showProgressToast = {};
+        std::function<void(const AppToastHandle&)> dismissToast = {};
+        // The clipboard cleared and the text put on it.
+        std::function<void(const QString& text)> copyText = {};
+        // Tells the user how a recognition ended, as the text capture does.
+        std::function<void(const OCRCaptureOutcome&)> reportOCROutcome = {};
+        // The image-to-text panel with the text and its links, beside `beside` (image points).
+        std::function<void(const QString& text, const QList<QUrl>& links, const QRectF& beside)> presentImageToText = {};
     };
     // The process's stores and logger with plain hooks.
     static Dependencies defaultDependencies(UserDefaults& defaults);
@@ -262,8 +280,17 @@ public:
     // image's text on a pool thread; the answer clears the flag and toasts the outcome or the
     // failure's description. GUI thread.
     void autoRedactSensitiveData();
+    // Recognises the text of the effective image when canExtractText() (AnnotateStateTextExtraction.cpp):
+    // a progress toast, then the text on the clipboard, the outcome reported and the image-to-text
+    // panel. A recognition whose image was replaced or cancelled meanwhile ends silently.
+    void extractText();
 
 private:
+    // Ends the running recognition without a result.
+    void cancelOCRExtraction();
+    // True, and back to idle, only while `operationID` is the running one and `imageID` the
+    // effective image's.
+    bool finishOCRExtraction(const QUuid& operationID, qint64 imageID);
 
     // Tools and tool properties --------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(std::function<void(AnnotationToolType)>, onToolActivated, setOnToolActivated);
