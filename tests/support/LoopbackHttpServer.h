@@ -56,6 +56,8 @@ public:
 
     quint16 port() const { return m_server.serverPort(); }
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path); }
+    // Stops listening: later connections are refused.
+    void close() { m_server.close(); }
 
 private:
     void answerWhenComplete(QTcpSocket& socket, const QByteArray& buffer)

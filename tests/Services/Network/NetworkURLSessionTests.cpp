@@ -1,9 +1,8 @@
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
+#include "support/LoopbackHttpServer.h"
 
 #include <QNetworkAccessManager>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -15,64 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A one-request-per-connection HTTP server of the test's own on the loopback interface: it reads
-// a whole request, keeps it, and answers with `status` and `reply`.
-class LocalHttpServer {
-public:
-    struct Received {
-        QByteArray method;
-        QByteArray path;
-        QByteArray body;
-    };
-
-    int status = 200;
-    QByteArray reply = "ok";
-    std::vector<Received> received;
-
-    LocalHttpServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    answerWhenComplete(*socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    QUrl url(const QString& path) const { return QUrl(u"http://127.0.0.1:%1%2"_s.arg(m_server.serverPort()).arg(path)); }
-    void close() { m_server.close(); }
-
-private:
-    void answerWhenComplete(QTcpSocket& socket, const QByteArray& buffer)
-    {
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        qsizetype length = 0;
-        for (const QByteArray& line : lines.mid(1)) {
-            const qsizetype colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
-                length = line.mid(colon + 1).trimmed().toLongLong();
-        }
-        if (buffer.size() < headerEnd + 4 + length)
-            return;
-        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-        received.push_back({requestLine.value(0), requestLine.value(1), buffer.mid(headerEnd + 4, length)});
-        socket.write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\nX-Echo-Length: " +
-                     QByteArray::number(length) + "\r\nContent-Length: " + QByteArray::number(reply.size()) +
-                     "\r\nConnection: close\r\n\r\n" + reply);
-        socket.disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-};
 
 URLSessionProtocol::Result await(const std::function<void(std::function<void(URLSessionProtocol::Result)>)>& call)
 {
@@ -103,19 +44,20 @@ TEST(URLSessionUploadProgressDelegate, ReportsAFractionOfAtMostOne)
 
 TEST(NetworkURLSession, AnyAnsweredStatusIsAResponse)
 {
-    LocalHttpServer server;
+    LoopbackHttpServer server;
+    server.headers = {{"Content-Type", "text/plain"}, {"X-Echo", "7"}};
     QNetworkAccessManager manager;
     NetworkURLSession session(manager);
     for (const int status : {200, 404, 500}) {
         server.status = status;
         server.reply = "answer " + QByteArray::number(status);
-        URLRequest request{QNetworkRequest(server.url(u"/objects/a"_s)), "POST", "payload"};
+        URLRequest request{QNetworkRequest(QUrl(server.url(u"/objects/a"_s))), "POST", "payload"};
         request.request.setHeader(QNetworkRequest::ContentTypeHeader, u"text/plain"_s);
         const auto result = await([&](auto done) { session.data(request, done); });
         ASSERT_TRUE(result.has_value()) << status << ": " << result.error().description().toStdString();
         EXPECT_EQ(result->statusCode, status);
         EXPECT_EQ(result->body, "answer " + QByteArray::number(status));
-        EXPECT_EQ(result->header("x-echo-length"), "7");
+        EXPECT_EQ(result->header("x-echo"), "7");
         EXPECT_EQ(server.received.back().method, "POST");
         EXPECT_EQ(server.received.back().body, "payload");
     }
@@ -123,7 +65,7 @@ TEST(NetworkURLSession, AnyAnsweredStatusIsAResponse)
 
 TEST(NetworkURLSession, UploadSendsTheFileAndReportsProgressToOne)
 {
-    LocalHttpServer server;
+    LoopbackHttpServer server;
     QNetworkAccessManager manager;
     NetworkURLSession session(manager);
     QTemporaryFile file;
@@ -134,7 +76,7 @@ TEST(NetworkURLSession, UploadSendsTheFileAndReportsProgressToOne)
 
     std::vector<double> fractions;
     auto delegate = std::make_shared<URLSessionUploadProgressDelegate>([&](double f) { fractions.push_back(f); });
-    const URLRequest request{QNetworkRequest(server.url(u"/upload"_s)), "PUT", {}};
+    const URLRequest request{QNetworkRequest(QUrl(server.url(u"/upload"_s))), "PUT", {}};
     const auto result = await([&](auto done) { session.upload(request, file.fileName(), delegate, done); });
     ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
     EXPECT_EQ(result->statusCode, 200);
@@ -158,8 +100,8 @@ TEST(NetworkURLSession, RequestsWithoutAnAnswerAreErrors)
     QNetworkAccessManager manager;
     NetworkURLSession session(manager);
 
-    LocalHttpServer closed;
-    const QUrl nobody = closed.url(u"/"_s);
+    LoopbackHttpServer closed;
+    const QUrl nobody(closed.url(u"/"_s));
     closed.close();
     const auto refused = await([&](auto done) { session.data({QNetworkRequest(nobody), "GET", {}}, done); });
     ASSERT_FALSE(refused.has_value());

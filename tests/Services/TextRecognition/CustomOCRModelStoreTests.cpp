@@ -25,6 +25,17 @@ CustomOCRModel model(const QUuid& id)
     return {id, u"Vision"_s, u"https://api.example.com/v1"_s, u"gpt-4o"_s, std::nullopt, true, at, at};
 }
 
+// A settings file and a keychain store in memory of the test's own.
+struct Stores {
+    TempHome home;
+    TestLogger log;
+    UserDefaults defaults{home.path() + u"/defaults.json"_s};
+    MemoryKeychain items;
+    OCRKeychainStore keychain{items, log};
+
+    void storeKey(const QByteArray& key) { items.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, key); }
+};
+
 TEST(OCRModelSelection, PersistedValues)
 {
     const struct { QString text; OCRModelSelection selection; } cases[] = {
@@ -93,12 +104,9 @@ TEST(CustomOCRModel, JSONMatchesTheJSONDocumentsBytes)
 
 TEST(CustomOCRModelStore, RemoveDeletesTheKeyAndTheSelection)
 {
-    TempHome home;
-    TestLogger log;
-    UserDefaults defaults(home.path() + u"/defaults.json"_s);
-    MemoryKeychain items;
-    OCRKeychainStore keychain(items, log);
-    items.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, "sk-1");
+    Stores stores;
+    auto& [home, log, defaults, items, keychain] = stores;
+    stores.storeKey("sk-1");
     defaults.set(u"ocr.customModels"_s, CustomOCRModel::encodeList({model(kModel)}));
     defaults.set(u"ocr.selectedModel"_s, OCRModelSelection::custom(kModel).persistedValue());
 
@@ -128,12 +136,9 @@ TEST(CustomOCRModelStore, AnUnreadableListIsKeptAside)
 {
     const QByteArray lacksModelIdentifier = R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"a","baseURL":"b"}])";
     for (const QByteArray& stored : {lacksModelIdentifier, QByteArray("broken")}) {
-        TempHome home;
-        TestLogger log;
-        UserDefaults defaults(home.path() + u"/defaults.json"_s);
-        MemoryKeychain items;
-        OCRKeychainStore keychain(items, log);
-        items.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, "sk-1");
+        Stores stores;
+        auto& [home, log, defaults, items, keychain] = stores;
+        stores.storeKey("sk-1");
         defaults.set(u"ocr.customModels"_s, stored);
 
         CustomOCRModelStore store(defaults, keychain, log);
@@ -152,11 +157,8 @@ TEST(CustomOCRModelStore, AnUnreadableListIsKeptAside)
 
 TEST(CustomOCRModelStore, AddUpdateAndKeys)
 {
-    TempHome home;
-    TestLogger log;
-    UserDefaults defaults(home.path() + u"/defaults.json"_s);
-    MemoryKeychain items;
-    OCRKeychainStore keychain(items, log);
+    Stores stores;
+    auto& [home, log, defaults, items, keychain] = stores;
     CustomOCRModelStore store(defaults, keychain, log);
     const CustomOCRModel a = model(kModel);
 

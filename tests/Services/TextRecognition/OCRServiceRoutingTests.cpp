@@ -147,7 +147,7 @@ OCRRequest request()
 
 TEST(OCRService, TheBuiltInSelectionRunsTheOnDeviceCascade)
 {
-    for (const std::optional<QString> selected : {std::optional<QString>(), std::optional(u"builtin"_s), std::optional(kUpper)}) {
+    for (const std::optional<QString>& selected : {std::optional<QString>(), std::optional(u"builtin"_s), std::optional(kUpper)}) {
         Service s;
         if (selected)
             s.defaults.set(u"ocr.selectedModel"_s, *selected);

@@ -119,7 +119,7 @@ TEST(RemoteOCRProvider, OnlyHttpsOrPlainHttpToThisComputer)
     MemoryKeychain keychain;
     OCRKeychainStore keys(keychain, log);
     RefusingSession session;
-    for (const QString base : {u"http://api.example.com/v1"_s, u"ftp://127.0.0.1"_s}) {
+    for (const QString& base : {u"http://api.example.com/v1"_s, u"ftp://127.0.0.1"_s}) {
         RemoteOCRProvider provider(model(base), keys, session);
         QFuture<OCRProvider::Outcome> future = provider.recognize(OCRRequest{picture(), std::nullopt, OCRContentType::interfaceText});
         ASSERT_TRUE(future.isFinished());
@@ -234,8 +234,9 @@ TEST(RemoteOCRProvider, Answers)
         }
         const RemoteOCRProvider::ConnectionOutcome tested = r.test(r.provider());
         EXPECT_EQ(tested.has_value(), c.connectionSucceeds);
-        if (!tested && !c.text)
+        if (!tested && !c.text) {
             EXPECT_EQ(tested.error().description(), c.error);
+        }
         EXPECT_EQ(r.server.received.size(), 2u);
     }
 }
