@@ -57,6 +57,9 @@ public:
     // `availability` none: UserDefaultsOCRModelAvailability over `defaults`.
     OCRModelResolver(UserDefaults& defaults, DiagnosticLogger& logger, Providers providers,
                      const OCRModelAvailabilityChecking* availability = nullptr);
+    // It may refer to its own availability check.
+    OCRModelResolver(const OCRModelResolver&) = delete;
+    OCRModelResolver& operator=(const OCRModelResolver&) = delete;
 
     // "ocr.selectedModel"; none stored is built-in (nothing written); an unreadable value is
     // rewritten as "builtin".

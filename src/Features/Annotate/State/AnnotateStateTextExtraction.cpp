@@ -73,8 +73,11 @@ void AnnotateState::extractText()
                           {{u"chars"_s, QString::number(text.size())}});
         if (m_deps.reportOCROutcome)
             m_deps.reportOCROutcome(OCRCaptureOutcome::copied(text));
-        if (m_deps.presentImageToText)
-            m_deps.presentImageToText(text, OCRResult{.text = text}.detectedURLs(), activeAnnotationBounds());
+        if (m_deps.presentImageToText) {
+            OCRResult recognised;
+            recognised.text = text;
+            m_deps.presentImageToText(text, recognised.detectedURLs(), activeAnnotationBounds());
+        }
     });
     watcher->setFuture(recognition);
 }
@@ -82,7 +85,8 @@ void AnnotateState::extractText()
 void AnnotateState::cancelOCRExtraction()
 {
     m_activeOCROperationID.reset();
-    setIsOCRProcessing(false);
+    if (m_isOCRProcessing)
+        setIsOCRProcessing(false);
     if (m_ocrToast && m_deps.dismissToast)
         m_deps.dismissToast(*m_ocrToast);
     m_ocrToast.reset();
