@@ -53,7 +53,7 @@ target_link_libraries(dz_services_history
 dz_add_module(dz_services_mediaanalysis src/Services/MediaAnalysis)
 target_link_libraries(dz_services_mediaanalysis
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_diagnostics
-  PRIVATE Qt6::Concurrent dz_services_capture dz_services_translation dz_shared)
+  PRIVATE Qt6::Concurrent dz_services_capture dz_services_textrecognition dz_services_translation dz_shared)
 
 dz_add_module(dz_services_installhealth src/Services/InstallHealth)
 target_link_libraries(dz_services_installhealth
@@ -77,7 +77,7 @@ target_link_libraries(dz_services_network
 dz_add_module(dz_services_notifications src/Services/Notifications)
 target_link_libraries(dz_services_notifications
   PUBLIC Qt6::Core
-  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+  PRIVATE dz_common dz_platform dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_services_pngencoder src/Services/PngEncoder)
 target_link_libraries(dz_services_pngencoder
@@ -121,8 +121,8 @@ target_link_libraries(dz_services_translation
 
 dz_add_module(dz_services_textrecognition src/Services/TextRecognition)
 target_link_libraries(dz_services_textrecognition
-  PUBLIC Qt6::Core Qt6::Gui dz_platform
-  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_services_localization dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_network
+  PRIVATE Qt6::Concurrent Qt6::Network dz_services_diagnostics dz_services_localization dz_shared)
 
 dz_add_module(dz_services_update src/Services/Update)
 target_link_libraries(dz_services_update

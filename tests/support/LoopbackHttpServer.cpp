@@ -4,12 +4,12 @@
 
 #include <memory>
 
-QByteArray LoopbackHttpServer::Received::header(const QByteArray& name) const
+std::optional<QByteArray> LoopbackHttpServer::Received::header(const QByteArray& name) const
 {
     for (const auto& [key, value] : headers)
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
-    return {};
+    return std::nullopt;
 }
 
 LoopbackHttpServer::LoopbackHttpServer()

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <optional>
 #include <vector>
 
 // A one-request-per-connection HTTP server of the test's own on the loopback interface: it reads
@@ -18,7 +19,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
 
-        QByteArray header(const QByteArray& name) const;  // case-insensitive; empty when absent
+        std::optional<QByteArray> header(const QByteArray& name) const;  // case-insensitive; none when absent
     };
 
     int status = 200;
@@ -29,6 +30,7 @@ public:
 
     LoopbackHttpServer();
 
+    quint16 port() const { return m_server.serverPort(); }
     QUrl url(const QString& path) const;
     void close() { m_server.close(); }
 

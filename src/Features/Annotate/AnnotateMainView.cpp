@@ -14,7 +14,6 @@
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
@@ -59,17 +58,11 @@ AnnotateMainView::Parts AnnotateMainView::defaultParts()
     parts.bottomBar = [](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
         return new AnnotateBottomBarView(state, router, AnnotateBottomBarView::defaultDependencies());
     };
-    // The canvas's "Extract Text" shows the image-to-text panel beside the canvas.
+    // The canvas's "Extract Text" is the editor's text extraction.
     parts.canvas = [makeCanvas = parts.canvas](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
         QWidget* part = makeCanvas(state, router);
-        if (auto* canvas = qobject_cast<AnnotateCanvasView*>(part)) {
-            canvas->setExtractTextAction([&state, at = QPointer<AnnotateCanvasView>(canvas)] {
-                if (!at || !state.canExtractText())
-                    return;
-                if (const std::optional<QImage> image = state.effectiveSourceImage())
-                    OCRResultPopoverWindow::shared().recognize(*image, QRect(at->mapToGlobal(QPoint(0, 0)), at->size()));
-            });
-        }
+        if (auto* canvas = qobject_cast<AnnotateCanvasView*>(part))
+            canvas->setExtractTextAction([&state] { state.extractText(); });
         return part;
     };
     return parts;

@@ -2,8 +2,8 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/MediaAnalysis/QRCodeService.h"
+#include "Services/TextRecognition/OCRService.h"
 #include "Services/Translation/TranslationBackend.h"
 #include "Shared/Localization/L10nCapture.h"
 
@@ -59,9 +59,8 @@ OfflineToolsPreparer::WarmUpOutcome warmUpOutcome(const std::expected<void, E>& 
 OfflineToolsPreparer& OfflineToolsPreparer::shared()
 {
     static OfflineToolsPreparer instance({
-        .warmUpTextRecognition = [](const std::optional<QString>&) -> WarmUpOutcome {
-            FeatureAvailability::shared().logUnavailableOnce(u"Text recognition"_s, DiagnosticLogCategory::ocr);
-            return std::unexpected(DiagnosticErrorInfo{u"OCRService"_s, 0, u"Text recognition is not available."_s, {}});
+        .warmUpTextRecognition = [](const std::optional<QString>& language) {
+            return warmUpOutcome(OCRService::shared().warmUp(language));
         },
         .warmUpQRDetection = [] { return warmUpOutcome(QRCodeService::shared().warmUpBlocking()); },
         .translation = TranslationBackend::shared(),

@@ -3,18 +3,27 @@
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/TextRecognition/OCRKeychainStore.h"
 
-CustomOCRModelStore::CustomOCRModelStore(UserDefaults& defaults, OCRKeychainStoring& keychain, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_keychain(keychain), m_models(storedModels(defaults))
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+CustomOCRModelStore::CustomOCRModelStore(UserDefaults& defaults, OCRKeychainStoring& keychain, DiagnosticLogger& logger,
+                                         QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_keychain(keychain), m_logger(logger), m_models(loadModels())
 {
 }
 
 CustomOCRModelStore& CustomOCRModelStore::shared()
 {
-    static OCRKeychainStore keychain(Keychain::shared(), DiagnosticLogger::shared());
-    static auto* instance = new CustomOCRModelStore(UserDefaults::shared(), keychain);
+    static auto* instance = new CustomOCRModelStore(UserDefaults::shared(), sharedKeychainStore(), DiagnosticLogger::shared());
     return *instance;
+}
+
+OCRKeychainStoring& CustomOCRModelStore::sharedKeychainStore()
+{
+    static OCRKeychainStore keychain(Keychain::shared(), DiagnosticLogger::shared());
+    return keychain;
 }
 
 QList<CustomOCRModel> CustomOCRModelStore::storedModels(const UserDefaults& defaults)
@@ -23,6 +32,27 @@ QList<CustomOCRModel> CustomOCRModelStore::storedModels(const UserDefaults& defa
     if (!data)
         return {};
     return CustomOCRModel::decodeList(*data, QDateTime::currentDateTimeUtc()).value_or(QList<CustomOCRModel>());
+}
+
+QList<CustomOCRModel> CustomOCRModelStore::loadModels()
+{
+    const std::optional<QByteArray> data = m_defaults.data(modelsKey);
+    if (!data)
+        return {};
+    if (std::optional<QList<CustomOCRModel>> models = CustomOCRModel::decodeList(*data, QDateTime::currentDateTimeUtc()))
+        return *std::move(models);
+    // The models and their keychain items stay recoverable: the bytes are kept aside.
+    m_defaults.set(unreadableModelsKey, *data);
+    m_defaults.set(modelsKey, QVariant());
+    m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ocr,
+                 u"Stored custom OCR models are unreadable; kept aside and starting empty"_s,
+                 {{u"bytes"_s, QString::number(data->size())}, {u"keptUnder"_s, QString(unreadableModelsKey)}});
+    return {};
+}
+
+void CustomOCRModelStore::persist()
+{
+    m_defaults.set(modelsKey, CustomOCRModel::encodeList(m_models));
 }
 
 std::optional<CustomOCRModel> CustomOCRModelStore::model(const QUuid& id) const
@@ -35,19 +65,73 @@ std::optional<CustomOCRModel> CustomOCRModelStore::model(const QUuid& id) const
 
 void CustomOCRModelStore::reloadFromDefaults()
 {
-    m_models = storedModels(m_defaults);
+    m_models = loadModels();
+    emit modelsChanged();
+}
+
+void CustomOCRModelStore::add(const CustomOCRModel& model)
+{
+    m_models.append(model);
+    persist();
+    emit modelsChanged();
+}
+
+void CustomOCRModelStore::update(CustomOCRModel model)
+{
+    const auto found = std::find_if(m_models.begin(), m_models.end(), [&](const CustomOCRModel& m) { return m.id == model.id; });
+    if (found == m_models.end())
+        return;
+    model.updatedAt = QDateTime::currentDateTimeUtc();
+    *found = std::move(model);
+    persist();
     emit modelsChanged();
 }
 
 void CustomOCRModelStore::remove(const QUuid& id)
 {
-    const auto found = std::find_if(m_models.begin(), m_models.end(), [&](const CustomOCRModel& m) { return m.id == id; });
-    if (found == m_models.end())
+    if (!model(id))
         return;
     m_keychain.deleteKey(id);
-    m_models.erase(found);
-    m_defaults.set(modelsKey, CustomOCRModel::encodeList(m_models));
-    if (OCRModelSelection::fromPersistedValue(m_defaults.string(selectedModelKey).value_or(QString())) == OCRModelSelection::custom(id))
+    m_models.removeIf([&](const CustomOCRModel& m) { return m.id == id; });
+    persist();
+    const QString removedSelection = OCRModelSelection::custom(id).persistedValue();
+    if (m_defaults.string(selectedModelKey) == removedSelection) {
         m_defaults.set(selectedModelKey, OCRModelSelection::builtIn().persistedValue());
+        m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr,
+                     u"Active custom OCR model removed; selection reset to built-in"_s,
+                     {{u"removedModelID"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
+    }
     emit modelsChanged();
+}
+
+void CustomOCRModelStore::setAPIKey(const std::optional<QString>& key, const QUuid& id,
+                                    std::function<void(std::expected<void, OCRKeychainError>)> done)
+{
+    const auto answer = [done = std::move(done)](std::expected<void, OCRKeychainError> result) {
+        if (done)
+            done(std::move(result));
+    };
+    if (!model(id))
+        return answer({});
+    // The keychain answers later; the store may be gone by then.
+    const auto apply = [self = QPointer(this), id](bool hasKey) {
+        if (!self)
+            return;
+        if (std::optional<CustomOCRModel> changed = self->model(id)) {
+            changed->hasAPIKey = hasKey;
+            self->update(*std::move(changed));
+        }
+    };
+    if (key && !key->isEmpty()) {
+        m_keychain.saveKey(*key, id, [apply, answer](OCRKeychainStoring::SaveResult saved) {
+            if (saved)
+                apply(true);
+            answer(std::move(saved));
+        });
+        return;
+    }
+    m_keychain.deleteKey(id, [apply, answer] {
+        apply(false);
+        answer({});
+    });
 }

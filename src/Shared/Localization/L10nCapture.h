@@ -246,6 +246,7 @@ QString openAllLinks();
 QString copyLink();
 QString linkCopiedToast();
 QString remoteErrorInvalidBaseURL();
+QString remoteErrorInsecureEndpoint();
 QString remoteErrorImageEncodingFailed();
 QString remoteErrorUnauthorized();
 QString remoteErrorInvalidResponse();

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,17 @@ CustomOCRModel model(const QUuid& id)
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
     return {id, u"Vision"_s, u"https://api.example.com/v1"_s, u"gpt-4o"_s, std::nullopt, true, at, at};
 }
+
+// A settings file and a keychain store in memory of the test's own.
+struct Stores {
+    TempHome home;
+    TestLogger log;
+    UserDefaults defaults{home.path() + u"/defaults.json"_s};
+    MemoryKeychain items;
+    OCRKeychainStore keychain{items, log};
+
+    void storeKey(const QByteArray& key) { items.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, key); }
+};
 
 TEST(OCRModelSelection, PersistedValues)
 {
@@ -92,16 +104,13 @@ TEST(CustomOCRModel, JSONMatchesTheJSONDocumentsBytes)
 
 TEST(CustomOCRModelStore, RemoveDeletesTheKeyAndTheSelection)
 {
-    TempHome home;
-    TestLogger log;
-    UserDefaults defaults(home.path() + u"/defaults.json"_s);
-    MemoryKeychain items;
-    OCRKeychainStore keychain(items, log);
-    items.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, "sk-1");
+    Stores stores;
+    auto& [home, log, defaults, items, keychain] = stores;
+    stores.storeKey("sk-1");
     defaults.set(u"ocr.customModels"_s, CustomOCRModel::encodeList({model(kModel)}));
     defaults.set(u"ocr.selectedModel"_s, OCRModelSelection::custom(kModel).persistedValue());
 
-    CustomOCRModelStore store(defaults, keychain);
+    CustomOCRModelStore store(defaults, keychain, log);
     ASSERT_EQ(store.models().size(), 1);
     EXPECT_TRUE(store.model(kModel));
     QSignalSpy changed(&store, &CustomOCRModelStore::modelsChanged);
@@ -112,12 +121,87 @@ TEST(CustomOCRModelStore, RemoveDeletesTheKeyAndTheSelection)
     EXPECT_TRUE(store.models().isEmpty());
     EXPECT_TRUE(items.items.isEmpty());
     EXPECT_EQ(defaults.string(u"ocr.selectedModel"_s), u"builtin"_s);
+    EXPECT_EQ(log.lines().filter(u"Active custom OCR model removed; selection reset to built-in"_s).size(), 1);
     EXPECT_TRUE(CustomOCRModelStore::storedModels(defaults).isEmpty());
 
     defaults.set(u"ocr.customModels"_s, QByteArray("broken"));
     store.reloadFromDefaults();
     EXPECT_TRUE(store.models().isEmpty());
     EXPECT_EQ(changed.count(), 2);
+}
+
+// An unreadable list is not thrown away: its bytes are kept aside, so the models (and their
+// keychain items) can be recovered, and the store starts empty.
+TEST(CustomOCRModelStore, AnUnreadableListIsKeptAside)
+{
+    const QByteArray lacksModelIdentifier = R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"a","baseURL":"b"}])";
+    for (const QByteArray& stored : {lacksModelIdentifier, QByteArray("broken")}) {
+        Stores stores;
+        auto& [home, log, defaults, items, keychain] = stores;
+        stores.storeKey("sk-1");
+        defaults.set(u"ocr.customModels"_s, stored);
+
+        CustomOCRModelStore store(defaults, keychain, log);
+        EXPECT_TRUE(store.models().isEmpty());
+        EXPECT_FALSE(defaults.hasStoredValue(u"ocr.customModels"_s));
+        EXPECT_EQ(defaults.data(u"ocr.customModels.unreadable"_s), stored);
+        EXPECT_EQ(items.items.size(), 1);
+        EXPECT_EQ(log.lines().filter(u"Stored custom OCR models are unreadable; kept aside and starting empty"_s).size(), 1);
+
+        // The next change writes a fresh list and leaves the kept bytes alone.
+        store.add(model(QUuid::createUuid()));
+        EXPECT_EQ(CustomOCRModelStore::storedModels(defaults).size(), 1);
+        EXPECT_EQ(defaults.data(u"ocr.customModels.unreadable"_s), stored);
+    }
+}
+
+TEST(CustomOCRModelStore, AddUpdateAndKeys)
+{
+    Stores stores;
+    auto& [home, log, defaults, items, keychain] = stores;
+    CustomOCRModelStore store(defaults, keychain, log);
+    const CustomOCRModel a = model(kModel);
+
+    store.add(a);
+    store.add(a);
+    EXPECT_EQ(CustomOCRModelStore::storedModels(defaults), (QList<CustomOCRModel>{a, a}));
+
+    CustomOCRModel unknown = model(QUuid::createUuid());
+    store.update(unknown);
+    EXPECT_EQ(store.models(), (QList<CustomOCRModel>{a, a}));
+
+    const auto setKey = [&](std::optional<QString> key) {
+        std::optional<std::expected<void, OCRKeychainError>> answer;
+        store.setAPIKey(key, kModel, [&](std::expected<void, OCRKeychainError> r) { answer = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+        return answer.value_or(std::unexpected(OCRKeychainError{}));
+    };
+    const QString account = OCRKeychainStore::account(kModel);
+    const struct { std::optional<QString> key; bool hasKey; std::optional<QByteArray> stored; } cases[] = {
+        {u" "_s, true, QByteArray(" ")},
+        {u""_s, false, std::nullopt},
+        {u"sk-2"_s, true, QByteArray("sk-2")},
+        {std::nullopt, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(setKey(c.key));
+        EXPECT_EQ(store.model(kModel)->hasAPIKey, c.hasKey);
+        const auto item = items.items.constFind({u"com.vuro.dadevoviza.ocr"_s, account});
+        EXPECT_EQ(item == items.items.constEnd() ? std::nullopt : std::optional(*item), c.stored);
+        EXPECT_GT(store.model(kModel)->updatedAt, a.updatedAt);
+    }
+    items.unavailable = true;
+    const CustomOCRModel before = *store.model(kModel);
+    EXPECT_FALSE(setKey(u"sk-3"_s));
+    EXPECT_EQ(*store.model(kModel), before);
+
+    // Two entries of one id go together; a lower-case selection is not the stored form and stays.
+    items.unavailable = false;
+    defaults.set(u"ocr.selectedModel"_s, u"custom:0f8fad5b-d9cb-469f-a165-70867728950e"_s);
+    store.remove(kModel);
+    EXPECT_TRUE(store.models().isEmpty());
+    EXPECT_EQ(defaults.string(u"ocr.selectedModel"_s), u"custom:0f8fad5b-d9cb-469f-a165-70867728950e"_s);
+    EXPECT_TRUE(log.lines().filter(u"selection reset to built-in"_s).isEmpty());
 }
 
 }  // namespace

@@ -5,10 +5,18 @@
 #include "Features/Annotate/Services/EngineAnnotateTextRecognizer.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Platform/TextRecognitionEngine.h"
+#include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/MediaAnalysis/ForegroundCutoutService.h"
+#include "Services/Localization/AppLanguageManager.h"
+#include "Services/MediaAnalysis/OfflineToolsPreparer.h"
+#include "Services/Notifications/OCRResultNotifier.h"
+#include "Services/TextRecognition/OCRService.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QFile>
 #include <QImageReader>
@@ -83,6 +91,27 @@ AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& def
             AppToastManager::shared().update(handle, message, style, position, duration, variant, iconMode);
         },
         .dismissToast = [](const AppToastHandle& handle) { AppToastManager::shared().dismiss(handle); },
+        .recognizeText =
+            [](const QImage& image) {
+                return OCRService::shared().recognizeText(image, AppLanguageManager::shared().activeOCRLanguageIdentifier(),
+                                                          OCRContentType::interfaceText);
+            },
+        .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); },
+        .copyText =
+            [](const QString& text) {
+                if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+                    clipboard->clear();
+                    clipboard->setText(text);
+                }
+            },
+        .reportOCROutcome = [](const OCRCaptureOutcome& outcome) { OCRResultNotifier::shared().report(outcome); },
+        // Beside the annotation bounds as they are, in image points: the panel keeps itself on
+        // the main screen.
+        .presentImageToText =
+            [](const QString& text, const QList<QUrl>& links, const QRectF& beside) {
+                if (QScreen* screen = QGuiApplication::primaryScreen())
+                    OCRResultPopoverWindow::shared().present(text, links, beside.toAlignedRect(), screen);
+            },
     };
 }
 
@@ -198,6 +227,7 @@ void AnnotateState::setIsHighlighterTextSnappingEnabled(bool enabled)
 
 void AnnotateState::invalidateImageAnalysisProfiles()
 {
+    cancelOCRExtraction();
     m_cropEdgeProfile.reset();
     m_cropEdgeProfileImageID.reset();
     m_textLineProfile.reset();

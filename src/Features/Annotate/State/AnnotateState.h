@@ -15,9 +15,12 @@
 #include "Services/MediaAnalysis/ForegroundCutoutResult.h"
 #include "Features/Annotate/State/AnnotateStateValues.h"
 #include "Features/Annotate/State/QuickPropertyBinding.h"
+#include "Services/Notifications/OCRCaptureOutcome.h"
+#include "Services/TextRecognition/OCRTypes.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -142,6 +145,17 @@ public:
                            std::optional<AppToastVariant> variant, AppToastIconMode iconMode)>
             updateToast = {};
         std::function<void(const AppToastHandle& handle)> dismissToast = {};
+        // "Extract Text": the recognised text of an image, answered on any thread; empty: no
+        // recognition, so every request fails.
+        std::function<QFuture<std::expected<QString, OCRProviderError>>(const QImage&)> recognizeText = {};
+        // The progress toast's text: the first-use text while recognition is being prepared.
+        std::function<QString()> recognitionProgressMessage = {};
+        // The clipboard cleared and the text put on it.
+        std::function<void(const QString& text)> copyText = {};
+        // Tells the user how a recognition ended, as the text capture does.
+        std::function<void(const OCRCaptureOutcome&)> reportOCROutcome = {};
+        // The image-to-text panel with the text and its links, beside `beside` (image points).
+        std::function<void(const QString& text, const QList<QUrl>& links, const QRectF& beside)> presentImageToText = {};
     };
     // The process's stores and logger with plain hooks.
     static Dependencies defaultDependencies(UserDefaults& defaults);
@@ -275,12 +289,21 @@ public:
     // least 2 × 2 points inside the image, on top of the annotations and selected, in one undo
     // step; switches to the selection tool. The number added; none: no change at all.
     qsizetype applySensitiveRedactionRegions(const QList<AnnotateSensitiveRedactionRegion>& regions);
+    // Recognises the text of the effective image when canExtractText() (AnnotateStateTextExtraction.cpp):
+    // a progress toast, then the text on the clipboard, the outcome reported and the image-to-text
+    // panel. A recognition whose image was replaced or cancelled meanwhile ends silently.
+    void extractText();
 
 private:
     // Forgets the running scan and removes its toast.
     void cancelSensitiveRedactionScan();
     void showSensitiveRedactionToast(const QString& message, AppToastStyle style);
     void updateSensitiveRedactionToast(const QString& message, AppToastStyle style);
+    // Ends the running recognition without a result.
+    void cancelOCRExtraction();
+    // True, and back to idle, only while `operationID` is the running one and `imageID` the
+    // effective image's.
+    bool finishOCRExtraction(const QUuid& operationID, qint64 imageID);
 
     // Tools and tool properties --------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(std::function<void(AnnotationToolType)>, onToolActivated, setOnToolActivated);

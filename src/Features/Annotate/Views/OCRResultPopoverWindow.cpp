@@ -3,12 +3,17 @@
 #include "Common/Components/AppToastManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Localization/AppLanguageManager.h"
+#include "Services/MediaAnalysis/OfflineToolsPreparer.h"
+#include "Services/TextRecognition/OCRLinkDetector.h"
+#include "Services/TextRecognition/OCRService.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,9 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QSet>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
@@ -130,6 +133,22 @@ void SelectableTextViewController::selectAll()
     m_textView->selectAll();
 }
 
+ImageToTextRecognition imageToTextRecognition(
+    std::function<QFuture<std::expected<QString, OCRProviderError>>(const QImage& image)> recognizeText)
+{
+    return [recognizeText = std::move(recognizeText)](const QImage& image,
+                                                      std::function<void(std::variant<QString, ImageToTextError>)> done) {
+        recognizeText(image).then(QCoreApplication::instance(), [done](std::expected<QString, OCRProviderError> outcome) {
+            if (outcome)
+                return done(*outcome);
+            const auto* own = std::get_if<OCRError>(&outcome.error().error);
+            if (own && own->kind() == OCRError::Kind::noTextFound)
+                return done(ImageToTextError{ImageToTextError::Code::noTextFound, own->description()});
+            done(ImageToTextError{ImageToTextError::Code::recognitionFailed, outcome.error().description()});
+        });
+    };
+}
+
 // ImageToTextPanelModel ----------------------------------------------------------------------------
 
 ImageToTextPanelModel::ImageToTextPanelModel(ImageToTextPanelDependencies dependencies, QObject* parent)
@@ -154,7 +173,7 @@ void ImageToTextPanelModel::recognize(const QImage& image)
         if (!self)
             return;
         if (const auto* text = std::get_if<QString>(&result)) {
-            self->apply(*text, detectWebLinks(*text, recognizedLinkLimit));
+            self->apply(*text, OCRLinkDetector::detectWebLinks(*text, recognizedLinkLimit));
             return;
         }
         const auto& error = std::get<ImageToTextError>(result);
@@ -204,33 +223,6 @@ bool ImageToTextPanelModel::openLink(const QUrl& url) const
     return true;
 }
 
-QList<QUrl> ImageToTextPanelModel::detectWebLinks(const QString& text, int limit)
-{
-    QList<QUrl> links;
-    if (limit <= 0 || text.isEmpty())
-        return links;
-    static const QRegularExpression pattern(uR"((?<![\w@/])(?:https?://|www\.)[^\s<>"'`]+)"_s,
-                                            QRegularExpression::CaseInsensitiveOption);
-    QSet<QString> seen;
-    for (auto it = pattern.globalMatch(text); it.hasNext() && links.size() < limit;) {
-        QString candidate = it.next().captured();
-        // Sentence punctuation after an address is not part of it.
-        while (!candidate.isEmpty() && u".,;:!?)]}"_s.contains(candidate.back()))
-            candidate.chop(1);
-        if (candidate.startsWith("www."_L1, Qt::CaseInsensitive))
-            candidate.prepend(u"http://"_s);
-        const QUrl url(candidate, QUrl::StrictMode);
-        if (!isWebLink(url))
-            continue;
-        const QString key = url.toString(QUrl::FullyEncoded);
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        links.append(url);
-    }
-    return links;
-}
-
 // ImageToTextPanelView -----------------------------------------------------------------------------
 
 ImageToTextPanelView::ImageToTextPanelView(ImageToTextPanelModel& model, QWidget* parent) : QWidget(parent), m_model(model)
@@ -266,10 +258,9 @@ void ImageToTextPanelView::rebuild()
     }
     const ImageToTextPanelModel::Phase& phase = m_model.phase();
     if (std::holds_alternative<ImageToTextPanelModel::Recognizing>(phase)) {
-        const auto& preparing = m_model.dependencies().isPreparingTextRecognition;
-        m_content = statusView(preparing && preparing() ? L10n::OCR::preparingFirstUse()
-                                                        : L10n::OCR::extractingContent(),
-                               true);
+        const auto& progress = m_model.dependencies().recognitionProgressMessage;
+        const QString message = progress ? progress() : QString();
+        m_content = statusView(message.isEmpty() ? L10n::OCR::extractingContent() : message, true);
     } else if (std::holds_alternative<ImageToTextPanelModel::NoText>(phase)) {
         m_content = statusView(L10n::CaptureOutput::noTextFound(), false);
     } else if (const auto* failed = std::get_if<ImageToTextPanelModel::Failed>(&phase)) {
@@ -334,12 +325,10 @@ OCRResultPopoverWindow& OCRResultPopoverWindow::shared()
     static OCRResultPopoverWindow instance([] {
         return ImageToTextPanelDependencies{
             .logger = DiagnosticLogger::shared(),
-            // No on-device text recognition in this build: the panel says so.
-            .recognize =
-                [](const QImage&, std::function<void(std::variant<QString, ImageToTextError>)> done) {
-                    FeatureAvailability::shared().reportUnavailable(u"Text recognition"_s, DiagnosticLogCategory::ocr);
-                    done(ImageToTextError{ImageToTextError::Code::unavailable, FeatureAvailability::message(u"Text recognition"_s)});
-                },
+            .recognize = imageToTextRecognition([](const QImage& image) {
+                return OCRService::shared().recognizeText(image, AppLanguageManager::shared().activeOCRLanguageIdentifier(),
+                                                          OCRContentType::interfaceText);
+            }),
             .copyText =
                 [](const QString& text) {
                     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
@@ -351,6 +340,7 @@ OCRResultPopoverWindow& OCRResultPopoverWindow::shared()
                                                    AppToastIconMode::symbol);
                 },
             .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+            .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); },
         };
     });
     return instance;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Services/TextRecognition/OCRTypes.h"
+
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -9,6 +12,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <expected>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -42,9 +46,15 @@ struct ImageToTextPanelDependencies {
     std::function<void(const QString& text)> copyText;
     // Opens a web address with the desktop's handler; only http and https ever reach it.
     std::function<void(const QUrl& url)> openURL;
-    // On-device text recognition is still being prepared (first use).
-    std::function<bool()> isPreparingTextRecognition = {};
+    // The text shown while recognising (the first-use text while on-device recognition is being
+    // prepared); empty: "Extracting content...".
+    std::function<QString()> recognitionProgressMessage = {};
 };
+
+// The panel's recognition over a service call that answers the recognised text: "no text found"
+// for the service's no-text error, else the error's description. Answers on the GUI thread.
+ImageToTextRecognition imageToTextRecognition(
+    std::function<QFuture<std::expected<QString, OCRProviderError>>(const QImage& image)> recognizeText);
 
 // A weak handle on the panel's text view, so the model can read the selection and select all
 // without owning the view.
@@ -97,9 +107,6 @@ public:
     // Opens a link of the panel on an explicit request; anything but http or https is refused.
     bool openLink(const QUrl& url) const;
 
-    // The http and https addresses (with a host) in a text, in text order, without duplicates,
-    // at most `limit`; none for a limit of 0 or less.
-    static QList<QUrl> detectWebLinks(const QString& text, int limit);
     static bool isWebLink(const QUrl& url);
 
 signals:

@@ -1,8 +1,9 @@
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 
 #include "Platform/UserDefaults.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Network/NetworkURLSession.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
+#include "Services/TextRecognition/RemoteOCRProvider.h"
 #include "Shared/Localization/L10nCapture.h"
 
 #include <QPointer>
@@ -11,16 +12,19 @@
 
 using namespace Qt::StringLiterals;
 
-UnavailableOCRConnectionTester& UnavailableOCRConnectionTester::shared()
+RemoteOCRConnectionTester& RemoteOCRConnectionTester::shared()
 {
-    static UnavailableOCRConnectionTester tester(FeatureAvailability::shared());
+    static RemoteOCRConnectionTester tester(CustomOCRModelStore::sharedKeychainStore(), NetworkURLSession::shared());
     return tester;
 }
 
-void UnavailableOCRConnectionTester::testConnection(const CustomOCRModel&, std::function<void(std::optional<Outcome>)> done)
+void RemoteOCRConnectionTester::testConnection(const CustomOCRModel& model, std::function<void(std::optional<Outcome>)> done)
 {
-    m_availability.reportUnavailable(u"The connection test of a custom recognition model"_s, DiagnosticLogCategory::ocr);
-    done(std::nullopt);
+    RemoteOCRProvider(model, m_keychain, m_session).testConnection([done = std::move(done)](RemoteOCRProvider::ConnectionOutcome outcome) {
+        if (!outcome)
+            return done(Outcome(std::unexpected(outcome.error().description())));
+        done(Outcome(*outcome));
+    });
 }
 
 PreferencesOCRModelListViewModel::PreferencesOCRModelListViewModel(UserDefaults& defaults, CustomOCRModelStore& store,

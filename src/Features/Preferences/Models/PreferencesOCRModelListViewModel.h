@@ -11,7 +11,8 @@
 #include <optional>
 
 class CustomOCRModelStore;
-class FeatureAvailability;
+class OCRKeychainStoring;
+class URLSessionProtocol;
 class UserDefaults;
 
 // Tests a custom model's endpoint.
@@ -26,18 +27,23 @@ public:
     virtual void testConnection(const CustomOCRModel& model, std::function<void(std::optional<Outcome>)> done) = 0;
 };
 
-// The program's tester while remote recognition is not built: says the test is not available yet
-// and answers none.
-class UnavailableOCRConnectionTester final : public OCRConnectionTesting {
+// The program's tester: the remote provider's probe, with the key stored for the model.
+class RemoteOCRConnectionTester final : public OCRConnectionTesting {
 public:
-    explicit UnavailableOCRConnectionTester(const FeatureAvailability& availability) : m_availability(availability) {}
+    RemoteOCRConnectionTester(OCRKeychainStoring& keychain, URLSessionProtocol& session)
+        : m_keychain(keychain), m_session(session)
+    {
+    }
 
-    static UnavailableOCRConnectionTester& shared();
+    // Over the custom models' keychain store and the program's network session.
+    static RemoteOCRConnectionTester& shared();
 
+    // Always answers an outcome: the latency, or the error's description.
     void testConnection(const CustomOCRModel& model, std::function<void(std::optional<Outcome>)> done) override;
 
 private:
-    const FeatureAvailability& m_availability;
+    OCRKeychainStoring& m_keychain;
+    URLSessionProtocol& m_session;
 };
 
 // The state of the preferences list of recognition models: the selection in use (persisted as

@@ -685,6 +685,9 @@ constexpr Entry kOCR[] = {
     {"remoteErrorInvalidBaseURL", QT_TRANSLATE_NOOP3("Capture", "ocr.remote-error-invalid-base-url",
          "Text recognition error: the custom endpoint URL cannot be parsed"),
         u"The custom OCR endpoint URL is invalid"},
+    {"remoteErrorInsecureEndpoint", QT_TRANSLATE_NOOP3("Capture", "ocr.remote-error-insecure-endpoint",
+         "Text recognition error: the custom endpoint is neither https nor http to this computer, so nothing is sent"),
+        u"The custom OCR endpoint must use https (plain http only to this computer)"},
     {"remoteErrorImageEncodingFailed", QT_TRANSLATE_NOOP3("Capture", "ocr.remote-error-image-encoding-failed",
          "Text recognition error: the image cannot be encoded for the request"),
         u"Failed to encode the image for the OCR request"},
@@ -1165,6 +1168,7 @@ DZ_L10N_TEXT(OCR, kOCR, openAllLinks)
 DZ_L10N_TEXT(OCR, kOCR, copyLink)
 DZ_L10N_TEXT(OCR, kOCR, linkCopiedToast)
 DZ_L10N_TEXT(OCR, kOCR, remoteErrorInvalidBaseURL)
+DZ_L10N_TEXT(OCR, kOCR, remoteErrorInsecureEndpoint)
 DZ_L10N_TEXT(OCR, kOCR, remoteErrorImageEncodingFailed)
 DZ_L10N_TEXT(OCR, kOCR, remoteErrorUnauthorized)
 DZ_L10N_TEXT(OCR, kOCR, remoteErrorInvalidResponse)

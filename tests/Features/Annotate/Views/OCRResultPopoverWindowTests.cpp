@@ -1,5 +1,6 @@
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 
+#include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "support/TestLogger.h"
 
@@ -7,7 +8,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
+#include <QtConcurrent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -24,7 +27,7 @@ struct ImageToTextPanelTest : testing::Test {
     QStringList copied;
     QList<QUrl> opened;
     std::optional<Answer> answer;  // what the recognition answers; none: it never answers
-    bool preparing = false;
+    QString progress;  // the progress text; empty: the panel's own
 
     ImageToTextPanelDependencies dependencies()
     {
@@ -35,7 +38,7 @@ struct ImageToTextPanelTest : testing::Test {
                 },
                 .copyText = [this](const QString& text) { copied.append(text); },
                 .openURL = [this](const QUrl& url) { opened.append(url); },
-                .isPreparingTextRecognition = [this] { return preparing; }};
+                .recognitionProgressMessage = [this] { return progress; }};
     }
     OCRResultPopoverWindow popover{[this] { return dependencies(); }};
 
@@ -61,22 +64,64 @@ struct ImageToTextPanelTest : testing::Test {
 
 }  // namespace
 
-TEST(ImageToTextPanelModel, DetectWebLinks)
+// The links of a recognised text are the recognised-text link finder's: web links only, one per
+// page whatever the letter case of scheme and host or a trailing slash, at most three.
+TEST_F(ImageToTextPanelTest, RecognisedLinksAreTheLinkFindersWebLinks)
 {
-    const struct { QString text; int limit; QStringList links; } cases[] = {
-        {u"see https://a.example/x, then http://b.example."_s, 3, {u"https://a.example/x"_s, u"http://b.example"_s}},
-        {u"https://a.example https://a.example www.c.example/p https://d.example"_s, 3,
-         {u"https://a.example"_s, u"http://www.c.example/p"_s, u"https://d.example"_s}},
-        {u"ftp://x.example file:///etc/passwd javascript:alert(1) mailto:a@b.example"_s, 3, {}},
-        {u"https:// (no host)"_s, 3, {}},
-        {u"https://a.example"_s, 0, {}},
-        {u""_s, 3, {}},
+    const struct { QString text; QStringList links; } cases[] = {
+        {u"see HTTPS://A.example/x and https://a.example/x/ then http://b.example/"_s, {u"https://a.example/x"_s, u"http://b.example/"_s}},
+        {u"ftp://x.example file:///etc/passwd mailto:a@b.example https://c.example"_s, {u"https://c.example"_s}},
+        {u"https://1.example https://2.example https://3.example https://4.example"_s,
+         {u"https://1.example"_s, u"https://2.example"_s, u"https://3.example"_s}},
     };
     for (const auto& c : cases) {
+        answer = c.text;
+        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+        settle();
+        const auto* recognized = std::get_if<Model::Recognized>(&model().phase());
+        ASSERT_TRUE(recognized) << c.text.toStdString();
         QStringList found;
-        for (const QUrl& url : Model::detectWebLinks(c.text, c.limit))
+        for (const QUrl& url : recognized->links)
             found.append(url.toString());
         EXPECT_EQ(found, c.links) << c.text.toStdString();
+        EXPECT_EQ(recognized->links, OCRLinkDetector::detectWebLinks(c.text, 3));
+    }
+}
+
+// The recognition over the service: text, the service's "no text", or any other failure's text.
+TEST_F(ImageToTextPanelTest, RecognitionThroughTheService)
+{
+    using Outcome = std::expected<QString, OCRProviderError>;
+    const struct { Outcome outcome; std::optional<QString> text; QString shown; bool logged; } cases[] = {
+        {Outcome(u" Hello "_s), u"Hello"_s, {}, false},
+        {std::unexpected(OCRProviderError{OCRError::noTextFound()}), std::nullopt, L10n::CaptureOutput::noTextFound(), false},
+        {std::unexpected(OCRProviderError{OCREngineError{u"RemoteOCRError"_s, 4, u"The custom OCR endpoint rejected the request"_s}}),
+         std::nullopt, u"The custom OCR endpoint rejected the request"_s, true},
+    };
+    for (const auto& c : cases) {
+        std::optional<QImage> asked;
+        OCRResultPopoverWindow service([&] {
+            ImageToTextPanelDependencies deps = dependencies();
+            deps.recognize = imageToTextRecognition([&](const QImage& image) {
+                asked = image;
+                return QtConcurrent::run([outcome = c.outcome] { return outcome; });
+            });
+            return deps;
+        });
+        const QImage image(12, 8, QImage::Format_RGB32);
+        service.recognize(image, QRect(100, 100, 50, 50));
+        auto& shown = *service.currentPanel()->findChild<ImageToTextPanelModel*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !std::holds_alternative<Model::Recognizing>(shown.phase()); }, 5000));
+        EXPECT_EQ(asked->size(), image.size());
+        if (c.text) {
+            ASSERT_TRUE(std::holds_alternative<Model::Recognized>(shown.phase()));
+            EXPECT_EQ(std::get<Model::Recognized>(shown.phase()).text, *c.text);
+        } else {
+            EXPECT_EQ(service.currentPanel()->findChild<QLabel*>(u"statusMessage"_s)->text(), c.shown);
+        }
+        EXPECT_EQ(logger.lines().filter(u"Image to Text failed"_s).isEmpty(), !c.logged);
+        service.currentPanel()->close();
+        QApplication::processEvents();
     }
 }
 
@@ -123,7 +168,7 @@ TEST_F(ImageToTextPanelTest, NoTextAndFailures)
 TEST_F(ImageToTextPanelTest, ProgressMessageWhilePreparing)
 {
     for (const bool firstUse : {true, false}) {
-        preparing = firstUse;
+        progress = firstUse ? L10n::OCR::preparingFirstUse() : QString();
         popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
         settle();
         EXPECT_EQ(child<QLabel>(u"statusMessage"_s)->text(),

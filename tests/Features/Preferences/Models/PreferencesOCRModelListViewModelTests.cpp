@@ -1,16 +1,20 @@
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 
 #include "Platform/UserDefaults.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
+#include "Services/Network/NetworkURLSession.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/MemoryKeychain.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -55,7 +59,7 @@ struct List {
                 seed.set(kSelected, *selected);
         }
         defaults.emplace(home.paths().userDefaultsFile());
-        store.emplace(*defaults, keys);
+        store.emplace(*defaults, keys, log);
         list.emplace(*defaults, *store, tester);
     }
     std::optional<QString> storedSelection() const { return UserDefaults(home.paths().userDefaultsFile()).string(kSelected); }
@@ -190,27 +194,49 @@ TEST(PreferencesOCRModelListViewModel, AnAnswerAfterTheListIsGoneIsDropped)
     l.tester.calls[0].second(OCRConnectionTesting::Outcome(0.5));
 }
 
-TEST(PreferencesOCRModelListViewModel, TheProgramsTesterSaysTheTestIsNotAvailableYet)
+// The program's tester sends the probe to the model's endpoint with its stored key and shows the
+// latency, or the remote error's text.
+TEST(PreferencesOCRModelListViewModel, TheProgramsTesterProbesTheEndpoint)
 {
-    const CustomOCRModel a = model(u"A"_s);
-    TempHome home;
-    UserDefaults defaults(home.paths().userDefaultsFile());
-    TestLogger log;
-    MemoryKeychain keychain;
-    OCRKeychainStore keys(keychain, log);
-    CustomOCRModelStore store(defaults, keys);
-    QStringList toasts;
-    FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
-    UnavailableOCRConnectionTester tester(availability);
-    PreferencesOCRModelListViewModel list(defaults, store, tester);
+    const struct { int status; QByteArray reply; std::optional<QString> message; } cases[] = {
+        {200, R"({"choices":[{"message":{"content":"ok"}}]})", std::nullopt},
+        {401, "", u"The custom OCR endpoint rejected the request — check the API key"_s},
+        {500, "Down\n", u"The custom OCR endpoint returned an error (HTTP 500): Down"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        LoopbackHttpServer server;
+        server.status = c.status;
+        server.reply = c.reply;
+        CustomOCRModel a = model(u"A"_s);
+        a.baseURL = server.url(u"/v1"_s).toString();
+        TempHome home;
+        UserDefaults defaults(home.paths().userDefaultsFile());
+        TestLogger log;
+        MemoryKeychain keychain;
+        keychain.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(a.id)}, "sk-a");
+        OCRKeychainStore keys(keychain, log);
+        CustomOCRModelStore store(defaults, keys, log);
+        QNetworkAccessManager manager;
+        NetworkURLSession session(manager);
+        RemoteOCRConnectionTester tester(keys, session);
+        PreferencesOCRModelListViewModel list(defaults, store, tester);
 
-    list.testConnection(a);
-    EXPECT_FALSE(list.testingConnectionModelID());
-    EXPECT_FALSE(list.connectionTestResult());
-    ASSERT_EQ(toasts.size(), 1);
-    EXPECT_TRUE(toasts[0].endsWith(u"is not available yet"_s)) << toasts[0];
-    EXPECT_FALSE(log.lines().filter(u"Feature not available yet"_s).isEmpty());
-    // The next test may start.
-    list.testConnection(a);
-    EXPECT_EQ(toasts.size(), 2);
+        list.testConnection(a);
+        EXPECT_EQ(list.testingConnectionModelID(), a.id);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.connectionTestResult().has_value(); }, 20000));
+        EXPECT_FALSE(list.testingConnectionModelID());
+        ASSERT_EQ(server.received.size(), 1u);
+        EXPECT_EQ(server.received[0].path, "/v1/chat/completions");
+        EXPECT_EQ(server.received[0].header("Authorization"), "Bearer sk-a");
+        if (c.message) {
+            EXPECT_EQ(list.connectionTestResult()->title, L10n::PreferencesCapture::ocrModelTestFailedTitle());
+            EXPECT_EQ(list.connectionTestResult()->message, *c.message);
+        } else {
+            EXPECT_EQ(list.connectionTestResult()->title, L10n::PreferencesCapture::ocrModelTestSuccessTitle());
+        }
+        // Neither the key nor the body reaches the log.
+        for (const QString& line : log.lines())
+            EXPECT_FALSE(line.contains(u"sk-a"_s) || line.contains(u"base64"_s)) << line.toStdString();
+    }
 }
