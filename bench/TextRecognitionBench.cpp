@@ -1,4 +1,9 @@
 #include "Platform/TesseractTextRecognitionEngine.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Network/URLSessionProtocol.h"
+#include "Services/TextRecognition/OCRKeychainStore.h"
+#include "Services/TextRecognition/OCRService.h"
 
 #include "BenchFixture.h"
 
@@ -31,6 +36,7 @@ struct Sample {
     QString reference;
     QStringList languages;  // the engine's identifiers
     QString packs;          // the command's -l
+    QString language;       // the interface language the service is asked with
     bool ignoresSpaces = false;
 };
 
@@ -80,19 +86,19 @@ const std::vector<Sample>& samples()
         const QStringList english{u"Capture the whole screen or a selected area"_s, u"Copy the recognised text to the clipboard"_s,
                                   u"Preferences: General, Shortcuts, Export, Advanced"_s};
         list.push_back({"english", renderedSample(u"english"_s, english, u"DejaVu Sans"_s), english.join(u'\n'), {u"en-US"_s},
-                        u"eng"_s});
+                        u"eng"_s, u"en"_s});
         const QStringList vietnamese{u"Cài đặt màn hình và phím tắt"_s, u"Sao chép văn bản đã trích xuất"_s,
                                      u"Hướng dẫn chỉnh sửa thủ công"_s};
         list.push_back({"vietnamese", renderedSample(u"vietnamese"_s, vietnamese, u"DejaVu Sans"_s), vietnamese.join(u'\n'),
-                        {u"vi-VT"_s, u"en-US"_s}, u"vie+eng"_s});
+                        {u"vi-VT"_s, u"en-US"_s}, u"vie+eng"_s, u"vi"_s});
         const QStringList chinese{u"偏好设置和快捷键"_s, u"导出屏幕截图到文件"_s, u"选区中的文字识别"_s};
         list.push_back({"chinese", renderedSample(u"chinese"_s, chinese, u"Noto Sans CJK SC"_s), chinese.join(u'\n'),
-                        {u"zh-Hans"_s, u"en-US"_s}, u"chi_sim+eng"_s, true});
+                        {u"zh-Hans"_s, u"en-US"_s}, u"chi_sim+eng"_s, u"zh-Hans"_s, true});
         const QString fixture = benchFixturePath();
         if (!fixture.isEmpty()) {
             const QString path = folder().filePath(u"fixture-gpl.png"_s);
             QImage(fixture).copy(kFixtureTextRect).save(path);
-            list.push_back({"fixture-gpl", path, kFixtureReference, {u"en-US"_s}, u"eng"_s});
+            list.push_back({"fixture-gpl", path, kFixtureReference, {u"en-US"_s}, u"eng"_s, u"en"_s});
         }
         return list;
     }();
@@ -166,6 +172,55 @@ void BM_Engine(benchmark::State& state)
     state.counters["cer"] = characterErrorRate(read, *sample);
 }
 
+class NoKeychain final : public OCRKeychainStoring {
+public:
+    void readKey(const QUuid&, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
+    void saveKey(const QString&, const QUuid&, std::function<void(SaveResult)> done) override { done({}); }
+    void deleteKey(const QUuid&, std::function<void()> done) override
+    {
+        if (done)
+            done();
+    }
+};
+
+class NoNetwork final : public URLSessionProtocol {
+public:
+    void data(const URLRequest&, std::function<void(Result)>) override {}
+    void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>,
+                std::function<void(Result)>) override
+    {
+    }
+};
+
+// The whole on-device cascade as the program runs it: profiles chosen by the interface language,
+// the first accepted run returned. "series" counts the runs it made.
+void BM_Cascade(benchmark::State& state)
+{
+    const Sample* sample = sampleAt(state);
+    if (!sample)
+        return;
+    static UserDefaults defaults{QString()};
+    static NoKeychain keychain;
+    static NoNetwork network;
+    static const OCRService service(
+        OCRService::Dependencies{sharedTextRecognitionEngine(), DiagnosticLogger::shared(), defaults, keychain, network});
+    const OCRRequest request{QImage(sample->path), sample->language, OCRContentType::interfaceText};
+    if (!service.recognizeWithVisionBlocking(request)) {  // loads the recognisers the cascade uses
+        state.SkipWithError("the cascade read nothing");
+        return;
+    }
+    QString read;
+    for (auto _ : state) {
+        const OCRService::Outcome outcome = service.recognizeWithVisionBlocking(request);
+        if (!outcome) {
+            state.SkipWithError(outcome.error().description().toUtf8().constData());
+            return;
+        }
+        read = outcome->text;
+    }
+    state.counters["cer"] = characterErrorRate(read, *sample);
+}
+
 void BM_TesseractCommand(benchmark::State& state)
 {
     const Sample* sample = sampleAt(state);
@@ -193,6 +248,7 @@ void BM_TesseractCommand(benchmark::State& state)
 
 // 0 english, 1 vietnamese, 2 chinese, 3 the desktop fixture's text.
 BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cascade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TesseractCommand)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -360,8 +361,21 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         if (found != packForIdentifier().end())
             packs.append(found->second);
     }
-    if (packs.isEmpty() && settings.automaticallyDetectsLanguage)
-        packs.append(d->detectedScriptPack(gray));
+    if (packs.isEmpty() && settings.automaticallyDetectsLanguage) {
+        // English first while the script detector runs beside it (at the capture's own size, a
+        // quarter of the work); another script reads the image again with its pack.
+        const QImage small = scale == 1 ? gray : gray.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        auto script = std::async(std::launch::async, [this, &small] { return d->detectedScriptPack(small); });
+        TextRecognitionSettings fixed = settings;
+        fixed.automaticallyDetectsLanguage = false;
+        auto english = recognize(image, fixed);
+        const QString pack = script.get();
+        const auto identifier = std::ranges::find_if(packForIdentifier(), [&](const auto& entry) { return entry.second == pack; });
+        if (pack.isEmpty() || pack == u"eng"_s || identifier == packForIdentifier().end())
+            return english;
+        fixed.recognitionLanguages = {identifier->first};
+        return recognize(image, fixed);
+    }
     QString languages;
     {
         std::lock_guard lock(d->mutex);
