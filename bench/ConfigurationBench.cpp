@@ -5,6 +5,7 @@
 #include "Services/Configuration/VuroConfigurationSignature.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
+#include "support/OCRStandIns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,17 +30,6 @@ using namespace Qt::StringLiterals;
 // models.
 namespace {
 
-class NoKeys final : public OCRKeychainStoring {
-public:
-    void readKey(const QUuid&, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void saveKey(const QString&, const QUuid&, std::function<void(SaveResult)> done) override { done({}); }
-    void deleteKey(const QUuid&, std::function<void()> done) override
-    {
-        if (done)
-            done();
-    }
-};
-
 QByteArray twentyModels()
 {
     QJsonArray models;
@@ -60,7 +50,7 @@ QByteArray twentyModels()
 
 struct Fixture {
     UserDefaults defaults{QString()};
-    NoKeys keychain;
+    NoOCRKeychain keychain;
     VuroConfigurationStores stores;
     VuroConfigurationEnvironment environment{stores, keychain, u"/home/ana"_s};
 

@@ -1,11 +1,10 @@
 #include "Platform/TesseractTextRecognitionEngine.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Network/URLSessionProtocol.h"
-#include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Services/TextRecognition/OCRService.h"
 
 #include "BenchFixture.h"
+#include "support/OCRStandIns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,26 +171,6 @@ void BM_Engine(benchmark::State& state)
     state.counters["cer"] = characterErrorRate(read, *sample);
 }
 
-class NoKeychain final : public OCRKeychainStoring {
-public:
-    void readKey(const QUuid&, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void saveKey(const QString&, const QUuid&, std::function<void(SaveResult)> done) override { done({}); }
-    void deleteKey(const QUuid&, std::function<void()> done) override
-    {
-        if (done)
-            done();
-    }
-};
-
-class NoNetwork final : public URLSessionProtocol {
-public:
-    void data(const URLRequest&, std::function<void(Result)>) override {}
-    void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>,
-                std::function<void(Result)>) override
-    {
-    }
-};
-
 // The whole on-device cascade as the program runs it: profiles chosen by the interface language,
 // the first accepted run returned. "series" counts the runs it made.
 void BM_Cascade(benchmark::State& state)
@@ -200,8 +179,8 @@ void BM_Cascade(benchmark::State& state)
     if (!sample)
         return;
     static UserDefaults defaults{QString()};
-    static NoKeychain keychain;
-    static NoNetwork network;
+    static NoOCRKeychain keychain;
+    static NoNetworkSession network;
     static const OCRService service(
         OCRService::Dependencies{sharedTextRecognitionEngine(), DiagnosticLogger::shared(), defaults, keychain, network});
     const OCRRequest request{QImage(sample->path), sample->language, OCRContentType::interfaceText};
@@ -251,14 +230,4 @@ BENCHMARK(BM_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(BM_Cascade)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TesseractCommand)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "OffscreenBenchMain.h"

@@ -5,6 +5,7 @@
 #include "Services/Network/URLSessionProtocol.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Services/TextRecognition/VisionOCRProfile.h"
+#include "support/OCRStandIns.h"
 #include "support/TestLogger.h"
 
 #include <QColorSpace>
@@ -74,26 +75,6 @@ public:
 private:
     mutable QMutex m_mutex;
     mutable QList<EngineRun> m_runs;
-};
-
-class NoKeychain final : public OCRKeychainStoring {
-public:
-    void readKey(const QUuid&, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void saveKey(const QString&, const QUuid&, std::function<void(SaveResult)> done) override { done({}); }
-    void deleteKey(const QUuid&, std::function<void()> done) override
-    {
-        if (done)
-            done();
-    }
-};
-
-class NoNetwork final : public URLSessionProtocol {
-public:
-    void data(const URLRequest&, std::function<void(Result)>) override { ADD_FAILURE() << "no network expected"; }
-    void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>, std::function<void(Result)>) override
-    {
-        ADD_FAILURE() << "no network expected";
-    }
 };
 
 TextRecognitionLine line(const QString& text, float confidence, QRectF box = QRectF(0.1, 0.4, 0.8, 0.2))
@@ -168,8 +149,8 @@ class OCRServiceCascade : public testing::Test {
 protected:
     TestLogger log;
     UserDefaults defaults {QString()};
-    NoKeychain keychain;
-    NoNetwork network;
+    NoOCRKeychain keychain;
+    NoNetworkSession network{[] { ADD_FAILURE() << "no network expected"; }};
     ScriptedEngine engine;
     OCRService service {OCRService::Dependencies {engine, log, defaults, keychain, network}};
 

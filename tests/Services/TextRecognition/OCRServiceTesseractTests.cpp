@@ -4,9 +4,8 @@
 
 #include "Platform/TextRecognitionEngine.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Network/URLSessionProtocol.h"
-#include "Services/TextRecognition/OCRKeychainStore.h"
 
+#include "support/OCRStandIns.h"
 #include "support/TestLogger.h"
 
 #include <QFont>
@@ -18,27 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NoKeychain final : public OCRKeychainStoring {
-public:
-    void readKey(const QUuid&, std::function<void(std::optional<QString>)> done) override { done(std::nullopt); }
-    void saveKey(const QString&, const QUuid&, std::function<void(SaveResult)> done) override { done({}); }
-    void deleteKey(const QUuid&, std::function<void()> done) override
-    {
-        if (done)
-            done();
-    }
-};
-
-class NoNetwork final : public URLSessionProtocol {
-public:
-    void data(const URLRequest&, std::function<void(Result)>) override { ADD_FAILURE() << "no network expected"; }
-    void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>,
-                std::function<void(Result)>) override
-    {
-        ADD_FAILURE() << "no network expected";
-    }
-};
 
 // Dark text on a light window background, as a 2× capture of a settings window shows it.
 QImage screenshot(const QStringList& lines, const QString& family)
@@ -93,8 +71,8 @@ TEST(OCRServiceTesseractTest, ReadsDrawnScreenshotsWithTheLanguagesProfile)
     };
     const TextRecognitionEngine& engine = sharedTextRecognitionEngine();
     UserDefaults defaults{QString()};
-    NoKeychain keychain;
-    NoNetwork network;
+    NoOCRKeychain keychain;
+    NoNetworkSession network{[] { ADD_FAILURE() << "no network expected"; }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestLogger log;
@@ -116,8 +94,8 @@ TEST(OCRServiceTesseractTest, BlankImageFailsWithNoTextAfterEverySeries)
     QImage blank(400, 120, QImage::Format_RGB32);
     blank.fill(Qt::white);
     UserDefaults defaults{QString()};
-    NoKeychain keychain;
-    NoNetwork network;
+    NoOCRKeychain keychain;
+    NoNetworkSession network{[] { ADD_FAILURE() << "no network expected"; }};
     TestLogger log;
     const OCRService service(OCRService::Dependencies{sharedTextRecognitionEngine(), log, defaults, keychain, network});
     const OCRService::Outcome outcome =
@@ -129,8 +107,8 @@ TEST(OCRServiceTesseractTest, BlankImageFailsWithNoTextAfterEverySeries)
 TEST(OCRServiceTesseractTest, WarmUpReadsItsSample)
 {
     UserDefaults defaults{QString()};
-    NoKeychain keychain;
-    NoNetwork network;
+    NoOCRKeychain keychain;
+    NoNetworkSession network{[] { ADD_FAILURE() << "no network expected"; }};
     TestLogger log;
     const OCRService service(OCRService::Dependencies{sharedTextRecognitionEngine(), log, defaults, keychain, network});
     ASSERT_TRUE(service.warmUp(u"en"_s).has_value());
