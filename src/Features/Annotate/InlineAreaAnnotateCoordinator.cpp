@@ -1,5 +1,9 @@
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 
+#include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
+
+#include <QApplication>
+
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
@@ -92,7 +96,11 @@ InlineAreaAnnotatePanel* InlineAreaAnnotateCoordinator::takeIdlePanel(const Inli
 
 void InlineAreaAnnotateCoordinator::restorePreviouslyActiveWindow(InlineSessionPlatform& platform)
 {
-    if (const std::optional<uint32_t> window = std::exchange(m_previouslyActiveWindow, std::nullopt))
+    const std::optional<uint32_t> window = std::exchange(m_previouslyActiveWindow, std::nullopt);
+    // An output panel the session opened has the keyboard now, and keeps it.
+    if (qobject_cast<CaptureOutputPanel*>(QApplication::activeWindow()))
+        return;
+    if (window)
         platform.activateWindow(*window);
 }
 

@@ -3,6 +3,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 
 #include <QApplication>
 #include <QTest>
@@ -56,6 +58,21 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, OnePanelPerFrozenScreenOverTheirUnionO
     EXPECT_EQ(session->display(1)->controlInsets.top, 20) << "the panel strip above the visible frame";
     EXPECT_EQ(session->windows().size(), 2);
     EXPECT_TRUE(answers.empty());
+}
+
+// An output panel opened from the session, holding the keyboard when the session ends, keeps it:
+// the program that had the focus before is not activated over it.
+TEST_F(InlineAreaAnnotateCoordinatorTest, AnOutputPanelWithTheKeyboardKeepsItWhenTheSessionEnds)
+{
+    CaptureOutputPanelPresenter presenter{CaptureOutputPanelPresenter::Dependencies{}};
+    start(1);
+    presenter.present(new QWidget, QSizeF(360, 260), QRectF(10, 10, 100, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(presenter.panel()));
+    coordinator.activeWindows().front()->close();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(platform->activated.empty());
+    EXPECT_TRUE(presenter.panel() && presenter.panel()->isVisible());
+    presenter.dismiss();
 }
 
 TEST_F(InlineAreaAnnotateCoordinatorTest, WithoutAFrozenScreenTheCallerHearsNoDisplayFound)
