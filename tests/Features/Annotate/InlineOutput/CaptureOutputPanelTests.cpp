@@ -209,3 +209,23 @@ TEST(CaptureOutputClipboard, NoToastWhenTheClipboardDidNotTakeTheText)
     }
     EXPECT_EQ(logger.lines().filter(u"Copy to clipboard failed"_s).size(), 2);
 }
+
+// Without a compositing manager the window is cut to its rounded rectangle; with one the corners
+// are see-through instead.
+TEST(CaptureOutputPanel, RoundedShapeWithAndWithoutTranslucency)
+{
+    for (const bool translucent : {false, true}) {
+        CaptureOutputPanel panel(QSize(200, 120), translucent);
+        panel.show();
+        EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), translucent);
+        const QRegion mask = panel.mask();
+        if (translucent) {
+            EXPECT_TRUE(mask.isEmpty());
+        } else {
+            EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+            EXPECT_FALSE(mask.contains(QPoint(199, 119)));
+            EXPECT_TRUE(mask.contains(QPoint(100, 60)));
+            EXPECT_TRUE(mask.contains(QPoint(100, 0)));
+        }
+    }
+}
