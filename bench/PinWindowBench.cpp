@@ -1,7 +1,8 @@
 // Pinned windows: showing a pinned screenshot (with its first paint) and one frame of a pinned
 // card's zoom animation (the state step, the resize and the repaint of the stretched image) for a
-// 1080p and a 4K capture. Run it with DISPLAY on a 1920 × 1080 X server. Targets: a show within two 60 Hz frames (33 ms), a tick within 8 ms.
+// 1080p and a 4K capture. Needs an X server (DISPLAY), 1920 × 1080 for these figures. Targets: a show within two 60 Hz frames (33 ms), a tick within 8 ms.
 #include "BenchFixture.h"
+#include "BenchScreens.h"
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
 #include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QWindow>
 #include <QPainter>
 #include <QScreen>
@@ -30,12 +30,10 @@ QImage desktopAt(int width, int height)
     return image.size() == QSize(width, height) ? image : image.scaled(width, height);
 }
 
-// Runs the events until the window can be painted (mapped by the server), at most two seconds.
+// Runs the events until the window can be painted (mapped by the server).
 void waitUntilExposed(QWidget& window)
 {
-    QDeadlineTimer deadline(2000);
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    waitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
 }
 
 struct OpenFiles final : SandboxFileAccessing {
@@ -94,14 +92,5 @@ BENCHMARK(BM_CardZoomTick)->Arg(1920)->Arg(3840)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // On the X server when there is one (the windows then take the screen's real size), else offscreen.
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    else
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarksOnX11(argc, argv, "PinWindowBench");
 }
