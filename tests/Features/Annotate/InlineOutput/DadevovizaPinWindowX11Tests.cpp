@@ -333,3 +333,30 @@ TEST_F(DadevovizaPinWindowTest, RotatedClockwiseKeepsEveryPixel)
     }
     EXPECT_FALSE(DadevovizaPinController::rotatedClockwise(QImage(), 1));
 }
+
+TEST_F(DadevovizaPinWindowTest, ALargeImageIsDrawnWholeIntoASmallWindow)
+{
+    // four quadrants of a 1600 × 1200 capture shown in 100 × 75 points
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    const QRgb colours[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 0)}};
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x)
+            image.setPixel(x, y, colours[y / 600][x / 800]);
+    for (bool compositing : {false, true})
+    for (double zoom : {1.0, 4.0}) {
+        DadevovizaPinManager drawing([&] {
+            auto services = recordingServices(recorded);
+            services.compositing = compositing;
+            return services;
+        });
+        auto& pin = drawing.pin(image, 1, QRect(100, 100, 100, 75));
+        pin.setZoom(zoom);
+        const QImage shown = pin.panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QSize size = shown.size();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column) {
+                const QPoint at(size.width() * (1 + 2 * column) / 4, size.height() * (1 + 2 * row) / 4);
+                EXPECT_EQ(shown.pixel(at), colours[row][column]) << compositing << " " << zoom << " " << row << column;
+            }
+    }
+}
