@@ -1,4 +1,5 @@
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -359,4 +360,22 @@ TEST_F(DadevovizaPinWindowTest, ALargeImageIsDrawnWholeIntoASmallWindow)
                 EXPECT_EQ(shown.pixel(at), colours[row][column]) << compositing << " " << zoom << " " << row << column;
             }
     }
+}
+
+TEST(DadevovizaPinLiveOutputs, AnInPlaceCapturePinsItsAreaWhereItWas)
+{
+    InlineAreaSessionOutputs outputs = InlineAreaSessionOutputs::live();
+    const qsizetype before = DadevovizaPinManager::shared().count();
+    const QRect place(300, 200, 120, 90);
+    ASSERT_TRUE(outputs.panels.pin(pattern(240, 180), 2, {QRectF(300, 790, 120, 90), place}));
+    ASSERT_EQ(DadevovizaPinManager::shared().count(), before + 1);
+    DadevovizaPinController* pin = DadevovizaPinManager::shared().controllers().constLast();
+    for (DadevovizaPinController* c : DadevovizaPinManager::shared().controllers())
+        if (c->panel().geometry() == place)
+            pin = c;
+    EXPECT_EQ(pin->panel().geometry(), place);
+    EXPECT_TRUE(pin->panel().isVisible());
+    EXPECT_DOUBLE_EQ(pin->scaleFactor(), 2);
+    pin->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DadevovizaPinManager::shared().count() == before; }, 5000));
 }
