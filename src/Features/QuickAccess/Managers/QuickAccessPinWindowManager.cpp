@@ -5,6 +5,7 @@
 #include "Platform/ScreenTopology.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPointer>
@@ -242,6 +243,13 @@ QImage QuickAccessPinWindowController::loadImage(const QuickAccessItem& item, Sa
 QuickAccessPinWindowManager::QuickAccessPinWindowManager(QuickAccessPinWindowDependencies deps)
     : m_deps(std::move(deps))
 {
+    // The windows go while the application still exists.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this, alive = std::weak_ptr<bool>(m_alive)] {
+            if (auto a = alive.lock(); a && *a)
+                closeAll();
+        });
+    }
 }
 
 QuickAccessPinWindowManager::~QuickAccessPinWindowManager()
