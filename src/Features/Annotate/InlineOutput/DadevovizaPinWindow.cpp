@@ -13,6 +13,7 @@
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nQuickAccess.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -54,8 +55,27 @@ void DadevovizaPinPanel::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     activateWindow();
+    m_pressPosition = event->globalPosition();
+}
+
+// The window manager moves the window once the press becomes a drag, so a double click still
+// reaches the window.
+void DadevovizaPinPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_pressPosition || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->globalPosition() - *m_pressPosition).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_pressPosition.reset();
     if (QWindow* handle = windowHandle())
         handle->startSystemMove();
+}
+
+void DadevovizaPinPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_pressPosition.reset();
 }
 
 void DadevovizaPinPanel::mouseDoubleClickEvent(QMouseEvent* event)

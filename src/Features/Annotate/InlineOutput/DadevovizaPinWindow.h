@@ -44,6 +44,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +55,7 @@ protected:
 
 private:
     QPointer<DadevovizaPinController> m_controller;
+    std::optional<QPointF> m_pressPosition;
 };
 
 // One pinned screenshot: its rotation and zoom, and the menu's actions. Rectangles and points are

@@ -281,14 +281,8 @@ TEST_F(DadevovizaPinWindowTest, DoubleClickAndEscapeCloseAndTheManagerLetsGoNext
         const char* name;
         std::function<void(QWidget&)> close;
     } cases[] = {
-        // The second press of a double click as Qt delivers it; the first press would start a
-        // window-manager move of the shared display's pointer.
-        {"double click",
-         [](QWidget& panel) {
-             QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(10, 10), panel.mapToGlobal(QPointF(10, 10)),
-                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(&panel, &event);
-         }},
+        // A double click without moving: no window-manager move starts.
+        {"double click", [](QWidget& panel) { QTest::mouseDClick(&panel, Qt::LeftButton, {}, QPoint(10, 10)); }},
         {"escape", [](QWidget& panel) { sendKey(panel, Qt::Key_Escape, Qt::NoModifier); }},
         {"menu", [](QWidget&) { }},
     };
