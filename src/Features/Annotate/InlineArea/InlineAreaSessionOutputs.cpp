@@ -1,6 +1,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 
 #include "Common/Components/AppToastManager.h"
+#include "Features/Annotate/InlineOutput/QRCodeResultPanel.h"
+#include "Features/Annotate/InlineOutput/TranslatePanel.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -15,8 +17,7 @@
 
 namespace {
 
-// The image-to-text panel; the pinned image, the QR-code and the translation panels are not
-// built yet and say so.
+// The image-to-text, QR-code and translation panels; the pinned image is not built yet and says so.
 class LiveOutputPanels final : public InlineAreaOutputPanels {
 public:
     bool pin(const QImage&, double, const InlineAreaScreenPlace&) override
@@ -28,13 +29,13 @@ public:
     {
         OCRResultPopoverWindow::shared().recognize(image, beside.widgetRect);
     }
-    void readQRCode(const QImage&, const InlineAreaScreenPlace&) override
+    void readQRCode(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        FeatureAvailability::shared().reportUnavailable(L10n::AnnotateOvet::readQRCode(), DiagnosticLogCategory::capture);
+        QRCodeResultPanel::detect(image, beside.widgetRect);
     }
-    void translate(const QImage&, const InlineAreaScreenPlace&) override
+    void translate(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        FeatureAvailability::shared().reportUnavailable(L10n::AnnotateOvet::translate(), DiagnosticLogCategory::capture);
+        TranslatePanel::translate(image, beside.widgetRect);
     }
 };
 
