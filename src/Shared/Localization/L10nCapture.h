@@ -339,19 +339,4 @@ QString unableToScrollshot();
 QString uploadToCloud();
 } // namespace Scrollshot
 
-// The QR code and translate panels of the in-place capture (keys under "ocr.").
-namespace ResultPanels {
-QString qrPanelTitle();
-QString qrPanelReading();
-QString qrPanelNoQRCode();
-QString copyTextShort();
-QString translateTitle();
-QString translateInto();
-QString translating();
-QString noTranslatableContent();
-QString unableToTranslate();
-QString viewOriginalText();
-QString viewTranslation();
-} // namespace ResultPanels
-
 } // namespace L10n

@@ -889,42 +889,6 @@ constexpr Entry kScrollshot[] = {
         u"Unable to scrollshot. Please try again"},
 };
 
-constexpr Entry kResultPanels[] = {
-    {"qrPanelTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.qr-panel.title",
-         "Title of the panel that lists the QR codes read in the selected area"),
-        u"Read QR code"},
-    {"qrPanelReading", QT_TRANSLATE_NOOP3("Capture", "ocr.qr-panel.reading",
-         "QR code panel: shown with a spinner while the selected area is read"),
-        u"Reading QR code…"},
-    {"qrPanelNoQRCode", QT_TRANSLATE_NOOP3("Capture", "ocr.qr-panel.no-qr-code",
-         "QR code panel: no readable QR code in the selected area, or reading failed"),
-        u"No QR code detected"},
-    {"copyTextShort", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.copy-text-short",
-         "QR code panel: button that copies a plain-text payload"),
-        u"Copy text"},
-    {"translateTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.title",
-         "Title of the panel that translates the text of the selected area"),
-        u"Translate"},
-    {"translateInto", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.translate-into",
-         "Translate panel: label before the target language menu"),
-        u"Translate into"},
-    {"translating", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.translating",
-         "Translate panel: shown with a spinner while the text is translated"),
-        u"Translating…"},
-    {"noTranslatableContent", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.no-translatable-content",
-         "Translate panel: the area holds no text, or its language could not be told"),
-        u"No translatable content detected."},
-    {"unableToTranslate", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.unable-to-translate",
-         "Translate panel: recognition or translation failed, or no translator is installed"),
-        u"Unable to translate. Please try again later"},
-    {"viewOriginalText", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.view-original-text",
-         "Translate panel: button that shows the recognised text instead of the translation"),
-        u"View original text"},
-    {"viewTranslation", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.view-translation",
-         "Translate panel: button that shows the translation again"),
-        u"View translation"},
-};
-
 constexpr Area kAreas[] = {
     {"CaptureKind", "capture-kind.", "Capture", kCaptureKind},
     {"PreferencesCapture", "preferences-capture.", "Capture", kPreferencesCapture},
@@ -941,7 +905,6 @@ constexpr Area kAreas[] = {
     {"CaptureOutput", "ocr.panel.", "Capture", kCaptureOutput},
     {"TranslateLanguage", "ocr.translate.language.", "Capture", kTranslateLanguage},
     {"Scrollshot", "scrolling-capture.ovet.", "Capture", kScrollshot},
-    {"ResultPanels", "ocr.", "Capture", kResultPanels},
 };
 
 } // namespace
@@ -1279,17 +1242,5 @@ QString Scrollshot::uploadToCloud()
 {
     return AnnotateUI::uploadToCloud();
 }
-
-DZ_L10N_TEXT(ResultPanels, kResultPanels, qrPanelTitle)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, qrPanelReading)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, qrPanelNoQRCode)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, copyTextShort)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, translateTitle)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, translateInto)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, translating)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, noTranslatableContent)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, unableToTranslate)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, viewOriginalText)
-DZ_L10N_TEXT(ResultPanels, kResultPanels, viewTranslation)
 
 } // namespace L10n
