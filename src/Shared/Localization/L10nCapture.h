@@ -283,13 +283,24 @@ namespace ScrollingCaptureStatus {
 QString autoScrollNeedsAccessibility();
 } // namespace ScrollingCaptureStatus
 
-// The image-to-text result panel.
+// The capture output panels: image to text, QR code, translation.
 namespace CaptureOutput {
 QString copyText();
 QString imageToTextTitle();
 QString linksDetected();
 QString noTextFound();
 QString selectAllText();
+QString copyTextLowercase();
+QString readQRCodeTitle();
+QString readingQRCode();
+QString noQRCodeDetected();
+QString translateTitle();
+QString translateInto();
+QString translating();
+QString noTranslatableContent();
+QString unableToTranslate();
+QString viewOriginalText();
+QString viewTranslation();
 // Toasts of the in-place capture's outputs (keys under "screen-capture.output.").
 QString savedToClipboard();
 QString copyImageFailed();

@@ -9,7 +9,9 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
+#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
@@ -34,10 +36,12 @@ constexpr int kKeyboardGrabRetryMs = 100;
 // Stacking levels in the panels' terms. The panels lie at the screen-saver level; what the program
 // opens over a running session (popups, tool tips, modal dialogs such as the save dialog) lies
 // above them, its other windows below.
-constexpr int kPanelLevel = 1000;
+constexpr int kPanelLevel = InlineAreaAnnotatePanel::level;
 
 int windowLevel(const QWidget& window)
 {
+    if (const auto* output = qobject_cast<const CaptureOutputPanel*>(&window))
+        return output->level();
     const Qt::WindowType type = window.windowType();
     if (type == Qt::Popup || type == Qt::ToolTip || window.isModal())
         return kPanelLevel + 1;

@@ -19,6 +19,10 @@ class InlineAreaAnnotatePanel : public QWidget {
     Q_OBJECT
 
 public:
+    // The stacking level of the panels (the screen-saver level): windows of a higher level stay
+    // above them and take keys past the session's own handling.
+    static constexpr int level = 1000;
+
     InlineAreaAnnotatePanel(const InlineAreaAnnotateDisplay& display, std::shared_ptr<InlineAreaAnnotateSession> session);
     ~InlineAreaAnnotatePanel() override;
 

@@ -764,7 +764,7 @@ constexpr Entry kCaptureOutput[] = {
          "Title of the Image to Text (OCR) result panel"),
         u"Image to Text"},
     {"linksDetected", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.links-detected",
-         "Image to Text panel: title above the web links found in the recognized text"),
+         "Image to Text / QR panel section title above detected links"),
         u"The following link is detected"},
     {"noTextFound", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.no-text-found",
          "Image to Text panel state when OCR finds no text"),
@@ -772,59 +772,98 @@ constexpr Entry kCaptureOutput[] = {
     {"selectAllText", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.select-all-text",
          "Image to Text panel button: selects all recognized text"),
         u"Select All Text"},
+    {"copyTextLowercase", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.copy-text-short",
+         "QR panel button copying a plain-text QR payload"),
+        u"Copy text"},
+};
+
+constexpr Entry kQRCodePanel[] = {
+    {"readQRCodeTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.qr-panel.title",
+         "Title of the Read QR code result panel"),
+        u"Read QR code"},
+    {"readingQRCode", QT_TRANSLATE_NOOP3("Capture", "ocr.qr-panel.reading",
+         "Read QR code panel progress state"),
+        u"Reading QR code…"},
+    {"noQRCodeDetected", QT_TRANSLATE_NOOP3("Capture", "ocr.qr-panel.no-qr-code",
+         "Read QR code panel state when the image contains no readable QR code"),
+        u"No QR code detected"},
+};
+
+constexpr Entry kTranslatePanel[] = {
+    {"translateTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.title",
+         "Title of the screenshot Translate panel"),
+        u"Translate"},
+    {"translateInto", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.translate-into",
+         "Label of the target language menu in the screenshot Translate panel"),
+        u"Translate into"},
+    {"translating", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.translating",
+         "Translate panel progress state"),
+        u"Translating…"},
+    {"noTranslatableContent", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.no-translatable-content",
+         "Translate panel state when the screenshot has no text to translate"),
+        u"No translatable content detected."},
+    {"unableToTranslate", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.unable-to-translate",
+         "Translate panel state when translation fails"),
+        u"Unable to translate. Please try again later"},
+    {"viewOriginalText", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.view-original-text",
+         "Translate panel toggle showing the recognized source text"),
+        u"View original text"},
+    {"viewTranslation", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.view-translation",
+         "Translate panel toggle switching back from the source text to the translation"),
+        u"View translation"},
 };
 
 constexpr Entry kTranslateLanguage[] = {
     {"languageArabic", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.arabic",
-         "Translate panel language menu: the translation target language Arabic"),
+         "Translate target language"),
         u"Arabic"},
     {"languageChineseSimplified", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.chinese-simplified",
-         "Translate panel language menu: the translation target language Chinese, Simplified"),
+         "Translate target language"),
         u"Chinese, Simplified"},
     {"languageChineseTraditional", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.chinese-traditional",
-         "Translate panel language menu: the translation target language Chinese, Traditional"),
+         "Translate target language"),
         u"Chinese, Traditional"},
     {"languageEnglish", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.english",
-         "Translate panel language menu: the translation target language English"),
+         "Translate target language"),
         u"English"},
     {"languageFrench", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.french",
-         "Translate panel language menu: the translation target language French"),
+         "Translate target language"),
         u"French"},
     {"languageGerman", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.german",
-         "Translate panel language menu: the translation target language German"),
+         "Translate target language"),
         u"German"},
     {"languageHindi", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.hindi",
-         "Translate panel language menu: the translation target language Hindi"),
+         "Translate target language"),
         u"Hindi"},
     {"languageIndonesian", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.indonesian",
-         "Translate panel language menu: the translation target language Indonesian"),
+         "Translate target language"),
         u"Indonesian"},
     {"languageItalian", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.italian",
-         "Translate panel language menu: the translation target language Italian"),
+         "Translate target language"),
         u"Italian"},
     {"languageJapanese", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.japanese",
-         "Translate panel language menu: the translation target language Japanese"),
+         "Translate target language"),
         u"Japanese"},
     {"languageKorean", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.korean",
-         "Translate panel language menu: the translation target language Korean"),
+         "Translate target language"),
         u"Korean"},
     {"languagePolish", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.polish",
-         "Translate panel language menu: the translation target language Polish"),
+         "Translate target language"),
         u"Polish"},
     {"languagePortuguese", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.portuguese",
-         "Translate panel language menu: the translation target language Portuguese"),
+         "Translate target language"),
         u"Portuguese"},
     {"languageRussian", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.russian",
-         "Translate panel language menu: the translation target language Russian"),
+         "Translate target language"),
         u"Russian"},
     {"languageSpanish", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.spanish",
-         "Translate panel language menu: the translation target language Spanish"),
+         "Translate target language"),
         u"Spanish"},
     {"languageThai", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.thai",
-         "Translate panel language menu: the translation target language Thai"),
+         "Translate target language"),
         u"Thai"},
     {"languageVietnamese", QT_TRANSLATE_NOOP3("Capture", "ocr.translate.language.vietnamese",
-         "Translate panel language menu: the translation target language Vietnamese"),
+         "Translate target language"),
         u"Vietnamese"},
 };
 
@@ -904,6 +943,8 @@ constexpr Area kAreas[] = {
     {"ScrollingCaptureStatus", "scrolling-capture-status.", "Capture", kScrollingCaptureStatus},
     {"CaptureOutput", "ocr.panel.", "Capture", kCaptureOutput},
     {"TranslateLanguage", "ocr.translate.language.", "Capture", kTranslateLanguage},
+    {"QRCodePanel", "ocr.qr-panel.", "Capture", kQRCodePanel},
+    {"TranslatePanel", "ocr.translate.", "Capture", kTranslatePanel},
     {"Scrollshot", "scrolling-capture.ovet.", "Capture", kScrollshot},
 };
 
@@ -1197,6 +1238,17 @@ DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, linksDetected)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, imageToTextTitle)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, noTextFound)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, selectAllText)
+DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, copyTextLowercase)
+DZ_L10N_TEXT(CaptureOutput, kQRCodePanel, readQRCodeTitle)
+DZ_L10N_TEXT(CaptureOutput, kQRCodePanel, readingQRCode)
+DZ_L10N_TEXT(CaptureOutput, kQRCodePanel, noQRCodeDetected)
+DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, translateTitle)
+DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, translateInto)
+DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, translating)
+DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, noTranslatableContent)
+DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, unableToTranslate)
+DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, viewOriginalText)
+DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, viewTranslation)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, savedToClipboard)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, copyImageFailed)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, renderFailed)

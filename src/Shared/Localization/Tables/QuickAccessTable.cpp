@@ -206,9 +206,28 @@ constexpr Entry kPreferencesQuickAccess[] = {
         u"Closes after %d seconds", "d"},
 };
 
+constexpr Entry kDadevovizaPin[] = {
+    {"copyImage", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.copy-image",
+         "Pinned screenshot context menu item"),
+        u"Copy Image"},
+    {"downloadImage", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.download-image",
+         "Pinned screenshot context menu item"),
+        u"Download Image"},
+    {"editImage", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.edit-image",
+         "Pinned screenshot context menu item opening the image in the annotate editor"),
+        u"Edit Image"},
+    {"rotate", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.rotate",
+         "Pinned screenshot context menu item rotating the image 90° clockwise"),
+        u"Rotate"},
+    {"restoreImageSize", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.restore-image-size",
+         "Pinned screenshot context menu item resetting the zoom to 100%"),
+        u"Restore Image Size"},
+};
+
 constexpr Area kAreas[] = {
     {"QuickAccess", "quick-access.", "QuickAccess", kQuickAccess},
     {"PreferencesQuickAccess", "preferences-quick-access.", "QuickAccess", kPreferencesQuickAccess},
+    {"DadevovizaPin", "quick-access.dadevoviza-pin.", "QuickAccess", kDadevovizaPin},
 };
 
 } // namespace
@@ -223,6 +242,12 @@ DZ_L10N_TEXT(QuickAccess, kQuickAccess, lockPinnedWindow)
 DZ_L10N_TEXT(QuickAccess, kQuickAccess, unlockPinnedWindow)
 DZ_L10N_TEXT(QuickAccess, kQuickAccess, zoomPinnedWindow)
 DZ_L10N_TEXT(QuickAccess, kQuickAccess, fitPinnedWindow)
+
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, copyImage)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, downloadImage)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, editImage)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, rotate)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, restoreImageSize)
 
 DZ_L10N_TEXT(PreferencesQuickAccess, kPreferencesQuickAccess, actionDisabledFootnote)
 DZ_L10N_TEXT(PreferencesQuickAccess, kPreferencesQuickAccess, positionSection)

@@ -1,0 +1,54 @@
+#include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
+
+#include "Common/Components/AppToastManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Localization/L10nCommon.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace CaptureOutputClipboard {
+
+namespace {
+constexpr double kToastSeconds = 1.6;
+}
+
+Dependencies defaultDependencies()
+{
+    return {
+        .clipboard = QGuiApplication::clipboard(),
+        .toasts = &AppToastManager::shared(),
+        .logger = &DiagnosticLogger::shared(),
+    };
+}
+
+bool copy(const QString& text)
+{
+    return copy(text, defaultDependencies());
+}
+
+bool copy(const QString& text, const Dependencies& dependencies)
+{
+    QClipboard* clipboard = dependencies.clipboard;
+    bool copied = false;
+    if (clipboard) {
+        clipboard->clear();
+        clipboard->setText(text);
+        // Under X11 the clipboard is ours only once the server granted the selection.
+        copied = clipboard->ownsClipboard() && clipboard->text() == text;
+    }
+    if (!copied) {
+        if (dependencies.logger)
+            dependencies.logger->log(DiagnosticLogLevel::error, DiagnosticLogCategory::clipboard,
+                                     u"Copy to clipboard failed: the clipboard did not take the text"_s);
+        return false;
+    }
+    if (dependencies.toasts)
+        dependencies.toasts->show(L10n::Common::copiedToClipboard(), AppToastStyle::success, AppToastPosition::bottomCenter,
+                                  kToastSeconds, AppToastVariant::compact, AppToastIconMode::symbol);
+    return true;
+}
+
+}  // namespace CaptureOutputClipboard

@@ -1,0 +1,80 @@
+#include "Features/Annotate/InlineOutput/CaptureOutputLinksSection.h"
+
+#include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
+#include "Services/TextRecognition/OCRLinkDetector.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, QWidget* parent) : QWidget(parent), m_links(std::move(links))
+{
+    setObjectName(u"linksSection"_s);
+    const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* heading = new QLabel(L10n::CaptureOutput::linksDetected());
+    heading->setObjectName(u"linksHeading"_s);
+    heading->setTextFormat(Qt::PlainText);
+    QFont headingFont = heading->font();
+    headingFont.setPixelSize(12);
+    heading->setFont(headingFont);
+    QPalette headingPalette = heading->palette();
+    headingPalette.setColor(QPalette::WindowText, OvetDadevovizaTheme::secondaryText(scheme));
+    heading->setPalette(headingPalette);
+    column->addWidget(heading);
+
+    for (const QUrl& link : m_links) {
+        const QString absolute = link.toString(QUrl::FullyEncoded);
+        const QString display = OCRLinkDetector::displayString(link);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        auto* address = new QLabel;
+        address->setObjectName(u"linkAddress"_s);
+        address->setTextFormat(Qt::PlainText);
+        QFont addressFont = address->font();
+        addressFont.setPixelSize(13);
+        address->setFont(addressFont);
+        QPalette addressPalette = address->palette();
+        addressPalette.setColor(QPalette::WindowText, OvetDadevovizaTheme::brandBlue());
+        address->setPalette(addressPalette);
+        address->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        address->setMinimumWidth(0);
+        address->setText(display);
+        // The whole address, so nothing of it is hidden from the user.
+        address->setToolTip(absolute);
+        row->addWidget(address, 1);
+
+        auto* copy = new CaptureOutputButton(L10n::OCR::copyLink(), false, [absolute] { CaptureOutputClipboard::copy(absolute); });
+        copy->setObjectName(u"copyLink"_s);
+        row->addWidget(copy);
+        auto* open = new CaptureOutputButton(L10n::Common::open(), false, [link] { openLink(link); });
+        open->setObjectName(u"openLink"_s);
+        open->setAccessibleName(L10n::OCR::openLinkAccessibility(display));
+        open->setToolTip(absolute);
+        row->addWidget(open);
+        column->addLayout(row);
+    }
+}
+
+bool CaptureOutputLinksSection::isOpenable(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "http"_L1 || scheme == "https"_L1) && !url.host().isEmpty();
+}
+
+bool CaptureOutputLinksSection::openLink(const QUrl& url, const std::function<bool(const QUrl&)>& open)
+{
+    if (!isOpenable(url))
+        return false;
+    return open ? open(url) : QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+// The web links found in an output: the heading, then per link its display form (the whole
+// address as tooltip), "Copy link" and "Open". Only http and https links with a host are opened,
+// on the click, through the desktop's handler.
+class CaptureOutputLinksSection : public QWidget {
+    Q_OBJECT
+public:
+    explicit CaptureOutputLinksSection(QList<QUrl> links, QWidget* parent = nullptr);
+
+    const QList<QUrl>& links() const { return m_links; }
+
+    // Whether `url` may be opened: http or https, with a host.
+    static bool isOpenable(const QUrl& url);
+    // Opens `url` when openable, through `open` (QDesktopServices::openUrl by default); false,
+    // opening nothing, otherwise.
+    static bool openLink(const QUrl& url, const std::function<bool(const QUrl&)>& open = {});
+
+private:
+    QList<QUrl> m_links;
+};

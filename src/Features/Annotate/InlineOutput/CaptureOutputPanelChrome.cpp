@@ -1,0 +1,83 @@
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelChrome.h"
+
+#include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+#include "Shared/Styles/SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kInset = 14;
+constexpr int kSpacing = 10;
+}  // namespace
+
+CaptureOutputPanelChrome::CaptureOutputPanelChrome(const QString& title, QWidget* content, QWidget* parent)
+    : QWidget(parent), m_content(content)
+{
+    const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kInset, kInset, kInset, kInset);
+    column->setSpacing(kSpacing);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    m_title = new QLabel(title);
+    m_title->setObjectName(u"panelTitle"_s);
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(14);
+    titleFont.setWeight(QFont::DemiBold);
+    m_title->setFont(titleFont);
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::WindowText, OvetDadevovizaTheme::icon(scheme));
+    m_title->setPalette(titlePalette);
+    header->addWidget(m_title);
+    header->addStretch();
+
+    m_close = new QToolButton;
+    m_close->setObjectName(u"closePanel"_s);
+    m_close->setIcon(SymbolIcon::named(u"xmark"_s));
+    m_close->setIconSize(QSize(12, 12));
+    m_close->setFixedSize(24, 24);
+    m_close->setAutoRaise(true);
+    m_close->setFocusPolicy(Qt::NoFocus);
+    m_close->setToolTip(L10n::Common::close());
+    m_close->setAccessibleName(L10n::Common::close());
+    connect(m_close, &QToolButton::clicked, this, [this] {
+        emit closeRequested();
+        // The panel that holds the chrome goes (the presenter's, or any other).
+        if (QWidget* w = window(); w && w != this)
+            w->close();
+    });
+    header->addWidget(m_close);
+    column->addLayout(header);
+
+    if (m_content)
+        column->addWidget(m_content, 1);
+}
+
+void CaptureOutputPanelChrome::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(rect());
+    QPainterPath shape;
+    shape.addRoundedRect(outer, CaptureOutputPanel::cornerRadius, CaptureOutputPanel::cornerRadius);
+    painter.setClipPath(shape);
+    painter.fillPath(shape, OvetDadevovizaTheme::panelBackground(scheme));
+    // Stroked along the inside of the edge.
+    QPainterPath border;
+    border.addRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), CaptureOutputPanel::cornerRadius - 0.5,
+                          CaptureOutputPanel::cornerRadius - 0.5);
+    painter.setPen(QPen(OvetDadevovizaTheme::panelBorder(scheme), 1));
+    painter.drawPath(border);
+}

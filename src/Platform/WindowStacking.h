@@ -1,0 +1,20 @@
+#pragma once
+
+class QWindow;
+
+// Stacking and focus of the program's own windows beyond what Qt's flags carry (X11). Does
+// nothing off X11 or before the windows exist. GUI thread.
+namespace WindowStacking {
+
+// Puts `window` (an override-redirect window of ours) directly below `above`'s top-level frame:
+// the window manager's frame when it has one, else `above` itself.
+void restackBelow(QWindow& window, QWindow& above);
+
+// Gives `window` the X input focus (it must be viewable); keys then go to it.
+void takeInputFocus(QWindow& window);
+
+// The window directly below the root that holds `window` (its window manager's frame, or itself);
+// 0 off X11.
+unsigned topLevelFrame(QWindow& window);
+
+}  // namespace WindowStacking
