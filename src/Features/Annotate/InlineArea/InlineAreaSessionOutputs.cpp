@@ -31,11 +31,11 @@ public:
     }
     void readQRCode(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        QRCodeResultPanel::detect(image, beside.widgetRect);
+        QRCodeResultPanel::detect(image, beside.screenRect);
     }
     void translate(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        TranslatePanel::translate(image, beside.widgetRect);
+        TranslatePanel::translate(image, beside.screenRect);
     }
 };
 

@@ -1,6 +1,10 @@
 #include "Features/Annotate/InlineOutput/QRCodeResultPanel.h"
 
-#include "Features/Annotate/InlineOutput/OutputPanelWindow.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelChrome.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -10,7 +14,6 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,10 +91,12 @@ QRCodeResultPanelView::QRCodeResultPanelView(QRCodeResultPanelModel& model, QWid
     : QWidget(parent), m_model(model)
 {
     setObjectName(u"qrCodeResultPanel"_s);
+    m_body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(10);
-    layout->addLayout(outputPanelTitleRow(L10n::ResultPanels::qrPanelTitle(), this));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new CaptureOutputPanelChrome(L10n::CaptureOutput::readQRCodeTitle(), m_body));
     connect(&m_model, &QRCodeResultPanelModel::phaseChanged, this, &QRCodeResultPanelView::rebuild);
     rebuild();
 }
@@ -99,14 +104,17 @@ QRCodeResultPanelView::QRCodeResultPanelView(QRCodeResultPanelModel& model, QWid
 void QRCodeResultPanelView::rebuild()
 {
     if (m_content) {
-        layout()->removeWidget(m_content);
+        // Out of the panel at once; deleted later, as its own button may be what changed the phase.
+        m_body->layout()->removeWidget(m_content);
+        m_content->hide();
+        m_content->setParent(nullptr);
         m_content->deleteLater();
     }
     const QRCodeResultPanelModel::Phase& phase = m_model.phase();
     if (std::holds_alternative<QRCodeResultPanelModel::Reading>(phase)) {
-        m_content = outputPanelStatus(L10n::ResultPanels::qrPanelReading(), true);
+        m_content = new CaptureOutputStatusView(L10n::CaptureOutput::readingQRCode(), true);
     } else if (std::holds_alternative<QRCodeResultPanelModel::NotFound>(phase)) {
-        m_content = outputPanelStatus(L10n::ResultPanels::qrPanelNoQRCode(), false);
+        m_content = new CaptureOutputStatusView(L10n::CaptureOutput::noQRCodeDetected(), false);
     } else {
         const auto& decoded = std::get<QRCodeResultPanelModel::Decoded>(phase);
         auto* scroll = new QScrollArea;
@@ -124,7 +132,7 @@ void QRCodeResultPanelView::rebuild()
         scroll->setWidget(rows);
         m_content = scroll;
     }
-    static_cast<QVBoxLayout*>(layout())->addWidget(m_content, 1);
+    static_cast<QVBoxLayout*>(m_body->layout())->addWidget(m_content, 1);
 }
 
 QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, bool isDefault)
@@ -161,19 +169,18 @@ QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, boo
     buttons->setSpacing(8);
     buttons->addStretch();
     if (url) {
-        auto* open = outputPanelButton(L10n::Common::open(), false, u"openPayload"_s);
+        auto* open = new CaptureOutputButton(L10n::Common::open(), false, [this, detection] { m_model.openPayload(detection); });
+        open->setObjectName(u"openPayload"_s);
+        // The whole address, so the user sees where it goes before opening it.
         open->setToolTip(url->toString());
-        connect(open, &QPushButton::clicked, this, [this, detection] { m_model.openPayload(detection); });
         buttons->addWidget(open);
     }
-    auto* copy = outputPanelButton(QRCodeResultPanelModel::isLink(detection) ? L10n::OCR::copyLink()
-                                                                              : L10n::ResultPanels::copyTextShort(),
-                                   true, u"copyPayload"_s);
-    if (isDefault) {
-        copy->setDefault(true);
+    auto* copy = new CaptureOutputButton(QRCodeResultPanelModel::isLink(detection) ? L10n::OCR::copyLink()
+                                                                                    : L10n::CaptureOutput::copyTextLowercase(),
+                                         true, [this, detection] { m_model.copyPayload(detection); });
+    copy->setObjectName(u"copyPayload"_s);
+    if (isDefault)
         copy->setShortcut(Qt::Key_Return);
-    }
-    connect(copy, &QPushButton::clicked, this, [this, detection] { m_model.copyPayload(detection); });
     buttons->addWidget(copy);
     column->addLayout(buttons);
     return row;
@@ -181,25 +188,24 @@ QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, boo
 
 // QRCodeResultPanel --------------------------------------------------------------------------------
 
-QWidget* QRCodeResultPanel::detect(const QImage& image, const QRect& besideScreenRect, QRCodeResultPanelDependencies dependencies)
+void QRCodeResultPanel::detect(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
+                               QRCodeResultPanelDependencies dependencies)
 {
     auto* content = new QWidget;
     auto* model = new QRCodeResultPanelModel(std::move(dependencies), content);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QRCodeResultPanelView(*model, content));
-    QWidget* panel = presentOutputPanel(content, panelSize, besideScreenRect);
+    presenter.present(content, panelSize, besideScreenRect);
     // The panel shows its progress before the detection starts.
     QTimer::singleShot(0, model, [model, image] { model->detect(image); });
-    return panel;
 }
 
-void QRCodeResultPanel::detect(const QImage& image, const QRect& besideScreenRect)
+void QRCodeResultPanel::detect(const QImage& image, const QRectF& besideScreenRect)
 {
-    DiagnosticLogger& logger = DiagnosticLogger::shared();
-    detect(image, besideScreenRect,
-           {.logger = logger,
+    detect(image, besideScreenRect, CaptureOutputPanelPresenter::shared(),
+           {.logger = DiagnosticLogger::shared(),
             .detect = [](const QImage& image) { return QRCodeService::shared().detect(image); },
-            .copyText = [&logger](const QString& text) { copyOutputPanelText(text, logger); },
+            .copyText = [](const QString& text) { CaptureOutputClipboard::copy(text); },
             .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); }});
 }

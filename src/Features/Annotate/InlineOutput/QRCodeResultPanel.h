@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+class CaptureOutputPanelPresenter;
 class DiagnosticLogger;
 
 // What the QR code panel reaches outside itself. GUI thread.
@@ -23,7 +24,7 @@ struct QRCodeResultPanelDependencies {
     DiagnosticLogger& logger;
     // Decodes the image's codes off the GUI thread.
     std::function<QFuture<QRCodeService::DetectOutcome>(const QImage& image)> detect;
-    // Puts the text on the clipboard, with the toast when the clipboard took it.
+    // Puts the text on the clipboard, with the toast only when the clipboard took it.
     std::function<void(const QString& text)> copyText;
     // Opens a web address with the desktop's handler; only http and https with a host reach it.
     std::function<void(const QUrl& url)> openURL;
@@ -72,9 +73,9 @@ private:
     Phase m_phase = Reading{};
 };
 
-// The panel's content: the title row with a close button, then by phase the progress, "No QR code
-// detected", or one row per code (payload, "Open" for web links, the copy button; Return copies
-// the first code). Rebuilds its content when the phase changes.
+// The panel's content in the output panel chrome: the title "Read QR code", then by phase the
+// progress, "No QR code detected", or one row per code (payload, "Open" for web links, the copy
+// button; Return copies the first code). Rebuilds its content when the phase changes.
 class QRCodeResultPanelView : public QWidget {
     Q_OBJECT
 public:
@@ -87,18 +88,19 @@ private:
     QWidget* payloadRow(const QRCodeDetection& detection, bool isDefault);
 
     QRCodeResultPanelModel& m_model;
+    QWidget* m_body = nullptr;
     QWidget* m_content = nullptr;
 };
 
-// Opens the QR code panel beside a place on screen. Rectangles are Qt's top-left global
-// coordinates. GUI thread.
+// Opens the QR code panel beside the selected area. GUI thread.
 class QRCodeResultPanel {
 public:
     static constexpr QSize panelSize{360, 260};
 
-    // Shows a reading panel beside `besideScreenRect` in place of any output panel, then reads
-    // the image's codes with the process's QR service.
-    static void detect(const QImage& image, const QRect& besideScreenRect);
-    // The same over the given dependencies; the panel shown.
-    static QWidget* detect(const QImage& image, const QRect& besideScreenRect, QRCodeResultPanelDependencies dependencies);
+    // Shows a reading panel beside `besideScreenRect` (bottom-left global points) in place of any
+    // output panel, then reads the image's codes with the process's QR service.
+    static void detect(const QImage& image, const QRectF& besideScreenRect);
+    // The same through `presenter` over the given dependencies.
+    static void detect(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
+                       QRCodeResultPanelDependencies dependencies);
 };

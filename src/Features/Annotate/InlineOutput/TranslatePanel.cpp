@@ -1,6 +1,10 @@
 #include "Features/Annotate/InlineOutput/TranslatePanel.h"
 
-#include "Features/Annotate/InlineOutput/OutputPanelWindow.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelChrome.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 #include "Platform/DominantLanguageDetector.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -17,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -179,15 +182,18 @@ void TranslatePanelModel::setPhase(Phase phase)
 TranslatePanelView::TranslatePanelView(TranslatePanelModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
     setObjectName(u"translatePanel"_s);
+    m_body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(10);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(10);
-    layout->addLayout(outputPanelTitleRow(L10n::ResultPanels::translateTitle(), this));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new CaptureOutputPanelChrome(L10n::CaptureOutput::translateTitle(), m_body));
 
     const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
     auto* languageRow = new QHBoxLayout;
     languageRow->setSpacing(8);
-    auto* label = new QLabel(L10n::ResultPanels::translateInto());
+    auto* label = new QLabel(L10n::CaptureOutput::translateInto());
     QFont font = label->font();
     font.setPixelSize(13);
     label->setFont(font);
@@ -195,7 +201,7 @@ TranslatePanelView::TranslatePanelView(TranslatePanelModel& model, QWidget* pare
     languageRow->addWidget(label);
     auto* menu = new QComboBox;
     menu->setObjectName(u"targetLanguage"_s);
-    menu->setAccessibleName(L10n::ResultPanels::translateInto());
+    menu->setAccessibleName(L10n::CaptureOutput::translateInto());
     menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const auto languages = DadevovizaTranslationLanguage::allCases();
     for (const DadevovizaTranslationLanguage& language : languages)
@@ -207,7 +213,7 @@ TranslatePanelView::TranslatePanelView(TranslatePanelModel& model, QWidget* pare
     });
     languageRow->addWidget(menu);
     languageRow->addStretch();
-    layout->addLayout(languageRow);
+    bodyLayout->addLayout(languageRow);
 
     connect(&m_model, &TranslatePanelModel::changed, this, &TranslatePanelView::rebuild);
     rebuild();
@@ -216,7 +222,10 @@ TranslatePanelView::TranslatePanelView(TranslatePanelModel& model, QWidget* pare
 void TranslatePanelView::rebuild()
 {
     if (m_content) {
-        layout()->removeWidget(m_content);
+        // Out of the panel at once; deleted later, as its own button may be what changed the phase.
+        m_body->layout()->removeWidget(m_content);
+        m_content->hide();
+        m_content->setParent(nullptr);
         m_content->deleteLater();
     }
     using Model = TranslatePanelModel;
@@ -232,13 +241,13 @@ void TranslatePanelView::rebuild()
     if (std::holds_alternative<Model::Recognizing>(phase)) {
         const auto& progress = m_model.dependencies().recognitionProgressMessage;
         const QString message = progress ? progress() : QString();
-        column->addWidget(outputPanelStatus(message.isEmpty() ? L10n::OCR::extractingContent() : message, true), 1);
+        column->addWidget(new CaptureOutputStatusView(message.isEmpty() ? L10n::OCR::extractingContent() : message, true), 1);
     } else if (std::holds_alternative<Model::NoTranslatableContent>(phase)) {
-        column->addWidget(outputPanelStatus(L10n::ResultPanels::noTranslatableContent(), false), 1);
+        column->addWidget(new CaptureOutputStatusView(L10n::CaptureOutput::noTranslatableContent(), false), 1);
     } else if (!showsText && std::holds_alternative<Model::Translating>(phase)) {
-        column->addWidget(outputPanelStatus(L10n::ResultPanels::translating(), true), 1);
+        column->addWidget(new CaptureOutputStatusView(L10n::CaptureOutput::translating(), true), 1);
     } else if (!showsText) {
-        column->addWidget(outputPanelStatus(L10n::ResultPanels::unableToTranslate(), false), 1);
+        column->addWidget(new CaptureOutputStatusView(L10n::CaptureOutput::unableToTranslate(), false), 1);
     } else {
         auto* text = new QPlainTextEdit(m_model.displayedText().value_or(QString()));
         text->setObjectName(u"shownText"_s);
@@ -255,47 +264,45 @@ void TranslatePanelView::rebuild()
     if (m_model.sourceText()) {
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(8);
-        auto* toggle = outputPanelButton(original ? L10n::ResultPanels::viewTranslation() : L10n::ResultPanels::viewOriginalText(),
-                                         false, u"toggleOriginal"_s);
-        connect(toggle, &QPushButton::clicked, this, [this] { m_model.setShowsOriginal(!m_model.showsOriginal()); });
+        auto* toggle = new CaptureOutputButton(original ? L10n::CaptureOutput::viewTranslation() : L10n::CaptureOutput::viewOriginalText(),
+                                               false, [this] { m_model.setShowsOriginal(!m_model.showsOriginal()); });
+        toggle->setObjectName(u"toggleOriginal"_s);
         buttons->addWidget(toggle);
         buttons->addStretch();
-        auto* copy = outputPanelButton(L10n::Common::copy(), true, u"copyShownText"_s);
-        copy->setDefault(true);
+        auto* copy = new CaptureOutputButton(L10n::Common::copy(), true, [this] { m_model.copyDisplayedText(); });
+        copy->setObjectName(u"copyShownText"_s);
         copy->setShortcut(Qt::Key_Return);
         copy->setEnabled(m_model.displayedText().has_value());
-        connect(copy, &QPushButton::clicked, this, [this] { m_model.copyDisplayedText(); });
         buttons->addWidget(copy);
         column->addLayout(buttons);
     }
-    static_cast<QVBoxLayout*>(layout())->addWidget(m_content, 1);
+    static_cast<QVBoxLayout*>(m_body->layout())->addWidget(m_content, 1);
 }
 
 // TranslatePanel -----------------------------------------------------------------------------------
 
-QWidget* TranslatePanel::translate(const QImage& image, const QRect& besideScreenRect, TranslatePanelDependencies dependencies)
+void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
+                               TranslatePanelDependencies dependencies)
 {
     auto* content = new QWidget;
     auto* model = new TranslatePanelModel(std::move(dependencies), content);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new TranslatePanelView(*model, content));
-    QWidget* panel = presentOutputPanel(content, panelSize, besideScreenRect);
+    presenter.present(content, panelSize, besideScreenRect);
     // The panel shows its progress before the recognition starts.
     QTimer::singleShot(0, model, [model, image] { model->recognize(image); });
-    return panel;
 }
 
-void TranslatePanel::translate(const QImage& image, const QRect& besideScreenRect)
+void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRect)
 {
-    DiagnosticLogger& logger = DiagnosticLogger::shared();
-    translate(image, besideScreenRect,
-              {.logger = logger,
+    translate(image, besideScreenRect, CaptureOutputPanelPresenter::shared(),
+              {.logger = DiagnosticLogger::shared(),
                .recognize = [](const OCRRequest& request) { return OCRService::shared().recognize(request); },
                .preferredLanguageIdentifier = AppLanguageManager::shared().activeOCRLanguageIdentifier(),
                .backend = TranslationBackend::shared(),
                .languageDetector = DominantLanguageDetector::shared(),
                .defaults = UserDefaults::shared(),
-               .copyText = [&logger](const QString& text) { copyOutputPanelText(text, logger); },
+               .copyText = [](const QString& text) { CaptureOutputClipboard::copy(text); },
                .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); }});
 }

@@ -8,7 +8,7 @@
 #include <QFuture>
 #include <QImage>
 #include <QObject>
-#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QUuid>
 #include <QWidget>
@@ -17,6 +17,7 @@
 #include <optional>
 #include <variant>
 
+class CaptureOutputPanelPresenter;
 class DiagnosticLogger;
 class DominantLanguageDetector;
 class UserDefaults;
@@ -33,7 +34,7 @@ struct TranslatePanelDependencies {
     const DominantLanguageDetector& languageDetector;
     // Where "translate.targetLanguage" is read and stored.
     UserDefaults& defaults;
-    // Puts the text on the clipboard, with the toast when the clipboard took it.
+    // Puts the text on the clipboard, with the toast only when the clipboard took it.
     std::function<void(const QString& text)> copyText;
     // The text shown while recognising; empty: "Extracting content...".
     std::function<QString()> recognitionProgressMessage = {};
@@ -103,7 +104,7 @@ private:
     SelectableTextViewController m_textViewController;
 };
 
-// The panel's content: the title row, the language menu, then by phase the progress, a message or
+// The panel's content in the output panel chrome: the title "Translate", the language menu, then by phase the progress, a message or
 // the text, and while a text was recognised "View original text" and "Copy" (the default button).
 class TranslatePanelView : public QWidget {
     Q_OBJECT
@@ -116,18 +117,19 @@ private:
     void rebuild();
 
     TranslatePanelModel& m_model;
+    QWidget* m_body = nullptr;
     QWidget* m_content = nullptr;
 };
 
-// Opens the translate panel beside a place on screen. Rectangles are Qt's top-left global
-// coordinates. GUI thread.
+// Opens the translate panel beside the selected area. GUI thread.
 class TranslatePanel {
 public:
     static constexpr QSize panelSize{400, 400};
 
-    // Shows a recognising panel beside `besideScreenRect` in place of any output panel, then
-    // recognises and translates the image's text with the process's services.
-    static void translate(const QImage& image, const QRect& besideScreenRect);
-    // The same over the given dependencies; the panel shown.
-    static QWidget* translate(const QImage& image, const QRect& besideScreenRect, TranslatePanelDependencies dependencies);
+    // Shows a recognising panel beside `besideScreenRect` (bottom-left global points) in place of
+    // any output panel, then recognises and translates the image's text with the process's services.
+    static void translate(const QImage& image, const QRectF& besideScreenRect);
+    // The same through `presenter` over the given dependencies.
+    static void translate(const QImage& image, const QRectF& besideScreenRect, CaptureOutputPanelPresenter& presenter,
+                          TranslatePanelDependencies dependencies);
 };

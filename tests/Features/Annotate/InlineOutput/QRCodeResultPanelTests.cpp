@@ -1,4 +1,6 @@
-#include "Features/Annotate/InlineOutput/OutputPanelWindow.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 #include "Features/Annotate/InlineOutput/QRCodeResultPanel.h"
 
 #include "Platform/BarcodeDetector.h"
@@ -10,9 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPromise>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,7 +59,15 @@ struct QRCodeResultPanelTest : testing::Test {
     QRCodeService service{detector, log};
     QStringList copied;
     QList<QUrl> opened;
+    CaptureOutputPanelPresenter presenter{{}};
     QWidget* panel = nullptr;
+
+    void open(const QImage& image, QRCodeResultPanelDependencies deps)
+    {
+        QRCodeResultPanel::detect(image, QRectF(100, 500, 200, 100), presenter, std::move(deps));
+        panel = presenter.panel();
+        ASSERT_NE(panel, nullptr);
+    }
 
     QRCodeResultPanelDependencies dependencies(std::function<QFuture<QRCodeService::DetectOutcome>(const QImage&)> detect = {})
     {
@@ -73,8 +81,7 @@ struct QRCodeResultPanelTest : testing::Test {
 
     void TearDown() override
     {
-        if (QWidget* current = currentOutputPanel())
-            current->close();
+        presenter.dismiss();
         QApplication::processEvents();
     }
 
@@ -85,10 +92,14 @@ struct QRCodeResultPanelTest : testing::Test {
     }
     QString statusText() const
     {
-        auto* label = panel->findChild<QLabel*>(u"statusMessage"_s);
-        return label ? label->text() : QString();
+        auto* status = panel->findChild<CaptureOutputStatusView*>();
+        return status ? status->message() : QString();
     }
-    bool showsSpinner() const { return panel->findChild<QProgressBar*>(u"spinner"_s) != nullptr; }
+    bool showsSpinner() const
+    {
+        auto* status = panel->findChild<CaptureOutputStatusView*>();
+        return status && status->showsSpinner();
+    }
     QList<QWidget*> rows() const { return panel->findChildren<QWidget*>(u"payloadRow"_s); }
 };
 
@@ -96,8 +107,8 @@ TEST_F(QRCodeResultPanelTest, TwoCodesAreRowsInOrderAndReturnCopiesTheFirstPaylo
 {
     const QString link = u"https://example.com/menu?table=4\n"_s;
     const QString text = u"Wi-Fi password: hunter2"_s;
-    panel = QRCodeResultPanel::detect(codesImage({link, text}), QRect(100, 100, 200, 100), dependencies());
-    EXPECT_EQ(statusText(), L10n::ResultPanels::qrPanelReading());
+    open(codesImage({link, text}), dependencies());
+    EXPECT_EQ(statusText(), L10n::CaptureOutput::readingQRCode());
     EXPECT_TRUE(showsSpinner());
     ASSERT_TRUE(waitForAnswer());
     QApplication::processEvents();
@@ -112,22 +123,22 @@ TEST_F(QRCodeResultPanelTest, TwoCodesAreRowsInOrderAndReturnCopiesTheFirstPaylo
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0]->findChild<QLabel*>(u"payload"_s)->text(), link);
     EXPECT_EQ(shown[1]->findChild<QLabel*>(u"payload"_s)->text(), text);
-    EXPECT_EQ(shown[0]->findChild<QPushButton*>(u"copyPayload"_s)->text(), L10n::OCR::copyLink());
-    EXPECT_EQ(shown[1]->findChild<QPushButton*>(u"copyPayload"_s)->text(), L10n::ResultPanels::copyTextShort());
-    EXPECT_NE(shown[0]->findChild<QPushButton*>(u"openPayload"_s), nullptr);
-    EXPECT_EQ(shown[1]->findChild<QPushButton*>(u"openPayload"_s), nullptr);
+    EXPECT_EQ(shown[0]->findChild<CaptureOutputButton*>(u"copyPayload"_s)->text(), L10n::OCR::copyLink());
+    EXPECT_EQ(shown[1]->findChild<CaptureOutputButton*>(u"copyPayload"_s)->text(), L10n::CaptureOutput::copyTextLowercase());
+    EXPECT_NE(shown[0]->findChild<CaptureOutputButton*>(u"openPayload"_s), nullptr);
+    EXPECT_EQ(shown[1]->findChild<CaptureOutputButton*>(u"openPayload"_s), nullptr);
 
     panel->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
-    auto* first = shown[0]->findChild<QPushButton*>(u"copyPayload"_s);
+    auto* first = shown[0]->findChild<CaptureOutputButton*>(u"copyPayload"_s);
     QTest::keyClick(panel, Qt::Key_Return);
     // A button's shortcut clicks it once its pressed look has shown.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isDown() && !copied.isEmpty(); }, 30000));
     EXPECT_EQ(copied, QStringList{link});
 
-    shown[0]->findChild<QPushButton*>(u"openPayload"_s)->click();
+    shown[0]->findChild<CaptureOutputButton*>(u"openPayload"_s)->click();
     EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://example.com/menu?table=4"_s)});
-    shown[1]->findChild<QPushButton*>(u"copyPayload"_s)->click();
+    shown[1]->findChild<CaptureOutputButton*>(u"copyPayload"_s)->click();
     EXPECT_EQ(copied, (QStringList{link, text}));
 }
 
@@ -146,25 +157,25 @@ TEST_F(QRCodeResultPanelTest, OnlyWebLinksWithAHostOpenAndEveryPayloadCopiesAsDe
         {u"tel:+441234567890"_s, false, L10n::OCR::copyLink()},
         {u"javascript:alert(1)"_s, false, L10n::OCR::copyLink()},
         {u"file:///etc/passwd"_s, false, L10n::OCR::copyLink()},
-        {u"one\ntwo\nthree\nfour\nfive\nsix"_s, false, L10n::ResultPanels::copyTextShort()},
+        {u"one\ntwo\nthree\nfour\nfive\nsix"_s, false, L10n::CaptureOutput::copyTextLowercase()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload.toStdString());
         copied.clear();
         opened.clear();
         const QRCodeDetection detection = detectionOf(c.payload);
-        panel = QRCodeResultPanel::detect(QImage(), QRect(100, 100, 200, 100), dependencies([detection](const QImage&) {
+        open(QImage(), dependencies([detection](const QImage&) {
             return QtFuture::makeReadyFuture(QRCodeService::DetectOutcome(QRCodeDetectionResult{{detection}, 0}));
         }));
         ASSERT_TRUE(waitForAnswer());
         QApplication::processEvents();
         ASSERT_EQ(rows().size(), 1);
         QWidget* row = rows().front();
-        auto* open = row->findChild<QPushButton*>(u"openPayload"_s);
+        auto* open = row->findChild<CaptureOutputButton*>(u"openPayload"_s);
         EXPECT_EQ(open != nullptr, c.opens);
         EXPECT_EQ(model().openPayload(detection), c.opens);
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
-        auto* copy = row->findChild<QPushButton*>(u"copyPayload"_s);
+        auto* copy = row->findChild<CaptureOutputButton*>(u"copyPayload"_s);
         EXPECT_EQ(copy->text(), c.copyTitle);
         copy->click();
         EXPECT_EQ(copied, QStringList{c.payload});
@@ -183,11 +194,11 @@ TEST_F(QRCodeResultPanelTest, NoCodeOrAFailedReadShowsNoQRCodeDetected)
     const Case cases[] = {{"blank area", blank, false}, {"unreadable image", QImage(), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        panel = QRCodeResultPanel::detect(c.image, QRect(100, 100, 200, 100), dependencies());
+        open(c.image, dependencies());
         ASSERT_TRUE(waitForAnswer());
         QApplication::processEvents();
         EXPECT_EQ(model().phase(), Model::Phase(Model::NotFound{}));
-        EXPECT_EQ(statusText(), L10n::ResultPanels::qrPanelNoQRCode());
+        EXPECT_EQ(statusText(), L10n::CaptureOutput::noQRCodeDetected());
         EXPECT_FALSE(showsSpinner());
         EXPECT_TRUE(rows().isEmpty());
         EXPECT_EQ(log.lines().filter(u"Read QR code failed"_s).size(), c.logged ? 1 : 0);
@@ -197,19 +208,18 @@ TEST_F(QRCodeResultPanelTest, NoCodeOrAFailedReadShowsNoQRCodeDetected)
 TEST_F(QRCodeResultPanelTest, AReadEndingAfterThePanelClosedLeavesNoPanelAndNoError)
 {
     QPromise<QRCodeService::DetectOutcome> pending;
-    panel = QRCodeResultPanel::detect(QImage(), QRect(100, 100, 200, 100),
-                                      dependencies([&pending](const QImage&) { return pending.future(); }));
+    open(QImage(), dependencies([&pending](const QImage&) { return pending.future(); }));
     QApplication::processEvents();
     panel->close();
     QApplication::processEvents();
-    ASSERT_EQ(currentOutputPanel(), nullptr);
+    ASSERT_EQ(presenter.panel(), nullptr);
     pending.start();
     pending.addResult(QRCodeService::DetectOutcome(std::unexpected(BarcodeDetectorError{})));
     pending.finish();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-    EXPECT_EQ(currentOutputPanel(), nullptr);
+    EXPECT_EQ(presenter.panel(), nullptr);
     EXPECT_TRUE(log.lines().filter(u"Read QR code failed"_s).isEmpty());
 }
 
