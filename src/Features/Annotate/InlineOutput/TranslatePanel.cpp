@@ -199,7 +199,7 @@ TranslatePanelView::TranslatePanelView(TranslatePanelModel& model, QWidget* pare
     label->setFont(font);
     label->setStyleSheet(u"color: %1;"_s.arg(OvetDadevovizaTheme::secondaryText(scheme).name(QColor::HexArgb)));
     languageRow->addWidget(label);
-    auto* menu = new QComboBox;
+    auto* menu = m_menu = new QComboBox;
     menu->setObjectName(u"targetLanguage"_s);
     menu->setAccessibleName(L10n::CaptureOutput::translateInto());
     menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -228,6 +228,7 @@ void TranslatePanelView::rebuild()
         m_content->setParent(nullptr);
         m_content->deleteLater();
     }
+    m_menu->setCurrentIndex(m_menu->findData(m_model.target().rawValue()));
     using Model = TranslatePanelModel;
     const Model::Phase& phase = m_model.phase();
     const bool original = m_model.showsOriginal();

@@ -18,6 +18,7 @@
 #include <variant>
 
 class CaptureOutputPanelPresenter;
+class QComboBox;
 class DiagnosticLogger;
 class DominantLanguageDetector;
 class UserDefaults;
@@ -117,6 +118,7 @@ private:
     void rebuild();
 
     TranslatePanelModel& m_model;
+    QComboBox* m_menu = nullptr;
     QWidget* m_body = nullptr;
     QWidget* m_content = nullptr;
 };

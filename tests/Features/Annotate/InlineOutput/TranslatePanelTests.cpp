@@ -271,6 +271,7 @@ TEST_F(TranslatePanelTest, ChangingTheTargetMidTranslationStoresItAndDropsTheFir
     EXPECT_EQ(backend.calls.size(), 2u);
     EXPECT_EQ(model.phase(), Model::Phase(Model::Translated{u"Hello"_s}));
     EXPECT_EQ(model.request(), std::nullopt);
+    EXPECT_EQ(menu->currentData().toString(), u"en"_s);
 }
 
 TEST_F(TranslatePanelTest, TheOriginalCanBeShownAndCopiedWhileTranslatingOrAfterAFailure)
