@@ -27,7 +27,7 @@ public:
     }
     void recognizeText(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        OCRResultPopoverWindow::shared().recognize(image, beside.widgetRect);
+        OCRResultPopoverWindow::shared().recognize(image, beside.screenRect);
     }
     void readQRCode(const QImage& image, const InlineAreaScreenPlace& beside) override
     {

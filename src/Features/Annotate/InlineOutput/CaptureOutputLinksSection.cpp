@@ -14,8 +14,34 @@
 
 using namespace Qt::StringLiterals;
 
-CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, QWidget* parent) : QWidget(parent), m_links(std::move(links))
+namespace {
+
+// The address with zero-width spaces after its separators, so that a long one wraps there instead
+// of being cut off.
+QString breakable(const QString& address)
 {
+    QString out;
+    out.reserve(address.size() * 2);
+    for (const QChar c : address) {
+        out.append(c);
+        if (u"/?&=#.-_"_s.contains(c))
+            out.append(QChar(0x200B));
+    }
+    return out;
+}
+
+}  // namespace
+
+CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, QWidget* parent)
+    : CaptureOutputLinksSection(std::move(links), Actions{}, parent)
+{
+}
+
+CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, Actions actions, QWidget* parent)
+    : QWidget(parent), m_links(std::move(links))
+{
+    if (!actions.copy)
+        actions.copy = [](const QString& text) { CaptureOutputClipboard::copy(text); };
     setObjectName(u"linksSection"_s);
     const ColorScheme scheme = OvetDadevovizaTheme::colorScheme(palette());
     auto* column = new QVBoxLayout(this);
@@ -47,17 +73,19 @@ CaptureOutputLinksSection::CaptureOutputLinksSection(QList<QUrl> links, QWidget*
         QPalette addressPalette = address->palette();
         addressPalette.setColor(QPalette::WindowText, OvetDadevovizaTheme::brandBlue());
         address->setPalette(addressPalette);
+        // The whole address, wrapped anywhere: a link read from an image is opened only as the
+        // user saw it.
+        address->setWordWrap(true);
         address->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         address->setMinimumWidth(0);
-        address->setText(display);
-        // The whole address, so nothing of it is hidden from the user.
+        address->setText(breakable(absolute));
         address->setToolTip(absolute);
         row->addWidget(address, 1);
 
-        auto* copy = new CaptureOutputButton(L10n::OCR::copyLink(), false, [absolute] { CaptureOutputClipboard::copy(absolute); });
+        auto* copy = new CaptureOutputButton(L10n::OCR::copyLink(), false, [copyText = actions.copy, absolute] { copyText(absolute); });
         copy->setObjectName(u"copyLink"_s);
         row->addWidget(copy);
-        auto* open = new CaptureOutputButton(L10n::Common::open(), false, [link] { openLink(link); });
+        auto* open = new CaptureOutputButton(L10n::Common::open(), false, [open = actions.open, link] { openLink(link, open); });
         open->setObjectName(u"openLink"_s);
         open->setAccessibleName(L10n::OCR::openLinkAccessibility(display));
         open->setToolTip(absolute);

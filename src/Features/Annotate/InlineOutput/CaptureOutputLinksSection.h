@@ -6,13 +6,20 @@
 
 #include <functional>
 
-// The web links found in an output: the heading, then per link its display form (the whole
-// address as tooltip), "Copy link" and "Open". Only http and https links with a host are opened,
+// The web links found in an output: the heading, then per link its whole address (wrapped, as
+// plain text, and as tooltip), "Copy link" and "Open". Only http and https links with a host are opened,
 // on the click, through the desktop's handler.
 class CaptureOutputLinksSection : public QWidget {
     Q_OBJECT
 public:
+    // What the row buttons do; empty: CaptureOutputClipboard::copy and QDesktopServices::openUrl.
+    struct Actions {
+        std::function<void(const QString& text)> copy;
+        std::function<bool(const QUrl& url)> open;
+    };
+
     explicit CaptureOutputLinksSection(QList<QUrl> links, QWidget* parent = nullptr);
+    CaptureOutputLinksSection(QList<QUrl> links, Actions actions, QWidget* parent = nullptr);
 
     const QList<QUrl>& links() const { return m_links; }
 

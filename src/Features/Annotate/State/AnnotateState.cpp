@@ -110,7 +110,7 @@ AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& def
         .presentImageToText =
             [](const QString& text, const QList<QUrl>& links, const QRectF& beside) {
                 if (QScreen* screen = QGuiApplication::primaryScreen())
-                    OCRResultPopoverWindow::shared().present(text, links, beside.toAlignedRect(), screen);
+                    OCRResultPopoverWindow::shared().present(text, links, beside, screen);
             },
     };
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <variant>
 
+class CaptureOutputPanelPresenter;
 class DiagnosticLogger;
 class QPlainTextEdit;
 class QScreen;
@@ -120,15 +122,18 @@ private:
     SelectableTextViewController m_textViewController;
 };
 
-// The panel's content: the title row with a close button, then by phase the progress, the
-// message, or the text with its links, "Select All Text" and "Copy Text" (the default button).
-// Rebuilds its content when the phase changes.
+// The panel's content inside the output panels' chrome titled "Image to Text": by phase the
+// progress, the message, or the text with its links, "Select All Text" and "Copy Text" (the
+// default action: Return). Rebuilds its content when the phase changes.
 class ImageToTextPanelView : public QWidget {
     Q_OBJECT
 public:
     explicit ImageToTextPanelView(ImageToTextPanelModel& model, QWidget* parent = nullptr);
 
     ImageToTextPanelModel& model() const { return m_model; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rebuild();
@@ -137,32 +142,29 @@ private:
     QWidget* m_content = nullptr;
 };
 
-// Shows the image-to-text panel beside a place on screen; one output panel at a time (a new one
-// closes the one before). Rectangles are Qt's top-left global coordinates. GUI thread.
+// Shows the image-to-text panel beside a place on screen, as one of the capture output panels
+// (a new output panel closes the one before). Rectangles are bottom-left global points. GUI thread.
 class OCRResultPopoverWindow {
 public:
     static constexpr QSize panelSize{380, 380};
 
-    explicit OCRResultPopoverWindow(std::function<ImageToTextPanelDependencies()> dependencies);
+    OCRResultPopoverWindow(std::function<ImageToTextPanelDependencies()> dependencies, CaptureOutputPanelPresenter& presenter);
 
-    // Over the process's logger, clipboard, toast and text recognition.
+    // Over the process's logger, clipboard, toast, text recognition and output panel presenter.
     static OCRResultPopoverWindow& shared();
 
-    // Shows the panel recognising, then recognises the image.
-    void recognize(const QImage& image, const QRect& besideScreenRect);
-    // Shows the panel with text already recognised and all its links.
-    void present(const QString& text, const QList<QUrl>& detectedURLs, const QRect& fromRect, QScreen* screen);
+    // Shows the panel recognising, on the screen that holds the rect, then recognises the image.
+    void recognize(const QImage& image, const QRectF& besideScreenRect);
+    // Shows the panel with text already recognised and all its links, on `screen`.
+    void present(const QString& text, const QList<QUrl>& detectedURLs, const QRectF& fromRect, QScreen* screen);
 
-    // The panel on screen, if any.
+    // The panel on screen, if it is this one's.
     QWidget* currentPanel() const { return m_panel; }
 
-    // Where a panel of `size` goes beside `anchor` inside `available`: right of it, else left,
-    // else over it; top aligned with it, held inside.
-    static QRect panelFrame(const QRect& anchor, const QSize& size, const QRect& available);
-
 private:
-    ImageToTextPanelModel* showPanel(const QRect& anchor, QScreen* screen);
+    ImageToTextPanelModel* showPanel(const QRectF& beside, QScreen* screen);
 
     std::function<ImageToTextPanelDependencies()> m_dependencies;
+    CaptureOutputPanelPresenter& m_presenter;
     QPointer<QWidget> m_panel;
 };

@@ -1,5 +1,9 @@
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 
+#include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
+
 #include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "support/TestLogger.h"
@@ -7,7 +11,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QtConcurrent>
@@ -40,7 +43,8 @@ struct ImageToTextPanelTest : testing::Test {
                 .openURL = [this](const QUrl& url) { opened.append(url); },
                 .recognitionProgressMessage = [this] { return progress; }};
     }
-    OCRResultPopoverWindow popover{[this] { return dependencies(); }};
+    CaptureOutputPanelPresenter presenter{CaptureOutputPanelPresenter::Dependencies{}};
+    OCRResultPopoverWindow popover{[this] { return dependencies(); }, presenter};
 
     void TearDown() override
     {
@@ -76,7 +80,7 @@ TEST_F(ImageToTextPanelTest, RecognisedLinksAreTheLinkFindersWebLinks)
     };
     for (const auto& c : cases) {
         answer = c.text;
-        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRectF(100, 100, 50, 50));
         settle();
         const auto* recognized = std::get_if<Model::Recognized>(&model().phase());
         ASSERT_TRUE(recognized) << c.text.toStdString();
@@ -107,9 +111,9 @@ TEST_F(ImageToTextPanelTest, RecognitionThroughTheService)
                 return QtConcurrent::run([outcome = c.outcome] { return outcome; });
             });
             return deps;
-        });
+        }, presenter);
         const QImage image(12, 8, QImage::Format_RGB32);
-        service.recognize(image, QRect(100, 100, 50, 50));
+        service.recognize(image, QRectF(100, 100, 50, 50));
         auto& shown = *service.currentPanel()->findChild<ImageToTextPanelModel*>();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !std::holds_alternative<Model::Recognizing>(shown.phase()); }, 5000));
         EXPECT_EQ(asked->size(), image.size());
@@ -130,7 +134,7 @@ TEST_F(ImageToTextPanelTest, RecognitionThroughTheService)
 TEST_F(ImageToTextPanelTest, RecognitionSetsThePhase)
 {
     answer = u"  \n hello https://1.example https://2.example https://3.example https://4.example \n"_s;
-    popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+    popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRectF(100, 100, 50, 50));
     EXPECT_TRUE(std::holds_alternative<Model::Recognizing>(model().phase()));
     settle();
     const auto* recognized = std::get_if<Model::Recognized>(&model().phase());
@@ -139,11 +143,13 @@ TEST_F(ImageToTextPanelTest, RecognitionSetsThePhase)
     EXPECT_EQ(recognized->links.size(), 3);
     ASSERT_TRUE(child<QPlainTextEdit>(u"recognizedText"_s));
     EXPECT_EQ(child<QPlainTextEdit>(u"recognizedText"_s)->toPlainText(), recognized->text);
-    EXPECT_TRUE(child<QPushButton>(u"copyText"_s)->isDefault());
+    ASSERT_TRUE(child<CaptureOutputButton>(u"copyText"_s));
+    EXPECT_TRUE(child<CaptureOutputButton>(u"copyText"_s)->isPrimary());
+    EXPECT_FALSE(child<CaptureOutputButton>(u"selectAllText"_s)->isPrimary());
 
     const QList<QUrl> links{QUrl(u"https://1.example"_s), QUrl(u"https://2.example"_s), QUrl(u"https://3.example"_s),
                             QUrl(u"https://4.example"_s)};
-    popover.present(u"text"_s, links, QRect(0, 0, 10, 10), nullptr);
+    popover.present(u"text"_s, links, QRectF(0, 0, 10, 10), nullptr);
     EXPECT_EQ(std::get<Model::Recognized>(model().phase()).links, links);
 }
 
@@ -156,11 +162,11 @@ TEST_F(ImageToTextPanelTest, NoTextAndFailures)
     };
     for (const auto& c : cases) {
         answer = c.answer;
-        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRectF(100, 100, 50, 50));
         settle();
         ASSERT_TRUE(child<QLabel>(u"statusMessage"_s));
         EXPECT_EQ(child<QLabel>(u"statusMessage"_s)->text(), c.shown);
-        EXPECT_FALSE(child<QPushButton>(u"copyText"_s));
+        EXPECT_FALSE(child<CaptureOutputButton>(u"copyText"_s));
         EXPECT_EQ(logger.lines().join(u'\n').contains(u"Image to Text failed"_s), c.logged) << c.shown.toStdString();
     }
 }
@@ -169,7 +175,7 @@ TEST_F(ImageToTextPanelTest, ProgressMessageWhilePreparing)
 {
     for (const bool firstUse : {true, false}) {
         progress = firstUse ? L10n::OCR::preparingFirstUse() : QString();
-        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRect(100, 100, 50, 50));
+        popover.recognize(QImage(10, 10, QImage::Format_RGB32), QRectF(100, 100, 50, 50));
         settle();
         EXPECT_EQ(child<QLabel>(u"statusMessage"_s)->text(),
                   firstUse ? L10n::OCR::preparingFirstUse() : L10n::OCR::extractingContent());
@@ -179,19 +185,19 @@ TEST_F(ImageToTextPanelTest, ProgressMessageWhilePreparing)
 // "Copy Text" copies the selection, else (caret only, or no view) the whole text.
 TEST_F(ImageToTextPanelTest, CopyTextCopiesTheSelectionOrEverything)
 {
-    popover.present(u"  first line\nsecond  "_s, {}, QRect(0, 0, 10, 10), nullptr);
+    popover.present(u"  first line\nsecond  "_s, {}, QRectF(0, 0, 10, 10), nullptr);
     QPlainTextEdit* view = child<QPlainTextEdit>(u"recognizedText"_s);
     QTextCursor cursor = view->textCursor();
     cursor.setPosition(6);
     cursor.setPosition(10, QTextCursor::KeepAnchor);
     view->setTextCursor(cursor);
-    child<QPushButton>(u"copyText"_s)->click();
+    child<CaptureOutputButton>(u"copyText"_s)->click();
 
     cursor.clearSelection();
     view->setTextCursor(cursor);
-    child<QPushButton>(u"copyText"_s)->click();
+    child<CaptureOutputButton>(u"copyText"_s)->click();
 
-    child<QPushButton>(u"selectAllText"_s)->click();
+    child<CaptureOutputButton>(u"selectAllText"_s)->click();
     model().copyText();
     EXPECT_EQ(copied, (QStringList{u"line"_s, u"first line\nsecond"_s, u"first line\nsecond"_s}));
 }
@@ -202,39 +208,50 @@ TEST_F(ImageToTextPanelTest, LinksShowTheWholeAddressAndOpenOnlyWebLinks)
 {
     const QList<QUrl> links{QUrl(u"https://example.com/very/long/path?q=1#frag"_s), QUrl(u"file:///etc/passwd"_s),
                             QUrl(u"javascript:alert(1)"_s)};
-    popover.present(u"text"_s, links, QRect(0, 0, 10, 10), nullptr);
+    popover.present(u"text"_s, links, QRectF(0, 0, 10, 10), nullptr);
     const QList<QLabel*> addresses = popover.currentPanel()->findChildren<QLabel*>(u"linkAddress"_s);
     ASSERT_EQ(addresses.size(), 3);
-    EXPECT_EQ(addresses[0]->text(), u"https://example.com/very/long/path?q=1#frag"_s);
+    EXPECT_EQ(addresses[0]->text().remove(QChar(0x200B)), u"https://example.com/very/long/path?q=1#frag"_s);
+    EXPECT_EQ(addresses[0]->toolTip(), u"https://example.com/very/long/path?q=1#frag"_s);
     EXPECT_EQ(addresses[0]->textFormat(), Qt::PlainText);
     EXPECT_TRUE(opened.isEmpty());
 
-    for (QToolButton* open : popover.currentPanel()->findChildren<QToolButton*>(u"openLink"_s))
+    for (CaptureOutputButton* open : popover.currentPanel()->findChildren<CaptureOutputButton*>(u"openLink"_s))
         open->click();
     EXPECT_EQ(opened, QList<QUrl>{links[0]});
-    popover.currentPanel()->findChildren<QToolButton*>(u"copyLink"_s)[1]->click();
+    popover.currentPanel()->findChildren<CaptureOutputButton*>(u"copyLink"_s)[1]->click();
     EXPECT_EQ(copied, QStringList{u"file:///etc/passwd"_s});
 }
 
 TEST_F(ImageToTextPanelTest, ASecondPanelReplacesTheFirst)
 {
-    popover.present(u"one"_s, {}, QRect(0, 0, 10, 10), nullptr);
+    popover.present(u"one"_s, {}, QRectF(0, 0, 10, 10), nullptr);
     QPointer<QWidget> first = popover.currentPanel();
-    popover.present(u"two"_s, {}, QRect(0, 0, 10, 10), nullptr);
+    popover.present(u"two"_s, {}, QRectF(0, 0, 10, 10), nullptr);
     settle();
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(std::get<Model::Recognized>(model().phase()).text, u"two"_s);
 }
 
-TEST(OCRResultPopoverWindow, PanelFrameBesideTheAnchor)
+// The panel is the kit's: one capture output panel of 380 x 380 under the chrome titled "Image to
+// Text", and Return copies the text.
+TEST_F(ImageToTextPanelTest, ThePanelIsAnOutputPanelOfTheKit)
 {
-    const QRect screen(0, 0, 1920, 1080);
-    const QSize size(380, 380);
-    const struct { QRect anchor; QPoint topLeft; } cases[] = {
-        {QRect(100, 100, 200, 100), QPoint(312, 100)},   // right of it
-        {QRect(1600, 100, 200, 100), QPoint(1208, 100)},  // left of it
-        {QRect(100, 900, 200, 100), QPoint(312, 700)},   // held inside at the bottom
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(OCRResultPopoverWindow::panelFrame(c.anchor, size, screen), QRect(c.topLeft, size)) << c.anchor.x();
+    popover.present(u" some text "_s, {}, QRectF(100, 100, 50, 50), nullptr);
+    auto* panel = qobject_cast<CaptureOutputPanel*>(popover.currentPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel, presenter.panel());
+    EXPECT_EQ(panel->size(), QSize(380, 380));
+    EXPECT_EQ(panel->findChild<QLabel*>(u"panelTitle"_s)->text(), u"Image to Text"_s);
+    EXPECT_TRUE(panel->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    QTest::keyClick(child<QPlainTextEdit>(u"recognizedText"_s), Qt::Key_Return);
+    EXPECT_EQ(copied, QStringList{u"some text"_s});
+
+    // Any other output panel replaces it.
+    presenter.present(new QWidget, QSizeF(360, 260), QRectF(100, 100, 50, 50));
+    settle();
+    EXPECT_EQ(popover.currentPanel(), nullptr);
 }

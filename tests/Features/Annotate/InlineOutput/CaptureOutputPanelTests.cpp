@@ -1,0 +1,211 @@
+#include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputLinksSection.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelChrome.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
+#include "support/TestLogger.h"
+#include "support/TestToasts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString rectText(const QRectF& r)
+{
+    return u"(%1, %2, %3 x %4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+int openOutputPanels()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<CaptureOutputPanel*>(widget))
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+// Bottom-left points; the visible frame 1920 x 1080 at the origin unless given.
+TEST(CaptureOutputPanelPlacement, FrameBesideTheCapture)
+{
+    const QRectF screen(0, 0, 1920, 1080);
+    const struct { const char* name; QSizeF size; QRectF rect; QRectF visible; QRectF frame; } cases[] = {
+        {"right of a capture in the middle, tops level", {380, 380}, {800, 400, 200, 200}, screen, {1008, 220, 380, 380}},
+        {"left of a capture touching the right edge", {380, 380}, {1520, 400, 400, 200}, screen, {1132, 220, 380, 380}},
+        {"below a capture spanning the usable width", {380, 380}, {8, 500, 1904, 300}, screen, {8, 112, 380, 380}},
+        {"the right candidate clamped over a whole-screen capture", {380, 380}, {0, 0, 1920, 1080}, screen, {1532, 692, 380, 380}},
+        {"a right edge on bounds.maxX is accepted", {380, 380}, {1324, 400, 200, 200}, screen, {1532, 220, 380, 380}},
+        {"a tall panel near the bottom is pushed up", {380, 600}, {800, 20, 200, 100}, screen, {1008, 8, 380, 600}},
+        {"400 x 400 on a frame 300 high", {400, 400}, {800, 100, 200, 100}, {0, 0, 1920, 300}, {1008, 8, 400, 284}},
+        {"inside the capture itself", {380, 380}, {100, 100, 300, 200}, {100, 100, 300, 200}, {108, 108, 284, 184}},
+        {"a second screen right of the first", {380, 380}, {2000, 300, 300, 200}, {1920, 0, 1280, 1024}, {2308, 120, 380, 380}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rectText(CaptureOutputPanelPlacement::frame(c.size, c.rect, c.visible)), rectText(c.frame)) << c.name;
+}
+
+TEST(CaptureOutputPanelPlacement, ClampedKeepsTheSize)
+{
+    const QRectF bounds(8, 8, 1904, 1064);
+    const struct { QRectF frame; QRectF clamped; } cases[] = {
+        {{-50, -50, 100, 100}, {8, 8, 100, 100}},
+        {{1900, 1000, 100, 100}, {1812, 972, 100, 100}},
+        {{500, 500, 100, 100}, {500, 500, 100, 100}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rectText(CaptureOutputPanelPlacement::clamped(c.frame, bounds)), rectText(c.clamped)) << rectText(c.frame).toStdString();
+}
+
+// Frames in bottom-left points, in the system's order.
+TEST(CaptureOutputPanelPresenter, ScreenChoice)
+{
+    const std::vector<QRectF> two{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const std::vector<QRectF> apart{{0, 0, 100, 100}, {200, 0, 100, 100}};
+    const std::vector<QRectF> apartSwapped{{200, 0, 100, 100}, {0, 0, 100, 100}};
+    const struct { const char* name; QRectF rect; std::vector<QRectF> frames; std::optional<std::size_t> index; } cases[] = {
+        {"centre on the first", {100, 100, 200, 200}, two, 0},
+        {"centre on the second", {2000, 100, 200, 200}, two, 1},
+        {"centre on no screen: the largest overlap", {1800, 1050, 300, 100}, two, 0},
+        {"equal overlap: the first in the list", {50, 50, 200, 100}, apart, 0},
+        {"equal overlap, other order: the first in the list", {50, 50, 200, 100}, apartSwapped, 0},
+        {"no overlap at all: the first", {5000, 5000, 10, 10}, two, 0},
+        {"no screens", {0, 0, 10, 10}, {}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaptureOutputPanelPresenter::screenIndex(c.rect, c.frames), c.index) << c.name;
+}
+
+TEST(CaptureOutputPanel, KeyRule)
+{
+    using Action = CaptureOutputPanelKeyAction;
+    const struct { int key; Qt::KeyboardModifiers modifiers; Action action; } cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, Action::close},
+        {Qt::Key_W, Qt::ControlModifier, Action::close},
+        {Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier, Action::none},
+        {Qt::Key_W, Qt::NoModifier, Action::none},
+        {Qt::Key_C, Qt::ControlModifier, Action::copy},
+        {Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, Action::none},
+        {Qt::Key_A, Qt::ControlModifier, Action::selectAll},
+        {Qt::Key_A, Qt::ControlModifier | Qt::KeypadModifier, Action::none},
+        {Qt::Key_Q, Qt::ControlModifier, Action::none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(captureOutputPanelKeyAction(c.key, c.modifiers), c.action) << c.key << " " << int(c.modifiers);
+}
+
+namespace {
+
+struct PresenterTest : testing::Test {
+    CaptureOutputPanelPresenter presenter{CaptureOutputPanelPresenter::Dependencies{}};
+
+    void present(const QString& title = u"Read QR code"_s)
+    {
+        presenter.present(new CaptureOutputPanelChrome(title, new CaptureOutputStatusView(u"status"_s)), QSizeF(360, 260),
+                          QRectF(100, 100, 200, 100));
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(PresenterTest, TwoPresentsLeaveOnePanel)
+{
+    present(u"first"_s);
+    QPointer<CaptureOutputPanel> first = presenter.panel();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(presenter.isObservingOverlayClose());
+    present(u"second"_s);
+    EXPECT_NE(presenter.panel(), first.data());
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    settle();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(openOutputPanels(), 1);
+    EXPECT_TRUE(presenter.isObservingOverlayClose());
+    EXPECT_EQ(presenter.panel()->level(), CaptureOutputPanel::raisedLevel);
+    EXPECT_EQ(presenter.panel()->findChild<QLabel*>(u"panelTitle"_s)->text(), u"second"_s);
+    EXPECT_EQ(presenter.panel()->size(), QSize(360, 260));
+    presenter.dismiss();
+    settle();
+    EXPECT_EQ(openOutputPanels(), 0);
+    EXPECT_FALSE(presenter.isObservingOverlayClose());
+}
+
+// Keys typed in the panel: Escape and Ctrl+W close it, Ctrl with anything else does not.
+TEST_F(PresenterTest, EscapeAndCtrlWCloseCtrlShiftWDoesNot)
+{
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; bool closes; } cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, true},
+        {Qt::Key_W, Qt::ControlModifier, true},
+        {Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, false},
+        {Qt::Key_W, Qt::NoModifier, false},
+    };
+    for (const auto& c : cases) {
+        present();
+        CaptureOutputPanel* panel = presenter.panel();
+        QWidget* target = panel->focusWidget() ? panel->focusWidget() : panel;
+        QTest::keyClick(target, c.key, c.modifiers);
+        EXPECT_EQ(presenter.panel() == nullptr, c.closes) << c.key << " " << int(c.modifiers);
+        presenter.dismiss();
+        settle();
+    }
+}
+
+TEST_F(PresenterTest, TheCloseButtonDismisses)
+{
+    present();
+    presenter.panel()->findChild<QToolButton*>(u"closePanel"_s)->click();
+    EXPECT_EQ(presenter.panel(), nullptr);
+    EXPECT_FALSE(presenter.isObservingOverlayClose());
+}
+
+// Only http and https with a host open; nothing opens until the button is clicked.
+TEST(CaptureOutputLinksSection, OpensOnlyWebLinksWithAHost)
+{
+    const struct { QString url; bool opens; } cases[] = {
+        {u"https://example.com/a?b=1"_s, true}, {u"HTTP://Example.com"_s, true},  {u"https://"_s, false},
+        {u"file:///etc/passwd"_s, false},        {u"javascript:alert(1)"_s, false}, {u"ftp://example.com"_s, false},
+        {u"mailto:a@example.com"_s, false},      {u"example.com"_s, false},
+    };
+    for (const auto& c : cases) {
+        QList<QUrl> opened;
+        CaptureOutputLinksSection section({QUrl(c.url)}, {.copy = [](const QString&) {},
+                                                          .open = [&](const QUrl& url) { opened.append(url); return true; }});
+        EXPECT_TRUE(opened.isEmpty());
+        section.findChild<QAbstractButton*>(u"openLink"_s)->click();
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.url.toStdString();
+        // The whole address is what the user sees.
+        EXPECT_EQ(section.findChild<QLabel*>(u"linkAddress"_s)->text().remove(QChar(0x200B)), QUrl(c.url).toString(QUrl::FullyEncoded));
+        EXPECT_EQ(section.findChild<QLabel*>(u"linksHeading"_s)->text(), u"The following link is detected"_s);
+    }
+}
+
+// Without a platform clipboard that takes the text, no toast says it was copied.
+TEST(CaptureOutputClipboard, NoToastWhenTheClipboardDidNotTakeTheText)
+{
+    TestLogger logger;
+    TestToasts toasts;
+    const struct { QClipboard* clipboard; } cases[] = {{nullptr}, {QGuiApplication::clipboard()}};
+    // None, and the offscreen platform's, which never reports owning what it was given.
+    for (const auto& c : cases) {
+        EXPECT_FALSE(CaptureOutputClipboard::copy(u"text"_s, {.clipboard = c.clipboard, .toasts = &toasts.manager, .logger = &logger.logger()}));
+        EXPECT_EQ(toasts.shownMessage(), QString());
+    }
+    EXPECT_EQ(logger.lines().filter(u"Copy to clipboard failed"_s).size(), 2);
+}
