@@ -130,6 +130,9 @@ void QRCodeResultPanelView::rebuild()
             column->addWidget(payloadRow(decoded.detections[i], i == 0));
         column->addStretch();
         scroll->setWidget(rows);
+        // The rows sit on the panel's own background.
+        scroll->viewport()->setAutoFillBackground(false);
+        rows->setAutoFillBackground(false);
         m_content = scroll;
     }
     static_cast<QVBoxLayout*>(m_body->layout())->addWidget(m_content, 1);
@@ -142,7 +145,7 @@ QWidget* QRCodeResultPanelView::payloadRow(const QRCodeDetection& detection, boo
 
     auto* row = new QFrame;
     row->setObjectName(u"payloadRow"_s);
-    row->setStyleSheet(u"QFrame#payloadRow { border: 1px solid %1; border-radius: 6px; }"_s
+    row->setStyleSheet(u"QFrame#payloadRow { background: transparent; border: 1px solid %1; border-radius: 6px; }"_s
                            .arg(OvetDadevovizaTheme::divider(scheme).name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(10, 10, 10, 10);
