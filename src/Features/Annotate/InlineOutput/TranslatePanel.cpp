@@ -88,6 +88,12 @@ void TranslatePanelModel::recognize(const QImage& image)
     });
 }
 
+void TranslatePanelModel::progressMessageChanged()
+{
+    if (std::holds_alternative<Recognizing>(m_phase))
+        emit changed();
+}
+
 void TranslatePanelModel::applyRecognition(const OCRService::Outcome& outcome)
 {
     if (outcome) {
@@ -291,6 +297,9 @@ void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRe
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new TranslatePanelView(*model, content));
     presenter.present(content, panelSize, besideScreenRect);
+    if (model->dependencies().progressSource)
+        QObject::connect(model->dependencies().progressSource, &OfflineToolsPreparer::stateChanged, model,
+                         &TranslatePanelModel::progressMessageChanged);
     // The panel shows its progress before the recognition starts.
     QTimer::singleShot(0, model, [model, image] { model->recognize(image); });
 }
@@ -305,5 +314,6 @@ void TranslatePanel::translate(const QImage& image, const QRectF& besideScreenRe
                .languageDetector = DominantLanguageDetector::shared(),
                .defaults = UserDefaults::shared(),
                .copyText = [](const QString& text) { CaptureOutputClipboard::copy(text); },
-               .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); }});
+               .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); },
+               .progressSource = &OfflineToolsPreparer::shared()});
 }

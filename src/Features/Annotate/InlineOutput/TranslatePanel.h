@@ -21,6 +21,7 @@ class CaptureOutputPanelPresenter;
 class QComboBox;
 class DiagnosticLogger;
 class DominantLanguageDetector;
+class OfflineToolsPreparer;
 class UserDefaults;
 
 // What the translate panel reaches outside itself. GUI thread.
@@ -39,6 +40,8 @@ struct TranslatePanelDependencies {
     std::function<void(const QString& text)> copyText;
     // The text shown while recognising; empty: "Extracting content...".
     std::function<QString()> recognitionProgressMessage = {};
+    // Says when that text changes; none: it is read once.
+    OfflineToolsPreparer* progressSource = nullptr;
 };
 
 // One panel's recognition and translation. GUI thread.
@@ -83,6 +86,8 @@ public:
 
     // Recognises the image's text, then translates it.
     void recognize(const QImage& image);
+    // The progress text changed (on-device recognition got ready): shown again while recognising.
+    void progressMessageChanged();
 
 signals:
     void changed();

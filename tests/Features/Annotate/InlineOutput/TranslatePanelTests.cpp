@@ -305,6 +305,21 @@ TEST_F(TranslatePanelTest, TheOriginalCanBeShownAndCopiedWhileTranslatingOrAfter
     EXPECT_EQ(copied, (QStringList{u"world"_s, u"Hello world"_s}));
 }
 
+TEST_F(TranslatePanelTest, TheProgressTextFollowsThePreparationOfRecognition)
+{
+    QString progress = u"Preparing"_s;
+    TranslatePanelDependencies deps = dependencies();
+    deps.recognitionProgressMessage = [&progress] { return progress; };
+    TranslatePanel::translate(QImage(8, 8, QImage::Format_RGB32), QRectF(100, 500, 200, 100), presenter, std::move(deps));
+    settle();
+    Model& model = *presenter.panel()->findChild<Model*>();
+    ASSERT_NE(status(), nullptr);
+    EXPECT_EQ(status()->message(), u"Preparing"_s);
+    progress.clear();
+    model.progressMessageChanged();
+    EXPECT_EQ(status()->message(), L10n::OCR::extractingContent());
+}
+
 TEST_F(TranslatePanelTest, ApertiumTranslatesTheRecognisedLinesIntoSpanish)
 {
     ApertiumTranslationBackend apertium(ApertiumProcess::shared(), DominantLanguageDetector::shared());
