@@ -2,22 +2,21 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
+#include "Features/Annotate/InlineOutput/QRCodeResultPanel.h"
+#include "Features/Annotate/InlineOutput/TranslatePanel.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Services/Clipboard/ClipboardHelper.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Services/Sound/SoundManager.h"
-#include "Shared/Localization/L10nAnnotate.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 namespace {
 
-// The pinned image and the image-to-text panel; the QR-code and the translation panels are not
-// built yet and say so.
+// The pinned image and the image-to-text, QR-code and translation panels.
 class LiveOutputPanels final : public InlineAreaOutputPanels {
 public:
     bool pin(const QImage& image, double scale, const InlineAreaScreenPlace& frame) override
@@ -29,13 +28,13 @@ public:
     {
         OCRResultPopoverWindow::shared().recognize(image, beside.screenRect);
     }
-    void readQRCode(const QImage&, const InlineAreaScreenPlace&) override
+    void readQRCode(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        FeatureAvailability::shared().reportUnavailable(L10n::AnnotateOvet::readQRCode(), DiagnosticLogCategory::capture);
+        QRCodeResultPanel::detect(image, beside.screenRect);
     }
-    void translate(const QImage&, const InlineAreaScreenPlace&) override
+    void translate(const QImage& image, const InlineAreaScreenPlace& beside) override
     {
-        FeatureAvailability::shared().reportUnavailable(L10n::AnnotateOvet::translate(), DiagnosticLogCategory::capture);
+        TranslatePanel::translate(image, beside.screenRect);
     }
 };
 
