@@ -76,4 +76,13 @@ QString swipeZoneClearAction();
 QString closesAfter(qint64 seconds);
 } // namespace PreferencesQuickAccess
 
+// The pinned screenshot's context menu.
+namespace DadevovizaPin {
+QString copyImage();
+QString downloadImage();
+QString editImage();
+QString rotate();
+QString restoreImageSize();
+} // namespace DadevovizaPin
+
 } // namespace L10n

@@ -1,6 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 
 #include "Common/Components/AppToastManager.h"
+#include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -15,14 +16,14 @@
 
 namespace {
 
-// The image-to-text panel; the pinned image, the QR-code and the translation panels are not
+// The pinned image and the image-to-text panel; the QR-code and the translation panels are not
 // built yet and say so.
 class LiveOutputPanels final : public InlineAreaOutputPanels {
 public:
-    bool pin(const QImage&, double, const InlineAreaScreenPlace&) override
+    bool pin(const QImage& image, double scale, const InlineAreaScreenPlace& frame) override
     {
-        FeatureAvailability::shared().reportUnavailable(L10n::AnnotateOvet::pinToScreen(), DiagnosticLogCategory::capture);
-        return false;
+        DadevovizaPinManager::shared().pin(image, scale, frame.widgetRect);
+        return true;
     }
     void recognizeText(const QImage& image, const InlineAreaScreenPlace& beside) override
     {

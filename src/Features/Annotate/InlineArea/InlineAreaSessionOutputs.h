@@ -73,9 +73,9 @@ struct InlineAreaSessionOutputs {
     std::function<void(int milliseconds, std::function<void()> work)> runLater;
 
     // The program's: ClipboardHelper, the shared download and upload services, AppToastManager,
-    // SoundManager, AnnotationSessionStore, the image-to-text panel and, for the pinned image,
-    // the QR-code and the translation panel that are not built yet, the "not available yet"
-    // message of FeatureAvailability; QTimer for the delays. The capture commands are App's (the status
-    // bar's capture view model); without them a hand-off starts nothing.
+    // SoundManager, AnnotationSessionStore, the pinned screenshots of DadevovizaPinManager, the
+    // image-to-text panel and, for the QR-code and the translation panel that are not built yet,
+    // the "not available yet" message of FeatureAvailability; QTimer for the delays. The capture
+    // commands are App's (the status bar's capture view model); without them a hand-off starts nothing.
     static InlineAreaSessionOutputs live(std::function<InlineAreaCaptureCommands*()> captureCommands = {});
 };

@@ -26,6 +26,24 @@ constexpr Entry kQuickAccess[] = {
         u"Fit"},
 };
 
+constexpr Entry kDadevovizaPin[] = {
+    {"copyImage", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.copy-image",
+         "Pinned screenshot: context menu item that copies the image"),
+        u"Copy Image"},
+    {"downloadImage", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.download-image",
+         "Pinned screenshot: context menu item that saves the image as a file"),
+        u"Download Image"},
+    {"editImage", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.edit-image",
+         "Pinned screenshot: context menu item that opens the image in the annotation editor"),
+        u"Edit Image"},
+    {"rotate", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.rotate",
+         "Pinned screenshot: context menu item that turns the image 90 degrees clockwise"),
+        u"Rotate"},
+    {"restoreImageSize", QT_TRANSLATE_NOOP3("QuickAccess", "quick-access.dadevoviza-pin.restore-image-size",
+         "Pinned screenshot: context menu item that zooms the image back to 100%"),
+        u"Restore Image Size"},
+};
+
 constexpr Entry kPreferencesQuickAccess[] = {
     {"actionDisabledFootnote", QT_TRANSLATE_NOOP3("QuickAccess", "preferences-quick-access.action-disabled-footnote",
          "Quick access settings pane: shown under a card action shortcut whose action the user removed from the card"),
@@ -209,6 +227,7 @@ constexpr Entry kPreferencesQuickAccess[] = {
 constexpr Area kAreas[] = {
     {"QuickAccess", "quick-access.", "QuickAccess", kQuickAccess},
     {"PreferencesQuickAccess", "preferences-quick-access.", "QuickAccess", kPreferencesQuickAccess},
+    {"DadevovizaPin", "quick-access.dadevoviza-pin.", "QuickAccess", kDadevovizaPin},
 };
 
 } // namespace
@@ -285,5 +304,11 @@ QString PreferencesQuickAccess::closesAfter(qint64 seconds)
 {
     DZ_L10N_FORMAT(kPreferencesQuickAccess, closesAfter, seconds);
 }
+
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, copyImage)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, downloadImage)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, editImage)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, rotate)
+DZ_L10N_TEXT(DadevovizaPin, kDadevovizaPin, restoreImageSize)
 
 } // namespace L10n

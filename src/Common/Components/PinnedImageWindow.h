@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A floating image window: frameless, above ordinary windows on every desktop, shown without
+// taking the keyboard, the image drawn stretched over the whole window. With a compositor the
+// corners are painted transparent; without one the window's shape is cut to the rounded rectangle.
+// Subclasses add the input. GUI thread.
+class PinnedImageWindow : public QWidget {
+    Q_OBJECT
+public:
+    PinnedImageWindow(double cornerRadius, bool compositing, QWidget* parent = nullptr);
+
+    void setImage(QImage image);
+    const QImage& image() const { return m_image; }
+    double cornerRadius() const { return m_cornerRadius; }
+
+    // Maps the window above the others without activating the program.
+    void showPinned();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateShape();
+
+    QImage m_image;
+    double m_cornerRadius;
+    bool m_compositing;
+};
