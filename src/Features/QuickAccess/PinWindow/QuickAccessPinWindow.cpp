@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPainterPath>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -20,6 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kLockSquare = 48;
+constexpr double kCornerRadius = 24;
 constexpr const char* kExclusionProperty = "dzPinDragExclusion";
 
 QString point(QPointF p)
@@ -44,7 +46,8 @@ QuickAccessPinWindow::QuickAccessPinWindow(QRect contentRect, QuickAccessPinWind
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_state(state), m_deps(dependencies)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (m_deps.compositing)
+        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setGeometry(contentRect);
@@ -320,6 +323,11 @@ void QuickAccessPinWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_content)
         m_content->setGeometry(rect());
+    if (!m_deps.compositing) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    }
     m_appliedLock.reset();
     updateMousePassthrough();
 }

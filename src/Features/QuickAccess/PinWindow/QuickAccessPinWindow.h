@@ -31,6 +31,8 @@ public:
     struct Dependencies {
         GlobalInputMonitor& input;
         DiagnosticLogger& logger;
+        // Without a compositing manager the rounded corners are cut with a window mask.
+        bool compositing = true;
     };
 
     QuickAccessPinWindow(QRect contentRect, QuickAccessPinWindowState* state, Dependencies dependencies,

@@ -113,10 +113,11 @@ struct Pin {
     CountingWindow* lock = nullptr;
     int escapes = 0;
 
-    Pin(TestLogger& logger, GlobalInputMonitor& monitor, bool locked) : log(logger), input(monitor)
+    Pin(TestLogger& logger, GlobalInputMonitor& monitor, bool locked, bool compositing = true) : log(logger), input(monitor)
     {
         state.setLocked(locked);
-        window = std::make_unique<QuickAccessPinWindow>(kPinFrame, &state, QuickAccessPinWindow::Dependencies{input, log});
+        window = std::make_unique<QuickAccessPinWindow>(
+            kPinFrame, &state, QuickAccessPinWindow::Dependencies{.input = input, .logger = log, .compositing = compositing});
         image = new CountingWindow(QRect(QPoint(0, 0), kPinFrame.size()));
         lock = new CountingWindow(QRect(kPinFrame.width() - 40, 8, 32, 32), image);
         PinWindowDragExclusion::mark(*lock);
@@ -129,11 +130,12 @@ struct Pin {
     }
 };
 
-QString checkLockedPassThrough(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor)
+// `compositing` false: the rounded corners are cut with a window mask as well.
+QString checkLockedPassThrough(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor, bool compositing)
 {
     CountingWindow below(QRect(200, 200, 500, 400));
     below.show();
-    Pin pin(log, monitor, true);
+    Pin pin(log, monitor, true, compositing);
     if (!ChildTestSession::waitFor([&] { return exposed(below) && exposed(*pin.window); }, 5000))
         return u"never shown"_s;
     pin.window->raise();
@@ -311,7 +313,9 @@ TEST(QuickAccessPinWindowChild, RunsEachCase)
         const QString& name = cases[i];
         QString failure;
         if (name == u"lock")
-            failure = checkLockedPassThrough(x, log, *monitor);
+            failure = checkLockedPassThrough(x, log, *monitor, true);
+        else if (name == u"lock-masked")
+            failure = checkLockedPassThrough(x, log, *monitor, false);
         else if (name == u"escape-hover")
             failure = checkEscape(x, log, *monitor, true);
         else if (name == u"escape-pointer")
@@ -333,7 +337,7 @@ TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
     DZ_REQUIRE_X11();
     PrivateXServer server;
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    const QStringList cases{u"lock"_s,       u"escape-pointer"_s, u"escape-hover"_s,
+    const QStringList cases{u"lock"_s,       u"lock-masked"_s,    u"escape-pointer"_s, u"escape-hover"_s,
                             u"image-drag"_s, u"file-drop"_s,      u"file-refused"_s};
     ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
