@@ -77,7 +77,10 @@ void InputFocusHandOff::giveBack()
 bool InputFocusHandOff::hasFocus(const QWindow& window)
 {
     xcb_connection_t* c = X11::applicationConnection();
-    return c && window.handle() && currentFocus(c) == static_cast<uint32_t>(window.winId());
+    // Qt learns of a focus change later than the server: ask the server.
+    if (!c)
+        return QGuiApplication::focusWindow() == &window;
+    return window.handle() && currentFocus(c) == static_cast<uint32_t>(window.winId());
 }
 
 uint32_t InputFocusHandOff::notedWindow()

@@ -15,7 +15,7 @@ void takeFocus(QWindow& window);
 // Gives the focus back to the noted window when it still exists and is viewable; nothing otherwise.
 // The note is cleared.
 void giveBack();
-// Whether `window` has the X input focus.
+// Whether `window` has the X input focus (off X11: Qt's focus window).
 bool hasFocus(const QWindow& window);
 // The noted window; 0 when none.
 uint32_t notedWindow();

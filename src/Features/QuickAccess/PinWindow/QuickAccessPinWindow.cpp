@@ -90,7 +90,7 @@ bool QuickAccessPinWindow::isLocked() const
 bool QuickAccessPinWindow::hasKeyboard() const
 {
     const QWindow* window = windowHandle();
-    return window && (InputFocusHandOff::hasFocus(*window) || QGuiApplication::focusWindow() == window);
+    return window && InputFocusHandOff::hasFocus(*window);
 }
 
 QRect QuickAccessPinWindow::lockButtonScreenRect() const

@@ -188,6 +188,13 @@ QString checkEscape(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor,
     if (hoverFocus) {
         if (!ChildTestSession::waitFor([&] { return program.focus() == pinWindow; }, 5000))
             return u"the pointer did not take the keyboard to the window"_s;
+        // Leaving hands the keyboard back; coming back takes it again.
+        x.move(QPoint(100, 100));
+        if (!ChildTestSession::waitFor([&] { return program.focus() == program.window(); }, 5000))
+            return u"leaving did not give the keyboard back (it is at %1)"_s.arg(program.focus());
+        x.move(kPinFrame.center());
+        if (!ChildTestSession::waitFor([&] { return program.focus() == pinWindow; }, 5000))
+            return u"coming back did not take the keyboard"_s;
     } else {
         ChildTestSession::waitFor([&] { return QCursor::pos() == kPinFrame.center(); }, 5000);
     }
