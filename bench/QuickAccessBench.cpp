@@ -16,7 +16,8 @@
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
-#include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
+#include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
+#include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
@@ -32,7 +33,6 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Preferences/PreferencesProviding.h"
 #include "support/PrivateXServer.h"
@@ -268,8 +268,12 @@ private:
     TempCaptureManager m_temp{m_preferences, m_fileAccess, m_defaults, m_paths, m_logger};
     ClipboardTempFiles m_clipboardFiles{m_home.filePath(u"Clipboard"_s), {}};
     ClipboardHelper m_clipboard{m_logger, m_defaults, m_fileAccess, m_clipboardFiles};
-    FeatureAvailability m_availability{m_logger, [](const QString&) {}};
-    UnavailablePinWindows m_pins{m_availability};
+    QuickAccessPinWindowManager m_pins{{
+        .fileAccess = m_fileAccess,
+        .makeWindow = [](QuickAccessPinWindowState& state) { return std::make_unique<QuickAccessPinWindowBase>(state, false); },
+        .activeScreen = [] { return QGuiApplication::primaryScreen(); },
+        .setWindowOpen = {},
+    }};
     NoReveal m_reveal;
     QuickAccessActionConfigurationStore m_actions{m_defaults};
     QuickAccessActionShortcutStore m_shortcuts{m_defaults};

@@ -35,6 +35,7 @@ PinnedImageWindow::PinnedImageWindow(double cornerRadius, bool compositing, QWid
 void PinnedImageWindow::setImage(QImage image)
 {
     m_image = std::move(image);
+    m_halvings.clear();
     update();
 }
 
@@ -61,7 +62,7 @@ void PinnedImageWindow::paintEvent(QPaintEvent*)
         painter.setClipPath(roundedPath(bounds, m_cornerRadius));
     }
     if (!m_image.isNull())
-        painter.drawImage(bounds, m_image);
+        painter.drawImage(bounds, imageCovering((bounds.size() * devicePixelRatioF()).toSize()));
     else
         painter.fillRect(bounds, Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -73,6 +74,19 @@ void PinnedImageWindow::paintEvent(QPaintEvent*)
         painter.drawPath(roundedPath(border, m_cornerRadius));
     else
         painter.drawRect(border);
+}
+
+const QImage& PinnedImageWindow::imageCovering(const QSize& target)
+{
+    const QImage* best = &m_image;
+    for (int level = 0;; ++level) {
+        const QSize half = best->size() / 2;
+        if (half.width() < target.width() || half.height() < target.height() || half.isEmpty())
+            return *best;
+        if (level == int(m_halvings.size()))
+            m_halvings.push_back(best->scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        best = &m_halvings[size_t(level)];
+    }
 }
 
 void PinnedImageWindow::resizeEvent(QResizeEvent* event)

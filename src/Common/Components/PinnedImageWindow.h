@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 // A floating image window: frameless, above ordinary windows on every desktop, shown without
 // taking the keyboard, the image drawn stretched over the whole window. With a compositor the
 // corners are painted transparent; without one the window's shape is cut to the rounded rectangle.
@@ -25,8 +27,12 @@ protected:
 
 private:
     void updateShape();
+    // The image, or a halved copy of it that still covers `target` device pixels: stretching a
+    // large capture into a small window then reads no more than four source pixels per pixel.
+    const QImage& imageCovering(const QSize& target);
 
     QImage m_image;
+    std::vector<QImage> m_halvings;
     double m_cornerRadius;
     bool m_compositing;
 };

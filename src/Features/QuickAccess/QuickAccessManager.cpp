@@ -9,10 +9,12 @@
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
-#include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
+#include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
+#include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Common/Components/AppToastManager.h"
+#include "Platform/CompositorStatus.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
@@ -27,6 +29,7 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
+#include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/L10nQuickAccess.h"
 
 #include <QCoreApplication>
@@ -145,8 +148,20 @@ QuickAccessManager::~QuickAccessManager()
 QuickAccessManager& QuickAccessManager::shared()
 {
     static QuickAccessManager* manager = [] {
-        static UnavailablePinWindows pins(FeatureAvailability::shared());
         static QuickAccessManager* self = nullptr;
+        static QuickAccessPinWindowManager pins({
+            .fileAccess = SandboxFileAccessManager::shared(),
+            .makeWindow =
+                [](QuickAccessPinWindowState& state) {
+                    return std::make_unique<QuickAccessPinWindowBase>(state, CompositorStatus::shared().isCompositing());
+                },
+            .activeScreen = [] { return ScreenUtility::activeScreen(); },
+            .setWindowOpen =
+                [](const QUuid& id, bool isOpen) {
+                    if (self)
+                        self->setWindowOpen(id, isOpen);
+                },
+        });
         static QuickAccessCloudUpload* upload = nullptr;
         const auto clock = std::make_shared<ContinuousQuickAccessCountdownTimerClock>();
         QuickAccessPanelEnvironment environment = QuickAccessPanelEnvironment::defaultEnvironment();

@@ -8,8 +8,6 @@
 #include <functional>
 #include <optional>
 
-class FeatureAvailability;
-
 // The pinned image windows, one per pinned card. GUI thread.
 class QuickAccessPinWindowManaging {
 public:
@@ -29,21 +27,4 @@ public:
     // the suspended ones back.
     virtual void suspendAllMouseMonitors() = 0;
     virtual void resumeAllMouseMonitors() = 0;
-};
-
-// This version has no pinned windows: showing one is reported as not available and fails; the
-// rest has nothing to act on.
-class UnavailablePinWindows final : public QuickAccessPinWindowManaging {
-public:
-    explicit UnavailablePinWindows(const FeatureAvailability& availability);
-
-    bool show(const QuickAccessItem& item, UserClose onUserClose) override;
-    void update(const QuickAccessItem&, const std::optional<QImage>&) override { }
-    void close(const QUuid&) override { }
-    void closeAll() override { }
-    void suspendAllMouseMonitors() override { }
-    void resumeAllMouseMonitors() override { }
-
-private:
-    const FeatureAvailability& m_availability;
 };

@@ -13,7 +13,7 @@
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nQuickAccess.h"
 
-#include <QCursor>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QNativeGestureEvent>
@@ -295,6 +295,9 @@ std::optional<QImage> DadevovizaPinController::rotatedClockwise(const QImage& im
 DadevovizaPinManager::DadevovizaPinManager(std::function<DadevovizaPinServices()> services)
     : m_services(std::move(services))
 {
+    // The windows go while the application still exists.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_controllers.clear(); });
 }
 
 DadevovizaPinManager::~DadevovizaPinManager() = default;

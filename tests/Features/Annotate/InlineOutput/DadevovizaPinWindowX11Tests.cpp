@@ -1,4 +1,5 @@
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -280,7 +281,14 @@ TEST_F(DadevovizaPinWindowTest, DoubleClickAndEscapeCloseAndTheManagerLetsGoNext
         const char* name;
         std::function<void(QWidget&)> close;
     } cases[] = {
-        {"double click", [](QWidget& panel) { QTest::mouseDClick(&panel, Qt::LeftButton, {}, QPoint(10, 10)); }},
+        // The second press of a double click as Qt delivers it; the first press would start a
+        // window-manager move of the shared display's pointer.
+        {"double click",
+         [](QWidget& panel) {
+             QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(10, 10), panel.mapToGlobal(QPointF(10, 10)),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&panel, &event);
+         }},
         {"escape", [](QWidget& panel) { sendKey(panel, Qt::Key_Escape, Qt::NoModifier); }},
         {"menu", [](QWidget&) { }},
     };
@@ -325,4 +333,49 @@ TEST_F(DadevovizaPinWindowTest, RotatedClockwiseKeepsEveryPixel)
         EXPECT_EQ(rotated->pixel(rotated->width() - 1, 0), t.topRight) << t.turns;
     }
     EXPECT_FALSE(DadevovizaPinController::rotatedClockwise(QImage(), 1));
+}
+
+TEST_F(DadevovizaPinWindowTest, ALargeImageIsDrawnWholeIntoASmallWindow)
+{
+    // four quadrants of a 1600 × 1200 capture shown in 100 × 75 points
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    const QRgb colours[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 0)}};
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x)
+            image.setPixel(x, y, colours[y / 600][x / 800]);
+    for (bool compositing : {false, true})
+    for (double zoom : {1.0, 4.0}) {
+        DadevovizaPinManager drawing([&] {
+            auto services = recordingServices(recorded);
+            services.compositing = compositing;
+            return services;
+        });
+        auto& pin = drawing.pin(image, 1, QRect(100, 100, 100, 75));
+        pin.setZoom(zoom);
+        const QImage shown = pin.panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QSize size = shown.size();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column) {
+                const QPoint at(size.width() * (1 + 2 * column) / 4, size.height() * (1 + 2 * row) / 4);
+                EXPECT_EQ(shown.pixel(at), colours[row][column]) << compositing << " " << zoom << " " << row << column;
+            }
+    }
+}
+
+TEST(DadevovizaPinLiveOutputs, AnInPlaceCapturePinsItsAreaWhereItWas)
+{
+    InlineAreaSessionOutputs outputs = InlineAreaSessionOutputs::live();
+    const qsizetype before = DadevovizaPinManager::shared().count();
+    const QRect place(300, 200, 120, 90);
+    ASSERT_TRUE(outputs.panels.pin(pattern(240, 180), 2, {QRectF(300, 790, 120, 90), place}));
+    ASSERT_EQ(DadevovizaPinManager::shared().count(), before + 1);
+    DadevovizaPinController* pin = DadevovizaPinManager::shared().controllers().constLast();
+    for (DadevovizaPinController* c : DadevovizaPinManager::shared().controllers())
+        if (c->panel().geometry() == place)
+            pin = c;
+    EXPECT_EQ(pin->panel().geometry(), place);
+    EXPECT_TRUE(pin->panel().isVisible());
+    EXPECT_DOUBLE_EQ(pin->scaleFactor(), 2);
+    pin->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DadevovizaPinManager::shared().count() == before; }, 5000));
 }
