@@ -201,6 +201,8 @@ QString checkEscape(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor,
     x.key(kEscape);
     if (!ChildTestSession::waitFor([&] { return heard == 2; }, 5000))
         return u"the monitor never heard the second Escape"_s;
+    if (!hoverFocus && (pin.state.isMouseInside() || program.focus() != program.window()))
+        return u"a window whose pointer monitor is suspended followed the pointer"_s;
     if (pin.escapes != 1 || pin.window->isVisible())
         return u"Escape under the pointer did not close the window"_s;
     if (!ChildTestSession::waitFor([&] { return program.focus() == program.window(); }, 5000))
