@@ -225,10 +225,11 @@ void QuickAccessPinWindow::beginBackgroundDragIfEligible(QPoint windowPosition, 
     m_drag.begin(screenPoint, windowPosition, pos());
 }
 
-bool QuickAccessPinWindow::continueBackgroundDrag(QPointF screenPoint)
+bool QuickAccessPinWindow::continueBackgroundDrag(QPointF screenPoint, Qt::MouseButtons buttons)
 {
     const PinWindowDragDecider::Mode before = m_drag.mode();
-    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    // The release went elsewhere (a grab, a window below): the drag is over.
+    if (!(buttons & Qt::LeftButton)) {
         m_drag.end();
         logDragTransition(u"missedMouseUp"_s, before, m_drag.mode(), {});
         return false;
@@ -282,8 +283,8 @@ bool QuickAccessPinWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((mouse->buttons() & Qt::LeftButton) && !std::holds_alternative<PinWindowDragDecider::Idle>(m_drag.mode())
-            && continueBackgroundDrag(mouse->globalPosition()))
+        if (!std::holds_alternative<PinWindowDragDecider::Idle>(m_drag.mode())
+            && continueBackgroundDrag(mouse->globalPosition(), mouse->buttons()))
             return true;
         break;
     }

@@ -74,7 +74,7 @@ private:
     bool isLocked() const;
     // Positions are the event's: the pointer may have moved on since.
     void beginBackgroundDragIfEligible(QPoint windowPosition, QPointF screenPoint);
-    bool continueBackgroundDrag(QPointF screenPoint);
+    bool continueBackgroundDrag(QPointF screenPoint, Qt::MouseButtons buttons);
     bool isOverInteractiveControl(QPoint windowPosition) const;
     bool handleWheel(const class QWheelEvent& event);
     void logDragTransition(const QString& event, const PinWindowDragDecider::Mode& from,
