@@ -7,6 +7,7 @@
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/Keychain.h"
 #include "Platform/SystemAppearance.h"
+#include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
 
 #include <QDBusConnection>
@@ -65,6 +66,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.hotKeys = HotKeyRegistrar::create();
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = CompositorStatus::makeForApplication();
+        services.input = GlobalInputMonitor::create();
         break;
     case PlatformBackend::unavailable: {
         auto capture = std::make_shared<UnavailableScreenCapture>();
@@ -72,6 +74,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.hotKeys = std::make_shared<UnavailableHotKeyRegistrar>();
         services.activation = std::make_shared<StoredActivation>();
         services.compositor = std::make_shared<UnavailableCompositorStatus>();
+        services.input = std::make_shared<UnavailableGlobalInputMonitor>();
         break;
     }
     }

@@ -11,6 +11,7 @@
 class ApplicationActivation;
 class CompositorStatus;
 class DesktopNotifier;
+class GlobalInputMonitor;
 class HotKeyRegistrar;
 class Keychain;
 class SoundPlayer;
@@ -32,6 +33,8 @@ struct PlatformServices {
     std::shared_ptr<CompositorStatus> compositor;
     std::shared_ptr<SystemAppearance> appearance;
     std::shared_ptr<DesktopNotifier> notifications;
+    // Keys, buttons, motion and wheel of every program, for those who subscribe.
+    std::shared_ptr<GlobalInputMonitor> input;
 
     // The environment variable that forces a backend by name ("xcb", "unavailable").
     static constexpr const char* backendVariable = "DZ_PLATFORM";

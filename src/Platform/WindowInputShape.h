@@ -9,5 +9,9 @@ class QWindow;
 namespace WindowInputShape {
 
 void setInputRegion(QWindow& window, const QRegion& region);
+// The same, and on the window manager's frame windows around it (translated), for a frameless
+// managed window: a reparenting manager that does not carry the input shape over would otherwise
+// take the pointer where the window lets it through. Call it again once the window is mapped.
+void setInputRegionThroughFrame(QWindow& window, const QRegion& region);
 
 }  // namespace WindowInputShape

@@ -24,6 +24,8 @@ XTestInput::~XTestInput()
 
 void XTestInput::move(QPoint p) { fake(XCB_MOTION_NOTIFY, 0, p); }
 
+void XTestInput::keyState(uint8_t keycode, bool down) { fake(down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode); }
+
 void XTestInput::button(uint8_t button, bool down) { fake(down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, button); }
 
 void XTestInput::key(uint8_t keycode)

@@ -25,6 +25,8 @@ public:
     void button(uint8_t button, bool down);
     // Presses and releases one key (an X keycode).
     void key(uint8_t keycode);
+    // Presses or releases one key (a modifier held over other keys).
+    void keyState(uint8_t keycode, bool down);
     // Presses the first button at `from` and moves to `to` in `steps` equal steps; releases it
     // there when asked.
     void drag(QPoint from, QPoint to, int steps = 8, bool release = true);

@@ -1,0 +1,250 @@
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
+
+#include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
+#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/L10nQuickAccess.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor withAlpha(QColor c, double a)
+{
+    c.setAlphaF(a);
+    return c;
+}
+
+// The round 28 × 28 buttons (close, lock), drawing their symbol.
+class ChromeButton : public QAbstractButton {
+public:
+    enum class Symbol { xmark, lockClosed, lockOpen };
+    explicit ChromeButton(QWidget* parent) : QAbstractButton(parent)
+    {
+        setFixedSize(28, 28);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::ArrowCursor);
+    }
+    void setSymbol(Symbol symbol)
+    {
+        m_symbol = symbol;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor primary = palette().color(QPalette::WindowText);
+        const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setBrush(withAlpha(palette().color(QPalette::Window), 0.84));
+        p.setPen(QPen(withAlpha(primary, 0.10), 1));
+        p.drawEllipse(circle);
+        p.setPen(QPen(primary, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QPointF c = circle.center();
+        switch (m_symbol) {
+        case Symbol::xmark:
+            p.drawLine(c + QPointF(-4, -4), c + QPointF(4, 4));
+            p.drawLine(c + QPointF(4, -4), c + QPointF(-4, 4));
+            break;
+        case Symbol::lockClosed:
+        case Symbol::lockOpen: {
+            p.setBrush(primary);
+            p.drawRoundedRect(QRectF(c.x() - 5, c.y() - 1, 10, 7), 1.5, 1.5);
+            p.setBrush(Qt::NoBrush);
+            QPainterPath shackle;
+            const double right = m_symbol == Symbol::lockClosed ? c.x() + 3 : c.x() + 8;
+            shackle.moveTo(c.x() - 3, c.y() - 1);
+            shackle.lineTo(c.x() - 3, c.y() - 4);
+            shackle.arcTo(QRectF(c.x() - 3, c.y() - 7, 6, 6), 180, -180);
+            if (m_symbol == Symbol::lockClosed)
+                shackle.lineTo(right, c.y() - 1);
+            p.drawPath(shackle);
+            break;
+        }
+        }
+    }
+
+private:
+    Symbol m_symbol = Symbol::xmark;
+};
+
+// The zoom percent on a dark capsule, 28 points high.
+class ZoomButton : public QAbstractButton {
+public:
+    explicit ZoomButton(QWidget* parent) : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        QFont f = font();
+        f.setPointSizeF(12);
+        f.setWeight(QFont::DemiBold);
+        setFont(f);
+    }
+    bool highlighted = false;
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 20, 28}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const bool active = highlighted || underMouse();
+        p.setBrush(QColor(0, 0, 0, qRound(255 * (active ? 0.64 : 0.54))));
+        p.setPen(QPen(QColor(255, 255, 255, qRound(255 * 0.18)), 1));
+        p.drawRoundedRect(body, body.height() / 2, body.height() / 2);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+}  // namespace
+
+QuickAccessPinWindowView::QuickAccessPinWindowView(QuickAccessPinWindowState& state, Callbacks callbacks,
+                                                   QuickAccessPinDragHandle::Dependencies dragDependencies, QWidget* parent)
+    : QWidget(parent), m_state(state), m_callbacks(std::move(callbacks))
+{
+    setAttribute(Qt::WA_Hover);
+    auto* close = new ChromeButton(this);
+    close->setSymbol(ChromeButton::Symbol::xmark);
+    close->setToolTip(L10n::PreferencesQuickAccess::unpinAction());
+    connect(close, &QAbstractButton::clicked, this, [this] {
+        if (m_callbacks.onClose)
+            m_callbacks.onClose();
+    });
+    m_close = close;
+    m_lock = new ChromeButton(this);
+    connect(m_lock, &QAbstractButton::clicked, this, [this] {
+        m_state.setLocked(!m_state.isLocked());
+        if (m_callbacks.onLockChanged)
+            m_callbacks.onLockChanged();
+    });
+    m_zoom = new ZoomButton(this);
+    m_zoom->setToolTip(L10n::QuickAccess::zoomPinnedWindow());
+    connect(m_zoom, &QAbstractButton::clicked, this, [this] {
+        if (m_picker)
+            m_picker->close();
+        else
+            openZoomPicker();
+    });
+    m_handle = new QuickAccessPinDragHandle(
+        state.url(), state.image(), state.thumbnail(),
+        [this](bool active) {
+            m_isDragActive = active;
+            update();
+        },
+        dragDependencies, this);
+    m_handle->setToolTip(L10n::AnnotateUI::dragToAppHelp());
+    for (QWidget* control : {static_cast<QWidget*>(m_close), static_cast<QWidget*>(m_lock), static_cast<QWidget*>(m_zoom),
+                             static_cast<QWidget*>(m_handle)})
+        PinWindowDragExclusion::mark(*control);
+    connect(&m_state, &QuickAccessPinWindowState::changed, this, &QuickAccessPinWindowView::refresh);
+    refresh();
+}
+
+double QuickAccessPinWindowView::imageOpacity() const
+{
+    return m_state.isLocked() && m_state.isMouseInside() ? 0.18 : 1.0;
+}
+
+void QuickAccessPinWindowView::refresh()
+{
+    const bool locked = m_state.isLocked();
+    // Hidden controls take no clicks.
+    m_close->setVisible(!locked);
+    m_zoom->setVisible(!locked);
+    m_handle->setVisible(!locked);
+    if (locked && m_picker)
+        m_picker->close();
+    auto* lock = static_cast<ChromeButton*>(m_lock);
+    lock->setSymbol(locked ? ChromeButton::Symbol::lockClosed : ChromeButton::Symbol::lockOpen);
+    lock->setToolTip(locked ? L10n::QuickAccess::unlockPinnedWindow() : L10n::QuickAccess::lockPinnedWindow());
+    m_zoom->setText(u"%1%"_s.arg(m_state.zoomPercent()));
+    m_handle->setValues(m_state.url(), m_state.image(), m_state.thumbnail(), [this](bool active) {
+        m_isDragActive = active;
+        update();
+    });
+    layoutControls();
+    update();
+}
+
+void QuickAccessPinWindowView::layoutControls()
+{
+    m_close->move(controlInset, controlInset);
+    m_lock->move(width() - controlInset - m_lock->width(), controlInset);
+    m_zoom->resize(m_zoom->sizeHint());
+    m_zoom->move((width() - m_zoom->width()) / 2, controlInset);
+    m_handle->move((width() - m_handle->width()) / 2, height() - controlInset - m_handle->height());
+}
+
+void QuickAccessPinWindowView::openZoomPicker()
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int current = m_state.zoomPercent();
+    for (const int percent : m_state.zoomMenuPercents()) {
+        QAction* row = menu->addAction(u"%1%"_s.arg(percent));
+        row->setCheckable(true);
+        row->setChecked(percent == current);
+        row->setData(percent);
+        connect(row, &QAction::triggered, this, [this, percent] {
+            const QSizeF size = m_state.setZoomPercent(percent);
+            if (m_callbacks.onZoomSizeChange)
+                m_callbacks.onZoomSizeChange(size);
+        });
+    }
+    menu->addSeparator();
+    QAction* fit = menu->addAction(L10n::QuickAccess::fitPinnedWindow());
+    fit->setCheckable(true);
+    fit->setChecked(current == 100);
+    connect(fit, &QAction::triggered, this, [this] {
+        const QSizeF size = m_state.resetZoom();
+        if (m_callbacks.onZoomSizeChange)
+            m_callbacks.onZoomSizeChange(size);
+    });
+    m_picker = menu;
+    static_cast<ZoomButton*>(m_zoom)->highlighted = true;
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        static_cast<ZoomButton*>(m_zoom)->highlighted = false;
+        m_zoom->update();
+    });
+    menu->popup(m_zoom->mapToGlobal(QPoint(0, m_zoom->height())));
+}
+
+void QuickAccessPinWindowView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void QuickAccessPinWindowView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF bounds = rect();
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, cornerRadius, cornerRadius);
+    p.setClipPath(shape);
+    p.fillRect(bounds, QColor(0, 0, 0, qRound(255 * 0.03)));
+    const QImage& image = m_state.image();
+    if (!image.isNull()) {
+        const QSizeF fitted = image.deviceIndependentSize().scaled(bounds.size(), Qt::KeepAspectRatio);
+        const QRectF target(bounds.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+        p.setOpacity(imageOpacity());
+        p.drawImage(target, image);
+        p.setOpacity(1);
+    }
+    p.setClipping(false);
+    p.setPen(QPen(QColor(255, 255, 255, qRound(255 * 0.22)), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}

@@ -1,0 +1,355 @@
+#include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
+#include "Platform/XcbGlobalInputMonitor.h"
+
+#include "support/ChildTestSession.h"
+#include "support/CountingFileAccess.h"
+#include "support/FocusedProgram.h"
+#include "support/PrivateXServer.h"
+#include "support/Session.h"
+#include "support/TestLogger.h"
+#include "support/XTestInput.h"
+
+#include <QDir>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char* kChildVariable = "DZ_PIN_WINDOW_CHILD";
+constexpr uint8_t kEscape = 9;  // X keycode on Xvfb's keyboard
+const QRect kPinFrame(300, 300, 300, 200);
+
+// A window of the test's own that counts the presses it gets.
+class CountingWindow : public QWidget {
+public:
+    explicit CountingWindow(QRect frame, QWidget* parent = nullptr) : QWidget(parent)
+    {
+        if (!parent)
+            setWindowFlags(Qt::FramelessWindowHint);
+        setGeometry(frame);
+        setAutoFillBackground(true);
+    }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// A window of the test's own that takes file drops.
+class DropTarget : public QWidget {
+public:
+    DropTarget()
+    {
+        setAcceptDrops(true);
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(1000, 300, 300, 300);
+    }
+    QList<QUrl> dropped;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        dropped = event->mimeData()->urls();
+        event->acceptProposedAction();
+    }
+};
+
+QImage testImage()
+{
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(200, 80, 40));
+    return image;
+}
+
+// Where the X server has the window now (Qt knows a move before the window manager made it).
+QPoint serverPosition(QWidget& w)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(w.winId()), root, 0, 0), nullptr);
+    const QPoint p = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+    std::free(reply);
+    xcb_disconnect(c);
+    return p;
+}
+
+bool exposed(QWidget& w)
+{
+    return w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed();
+}
+
+// One pinned window with a content that counts presses and a lock button in its top-right square.
+struct Pin {
+    TestLogger& log;
+    GlobalInputMonitor& input;
+    QuickAccessPinWindowState state{QUuid::createUuid(), u"/tmp/Shot.png"_s, testImage(), testImage(), QSizeF(300, 200),
+                                    QSizeF(1000, 800)};
+    std::unique_ptr<QuickAccessPinWindow> window;
+    CountingWindow* image = nullptr;
+    CountingWindow* lock = nullptr;
+    int escapes = 0;
+
+    Pin(TestLogger& logger, GlobalInputMonitor& monitor, bool locked, bool compositing = true) : log(logger), input(monitor)
+    {
+        state.setLocked(locked);
+        window = std::make_unique<QuickAccessPinWindow>(
+            kPinFrame, &state, QuickAccessPinWindow::Dependencies{.input = input, .logger = log, .compositing = compositing});
+        image = new CountingWindow(QRect(QPoint(0, 0), kPinFrame.size()));
+        lock = new CountingWindow(QRect(kPinFrame.width() - 40, 8, 32, 32), image);
+        PinWindowDragExclusion::mark(*lock);
+        window->setContentView(image);
+        window->onEscapeRequested = [this] {
+            ++escapes;
+            window->close();
+        };
+        window->show();
+    }
+};
+
+// `compositing` false: the rounded corners are cut with a window mask as well.
+QString checkLockedPassThrough(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor, bool compositing)
+{
+    CountingWindow below(QRect(200, 200, 500, 400));
+    below.show();
+    Pin pin(log, monitor, true, compositing);
+    if (!ChildTestSession::waitFor([&] { return exposed(below) && exposed(*pin.window); }, 5000))
+        return u"never shown"_s;
+    pin.window->raise();
+    x.move(kPinFrame.center());
+    x.button(1, true);
+    x.button(1, false);
+    if (!ChildTestSession::waitFor([&] { return below.presses == 1; }, 5000))
+        return u"the click over the image never reached the window below (image %1)"_s.arg(pin.image->presses);
+    if (pin.image->presses != 0 || pin.lock->presses != 0)
+        return u"the locked window took the click"_s;
+    x.move(QPoint(kPinFrame.right() - 20, kPinFrame.top() + 20));
+    x.button(1, true);
+    x.button(1, false);
+    if (!ChildTestSession::waitFor([&] { return pin.lock->presses == 1; }, 5000))
+        return u"the lock square passed the click on (below %1)"_s.arg(below.presses);
+    if (below.presses != 1)
+        return u"the lock square's click also reached below"_s;
+    // Unlocked, the whole window takes clicks again.
+    pin.state.setLocked(false);
+    x.move(kPinFrame.center());
+    x.button(1, true);
+    x.button(1, false);
+    if (!ChildTestSession::waitFor([&] { return pin.image->presses == 1; }, 5000))
+        return u"the unlocked window let the click through"_s;
+    return below.presses == 1 ? QString() : u"the unlocked window's click reached below"_s;
+}
+
+// Escape under the pointer closes an unlocked window while another program has the keyboard;
+// when the pointer took the keyboard to the window, it goes back to that program.
+QString checkEscape(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor, bool hoverFocus)
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    FocusedProgram program(display, QRect(0, 0, 200, 200));
+    x.move(QPoint(100, 100));
+    Pin pin(log, monitor, false);
+    if (!hoverFocus)
+        pin.window->suspendMouseMonitors();
+    int heard = 0;  // after the window's own handler: it subscribed first
+    auto counter = monitor.subscribe({.escape = [&] { ++heard; }});
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window); }, 5000))
+        return u"never shown"_s;
+    const uint32_t pinWindow = static_cast<uint32_t>(pin.window->winId());
+    // Escape with the pointer elsewhere and the keyboard at the program: nothing.
+    x.key(kEscape);
+    if (!ChildTestSession::waitFor([&] { return heard == 1; }, 5000))
+        return u"the monitor never heard Escape"_s;
+    if (pin.escapes != 0)
+        return u"Escape away from the window closed it"_s;
+    x.move(kPinFrame.center());
+    if (hoverFocus) {
+        if (!ChildTestSession::waitFor([&] { return program.focus() == pinWindow; }, 5000))
+            return u"the pointer did not take the keyboard to the window"_s;
+        // Leaving hands the keyboard back; coming back takes it again.
+        x.move(QPoint(100, 100));
+        if (!ChildTestSession::waitFor([&] { return program.focus() == program.window(); }, 5000))
+            return u"leaving did not give the keyboard back (it is at %1)"_s.arg(program.focus());
+        x.move(kPinFrame.center());
+        if (!ChildTestSession::waitFor([&] { return program.focus() == pinWindow; }, 5000))
+            return u"coming back did not take the keyboard"_s;
+    } else {
+        ChildTestSession::waitFor([&] { return QCursor::pos() == kPinFrame.center(); }, 5000);
+    }
+    x.key(kEscape);
+    if (!ChildTestSession::waitFor([&] { return heard == 2; }, 5000))
+        return u"the monitor never heard the second Escape"_s;
+    if (!hoverFocus && (pin.state.isMouseInside() || program.focus() != program.window()))
+        return u"a window whose pointer monitor is suspended followed the pointer"_s;
+    if (pin.escapes != 1 || pin.window->isVisible())
+        return u"Escape under the pointer did not close the window"_s;
+    if (!ChildTestSession::waitFor([&] { return program.focus() == program.window(); }, 5000))
+        return u"the keyboard did not go back to the program (it is at %1)"_s.arg(program.focus());
+    return {};
+}
+
+QString checkImageDrag(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor)
+{
+    Pin pin(log, monitor, false);
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window); }, 5000))
+        return u"never shown"_s;
+    const QPoint start = kPinFrame.center();
+    // 3 points leave the window where it is; the press on the lock button never moves it.
+    x.move(start);
+    x.button(1, true);
+    x.move(start + QPoint(3, 0));
+    x.button(1, false);
+    if (!ChildTestSession::waitFor([&] { return pin.image->presses == 1 && QGuiApplication::mouseButtons() == Qt::NoButton; }, 5000))
+        return u"the press never arrived"_s;
+    if (pin.window->pos() != kPinFrame.topLeft())
+        return u"3 points moved the window"_s;
+    x.drag(start, start + QPoint(40, 30), 5);
+    if (!ChildTestSession::waitFor([&] { return serverPosition(*pin.window) == kPinFrame.topLeft() + QPoint(40, 30); }, 5000))
+        return u"the window did not follow the drag (at %1, %2)"_s.arg(pin.window->x()).arg(pin.window->y());
+    const QPoint lockPoint = pin.window->geometry().topRight() + QPoint(-20, 20);
+    x.drag(lockPoint, lockPoint + QPoint(50, 50), 5);
+    if (!ChildTestSession::waitFor([&] { return pin.lock->presses == 1 && QGuiApplication::mouseButtons() == Qt::NoButton; }, 5000))
+        return u"the lock button never got its press"_s;
+    if (pin.window->pos() != kPinFrame.topLeft() + QPoint(40, 30))
+        return u"a press on a control moved the window"_s;
+    return log.lines().filter(u"Pin drag ownership changed"_s).isEmpty() ? u"no drag log"_s : QString();
+}
+
+// The handle's file drag: dropped on a window that takes files, or released over the bare desktop.
+QString checkFileDrag(XTestInput& x, TestLogger& log, bool accepted)
+{
+    QTemporaryDir dir;
+    const QString pinned = dir.filePath(u"Shot.png"_s);
+    QFile file(pinned);
+    file.open(QIODevice::WriteOnly);
+    file.write("original");
+    file.close();
+    CountingFileAccess access;
+    DropTarget target;
+    target.show();
+    QWidget pin(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    pin.setGeometry(kPinFrame);
+    bool hiddenDuringDrag = false;
+    int started = 0;
+    std::function<void()> duringDrag;
+    auto* handle = new QuickAccessPinDragHandle(
+        pinned, testImage(), testImage(),
+        [&](bool active) {
+            // The timer runs inside the drag's own loop.
+            if (active) {
+                ++started;
+                QTimer::singleShot(0, &pin, duringDrag);
+            }
+        },
+        {dir.filePath(u"Captures"_s), log, access}, &pin);
+    handle->move(114, 160);
+    pin.show();
+    if (!ChildTestSession::waitFor([&] { return exposed(target) && exposed(pin); }, 5000))
+        return u"never shown"_s;
+    const QPoint press = pin.mapToGlobal(handle->geometry().center());
+    const QPoint drop = accepted ? target.geometry().center() : QPoint(1700, 100);
+    bool ended = false;
+    duringDrag = [&] {
+        hiddenDuringDrag = !pin.isVisible();
+        auto* drag = handle->findChild<QDrag*>();
+        if (!drag)
+            return;
+        QObject::connect(drag, &QDrag::actionChanged, &pin, [&](Qt::DropAction action) {
+            if (action == Qt::CopyAction)
+                x.button(1, false);
+        });
+        for (int i = 1; i <= 6; ++i)
+            x.move(press + (drop - press) * i / 6);
+        if (!accepted)
+            x.button(1, false);
+    };
+    x.move(press);
+    x.button(1, true);
+    ended = ChildTestSession::waitFor([&] { return started == 1 && !handle->isDragging() && pin.isVisible(); }, 10000);
+    if (!ended)
+        return u"the drag never ended"_s;
+    if (!hiddenDuringDrag)
+        return u"the window stayed on screen during the drag"_s;
+    if (pin.geometry() != kPinFrame)
+        return u"the window came back elsewhere"_s;
+    const QString copy = QDir(dir.filePath(u"Captures/PinDrags"_s)).filePath(u"Shot-pinned.png"_s);
+    if (!QFile::exists(pinned))
+        return u"the pinned file is gone"_s;
+    if (accepted) {
+        if (target.dropped != QList<QUrl>{QUrl::fromLocalFile(copy)})
+            return u"the drop got %1"_s.arg(QUrl::toStringList(target.dropped).join(u' '));
+        return QFile::exists(copy) ? QString() : u"the accepted copy was deleted"_s;
+    }
+    if (QFile::exists(copy))
+        return u"the refused copy is still there"_s;
+    return log.lines().filter(u"Pinned screenshot drag ended"_s).filter(u"false"_s).size() == 1 ? QString()
+                                                                                                 : u"no refusal logged"_s;
+}
+
+}  // namespace
+
+TEST(QuickAccessPinWindowChild, RunsEachCase)
+{
+    const QStringList cases = ChildTestSession::entries(kChildVariable);
+    if (cases.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the pinned window tests";
+    XTestInput x(qEnvironmentVariable("DISPLAY"));
+    auto monitor = std::make_shared<XcbGlobalInputMonitor>(QString());
+    for (int i = 0; i < cases.size(); ++i) {
+        TestLogger log;
+        const QString& name = cases[i];
+        QString failure;
+        if (name == u"lock")
+            failure = checkLockedPassThrough(x, log, *monitor, true);
+        else if (name == u"lock-masked")
+            failure = checkLockedPassThrough(x, log, *monitor, false);
+        else if (name == u"escape-hover")
+            failure = checkEscape(x, log, *monitor, true);
+        else if (name == u"escape-pointer")
+            failure = checkEscape(x, log, *monitor, false);
+        else if (name == u"image-drag")
+            failure = checkImageDrag(x, log, *monitor);
+        else if (name == u"file-drop")
+            failure = checkFileDrag(x, log, true);
+        else if (name == u"file-refused")
+            failure = checkFileDrag(x, log, false);
+        else
+            failure = u"unknown case"_s;
+        ChildTestSession::say(u"RESULT %1 %2"_s.arg(i).arg(failure.isEmpty() ? u"ok"_s : u"failed: "_s + failure));
+    }
+}
+
+TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    const QStringList cases{u"lock"_s,       u"lock-masked"_s,    u"escape-pointer"_s, u"escape-hover"_s,
+                            u"image-drag"_s, u"file-drop"_s,      u"file-refused"_s};
+    ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
+    for (int i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}
