@@ -11,12 +11,15 @@
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Common/Components/AppToastManager.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/HotKeyRegistrar.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -152,8 +155,23 @@ QuickAccessManager& QuickAccessManager::shared()
         static QuickAccessPinWindowManager pins({
             .fileAccess = SandboxFileAccessManager::shared(),
             .makeWindow =
-                [](QuickAccessPinWindowState& state) {
-                    return std::make_unique<QuickAccessPinWindowBase>(state, CompositorStatus::shared().isCompositing());
+                [](QuickAccessPinWindowState& state) -> std::unique_ptr<QuickAccessPinWindowBase> {
+                    auto window = std::make_unique<QuickAccessPinWindow>(
+                        QRect(), state,
+                        QuickAccessPinWindow::Dependencies{.input = *PlatformServices::shared().input,
+                                                           .logger = DiagnosticLogger::shared(),
+                                                           .compositing = CompositorStatus::shared().isCompositing()});
+                    QuickAccessPinWindow* raw = window.get();
+                    auto* view = new QuickAccessPinWindowView(
+                        state,
+                        {.onClose = [raw] { if (raw->onCloseRequested) raw->onCloseRequested(); },
+                         .onZoomSizeChange = [raw](QSizeF) { if (raw->onZoomSizeChanged) raw->onZoomSizeChanged(); },
+                         .onLockChanged = [raw] { if (raw->onLockChanged) raw->onLockChanged(); }},
+                        {.tempCaptureDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
+                         .logger = DiagnosticLogger::shared(),
+                         .fileAccess = SandboxFileAccessManager::shared()});
+                    window->setContentView(view);
+                    return window;
                 },
             .activeScreen = [] { return ScreenUtility::activeScreen(); },
             .setWindowOpen =

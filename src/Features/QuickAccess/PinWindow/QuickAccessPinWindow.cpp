@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QPainterPath>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -21,7 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kLockSquare = 48;
-constexpr double kCornerRadius = 24;
 constexpr const char* kExclusionProperty = "dzPinDragExclusion";
 
 QString point(QPointF p)
@@ -41,13 +39,10 @@ bool PinWindowDragExclusion::isMarked(const QWidget& widget)
     return widget.property(kExclusionProperty).toBool();
 }
 
-QuickAccessPinWindow::QuickAccessPinWindow(QRect contentRect, QuickAccessPinWindowState* state, Dependencies dependencies,
+QuickAccessPinWindow::QuickAccessPinWindow(QRect contentRect, QuickAccessPinWindowState& state, Dependencies dependencies,
                                            QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_state(state), m_deps(dependencies)
+    : QuickAccessPinWindowBase(state, dependencies.compositing, parent), m_state(&state), m_deps(dependencies)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    if (m_deps.compositing)
-        setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
     setGeometry(contentRect);
@@ -185,7 +180,7 @@ void QuickAccessPinWindow::keyPressEvent(QKeyEvent* event)
     // With the global monitor running, it reports this Escape too.
     if (event->key() == Qt::Key_Escape && !m_deps.input.isRunning() && handleEscapeIfNeeded())
         return;
-    QWidget::keyPressEvent(event);
+    QuickAccessPinWindowBase::keyPressEvent(event);
 }
 
 bool QuickAccessPinWindow::requestMagnifyZoom(double magnification)
@@ -314,21 +309,16 @@ bool QuickAccessPinWindow::eventFilter(QObject* watched, QEvent* event)
 
 void QuickAccessPinWindow::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QuickAccessPinWindowBase::showEvent(event);
     m_appliedLock.reset();
     updateMousePassthrough();
 }
 
 void QuickAccessPinWindow::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QuickAccessPinWindowBase::resizeEvent(event);
     if (m_content)
         m_content->setGeometry(rect());
-    if (!m_deps.compositing) {
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-        setMask(QRegion(shape.toFillPolygon().toPolygon()));
-    }
     m_appliedLock.reset();
     updateMousePassthrough();
 }
@@ -338,5 +328,5 @@ void QuickAccessPinWindow::closeEvent(QCloseEvent* event)
     removeMonitors();
     if (hasKeyboard())
         InputFocusHandOff::giveBack();
-    QWidget::closeEvent(event);
+    QuickAccessPinWindowBase::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/PinWindow/PinWindowDragDecider.h"
 #include "Platform/GlobalInputMonitor.h"
 
@@ -25,7 +26,7 @@ bool isMarked(const QWidget& widget);
 // hands it back to the program the user typed in; Escape closes an unlocked window that has the
 // keyboard or the pointer, whichever program is active; the wheel, the touchpad and pinches zoom;
 // dragging the image moves the window. Geometry is Qt's global coordinates. GUI thread.
-class QuickAccessPinWindow : public QWidget {
+class QuickAccessPinWindow : public QuickAccessPinWindowBase {
     Q_OBJECT
 public:
     struct Dependencies {
@@ -35,23 +36,20 @@ public:
         bool compositing = true;
     };
 
-    QuickAccessPinWindow(QRect contentRect, QuickAccessPinWindowState* state, Dependencies dependencies,
+    QuickAccessPinWindow(QRect contentRect, QuickAccessPinWindowState& state, Dependencies dependencies,
                          QWidget* parent = nullptr);
     ~QuickAccessPinWindow() override;
-
-    std::function<void()> onEscapeRequested;
-    std::function<void(double)> onZoomStepRequested;
 
     // The content (the view), filling the window.
     void setContentView(QWidget* view);
 
     // Re-reads hover, pass-through and keyboard focus from the pointer's position.
-    void updateMousePassthrough();
+    void updateMousePassthrough() override;
     // One pinch delta; true when it became a zoom step.
     bool requestMagnifyZoom(double magnification);
     // While a capture overlay is up the pointer is not followed; keys still are.
-    void suspendMouseMonitors();
-    void resumeMouseMonitors();
+    void suspendMouseMonitors() override;
+    void resumeMouseMonitors() override;
     bool isMouseMonitorsSuspended() const { return m_suspended; }
 
     // The 48 × 48 square at the top-right corner where the lock button sits, global.

@@ -117,7 +117,7 @@ struct Pin {
     {
         state.setLocked(locked);
         window = std::make_unique<QuickAccessPinWindow>(
-            kPinFrame, &state, QuickAccessPinWindow::Dependencies{.input = input, .logger = log, .compositing = compositing});
+            kPinFrame, state, QuickAccessPinWindow::Dependencies{.input = input, .logger = log, .compositing = compositing});
         image = new CountingWindow(QRect(QPoint(0, 0), kPinFrame.size()));
         lock = new CountingWindow(QRect(kPinFrame.width() - 40, 8, 32, 32), image);
         PinWindowDragExclusion::mark(*lock);
