@@ -312,19 +312,29 @@ TEST(QuickAccessCardChild, RunsEachGestureOnALiveCard)
         const auto [id, file] = live.add();
         QuickAccessCardView* card = live.card(id);
         bool started = false;
+        QElapsedTimer waited;
+        QTimer poll;
         if (card) {
             const QPoint from = live.centreOf(card);
             const QPoint target = kTargetFrame.center();
             input.move(from);
             ChildTestSession::waitFor([] { return false; }, 100);
             input.button(1, true);
-            // The session runs its own event loop: the rest of the gesture comes from timers.
-            QTimer::singleShot(300, [&, from, target] {
-                started = card && card->dragMonitor().isDragging();
+            // The drag runs its own event loop: the rest of the gesture comes from a timer, once
+            // the card has seen the drag begin (however long a loaded machine takes).
+            waited.start();
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&, from, target] {
+                const bool dragging = card && card->dragMonitor().isDragging();
+                if (!dragging && waited.elapsed() < 4000)
+                    return;
+                poll.stop();
+                started = dragging;
                 glide(input, from - QPoint(60, 0), target, 6);
                 ChildTestSession::waitFor([] { return false; }, 100);
                 input.button(1, false);
             });
+            poll.start();
             glide(input, from, from - QPoint(60, 0), 6);
         }
         const bool dismissed = ChildTestSession::waitFor([&] { return !live.manager->item(id); }, 5000);
