@@ -4,46 +4,56 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Notifications/OCRNotificationContent.h"
 #include "Services/Notifications/SystemNotificationService.h"
+#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCommon.h"
 
-using namespace Qt::StringLiterals;
+#include <QPointer>
 
 OCRResultNotifier& OCRResultNotifier::shared()
 {
     static OCRResultNotifier notifier({
         .defaults = UserDefaults::shared(),
-        .postNotification =
-            [](const QString& title, const QString& body, std::function<void(bool)> done) {
-                SystemNotificationService::shared().post(title, body, std::move(done));
-            },
-        .showToast =
-            [](const QString& message, bool failure) {
-                AppToastManager::shared().show(message, failure ? AppToastStyle::error : AppToastStyle::success,
-                                               AppToastPosition::bottomCenter, 2.0, AppToastVariant::regular,
-                                               AppToastIconMode::symbol);
-            },
+        .notificationService = SystemNotificationService::shared(),
+        .toasts = AppToastManager::shared(),
     });
     return notifier;
 }
 
-QString OCRResultNotifier::toastMessage(const OCRCaptureOutcome& outcome)
+bool OCRResultNotifier::isEnabled(const UserDefaults& defaults)
 {
-    const QString title = OCRNotificationContent::title(outcome);
-    if (outcome.kind == OCRCaptureOutcome::Kind::failed && !outcome.text.isEmpty())
-        return title + u": "_s + outcome.text;
-    return title;
+    return defaults.boolValue(successNotificationKey).value_or(false);
+}
+
+std::optional<OCRResultNotifier::Fallback> OCRResultNotifier::fallback(const OCRCaptureOutcome& outcome, bool notificationsEnabled)
+{
+    switch (outcome.kind) {
+    case OCRCaptureOutcome::Kind::copied:
+        if (!notificationsEnabled)
+            return std::nullopt;
+        return Fallback{AppToastStyle::success, L10n::Common::copiedToClipboard()};
+    case OCRCaptureOutcome::Kind::failed: return Fallback{AppToastStyle::error, outcome.text};
+    case OCRCaptureOutcome::Kind::noText: return Fallback{AppToastStyle::warning, L10n::OCR::noTextFound()};
+    case OCRCaptureOutcome::Kind::qrTextOnlyUnsupported: return Fallback{AppToastStyle::warning, L10n::OCR::qrTextOnlyUnsupported()};
+    }
+    return std::nullopt;
+}
+
+void OCRResultNotifier::showFallback(AppToastManager* toasts, const OCRCaptureOutcome& outcome, bool notificationsEnabled)
+{
+    if (const auto toast = fallback(outcome, notificationsEnabled); toast && toasts)
+        toasts->show(toast->message, toast->style, AppToastPosition::bottomCenter, toastDuration, AppToastVariant::regular,
+                           AppToastIconMode::symbol);
 }
 
 void OCRResultNotifier::report(const OCRCaptureOutcome& outcome)
 {
-    const bool failure = outcome.kind != OCRCaptureOutcome::Kind::copied;
-    const auto toast = [showToast = m_deps.showToast, message = toastMessage(outcome), failure] {
-        if (showToast)
-            showToast(message, failure);
-    };
-    if (!m_deps.defaults.boolValue(successNotificationKey).value_or(false) || !m_deps.postNotification)
-        return toast();
-    m_deps.postNotification(OCRNotificationContent::title(outcome), OCRNotificationContent::body(outcome), [toast](bool shown) {
-        if (!shown)
-            toast();
-    });
+    if (!isEnabled(m_deps.defaults)) {
+        showFallback(&m_deps.toasts, outcome, false);
+        return;
+    }
+    m_deps.notificationService.post(OCRNotificationContent::title(outcome), OCRNotificationContent::body(outcome),
+                                    [toasts = QPointer(&m_deps.toasts), outcome](bool posted) {
+                                        if (!posted)
+                                            showFallback(toasts, outcome, true);
+                                    });
 }

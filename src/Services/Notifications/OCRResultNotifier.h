@@ -5,35 +5,47 @@
 #include <QLatin1StringView>
 #include <QString>
 
-#include <functional>
+#include <optional>
 
+class AppToastManager;
+class SystemNotificationService;
 class UserDefaults;
+enum class AppToastStyle;
 
 // Tells the user how a text recognition ended: an in-app toast while "ocr.successNotificationEnabled"
-// is off, else a system notification, with the toast when the notification could not be shown.
+// is off, else a system notification, with the toast when the notification could not be posted.
 // GUI thread.
 class OCRResultNotifier {
 public:
     static constexpr QLatin1StringView successNotificationKey{"ocr.successNotificationEnabled"};
+    static constexpr double toastDuration = 2.5;
 
     struct Dependencies {
         const UserDefaults& defaults;
-        // Posts a system notification; answers whether it was shown.
-        std::function<void(const QString& title, const QString& body, std::function<void(bool shown)> done)> postNotification;
-        // Shows an in-app toast; `failure` picks the error style.
-        std::function<void(const QString& message, bool failure)> showToast;
+        SystemNotificationService& notificationService;
+        AppToastManager& toasts;
     };
 
-    explicit OCRResultNotifier(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
+    explicit OCRResultNotifier(Dependencies dependencies) : m_deps(dependencies) {}
 
-    // Over the settings, the desktop's notifications and the toast.
+    // Over the settings, the desktop's notifications and the shared toast.
     static OCRResultNotifier& shared();
 
+    // Returns at once; a notification, when one is asked for, is posted after the call.
     void report(const OCRCaptureOutcome& outcome);
 
-    // The toast's text: the notification's title, and a failure's description after it.
-    static QString toastMessage(const OCRCaptureOutcome& outcome);
+    // Whether "ocr.successNotificationEnabled" is true (false when absent or not a Boolean).
+    static bool isEnabled(const UserDefaults& defaults);
+
+    struct Fallback {
+        AppToastStyle style;
+        QString message;
+    };
+    // The toast shown in place of (or without) a notification; none for a copy nobody asked to hear of.
+    static std::optional<Fallback> fallback(const OCRCaptureOutcome& outcome, bool notificationsEnabled);
 
 private:
+    static void showFallback(AppToastManager* toasts, const OCRCaptureOutcome& outcome, bool notificationsEnabled);
+
     Dependencies m_deps;
 };

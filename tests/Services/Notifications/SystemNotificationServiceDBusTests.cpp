@@ -1,11 +1,11 @@
 #include "Services/Notifications/SystemNotificationService.h"
 
 #include "Platform/DesktopNotifier.h"
+#include "support/FakeNotificationServer.h"
 #include "support/PrivateSessionBus.h"
 #include "support/Session.h"
 #include "support/TestLogger.h"
 
-#include <QDBusContext>
 #include <QDBusMessage>
 #include <QTest>
 
@@ -20,39 +20,6 @@ namespace {
 
 const QString kName = u"org.freedesktop.Notifications"_s;
 const QString kPath = u"/org/freedesktop/Notifications"_s;
-
-// A notification server of the test's own: records what it is asked to show.
-class FakeNotificationServer : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Shown {
-        QString appName;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-        uint replacesId = 0;
-    };
-
-    QStringList capabilityList{u"actions"_s};
-    bool refuse = false;
-    QList<Shown> shown;
-    uint lastId = 40;
-
-public slots:
-    QStringList GetCapabilities() { return capabilityList; }
-    uint Notify(const QString& appName, uint replacesId, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap& hints, int)
-    {
-        if (refuse) {
-            sendErrorReply(QDBusError::Failed, u"the server is full"_s);
-            return 0;
-        }
-        shown.append({appName, summary, body, actions, hints, replacesId});
-        return ++lastId;
-    }
-};
 
 class SystemNotificationsDBus : public ::testing::Test {
 protected:
