@@ -234,6 +234,7 @@ QString extractingContent();
 QString preparingFirstUse();
 QString imageConversionFailed();
 QString noTextFound();
+QString clipboardWriteFailed();
 QString notificationCopiedTitle();
 QString notificationNoTextTitle();
 QString notificationNoTextBody();

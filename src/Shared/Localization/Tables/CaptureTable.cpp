@@ -649,6 +649,9 @@ constexpr Entry kOCR[] = {
     {"noTextFound", QT_TRANSLATE_NOOP3("Capture", "ocr.no-text-found",
          "Text recognition error: no text in the selected area"),
         u"No text found in the selected area"},
+    {"clipboardWriteFailed", QT_TRANSLATE_NOOP3("Capture", "ocr.clipboard-write-failed",
+         "Text recognition error: the recognised text did not reach the clipboard"),
+        u"The recognized text could not be copied to the clipboard."},
     {"notificationCopiedTitle", QT_TRANSLATE_NOOP3("Capture", "ocr.notification-copied-title",
          "Text recognition: system notification title after recognised text was copied"),
         u"Text has been copied"},
@@ -1197,6 +1200,7 @@ DZ_L10N_TEXT(OCR, kOCR, extractingContent)
 DZ_L10N_TEXT(OCR, kOCR, preparingFirstUse)
 DZ_L10N_TEXT(OCR, kOCR, imageConversionFailed)
 DZ_L10N_TEXT(OCR, kOCR, noTextFound)
+DZ_L10N_TEXT(OCR, kOCR, clipboardWriteFailed)
 DZ_L10N_TEXT(OCR, kOCR, notificationCopiedTitle)
 DZ_L10N_TEXT(OCR, kOCR, notificationNoTextTitle)
 DZ_L10N_TEXT(OCR, kOCR, notificationNoTextBody)
