@@ -10,6 +10,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Shared/Localization/L10nCapture.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SharedLog.h"
@@ -110,6 +111,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         ShortcutAction action;
         QStringList fragments;         // each in some new log line
         std::optional<QString> feature;  // the name the stand-in reports, in the log and the toast
+        std::optional<QString> warning = {};  // the toast of a command that cannot start here
     } cases[] = {
         {ShortcutAction::fullscreen, {u"Fullscreen capture aborted: no save location"_s}, {}},
         // Without an export folder the in-place capture ends before it freezes anything.
@@ -119,7 +121,9 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::activeWindow, {u"Active window capture aborted: no save location"_s}, {}},
         {ShortcutAction::scrolling, {}, u"Scrollshot"_s},
         {ShortcutAction::ocr, {}, u"Image to Text"_s},
-        {ShortcutAction::smartElement, {}, u"Smart Element Capture"_s},
+        // The test session has no accessibility bus.
+        {ShortcutAction::smartElement, {u"Smart element capture: accessibility bus unavailable; not started"_s}, {},
+         L10n::SmartElementCapture::needsAccessibility()},
         {ShortcutAction::objectCutout, {}, u"Capture Subject"_s},
         {ShortcutAction::recording, {u"Recording shortcut: start"_s, u"initialMode=manual"_s}, u"Record Video"_s},
         {ShortcutAction::applicationRecording, {u"Recording shortcut: start"_s, u"initialMode=application"_s}, u"Record Video"_s},
@@ -153,6 +157,9 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         if (c.feature) {
             EXPECT_EQ(lines.filter(unavailable).size(), 1);
             EXPECT_EQ(toastMessage(), u"%1 is not available yet"_s.arg(*c.feature));
+        } else if (c.warning) {
+            EXPECT_TRUE(lines.filter(unavailable).isEmpty());
+            EXPECT_EQ(toastMessage(), *c.warning);
         } else {
             EXPECT_TRUE(lines.filter(unavailable).isEmpty());
             EXPECT_EQ(AppToastManager::shared().activePresentationID(), toastBefore);

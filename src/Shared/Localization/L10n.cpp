@@ -55,6 +55,7 @@ constexpr TableMapping kTableMappings[] = {
     {"screen-capture.", "Capture"},
     {"scrolling-capture.", "Capture"},
     {"scrolling-capture-status.", "Capture"},
+    {"smart-element-capture.", "Capture"},
     {"gif.", "Recording"},
     {"keystroke-position.", "Recording"},
     {"microphone.", "Recording"},

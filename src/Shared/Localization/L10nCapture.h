@@ -284,6 +284,11 @@ namespace ScrollingCaptureStatus {
 QString autoScrollNeedsAccessibility();
 } // namespace ScrollingCaptureStatus
 
+// Smart element capture.
+namespace SmartElementCapture {
+QString needsAccessibility();
+} // namespace SmartElementCapture
+
 // The capture output panels: image to text, QR code, translation.
 namespace CaptureOutput {
 QString copyText();

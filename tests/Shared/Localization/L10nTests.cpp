@@ -81,6 +81,7 @@ TEST(L10nTableName, TheFirstMatchingPrefixChoosesTheTable)
         {"annotate.tool.crop", "Annotate"},
         // "scrolling-capture." does not match: the character after "scrolling-capture" is "-".
         {"scrolling-capture-status.auto-scroll-needs-accessibility", "Capture"},
+        {"smart-element-capture.needs-accessibility", "Capture"},
         {"preferences.general.title", std::nullopt},
         {"Common.cancel", std::nullopt},
         {"common", std::nullopt},
@@ -97,7 +98,7 @@ TEST(L10nTableName, TheFirstMatchingPrefixChoosesTheTable)
 TEST(L10nTableName, PrefixesAreDisjointAndNameTheFourteenTables)
 {
     const auto mappings = L10n::tableMappings();
-    EXPECT_EQ(mappings.size(), 57u);
+    EXPECT_EQ(mappings.size(), 58u);
     std::set<std::string_view> tables;
     for (const auto& m : mappings) {
         tables.insert(m.tableName);

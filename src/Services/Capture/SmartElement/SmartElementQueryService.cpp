@@ -4,6 +4,9 @@
 #include "Platform/ScreenGrabber.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 
 #include <atomic>
@@ -94,10 +97,11 @@ private:
 };
 
 SmartElementQueryService::SmartElementQueryService(Dependencies dependencies, QObject* parent)
-    : QObject(parent),
+    : SmartElementQueryProviding(parent),
       m_logger(dependencies.logger),
       m_finder(std::move(dependencies.finder)),
-      m_screens(std::move(dependencies.screens))
+      m_screens(std::move(dependencies.screens)),
+      m_pointer(std::move(dependencies.pointer))
 {
     m_throttle.setSingleShot(true);
     m_throttle.setInterval(dependencies.throttleInterval);
@@ -141,6 +145,12 @@ SmartElementQueryService& SmartElementQueryService::shared()
                 const std::shared_ptr<ScreenTopologySource>& topology = ScreenCaptureServices::shared().topology;
                 return topology ? topology->currentTopology().value_or(ScreenTopology()) : ScreenTopology();
             },
+        .pointer = []() -> std::optional<QPointF> {
+            const QScreen* primary = QGuiApplication::primaryScreen();
+            if (!primary)
+                return std::nullopt;
+            return QPointF(QCursor::pos() - primary->geometry().topLeft());
+        },
     });
     return *service;
 }
@@ -155,6 +165,13 @@ void SmartElementQueryService::updateLocation(QPointF topLeftPoint, std::optiona
         sendPending();
         m_throttle.start();
     }
+}
+
+void SmartElementQueryService::updateMouseLocation(std::optional<int32_t> pid)
+{
+    const std::optional<QPointF> pointer = m_pointer ? m_pointer() : std::nullopt;
+    if (pointer)
+        updateLocation(*pointer, pid);
 }
 
 void SmartElementQueryService::sendPending()

@@ -2,6 +2,7 @@
 
 #include "Platform/AccessibilityElementFinder.h"
 #include "Platform/ScreenTopology.h"
+#include "Services/Capture/SmartElement/SmartElementQueryProviding.h"
 
 #include <QObject>
 #include <QPointF>
@@ -22,7 +23,7 @@ class DiagnosticLogger;
 // is replaced by a newer one; every call of a look-up has a time limit; and an answer is published
 // only while its request is still the newest (no later request, no cancel), so a slow answer never
 // shows an element the pointer has already left.
-class SmartElementQueryService : public QObject {
+class SmartElementQueryService : public SmartElementQueryProviding {
     Q_OBJECT
 
 public:
@@ -33,6 +34,9 @@ public:
         // The displays, read on the GUI thread when a request is sent; empty finds nothing.
         std::function<ScreenTopology()> screens;
         std::chrono::milliseconds throttleInterval{25};
+        // The pointer in top-left global points, read on the GUI thread; none (or null) when it
+        // cannot be read.
+        std::function<std::optional<QPointF>()> pointer = nullptr;
     };
 
     explicit SmartElementQueryService(Dependencies dependencies, QObject* parent = nullptr);
@@ -46,19 +50,19 @@ public:
     // process whose elements count (every application when absent). The answer comes through
     // elementDetected().
     void updateLocation(QPointF topLeftPoint, std::optional<int32_t> pid);
+    // updateLocation() at the pointer's current position; nothing when it cannot be read.
+    void updateMouseLocation(std::optional<int32_t> pid) override;
     // Drops every request under way and publishes that no element is known, at once.
-    void cancelPendingQueries();
+    void cancelPendingQueries() override;
     // Whether the accessibility bus can be reached. There is no prompt to show on this desktop:
     // without the bus the answer is false and nothing else happens. Blocks for at most one call.
-    bool ensureAccessibilityPermission();
+    bool ensureAccessibilityPermission() override;
 
     const std::optional<QRectF>& lastPublishedElement() const { return m_lastPublished; }
 
-signals:
-    // The frame of the element found for the newest request, bottom-left global points, or none
-    // (no accessibility bus, nothing meaningful there, or the frame lies on no display). Emitted on
-    // the GUI thread, only when it differs from the last value (cancelPendingQueries() always emits).
-    void elementDetected(const std::optional<QRectF>& frame);
+    // elementDetected() carries the frame of the element found for the newest request, or none
+    // (no accessibility bus, nothing meaningful there, or the frame lies on no display), only when
+    // it differs from the last value (cancelPendingQueries() always emits).
 
 private:
     struct Request {
@@ -75,6 +79,7 @@ private:
     DiagnosticLogger& m_logger;
     std::shared_ptr<AccessibilityElementFinder> m_finder;
     std::function<ScreenTopology()> m_screens;
+    std::function<std::optional<QPointF>()> m_pointer;
     QTimer m_throttle;
     std::optional<Request> m_pending;
     // Counts requests and cancels; an answer is taken only for the current count.

@@ -759,6 +759,12 @@ constexpr Entry kScrollingCaptureStatus[] = {
         u"Auto Scroll needs accessibility support. Turn on assistive technologies in the system settings."},
 };
 
+constexpr Entry kSmartElementCapture[] = {
+    {"needsAccessibility", QT_TRANSLATE_NOOP3("Capture", "smart-element-capture.needs-accessibility",
+         "Toast shown when element capture cannot start because the desktop's accessibility interface is not available"),
+        u"Element capture needs the desktop's accessibility support. Turn on assistive technologies in the system settings."},
+};
+
 constexpr Entry kCaptureOutput[] = {
     {"copyText", QT_TRANSLATE_NOOP3("Capture", "ocr.panel.copy-text",
          "Image to Text panel button: copies the selected text, or all text when nothing is selected"),
@@ -944,6 +950,7 @@ constexpr Area kAreas[] = {
     {"CaptureStorage", "capture-storage.", "Capture", kCaptureStorage},
     {"ScrollingCapture", "scrolling-capture.", "Capture", kScrollingCapture},
     {"ScrollingCaptureStatus", "scrolling-capture-status.", "Capture", kScrollingCaptureStatus},
+    {"SmartElementCapture", "smart-element-capture.", "Capture", kSmartElementCapture},
     {"CaptureOutput", "ocr.panel.", "Capture", kCaptureOutput},
     {"TranslateLanguage", "ocr.translate.language.", "Capture", kTranslateLanguage},
     {"QRCodePanel", "ocr.qr-panel.", "Capture", kQRCodePanel},
@@ -1236,6 +1243,8 @@ DZ_L10N_TEXT(CaptureStorage, kCaptureStorage, empty)
 DZ_L10N_TEXT(ScrollingCapture, kScrollingCapture, toastSessionAlreadyActive)
 
 DZ_L10N_TEXT(ScrollingCaptureStatus, kScrollingCaptureStatus, autoScrollNeedsAccessibility)
+
+DZ_L10N_TEXT(SmartElementCapture, kSmartElementCapture, needsAccessibility)
 
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, copyText)
 DZ_L10N_TEXT(CaptureOutput, kCaptureOutput, linksDetected)

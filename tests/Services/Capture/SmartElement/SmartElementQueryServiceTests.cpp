@@ -32,6 +32,7 @@ struct ServiceFixture {
     }();
     TestLogger log;
     std::chrono::milliseconds interval{0};
+    std::optional<QPointF> pointer;
     std::unique_ptr<SmartElementQueryService> service;
     std::vector<std::optional<QRectF>> published;
 
@@ -42,6 +43,7 @@ struct ServiceFixture {
             .logger = log,
             .screens = [] { return SyntheticTopologies::single({3840, 2160}, 2.0); },
             .throttleInterval = interval,
+            .pointer = [this] { return pointer; },
         });
         QObject::connect(service.get(), &SmartElementQueryService::elementDetected,
                          [this](const std::optional<QRectF>& frame) { published.push_back(frame); });
@@ -172,6 +174,35 @@ TEST(SmartElementQueryService, WithoutTheAccessibilityBusNoElementIsPublishedAnd
     ASSERT_TRUE(f.waitForPublished(3));
     EXPECT_EQ(f.published.back(), globalFrame(elementAt(2)));
     EXPECT_EQ(f.log.lines().filter(u"Smart element capture: accessibility not trusted; emitting nil"_s).size(), 1);
+}
+
+TEST(SmartElementQueryService, AskingAtThePointerLooksUpWhereThePointerIsAndNothingWhenItCannotBeRead)
+{
+    struct Case {
+        std::optional<QPointF> pointer;
+        std::optional<int32_t> pid;
+        std::optional<ScriptedAccessibilityFinder::Query> query;
+    };
+    const Case cases[] = {
+        {kPoints[1], 42, ScriptedAccessibilityFinder::Query{elementAt(1).topLeft(), 42}},
+        {kPoints[2], std::nullopt, ScriptedAccessibilityFinder::Query{elementAt(2).topLeft(), std::nullopt}},
+        {std::nullopt, 42, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ServiceFixture f;
+        f.pointer = c.pointer;
+        SmartElementQueryProviding& provider = f.make();
+        provider.updateMouseLocation(c.pid);
+        if (c.query) {
+            ASSERT_TRUE(f.waitForPublished(1));
+            EXPECT_EQ(f.finder->queries(), std::vector{*c.query});
+            EXPECT_EQ(f.published.back(), globalFrame(QRect(c.query->rootPixel, QSize(40, 20))));
+        } else {
+            QTest::qWait(0);
+            EXPECT_TRUE(f.finder->queries().empty());
+            EXPECT_TRUE(f.published.empty());
+        }
+    }
 }
 
 TEST(SmartElementQueryService, WithoutAFinderEveryAnswerIsNoElement)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/ScreenTopology.h"
+
+#include <QPointF>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class WindowList;
+
+// The program whose window lies under a point, so that an element look-up can keep to it.
+struct SmartElementWindowOwner {
+    int32_t pid = 0;
+    bool operator==(const SmartElementWindowOwner&) const = default;
+};
+
+// Looks through the shown ordinary windows, frontmost first, for the first one under a point. Our
+// own windows (those of `ownPid`, from the X-Resource extension) and windows of no known process
+// are passed over, as are panels, menus, overlays and other non-ordinary layers. GUI thread.
+class SmartElementWindowOwnerResolver {
+public:
+    struct Dependencies {
+        WindowList& windows;
+        // The displays, to reach root pixels from global points.
+        std::function<ScreenTopology()> screens;
+        int32_t ownPid = 0;
+    };
+
+    explicit SmartElementWindowOwnerResolver(Dependencies dependencies);
+
+    // `point` in bottom-left global points.
+    std::optional<SmartElementWindowOwner> resolveOwner(QPointF point) const;
+
+private:
+    Dependencies m_dependencies;
+};
