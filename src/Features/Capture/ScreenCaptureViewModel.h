@@ -229,6 +229,8 @@ public:
     bool freezesAreaCapture() const;
     bool excludesDesktopIcons() const;
     bool excludesDesktopWidgets() const;
+    // "backgroundCutout.autoCropEnabled": true unless it holds the Bool false.
+    bool isBackgroundCutoutAutoCropEnabled() const;
     bool shouldHideOwnWindowsForRecordingToolbarFlow() const;
 
     // Wait after own windows were hidden, before a capture or an overlay starts.
