@@ -120,7 +120,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::scrolling, {}, u"Scrollshot"_s},
         {ShortcutAction::ocr, {}, u"Image to Text"_s},
         {ShortcutAction::smartElement, {}, u"Smart Element Capture"_s},
-        {ShortcutAction::objectCutout, {}, u"Capture Subject"_s},
+        {ShortcutAction::objectCutout, {}, {}},  // no export folder here: refused before any overlay
         {ShortcutAction::recording, {u"Recording shortcut: start"_s, u"initialMode=manual"_s}, u"Record Video"_s},
         {ShortcutAction::applicationRecording, {u"Recording shortcut: start"_s, u"initialMode=application"_s}, u"Record Video"_s},
         {ShortcutAction::pauseResume, {u"Pause shortcut ignored: no active recording"_s}, {}},
