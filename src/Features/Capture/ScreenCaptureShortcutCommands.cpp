@@ -128,9 +128,35 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
                                  u"startRecordingFlow blocked: area selection active"_s);
         return;
     }
-    // Recording does not exist yet: the recording coordinator says so before the user is asked to
-    // select anything.
-    coordinator.showToolbar(QRectF(), recordingCaptureMode(initialInteractionMode), std::nullopt, {});
+    const std::optional<QRectF> saved =
+        initialInteractionMode == AreaSelectionInteractionMode::manualRegion
+                && m_viewModel.defaults().boolValue(u"recording.rememberLastArea"_s).value_or(false)
+            ? coordinator.loadLastAreaRect()
+            : std::nullopt;
+    if (!saved) {
+        // Recording does not exist yet: the recording coordinator says so before the user is
+        // asked to select anything.
+        coordinator.showToolbar(QRectF(), recordingCaptureMode(initialInteractionMode), std::nullopt, {});
+        return;
+    }
+    m_viewModel.setAreaSelectionActive(true);
+    m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording flow started"_s,
+                             {{u"initialMode"_s, modeDetail(initialInteractionMode)}});
+    const std::shared_ptr<HiddenWindowSession> hidden =
+        m_viewModel.hideVisibleNormalWindowsIfNeeded(m_viewModel.shouldHideOwnWindowsForRecordingToolbarFlow());
+    QPointer<ScreenCaptureViewModel> self(&m_viewModel);
+    RecordingCoordinator* recording = &coordinator;
+    const QRectF rect = *saved;
+    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, hidden, recording, rect] {
+        if (!self) {
+            hidden->restore();
+            return;
+        }
+        self->setAreaSelectionActive(false);
+        self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Using saved recording area"_s,
+                           {{u"rect"_s, u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()))}});
+        recording->showToolbar(rect, RecordingCaptureMode::area, std::nullopt, [hidden] { hidden->restore(); });
+    });
 }
 
 void ScreenCaptureShortcutCommands::startRecordingFlow(const QRectF& selectedScreenRect)
