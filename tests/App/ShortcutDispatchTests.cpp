@@ -117,7 +117,6 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::repeatArea, {u"Repeat area capture skipped: no stored area"_s}, {}},
         {ShortcutAction::areaAnnotate, {}, {}},
         {ShortcutAction::activeWindow, {u"Active window capture aborted: no save location"_s}, {}},
-        {ShortcutAction::scrolling, {}, u"Scrollshot"_s},
         {ShortcutAction::ocr, {}, u"Image to Text"_s},
         {ShortcutAction::smartElement, {}, u"Smart Element Capture"_s},
         {ShortcutAction::objectCutout, {}, {}},  // no export folder here: refused before any overlay
@@ -246,6 +245,13 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             f.model->startRecordingFlow(c.rect);
         else
             f.model->captureScrolling(c.rect);
+        if (!c.recording && c.fragments.isEmpty()) {
+            // The interactive scrolling flow opens its selection first.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.presenter->started.size() == 1; }, 5000));
+            EXPECT_EQ(f.presenter->started.front().mode, SelectionMode::scrollingCapture);
+            EXPECT_TRUE(linesSince(before).filter(u"from selection"_s).isEmpty());
+            continue;
+        }
         const QString feature = c.recording ? u"feature=Record Video"_s : u"feature=Scrollshot"_s;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !linesSince(before).filter(feature).isEmpty(); }, 5000));
         const QStringList lines = linesSince(before);

@@ -221,9 +221,40 @@ void ScreenCaptureShortcutCommands::captureScrolling()
 {
     if (!canBeginScrollingCapture())
         return;
-    // Scrolling capture does not exist yet: its coordinator says so before the user is asked to
-    // select an area.
-    m_services.scrolling->beginSession(QRectF(), m_viewModel.resolvedFormat(), CaptureContext{}, nullptr, {});
+    m_viewModel.setAreaSelectionActive(true);
+    ShareableContentTask prefetched = prefetchScrollingCaptureContent();
+    const std::shared_ptr<HiddenWindowSession> hidden = m_viewModel.hideVisibleNormalWindowsIfNeeded(true);
+    QPointer<ScreenCaptureViewModel> self(&m_viewModel);
+    std::weak_ptr<AreaSelectionPresenter> presenter = m_viewModel.m_dependencies.selectionPresenter;
+    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, presenter, hidden, prefetched] {
+        if (!self) {
+            hidden->restore();
+            if (auto overlay = presenter.lock())
+                overlay->cancelSelection();
+            return;
+        }
+        AreaSelectionSessionOptions options;
+        options.mode = SelectionMode::scrollingCapture;
+        options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
+        options.dismissesAfterSelection = true;
+        options.allowsRepeatAreaCompletion = false;
+        self->m_dependencies.selectionPresenter->startSelection(
+            std::move(options), [self, hidden, prefetched](const AreaSelectionOutcome& outcome) {
+                if (!self) {
+                    hidden->restore();
+                    return;
+                }
+                self->setAreaSelectionActive(false);
+                if (!outcome) {
+                    self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                       u"Scrolling capture cancelled by user"_s);
+                    self->setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
+                    hidden->restore();
+                    return;
+                }
+                self->beginScrollingCaptureSession(outcome->rect(), prefetched, hidden);
+            });
+    });
 }
 
 void ScreenCaptureShortcutCommands::captureScrolling(const QRectF& selectedScreenRect)

@@ -104,3 +104,49 @@ TEST(RecordingEntry, SavedAreaGoesToTheToolbarWithoutAnOverlay)
         EXPECT_EQ(parts.presenter->starts, 0);
     }
 }
+
+TEST(ScrollingEntry, SelectionThenHandOverOrCancel)
+{
+    CaptureManagerFixture engine{SyntheticTopologies::single()};
+    engine.make();
+    ViewModelParts parts(engine.defaults);
+    QWidget own;
+    int restored = 0;
+    auto d = parts.dependencies(*engine.manager, 1);
+    OwnWindowOperations ops = OwnWindowOperations::qt();
+    ops.orderFront = [&, front = ops.orderFront](QWidget* w) {
+        ++restored;
+        front(w);
+    };
+    d.ownWindows = ops;
+    ScreenCaptureViewModel model(d);
+
+    const struct {
+        const char* name;
+        bool cancel;
+    } cases[] = {{"selected", false}, {"cancelled", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restored = 0;
+        parts.presenter->starts = 0;
+        own.show();
+        const int unavailableBefore = parts.logCount({u"Feature not available yet"_s, u"Scrollshot"_s});
+        model.captureScrolling();
+        EXPECT_TRUE(model.isAreaSelectionActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return parts.presenter->starts == 1; }));
+        EXPECT_FALSE(own.isVisible());
+        EXPECT_EQ(parts.presenter->options->mode, SelectionMode::scrollingCapture);
+        EXPECT_EQ(parts.logCount({u"Feature not available yet"_s, u"Scrollshot"_s}), unavailableBefore) << "said at the hand-over";
+        if (c.cancel)
+            parts.presenter->cancelSelection();
+        else
+            parts.presenter->complete(AreaSelectionResult(AreaSelectionTarget::fromRect(QRectF(10, 10, 300, 200)), 1,
+                                                          SelectionMode::scrollingCapture));
+        EXPECT_FALSE(model.isAreaSelectionActive());
+        EXPECT_TRUE(own.isVisible());
+        EXPECT_EQ(restored, 1);
+        EXPECT_EQ(parts.logCount({u"Feature not available yet"_s, u"Scrollshot"_s}) - unavailableBefore, c.cancel ? 0 : 1);
+        if (c.cancel)
+            EXPECT_EQ(*model.lastCaptureResult(), CaptureResult::failure(CaptureError::cancelled()));
+    }
+}
