@@ -40,6 +40,13 @@ bool TestVideos::writeSplitColourVideo(const QString& path, int width, int heigh
     return ok;
 }
 
+bool TestVideos::writeColourChangeVideo(const QString& path, double changeSeconds, int frames)
+{
+    const QString source = u"color=red:s=64x32:r=25,drawbox=c=blue:t=fill:enable='gte(t\\,%1)'"_s.arg(changeSeconds);
+    return runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, source, u"-frames:v"_s, QString::number(frames), u"-c:v"_s, u"mpeg4"_s,
+                      u"-q:v"_s, u"2"_s, path});
+}
+
 bool TestVideos::writeAudioOnly(const QString& path, double seconds)
 {
     return runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=%1"_s.arg(seconds), u"-c:a"_s, u"aac"_s, path});
