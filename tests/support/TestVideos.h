@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -16,9 +17,9 @@ bool available();
 bool writeSplitColourVideo(const QString& path, int width, int height, int frames = 25,
                            std::optional<int> rotationDegrees = std::nullopt);
 
-// An MPEG-4 video of 64 × 32, red until `changeSeconds` and blue from then on, `frames` frames at
-// 25 per second. False when ffmpeg failed.
-bool writeColourChangeVideo(const QString& path, double changeSeconds, int frames);
+// A video of `size`, red until `changeSeconds` and blue from then on, `frames` frames at 25 per
+// second: MPEG-4, or an animated GIF when `path` ends in ".gif". False when ffmpeg failed.
+bool writeColourChangeVideo(const QString& path, double changeSeconds, int frames, QSize size = QSize(64, 32));
 
 // An MPEG-4 file of `seconds` of a 440 Hz tone and no video. False when ffmpeg failed.
 bool writeAudioOnly(const QString& path, double seconds = 1.0);
