@@ -193,11 +193,14 @@ QString HistoryThumbnailGenerator::thumbnailPath(const CaptureHistoryRecord& rec
 
 void HistoryThumbnailGenerator::deliver(const Waiter& waiter, const std::optional<QImage>& image)
 {
-    const QObject* target = waiter.hasContext ? waiter.context.data() : QCoreApplication::instance();
-    if (!target)
-        return;  // its context is gone
-    QMetaObject::invokeMethod(const_cast<QObject*>(target), [completion = waiter.completion, image] { completion(image); },
-                              Qt::QueuedConnection);
+    // The context is looked at on the GUI thread only, where it lives and dies.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [waiter, image] {
+            if (!waiter.hasContext || waiter.context)
+                waiter.completion(image);
+        },
+        Qt::QueuedConnection);
 }
 
 void HistoryThumbnailGenerator::loadThumbnailImage(const CaptureHistoryRecord& record, Completion completion, const QObject* context)

@@ -84,8 +84,8 @@ public:
     QString thumbnailPath(const CaptureHistoryRecord& record) const;
 
     using Completion = std::function<void(std::optional<QImage>)>;
-    // Returns at once; `completion` runs once, later, on the thread of `context` (the GUI thread
-    // when none) with the image or nothing, never an error. A context destroyed first drops it.
+    // Returns at once; `completion` runs once, later, on the GUI thread with the image or nothing,
+    // never an error. A `context` (a GUI-thread object) destroyed first drops it.
     // Requests for one record version while one is being resolved share that resolution.
     void loadThumbnailImage(const CaptureHistoryRecord& record, Completion completion, const QObject* context = nullptr);
     // The same as a future, finished on the GUI thread.

@@ -87,6 +87,11 @@ struct ThumbnailTest : ::testing::Test {
     }
 
     QStringList files() const { return QDir(thumbnailsFolder).entryList(QDir::Files, QDir::Name); }
+    static QStringList sorted(QStringList names)
+    {
+        names.sort();
+        return names;
+    }
 };
 
 bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 70 && qBlue(c) < 70; }
@@ -166,6 +171,20 @@ TEST_F(ThumbnailTest, RequestsTogetherShareOneResolution)
     EXPECT_EQ(storedPaths.size(), 1);
 }
 
+// A completion given a context runs only while the context lives: a card gone gets nothing.
+TEST_F(ThumbnailTest, ACompletionIsDroppedWithItsContext)
+{
+    const CaptureHistoryRecord r = picture(u"card.png"_s, QSize(100, 100));
+    auto card = std::make_unique<QObject>();
+    bool cardTold = false, otherTold = false;
+    thumbnails->loadThumbnailImage(r, [&](std::optional<QImage>) { cardTold = true; }, card.get());
+    card.reset();
+    thumbnails->loadThumbnailImage(r, [&](std::optional<QImage>) { otherTold = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otherTold; }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cardTold);
+}
+
 // A rewritten file of another size gets a new key and file; writing it removes the record's older
 // files and its earlier-form file, and nothing of another record.
 TEST_F(ThumbnailTest, ARewrittenFileReplacesTheRecordsThumbnailsOnly)
@@ -178,7 +197,7 @@ TEST_F(ThumbnailTest, ARewrittenFileReplacesTheRecordsThumbnailsOnly)
     }
     ASSERT_TRUE(load(r).has_value());
     const QString before = QFileInfo(thumbnails->thumbnailPath(r)).fileName();
-    EXPECT_EQ(files(), (QStringList{before, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
+    EXPECT_EQ(files(), sorted({before, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
 
     QImage smaller(100, 100, QImage::Format_RGB32);
     smaller.fill(QColor(255, 0, 0));
@@ -189,7 +208,7 @@ TEST_F(ThumbnailTest, ARewrittenFileReplacesTheRecordsThumbnailsOnly)
     EXPECT_EQ(image->size(), QSize(100, 100));  // never enlarged
     const QString after = QFileInfo(thumbnails->thumbnailPath(r)).fileName();
     EXPECT_NE(after, before);
-    EXPECT_EQ(files(), (QStringList{after, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
+    EXPECT_EQ(files(), sorted({after, other + u"-preview-v2-1-6.jpg"_s, other + u".jpg"_s}));
     EXPECT_EQ(storedPaths.size(), 2);
 }
 
