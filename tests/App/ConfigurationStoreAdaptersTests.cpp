@@ -48,7 +48,7 @@ protected:
     KeyboardShortcutManager keyboard{defaults, registrar, log.logger()};
     QuickAccessActionShortcutStore cardShortcuts{defaults};
     AnnotateShortcutManager annotateShortcuts{defaults};
-    HistoryFloatingManager history{defaults, availability};
+    HistoryFloatingManager history{defaults, availability, log.logger()};
     OpenEditorConfigurationShortcut openEditor{manager};
     CardActionConfigurationShortcuts cardActions{cardShortcuts};
     AnnotateConfigurationShortcuts annotate{annotateShortcuts};

@@ -1,6 +1,8 @@
 #include "Features/History/HistoryFloatingManager.h"
 
+#include "Features/History/HistoryFloatingLayout.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -19,6 +21,8 @@ const QString kDefaultFilterKey = u"history.floating.defaultFilter"_s;
 const QString kMaxDisplayedItemsKey = u"history.floating.maxDisplayedItems"_s;
 const QString kScaleKey = u"history.floating.scale"_s;
 const QString kAutoClearDaysKey = u"history.floating.autoClearDays"_s;
+const QString kToggleModeShortcutKey = u"history.toggleModeShortcut"_s;
+const QString kToggleModeShortcutEnabledKey = u"history.isToggleModeShortcutEnabled"_s;
 
 int storedInt(const UserDefaults& defaults, const QString& key, int fallback)
 {
@@ -26,13 +30,6 @@ int storedInt(const UserDefaults& defaults, const QString& key, int fallback)
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
         return fallback;
     return static_cast<int>(*value);
-}
-
-double clampedScale(double scale)
-{
-    if (!std::isfinite(scale))
-        return 1.0;
-    return std::clamp(scale, HistoryFloatingManager::minPanelScale, HistoryFloatingManager::maxPanelScale);
 }
 
 }  // namespace
@@ -50,22 +47,38 @@ std::optional<HistoryPanelPosition> historyPanelPositionFromRaw(QStringView raw)
     return std::nullopt;
 }
 
-HistoryFloatingManager::HistoryFloatingManager(UserDefaults& defaults, const FeatureAvailability& availability, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_availability(availability)
+HistoryFloatingManager::HistoryFloatingManager(UserDefaults& defaults, const FeatureAvailability& availability,
+                                               DiagnosticLogger& logger, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_availability(availability), m_logger(logger)
 {
-    m_isEnabled = defaults.boolValue(kEnabledKey).value_or(true);
-    if (const std::optional<QString> raw = defaults.string(kPositionKey))
-        m_position = historyPanelPositionFromRaw(*raw).value_or(HistoryPanelPosition::topCenter);
-    if (const std::optional<QString> raw = defaults.string(kDefaultFilterKey))
-        m_defaultFilter = captureHistoryTypeFromRaw(*raw);
-    m_maxDisplayedItems = storedInt(defaults, kMaxDisplayedItemsKey, 10);
-    m_panelScale = clampedScale(defaults.doubleValue(kScaleKey).value_or(1.0));
-    m_autoClearDays = storedInt(defaults, kAutoClearDaysKey, 0);
+    loadSettings();
+}
+
+void HistoryFloatingManager::loadSettings()
+{
+    setEnabled(m_defaults.boolValue(kEnabledKey).value_or(true));
+    if (const std::optional<QString> raw = m_defaults.string(kPositionKey))
+        if (const std::optional<HistoryPanelPosition> position = historyPanelPositionFromRaw(*raw))
+            setPosition(*position);
+    if (const std::optional<QString> raw = m_defaults.string(kDefaultFilterKey))
+        if (const std::optional<CaptureHistoryType> filter = captureHistoryTypeFromRaw(*raw))
+            setDefaultFilter(*filter);
+    setMaxDisplayedItems(storedInt(m_defaults, kMaxDisplayedItemsKey, 10));
+    setAutoClearDays(storedInt(m_defaults, kAutoClearDaysKey, 0));
+    setPanelScale(HistoryFloatingLayout::storedScale(m_defaults));
+    // Read as they are, not written back.
+    m_isToggleModeShortcutEnabled = m_defaults.boolValue(kToggleModeShortcutEnabledKey).value_or(true);
+    const std::optional<QByteArray> shortcut = m_defaults.data(kToggleModeShortcutKey);
+    m_toggleModeShortcut = (shortcut ? ShortcutConfig::fromJson(*shortcut) : std::nullopt).value_or(defaultToggleModeShortcut);
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history settings loaded"_s,
+                 {{u"enabled"_s, m_isEnabled ? u"true"_s : u"false"_s},
+                  {u"position"_s, toRaw(m_position).toString()},
+                  {u"maxDisplayedItems"_s, QString::number(m_maxDisplayedItems)}});
 }
 
 HistoryFloatingManager& HistoryFloatingManager::shared()
 {
-    static HistoryFloatingManager manager(UserDefaults::shared(), FeatureAvailability::shared());
+    static HistoryFloatingManager manager(UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared());
     return manager;
 }
 
@@ -107,7 +120,7 @@ void HistoryFloatingManager::setMaxDisplayedItems(int count)
 
 void HistoryFloatingManager::setPanelScale(double scale)
 {
-    m_panelScale = clampedScale(scale);
+    m_panelScale = HistoryFloatingLayout::clampedScale(scale);
     m_defaults.set(kScaleKey, m_panelScale);
     emit settingsChanged();
 }
@@ -116,5 +129,22 @@ void HistoryFloatingManager::setAutoClearDays(int days)
 {
     m_autoClearDays = days;
     m_defaults.set(kAutoClearDaysKey, days);
+    emit settingsChanged();
+}
+
+void HistoryFloatingManager::setToggleModeShortcut(std::optional<ShortcutConfig> shortcut)
+{
+    m_toggleModeShortcut = shortcut;
+    if (shortcut)
+        m_defaults.set(kToggleModeShortcutKey, shortcut->toJson());
+    else
+        m_defaults.remove(kToggleModeShortcutKey);
+    emit settingsChanged();
+}
+
+void HistoryFloatingManager::setToggleModeShortcutEnabled(bool enabled)
+{
+    m_isToggleModeShortcutEnabled = enabled;
+    m_defaults.set(kToggleModeShortcutEnabledKey, enabled);
     emit settingsChanged();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/ShortcutConfig.h"
+
 #include <QObject>
 #include <QStringView>
 
 #include <array>
 #include <optional>
 
+class DiagnosticLogger;
 class FeatureAvailability;
 class UserDefaults;
 enum class CaptureHistoryType;
@@ -27,14 +30,19 @@ QStringView toRaw(HistoryPanelPosition position);
 std::optional<HistoryPanelPosition> historyPanelPositionFromRaw(QStringView raw);
 
 // The floating history panel and its settings. This version has no panel yet: toggling it is
-// reported as not available. The settings are loaded from the user defaults at construction and
-// stored there on every change. GUI thread only.
+// reported as not available. The settings are loaded from the user defaults at construction, each
+// through its setter, so the loaded values are written back (a first start stores the defaults of
+// the switch, the item count, the auto-clear days and the scale), and stored there on every
+// change. GUI thread only.
 class HistoryFloatingManager : public QObject {
     Q_OBJECT
 public:
     static constexpr double minPanelScale = 0.8, maxPanelScale = 1.4;
+    // Ctrl+E: the key that switches the shown panel between its strip and its browser.
+    static constexpr ShortcutConfig defaultToggleModeShortcut{14, ShortcutConfig::commandMask};
 
-    HistoryFloatingManager(UserDefaults& defaults, const FeatureAvailability& availability, QObject* parent = nullptr);
+    HistoryFloatingManager(UserDefaults& defaults, const FeatureAvailability& availability, DiagnosticLogger& logger,
+                           QObject* parent = nullptr);
 
     static HistoryFloatingManager& shared();
 
@@ -54,23 +62,36 @@ public:
     // "history.floating.maxDisplayedItems", 10 by default.
     int maxDisplayedItems() const { return m_maxDisplayedItems; }
     void setMaxDisplayedItems(int count);
-    // "history.floating.scale", held to 0.8 … 1.4; 1.0 by default.
+    // "history.floating.scale", held to 0.8 … 1.4 (a value that is not a number gives 1.0); 1.0 by
+    // default.
     double panelScale() const { return m_panelScale; }
     void setPanelScale(double scale);
     // "history.floating.autoClearDays", 0 (never) by default.
     int autoClearDays() const { return m_autoClearDays; }
     void setAutoClearDays(int days);
+    // "history.toggleModeShortcut", its JSON form; none removes the key, and the next start reads
+    // Ctrl+E again (switching it off is `setToggleModeShortcutEnabled`).
+    std::optional<ShortcutConfig> toggleModeShortcut() const { return m_toggleModeShortcut; }
+    void setToggleModeShortcut(std::optional<ShortcutConfig> shortcut);
+    // "history.isToggleModeShortcutEnabled", on by default.
+    bool isToggleModeShortcutEnabled() const { return m_isToggleModeShortcutEnabled; }
+    void setToggleModeShortcutEnabled(bool enabled);
 
 signals:
     void settingsChanged();
 
 private:
+    void loadSettings();
+
     UserDefaults& m_defaults;
     const FeatureAvailability& m_availability;
+    DiagnosticLogger& m_logger;
     bool m_isEnabled = true;
     HistoryPanelPosition m_position = HistoryPanelPosition::topCenter;
     std::optional<CaptureHistoryType> m_defaultFilter;
     int m_maxDisplayedItems = 10;
     double m_panelScale = 1.0;
     int m_autoClearDays = 0;
+    std::optional<ShortcutConfig> m_toggleModeShortcut = defaultToggleModeShortcut;
+    bool m_isToggleModeShortcutEnabled = true;
 };

@@ -79,7 +79,7 @@ TEST(VuroConfigurationHistorySection, ValuesOutsideTheRulesAreNamedAndNothingIsA
         EXPECT_EQ(errorsOf(result), c.errors) << c.toml;
         EXPECT_EQ(result.appliedChangeCount, 0) << c.toml;
         EXPECT_FALSE(rig.defaults->hasStoredValue(u"annotate.closeAfterDrag"_s)) << c.toml;
-        EXPECT_FALSE(rig.defaults->hasStoredValue(u"history.floating.scale"_s)) << c.toml;
+        EXPECT_EQ(rig.defaults->doubleValue(u"history.floating.scale"_s), 1.0) << c.toml;  // as the manager wrote it at start
     }
 }
 

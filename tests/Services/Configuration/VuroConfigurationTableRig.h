@@ -98,7 +98,7 @@ private:
         keyboard = std::make_unique<KeyboardShortcutManager>(*defaults, registrar, log.logger());
         cardStore = std::make_unique<QuickAccessActionShortcutStore>(*defaults);
         annotateManager = std::make_unique<AnnotateShortcutManager>(*defaults);
-        historyManager = std::make_unique<HistoryFloatingManager>(*defaults, availability);
+        historyManager = std::make_unique<HistoryFloatingManager>(*defaults, availability, log.logger());
         openEditor = std::make_unique<StoredOpenEditorShortcut>(*defaults);
         cardActions = std::make_unique<CardActionConfigurationShortcuts>(*cardStore);
         annotate = std::make_unique<AnnotateConfigurationShortcuts>(*annotateManager);
