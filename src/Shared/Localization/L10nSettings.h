@@ -141,6 +141,7 @@ QString uploadedToCloud();
 QString uploadedToCloudAndCopiedLink();
 QString deleteSelectedAlertMessage(qint64 count);
 QString deletedCaptures(qint64 count);
+QString keptCaptures(qint64 count);
 QString selectedCaptures(qint64 count);
 QString deleteAfterDays(qint64 days);
 } // namespace PreferencesHistory

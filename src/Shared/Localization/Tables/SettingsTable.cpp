@@ -385,6 +385,10 @@ constexpr Entry kPreferencesHistory[] = {
     {"deletedCaptures", QT_TRANSLATE_NOOP3("Settings", "preferences-history.deleted-captures",
          "History window and history settings: toast after captures were deleted. %d is the number of deleted captures."),
         u"Deleted %d capture item(s)", "d"},
+    {"keptCaptures", QT_TRANSLATE_NOOP3("Settings", "preferences-history.kept-captures",
+         "History window: error toast when capture files could not be moved to Trash; those stay in History. %d is "
+         "their number."),
+        u"%d capture item(s) could not be moved to Trash and stay in History", "d"},
     {"selectedCaptures", QT_TRANSLATE_NOOP3("Settings", "preferences-history.selected-captures",
          "History window and history settings: selection count in the expanded history window. %d is the number of "
          "selected captures."),
@@ -971,6 +975,12 @@ QString PreferencesHistory::deleteSelectedAlertMessage(qint64 count)
 QString PreferencesHistory::deletedCaptures(qint64 count)
 {
     DZ_L10N_FORMAT(kPreferencesHistory, deletedCaptures, count);
+}
+
+
+QString PreferencesHistory::keptCaptures(qint64 count)
+{
+    DZ_L10N_FORMAT(kPreferencesHistory, keptCaptures, count);
 }
 
 
