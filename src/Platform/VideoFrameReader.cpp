@@ -516,21 +516,32 @@ public:
 
     std::expected<QImage, VideoFrameError> readFrame(const QString& path, double seconds, QSize maxPixelSize) const override
     {
-        std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
-        if (!m_api)
-            return std::unexpected(m_api.error());
-        auto opened = openQuickTime(*m_api, path);
-        if (!opened)
-            return std::unexpected(opened.error());
-        const AVCodec* decoder = nullptr;
-        const int streamIndex = m_api->av_find_best_stream(opened->get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-        if (streamIndex < 0)
-            return std::unexpected(streamError(*m_api, streamIndex));
-        discardAllBut(**opened, streamIndex);
-        return decodeFrame(*m_api, **opened, streamIndex, *decoder, maxPixelSize, seconds);
+        auto video = openVideo(path);
+        if (!video)
+            return std::unexpected(video.error());
+        return decodeFrame(*m_api, *video->format, video->streamIndex, *video->decoder, maxPixelSize, seconds);
     }
 
     std::expected<std::unique_ptr<VideoFrameStream>, VideoFrameError> openFrames(const QString& path) const override
+    {
+        auto video = openVideo(path);
+        if (!video)
+            return std::unexpected(video.error());
+        auto codec = openDecoder(*m_api, *video->format->streams[video->streamIndex], *video->decoder, 0);
+        if (!codec)
+            return std::unexpected(codec.error());
+        return std::make_unique<FFmpegVideoFrameStream>(*m_api, std::move(video->format), std::move(*codec), video->streamIndex);
+    }
+
+private:
+    struct OpenedVideo {
+        FormatContext format;
+        int streamIndex = -1;
+        const AVCodec* decoder = nullptr;
+    };
+
+    // The libraries loaded, the file opened and its best video stream found, the others discarded.
+    std::expected<OpenedVideo, VideoFrameError> openVideo(const QString& path) const
     {
         std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
         if (!m_api)
@@ -538,18 +549,14 @@ public:
         auto opened = openQuickTime(*m_api, path);
         if (!opened)
             return std::unexpected(opened.error());
-        const AVCodec* decoder = nullptr;
-        const int streamIndex = m_api->av_find_best_stream(opened->get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-        if (streamIndex < 0)
-            return std::unexpected(streamError(*m_api, streamIndex));
-        discardAllBut(**opened, streamIndex);
-        auto codec = openDecoder(*m_api, *(*opened)->streams[streamIndex], *decoder, 0);
-        if (!codec)
-            return std::unexpected(codec.error());
-        return std::make_unique<FFmpegVideoFrameStream>(*m_api, std::move(*opened), std::move(*codec), streamIndex);
+        OpenedVideo video{std::move(*opened)};
+        video.streamIndex = m_api->av_find_best_stream(video.format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &video.decoder, 0);
+        if (video.streamIndex < 0)
+            return std::unexpected(streamError(*m_api, video.streamIndex));
+        discardAllBut(*video.format, video.streamIndex);
+        return video;
     }
 
-private:
     static VideoFrameRead read(const FFmpegApi& api, const QString& path, QSize maxPixelSize)
     {
         VideoFrameRead result;
