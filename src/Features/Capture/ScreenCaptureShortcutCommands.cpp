@@ -1,5 +1,6 @@
 #include "Features/Capture/ScreenCaptureShortcutCommands.h"
 
+#include "Features/Capture/OCRCaptureFlow.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
@@ -223,11 +224,7 @@ void ScreenCaptureShortcutCommands::captureScrolling(const QRectF& selectedScree
 
 void ScreenCaptureShortcutCommands::captureOCR()
 {
-    if (m_viewModel.isAreaSelectionActive()) {
-        m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ocr, u"captureOCR blocked: area selection active"_s);
-        return;
-    }
-    m_services.availability->reportUnavailable(L10n::Actions::captureTextOCR(), DiagnosticLogCategory::ocr);
+    OCRCaptureFlow::start(m_viewModel, m_services.ocr);
 }
 
 void ScreenCaptureShortcutCommands::captureObjectCutout()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Capture/OCRCaptureServices.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Services/Capture/ShareableContent.h"
 
@@ -27,6 +28,8 @@ struct ScreenCaptureShortcutServices {
     const FeatureAvailability* availability = nullptr;
     // Shows a warning toast with `message`.
     std::function<void(const QString& message)> showWarningToast;
+    // What the text recognition capture recognises with and reports through.
+    OCRCaptureServices ocr;
 };
 
 // The commands of the capture view model that hand over to the recording session, the scrolling
@@ -68,6 +71,7 @@ public:
     // to the interactive flow.
     void captureScrolling(const QRectF& selectedScreenRect);
 
+    // The text and QR codes of a selected area to the clipboard.
     void captureOCR();
     void captureObjectCutout();
 
