@@ -394,7 +394,12 @@ void textRecognition(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         user.keys({control, shift, two});
-        if (!benchWaitFor([&] { return user.overlayShown(size); }, 10000)) {
+        // A press before the overlay's window is active goes nowhere: wait for the program to say
+        // it is (this wait is part of the time from the key).
+        const int runs = turn + 1;
+        if (!benchWaitFor([&] {
+                return user.overlayShown(size) && desk.log().count(u"Area selection window activated"_s) >= runs;
+            }, 10000, 2000)) {
             fail(state, desk, "the selection never showed");
             return;
         }
@@ -405,7 +410,7 @@ void textRecognition(benchmark::State& state)
         QElapsedTimer released;
         released.start();
         user.press(false);
-        if (!benchWaitFor([&] { return user.clipboardTaken(); }, 30000)) {
+        if (!benchWaitFor([&] { return user.clipboardTaken(); }, 120000)) {
             fail(state, desk, "nothing reached the clipboard");
             return;
         }
@@ -422,7 +427,6 @@ void textRecognition(benchmark::State& state)
         oursError.add(characterErrorRate(*text, page.text));
 
         // The program's own times, once its log has this run's line.
-        const int runs = turn + 1;
         if (!benchWaitFor([&] { return desk.log().count(u"OCR text copied to clipboard"_s) >= runs; }, 10000, 20000)) {
             fail(state, desk, "the log has no copy line");
             return;

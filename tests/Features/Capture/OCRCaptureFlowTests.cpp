@@ -327,3 +327,22 @@ TEST(OCRCaptureFlow, ARecogniserFailureNeverFailsTheCapture)
         EXPECT_EQ(run.processing, (std::vector<bool>{true, false}));
     }
 }
+
+// Our windows step aside unless "dadevoviza.includeOwnApp" asks for them in the capture; the
+// overlay's window picking leaves them out on the same terms.
+TEST(OCRCaptureFlow, OurWindowsStepAsideUnlessTheyAreIncluded)
+{
+    for (const bool included : {false, true}) {
+        SCOPED_TRACE(included ? "included" : "left out");
+        OCRCaptureRun run;
+        run.engine.defaults.set(u"dadevoviza.includeOwnApp"_s, included);
+        run.build();
+        run.model->captureOCR();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.presenter().starts == 1; }, 5000));
+        EXPECT_EQ(run.window.isVisible(), included);
+        EXPECT_EQ(run.presenter().options->applicationConfiguration->excludeOwnApplication, !included);
+        run.presenter().cancelSelection();
+        EXPECT_TRUE(run.window.isVisible());
+        EXPECT_EQ(run.logCount(kRestored), included ? 0 : 1);
+    }
+}
