@@ -1,5 +1,6 @@
 #include "App/AppEnvironment.h"
 
+#include "App/AppStatusBarController.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
@@ -22,6 +23,11 @@
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Localization/AppLanguageManager.h"
+#include "Services/MediaAnalysis/QRCodeService.h"
+#include "Services/Notifications/OCRResultNotifier.h"
+#include "Services/Sound/SoundManager.h"
+#include "Services/TextRecognition/OCRService.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
@@ -97,6 +103,14 @@ ScreenCaptureShortcutServices AppEnvironment::sharedShortcutServices()
     s.extractForeground = [](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
         ForegroundCutoutService::shared().extractForegroundResult(image, std::move(done));
     };
+    s.ocr.recognizer = &OCRService::shared();
+    s.ocr.qrCodes = &QRCodeService::shared();
+    s.ocr.notifier = &OCRResultNotifier::shared();
+    s.ocr.toasts = &AppToastManager::shared();
+    s.ocr.sounds = &SoundManager::shared();
+    s.ocr.recognitionLanguage = [] { return AppLanguageManager::shared().activeOCRLanguageIdentifier(); };
+    s.ocr.isMenuBarIconVisible = [] { return AppStatusBarController::shared().isMenuBarIconVisible(); };
+    s.ocr.setProcessing = [](bool processing) { AppStatusBarController::shared().setProcessing(processing); };
     return s;
 }
 

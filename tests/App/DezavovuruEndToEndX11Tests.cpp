@@ -3,6 +3,7 @@
 #include "Services/Preferences/AfterCaptureAction.h"
 #include "Services/Preferences/CaptureType.h"
 #include "Features/Preferences/PreferencesManager.h"
+#include "Platform/BarcodeDetector.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/LoginItemService.h"
 #include "Platform/UserDefaults.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QThread>
 #include <QUrl>
 
@@ -34,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -199,6 +202,35 @@ public:
             image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32).copy();
         free(reply);
         return image;
+    }
+
+    // A window of this client showing `image` at `at` (root coordinates), left alone by the
+    // window manager; the server paints it from its background on every exposure.
+    xcb_window_t showImage(QPoint at, const QImage& image)
+    {
+        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        const xcb_pixmap_t pixmap = xcb_generate_id(m_c);
+        xcb_create_pixmap(m_c, screen->root_depth, pixmap, m_root, uint16_t(pixels.width()), uint16_t(pixels.height()));
+        const xcb_gcontext_t gc = xcb_generate_id(m_c);
+        xcb_create_gc(m_c, gc, pixmap, 0, nullptr);
+        // In bands that stay below the core request size.
+        const int rowsPerBand = std::max(1, 200000 / int(pixels.bytesPerLine()));
+        for (int y = 0; y < pixels.height(); y += rowsPerBand) {
+            const int rows = std::min(rowsPerBand, pixels.height() - y);
+            xcb_put_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(pixels.width()), uint16_t(rows), 0, int16_t(y), 0,
+                          screen->root_depth, uint32_t(rows * pixels.bytesPerLine()), pixels.constScanLine(y));
+        }
+        const xcb_window_t window = xcb_generate_id(m_c);
+        const uint32_t values[] = {pixmap, 1};
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, window, m_root, int16_t(at.x()), int16_t(at.y()), uint16_t(pixels.width()),
+                          uint16_t(pixels.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(m_c, window);
+        xcb_free_gc(m_c, gc);
+        xcb_free_pixmap(m_c, pixmap);
+        sync();
+        return window;
     }
 
     QList<QByteArray> clipboardTargets()
@@ -955,4 +987,96 @@ TEST(DezavovuruEndToEndClipboardHolder, HoldsAnImage)
     ASSERT_TRUE(ChildTestSession::waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); }, 5000));
     ChildTestSession::say(u"CLIPBOARD 0 ready"_s);
     ChildTestSession::waitFor([&] { return QFileInfo::exists(entries.first()); }, 120000);
+}
+
+// Text recognition as a user runs it: another program shows a line of text and a QR code, an
+// editor window of ours is open, the launcher's action starts the capture in the running
+// copy and a drag over the text selects it. Every other program then finds the line and the
+// code's text on the clipboard, and our window is off the screen while the overlay is up and back
+// once the clipboard is written.
+namespace {
+
+void checkTextRecognition(bool compositor)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    if (compositor)
+        ASSERT_TRUE(session.x.startCompositor());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+
+    const QString line = u"Quarterly report ready"_s;
+    const QString payload = u"DZ-7731-OK"_s;
+    QImage page(1000, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 0, 600, 300), Qt::AlignVCenter | Qt::AlignLeft, line);
+        const std::optional<QImage> code = ZXingBarcodeDetector().makeQRCode(payload, 6);
+        ASSERT_TRUE(code);
+        painter.drawImage(QPoint(720, (300 - code->height()) / 2), *code);
+    }
+    const QRect pageFrame(QPoint(300, 200), page.size());
+    client.showImage(pageFrame.topLeft(), page);
+
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    const auto runAction = [&](const QString& action) {
+        QProcess second;
+        second.setProcessEnvironment(session.env);
+        second.start(session.program, {u"--action="_s + action});
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitCode(), 0) << action.toStdString();
+    };
+
+    // An editor window of ours, inside the window manager's frame.
+    const auto editorWindow = [](QRect r, bool topLevel) { return !topLevel && kEditorWindow(r, topLevel) && r.width() < 1920; };
+    ASSERT_NO_FATAL_FAILURE(runAction(u"openAnnotate"_s));
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", editorWindow).has_value(); }, 30000)) << log().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(runAction(u"captureOCR"_s));
+    // The overlay covers the screen, and our window has gone.
+    ASSERT_TRUE(waitFor([&] {
+        return client.windowsWithFrame("dezavovuru", QRect(0, 0, 1920, 1080)) > 0 && !client.findWindow("dezavovuru", editorWindow);
+    }, 30000)) << log().toStdString();
+    EXPECT_TRUE(log().contains(u"OCR capture flow started"_s));
+
+    client.drag(pageFrame.topLeft() + QPoint(10, 10), pageFrame.topLeft() + QPoint(990, 290));
+    const QString expected = line + u"\n\nQR Codes:\n"_s + payload;
+    QString copied;
+    ASSERT_TRUE(waitFor([&] {
+        const auto text = client.clipboard("UTF8_STRING");
+        copied = text ? QString::fromUtf8(text->second) : QString();
+        return copied == expected;
+    }, 60000)) << "clipboard: " << copied.toStdString() << "\n" << log().toStdString();
+    EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", editorWindow).has_value(); }, 10000));
+    EXPECT_EQ(client.windowsWithFrame("dezavovuru", QRect(0, 0, 1920, 1080)), 0);
+    const QString text = log();
+    EXPECT_TRUE(text.contains(u"OCR area selected {rect=980x280}"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"payloadTypes=plain-text"_s)) << text.toStdString();
+    // The window came back only after the copy.
+    const qsizetype copiedAt = text.indexOf(u"OCR text copied to clipboard"_s);
+    EXPECT_GE(copiedAt, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(u"Hidden Vuro Dezavovuru windows restored"_s, copiedAt), copiedAt);
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+} // namespace
+
+TEST(DezavovuruEndToEnd, TextRecognitionCopiesAnAreasTextAndCodeWhileOurWindowStepsAside)
+{
+    for (const bool compositor : {false, true}) {
+        SCOPED_TRACE(compositor ? "with a compositing manager" : "without a compositing manager");
+        checkTextRecognition(compositor);
+    }
 }

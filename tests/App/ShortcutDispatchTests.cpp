@@ -112,6 +112,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         QStringList fragments;         // each in some new log line
         std::optional<QString> feature;  // the name the stand-in reports, in the log and the toast
         std::optional<QString> warning = {};  // the toast of a command that cannot start here
+        bool opensSelection = false;
     } cases[] = {
         {ShortcutAction::fullscreen, {u"Fullscreen capture aborted: no save location"_s}, {}},
         // Without an export folder the in-place capture ends before it freezes anything.
@@ -119,7 +120,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::repeatArea, {u"Repeat area capture skipped: no stored area"_s}, {}},
         {ShortcutAction::areaAnnotate, {}, {}},
         {ShortcutAction::activeWindow, {u"Active window capture aborted: no save location"_s}, {}},
-        {ShortcutAction::ocr, {}, u"Image to Text"_s},
+        {ShortcutAction::ocr, {u"OCR capture flow started"_s}, {}, {}, true},
         // The test session has no accessibility bus.
         {ShortcutAction::smartElement, {u"Smart element capture: accessibility bus unavailable; not started"_s}, {},
          L10n::SmartElementCapture::needsAccessibility()},
@@ -170,8 +171,11 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
             EXPECT_TRUE(ShortcutOverlayManager::shared().isVisible());
             ShortcutOverlayManager::shared().hide();
         }
-        // None of these opens the selection overlay.
-        EXPECT_TRUE(f.presenter->started.empty());
+        // Only text recognition opens the selection overlay here.
+        if (c.opensSelection)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !f.presenter->started.empty(); }, 5000));
+        else
+            EXPECT_TRUE(f.presenter->started.empty());
         EXPECT_FALSE(f.model->isCapturing());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/HiddenWindowSession.h"
+#include "Features/Capture/OCRCaptureFlow.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Services/Capture/ImageFormatOption.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
@@ -285,11 +286,7 @@ void ScreenCaptureShortcutCommands::captureScrolling(const QRectF& selectedScree
 
 void ScreenCaptureShortcutCommands::captureOCR()
 {
-    if (m_viewModel.isAreaSelectionActive()) {
-        m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ocr, u"captureOCR blocked: area selection active"_s);
-        return;
-    }
-    m_services.availability->reportUnavailable(L10n::Actions::captureTextOCR(), DiagnosticLogCategory::ocr);
+    OCRCaptureFlow::start(m_viewModel, m_services.ocr);
 }
 
 // --- Object cutout

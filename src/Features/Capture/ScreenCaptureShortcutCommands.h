@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Capture/OCRCaptureServices.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
@@ -42,6 +43,8 @@ struct ScreenCaptureShortcutServices {
     std::function<void()> playFailureSound;
     // Lifts the subject of a selection; empty: object cutout says it is not available.
     ForegroundCutoutExtractor extractForeground;
+    // What the text recognition capture recognises with and reports through.
+    OCRCaptureServices ocr;
 };
 
 // The image an object cutout saves: the canvas cropped to the suggested rectangle made whole
@@ -100,6 +103,7 @@ public:
     // to the interactive flow.
     void captureScrolling(const QRectF& selectedScreenRect);
 
+    // The text and QR codes of a selected area to the clipboard.
     void captureOCR();
     void captureObjectCutout();
 

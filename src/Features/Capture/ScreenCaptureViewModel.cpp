@@ -229,6 +229,12 @@ void ScreenCaptureViewModel::afterWindowsSettled(const std::shared_ptr<HiddenWin
     });
 }
 
+std::vector<ImmediateMenuBarPopoverCapture> ScreenCaptureViewModel::grabMenuBarPopovers(bool excludeOwnApplication) const
+{
+    return m_dependencies.grabMenuBarPopovers ? m_dependencies.grabMenuBarPopovers(excludeOwnApplication)
+                                              : m_windowQueries->captureImmediateMenuBarPopoverCaptures(excludeOwnApplication);
+}
+
 uint32_t ScreenCaptureViewModel::currentActiveDisplayID() const
 {
     if (m_dependencies.activeDisplayID)

@@ -151,6 +151,8 @@ public:
 
     // A selection-based command owns the selection overlay; the others refuse while it is set.
     bool isAreaSelectionActive() const { return m_isAreaSelectionActive; }
+    // Set by the command that opens the selection, cleared when its flow ends.
+    void setAreaSelectionActive(bool value) { m_isAreaSelectionActive = value; }
     std::optional<QUuid> activeAreaSelectionSessionID() const { return m_activeAreaSelectionSessionID; }
 
     // --- Permission
@@ -250,7 +252,11 @@ public:
     void afterWindowsSettled(const std::shared_ptr<HiddenWindowSession>& session, std::chrono::nanoseconds delay,
                              std::function<void()> work);
 
+    // The menu-bar popovers open now, grabbed before an overlay takes the focus and closes them.
+    std::vector<ImmediateMenuBarPopoverCapture> grabMenuBarPopovers(bool excludeOwnApplication) const;
+
     ScreenCaptureManager& captureManager() const { return *m_captureManager; }
+    const std::shared_ptr<AreaSelectionPresenter>& selectionPresenter() const { return m_selectionPresenter; }
     KeyboardShortcutManager* shortcutManager() const { return m_shortcutManager; }
     QuickAccessManager* quickAccessManager() const { return m_quickAccessManager; }
     PostCaptureActionHandler* postCaptureHandler() const { return m_postCaptureHandler; }
@@ -301,7 +307,6 @@ protected:
     void setCapturing(bool value);
     void setSaveDirectory(const QString& directory);
     void setLastCaptureResult(std::optional<CaptureResult> result);
-    void setAreaSelectionActive(bool value) { m_isAreaSelectionActive = value; }
 
 private:
     void handleCapturedFile(const QString& filePath);

@@ -1,0 +1,306 @@
+#include "Features/Capture/OCRCaptureFlow.h"
+
+#include "Features/Capture/AreaSelectionPresenter.h"
+#include "Features/Capture/HiddenWindowSession.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Features/QuickAccess/QuickAccessSound.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/MediaAnalysis/QRCodeService.h"
+#include "Services/Notifications/OCRResultNotifier.h"
+#include "Services/TextRecognition/OCRService.h"
+#include "Shared/Localization/L10nCapture.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString millisecondsSince(OCRCaptureOutput::Clock::time_point start)
+{
+    return OCRCaptureOutput::elapsedMilliseconds(start, OCRCaptureOutput::Clock::now());
+}
+
+bool isNoTextFound(const OCRProviderError& error)
+{
+    const auto* own = std::get_if<OCRError>(&error.error);
+    return own && own->kind() == OCRError::Kind::noTextFound;
+}
+
+} // namespace
+
+OCRCaptureFlow::OCRCaptureFlow(ScreenCaptureViewModel& viewModel, OCRCaptureServices services)
+    : m_viewModel(&viewModel),
+      m_services(std::move(services)),
+      m_logger(&viewModel.logger()),
+      m_defaults(&viewModel.defaults()),
+      m_presenter(viewModel.selectionPresenter())
+{
+    Q_ASSERT(m_services.recognizer && m_services.qrCodes && m_services.notifier && m_services.toasts && m_services.sounds
+             && m_services.recognitionLanguage && m_services.isMenuBarIconVisible && m_services.setProcessing);
+}
+
+void OCRCaptureFlow::start(ScreenCaptureViewModel& viewModel, const OCRCaptureServices& services)
+{
+    if (viewModel.isAreaSelectionActive()) {
+        viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ocr, u"captureOCR blocked: area selection active"_s);
+        return;
+    }
+    std::make_shared<OCRCaptureFlow>(viewModel, services)->prepare();
+}
+
+void OCRCaptureFlow::prepare()
+{
+    ScreenCaptureViewModel& model = *m_viewModel;
+    model.setAreaSelectionActive(true);
+    m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr, u"OCR capture flow started"_s);
+
+    m_excludeDesktopIcons = model.excludesDesktopIcons();
+    m_excludeDesktopWidgets = model.excludesDesktopWidgets();
+    m_excludeOwnApplication = !model.includesOwnAppInDadevovizas();
+
+    // In this order: the fetch starts while our windows still show, and the popovers are grabbed
+    // before the windows go (and before the overlay takes the focus and closes them).
+    m_contentTask = model.captureManager().prefetchShareableContent(m_excludeDesktopIcons || m_excludeDesktopWidgets, false);
+    m_popovers = model.grabMenuBarPopovers(m_excludeOwnApplication);
+    m_hidden = model.hideVisibleNormalWindowsIfNeeded(m_excludeOwnApplication);
+
+    model.afterWindowsSettled(m_hidden, model.windowHideSettleDelay(), [self = shared_from_this()] { self->startSelection(); });
+}
+
+void OCRCaptureFlow::startSelection()
+{
+    if (!m_viewModel) {
+        m_logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ocr, u"captureOCR: self deallocated"_s);
+        m_hidden->restore();
+        m_presenter->cancelSelection();
+        return;
+    }
+    AreaSelectionSessionOptions options;
+    options.mode = SelectionMode::dadevoviza;
+    options.applicationConfiguration = AreaSelectionApplicationConfiguration{m_contentTask, m_excludeOwnApplication, m_popovers};
+    options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
+    options.dismissesAfterSelection = false;
+    options.allowsRepeatAreaCompletion = false;
+    m_presenter->startSelection(std::move(options),
+                                [self = shared_from_this()](const AreaSelectionOutcome& outcome) { self->selectionCompleted(outcome); });
+}
+
+void OCRCaptureFlow::selectionCompleted(const AreaSelectionOutcome& outcome)
+{
+    if (!m_viewModel) {
+        m_logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ocr, u"captureOCR completion: self deallocated"_s);
+        m_hidden->restore();
+        // A completed session keeps its overlays up for the capture that will not come.
+        if (outcome)
+            m_presenter->cancelSelection();
+        return;
+    }
+    if (!outcome) {
+        m_viewModel->setAreaSelectionActive(false);
+        m_hidden->restore();
+        if (outcome.error().kind() != CaptureError::Kind::cancelled) {
+            m_logger->logError(DiagnosticLogCategory::ocr, outcome.error(), u"OCR area selection ended without a selection"_s);
+            m_presenter->cancelSelection();
+        }
+        m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr, u"OCR capture cancelled"_s);
+        return;
+    }
+    const AreaSelectionResult selection = *outcome;
+    const QRectF rect = selection.rect();
+    m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr, u"OCR area selected"_s,
+                  {{u"rect"_s, u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()))}});
+    std::vector<FrozenDisplaySnapshot> snapshots =
+        m_viewModel->captureLiveMouseUpSnapshots(selection, false, m_excludeDesktopIcons, m_excludeDesktopWidgets);
+    // The overlay stayed up for the snapshots; it goes only now.
+    m_presenter->cancelSelection();
+    if (!m_services.isMenuBarIconVisible())
+        m_progressToast = m_services.toasts->show(L10n::OCR::capturingContent(), AppToastStyle::info, AppToastPosition::bottomCenter,
+                                                  std::nullopt, AppToastVariant::compact, AppToastIconMode::spinner);
+    // Work already queued on the GUI thread (the overlay's teardown) runs first.
+    QTimer::singleShot(0, qApp, [self = shared_from_this(), selection, snapshots = std::move(snapshots)]() mutable {
+        self->capture(selection, std::move(snapshots));
+    });
+}
+
+void OCRCaptureFlow::capture(const AreaSelectionResult& selection, std::vector<FrozenDisplaySnapshot> snapshots)
+{
+    if (!m_viewModel) {
+        abandon();
+        return;
+    }
+    m_taskStart = Clock::now();
+    m_processing = true;
+    m_services.setProcessing(true);
+    m_captureStart = Clock::now();
+    CaptureSwitches switches;
+    switches.showCursor = false;
+    switches.excludeDesktopIcons = m_excludeDesktopIcons;
+    switches.excludeDesktopWidgets = m_excludeDesktopWidgets;
+    switches.excludeOwnApplication = m_excludeOwnApplication;
+    m_viewModel->captureLiveSelectionImage(selection, std::move(snapshots), m_popovers, switches, m_contentTask,
+                                           [self = shared_from_this()](const SelectionImageResult& result) { self->captured(result); });
+}
+
+void OCRCaptureFlow::captured(const SelectionImageResult& result)
+{
+    if (!m_viewModel) {
+        abandon();
+        return;
+    }
+    if (!result) {
+        captureFailed(result.error());
+        return;
+    }
+    if (!*result || (*result)->image.isNull()) {
+        noImage();
+        return;
+    }
+    recognize((*result)->image);
+}
+
+void OCRCaptureFlow::captureFailed(const CaptureError& error)
+{
+    m_processing = false;
+    m_services.setProcessing(false);
+    m_logger->logError(DiagnosticLogCategory::ocr, error, u"OCR capture failed"_s);
+    const QString description = error.description();
+    if (m_progressToast)
+        m_services.toasts->update(*m_progressToast, description, AppToastStyle::error, std::nullopt, 2.5, AppToastVariant::compact,
+                                  AppToastIconMode::symbol);
+    m_services.notifier->report(OCRCaptureOutcome::failed(description));
+    playFailureSound();
+    cleanUp();
+}
+
+void OCRCaptureFlow::noImage()
+{
+    m_processing = false;
+    m_services.setProcessing(false);
+    m_services.toasts->show(L10n::ScreenCapture::unableToCaptureSelectedArea(), AppToastStyle::error, AppToastPosition::bottomCenter,
+                            2.5, AppToastVariant::regular, AppToastIconMode::symbol);
+    playFailureSound();
+    cleanUp();
+    // Acts only while the progress toast is still the one shown, so the error toast stays.
+    if (m_progressToast)
+        m_services.toasts->dismiss(*m_progressToast);
+}
+
+void OCRCaptureFlow::recognize(const QImage& image)
+{
+    m_captureMs = millisecondsSince(m_captureStart);
+    m_recognitionStart = Clock::now();
+    detectQRCodes(image);
+    recognizeOCRText(image);
+}
+
+void OCRCaptureFlow::detectQRCodes(const QImage& image)
+{
+    const Clock::time_point start = Clock::now();
+    m_services.qrCodes->detect(image).then(qApp, [self = shared_from_this(), start](const QRCodeService::DetectOutcome& outcome) {
+        const QString durationMs = millisecondsSince(start);
+        if (!outcome) {
+            self->m_logger->logError(DiagnosticLogCategory::ocr, outcome.error(), u"OCR QR detection failed"_s,
+                                     {{u"durationMs"_s, durationMs}});
+            self->m_qr = QRCodeDetectionResult::empty;
+        } else {
+            const QRCodeDetectionResult& result = *outcome;
+            if (!result.detections.empty() || result.unsupportedPayloadCount > 0) {
+                QStringList types;
+                for (const QRCodeDetection& detection : result.detections)
+                    types.append(detection.classification.diagnosticName());
+                self->m_logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr, u"OCR QR detection completed"_s,
+                                    {{u"qrCount"_s, static_cast<qint64>(result.detections.size())},
+                                     {u"unsupportedQRCount"_s, result.unsupportedPayloadCount},
+                                     {u"payloadTypes"_s, types.join(u',')},
+                                     {u"durationMs"_s, durationMs}});
+            } else {
+                self->m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ocr,
+                                    u"OCR QR detection completed without QR payloads"_s, {{u"durationMs"_s, durationMs}});
+            }
+            self->m_qr = result;
+        }
+        self->recognitionFinished();
+    });
+}
+
+void OCRCaptureFlow::recognizeOCRText(const QImage& image)
+{
+    const Clock::time_point start = Clock::now();
+    m_services.recognizer->recognizeText(image, m_services.recognitionLanguage(), OCRContentType::interfaceText)
+        .then(qApp, [self = shared_from_this(), start](const OCRService::TextOutcome& outcome) {
+            const QString durationMs = millisecondsSince(start);
+            if (outcome) {
+                self->m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ocr, u"OCR text recognition timing"_s,
+                                    {{u"durationMs"_s, durationMs}});
+                self->m_text = std::optional<QString>(*outcome);
+            } else {
+                if (isNoTextFound(outcome.error()))
+                    self->m_logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ocr, u"OCR text recognition found no text"_s,
+                                        {{u"durationMs"_s, durationMs}});
+                else
+                    self->m_logger->logError(DiagnosticLogCategory::ocr, outcome.error(), u"OCR text recognition failed"_s,
+                                             {{u"durationMs"_s, durationMs}});
+                self->m_text = std::optional<QString>();
+            }
+            self->recognitionFinished();
+        });
+}
+
+void OCRCaptureFlow::recognitionFinished()
+{
+    if (!m_qr || !m_text)
+        return;
+    if (!m_viewModel) {
+        abandon();
+        return;
+    }
+    OCRCaptureOutput output({
+        .defaults = *m_defaults,
+        .logger = *m_logger,
+        .toasts = *m_services.toasts,
+        .notifier = *m_services.notifier,
+        .sounds = *m_services.sounds,
+        .showLinkPrompt = m_services.showLinkPrompt,
+        .setProcessing = m_services.setProcessing,
+    });
+    m_processing = false;
+    output.finish({
+        .recognizedText = *m_text,
+        .qr = *m_qr,
+        .progressToast = m_progressToast,
+        .captureMs = m_captureMs,
+        .recognitionStart = m_recognitionStart,
+        .taskStart = m_taskStart,
+    });
+    // The windows come back after the clipboard, the feedback and the link offer.
+    cleanUp();
+}
+
+void OCRCaptureFlow::abandon()
+{
+    m_logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ocr, u"captureOCR: view model gone during the capture"_s);
+    if (m_processing) {
+        m_processing = false;
+        m_services.setProcessing(false);
+    }
+    if (m_progressToast)
+        m_services.toasts->dismiss(*m_progressToast);
+    m_hidden->restore();
+}
+
+void OCRCaptureFlow::playFailureSound()
+{
+    QuickAccessSounds::play(QuickAccessSound::failure, false, *m_defaults, *m_services.sounds);
+}
+
+void OCRCaptureFlow::cleanUp()
+{
+    if (m_viewModel)
+        m_viewModel->setAreaSelectionActive(false);
+    m_hidden->restore();
+}
