@@ -4,15 +4,30 @@
 
 using namespace Qt::StringLiterals;
 
-SmartElementCapturePerformer::SmartElementCapturePerformer(std::function<SmartElementCaptureTarget*()> viewModelProvider,
-                                                           DiagnosticLogger& logger)
+namespace {
+
+SmartElementCapturePerformer::ViewModelProvider& defaultProvider()
+{
+    static SmartElementCapturePerformer::ViewModelProvider provider;
+    return provider;
+}
+
+}  // namespace
+
+SmartElementCapturePerformer::SmartElementCapturePerformer(ViewModelProvider viewModelProvider, DiagnosticLogger& logger)
     : m_viewModelProvider(std::move(viewModelProvider)), m_logger(logger)
 {
 }
 
+void SmartElementCapturePerformer::setDefaultViewModelProvider(ViewModelProvider provider)
+{
+    defaultProvider() = std::move(provider);
+}
+
 void SmartElementCapturePerformer::captureRect(const QRectF& rect, std::function<void()> done)
 {
-    if (SmartElementCaptureTarget* viewModel = m_viewModelProvider ? m_viewModelProvider() : nullptr) {
+    const ViewModelProvider& provider = m_viewModelProvider ? m_viewModelProvider : defaultProvider();
+    if (SmartElementCaptureTarget* viewModel = provider ? provider() : nullptr) {
         viewModel->captureSmartElement(rect, std::move(done));
         return;
     }

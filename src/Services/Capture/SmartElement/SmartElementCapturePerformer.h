@@ -10,12 +10,18 @@ class DiagnosticLogger;
 // warning in the log and nothing captured. GUI thread.
 class SmartElementCapturePerformer : public SmartElementCapturePerforming {
 public:
-    // `viewModelProvider` is asked at each capture; null or answering null means no view model.
-    SmartElementCapturePerformer(std::function<SmartElementCaptureTarget*()> viewModelProvider, DiagnosticLogger& logger);
+    using ViewModelProvider = std::function<SmartElementCaptureTarget*()>;
+
+    // `viewModelProvider` is asked at each capture; null asks the default provider, and a
+    // provider answering null means no view model.
+    SmartElementCapturePerformer(ViewModelProvider viewModelProvider, DiagnosticLogger& logger);
+
+    // The process's capture view model, as App makes it known; none until then.
+    static void setDefaultViewModelProvider(ViewModelProvider provider);
 
     void captureRect(const QRectF& rect, std::function<void()> done) override;
 
 private:
-    std::function<SmartElementCaptureTarget*()> m_viewModelProvider;
+    ViewModelProvider m_viewModelProvider;
     DiagnosticLogger& m_logger;
 };
