@@ -262,12 +262,15 @@ void clickAndEscape(bool compositor)
     s.input->button(1, true);
     s.input->button(1, false);
     EXPECT_TRUE(isTheButton(mode.await(u"RESULT"_s, 0, 30000), s.button));
+    // The program that had the focus at the start has it again.
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.fixture->inputFocus() == s.appWindow; })) << s.fixture->inputFocus();
 
     // Escape with the other program focused ends the mode without a capture.
     ASSERT_EQ(mode.await(u"READY"_s, 1, 30000), u"shown"_s);
     ASSERT_TRUE(s.fixture->activate(s.appWindow));
     s.input->key(kEscape);
     EXPECT_EQ(mode.await(u"RESULT"_s, 1, 30000), u"cancelled"_s);
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.fixture->inputFocus() == s.appWindow; })) << s.fixture->inputFocus();
     EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.input->pixel(far) == farColor; })) << "the dim is gone";
     EXPECT_TRUE(mode.finishedCleanly());
     s.finish();
