@@ -6,6 +6,8 @@
 #include "ViewModelFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QWidget>
 
@@ -149,6 +151,17 @@ TEST(SmartElementCaptureCommit, EveryRefusalAndFailureLeavesItsStateBehind)
         {"the element lies on no display", QRectF(-500, -500, 30, 30), [](CommitFixture&) {}, false,
          CaptureResult::failure(CaptureError::captureFailed(u"The selected area is outside the display bounds"_s)), outside,
          u"Smart element capture failed: "_s + outside},
+        {"the save fails", QRectF(10, 10, 30, 30),
+         [](CommitFixture& f) {
+             // The temporary captures folder cannot be made: a file has its name.
+             f.parts->preferences.saves = false;
+             const QString folder = f.parts->temp->tempCaptureDirectory();
+             QDir(folder).removeRecursively();
+             QDir().mkpath(QFileInfo(folder).path());
+             QFile file(folder);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         false, std::nullopt, u"*"_s, {}},
         {"the grab fails", QRectF(10, 10, 30, 30),
          [](CommitFixture& f) { f.engine.grabber->failure = ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"refused"_s}; }, false,
          std::nullopt, u"*"_s, u"Smart element capture failed: "_s},
@@ -162,9 +175,10 @@ TEST(SmartElementCaptureCommit, EveryRefusalAndFailureLeavesItsStateBehind)
         const std::optional<CaptureResult>& result = f.model->lastCaptureResult();
         QString toast = c.toast;
         if (toast == u"*"_s) {
-            // Whatever the engine made of the grab's error: a capture failure, its text shown.
+            // Whatever the engine made of the error: a capture or save failure, its text shown.
             ASSERT_TRUE(result && result->error());
-            EXPECT_EQ(result->error()->code(), CaptureError::Kind::captureFailed);
+            EXPECT_EQ(result->error()->code(), std::string_view(c.name) == "the save fails" ? CaptureError::Kind::saveFailed
+                                                                                          : CaptureError::Kind::captureFailed);
             toast = result->error()->description();
         } else {
             EXPECT_EQ(result, c.result) << (result && result->error() ? result->error()->description().toStdString() : "");
@@ -175,6 +189,8 @@ TEST(SmartElementCaptureCommit, EveryRefusalAndFailureLeavesItsStateBehind)
         EXPECT_EQ(f.journal, journal);
         if (!c.log.isEmpty())
             EXPECT_EQ(f.parts->logCount({c.log}), 1) << f.parts->log.lines().join(u'\n').toStdString();
+        if (c.log.startsWith(u"Smart element capture failed"_s))
+            EXPECT_EQ(f.parts->logCount({c.log, u"domain="_s, u"code="_s}), 1) << f.parts->log.lines().join(u'\n').toStdString();
         EXPECT_TRUE(f.parts->handledFiles.isEmpty());
         if (std::string_view(c.name) == "a selection is open")
             f.parts->presenter->cancelSelection();
