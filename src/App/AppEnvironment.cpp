@@ -9,6 +9,7 @@
 #include "App/AppStatusBarController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
+#include "Services/MediaAnalysis/ForegroundCutoutService.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
@@ -93,6 +94,13 @@ ScreenCaptureShortcutServices AppEnvironment::sharedShortcutServices()
     s.showWarningToast = [](const QString& message) {
         AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 2.5, AppToastVariant::regular,
                                        AppToastIconMode::symbol);
+    };
+    s.showToast = [](const QString& message, AppToastStyle style) {
+        AppToastManager::shared().show(message, style, AppToastPosition::bottomCenter, 2.5, AppToastVariant::regular, AppToastIconMode::symbol);
+    };
+    s.playFailureSound = [] { QuickAccessSounds::play(QuickAccessSound::failure, false, UserDefaults::shared(), SoundManager::shared()); };
+    s.extractForeground = [](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
+        ForegroundCutoutService::shared().extractForegroundResult(image, std::move(done));
     };
     return s;
 }

@@ -263,8 +263,9 @@ void discardAllBut(AVFormatContext& format, int streamIndex)
             format.streams[i]->discard = AVDISCARD_ALL;
 }
 
-std::expected<QImage, VideoFrameError> decodeFirstFrame(const FFmpegApi& api, AVFormatContext& format, int streamIndex,
-                                                        const AVCodec& decoder, QSize maxPixelSize)
+// The first frame at or after `atSeconds` from the stream's start, or the last one before the end.
+std::expected<QImage, VideoFrameError> decodeFrame(const FFmpegApi& api, AVFormatContext& format, int streamIndex,
+                                                   const AVCodec& decoder, QSize maxPixelSize, double atSeconds = 0)
 {
     const AVStream& stream = *format.streams[streamIndex];
     auto opened = openDecoder(api, stream, decoder, 1);
@@ -274,8 +275,15 @@ std::expected<QImage, VideoFrameError> decodeFirstFrame(const FFmpegApi& api, AV
 
     std::unique_ptr<AVPacket, PacketFreer> packet(api.av_packet_alloc(), PacketFreer{&api});
     std::unique_ptr<AVFrame, FrameFreer> frame(api.av_frame_alloc(), FrameFreer{&api});
-    if (!packet || !frame)
+    // The latest frame before `atSeconds`, kept for a video that ends before it.
+    std::unique_ptr<AVFrame, FrameFreer> earlier(api.av_frame_alloc(), FrameFreer{&api});
+    if (!packet || !frame || !earlier)
         return failure(VideoFrameErrorCode::decodeFailed, u"no memory for the frame"_s);
+    bool hasEarlier = false;
+    const int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+    const auto secondsOf = [&](const AVFrame& f) {
+        return f.best_effort_timestamp == AV_NOPTS_VALUE ? 0.0 : double(f.best_effort_timestamp - start) * av_q2d(stream.time_base);
+    };
 
     bool gotFrame = false;
     int lastError = 0;
@@ -301,15 +309,24 @@ std::expected<QImage, VideoFrameError> decodeFirstFrame(const FFmpegApi& api, AV
         }
         const int received = api.avcodec_receive_frame(codec.get(), frame.get());
         if (received == 0) {
-            gotFrame = true;
+            if (atSeconds <= 0 || secondsOf(*frame) >= atSeconds - 1e-6) {
+                gotFrame = true;
+            } else {
+                std::swap(frame, earlier);  // the next receive drops what `frame` holds now
+                hasEarlier = true;
+            }
         } else if (received == AVERROR(EAGAIN) && !flushed) {
-            if (videoPackets >= kMaxPacketsForFirstFrame)
+            if (!hasEarlier && videoPackets >= kMaxPacketsForFirstFrame)
                 break;
         } else {
             if (received != AVERROR_EOF && received != AVERROR(EAGAIN))
                 lastError = received;
             break;
         }
+    }
+    if (!gotFrame && hasEarlier) {
+        std::swap(frame, earlier);
+        gotFrame = true;
     }
     if (!gotFrame)
         return failure(VideoFrameErrorCode::decodeFailed, lastError < 0 ? averrorText(api, lastError) : u"no frame"_s);
@@ -497,6 +514,22 @@ public:
         return read(*m_api, path, maxPixelSize);
     }
 
+    std::expected<QImage, VideoFrameError> readFrame(const QString& path, double seconds, QSize maxPixelSize) const override
+    {
+        std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
+        if (!m_api)
+            return std::unexpected(m_api.error());
+        auto opened = openQuickTime(*m_api, path);
+        if (!opened)
+            return std::unexpected(opened.error());
+        const AVCodec* decoder = nullptr;
+        const int streamIndex = m_api->av_find_best_stream(opened->get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (streamIndex < 0)
+            return std::unexpected(streamError(*m_api, streamIndex));
+        discardAllBut(**opened, streamIndex);
+        return decodeFrame(*m_api, **opened, streamIndex, *decoder, maxPixelSize, seconds);
+    }
+
     std::expected<std::unique_ptr<VideoFrameStream>, VideoFrameError> openFrames(const QString& path) const override
     {
         std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
@@ -539,7 +572,7 @@ private:
         discardAllBut(*format, streamIndex);
 
         result.durationSeconds = durationOf(*format, *format->streams[streamIndex]);
-        result.firstFrame = decodeFirstFrame(api, *format, streamIndex, *decoder, maxPixelSize);
+        result.firstFrame = decodeFrame(api, *format, streamIndex, *decoder, maxPixelSize);
         return result;
     }
 

@@ -91,6 +91,9 @@ public:
     // recognise by extension); nothing in a file can make the reader open another file or address.
     // The frame is decoded no larger than `maxPixelSize` (never enlarged; its aspect ratio kept).
     virtual VideoFrameRead readFirstFrame(const QString& path, QSize maxPixelSize) const = 0;
+    // The first frame shown at or after `seconds` from the start (the last frame when the video
+    // is shorter), under the same guard and bound as readFirstFrame.
+    virtual std::expected<QImage, VideoFrameError> readFrame(const QString& path, double seconds, QSize maxPixelSize) const = 0;
     // Every frame of the file's first video stream, under the same guard as readFirstFrame.
     // openFailed, noVideoStream, decodeFailed (no decoder) or notInstalled when it cannot start.
     virtual std::expected<std::unique_ptr<VideoFrameStream>, VideoFrameError> openFrames(const QString& path) const = 0;

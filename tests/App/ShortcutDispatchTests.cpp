@@ -119,12 +119,11 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::repeatArea, {u"Repeat area capture skipped: no stored area"_s}, {}},
         {ShortcutAction::areaAnnotate, {}, {}},
         {ShortcutAction::activeWindow, {u"Active window capture aborted: no save location"_s}, {}},
-        {ShortcutAction::scrolling, {}, u"Scrollshot"_s},
         {ShortcutAction::ocr, {}, u"Image to Text"_s},
         // The test session has no accessibility bus.
         {ShortcutAction::smartElement, {u"Smart element capture: accessibility bus unavailable; not started"_s}, {},
          L10n::SmartElementCapture::needsAccessibility()},
-        {ShortcutAction::objectCutout, {}, u"Capture Subject"_s},
+        {ShortcutAction::objectCutout, {}, {}},  // no export folder here: refused before any overlay
         {ShortcutAction::recording, {u"Recording shortcut: start"_s, u"initialMode=manual"_s}, u"Record Video"_s},
         {ShortcutAction::applicationRecording, {u"Recording shortcut: start"_s, u"initialMode=application"_s}, u"Record Video"_s},
         {ShortcutAction::pauseResume, {u"Pause shortcut ignored: no active recording"_s}, {}},
@@ -253,6 +252,13 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             f.model->startRecordingFlow(c.rect);
         else
             f.model->captureScrolling(c.rect);
+        if (!c.recording && c.fragments.isEmpty()) {
+            // The interactive scrolling flow opens its selection first.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.presenter->started.size() == 1; }, 5000));
+            EXPECT_EQ(f.presenter->started.front().mode, SelectionMode::scrollingCapture);
+            EXPECT_TRUE(linesSince(before).filter(u"from selection"_s).isEmpty());
+            continue;
+        }
         const QString feature = c.recording ? u"feature=Record Video"_s : u"feature=Scrollshot"_s;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !linesSince(before).filter(feature).isEmpty(); }, 5000));
         const QStringList lines = linesSince(before);

@@ -40,6 +40,25 @@ TEST_F(VideoFrameReaderTest, FirstFrameAndDurationOfAnMp4)
     EXPECT_TRUE(isBlue(frame.pixel(56, 16)));
 }
 
+// A frame later in the video: the first at or after the time, the last one past the end.
+TEST_F(VideoFrameReaderTest, FrameAtATime)
+{
+    const QString file = path(u"change.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeColourChangeVideo(file, 0.6, 25));  // frames every 0.04 s, up to 0.96 s
+    const struct {
+        double seconds;
+        bool blue;
+    } cases[] = {{0.0, false}, {0.55, false}, {0.56, false}, {0.57, true}, {0.6, true}, {10.0, true}};
+    for (const auto& c : cases) {
+        const auto frame = reader.readFrame(file, c.seconds, QSize(416, 416));
+        ASSERT_TRUE(frame.has_value()) << c.seconds << ": " << frame.error().description().toStdString();
+        EXPECT_EQ(frame->size(), QSize(64, 32));
+        EXPECT_TRUE(c.blue ? isBlue(frame->pixel(32, 16)) : isRed(frame->pixel(32, 16))) << c.seconds;
+    }
+    const QString missing = path(u"missing.mp4"_s);
+    EXPECT_EQ(reader.readFrame(missing, 0.5, QSize(416, 416)).error().code, VideoFrameErrorCode::openFailed);
+}
+
 // The stream's display matrix turns the picture the way FFmpeg's own player shows it: this
 // rotation brings the right (blue) half to the top.
 TEST_F(VideoFrameReaderTest, DisplayMatrixRotationIsApplied)

@@ -40,6 +40,17 @@ bool TestVideos::writeSplitColourVideo(const QString& path, int width, int heigh
     return ok;
 }
 
+bool TestVideos::writeColourChangeVideo(const QString& path, double changeSeconds, int frames, QSize size)
+{
+    const QString source = u"color=red:s=%1x%2:r=25,drawbox=c=blue:t=fill:enable='gte(t\\,%3)'"_s.arg(size.width())
+                               .arg(size.height())
+                               .arg(changeSeconds);
+    QStringList arguments{u"-f"_s, u"lavfi"_s, u"-i"_s, source, u"-frames:v"_s, QString::number(frames)};
+    if (!path.endsWith(u".gif"_s))
+        arguments << u"-c:v"_s << u"mpeg4"_s << u"-q:v"_s << u"2"_s;
+    return runFFmpeg(arguments << path);
+}
+
 bool TestVideos::writeAudioOnly(const QString& path, double seconds)
 {
     return runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=%1"_s.arg(seconds), u"-c:a"_s, u"aac"_s, path});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,10 @@ bool available();
 // rotation ("rotate" metadata turned into the display matrix). False when ffmpeg failed.
 bool writeSplitColourVideo(const QString& path, int width, int height, int frames = 25,
                            std::optional<int> rotationDegrees = std::nullopt);
+
+// A video of `size`, red until `changeSeconds` and blue from then on, `frames` frames at 25 per
+// second: MPEG-4, or an animated GIF when `path` ends in ".gif". False when ffmpeg failed.
+bool writeColourChangeVideo(const QString& path, double changeSeconds, int frames, QSize size = QSize(64, 32));
 
 // An MPEG-4 file of `seconds` of a 440 Hz tone and no video. False when ffmpeg failed.
 bool writeAudioOnly(const QString& path, double seconds = 1.0);

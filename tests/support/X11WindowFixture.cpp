@@ -210,6 +210,29 @@ void X11WindowFixture::setRootBackground(const QColor& color)
     sync();
 }
 
+void X11WindowFixture::setRootImage(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const xcb_setup_t* setup = xcb_get_setup(m_c);
+    const uint8_t depth = xcb_setup_roots_iterator(setup).data->root_depth;
+    const xcb_pixmap_t pixmap = xcb_generate_id(m_c);
+    xcb_create_pixmap(m_c, depth, pixmap, m_root, uint16_t(pixels.width()), uint16_t(pixels.height()));
+    const xcb_gcontext_t gc = xcb_generate_id(m_c);
+    xcb_create_gc(m_c, gc, pixmap, 0, nullptr);
+    // In strips that stay under the request size limit.
+    const int rowsPerStrip = std::max(1, int(xcb_get_maximum_request_length(m_c) * 4 / 2) / int(pixels.bytesPerLine()));
+    for (int y = 0; y < pixels.height(); y += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, pixels.height() - y);
+        xcb_put_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(pixels.width()), uint16_t(rows), 0, int16_t(y), 0, depth,
+                      uint32_t(rows * pixels.bytesPerLine()), pixels.constScanLine(y));
+    }
+    xcb_free_gc(m_c, gc);
+    xcb_change_window_attributes(m_c, m_root, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_free_pixmap(m_c, pixmap);
+    xcb_clear_area(m_c, 0, m_root, 0, 0, 0, 0);
+    sync();
+}
+
 void X11WindowFixture::destroy(uint32_t window)
 {
     xcb_destroy_window(m_c, window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -49,6 +50,8 @@ public:
 
     // Paints the root window itself, beneath every window.
     void setRootBackground(const QColor& color);
+    // Paints the root with an image (a pixmap as its background), from its top-left corner.
+    void setRootImage(const QImage& image);
     void destroy(uint32_t window);
     // Asks the window manager to activate (focus and raise) the window and waits until it has.
     bool activate(uint32_t window);

@@ -22,3 +22,7 @@ bool CaptureSettings::includesOwnAppInRecordings() const { return boolSetting(u"
 bool CaptureSettings::freezesAreaCapture() const { return boolSetting(u"dadevoviza.freezeArea"_s); }
 bool CaptureSettings::excludesDesktopIcons() const { return DesktopIconManager(m_defaults).isIconHidingEnabled(); }
 bool CaptureSettings::excludesDesktopWidgets() const { return DesktopIconManager(m_defaults).isWidgetHidingEnabled(); }
+bool CaptureSettings::isBackgroundCutoutAutoCropEnabled() const
+{
+    return m_defaults.boolValue(u"backgroundCutout.autoCropEnabled"_s).value_or(true);
+}

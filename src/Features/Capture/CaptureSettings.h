@@ -17,6 +17,8 @@ public:
     bool freezesAreaCapture() const;
     bool excludesDesktopIcons() const;
     bool excludesDesktopWidgets() const;
+    // "backgroundCutout.autoCropEnabled": true unless it holds the Bool false.
+    bool isBackgroundCutoutAutoCropEnabled() const;
 
 private:
     bool boolSetting(const QString& key) const;

@@ -1,6 +1,11 @@
 #include "Features/Capture/ScreenCaptureShortcutCommands.h"
 
+#include "Features/Capture/AreaSelectionPresenter.h"
+#include "Features/Capture/HiddenWindowSession.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Services/Capture/ImageFormatOption.h"
+#include "Services/Capture/WindowSelectionQueryService.h"
+#include "Platform/UserDefaults.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
@@ -123,9 +128,35 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
                                  u"startRecordingFlow blocked: area selection active"_s);
         return;
     }
-    // Recording does not exist yet: the recording coordinator says so before the user is asked to
-    // select anything.
-    coordinator.showToolbar(QRectF(), recordingCaptureMode(initialInteractionMode), std::nullopt, {});
+    const std::optional<QRectF> saved =
+        initialInteractionMode == AreaSelectionInteractionMode::manualRegion
+                && m_viewModel.defaults().boolValue(u"recording.rememberLastArea"_s).value_or(false)
+            ? coordinator.loadLastAreaRect()
+            : std::nullopt;
+    if (!saved) {
+        // Recording does not exist yet: the recording coordinator says so before the user is
+        // asked to select anything.
+        coordinator.showToolbar(QRectF(), recordingCaptureMode(initialInteractionMode), std::nullopt, {});
+        return;
+    }
+    m_viewModel.setAreaSelectionActive(true);
+    m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording flow started"_s,
+                             {{u"initialMode"_s, modeDetail(initialInteractionMode)}});
+    const std::shared_ptr<HiddenWindowSession> hidden =
+        m_viewModel.hideVisibleNormalWindowsIfNeeded(m_viewModel.shouldHideOwnWindowsForRecordingToolbarFlow());
+    QPointer<ScreenCaptureViewModel> self(&m_viewModel);
+    RecordingCoordinator* recording = &coordinator;
+    const QRectF rect = *saved;
+    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, hidden, recording, rect] {
+        if (!self) {
+            hidden->restore();
+            return;
+        }
+        self->setAreaSelectionActive(false);
+        self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Using saved recording area"_s,
+                           {{u"rect"_s, u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()))}});
+        recording->showToolbar(rect, RecordingCaptureMode::area, std::nullopt, [hidden] { hidden->restore(); });
+    });
 }
 
 void ScreenCaptureShortcutCommands::startRecordingFlow(const QRectF& selectedScreenRect)
@@ -190,9 +221,40 @@ void ScreenCaptureShortcutCommands::captureScrolling()
 {
     if (!canBeginScrollingCapture())
         return;
-    // Scrolling capture does not exist yet: its coordinator says so before the user is asked to
-    // select an area.
-    m_services.scrolling->beginSession(QRectF(), m_viewModel.resolvedFormat(), CaptureContext{}, nullptr, {});
+    m_viewModel.setAreaSelectionActive(true);
+    ShareableContentTask prefetched = prefetchScrollingCaptureContent();
+    const std::shared_ptr<HiddenWindowSession> hidden = m_viewModel.hideVisibleNormalWindowsIfNeeded(true);
+    QPointer<ScreenCaptureViewModel> self(&m_viewModel);
+    std::weak_ptr<AreaSelectionPresenter> presenter = m_viewModel.m_dependencies.selectionPresenter;
+    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, presenter, hidden, prefetched] {
+        if (!self) {
+            hidden->restore();
+            if (auto overlay = presenter.lock())
+                overlay->cancelSelection();
+            return;
+        }
+        AreaSelectionSessionOptions options;
+        options.mode = SelectionMode::scrollingCapture;
+        options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
+        options.dismissesAfterSelection = true;
+        options.allowsRepeatAreaCompletion = false;
+        self->m_dependencies.selectionPresenter->startSelection(
+            std::move(options), [self, hidden, prefetched](const AreaSelectionOutcome& outcome) {
+                if (!self) {
+                    hidden->restore();
+                    return;
+                }
+                self->setAreaSelectionActive(false);
+                if (!outcome) {
+                    self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture,
+                                       u"Scrolling capture cancelled by user"_s);
+                    self->setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
+                    hidden->restore();
+                    return;
+                }
+                self->beginScrollingCaptureSession(outcome->rect(), prefetched, hidden);
+            });
+    });
 }
 
 void ScreenCaptureShortcutCommands::captureScrolling(const QRectF& selectedScreenRect)
@@ -230,12 +292,240 @@ void ScreenCaptureShortcutCommands::captureOCR()
     m_services.availability->reportUnavailable(L10n::Actions::captureTextOCR(), DiagnosticLogCategory::ocr);
 }
 
+// --- Object cutout
+
+ObjectCutoutOutputImage resolveObjectCutoutOutputImage(const ForegroundCutoutResult& result, bool autoCropEnabled)
+{
+    if (!autoCropEnabled || result.autoCropDecision != ForegroundAutoCropDecision::suggested || !result.suggestedAutoCropRect)
+        return {result.fullCanvasImage, false};
+    const QRect rect = integralRect(*result.suggestedAutoCropRect).toRect();
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return {result.fullCanvasImage, false};
+    const QRect inside = rect.intersected(result.fullCanvasImage.rect());
+    if (inside != rect)
+        return {result.fullCanvasImage, false};
+    QImage cropped = result.fullCanvasImage.copy(rect);
+    if (cropped.isNull())
+        return {result.fullCanvasImage, false};
+    return {std::move(cropped), true};
+}
+
+ObjectCutoutOutputFormat resolvedCutoutOutputFormat(const std::optional<QString>& storedFormat)
+{
+    const ImageFormat format = imageFormatForSetting(storedFormat);
+    if (format.kind() == ImageFormat::Kind::jpeg)
+        return {ImageFormat::png(), true};
+    return {format, false};
+}
+
+std::pair<AppToastStyle, QString> cutoutFailureToast(const std::expected<CaptureError, ForegroundCutoutError>& error)
+{
+    if (error)
+        return {AppToastStyle::error, L10n::ForegroundCutout::genericFailure()};
+    switch (error.error().kind) {
+    case ForegroundCutoutError::Kind::unsupportedOS:
+        return {AppToastStyle::warning, L10n::ForegroundCutout::unsupportedOS()};
+    case ForegroundCutoutError::Kind::noSubjectDetected:
+        return {AppToastStyle::warning, L10n::ForegroundCutout::noSubjectDetectedTryTighterArea()};
+    case ForegroundCutoutError::Kind::imageConversionFailed:
+        return {AppToastStyle::error, L10n::ForegroundCutout::unableToProcessImageTryAgain()};
+    case ForegroundCutoutError::Kind::cutoutFailed:
+        return {AppToastStyle::error, L10n::ForegroundCutout::cutoutFailed(error.error().underlyingDescription)};
+    }
+    return {AppToastStyle::error, L10n::ForegroundCutout::genericFailure()};
+}
+
+// What one object cutout carries from step to step.
+struct ScreenCaptureShortcutCommands::CutoutFlow {
+    QString exportDirectory;
+    CaptureContext context;
+    CaptureSwitches switches;
+    ShareableContentTask contentTask;
+    std::vector<ImmediateMenuBarPopoverCapture> popovers;
+    std::shared_ptr<HiddenWindowSession> hidden;
+};
+
 void ScreenCaptureShortcutCommands::captureObjectCutout()
 {
-    if (m_viewModel.isAreaSelectionActive()) {
-        m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
-                                 u"captureObjectCutout blocked: area selection active"_s);
+    ScreenCaptureViewModel& model = m_viewModel;
+    if (model.isAreaSelectionActive()) {
+        model.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture,
+                           u"captureObjectCutout blocked: area selection active"_s);
         return;
     }
-    m_services.availability->reportUnavailable(L10n::Actions::captureSubject(), DiagnosticLogCategory::capture);
+    if (!m_services.extractForeground) {
+        m_services.availability->reportUnavailable(L10n::Actions::captureSubject(), DiagnosticLogCategory::capture);
+        return;
+    }
+    const std::optional<QString> folder = model.exportDirectoryForCommand();
+    if (!folder)
+        return;
+    auto flow = std::make_shared<CutoutFlow>();
+    flow->exportDirectory = *folder;
+    flow->context = model.currentFrontmostContext();
+    model.setAreaSelectionActive(true);
+    model.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Object cutout flow started"_s);
+    flow->switches.showCursor = false;
+    flow->switches.excludeDesktopIcons = model.excludesDesktopIcons();
+    flow->switches.excludeDesktopWidgets = model.excludesDesktopWidgets();
+    flow->switches.excludeOwnApplication = !model.includesOwnAppInDadevovizas();
+    flow->contentTask = model.captureManager().prefetchShareableContent(
+        flow->switches.excludeDesktopIcons || flow->switches.excludeDesktopWidgets, false);
+    flow->popovers = model.m_dependencies.grabMenuBarPopovers
+                         ? model.m_dependencies.grabMenuBarPopovers(flow->switches.excludeOwnApplication)
+                         : model.m_windowQueries->captureImmediateMenuBarPopoverCaptures(flow->switches.excludeOwnApplication);
+    flow->hidden = model.hideVisibleNormalWindowsIfNeeded(flow->switches.excludeOwnApplication);
+
+    QPointer<ScreenCaptureViewModel> self(&model);
+    std::weak_ptr<AreaSelectionPresenter> presenter = model.m_dependencies.selectionPresenter;
+    ScreenCaptureShortcutCommands* commands = this;
+    model.afterWindowsSettled(flow->hidden, model.windowHideSettleDelay(), [self, presenter, commands, flow] {
+        if (!self) {
+            flow->hidden->restore();
+            if (auto overlay = presenter.lock())
+                overlay->cancelSelection();
+            return;
+        }
+        AreaSelectionSessionOptions options;
+        options.mode = SelectionMode::dadevoviza;
+        options.applicationConfiguration =
+            AreaSelectionApplicationConfiguration{flow->contentTask, flow->switches.excludeOwnApplication, flow->popovers};
+        options.initialInteractionMode = AreaSelectionInteractionMode::manualRegion;
+        options.dismissesAfterSelection = false;
+        options.allowsRepeatAreaCompletion = false;
+        self->m_dependencies.selectionPresenter->startSelection(
+            std::move(options), [self, presenter, commands, flow](const AreaSelectionOutcome& outcome) {
+                if (!self) {
+                    flow->hidden->restore();
+                    if (auto overlay = presenter.lock(); overlay && outcome)
+                        overlay->cancelSelection();
+                    return;
+                }
+                commands->completeObjectCutoutSelection(flow, outcome);
+            });
+    });
+}
+
+void ScreenCaptureShortcutCommands::completeObjectCutoutSelection(const std::shared_ptr<CutoutFlow>& flow,
+                                                                  const AreaSelectionOutcome& outcome)
+{
+    ScreenCaptureViewModel& model = m_viewModel;
+    if (!outcome) {
+        model.setAreaSelectionActive(false);
+        flow->hidden->restore();
+        if (outcome.error().kind() != CaptureError::Kind::cancelled)
+            model.m_dependencies.selectionPresenter->cancelSelection();
+        model.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Object cutout capture cancelled"_s);
+        model.setLastCaptureResult(CaptureResult::failure(CaptureError::cancelled()));
+        return;
+    }
+    const AreaSelectionResult selection = *outcome;
+    if (const std::optional<WindowCaptureTarget> window = selection.target.window())
+        flow->context = model.contextForPID(window->ownerPID, window->title);
+    captureObjectCutoutImage(flow, selection);
+}
+
+void ScreenCaptureShortcutCommands::captureObjectCutoutImage(const std::shared_ptr<CutoutFlow>& flow, const AreaSelectionResult& selection)
+{
+    ScreenCaptureViewModel& model = m_viewModel;
+    std::vector<FrozenDisplaySnapshot> snapshots = model.captureLiveMouseUpSnapshots(
+        selection, false, flow->switches.excludeDesktopIcons, flow->switches.excludeDesktopWidgets);
+    model.m_dependencies.selectionPresenter->cancelSelection();
+    model.setCapturing(true);
+    QPointer<ScreenCaptureViewModel> self(&model);
+    ScreenCaptureShortcutCommands* commands = this;
+    model.captureLiveSelectionImage(selection, std::move(snapshots), flow->popovers, flow->switches, flow->contentTask,
+                                    [self, commands, flow](SelectionImageResult captured) {
+                                        if (!self) {
+                                            flow->hidden->restore();
+                                            return;
+                                        }
+                                        if (!captured) {
+                                            commands->failObjectCutout(flow, captured.error());
+                                            return;
+                                        }
+                                        if (!*captured || (*captured)->image.isNull()) {
+                                            const QString text = L10n::ScreenCapture::unableToCaptureSelectedArea();
+                                            self->setCapturing(false);
+                                            self->setLastCaptureResult(CaptureResult::failure(CaptureError::captureFailed(text)));
+                                            if (commands->m_services.showToast)
+                                                commands->m_services.showToast(text, AppToastStyle::error);
+                                            if (commands->m_services.playFailureSound)
+                                                commands->m_services.playFailureSound();
+                                            commands->endObjectCutout(flow);
+                                            return;
+                                        }
+                                        commands->cutOut(flow, **captured);
+                                    });
+}
+
+void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& flow, const SelectionImage& captured)
+{
+    QPointer<ScreenCaptureViewModel> self(&m_viewModel);
+    ScreenCaptureShortcutCommands* commands = this;
+    const double scaleFactor = captured.scaleFactor;
+    m_services.extractForeground(captured.image, [self, commands, flow, scaleFactor](ForegroundCutoutOutcome outcome) {
+        if (!self) {
+            flow->hidden->restore();
+            return;
+        }
+        if (!outcome) {
+            commands->failObjectCutout(flow, std::unexpected(outcome.error()));
+            return;
+        }
+        ScreenCaptureViewModel& model = *self;
+        const bool autoCrop = model.isBackgroundCutoutAutoCropEnabled();
+        const ObjectCutoutOutputImage output = resolveObjectCutoutOutputImage(*outcome, autoCrop);
+        model.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::capture, u"Object cutout auto-crop evaluation"_s,
+                           {{u"autoCropEnabled"_s, autoCrop ? u"true"_s : u"false"_s},
+                            {u"decision"_s, rawValue(outcome->autoCropDecision)},
+                            {u"autoCropApplied"_s, output.didAutoCrop ? u"true"_s : u"false"_s}});
+        const ObjectCutoutOutputFormat format = resolvedCutoutOutputFormat(model.defaults().string(u"dadevoviza.format"_s));
+        if (format.didOverrideFromJPEG)
+            model.logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                               u"Object cutout format overridden to PNG because JPEG does not support transparency"_s);
+        const QString folder = model.captureDirectory(flow->exportDirectory);
+        model.captureManager().saveImage(
+            output.image, folder, std::nullopt, format.format, scaleFactor, true, flow->context,
+            [self, commands, flow](std::expected<QString, CaptureError> saved) {
+                if (!self) {
+                    flow->hidden->restore();
+                    return;
+                }
+                const CaptureResult result = saved ? CaptureResult::success(*saved) : CaptureResult::failure(saved.error());
+                self->setLastCaptureResult(result);
+                self->setCapturing(false);
+                if (!saved) {
+                    if (commands->m_services.showToast)
+                        commands->m_services.showToast(saved.error().description(), AppToastStyle::error);
+                    if (commands->m_services.playFailureSound)
+                        commands->m_services.playFailureSound();
+                } else {
+                    self->playCaptureSound();
+                }
+                commands->endObjectCutout(flow);
+            });
+    });
+}
+
+void ScreenCaptureShortcutCommands::failObjectCutout(const std::shared_ptr<CutoutFlow>& flow,
+                                                     const std::expected<CaptureError, ForegroundCutoutError>& error)
+{
+    ScreenCaptureViewModel& model = m_viewModel;
+    const QString description = error ? error->description() : error.error().description();
+    model.setCapturing(false);
+    model.setLastCaptureResult(CaptureResult::failure(CaptureError::captureFailed(description)));
+    const auto [style, message] = cutoutFailureToast(error);
+    if (m_services.showToast)
+        m_services.showToast(message, style);
+    model.logger().log(DiagnosticLogLevel::error, DiagnosticLogCategory::capture, u"Object cutout capture failed: "_s + description);
+    if (m_services.playFailureSound)
+        m_services.playFailureSound();
+    endObjectCutout(flow);
+}
+
+void ScreenCaptureShortcutCommands::endObjectCutout(const std::shared_ptr<CutoutFlow>& flow)
+{
+    m_viewModel.setAreaSelectionActive(false);
+    flow->hidden->restore();
 }

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
+#include "Common/Components/AppToastManager.h"
+#include "Features/Capture/LiveAreaCaptureFlow.h"
+#include "Services/Capture/AreaSelection/AreaSelectionResult.h"
+#include "Services/Capture/CaptureError.h"
+#include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/ShareableContent.h"
+#include "Services/MediaAnalysis/ForegroundCutoutResult.h"
+
+#include <QImage>
 
 #include <QRectF>
 #include <QString>
 
+#include <expected>
 #include <functional>
 #include <memory>
 
@@ -27,7 +36,30 @@ struct ScreenCaptureShortcutServices {
     const FeatureAvailability* availability = nullptr;
     // Shows a warning toast with `message`.
     std::function<void(const QString& message)> showWarningToast;
+    // Shows a toast of `style` with `message`; empty: none.
+    std::function<void(const QString& message, AppToastStyle style)> showToast;
+    // Plays the failure sound; empty: none.
+    std::function<void()> playFailureSound;
+    // Lifts the subject of a selection; empty: object cutout says it is not available.
+    ForegroundCutoutExtractor extractForeground;
 };
+
+// The image an object cutout saves: the canvas cropped to the suggested rectangle made whole
+// when auto-crop is on and the service suggested one, else the whole canvas.
+struct ObjectCutoutOutputImage {
+    QImage image;
+    bool didAutoCrop = false;
+};
+ObjectCutoutOutputImage resolveObjectCutoutOutputImage(const ForegroundCutoutResult& result, bool autoCropEnabled);
+// The format an object cutout saves in: the "dadevoviza.format" setting, with JPEG (which has no
+// transparency) replaced by PNG.
+struct ObjectCutoutOutputFormat {
+    ImageFormat format = ImageFormat::png();
+    bool didOverrideFromJPEG = false;
+};
+ObjectCutoutOutputFormat resolvedCutoutOutputFormat(const std::optional<QString>& storedFormat);
+// The toast style and text for a failed object cutout.
+std::pair<AppToastStyle, QString> cutoutFailureToast(const std::expected<CaptureError, ForegroundCutoutError>& error);
 
 // The commands of the capture view model that hand over to the recording session, the scrolling
 // capture or a stand-in: the recording shortcuts, the scrolling capture and recording entries,
@@ -72,6 +104,13 @@ public:
     void captureObjectCutout();
 
 private:
+    struct CutoutFlow;
+    void completeObjectCutoutSelection(const std::shared_ptr<CutoutFlow>& flow, const AreaSelectionOutcome& outcome);
+    void captureObjectCutoutImage(const std::shared_ptr<CutoutFlow>& flow, const AreaSelectionResult& selection);
+    void cutOut(const std::shared_ptr<CutoutFlow>& flow, const SelectionImage& captured);
+    void failObjectCutout(const std::shared_ptr<CutoutFlow>& flow, const std::expected<CaptureError, ForegroundCutoutError>& error);
+    void endObjectCutout(const std::shared_ptr<CutoutFlow>& flow);
+
     ScreenCaptureViewModel& m_viewModel;
     ScreenCaptureShortcutServices m_services;
     std::function<void()> m_activateApplication;

@@ -163,6 +163,7 @@ bool ScreenCaptureViewModel::includesOwnAppInDadevovizas() const { return m_sett
 bool ScreenCaptureViewModel::includesOwnAppInRecordings() const { return m_settings->includesOwnAppInRecordings(); }
 bool ScreenCaptureViewModel::freezesAreaCapture() const { return m_settings->freezesAreaCapture(); }
 bool ScreenCaptureViewModel::excludesDesktopIcons() const { return m_settings->excludesDesktopIcons(); }
+bool ScreenCaptureViewModel::isBackgroundCutoutAutoCropEnabled() const { return m_settings->isBackgroundCutoutAutoCropEnabled(); }
 bool ScreenCaptureViewModel::excludesDesktopWidgets() const { return m_settings->excludesDesktopWidgets(); }
 
 bool ScreenCaptureViewModel::shouldHideOwnWindowsForRecordingToolbarFlow() const

@@ -120,6 +120,7 @@ struct ScreenCaptureViewModelDependencies {
 // into saved images. GUI thread only.
 class ScreenCaptureViewModel : public QObject, public KeyboardShortcutDelegate, public SmartElementCaptureTarget {
     Q_OBJECT
+    friend class ScreenCaptureShortcutCommands;
     Q_PROPERTY(bool hasPermission READ hasPermission WRITE setHasPermission NOTIFY hasPermissionChanged)
     Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY isCapturingChanged)
     Q_PROPERTY(QString saveDirectory READ saveDirectory NOTIFY saveDirectoryChanged)
@@ -238,6 +239,8 @@ public:
     bool freezesAreaCapture() const;
     bool excludesDesktopIcons() const;
     bool excludesDesktopWidgets() const;
+    // "backgroundCutout.autoCropEnabled": true unless it holds the Bool false.
+    bool isBackgroundCutoutAutoCropEnabled() const;
     bool shouldHideOwnWindowsForRecordingToolbarFlow() const;
 
     // Wait after own windows were hidden, before a capture or an overlay starts.

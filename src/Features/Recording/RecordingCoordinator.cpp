@@ -1,5 +1,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -8,14 +10,23 @@
 
 using namespace Qt::StringLiterals;
 
-RecordingCoordinator::RecordingCoordinator(const FeatureAvailability& availability, DiagnosticLogger& logger, QObject* parent)
-    : QObject(parent), m_availability(availability), m_logger(logger)
+RecordingCoordinator::RecordingCoordinator(const FeatureAvailability& availability, DiagnosticLogger& logger, const UserDefaults* defaults,
+                                           std::function<QList<QRectF>()> screenFrames, QObject* parent)
+    : QObject(parent), m_availability(availability), m_logger(logger), m_defaults(defaults), m_screenFrames(std::move(screenFrames))
 {
+}
+
+std::optional<QRectF> RecordingCoordinator::loadLastAreaRect() const
+{
+    if (!m_defaults)
+        return std::nullopt;
+    const QList<QRectF> frames = m_screenFrames ? m_screenFrames() : DadevovizaLastAreaStore::currentScreenFrames();
+    return DadevovizaLastAreaStore::load(u"recording.lastAreaRect"_s, frames, *m_defaults);
 }
 
 RecordingCoordinator& RecordingCoordinator::shared()
 {
-    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), DiagnosticLogger::shared(), qApp);
+    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), DiagnosticLogger::shared(), &UserDefaults::shared(), {}, qApp);
     return *coordinator;
 }
 

@@ -3,6 +3,7 @@
 #include "Features/Recording/RecordingCaptureMode.h"
 #include "Services/Capture/WindowCaptureTarget.h"
 
+#include <QList>
 #include <QObject>
 #include <QRectF>
 
@@ -11,6 +12,7 @@
 
 class DiagnosticLogger;
 class FeatureAvailability;
+class UserDefaults;
 
 // The recording session controller: toolbar, recording and result of one session. This version
 // has no recording yet: a session asked for is reported as not available and ends at once, so
@@ -18,7 +20,10 @@ class FeatureAvailability;
 class RecordingCoordinator : public QObject {
     Q_OBJECT
 public:
-    RecordingCoordinator(const FeatureAvailability& availability, DiagnosticLogger& logger, QObject* parent = nullptr);
+    // `defaults` holds the last recorded area (null: none is kept); `screenFrames` gives the
+    // screens in bottom-left global points (empty: the application's screens).
+    RecordingCoordinator(const FeatureAvailability& availability, DiagnosticLogger& logger, const UserDefaults* defaults = nullptr,
+                         std::function<QList<QRectF>()> screenFrames = {}, QObject* parent = nullptr);
 
     static RecordingCoordinator& shared();
 
@@ -29,6 +34,9 @@ public:
     // thread when it ends.
     void showToolbar(const QRectF& rect, RecordingCaptureMode captureMode, const std::optional<WindowCaptureTarget>& windowTarget,
                      std::function<void()> onSessionEnded);
+    // The area of the last recording, "recording.lastAreaRect" as {"x", "y", "width", "height"}
+    // in bottom-left global points; none when absent, incomplete or on no screen.
+    std::optional<QRectF> loadLastAreaRect() const;
     // Stop request of the menu-bar item and of the recording shortcut.
     void stopFromStatusItem();
     // While a session with a toolbar is active, switches live drawing on or off.
@@ -42,5 +50,7 @@ signals:
 private:
     const FeatureAvailability& m_availability;
     DiagnosticLogger& m_logger;
+    const UserDefaults* m_defaults = nullptr;
+    std::function<QList<QRectF>()> m_screenFrames;
     bool m_isActive = false;
 };

@@ -38,7 +38,13 @@ void DadevovizaLastAreaStore::save(const QRectF& rect, UserDefaults& defaults)
 
 std::optional<QRectF> DadevovizaLastAreaStore::load(const QList<QRectF>& screenFrames, UserDefaults& defaults)
 {
-    const std::optional<QVariantMap> stored = defaults.map(QString::fromLatin1(key));
+    return load(QString::fromLatin1(key), screenFrames, defaults);
+}
+
+std::optional<QRectF> DadevovizaLastAreaStore::load(const QString& storedKey, const QList<QRectF>& screenFrames,
+                                                    const UserDefaults& defaults)
+{
+    const std::optional<QVariantMap> stored = defaults.map(storedKey);
     if (!stored)
         return std::nullopt;
     const std::optional<double> x = number(*stored, u"x"_s);

@@ -23,6 +23,8 @@ public:
     static std::optional<QRectF> load(const QList<QRectF>& screenFrames, UserDefaults& defaults);
     // Against the screens the application sees now.
     static std::optional<QRectF> load(UserDefaults& defaults);
+    // The same for a rectangle stored in that form under `storedKey`.
+    static std::optional<QRectF> load(const QString& storedKey, const QList<QRectF>& screenFrames, const UserDefaults& defaults);
 
     // The application's screens in bottom-left global points (y up, origin at the primary
     // screen's bottom-left corner).

@@ -141,6 +141,19 @@ TEST(ScreenCaptureViewModelSettings, ReadsEverySettingAtUse)
     }
 
     const struct {
+        QVariant stored;
+        bool enabled;
+    } autoCrop[] = {{QVariant(), true}, {true, true}, {false, false}, {u"false"_s, true}, {0, true}};
+    for (const auto& a : autoCrop) {
+        if (a.stored.isValid())
+            engine.defaults.set(u"backgroundCutout.autoCropEnabled"_s, a.stored);
+        else
+            engine.defaults.remove(u"backgroundCutout.autoCropEnabled"_s);
+        EXPECT_EQ(model.isBackgroundCutoutAutoCropEnabled(), a.enabled) << a.stored.toString().toStdString();
+    }
+    engine.defaults.remove(u"backgroundCutout.autoCropEnabled"_s);
+
+    const struct {
         bool ownInShots, ownInRecordings, hides;
     } recording[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
     for (const auto& r : recording) {

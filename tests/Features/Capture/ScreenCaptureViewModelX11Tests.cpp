@@ -11,6 +11,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/MediaAnalysis/ForegroundCutoutService.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "support/ChildTestSession.h"
 #include "support/OverlaysOnScreen.h"
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QPalette>
 #include <QWidget>
 #include <QWindow>
@@ -69,11 +71,15 @@ struct ChildViewModel {
         d.selectionPresenter = AreaSelectionPresenter::forController(AreaSelectionController::shared());
         standIns.install(d);
         d.checksPermissionAtStart = false;
-        d.handleCapturedFile = [](const QString&) {};
+        d.handleCapturedFile = [this](const QString& path) { handledFiles << path; };
         d.playCaptureSound = [] {};
+        d.shortcutServices.extractForeground = [](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
+            ForegroundCutoutService::shared().extractForegroundResult(image, std::move(done));
+        };
         return d;
     }
 
+    QStringList handledFiles;  // what went on to the after-capture actions (history, clipboard, card)
     ScreenCaptureManager engine{engineOptions()};
     ViewModelStandIns standIns{DiagnosticLogger::shared()};
     ScreenCaptureViewModel model{dependencies(engine)};
@@ -457,5 +463,92 @@ TEST(ScreenCaptureViewModelX11, APopoverClosedDuringTheSelectionIsShownWhereItWa
     EXPECT_EQ(saved.size(), popoverFrame.size());
     EXPECT_TRUE(near(saved.pixelColor(saved.width() / 2, saved.height() / 2), popoverColor))
         << saved.pixelColor(saved.width() / 2, saved.height() / 2).name().toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+namespace {
+
+constexpr const char* kCutoutChildVariable = "DZ_VIEW_MODEL_OBJECT_CUTOUT";
+
+}  // namespace
+
+// The child: one object cutout capture into the folder it is given.
+TEST(ScreenCaptureViewModelCutoutChild, RunsOneCutout)
+{
+    const QStringList entries = ChildTestSession::entries(kCutoutChildVariable);
+    if (entries.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the view model's X11 tests";
+    AreaSelectionController& controller = AreaSelectionController::shared();
+    controller.prepareWindowPool();
+    SandboxFileAccessManager::shared().setExportDirectory(entries.front());
+    UserDefaults::shared().set(u"dadevoviza.format"_s, u"jpeg"_s);
+    ChildViewModel child;
+    ScreenCaptureViewModel& model = child.model;
+    int results = 0;
+    QObject::connect(&model, &ScreenCaptureViewModel::lastCaptureResultChanged, [&] { ++results; });
+    model.captureObjectCutout();
+    say(u"READY 0 %1"_s.arg(waitFor([&] { return controller.isPresenting() && overlaysOnScreen(controller, true); }, 10000)
+                                ? u"presented"_s : u"late"_s));
+    ASSERT_TRUE(waitFor([&] { return results > 0 && !model.isCapturing() && !model.isAreaSelectionActive(); }, 30000))
+        << "the cutout never ended; log: " << sharedLogLines().join(u" | "_s).right(6000).toStdString();
+    const std::optional<CaptureResult>& result = model.lastCaptureResult();
+    say(u"RESULT 0 %1"_s.arg(result && result->filePath() ? u"file "_s + *result->filePath()
+                                                           : u"error "_s + (result && result->error() ? result->error()->description() : u"none"_s)));
+    say(u"HANDLED 0 %1"_s.arg(child.handledFiles.join(u'|')));
+}
+
+// A red disc on a flat grey desktop, dragged around: the saved file holds the disc alone on a
+// transparent background, cropped to it with a little padding, as PNG although JPEG is chosen.
+TEST(ScreenCaptureViewModelX11, ObjectCutoutSavesTheSubjectOnTransparencyCroppedToIt)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    const QPoint centre(960, 540);
+    const int radius = 120;
+    QImage desktop(1920, 1080, QImage::Format_RGB32);
+    desktop.fill(QColor(205, 205, 205));
+    {
+        QPainter p(&desktop);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 30, 30));
+        p.drawEllipse(QPointF(centre), radius, radius);
+    }
+    fixture.setRootImage(desktop);
+    XTestInput pointer(server.displayName());
+    pointer.move(QPoint(100, 100));
+    const QRect dragged(centre - QPoint(200, 200), QSize(400, 400));
+    ASSERT_TRUE(samePixels(pointer.rootImage(dragged), desktop.copy(dragged))) << "the screen as drawn";
+
+    QTemporaryDir exports;
+    ChildTestSession child(server, {.variable = kCutoutChildVariable,
+                                    .entries = {exports.path()},
+                                    .testFilter = u"ScreenCaptureViewModelCutoutChild.*"_s});
+    ASSERT_EQ(child.await(u"READY"_s, 0, 30000), u"presented"_s);
+    pointer.drag(dragged.topLeft(), dragged.bottomRight());
+    const QString result = child.await(u"RESULT"_s, 0, 60000);
+    ASSERT_TRUE(result.startsWith(u"file "_s)) << result.toStdString();
+    const QString path = result.mid(5);
+    EXPECT_TRUE(path.endsWith(u".png"_s)) << path.toStdString();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_TRUE(saved.hasAlphaChannel());
+    // Cropped to the disc (240 px across) with a few pixels of padding on each side.
+    EXPECT_GE(saved.width(), 2 * radius);
+    EXPECT_LE(saved.width(), 2 * radius + 24);
+    EXPECT_GE(saved.height(), 2 * radius);
+    EXPECT_LE(saved.height(), 2 * radius + 24);
+    // The bounding box's corners lie outside the disc: transparent; its middle is the opaque red.
+    for (const QPoint corner : {QPoint(2, 2), QPoint(saved.width() - 3, 2), QPoint(2, saved.height() - 3),
+                                QPoint(saved.width() - 3, saved.height() - 3)})
+        EXPECT_LT(saved.pixelColor(corner).alpha(), 10) << corner.x() << "," << corner.y();
+    const QColor middle = saved.pixelColor(saved.width() / 2, saved.height() / 2);
+    EXPECT_EQ(middle.alpha(), 255);
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.green(), 60);
+    EXPECT_EQ(child.await(u"HANDLED"_s, 0, 10000), path) << "the saved file goes on to the after-capture actions";
     EXPECT_TRUE(child.finishedCleanly());
 }
