@@ -321,3 +321,35 @@ TEST(SmartElementCaptureX11, AnElementAcrossTwoMonitorsIsHighlightedOnBothAndCap
     EXPECT_TRUE(mode.finishedCleanly());
     s.finish();
 }
+
+TEST(SmartElementCaptureX11, AMonitorPluggedInWhileTheModeRunsIsCoveredToo)
+{
+    DZ_REQUIRE_X11();
+    Scene s;
+    ASSERT_TRUE(s.server.isRunning()) << s.server.failure().toStdString();
+    ASSERT_TRUE(s.accessibility.isRunning()) << s.accessibility.failure().toStdString();
+    s.fixture = std::make_unique<X11WindowFixture>(s.server.displayName());
+    s.input = std::make_unique<XTestInput>(s.server.displayName());
+    // Only the left half of the screen is a monitor at the start.
+    ASSERT_TRUE(s.fixture->setMonitors({{u"MAIN"_s, QRect(0, 0, 960, 1080)}}));
+    const QColor root(200, 200, 200), dimmedRoot(120, 120, 120);
+    s.fixture->setRootBackground(root);
+    s.input->move(QPoint(100, 1000));
+    const QPoint onMain(500, 500), onSide(1500, 500);
+
+    ChildTestSession mode(s.server, s.mode({u"escape"_s}));
+    ASSERT_EQ(mode.await(u"READY"_s, 0, 30000), u"shown"_s);
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.input->pixel(onMain) == dimmedRoot; }))
+        << s.input->pixel(onMain).name().toStdString();
+    EXPECT_EQ(s.input->pixel(onSide), root) << "no monitor there yet";
+
+    ASSERT_TRUE(s.fixture->addMonitor(u"SIDE"_s, QRect(960, 0, 960, 1080)));
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.input->pixel(onSide) == dimmedRoot; }))
+        << s.input->pixel(onSide).name().toStdString();
+    EXPECT_EQ(s.input->pixel(onMain), dimmedRoot);
+
+    s.input->key(kEscape);
+    EXPECT_EQ(mode.await(u"RESULT"_s, 0, 30000), u"cancelled"_s);
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.input->pixel(onSide) == root && s.input->pixel(onMain) == root; }));
+    EXPECT_TRUE(mode.finishedCleanly());
+}
