@@ -7,10 +7,10 @@
 #include "Features/Capture/AreaSelectionPresenter.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
+#include "App/AppStatusBarController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Services/MediaAnalysis/ForegroundCutoutService.h"
-#include "Services/Sound/SoundManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
@@ -18,6 +18,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+#include "Services/Capture/SmartElement/SmartElementCapturePerformer.h"
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -31,6 +32,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Sound/SoundManager.h"
 
 #include <QPointer>
 
@@ -80,6 +82,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<ScreenCaptureViewModel> screenCap
     : m_screenCaptureViewModel(std::move(screenCaptureViewModel))
 {
     wireInlineAnnotate(m_screenCaptureViewModel.get());
+    // The element capture mode commits to this view model while it lives.
+    SmartElementCapturePerformer::setDefaultViewModelProvider(
+        [model = QPointer<ScreenCaptureViewModel>(m_screenCaptureViewModel.get())]() -> SmartElementCaptureTarget* { return model.data(); });
 }
 
 AppEnvironment::~AppEnvironment() = default;
@@ -126,6 +131,15 @@ ScreenCaptureViewModelDependencies AppEnvironment::sharedViewModelDependencies()
     d.inlineAnnotate = &InlineAreaAnnotateCoordinator::shared();
     d.shortcutServices = sharedShortcutServices();
     d.selectionPresenter = AreaSelectionPresenter::forController(AreaSelectionController::shared());
+    d.smartElementFeedback = {
+        .setProcessing = [](bool processing) { AppStatusBarController::shared().setProcessing(processing); },
+        .showErrorToast =
+            [](const QString& message) {
+                AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter, 2.5,
+                                               AppToastVariant::regular, AppToastIconMode::symbol);
+            },
+        .playFailureSound = [] { QuickAccessSounds::play(QuickAccessSound::failure, false, UserDefaults::shared(), SoundManager::shared()); },
+    };
     return d;
 }
 

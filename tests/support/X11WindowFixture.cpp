@@ -275,6 +275,12 @@ bool X11WindowFixture::activate(uint32_t window)
     });
 }
 
+uint32_t X11WindowFixture::inputFocus() const
+{
+    Freed<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    return r ? r.p->focus : 0;
+}
+
 bool X11WindowFixture::minimise(uint32_t window)
 {
     xcb_client_message_event_t event{};

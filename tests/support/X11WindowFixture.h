@@ -58,6 +58,8 @@ public:
     // Asks the window manager to minimise the window and waits until it is no longer viewable.
     bool minimise(uint32_t window);
     bool isViewable(uint32_t window) const;
+    // The window that has the X input focus (0 for none, 1 for the pointer's root).
+    uint32_t inputFocus() const;
     // The window's client area in root pixels.
     QRect rootGeometry(uint32_t window) const;
 

@@ -8,6 +8,7 @@
 #include "Features/Capture/FullscreenCaptureFlow.h"
 #include "Features/Capture/LazyFrozenDisplays.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
+#include "Features/Capture/SmartElementCaptureFlow.h"
 #include "Platform/ScreenTopology.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
@@ -349,6 +350,32 @@ void ScreenCaptureViewModel::runFullscreenCapture()
         return;
     runFlow(std::make_shared<FullscreenCaptureFlow>(m_flowDependencies,
                                                     FullscreenCaptureRequest{displayID, *exportDirectory, currentFrontmostContext()}));
+}
+
+void ScreenCaptureViewModel::captureSmartElement(const QRectF& rect, std::function<void()> done)
+{
+    const auto finish = [&done] {
+        if (done)
+            done();
+    };
+    if (!(rect.width() > 0) || !(rect.height() > 0)) {
+        logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture, u"Smart element capture skipped: empty rect"_s);
+        finish();
+        return;
+    }
+    if (m_isAreaSelectionActive || m_isCapturing) {
+        logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"captureSmartElement blocked: capture already active"_s);
+        finish();
+        return;
+    }
+    const std::optional<QString> exportDirectory = exportDirectoryForCommand();
+    if (!exportDirectory) {
+        finish();
+        return;
+    }
+    runFlow(std::make_shared<SmartElementCaptureFlow>(m_flowDependencies, m_dependencies.smartElementFeedback,
+                                                      SmartElementCaptureRequest{rect, *exportDirectory, currentFrontmostContext()},
+                                                      std::move(done)));
 }
 
 void ScreenCaptureViewModel::runActiveWindowCapture()

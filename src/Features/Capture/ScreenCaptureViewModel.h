@@ -6,6 +6,7 @@
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Features/Capture/ScreenCaptureShortcutCommands.h"
+#include "Features/Capture/SmartElementCaptureFlow.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "Services/Capture/AreaSelection/AreaSelectionBackdrop.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
@@ -19,6 +20,7 @@
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/PreparedAreaCaptureContext.h"
 #include "Services/Capture/ShareableContent.h"
+#include "Services/Capture/SmartElement/SmartElementCapturePerforming.h"
 #include "Services/Capture/WindowSelectionSnapshot.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Platform/ShortcutConfig.h"
@@ -108,13 +110,15 @@ struct ScreenCaptureViewModelDependencies {
     std::function<WindowSelectionSnapshot(bool excludeOwnApplication)> inlineAnnotateWindowSnapshot;
     // Whether the permission is checked on the first turn of the event loop after creation.
     bool checksPermissionAtStart = true;
+    // The processing indicator, error toast and failure sound of the element capture.
+    SmartElementCaptureFeedback smartElementFeedback;
 };
 
 // The one object that runs the capture commands: full screen, active window, repeat area, area,
 // in-place annotation, scrolling capture, recording, text recognition and object cutout. It
 // hides the program's windows around captures, opens the selection overlay and turns selections
 // into saved images. GUI thread only.
-class ScreenCaptureViewModel : public QObject, public KeyboardShortcutDelegate {
+class ScreenCaptureViewModel : public QObject, public KeyboardShortcutDelegate, public SmartElementCaptureTarget {
     Q_OBJECT
     friend class ScreenCaptureShortcutCommands;
     Q_PROPERTY(bool hasPermission READ hasPermission WRITE setHasPermission NOTIFY hasPermissionChanged)
@@ -178,6 +182,11 @@ public:
     void captureScrolling(const QRectF& selectedScreenRect);
     void captureOCR();
     void captureObjectCutout();
+    // Captures and saves exactly `rect` (bottom-left global points, across displays), the UI
+    // element the element capture mode committed. Skipped (logged) for an empty rectangle and
+    // while a selection or a capture is under way; without an export folder the result says so.
+    // `done` runs once the attempt has ended, whatever its outcome.
+    void captureSmartElement(const QRectF& rect, std::function<void()> done = {}) override;
     void startRecordingFlow();
     void startRecordingFlow(const QRectF& selectedScreenRect);
     // The global hot keys' delegate call: hands the hot key to the handler App installed (its

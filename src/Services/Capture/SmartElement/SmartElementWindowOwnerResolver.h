@@ -16,10 +16,18 @@ struct SmartElementWindowOwner {
     bool operator==(const SmartElementWindowOwner&) const = default;
 };
 
+// Tells which program's window lies under a point. GUI thread.
+class SmartElementWindowOwnerResolving {
+public:
+    virtual ~SmartElementWindowOwnerResolving() = default;
+    // `point` in bottom-left global points; none when no window of another program is there.
+    virtual std::optional<SmartElementWindowOwner> resolveOwner(QPointF point) const = 0;
+};
+
 // Looks through the shown ordinary windows, frontmost first, for the first one under a point. Our
 // own windows (those of `ownPid`, from the X-Resource extension) and windows of no known process
 // are passed over, as are panels, menus, overlays and other non-ordinary layers. GUI thread.
-class SmartElementWindowOwnerResolver {
+class SmartElementWindowOwnerResolver : public SmartElementWindowOwnerResolving {
 public:
     struct Dependencies {
         WindowList& windows;
@@ -31,7 +39,7 @@ public:
     explicit SmartElementWindowOwnerResolver(Dependencies dependencies);
 
     // `point` in bottom-left global points.
-    std::optional<SmartElementWindowOwner> resolveOwner(QPointF point) const;
+    std::optional<SmartElementWindowOwner> resolveOwner(QPointF point) const override;
 
 private:
     Dependencies m_dependencies;
