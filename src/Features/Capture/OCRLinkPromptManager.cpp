@@ -144,6 +144,8 @@ void OCRLinkPromptManager::show(const QList<QUrl>& links)
     // The prompt on screen goes at once, without a fade.
     if (m_panel) {
         m_panel->hide();
+        m_fading.removeAll(nullptr);
+        m_fading.append(m_panel.get());
         m_panel.release()->deleteLater();
     }
 

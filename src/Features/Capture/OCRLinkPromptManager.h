@@ -95,7 +95,7 @@ private:
     Dependencies m_deps;
     std::unique_ptr<OCRLinkPromptTimer> m_timer;
     std::unique_ptr<OCRLinkPromptView> m_panel;
-    // Prompts fading out, no longer the manager's prompt; deleted when their fade ends.
+    // Prompts replaced or fading out, no longer the manager's prompt; deleted once hidden.
     QList<QPointer<OCRLinkPromptView>> m_fading;
     QUuid m_activePresentationID;
 };

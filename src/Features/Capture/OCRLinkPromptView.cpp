@@ -130,6 +130,35 @@ private:
     ColorToken::Source m_colour;
 };
 
+// A line of text cut at its end where it does not fit.
+class ElidedTextLabel : public QWidget {
+public:
+    ElidedTextLabel(QString text, QFont font, ColorToken::Source colour, QWidget* parent)
+        : QWidget(parent), m_text(std::move(text)), m_colour(colour)
+    {
+        setFont(font);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(m_text);
+    }
+
+    QSize sizeHint() const override { return {80, int(std::ceil(QFontMetricsF(font()).height()))}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(token(m_colour, 1, palette()));
+        painter.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, width()));
+    }
+
+private:
+    QString m_text;
+    ColorToken::Source m_colour;
+};
+
 // One link: globe, display form, copy and open buttons.
 class LinkRowCard : public QWidget {
 public:
@@ -331,13 +360,7 @@ OCRLinkPromptView::OCRLinkPromptView(const QList<QUrl>& links, OCRLinkPromptCall
     if (m_links.size() == 1) {
         subtitleLabel = new LinkTextLabel(m_links.first(), Qt::ElideRight, systemFont(11, QFont::Normal), ColorToken::Source::secondaryLabel, this);
     } else {
-        auto* label = new QLabel(subtitle(), this);
-        label->setFont(systemFont(11, QFont::Normal));
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, token(ColorToken::Source::secondaryLabel, 1, palette()));
-        label->setPalette(pal);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        subtitleLabel = label;
+        subtitleLabel = new ElidedTextLabel(subtitle(), systemFont(11, QFont::Normal), ColorToken::Source::secondaryLabel, this);
     }
     subtitleLabel->setObjectName(u"ocrLinkPromptSubtitle"_s);
     texts->addWidget(subtitleLabel);
