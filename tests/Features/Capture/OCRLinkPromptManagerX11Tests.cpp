@@ -1,10 +1,15 @@
 #include "Features/Capture/OCRLinkPromptManager.h"
 
+#include "Platform/CompositorStatus.h"
+#include "support/ChildTestSession.h"
 #include "support/FocusedProgram.h"
+#include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/TestLogger.h"
 #include "support/X11WindowFixture.h"
+#include "support/XTestInput.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -44,7 +49,79 @@ QList<uint32_t> property(const QString& display, uint32_t window, const char* na
     return out;
 }
 
+// The prompt's wait as the child sees it: whether one is pending; it never fires on its own.
+class WatchedPromptTimer final : public OCRLinkPromptTimer {
+public:
+    void start(std::chrono::milliseconds, std::function<void()>) override { pending = true; }
+    void cancel() override { pending = false; }
+    bool pending = false;
+};
+
+constexpr const char* kPromptVariable = "DZ_LINK_PROMPT_SHOWS";
+// Where the parent puts the pointer to say: done.
+const QPoint kDonePoint(3, 3);
+
 }  // namespace
+
+TEST(OCRLinkPromptChild, ShowsAPromptForTheParent)
+{
+    if (ChildTestSession::entries(kPromptVariable).isEmpty())
+        GTEST_SKIP() << "runs only as the child of the link prompt tests";
+    TestLogger log;
+    auto timer = std::make_unique<WatchedPromptTimer>();
+    WatchedPromptTimer* wait = timer.get();
+    OCRLinkPromptManager manager({
+        .screens = [] { return ScreenUtility::currentScreens(); },
+        .pointer = [] { return ScreenUtility::pointerLocation(); },
+        .compositing = [] { return CompositorStatus::shared().isCompositing(); },
+        .logger = log,
+        .timer = std::move(timer),
+    });
+    manager.show({QUrl(u"https://example.com/docs"_s), QUrl(u"https://example.org/"_s)});
+    QWidget* panel = manager.panel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(ChildTestSession::waitFor([&] { return panel->windowHandle() && panel->windowHandle()->isExposed(); }, 10000));
+    const QRect g = panel->geometry();
+    ChildTestSession::say(u"SHOWN 0 %1 %2 %3 %4 %5"_s.arg(panel->winId()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+    ASSERT_TRUE(ChildTestSession::waitFor([&] { return !wait->pending; }, 20000));
+    ChildTestSession::say(u"PAUSED 0 yes"_s);
+    ASSERT_TRUE(ChildTestSession::waitFor([&] { return wait->pending; }, 20000));
+    ChildTestSession::say(u"COUNTING 0 yes"_s);
+    ASSERT_TRUE(ChildTestSession::waitFor([] { return QCursor::pos() == kDonePoint; }, 30000));
+}
+
+// With two monitors and the pointer on the second, the prompt stands centred near the bottom of
+// that one; the pointer resting on it holds its wait, and leaving starts it again.
+TEST(OCRLinkPromptManagerX11, OnTheMonitorUnderThePointerAndHeldWhileThePointerRestsOnIt)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    ASSERT_TRUE(fixture.setMonitors({{u"LEFT"_s, QRect(0, 0, 960, 1080)}, {u"RIGHT"_s, QRect(960, 0, 960, 1080)}}));
+    XTestInput input(server.displayName());
+    ASSERT_TRUE(input.isConnected());
+    input.move(QPoint(1700, 200));
+
+    ChildTestSession child(server, {kPromptVariable, {u"show"_s}, u"OCRLinkPromptChild.*"_s, true});
+    const QStringList shown = child.await(u"SHOWN"_s, 0).split(u' ');
+    ASSERT_EQ(shown.size(), 5) << shown.join(u' ').toStdString();
+    const uint32_t window = shown[0].toUInt();
+    const QRect frame(shown[1].toInt(), shown[2].toInt(), shown[3].toInt(), shown[4].toInt());
+    EXPECT_EQ(frame.width(), 380);
+    EXPECT_EQ(frame.x(), 960 + 480 - 190);
+    EXPECT_EQ(frame.y() + frame.height(), 1080 - 100);
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.rootGeometry(window) == frame; })) << "where the server has it";
+
+    input.move(frame.center());
+    EXPECT_EQ(child.await(u"PAUSED"_s, 0), u"yes"_s);
+    input.move(QPoint(1700, 200));
+    EXPECT_EQ(child.await(u"COUNTING"_s, 0), u"yes"_s);
+
+    input.move(kDonePoint);
+    EXPECT_TRUE(child.finishedCleanly());
+}
 
 // The prompt over another program that has the focus: that program keeps it, and the prompt stands
 // centred on the screen under the pointer, its bottom edge 100 points above that screen's work area.
