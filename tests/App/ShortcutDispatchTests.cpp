@@ -112,7 +112,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         QStringList fragments;         // each in some new log line
         std::optional<QString> feature;  // the name the stand-in reports, in the log and the toast
         std::optional<QString> warning = {};  // the toast of a command that cannot start here
-        bool opensSelection = false;
+        std::optional<SelectionMode> overlay = {};  // the selection the command opens first
     } cases[] = {
         {ShortcutAction::fullscreen, {u"Fullscreen capture aborted: no save location"_s}, {}},
         // Without an export folder the in-place capture ends before it freezes anything.
@@ -120,13 +120,16 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::repeatArea, {u"Repeat area capture skipped: no stored area"_s}, {}},
         {ShortcutAction::areaAnnotate, {}, {}},
         {ShortcutAction::activeWindow, {u"Active window capture aborted: no save location"_s}, {}},
-        {ShortcutAction::ocr, {u"OCR capture flow started"_s}, {}, {}, true},
+        {ShortcutAction::ocr, {u"OCR capture flow started"_s}, {}, {}, SelectionMode::dadevoviza},
         // The test session has no accessibility bus.
         {ShortcutAction::smartElement, {u"Smart element capture: accessibility bus unavailable; not started"_s}, {},
          L10n::SmartElementCapture::needsAccessibility()},
         {ShortcutAction::objectCutout, {}, {}},  // no export folder here: refused before any overlay
-        {ShortcutAction::recording, {u"Recording shortcut: start"_s, u"initialMode=manual"_s}, u"Record Video"_s},
-        {ShortcutAction::applicationRecording, {u"Recording shortcut: start"_s, u"initialMode=application"_s}, u"Record Video"_s},
+        // The recording stand-in speaks at the hand-over, after the selection.
+        {ShortcutAction::recording, {u"Recording shortcut: start"_s, u"Recording flow started"_s, u"initialMode=manual"_s}, {}, {},
+         SelectionMode::recording},
+        {ShortcutAction::applicationRecording, {u"Recording shortcut: start"_s, u"Recording flow started"_s, u"initialMode=application"_s},
+         {}, {}, SelectionMode::recording},
         {ShortcutAction::pauseResume, {u"Pause shortcut ignored: no active recording"_s}, {}},
         {ShortcutAction::togglePen, {}, {}},
         {ShortcutAction::restart, {}, {}},
@@ -171,11 +174,13 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
             EXPECT_TRUE(ShortcutOverlayManager::shared().isVisible());
             ShortcutOverlayManager::shared().hide();
         }
-        // Only text recognition opens the selection overlay here.
-        if (c.opensSelection)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !f.presenter->started.empty(); }, 5000));
-        else
+        // Only text recognition and the recording entries open the selection overlay.
+        if (c.overlay) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !f.presenter->started.empty(); }, 5000));
+            EXPECT_EQ(f.presenter->started.front().mode, *c.overlay);
+        } else {
             EXPECT_TRUE(f.presenter->started.empty());
+        }
         EXPECT_FALSE(f.model->isCapturing());
     }
 }
@@ -256,10 +261,10 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             f.model->startRecordingFlow(c.rect);
         else
             f.model->captureScrolling(c.rect);
-        if (!c.recording && c.fragments.isEmpty()) {
-            // The interactive scrolling flow opens its selection first.
+        if (c.fragments.isEmpty()) {
+            // The interactive flows open their selection first.
             ASSERT_TRUE(QTest::qWaitFor([&] { return f.presenter->started.size() == 1; }, 5000));
-            EXPECT_EQ(f.presenter->started.front().mode, SelectionMode::scrollingCapture);
+            EXPECT_EQ(f.presenter->started.front().mode, c.recording ? SelectionMode::recording : SelectionMode::scrollingCapture);
             EXPECT_TRUE(linesSince(before).filter(u"from selection"_s).isEmpty());
             continue;
         }

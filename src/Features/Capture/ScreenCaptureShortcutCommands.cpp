@@ -19,6 +19,7 @@
 #include "Shared/Localization/L10nCommon.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 
@@ -44,7 +45,28 @@ QRectF integralRect(const QRectF& rect)
     return QRectF(QPointF(left, top), QPointF(std::ceil(rect.right()), std::ceil(rect.bottom())));
 }
 
+// One turn later, the recording coordinator takes the screen; its session's end gives the windows
+// back, and so does a coordinator that is gone by then.
+void handOverToRecording(QPointer<RecordingCoordinator> recording, RecordingToolbarRequest request,
+                         std::shared_ptr<HiddenWindowSession> hidden)
+{
+    QTimer::singleShot(0, [recording, request = std::move(request), hidden] {
+        if (!recording) {
+            hidden->restore();
+            return;
+        }
+        recording->showToolbar(request.rect, request.captureMode, request.windowTarget, [hidden] { hidden->restore(); });
+    });
+}
+
 } // namespace
+
+RecordingToolbarRequest recordingToolbarRequest(const AreaSelectionResult& selection)
+{
+    if (const std::optional<WindowCaptureTarget> window = selection.target.window())
+        return {window->frame, RecordingCaptureMode::application, *window};
+    return {selection.rect(), RecordingCaptureMode::area, std::nullopt};
+}
 
 ScreenCaptureShortcutCommands::ScreenCaptureShortcutCommands(ScreenCaptureViewModel& viewModel, ScreenCaptureShortcutServices services,
                                                              std::function<void()> activateApplication)
@@ -91,12 +113,13 @@ void ScreenCaptureShortcutCommands::togglePause()
     ScreenRecordingManager& recorder = *m_services.recorder;
     const RecordingState state = recorder.state();
     if (state == RecordingState::recording || state == RecordingState::paused) {
-        m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Pause shortcut: toggle"_s);
+        m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Pause shortcut: toggle"_s,
+                                 {{u"fromState"_s, toRaw(state).toString()}});
         recorder.togglePause();
         return;
     }
     m_viewModel.logger().log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording,
-                             u"Pause shortcut ignored: no active recording"_s);
+                             u"Pause shortcut ignored: no active recording"_s, {{u"state"_s, toRaw(state).toString()}});
 }
 
 void ScreenCaptureShortcutCommands::restartRecording()
@@ -129,34 +152,60 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
                                  u"startRecordingFlow blocked: area selection active"_s);
         return;
     }
-    const std::optional<QRectF> saved =
-        initialInteractionMode == AreaSelectionInteractionMode::manualRegion
-                && m_viewModel.defaults().boolValue(u"recording.rememberLastArea"_s).value_or(false)
-            ? coordinator.loadLastAreaRect()
-            : std::nullopt;
-    if (!saved) {
-        // Recording does not exist yet: the recording coordinator says so before the user is
-        // asked to select anything.
-        coordinator.showToolbar(QRectF(), recordingCaptureMode(initialInteractionMode), std::nullopt, {});
-        return;
-    }
     m_viewModel.setAreaSelectionActive(true);
     m_viewModel.logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Recording flow started"_s,
                              {{u"initialMode"_s, modeDetail(initialInteractionMode)}});
     const std::shared_ptr<HiddenWindowSession> hidden =
         m_viewModel.hideVisibleNormalWindowsIfNeeded(m_viewModel.shouldHideOwnWindowsForRecordingToolbarFlow());
     QPointer<ScreenCaptureViewModel> self(&m_viewModel);
-    RecordingCoordinator* recording = &coordinator;
-    const QRectF rect = *saved;
-    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, hidden, recording, rect] {
+    // The logger outlives the view model; the steps below may run after it is gone.
+    DiagnosticLogger* logger = &m_viewModel.logger();
+    std::weak_ptr<AreaSelectionPresenter> presenter = m_viewModel.m_dependencies.selectionPresenter;
+    QPointer<RecordingCoordinator> recording(&coordinator);
+    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, logger, presenter, recording, hidden,
+                                                                                  initialInteractionMode] {
         if (!self) {
+            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"startRecordingFlow: self deallocated"_s);
             hidden->restore();
+            if (auto overlay = presenter.lock())
+                overlay->cancelSelection();
             return;
         }
-        self->setAreaSelectionActive(false);
-        self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Using saved recording area"_s,
-                           {{u"rect"_s, u"%1x%2"_s.arg(qint64(rect.width())).arg(qint64(rect.height()))}});
-        recording->showToolbar(rect, RecordingCaptureMode::area, std::nullopt, [hidden] { hidden->restore(); });
+        const std::optional<QRectF> saved =
+            initialInteractionMode == AreaSelectionInteractionMode::manualRegion
+                    && self->defaults().boolValue(u"recording.rememberLastArea"_s).value_or(false) && recording
+                ? recording->loadLastAreaRect()
+                : std::nullopt;
+        if (saved) {
+            self->setAreaSelectionActive(false);
+            self->logger().log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Using saved recording area"_s,
+                               {{u"rect"_s, u"%1x%2"_s.arg(qint64(saved->width())).arg(qint64(saved->height()))}});
+            handOverToRecording(recording, {*saved, RecordingCaptureMode::area, std::nullopt}, hidden);
+            return;
+        }
+        const bool includeOwnApp = self->defaults().boolValue(u"recording.includeOwnApp"_s).value_or(false);
+        AreaSelectionSessionOptions options;
+        options.mode = SelectionMode::recording;
+        options.applicationConfiguration =
+            AreaSelectionApplicationConfiguration{self->captureManager().prefetchShareableContent(false, false), !includeOwnApp, {}};
+        options.initialInteractionMode = initialInteractionMode;
+        options.dismissesAfterSelection = true;
+        options.allowsRepeatAreaCompletion = false;
+        self->m_dependencies.selectionPresenter->startSelection(
+            std::move(options), [self, logger, recording, hidden](const AreaSelectionOutcome& outcome) {
+                if (!self) {
+                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                                u"startRecordingFlow completion: self deallocated"_s);
+                    hidden->restore();
+                    return;
+                }
+                self->setAreaSelectionActive(false);
+                if (!outcome) {
+                    hidden->restore();
+                    return;
+                }
+                handOverToRecording(recording, recordingToolbarRequest(*outcome), hidden);
+            });
     });
 }
 
@@ -226,9 +275,12 @@ void ScreenCaptureShortcutCommands::captureScrolling()
     ShareableContentTask prefetched = prefetchScrollingCaptureContent();
     const std::shared_ptr<HiddenWindowSession> hidden = m_viewModel.hideVisibleNormalWindowsIfNeeded(true);
     QPointer<ScreenCaptureViewModel> self(&m_viewModel);
+    // The logger outlives the view model; the steps below may run after it is gone.
+    DiagnosticLogger* logger = &m_viewModel.logger();
     std::weak_ptr<AreaSelectionPresenter> presenter = m_viewModel.m_dependencies.selectionPresenter;
-    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, presenter, hidden, prefetched] {
+    m_viewModel.afterWindowsSettled(hidden, m_viewModel.windowHideSettleDelay(), [self, logger, presenter, hidden, prefetched] {
         if (!self) {
+            logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture, u"captureScrolling: self deallocated"_s);
             hidden->restore();
             if (auto overlay = presenter.lock())
                 overlay->cancelSelection();
@@ -240,8 +292,10 @@ void ScreenCaptureShortcutCommands::captureScrolling()
         options.dismissesAfterSelection = true;
         options.allowsRepeatAreaCompletion = false;
         self->m_dependencies.selectionPresenter->startSelection(
-            std::move(options), [self, hidden, prefetched](const AreaSelectionOutcome& outcome) {
+            std::move(options), [self, logger, hidden, prefetched](const AreaSelectionOutcome& outcome) {
                 if (!self) {
+                    logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
+                                u"captureScrolling completion: self deallocated"_s);
                     hidden->restore();
                     return;
                 }

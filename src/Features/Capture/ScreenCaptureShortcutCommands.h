@@ -4,6 +4,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Capture/LiveAreaCaptureFlow.h"
+#include "Features/Recording/RecordingCaptureMode.h"
 #include "Services/Capture/AreaSelection/AreaSelectionResult.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/ImageFormat.h"
@@ -18,6 +19,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CloudUploadHistoryWindowController;
 class FeatureAvailability;
@@ -46,6 +48,15 @@ struct ScreenCaptureShortcutServices {
     // What the text recognition capture recognises with and reports through.
     OCRCaptureServices ocr;
 };
+
+// What the recording toolbar is asked to record after a selection: a picked window's frame in
+// application mode with that window, else the dragged rectangle in area mode.
+struct RecordingToolbarRequest {
+    QRectF rect;  // bottom-left global points
+    RecordingCaptureMode captureMode = RecordingCaptureMode::area;
+    std::optional<WindowCaptureTarget> windowTarget;
+};
+RecordingToolbarRequest recordingToolbarRequest(const AreaSelectionResult& selection);
 
 // The image an object cutout saves: the canvas cropped to the suggested rectangle made whole
 // when auto-crop is on and the service suggested one, else the whole canvas.

@@ -91,6 +91,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"folder", u"document-open-folder"},
     SymbolEntry{u"xmark", u"window-close"},
     SymbolEntry{u"safari", u"internet-web-browser"},
+    // Link prompt of text recognition.
+    SymbolEntry{u"link", u"link"},
+    SymbolEntry{u"globe", u"globe"},
     SymbolEntry{u"trash", u"edit-delete"},
     SymbolEntry{u"star", u"rating-unrated"},
     SymbolEntry{u"star.fill", u"rating"},
