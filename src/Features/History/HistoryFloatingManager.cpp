@@ -148,3 +148,60 @@ void HistoryFloatingManager::setToggleModeShortcutEnabled(bool enabled)
     m_defaults.set(kToggleModeShortcutEnabledKey, enabled);
     emit settingsChanged();
 }
+
+void HistoryFloatingManager::setPresentationMode(HistoryFloatingPresentationMode mode)
+{
+    if (m_presentationMode == mode)
+        return;
+    m_presentationMode = mode;
+    emit presentationModeChanged();
+}
+
+void HistoryFloatingManager::setSearchText(const QString& text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+}
+
+void HistoryFloatingManager::setExpandedFilter(std::optional<CaptureHistoryType> filter)
+{
+    if (m_expandedFilter == filter)
+        return;
+    m_expandedFilter = filter;
+    emit expandedFilterChanged();
+}
+
+void HistoryFloatingManager::setExpandedTimeFilter(HistoryFloatingTimeFilter filter)
+{
+    if (m_expandedTimeFilter == filter)
+        return;
+    m_expandedTimeFilter = filter;
+    emit expandedTimeFilterChanged();
+}
+
+void HistoryFloatingManager::showExpanded(std::optional<CaptureHistoryType> initialFilter)
+{
+    const std::optional<CaptureHistoryType> filter = initialFilter ? initialFilter : m_expandedFilter ? m_expandedFilter : m_defaultFilter;
+    setExpandedFilter(filter);
+    setExpandedTimeFilter(HistoryFloatingTimeFilter::all);
+    setSearchText(QString());
+    setPresentationMode(HistoryFloatingPresentationMode::expanded);
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::history, u"Floating history expanded"_s,
+                 {{u"filter"_s, filter ? toRaw(*filter).toString() : u"all"_s}});
+}
+
+void HistoryFloatingManager::collapse()
+{
+    setPresentationMode(HistoryFloatingPresentationMode::compact);
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::history, u"Floating history collapsed"_s);
+}
+
+std::optional<HistoryCloudUploadState> HistoryFloatingManager::cloudUploadState(const CaptureHistoryRecord& record) const
+{
+    const auto it = m_cloudUploadStates.constFind(record.id);
+    if (it == m_cloudUploadStates.cend())
+        return std::nullopt;
+    return *it;
+}

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Features/History/HistoryFloatingLayout.h"
+#include "Features/History/HistoryRecordFilter.h"
 #include "Platform/ShortcutConfig.h"
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 #include <QStringView>
+#include <QUuid>
 
 #include <array>
 #include <optional>
@@ -12,6 +17,9 @@ class DiagnosticLogger;
 class FeatureAvailability;
 class UserDefaults;
 enum class CaptureHistoryType;
+
+// A record's upload from the history panel: running, or done (shown for 1.4 s).
+enum class HistoryCloudUploadState { uploading, completed };
 
 // Where the floating history panel sits on the screen.
 enum class HistoryPanelPosition { topCenter, bottomCenter, center };
@@ -77,11 +85,39 @@ public:
     bool isToggleModeShortcutEnabled() const { return m_isToggleModeShortcutEnabled; }
     void setToggleModeShortcutEnabled(bool enabled);
 
+    // The panel's published state, read and assigned by its views. The search text, kind and time
+    // window are the browser's; each setter emits its signal only on a change.
+    HistoryFloatingPresentationMode presentationMode() const { return m_presentationMode; }
+    bool isPinned() const { return m_isPinned; }
+    const QString& searchText() const { return m_searchText; }
+    void setSearchText(const QString& text);
+    std::optional<CaptureHistoryType> expandedFilter() const { return m_expandedFilter; }
+    void setExpandedFilter(std::optional<CaptureHistoryType> filter);
+    HistoryFloatingTimeFilter expandedTimeFilter() const { return m_expandedTimeFilter; }
+    void setExpandedTimeFilter(HistoryFloatingTimeFilter filter);
+
+    // The browser with the given kind, else the current browser kind, else the default filter; the
+    // time window back to all and the search text emptied.
+    void showExpanded(std::optional<CaptureHistoryType> initialFilter = std::nullopt);
+    // Back to the strip (hidden instead while the panel is switched off).
+    void collapse();
+
+    // The upload state of each record that has one.
+    const QHash<QUuid, HistoryCloudUploadState>& cloudUploadStates() const { return m_cloudUploadStates; }
+    std::optional<HistoryCloudUploadState> cloudUploadState(const CaptureHistoryRecord& record) const;
+
 signals:
     void settingsChanged();
+    void presentationModeChanged();
+    void pinnedChanged();
+    void searchTextChanged();
+    void expandedFilterChanged();
+    void expandedTimeFilterChanged();
+    void cloudUploadStatesChanged();
 
 private:
     void loadSettings();
+    void setPresentationMode(HistoryFloatingPresentationMode mode);
 
     UserDefaults& m_defaults;
     const FeatureAvailability& m_availability;
@@ -94,4 +130,10 @@ private:
     int m_autoClearDays = 0;
     std::optional<ShortcutConfig> m_toggleModeShortcut = defaultToggleModeShortcut;
     bool m_isToggleModeShortcutEnabled = true;
+    HistoryFloatingPresentationMode m_presentationMode = HistoryFloatingPresentationMode::compact;
+    bool m_isPinned = false;
+    QString m_searchText;
+    std::optional<CaptureHistoryType> m_expandedFilter;
+    HistoryFloatingTimeFilter m_expandedTimeFilter = HistoryFloatingTimeFilter::all;
+    QHash<QUuid, HistoryCloudUploadState> m_cloudUploadStates;
 };
