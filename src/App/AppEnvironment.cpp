@@ -5,6 +5,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Capture/AreaSelectionPresenter.h"
+#include "Features/Capture/OCRLinkPromptManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "App/AppStatusBarController.h"
@@ -116,6 +117,7 @@ ScreenCaptureShortcutServices AppEnvironment::sharedShortcutServices()
     s.ocr.recognitionLanguage = [] { return AppLanguageManager::shared().activeOCRLanguageIdentifier(); };
     s.ocr.isMenuBarIconVisible = [] { return AppStatusBarController::shared().isMenuBarIconVisible(); };
     s.ocr.setProcessing = [](bool processing) { AppStatusBarController::shared().setProcessing(processing); };
+    s.ocr.showLinkPrompt = [](const QList<QUrl>& links) { OCRLinkPromptManager::shared().show(links); };
     return s;
 }
 

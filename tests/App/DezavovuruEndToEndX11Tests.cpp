@@ -1008,7 +1008,7 @@ void checkTextRecognition(bool compositor)
         defaults.set(u"onboardingCompleted"_s, true);
     }
 
-    const QString line = u"Quarterly report ready"_s;
+    const QString line = u"Report: example.com"_s;
     const QString payload = u"DZ-7731-OK"_s;
     QImage page(1000, 300, QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -1068,6 +1068,9 @@ void checkTextRecognition(bool compositor)
     const qsizetype copiedAt = text.indexOf(u"OCR text copied to clipboard"_s);
     EXPECT_GE(copiedAt, 0) << text.toStdString();
     EXPECT_GT(text.indexOf(u"Hidden Vuro Dezavovuru windows restored"_s, copiedAt), copiedAt);
+    // The text's web link is offered in the link prompt, above the bottom of the work area.
+    const auto linkPrompt = [](QRect r, bool) { return r.width() == 380 && r.bottom() < 1080 - 100 && r.bottom() > 1080 - 400; };
+    EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", linkPrompt).has_value(); }, 10000)) << log().toStdString();
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
 
