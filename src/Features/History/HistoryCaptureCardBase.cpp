@@ -68,29 +68,29 @@ protected:
     void draw(QPainter* painter) override
     {
         QPoint offset;
-        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (source.isNull())
+        const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (source.isNull()) {
+            drawSource(painter);
             return;
-        const QTransform world = painter->worldTransform();
-        const double factor = std::hypot(world.m11(), world.m12());
-        const QPointF centre = world.map(sourceBoundingRect(Qt::LogicalCoordinates).center());
+        }
+        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
         painter->save();
-        painter->setWorldTransform(QTransform());
         painter->translate(centre);
         painter->scale(m_p.scale, m_p.scale);
         painter->translate(-centre);
         if (m_p.color.alpha() > 0 && !m_p.preview.isEmpty())
-            drawShadow(*painter, world.mapRect(m_p.preview), factor);
+            drawShadow(*painter, m_p.preview, source.devicePixelRatio());
         painter->drawPixmap(offset, source);
         painter->restore();
     }
 
 private:
+    // In logical coordinates; the mask is made at `factor` pixels a point.
     void drawShadow(QPainter& painter, const QRectF& preview, double factor)
     {
         const double blur = m_p.blurRadius * factor;
         const int margin = int(std::ceil(blur * 1.5));
-        const QSize size = preview.size().toSize() + QSize(2 * margin, 2 * margin);
+        const QSize size = (preview.size() * factor).toSize() + QSize(2 * margin, 2 * margin);
         const QList<double> key{double(size.width()), double(size.height()), blur, m_p.cornerRadius * factor};
         if (key != m_shadowKey) {
             QImage mask(size, QImage::Format_Alpha8);
@@ -99,8 +99,8 @@ private:
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
-            p.drawRoundedRect(QRectF(margin, margin, preview.width(), preview.height()), m_p.cornerRadius * factor,
-                              m_p.cornerRadius * factor);
+            p.drawRoundedRect(QRectF(margin, margin, preview.width() * factor, preview.height() * factor),
+                              m_p.cornerRadius * factor, m_p.cornerRadius * factor);
             p.end();
             m_shadowMask = OvetDadevovizaTheme::blurredMask(mask, blur);
             m_shadowKey = key;
@@ -111,7 +111,8 @@ private:
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, m_shadowMask);
         p.end();
-        painter.drawImage(preview.topLeft() + QPointF(-margin, -margin + m_p.offsetY * factor), tinted);
+        const QPointF origin = preview.topLeft() + QPointF(-margin / factor, -margin / factor + m_p.offsetY);
+        painter.drawImage(QRectF(origin, QSizeF(tinted.size()) / factor), tinted);
     }
 
     Parameters m_p;
@@ -172,7 +173,7 @@ HistoryCaptureCardBase::HistoryCaptureCardBase(HistoryCardKind kind, const Captu
     connect(&context, &HistoryCardContext::reservedScrollAxisChanged, this, &HistoryCaptureCardBase::refreshInputs);
     m_fileChangeObserver = s.notifications.addObserver(
         QString(CaptureHistoryStore::fileDidChangeNotification), [this](const Notification& n) { fileChanged(n); }, nullptr, this);
-    updateEffect();
+    // The effect and the overlay are placed at the first resize, once the card's layout exists.
 }
 
 HistoryCaptureCardBase::~HistoryCaptureCardBase()
