@@ -1,11 +1,13 @@
 #include "Features/History/HistoryFloatingManager.h"
 
+#include "Features/History/HistoryCloudUploader.h"
 #include "Features/History/HistoryFloatingLayout.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"
 #include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +81,8 @@ void HistoryFloatingManager::loadSettings()
 HistoryFloatingManager& HistoryFloatingManager::shared()
 {
     static HistoryFloatingManager manager(UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared());
+    static HistoryCloudUploader uploader(manager, HistoryCloudUploader::defaultDependencies());
+    manager.setCloudUploader(&uploader);
     return manager;
 }
 
@@ -204,4 +208,31 @@ std::optional<HistoryCloudUploadState> HistoryFloatingManager::cloudUploadState(
     if (it == m_cloudUploadStates.cend())
         return std::nullopt;
     return *it;
+}
+
+void HistoryFloatingManager::uploadToCloud(const CaptureHistoryRecord& record)
+{
+    if (!m_cloudUploader) {
+        m_availability.reportUnavailable(L10n::PreferencesHistory::uploadToCloud(), DiagnosticLogCategory::cloud);
+        return;
+    }
+    m_cloudUploader->uploadToCloud(record);
+}
+
+void HistoryFloatingManager::markCloudUploadCompleted(const QUuid& recordId)
+{
+    if (m_cloudUploader)
+        m_cloudUploader->markCloudUploadCompleted(recordId);
+}
+
+void HistoryFloatingManager::setCloudUploadState(const QUuid& recordId, std::optional<HistoryCloudUploadState> state)
+{
+    if (state ? m_cloudUploadStates.value(recordId) == *state && m_cloudUploadStates.contains(recordId)
+              : !m_cloudUploadStates.contains(recordId))
+        return;
+    if (state)
+        m_cloudUploadStates.insert(recordId, *state);
+    else
+        m_cloudUploadStates.remove(recordId);
+    emit cloudUploadStatesChanged();
 }

@@ -15,6 +15,7 @@
 
 class DiagnosticLogger;
 class FeatureAvailability;
+class HistoryCloudUploader;
 class UserDefaults;
 enum class CaptureHistoryType;
 
@@ -136,4 +137,16 @@ private:
     std::optional<CaptureHistoryType> m_expandedFilter;
     HistoryFloatingTimeFilter m_expandedTimeFilter = HistoryFloatingTimeFilter::all;
     QHash<QUuid, HistoryCloudUploadState> m_cloudUploadStates;
+
+public:
+    // The panel's uploads, run by the uploader (the process's one is installed by shared()).
+    // Without one, an upload request is reported as not available.
+    void setCloudUploader(HistoryCloudUploader* uploader) { m_cloudUploader = uploader; }
+    void uploadToCloud(const CaptureHistoryRecord& record);
+    void markCloudUploadCompleted(const QUuid& recordId);
+    // Sets or (with none) removes the record's upload state; emits cloudUploadStatesChanged on a change.
+    void setCloudUploadState(const QUuid& recordId, std::optional<HistoryCloudUploadState> state);
+
+private:
+    HistoryCloudUploader* m_cloudUploader = nullptr;
 };

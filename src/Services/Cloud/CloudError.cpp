@@ -21,3 +21,8 @@ CloudError CloudError::deleteFailed(const QString& response)
 {
     return {Code::deleteFailed, L10n::CloudOperation::deleteFailed(response), std::nullopt};
 }
+
+CloudError CloudError::fileNotFound(const QUrl& file)
+{
+    return {Code::fileNotFound, L10n::CloudOperation::fileNotFound(file.fileName()), std::nullopt};
+}

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
 // Why a cloud operation failed, with the user-facing text the catalogue gives for it.
 struct CloudError {
-    enum class Code { notConfigured, networkError, uploadFailed, deleteFailed };
+    enum class Code { notConfigured, networkError, uploadFailed, deleteFailed, fileNotFound };
 
     Code code = Code::notConfigured;
     QString text;
@@ -19,6 +20,8 @@ struct CloudError {
     static CloudError networkError(const QString& reason);
     // The provider answered an upload with an HTTP failure status.
     static CloudError uploadFailed(qint64 statusCode, const QString& message);
+    // The local file to upload is gone; the text names its last path component.
+    static CloudError fileNotFound(const QUrl& file);
     // The provider refused to delete a stored object; `response` is its answer's body.
     static CloudError deleteFailed(const QString& response);
 

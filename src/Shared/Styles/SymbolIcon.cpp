@@ -68,6 +68,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"tag.fill", u"tag"},
     SymbolEntry{u"text.aligncenter", u"format-justify-center"},
     SymbolEntry{u"square.grid.3x3", u"view-grid"},
+    SymbolEntry{u"square.grid.2x2", u"view-list-icons"},
+    SymbolEntry{u"magnifyingglass", u"edit-find"},
     SymbolEntry{u"drop.halffull", u"draw-halfcircle3"},
     SymbolEntry{u"hexagon", u"draw-polygon"},
     SymbolEntry{u"circle.grid.3x3.fill", u"pixelart-trace"},
