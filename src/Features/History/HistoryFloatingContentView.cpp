@@ -187,6 +187,9 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
                 restyle();
         });
 
+    // Laid out before the first state arrives: the strip reveals its selection in its real width.
+    resize(sizeHint());
+    relayout();
     m_state->setDefaultFilter(m_manager.defaultFilter());
     m_state->setMaxDisplayedItems(m_manager.maxDisplayedItems());
     m_state->setPresentationMode(m_manager.presentationMode());
@@ -196,12 +199,13 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
     recordsChanged();
     observeNotifications();
     restyle();
-    resize(sizeHint());
-    relayout();
 }
 
 HistoryFloatingContentView::~HistoryFloatingContentView()
 {
+    // The presentations use the state and the scroll controller: they go first.
+    delete m_expanded;
+    delete m_compact;
     if (m_d.notifications)
         for (quint64 token : std::as_const(m_observers))
             m_d.notifications->removeObserver(token);
