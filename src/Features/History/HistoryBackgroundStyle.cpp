@@ -2,8 +2,6 @@
 
 #include "Platform/UserDefaults.h"
 
-using namespace Qt::StringLiterals;
-
 QStringView toRaw(HistoryBackgroundStyle style)
 {
     return kHistoryBackgroundStyles[static_cast<std::size_t>(style)].raw;
@@ -19,6 +17,6 @@ std::optional<HistoryBackgroundStyle> historyBackgroundStyleFromRaw(QStringView 
 
 HistoryBackgroundStyle currentStoredHistoryBackgroundStyle(const UserDefaults& defaults)
 {
-    const std::optional<QString> raw = defaults.string(u"history.backgroundStyle"_s);
+    const std::optional<QString> raw = defaults.string(kHistoryBackgroundStyleKey.toString());
     return raw && *raw == toRaw(HistoryBackgroundStyle::solid) ? HistoryBackgroundStyle::solid : HistoryBackgroundStyle::hud;
 }

@@ -7,7 +7,8 @@
 
 class UserDefaults;
 
-// The look of the history panel's surfaces and cards: a translucent tint or an opaque fill.
+// How history surfaces paint their background: translucent HUD glass under a thin tint, or the
+// opaque window-surface colour. Stored by its raw value under "history.backgroundStyle".
 enum class HistoryBackgroundStyle { hud, solid };
 
 struct HistoryBackgroundStyleInfo {
@@ -18,9 +19,11 @@ inline constexpr std::array kHistoryBackgroundStyles{
     HistoryBackgroundStyleInfo{HistoryBackgroundStyle::hud, u"hud"},
     HistoryBackgroundStyleInfo{HistoryBackgroundStyle::solid, u"solid"},
 };
+
+inline constexpr QStringView kHistoryBackgroundStyleKey = u"history.backgroundStyle";
+
 QStringView toRaw(HistoryBackgroundStyle style);
 // Exact, case-sensitive.
 std::optional<HistoryBackgroundStyle> historyBackgroundStyleFromRaw(QStringView raw);
-
-// "history.backgroundStyle": "solid" is solid, anything else (absent included) hud.
+// The stored style: "solid" gives solid; "hud", an absent key or any other value gives hud.
 HistoryBackgroundStyle currentStoredHistoryBackgroundStyle(const UserDefaults& defaults);

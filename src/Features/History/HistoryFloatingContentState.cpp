@@ -32,7 +32,11 @@ HistoryFloatingContentState::HistoryFloatingContentState(Dependencies dependenci
 {
     m_gridWarmup.setSingleShot(true);
     m_gridWarmup.setInterval(kGridWarmupMs);
-    QObject::connect(&m_gridWarmup, &QTimer::timeout, [this] { m_isExpandedGridReady = true; });
+    QObject::connect(&m_gridWarmup, &QTimer::timeout, [this] {
+        m_isExpandedGridReady = true;
+        if (m_d.gridBecameReady)
+            m_d.gridBecameReady();
+    });
 }
 
 void HistoryFloatingContentState::setRecords(const QList<CaptureHistoryRecord>& records)

@@ -49,6 +49,8 @@ public:
         std::function<void(const QList<CaptureHistoryRecord>&)> preloadThumbnails;
         // The manager's switch to the browser, with the kind it starts with.
         std::function<void(std::optional<CaptureHistoryType>)> showExpanded;
+        // The warm-up ended and the grid is ready; runs on the GUI thread from the timer.
+        std::function<void()> gridBecameReady = {};
     };
     static constexpr int kPrefetchCount = 10;
     static constexpr int kGridWarmupMs = 140;

@@ -177,6 +177,12 @@ constexpr std::array kSymbols{
     SymbolEntry{u"arrow.left", u"arrow-left"},
     SymbolEntry{u"photo.stack", u"image-gif"},
     SymbolEntry{u"stop.circle.fill", u"media-playback-stop"},
+    // The floating history panel's chrome.
+    SymbolEntry{u"arrow.up.forward.app", u"view-fullscreen"},
+    SymbolEntry{u"arrow.down.right.and.arrow.up.left", u"view-restore"},
+    SymbolEntry{u"magnifyingglass", u"edit-find"},
+    SymbolEntry{u"checkmark.circle", u"dialog-ok"},
+    SymbolEntry{u"xmark.circle", u"dialog-cancel"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "Features/History/HistoryBackgroundStyle.h"
+#include "Features/History/HistoryCardPool.h"
+#include "Features/History/HistoryRecordFilter.h"
+#include "Shared/Styles/ColorScheme.h"
+
+#include <QList>
+#include <QSet>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class HistoryControlButton;
+class HistoryExpandedGridView;
+class HistoryGridPlaceholderView;
+class HistoryScrollController;
+class HistorySelectionControlButton;
+class HistorySelectionPill;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// The browser's search field: a magnifier, the text and, while there is any text, a clear
+// button, on a capsule. GUI thread.
+class HistorySearchField final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double baseWidth = 238;
+    explicit HistorySearchField(QWidget* parent = nullptr);
+
+    void setPanelScale(double scale);
+    void setLook(ColorScheme scheme, HistoryBackgroundStyle style);
+    // Shown as given; the cursor stays when the text is the same.
+    void setText(const QString& text);
+    double baseHeight() const;
+    QLineEdit& lineEdit() { return *m_edit; }
+    QToolButton& clearButton() { return *m_clear; }
+
+signals:
+    // The user typed or cleared.
+    void textEdited(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    QLineEdit* m_edit;
+    QToolButton* m_clear;
+    double m_scale = 1;
+    ColorScheme m_scheme = ColorScheme::light;
+    HistoryBackgroundStyle m_style = HistoryBackgroundStyle::hud;
+};
+
+// What the browser shows; the root view fills it from its state and the manager.
+struct HistoryExpandedContentModel {
+    QList<CaptureHistoryRecord> records;  // the search model's list
+    QSet<QUuid> selectedIds;
+    int selectedCount = 0;  // of the listed records
+    bool isGridReady = false;
+    std::optional<CaptureHistoryType> filter;
+    HistoryFloatingTimeFilter timeFilter = HistoryFloatingTimeFilter::all;
+    QString searchText;
+    bool isPinned = false;
+    bool isEnabled = true;  // the strip is switched on: offer Collapse
+};
+
+// The browser at its base size (1040 × 680 points), drawn at the panel's scale: a header of kind
+// pills, the search field, time pills and the collapse, pin and close buttons; under it the grid,
+// the skeleton grid while the grid warms up, or the empty state; and over the bottom, while
+// listed records are selected, the selection bar (count, Select All, Clear, Delete). It keeps no
+// state; its controls report through signals. GUI thread.
+class HistoryExpandedContentView final : public QWidget {
+    Q_OBJECT
+public:
+    using EmptyStateFactory =
+        std::function<QWidget*(std::optional<CaptureHistoryType> filter, bool hasSearch, QWidget* parent)>;
+
+    HistoryExpandedContentView(HistoryCardPool::Factory cardFactory, EmptyStateFactory emptyStateFactory,
+                               HistoryScrollController& scrollController, QWidget* parent = nullptr);
+
+    void setPanelScale(double scale);
+    void setLook(ColorScheme scheme, HistoryBackgroundStyle style);
+    void setModel(const HistoryExpandedContentModel& model);
+
+    HistoryExpandedGridView& grid() { return *m_grid; }
+    HistoryGridPlaceholderView& placeholder() { return *m_placeholder; }
+    HistorySearchField& searchField() { return *m_search; }
+    QWidget* emptyState() const { return m_empty; }
+    QWidget& selectionBar() { return *m_selectionBar; }
+    QLabel& selectionLabel() { return *m_selectionLabel; }
+    HistorySelectionControlButton& selectAllButton() { return *m_selectAll; }
+    HistorySelectionControlButton& clearButton() { return *m_clearSelection; }
+    HistorySelectionControlButton& deleteButton() { return *m_delete; }
+    const QList<HistorySelectionPill*>& typePills() const { return m_typePills; }
+    const QList<HistorySelectionPill*>& timePills() const { return m_timePills; }
+    HistoryControlButton& collapseButton() { return *m_collapse; }
+    HistoryControlButton& pinButton() { return *m_pin; }
+    HistoryControlButton& closeButton() { return *m_close; }
+
+signals:
+    void filterPicked(std::optional<CaptureHistoryType> filter);
+    void timeFilterPicked(HistoryFloatingTimeFilter filter);
+    void searchTextEdited(const QString& text);
+    void collapseClicked();
+    void togglePinClicked();
+    void closeClicked();
+    void cardTapped(const CaptureHistoryRecord& record, Qt::KeyboardModifiers modifiers);
+    void selectAllClicked();
+    void clearSelectionClicked();
+    void deleteClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+    void updateEmptyState(std::optional<CaptureHistoryType> filter, bool hasSearch);
+
+    EmptyStateFactory m_emptyStateFactory;
+    double m_scale = 1;
+    ColorScheme m_scheme = ColorScheme::light;
+    QList<HistorySelectionPill*> m_typePills;
+    QList<HistorySelectionPill*> m_timePills;
+    HistorySearchField* m_search;
+    HistoryControlButton* m_collapse;
+    HistoryControlButton* m_pin;
+    HistoryControlButton* m_close;
+    HistoryExpandedGridView* m_grid;
+    HistoryGridPlaceholderView* m_placeholder;
+    QWidget* m_empty = nullptr;
+    std::optional<std::pair<std::optional<CaptureHistoryType>, bool>> m_emptyKey;
+    QWidget* m_selectionBar;
+    QLabel* m_selectionLabel;
+    HistorySelectionControlButton* m_selectAll;
+    HistorySelectionControlButton* m_clearSelection;
+    HistorySelectionControlButton* m_delete;
+    HistoryExpandedContentModel m_model;
+};
