@@ -1,0 +1,22 @@
+#include "Features/History/HistoryBackgroundStyle.h"
+
+#include "Platform/UserDefaults.h"
+
+QStringView toRaw(HistoryBackgroundStyle style)
+{
+    return kHistoryBackgroundStyles[static_cast<std::size_t>(style)].raw;
+}
+
+std::optional<HistoryBackgroundStyle> historyBackgroundStyleFromRaw(QStringView raw)
+{
+    for (const HistoryBackgroundStyleInfo& info : kHistoryBackgroundStyles)
+        if (info.raw == raw)
+            return info.style;
+    return std::nullopt;
+}
+
+HistoryBackgroundStyle currentStoredHistoryBackgroundStyle(const UserDefaults& defaults)
+{
+    const std::optional<QString> raw = defaults.string(kHistoryBackgroundStyleKey.toString());
+    return raw && *raw == toRaw(HistoryBackgroundStyle::solid) ? HistoryBackgroundStyle::solid : HistoryBackgroundStyle::hud;
+}
