@@ -26,8 +26,8 @@ target_link_libraries(dz_features_featureintro
 
 dz_add_module(dz_features_history src/Features/History)
 target_link_libraries(dz_features_history
-  PUBLIC Qt6::Core dz_platform dz_services_history
-  PRIVATE Qt6::Concurrent Qt6::Gui dz_common dz_services_diagnostics dz_services_fileaccess dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_history dz_shared
+  PRIVATE Qt6::Concurrent dz_common dz_services_diagnostics dz_services_fileaccess)
 
 dz_add_module(dz_features_onboarding src/Features/Onboarding)
 target_link_libraries(dz_features_onboarding
