@@ -5,6 +5,7 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/History/HistoryDeleteConfirmation.h"
 #include "Features/History/HistoryFloatingManager.h"
+#include "Features/History/HistoryWindowController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"

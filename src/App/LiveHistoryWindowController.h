@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Features/History/HistoryWindowController.h"
+class HistoryWindowController;
+struct HistoryWindowControllerDependencies;
 
 // The history's record actions over the program's own parts: the history panel, quick access,
 // the editors, the clipboard, the Trash, the history store, its thumbnails and the annotation
