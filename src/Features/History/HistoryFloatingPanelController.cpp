@@ -4,6 +4,7 @@
 #include "Features/History/HistoryFloatingPanel.h"
 #include "Features/History/HistoryFloatingPanelGeometry.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/MotionPreference.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,7 +22,7 @@ HistoryPanelEnvironment HistoryPanelEnvironment::desktop()
     return {
         .screens = [] { return ScreenUtility::currentScreens(); },
         .pointer = [] { return ScreenUtility::pointerLocation(); },
-        .reduceMotion = {},
+        .reduceMotion = [] { return MotionPreference::shared().reducesMotion(); },
         .compositing = [] { return CompositorStatus::shared().isCompositing(); },
     };
 }
