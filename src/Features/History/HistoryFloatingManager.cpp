@@ -123,12 +123,14 @@ void HistoryFloatingManager::loadSettings()
 
 HistoryFloatingManager& HistoryFloatingManager::shared()
 {
-    static HistoryFloatingManager manager(UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared(),
-                                          HistoryFloatingPresentation{
-                                              .theme = &ThemeManager::shared(),
-                                              .globalInput = PlatformServices::shared().input,
-                                          });
-    return manager;
+    // Kept for the whole run: its windows must not be torn down after the application object.
+    static HistoryFloatingManager* manager = new HistoryFloatingManager(
+        UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared(),
+        HistoryFloatingPresentation{
+            .theme = &ThemeManager::shared(),
+            .globalInput = PlatformServices::shared().input,
+        });
+    return *manager;
 }
 
 bool HistoryFloatingManager::isVisible() const
