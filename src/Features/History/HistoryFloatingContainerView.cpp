@@ -8,11 +8,14 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 
 HistoryFloatingContainerView::HistoryFloatingContainerView(UserDefaults& defaults, ThemeManager* theme, bool translucent, QWidget* parent)
     : QWidget(parent), m_defaults(defaults), m_theme(theme), m_translucent(translucent)
 {
     setAttribute(Qt::WA_TranslucentBackground, translucent);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
     connect(&m_defaults, &UserDefaults::changed, this, [this] { scheduleApplyStyle(); });
     if (m_theme)
         connect(m_theme, &ThemeManager::systemAppearanceChanged, this, [this] { applyStyle(); });
@@ -32,8 +35,7 @@ void HistoryFloatingContainerView::setContent(QWidget* content)
     m_content = content;
     if (!m_content)
         return;
-    m_content->setParent(this);
-    m_content->setGeometry(rect());
+    layout()->addWidget(m_content);
     m_content->show();
 }
 
@@ -92,11 +94,4 @@ void HistoryFloatingContainerView::paintEvent(QPaintEvent*)
     if (m_style == HistoryBackgroundStyle::hud && m_translucent)
         painter.fillPath(shape, hudMaterial(m_scheme));
     painter.fillPath(shape, m_background);
-}
-
-void HistoryFloatingContainerView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (m_content)
-        m_content->setGeometry(rect());
 }

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -82,6 +83,8 @@ HistoryFloatingPanel::HistoryFloatingPanel(QRect frame, bool translucent, QWidge
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setGeometry(frame);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
     winId();
     if (QWindow* window = windowHandle())
         OverlayWindowState::applyAllDesktopsAboveState(*window);
@@ -117,11 +120,8 @@ void HistoryFloatingPanel::setContentView(QWidget* content)
 {
     delete m_content;
     m_content = content;
-    if (!m_content)
-        return;
-    m_content->setParent(this);
-    m_content->setGeometry(rect());
-    m_content->show();
+    if (m_content)
+        layout()->addWidget(m_content);
 }
 
 bool HistoryFloatingPanel::isTextInputActive() const
@@ -133,28 +133,24 @@ bool HistoryFloatingPanel::isTextInputActive() const
 
 void HistoryFloatingPanel::perform(HistoryPanelKeyCommand command)
 {
-    const void* sender = static_cast<const QWidget*>(this);
+    const auto notify = [this](const QString& name) { NotificationCenter::shared().post(name, static_cast<const QWidget*>(this)); };
     switch (command) {
     case HistoryPanelKeyCommand::copySelection:
-        NotificationCenter::shared().post(HistoryPanelNotifications::copySelection, sender);
-        break;
+        return notify(HistoryPanelNotifications::copySelection);
     case HistoryPanelKeyCommand::selectAll:
-        NotificationCenter::shared().post(HistoryPanelNotifications::selectAll, sender);
-        break;
+        return notify(HistoryPanelNotifications::selectAll);
     case HistoryPanelKeyCommand::deleteSelection:
-        NotificationCenter::shared().post(HistoryPanelNotifications::deleteSelection, sender);
-        break;
+        return notify(HistoryPanelNotifications::deleteSelection);
     case HistoryPanelKeyCommand::activateSelection:
-        NotificationCenter::shared().post(HistoryPanelNotifications::activateSelection, sender);
-        break;
+        return notify(HistoryPanelNotifications::activateSelection);
     case HistoryPanelKeyCommand::togglePin:
         if (onTogglePin)
             onTogglePin();
-        break;
+        return;
     case HistoryPanelKeyCommand::toggleMode:
         if (onToggleMode)
             onToggleMode();
-        break;
+        return;
     }
 }
 
@@ -187,7 +183,5 @@ bool HistoryFloatingPanel::event(QEvent* event)
 void HistoryFloatingPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_content)
-        m_content->setGeometry(rect());
     applyShape();
 }

@@ -4,6 +4,7 @@
 #include "Features/History/HistoryDeleteConfirmation.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/History/HistoryFloatingPanel.h"
+#include "Features/History/HistoryPanelTestParts.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -28,18 +29,6 @@ namespace {
 
 constexpr uint8_t kEscape = 9;
 
-class KeyCounter : public QWidget {
-public:
-    int escapes = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape)
-            ++escapes;
-        event->accept();
-    }
-};
 
 struct DesktopRig {
     TestLogger log;

@@ -29,18 +29,6 @@ protected:
     void applyNeeds(unsigned) override {}
 };
 
-// Counts the key presses that reach it.
-class KeyCounter : public QWidget {
-public:
-    int presses = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        ++presses;
-        event->accept();
-    }
-};
 
 struct PresentationRig {
     TestLogger log;

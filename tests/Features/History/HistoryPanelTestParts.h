@@ -3,6 +3,7 @@
 #include "Features/History/HistoryFloatingPanelController.h"
 #include "Features/History/HistoryPanelAnimator.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <functional>
@@ -55,3 +56,18 @@ inline HistoryPanelEnvironment fixedHistoryPanelEnvironment(bool* reduceMotion =
         .compositing = [] { return true; },
     };
 }
+
+// A window of the program that counts the key presses reaching it, Escape apart.
+class KeyCounter : public QWidget {
+public:
+    int presses = 0, escapes = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ++presses;
+        if (event->key() == Qt::Key_Escape)
+            ++escapes;
+        event->accept();
+    }
+};
