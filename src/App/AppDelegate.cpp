@@ -6,6 +6,7 @@
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
 #include "App/LiveFeatureHooks.h"
+#include "App/LiveHistoryWindowController.h"
 #include "App/TemporaryCaptureUsers.h"
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
@@ -44,6 +45,7 @@ AppLaunchPolicy AppLaunchPolicy::current()
 AppDelegateHooks AppDelegateHooks::live()
 {
     installLiveFeatureHooks();
+    installLiveHistoryPanel();
     ShortcutOverlayManager::shared().setOpenShortcutSettings(
         [] { AppStatusBarController::shared().openPreferencesWindow(PreferencesTab::shortcuts); });
     static LiveAppCoordinatorServices services;

@@ -3,6 +3,7 @@
 #include "Platform/ApplicationActivation.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/MotionPreference.h"
 #include "Platform/DesktopNotifier.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/Keychain.h"
@@ -55,6 +56,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
     services.sounds = std::make_shared<CanberraSoundPlayer>();
     // The portal's setting, else the palette; with or without a display.
     services.appearance = SystemAppearance::makeForSession();
+    services.motion = std::make_shared<PortalMotionPreference>();
     // The notification server lives on the session bus, with or without a display.
     if (QDBusConnection::sessionBus().isConnected())
         services.notifications = std::make_shared<FreedesktopNotifier>();

@@ -14,6 +14,7 @@ class DesktopNotifier;
 class GlobalInputMonitor;
 class HotKeyRegistrar;
 class Keychain;
+class MotionPreference;
 class SoundPlayer;
 class SystemAppearance;
 
@@ -32,6 +33,8 @@ struct PlatformServices {
     std::shared_ptr<ApplicationActivation> activation;
     std::shared_ptr<CompositorStatus> compositor;
     std::shared_ptr<SystemAppearance> appearance;
+    // The desktop's wish for reduced motion.
+    std::shared_ptr<MotionPreference> motion;
     std::shared_ptr<DesktopNotifier> notifications;
     // Keys, buttons, motion and wheel of every program, for those who subscribe.
     std::shared_ptr<GlobalInputMonitor> input;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-class PortalSettingsReader;
+class PortalSetting;
 
 // The desktop portal's "color-scheme" of the "org.freedesktop.appearance" namespace
 // (org.freedesktop.portal.Settings on the session bus), followed through its SettingChanged
@@ -30,10 +30,10 @@ public:
     static std::optional<SystemColorScheme> schemeFromPortalValue(uint value);
 
 private:
-    friend class PortalSettingsReader;
+    friend class PortalSetting;
     void applyPortalValue(std::optional<uint> value);
 
     std::unique_ptr<SystemAppearance> m_fallback;
-    std::unique_ptr<PortalSettingsReader> m_reader;
+    std::unique_ptr<PortalSetting> m_reader;
     std::optional<SystemColorScheme> m_portalScheme;
 };

@@ -3,6 +3,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
+#include "Features/History/HistoryFloatingManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Capture/ViewModelFixture.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
@@ -139,7 +140,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::cloudUploads, {}, u"Cloud Uploads"_s},
         {ShortcutAction::uploadClipboardToCloud, {}, u"Upload to Cloud"_s},
         {ShortcutAction::shortcutList, {}, {}},
-        {ShortcutAction::history, {}, u"Open History"_s},
+        {ShortcutAction::history, {u"Floating history toggled"_s, u"Floating history presented"_s}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(toRaw(c.action).toString().toStdString());
@@ -169,6 +170,10 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         }
         if (expected.isEmpty()) {
             EXPECT_TRUE(lines.filter(u"RECORDING"_s).isEmpty()) << lines.join(u'\n').toStdString();
+        }
+        if (c.action == ShortcutAction::history) {
+            EXPECT_TRUE(HistoryFloatingManager::shared().isPresenting());
+            HistoryFloatingManager::shared().hide();
         }
         if (c.action == ShortcutAction::shortcutList) {
             EXPECT_TRUE(ShortcutOverlayManager::shared().isVisible());

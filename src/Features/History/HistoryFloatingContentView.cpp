@@ -329,6 +329,8 @@ void HistoryFloatingContentView::restyle()
     m_expanded->setLook(scheme, style);
     static_cast<PanelBorder*>(m_border)->scheme = scheme;
     m_border->update();
+    if (m_d.backgroundStyleChanged)
+        m_d.backgroundStyleChanged(style);
 }
 
 // The presentation at its base size, scaled, centred in the view.

@@ -61,6 +61,8 @@ public:
         // The axis each container now reserves, for its cards' context.
         AxisChanged compactScrollAxisChanged = {};
         AxisChanged expandedScrollAxisChanged = {};
+        // The background style now drawn, told at the start and on each change, for the cards.
+        std::function<void(HistoryBackgroundStyle)> backgroundStyleChanged = {};
     };
 
     HistoryFloatingContentView(HistoryFloatingManager& manager, Dependencies dependencies, QWidget* parent = nullptr);

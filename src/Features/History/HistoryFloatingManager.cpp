@@ -2,12 +2,23 @@
 
 #include "Features/History/HistoryCloudUploader.h"
 #include "Features/History/HistoryFloatingLayout.h"
+#include "Features/History/HistoryFloatingPanel.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nSettings.h"
+#include "Platform/PlatformServices.h"
+#include "Shared/Extensions/ScreenUtility.h"
+#include "Shared/Styles/ThemeManager.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -49,11 +60,46 @@ std::optional<HistoryPanelPosition> historyPanelPositionFromRaw(QStringView raw)
     return std::nullopt;
 }
 
-HistoryFloatingManager::HistoryFloatingManager(UserDefaults& defaults, const FeatureAvailability& availability,
-                                               DiagnosticLogger& logger, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_availability(availability), m_logger(logger)
+namespace {
+
+QString modeName(HistoryFloatingPresentationMode mode)
 {
+    return mode == HistoryFloatingPresentationMode::compact ? u"compact"_s : u"expanded"_s;
+}
+
+QString flag(bool value)
+{
+    return value ? u"true"_s : u"false"_s;
+}
+
+}  // namespace
+
+HistoryFloatingManager::HistoryFloatingManager(UserDefaults& defaults, const FeatureAvailability& availability,
+                                               DiagnosticLogger& logger, HistoryFloatingPresentation presentation, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_availability(availability), m_logger(logger), m_presentation(std::move(presentation))
+{
+    QPointer<HistoryFloatingManager> self(this);
+    m_panelController = std::make_unique<HistoryFloatingPanelController>(HistoryFloatingPanelController::Dependencies{
+        .defaults = defaults,
+        .theme = m_presentation.theme,
+        .environment = m_presentation.environment,
+        .animator = m_presentation.animator,
+        .configurePanel = [self](HistoryFloatingPanel& panel) {
+            if (self)
+                self->configurePanel(panel);
+        },
+    });
+    m_panelController->onPanelDidResignKey = [self] {
+        if (self)
+            self->handlePanelDidResignKey();
+    };
     loadSettings();
+}
+
+HistoryFloatingManager::~HistoryFloatingManager()
+{
+    removeEscapeMonitors();
+    m_panelController.reset();
 }
 
 void HistoryFloatingManager::loadSettings()
@@ -78,17 +124,239 @@ void HistoryFloatingManager::loadSettings()
                   {u"maxDisplayedItems"_s, QString::number(m_maxDisplayedItems)}});
 }
 
+namespace {
+
+HistoryFloatingPresentation::ContentFactory& sharedContentFactory()
+{
+    static HistoryFloatingPresentation::ContentFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void HistoryFloatingManager::setSharedContentFactory(HistoryFloatingPresentation::ContentFactory factory)
+{
+    sharedContentFactory() = std::move(factory);
+}
+
 HistoryFloatingManager& HistoryFloatingManager::shared()
 {
-    static HistoryFloatingManager manager(UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared());
-    static HistoryCloudUploader uploader(manager, HistoryCloudUploader::defaultDependencies());
-    manager.setCloudUploader(&uploader);
-    return manager;
+    // Kept for the whole run: its windows must not be torn down after the application object.
+    static HistoryFloatingManager* manager = new HistoryFloatingManager(
+        UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared(),
+        HistoryFloatingPresentation{
+            .makeContent = [](HistoryFloatingManager& panel, QWidget* parent) {
+                const HistoryFloatingPresentation::ContentFactory& factory = sharedContentFactory();
+                return factory ? factory(panel, parent) : new QWidget(parent);
+            },
+            .theme = &ThemeManager::shared(),
+            .globalInput = PlatformServices::shared().input,
+        });
+    static HistoryCloudUploader* uploader = [] {
+        auto* made = new HistoryCloudUploader(*manager, HistoryCloudUploader::defaultDependencies());
+        manager->setCloudUploader(made);
+        return made;
+    }();
+    Q_UNUSED(uploader);
+    return *manager;
+}
+
+bool HistoryFloatingManager::isVisible() const
+{
+    return m_panelController->isVisible();
+}
+
+bool HistoryFloatingManager::isPresenting() const
+{
+    return m_panelController->isPresenting();
 }
 
 void HistoryFloatingManager::toggle()
 {
-    m_availability.reportUnavailable(L10n::Actions::openHistory(), DiagnosticLogCategory::history);
+    const bool presenting = m_panelController->isPresenting();
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::history, u"Floating history toggled"_s,
+                 {{u"isPresenting"_s, flag(presenting)}, {u"enabled"_s, flag(m_isEnabled)}});
+    if (presenting)
+        hide();
+    else if (m_isEnabled)
+        showCompact();
+    else
+        showExpanded(std::nullopt);
+}
+
+void HistoryFloatingManager::showCompact()
+{
+    if (!m_isEnabled) {
+        m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history compact show skipped; disabled"_s);
+        return;
+    }
+    setPresentationMode(HistoryFloatingPresentationMode::compact);
+    presentCurrentMode();
+}
+
+void HistoryFloatingManager::togglePresentationMode()
+{
+    if (!m_isEnabled)
+        return;
+    if (m_presentationMode == HistoryFloatingPresentationMode::expanded)
+        collapse();
+    else
+        showExpanded(std::nullopt);
+}
+
+void HistoryFloatingManager::presentCurrentMode()
+{
+    if (!m_panelContentView) {
+        m_panelContentView.reset(m_presentation.makeContent ? m_presentation.makeContent(*this, nullptr) : new QWidget);
+        // The controller hands it back, parentless, whenever a panel closes; it is never a window.
+        m_panelContentView->hide();
+    }
+    const QScreen* screen = ScreenUtility::activeScreen();
+    const QSizeF size = HistoryFloatingLayout::panelSize(m_panelScale, m_presentationMode, screen);
+    const double radius = HistoryFloatingLayout::cornerRadius(m_panelScale, m_presentationMode, screen);
+    m_panelController->show(m_panelContentView.get(), size, m_position, radius);
+    setupEscapeMonitors();
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history presented"_s,
+                 {{u"mode"_s, modeName(m_presentationMode)}, {u"position"_s, toRaw(m_position).toString()}});
+}
+
+void HistoryFloatingManager::hide()
+{
+    if (m_isPinned) {
+        m_isPinned = false;
+        emit pinnedChanged();
+    }
+    m_panelController->updatePinnedState(false);
+    removeEscapeMonitors();
+    m_panelController->hide();
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history hidden"_s);
+}
+
+void HistoryFloatingManager::togglePin()
+{
+    m_isPinned = !m_isPinned;
+    emit pinnedChanged();
+    m_panelController->updatePinnedState(m_isPinned);
+    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::history,
+                 m_isPinned ? u"Floating history pinned"_s : u"Floating history unpinned"_s);
+}
+
+void HistoryFloatingManager::focusPanel()
+{
+    m_panelController->focusPanel();
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history focused"_s);
+}
+
+void HistoryFloatingManager::refreshPanel()
+{
+    if (!m_panelController->isVisible())
+        return;
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history refreshed"_s,
+                 {{u"mode"_s, modeName(m_presentationMode)}});
+    presentCurrentMode();
+}
+
+void HistoryFloatingManager::handlePanelDidResignKey()
+{
+    if (isModalInteractionActive()) {
+        m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history,
+                     u"Floating history resign-key ignored during modal interaction"_s);
+        return;
+    }
+    if (m_isPinned) {
+        m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history resign-key ignored while pinned"_s);
+        return;
+    }
+    hide();
+}
+
+void HistoryFloatingManager::configurePanel(HistoryFloatingPanel& panel)
+{
+    QPointer<HistoryFloatingManager> self(this);
+    panel.toggleModeShortcut = [self]() -> std::optional<ShortcutConfig> {
+        if (!self || !self->m_isToggleModeShortcutEnabled)
+            return std::nullopt;
+        return self->m_toggleModeShortcut;
+    };
+    panel.onTogglePin = [self] {
+        if (self)
+            self->togglePin();
+    };
+    panel.onToggleMode = [self] {
+        if (self)
+            self->togglePresentationMode();
+    };
+}
+
+void HistoryFloatingManager::setupEscapeMonitors()
+{
+    removeEscapeMonitors();
+    qApp->installEventFilter(this);
+    m_localEscapeMonitor = true;
+    if (m_presentation.globalInput) {
+        QPointer<HistoryFloatingManager> self(this);
+        m_globalEscapeMonitor = std::make_unique<GlobalInputMonitor::Subscription>(m_presentation.globalInput->subscribe({
+            .escape = [self] {
+                // Read on a later turn, as the local filter has seen the key by then.
+                QTimer::singleShot(0, self, [self] {
+                    if (self)
+                        self->handleGlobalEscape();
+                });
+            },
+        }));
+    }
+}
+
+void HistoryFloatingManager::removeEscapeMonitors()
+{
+    if (m_localEscapeMonitor) {
+        qApp->removeEventFilter(this);
+        m_localEscapeMonitor = false;
+    }
+    m_globalEscapeMonitor.reset();
+}
+
+void HistoryFloatingManager::handleGlobalEscape()
+{
+    // The program's own windows are the local filter's.
+    const bool ours = m_presentation.programHasFocus ? m_presentation.programHasFocus() : QGuiApplication::focusWindow() != nullptr;
+    if (ours || isModalInteractionActive() || m_isPinned)
+        return;
+    hide();
+}
+
+bool HistoryFloatingManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    if (!m_localEscapeMonitor || isModalInteractionActive())
+        return false;
+    // Only the panel's own Escape is taken; another window of the program still gets its key.
+    const QWidget* target = watched->isWidgetType() ? static_cast<const QWidget*>(watched)->window() : nullptr;
+    const bool inPanel = target && target == m_panelController->panel();
+    hide();
+    return inPanel;
+}
+
+void HistoryFloatingManager::beginModalInteraction()
+{
+    ++m_modalInteractionDepth;
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history modal interaction began"_s,
+                 {{u"depth"_s, QString::number(m_modalInteractionDepth)}});
+}
+
+void HistoryFloatingManager::endModalInteractionLater()
+{
+    QPointer<HistoryFloatingManager> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->m_modalInteractionDepth = std::max(self->m_modalInteractionDepth - 1, 0);
+        self->m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history modal interaction ended"_s,
+                           {{u"depth"_s, QString::number(self->m_modalInteractionDepth)}});
+        if (self->m_panelController->isPresenting())
+            self->focusPanel();
+    });
 }
 
 void HistoryFloatingManager::setEnabled(bool enabled)
@@ -96,6 +364,8 @@ void HistoryFloatingManager::setEnabled(bool enabled)
     m_isEnabled = enabled;
     m_defaults.set(kEnabledKey, enabled);
     emit settingsChanged();
+    if (!enabled)
+        hide();
 }
 
 void HistoryFloatingManager::setPosition(HistoryPanelPosition position)
@@ -103,6 +373,9 @@ void HistoryFloatingManager::setPosition(HistoryPanelPosition position)
     m_position = position;
     m_defaults.set(kPositionKey, toRaw(position).toString());
     emit settingsChanged();
+    // The browser keeps its place until it is next presented.
+    if (m_presentationMode == HistoryFloatingPresentationMode::compact)
+        m_panelController->updatePosition(position);
 }
 
 void HistoryFloatingManager::setDefaultFilter(std::optional<CaptureHistoryType> filter)
@@ -127,6 +400,7 @@ void HistoryFloatingManager::setPanelScale(double scale)
     m_panelScale = HistoryFloatingLayout::clampedScale(scale);
     m_defaults.set(kScaleKey, m_panelScale);
     emit settingsChanged();
+    refreshPanel();
 }
 
 void HistoryFloatingManager::setAutoClearDays(int days)
@@ -187,19 +461,31 @@ void HistoryFloatingManager::setExpandedTimeFilter(HistoryFloatingTimeFilter fil
 
 void HistoryFloatingManager::showExpanded(std::optional<CaptureHistoryType> initialFilter)
 {
-    const std::optional<CaptureHistoryType> filter = initialFilter ? initialFilter : m_expandedFilter ? m_expandedFilter : m_defaultFilter;
-    setExpandedFilter(filter);
-    setExpandedTimeFilter(HistoryFloatingTimeFilter::all);
-    setSearchText(QString());
+    resetExpandedState(initialFilter ? initialFilter : m_expandedFilter ? m_expandedFilter : m_defaultFilter);
     setPresentationMode(HistoryFloatingPresentationMode::expanded);
+    const std::optional<CaptureHistoryType> filter = m_expandedFilter ? m_expandedFilter : m_defaultFilter;
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::history, u"Floating history expanded"_s,
                  {{u"filter"_s, filter ? toRaw(*filter).toString() : u"all"_s}});
+    presentCurrentMode();
+}
+
+void HistoryFloatingManager::resetExpandedState(std::optional<CaptureHistoryType> filter)
+{
+    setExpandedFilter(filter ? filter : m_defaultFilter);
+    setExpandedTimeFilter(HistoryFloatingTimeFilter::all);
+    setSearchText(QString());
 }
 
 void HistoryFloatingManager::collapse()
 {
+    if (!m_isEnabled) {
+        m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history collapse routed to hide; disabled"_s);
+        hide();
+        return;
+    }
     setPresentationMode(HistoryFloatingPresentationMode::compact);
-    m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::history, u"Floating history collapsed"_s);
+    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history collapsed"_s);
+    presentCurrentMode();
 }
 
 std::optional<HistoryCloudUploadState> HistoryFloatingManager::cloudUploadState(const CaptureHistoryRecord& record) const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Features/History/HistoryFloatingLayout.h"
+#include "Features/History/HistoryFloatingPanelController.h"
 #include "Features/History/HistoryRecordFilter.h"
+#include "Platform/GlobalInputMonitor.h"
 #include "Platform/ShortcutConfig.h"
 
 #include <QHash>
@@ -11,12 +13,19 @@
 #include <QUuid>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 class DiagnosticLogger;
 class FeatureAvailability;
 class HistoryCloudUploader;
+class HistoryFloatingPanel;
+class HistoryFloatingManager;
+class ThemeManager;
 class UserDefaults;
+class QWidget;
 enum class CaptureHistoryType;
 
 // A record's upload from the history panel: running, or done (shown for 1.4 s).
@@ -38,8 +47,23 @@ QStringView toRaw(HistoryPanelPosition position);
 // Exact, case-sensitive.
 std::optional<HistoryPanelPosition> historyPanelPositionFromRaw(QStringView raw);
 
-// The floating history panel and its settings. This version has no panel yet: toggling it is
-// reported as not available. The settings are loaded from the user defaults at construction, each
+// How the manager presents the panel: its root view, the desktop it stands on, its animations,
+// the theme it is drawn in and the Escape of other programs.
+struct HistoryFloatingPresentation {
+    using ContentFactory = std::function<QWidget*(HistoryFloatingManager& manager, QWidget* parent)>;
+    ContentFactory makeContent = {};  // none: an empty view
+    HistoryPanelEnvironment environment = HistoryPanelEnvironment::desktop();
+    std::shared_ptr<HistoryPanelAnimator> animator = {};  // none: Qt's property animations
+    ThemeManager* theme = nullptr;  // none: light
+    // Escape pressed while another program has the focus; none hears nothing.
+    std::shared_ptr<GlobalInputMonitor> globalInput = {};
+    // One of the program's windows is active; none asks Qt.
+    std::function<bool()> programHasFocus = {};
+};
+
+// The floating history panel and its settings. The panel shows the strip of recent captures or
+// the browser; it hides when it loses the focus or on Escape unless pinned or during a modal
+// interaction (see performModalInteraction). The settings are loaded from the user defaults at construction, each
 // through its setter, so the loaded values are written back (a first start stores the defaults of
 // the switch, the item count, the auto-clear days and the scale), and stored there on every
 // change. GUI thread only.
@@ -51,13 +75,50 @@ public:
     static constexpr ShortcutConfig defaultToggleModeShortcut{14, ShortcutConfig::commandMask};
 
     HistoryFloatingManager(UserDefaults& defaults, const FeatureAvailability& availability, DiagnosticLogger& logger,
-                           QObject* parent = nullptr);
+                           HistoryFloatingPresentation presentation = {}, QObject* parent = nullptr);
+    ~HistoryFloatingManager() override;
 
     static HistoryFloatingManager& shared();
+    // What the process's panel shows, built at its first presentation; set by the program at
+    // start-up (it does not build the manager).
+    static void setSharedContentFactory(HistoryFloatingPresentation::ContentFactory factory);
 
-    bool isVisible() const { return false; }
-    // Shows the panel when hidden, hides it when shown.
+    // The panel is on screen, its hide animation included.
+    bool isVisible() const;
+    // Showing or shown, not hiding.
+    bool isPresenting() const;
+    // Hides a presenting panel; else shows the strip, or the browser while the strip is off.
     void toggle();
+    // The strip, when it is switched on.
+    void showCompact();
+    // Strip and browser, while the strip is on.
+    void togglePresentationMode();
+    // Hides the panel and drops the pin.
+    void hide();
+    // Pins or unpins; a pinned panel stays when it loses the focus or on Escape in another program.
+    void togglePin();
+    // Activates the panel when there is one.
+    void focusPanel();
+    // Lays a shown panel out again (a new scale); nothing while hidden.
+    void refreshPanel();
+    // Runs `body` (a modal alert) while the panel must not hide, and answers its result. The
+    // interaction ends a turn after the body returns, so focus changes the alert caused are
+    // ignored; then a presenting panel is activated again. Interactions may nest.
+    template <typename Body>
+    std::invoke_result_t<Body> performModalInteraction(Body&& body)
+    {
+        beginModalInteraction();
+        if constexpr (std::is_void_v<std::invoke_result_t<Body>>) {
+            body();
+            endModalInteractionLater();
+        } else {
+            auto result = body();
+            endModalInteractionLater();
+            return result;
+        }
+    }
+    bool isModalInteractionActive() const { return m_modalInteractionDepth > 0; }
+    HistoryFloatingPanelController& panelController() { return *m_panelController; }
 
     // "history.floating.enabled", on by default; off also hides the panel.
     bool isEnabled() const { return m_isEnabled; }
@@ -116,9 +177,21 @@ signals:
     void expandedTimeFilterChanged();
     void cloudUploadStatesChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadSettings();
     void setPresentationMode(HistoryFloatingPresentationMode mode);
+    void presentCurrentMode();
+    void resetExpandedState(std::optional<CaptureHistoryType> filter);
+    void handlePanelDidResignKey();
+    void setupEscapeMonitors();
+    void removeEscapeMonitors();
+    void handleGlobalEscape();
+    void configurePanel(HistoryFloatingPanel& panel);
+    void beginModalInteraction();
+    void endModalInteractionLater();
 
     UserDefaults& m_defaults;
     const FeatureAvailability& m_availability;
@@ -137,6 +210,13 @@ private:
     std::optional<CaptureHistoryType> m_expandedFilter;
     HistoryFloatingTimeFilter m_expandedTimeFilter = HistoryFloatingTimeFilter::all;
     QHash<QUuid, HistoryCloudUploadState> m_cloudUploadStates;
+    HistoryFloatingPresentation m_presentation;
+    // Built on the first presentation and kept; the controller gives it back when a panel closes.
+    std::unique_ptr<QWidget> m_panelContentView;
+    std::unique_ptr<HistoryFloatingPanelController> m_panelController;
+    bool m_localEscapeMonitor = false;
+    std::unique_ptr<GlobalInputMonitor::Subscription> m_globalEscapeMonitor;
+    int m_modalInteractionDepth = 0;
 
 public:
     // The panel's uploads, run by the uploader (the process's one is installed by shared()).

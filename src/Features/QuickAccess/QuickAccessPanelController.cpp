@@ -2,6 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessPanel.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/MotionPreference.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ScreenUtility.h"
 
@@ -41,7 +42,7 @@ QuickAccessPanelEnvironment QuickAccessPanelEnvironment::defaultEnvironment()
                 return screens;
             },
         .pointer = &ScreenUtility::pointerLocation,
-        .reduceMotion = {},
+        .reduceMotion = [] { return MotionPreference::shared().reducesMotion(); },
         .compositing = [] { return CompositorStatus::shared().isCompositing(); },
     };
 }

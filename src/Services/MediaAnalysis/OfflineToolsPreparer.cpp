@@ -7,6 +7,7 @@
 #include "Services/Translation/TranslationBackend.h"
 #include "Shared/Localization/L10nCapture.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QMetaObject>
 #include <QThread>
@@ -32,6 +33,9 @@ OfflineToolsPreparer::OfflineToolsPreparer(Dependencies dependencies, QObject* p
     // One warm-up at a time, below user-initiated work.
     m_pool.setMaxThreadCount(1);
     m_pool.setThreadPriority(QThread::LowPriority);
+    // A warm-up draws its sample with the GUI module, which must not end under it at quit.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &OfflineToolsPreparer::waitForWarmUp);
 }
 
 OfflineToolsPreparer::~OfflineToolsPreparer()

@@ -1,6 +1,7 @@
 #include "Features/History/HistoryCompactCarouselView.h"
 #include "Features/History/HistoryCompactContentView.h"
 #include "Features/History/HistoryExpandedGridView.h"
+#include "Features/History/HistoryFloatingPanel.h"
 #include "Features/History/HistoryFloatingScrollbar.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/History/HistoryScrollController.h"
@@ -22,13 +23,6 @@ namespace {
 
 using Mode = HistoryFloatingPresentationMode;
 
-// Stands in for the panel window: only its class name matters to the view.
-class HistoryFloatingPanel final : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-
 class OtherWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +30,7 @@ public:
 };
 
 struct ContentViewTest : ::testing::Test, PanelViewFixture {
-    HistoryFloatingPanel panel;
+    HistoryFloatingPanel panel{QRect(0, 0, 920, 316), false};
     ~ContentViewTest() override { view.reset(); }  // before its window
 
     HistoryFloatingContentView& shown(int records)

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +127,23 @@ TEST(OfflineToolsPreparer, WarmsTextThenQRAndChecksTheTranslationPair)
     EXPECT_TRUE(status[0].contains(u"[INF][OCR]"_s)) << status[0].toStdString();
     EXPECT_TRUE(status[0].endsWith(u"Translation language pack status {source=en, state=installed, target=fr}"_s))
         << status[0].toStdString();
+}
+
+TEST(OfflineToolsPreparer, QuittingWaitsForTheRunningWarmUp)
+{
+    Tools setup;
+    setup.textGate.acquire(1000);  // hold the text warm-up
+    OfflineToolsPreparer preparer(setup.dependencies());
+    preparer.start(std::nullopt);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        setup.textGate.release(1000);
+    });
+    // The application's last signal before its GUI module goes: the warm-up has ended by its return.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    EXPECT_EQ(setup.textRuns, 1);
+    EXPECT_EQ(setup.qrRuns, 1);
+    release.join();
 }
 
 TEST(OfflineToolsPreparer, StartingTwiceWarmsUpOnce)

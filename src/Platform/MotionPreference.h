@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class PortalSetting;
+class QVariant;
+
+// Whether the desktop asks applications to reduce motion (slides and moves become jumps and
+// fades). Read anew at each use. GUI thread only.
+class MotionPreference : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool reducesMotion() const = 0;
+
+    // The process's source, from the platform loader (PlatformServices).
+    static MotionPreference& shared();
+};
+
+// The desktop portal's "enable-animations" of "org.gnome.desktop.interface" (false reduces
+// motion), followed through its changes. Until the portal answers, and when it has no such
+// setting or is not running, motion is not reduced.
+class PortalMotionPreference final : public MotionPreference {
+    Q_OBJECT
+public:
+    // `connectionName` names the QDBusConnection to use (the session bus when empty).
+    explicit PortalMotionPreference(const QString& connectionName = {}, QObject* parent = nullptr);
+    ~PortalMotionPreference() override;
+
+    bool reducesMotion() const override { return m_reducesMotion; }
+
+    // The portal's value: a Boolean that is false reduces motion; anything else does not.
+    static bool reducesMotionForPortalValue(const std::optional<QVariant>& value);
+
+private:
+    std::unique_ptr<PortalSetting> m_setting;
+    bool m_reducesMotion = false;
+};
+
+// A fixed answer, for sessions without a desktop and for tests.
+class FixedMotionPreference final : public MotionPreference {
+    Q_OBJECT
+public:
+    explicit FixedMotionPreference(bool reduces = false, QObject* parent = nullptr) : MotionPreference(parent), m_reduces(reduces) {}
+    bool reducesMotion() const override { return m_reduces; }
+    void setReducesMotion(bool reduces) { m_reduces = reduces; }
+
+private:
+    bool m_reduces;
+};

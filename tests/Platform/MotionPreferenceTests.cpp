@@ -1,0 +1,18 @@
+#include "Platform/MotionPreference.h"
+
+#include <QDBusVariant>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Only an explicit "animations off" reduces motion; a missing or odd value leaves it on.
+TEST(MotionPreference, PortalValues)
+{
+    const struct { std::optional<QVariant> value; bool reduces; } cases[] = {
+        {QVariant(false), true}, {QVariant(true), false}, {std::nullopt, false}, {QVariant(0), false}, {QVariant(u"false"_s), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PortalMotionPreference::reducesMotionForPortalValue(c.value), c.reduces) << (c.value ? c.value->toString().toStdString() : "none");
+}
