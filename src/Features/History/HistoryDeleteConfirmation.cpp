@@ -14,6 +14,8 @@ bool confirmHistoryDelete(HistoryFloatingManager& manager, int count, QWidget* p
                           L10n::PreferencesHistory::deleteSelectedAlertMessage(count), QMessageBox::NoButton, parent);
         alert.setObjectName(QStringLiteral("historyDeleteConfirmation"));
         alert.setWindowModality(Qt::ApplicationModal);
+        // Above the panel, which stays above other windows.
+        alert.setWindowFlag(Qt::WindowStaysOnTopHint);
         QPushButton* remove = alert.addButton(L10n::Common::deleteAction(), QMessageBox::DestructiveRole);
         QPushButton* cancel = alert.addButton(L10n::Common::cancel(), QMessageBox::RejectRole);
         alert.setDefaultButton(remove);

@@ -14,6 +14,7 @@
 #include "support/XTestInput.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -22,12 +23,49 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 using State = HistoryFloatingPanelController::State;
 
 namespace {
 
 constexpr uint8_t kEscape = 9;
+
+// Where the top-level window holding `window` (its window-manager frame) stands among the root's
+// children, bottom to top; -1 when it is not found.
+int stackingIndex(const QWidget& widget)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return -1;
+    xcb_window_t window = static_cast<xcb_window_t>(widget.winId());
+    xcb_window_t root = XCB_NONE;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        if (!tree)
+            return -1;
+        root = tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == root || parent == XCB_NONE)
+            break;
+        window = parent;
+    }
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return -1;
+    int index = -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (children[i] == window)
+            index = i;
+    std::free(tree);
+    return index;
+}
 
 
 struct DesktopRig {
@@ -111,22 +149,32 @@ TEST(HistoryFloatingPanelX11, FocusLossAndOtherProgramsEscape)
     r.desktop.destroy(other);
 }
 
-// The delete alert takes the focus and its Escape, and the panel stays and is active again after.
+// The delete alert stands above the browser (which covers the screen's middle), takes the focus
+// and its Escape, and the panel stays and is active again after.
 TEST(HistoryFloatingPanelX11, TheDeleteAlertKeepsThePanel)
 {
     DesktopRig r;
     ASSERT_TRUE(r.showActive());
+    r.manager.showExpanded();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.state() == State::visible && r.panel()->isActiveWindow(); }, 5000));
     bool sawAlert = false;
+    int alertAt = -1, panelAt = -1;
     State during = State::hidden;
     QTimer::singleShot(0, [&] {
         sawAlert = QTest::qWaitFor([&] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr
                                                && QApplication::activeModalWidget()->isActiveWindow(); }, 5000);
         QTest::qWait(100);
+        if (sawAlert) {
+            alertAt = stackingIndex(*QApplication::activeModalWidget());
+            panelAt = stackingIndex(*r.panel());
+        }
         r.input.key(kEscape);
         during = r.state();
     });
     EXPECT_FALSE(confirmHistoryDelete(r.manager, 2));
     EXPECT_TRUE(sawAlert);
+    EXPECT_GE(panelAt, 0);
+    EXPECT_GT(alertAt, panelAt) << "the alert is above the panel";
     EXPECT_EQ(during, State::visible);
     QTest::qWait(300);
     EXPECT_EQ(r.state(), State::visible);
