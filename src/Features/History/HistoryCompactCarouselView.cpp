@@ -67,8 +67,9 @@ std::optional<double> historyCarouselScrollStep(double dx, double dy, bool preci
 }
 
 HistoryCompactCarouselView::HistoryCompactCarouselView(HistoryCardPool::Factory cardFactory, QWidget* parent)
-    : QWidget(parent), m_cards(std::move(cardFactory), this)
+    : QWidget(parent), m_cards(std::move(cardFactory), this), m_drawnOffset(new HistoryAnimatedValue(0, this))
 {
+    connect(m_drawnOffset, &HistoryAnimatedValue::valueChanged, this, &HistoryCompactCarouselView::relayout);
     m_cards.setOnCardCreated([this](HistoryCardWidget* card) {
         connect(card, &HistoryCardWidget::tapped, this, [this, card](Qt::KeyboardModifiers) {
             emit recordSelected(card->record());
@@ -117,11 +118,12 @@ void HistoryCompactCarouselView::setSelectionRevealTrigger(int trigger)
     revealSelectedRecordIfNeeded();
 }
 
-void HistoryCompactCarouselView::setScrollOffset(double offset)
+void HistoryCompactCarouselView::setScrollOffset(double offset, const std::optional<HistoryMotion>& motion)
 {
-    if (m_offset == offset)
+    if (m_offset == offset && !m_drawnOffset->isRunning())
         return;
     m_offset = offset;
+    m_drawnOffset->setTarget(offset, motion);
     relayout();
 }
 
@@ -132,7 +134,7 @@ HistoryCarouselMetrics HistoryCompactCarouselView::metrics() const
 
 double HistoryCompactCarouselView::displayedOffset() const
 {
-    return metrics().clampedOffset(m_offset - m_dragTranslation);
+    return metrics().clampedOffset(m_drawnOffset->value() - m_dragTranslation);
 }
 
 std::optional<QuickAccessDragScrollAxis> HistoryCompactCarouselView::reservedScrollAxis() const
@@ -143,8 +145,9 @@ std::optional<QuickAccessDragScrollAxis> HistoryCompactCarouselView::reservedScr
 void HistoryCompactCarouselView::writeOffset(double offset)
 {
     if (offset == m_offset)
-        return;
+        return;  // a motion to it goes on
     m_offset = offset;
+    m_drawnOffset->setTarget(offset);  // the strip's own moves jump
     relayout();
     emit scrollOffsetChanged(offset);
 }
@@ -302,6 +305,7 @@ void HistoryCompactCarouselView::handleMouse(QObject* watched, QEvent* event)
         if (!m_dragging && std::hypot(moved.x(), moved.y()) < HistoryCarouselMetrics::dragStartDistance)
             break;
         if (!m_dragging) {
+            m_drawnOffset->finish();  // the drag moves the strip from where it is meant to stand
             m_dragging = true;
             updateCursor();
         }

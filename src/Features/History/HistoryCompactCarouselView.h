@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/History/HistoryAnimatedValue.h"
 #include "Features/History/HistoryCardPool.h"
 #include "Features/QuickAccess/QuickAccessSwipe.h"
 
@@ -44,8 +45,9 @@ std::optional<double> historyCarouselScrollStep(double dx, double dy, bool preci
 // and clips them; a sideways mouse drag anywhere over it (cards included) and the wheel or
 // touchpad scroll it while it can scroll, in which case every card leaves the horizontal axis to
 // it. The caller owns the offset: it sets it, and hears of the strip's own changes. A click on a
-// card selects it; a change of the reveal trigger scrolls the selected card into view. Cards come
-// from the factory, only those on screen. Laid out in points at the panel's scale. GUI thread.
+// card selects it; a change of the reveal trigger scrolls the selected card into view. An offset
+// set with a motion is drawn moving there; every other change jumps. Cards come from the factory,
+// only those on screen. Laid out in points at the panel's scale. GUI thread.
 class HistoryCompactCarouselView final : public QWidget {
     Q_OBJECT
 public:
@@ -56,12 +58,15 @@ public:
     void setRecords(const QList<CaptureHistoryRecord>& records);
     void setSelectedId(std::optional<QUuid> id);
     void setSelectionRevealTrigger(int trigger);
-    void setScrollOffset(double offset);
+    // Takes effect at once; with a motion the strip is drawn moving there from where it stands.
+    void setScrollOffset(double offset, const std::optional<HistoryMotion>& motion = std::nullopt);
 
     const QList<CaptureHistoryRecord>& records() const { return m_records; }
     double scrollOffset() const { return m_offset; }
-    // The offset drawn now: during a drag it follows the pointer, held to the strip's bounds.
+    // The offset drawn now: it follows a motion of the offset and, during a drag, the pointer,
+    // held to the strip's bounds.
     double displayedOffset() const;
+    HistoryAnimatedValue& offsetMotion() { return *m_drawnOffset; }
     HistoryCarouselMetrics metrics() const;
     std::optional<QuickAccessDragScrollAxis> reservedScrollAxis() const;
     bool isDraggingContent() const { return m_dragging; }
@@ -93,6 +98,7 @@ private:
     void relayout();
 
     HistoryCardPool m_cards;
+    HistoryAnimatedValue* m_drawnOffset;
     QList<CaptureHistoryRecord> m_records;
     std::optional<QUuid> m_selectedId;
     int m_revealTrigger = 0;

@@ -124,7 +124,7 @@ void HistoryCompactContentView::setModel(const HistoryCompactContentModel& model
 {
     const QList<HistoryCaptureTypeFilter>& filters = historyCaptureTypeFilters();
     for (qsizetype i = 0; i < m_pills.size(); ++i)
-        m_pills[i]->setSelected(filters[i].type == model.effectiveFilter);
+        m_pills[i]->setSelected(filters[i].type == model.effectiveFilter, model.motion);
     m_pin->setSymbol(model.isPinned ? u"pin.fill"_s : u"pin"_s);
     m_pin->setActive(model.isPinned);
     m_pin->setToolTip(model.isPinned ? L10n::PreferencesHistory::unpinPanel() : L10n::PreferencesHistory::pinPanel());
@@ -135,7 +135,7 @@ void HistoryCompactContentView::setModel(const HistoryCompactContentModel& model
     // Records and selection before the offset and the trigger: a reveal reads them.
     m_carousel->setRecords(model.records);
     m_carousel->setSelectedId(model.selectedId);
-    m_carousel->setScrollOffset(model.scrollOffset);
+    m_carousel->setScrollOffset(model.scrollOffset, model.motion);
     m_carousel->setSelectionRevealTrigger(model.revealTrigger);
 }
 

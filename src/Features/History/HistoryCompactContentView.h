@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/History/HistoryAnimatedValue.h"
 #include "Features/History/HistoryCardPool.h"
 #include "Services/History/CaptureHistoryType.h"
 #include "Shared/Styles/ColorScheme.h"
@@ -46,6 +47,8 @@ struct HistoryCompactContentModel {
     int revealTrigger = 0;
     double scrollOffset = 0;
     bool isPinned = false;
+    // A pill pick: the pills' selection and the strip's offset move with it.
+    std::optional<HistoryMotion> motion;
 };
 
 // The compact presentation at its base size (920 × 316 points), drawn at the panel's scale: a

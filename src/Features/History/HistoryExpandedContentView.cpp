@@ -3,6 +3,8 @@
 #include "Features/History/HistoryExpandedGridView.h"
 #include "Features/History/HistoryFloatingContentState.h"
 #include "Features/History/HistoryFloatingLayout.h"
+#include "Features/History/HistoryFloatingScrollbar.h"
+#include "Features/History/HistoryPanelAnimator.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nCore.h"
@@ -10,6 +12,7 @@
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -93,6 +96,45 @@ protected:
 
 // The shadow margins of the bar widget around its capsule, in points.
 constexpr double kBarShadowX = 18, kBarShadowTop = 8, kBarShadowBottom = 26;
+
+// Draws a widget and its children faded to `presence` and scaled from `insertionScale` (at
+// presence 0) to full size (at 1) about `anchor`, in the widget's pixels. Fully present, it steps
+// aside and the widget draws as it is.
+class ScaleFadeEffect final : public QGraphicsEffect {
+public:
+    ScaleFadeEffect(double insertionScale, QObject* parent) : QGraphicsEffect(parent), m_insertionScale(insertionScale) {}
+
+    void setPresence(double presence)
+    {
+        m_presence = presence;
+        setEnabled(presence < 1);
+        update();
+    }
+    void setAnchor(QPointF anchor) { m_anchor = anchor; }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (m_presence <= 0)
+            return;
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        const double scale = m_insertionScale + (1 - m_insertionScale) * m_presence;
+        painter->save();
+        painter->setOpacity(painter->opacity() * m_presence);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(m_anchor);
+        painter->scale(scale, scale);
+        painter->translate(-m_anchor);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+
+private:
+    double m_insertionScale;
+    double m_presence = 1;
+    QPointF m_anchor;
+};
 
 }  // namespace
 
@@ -196,8 +238,18 @@ HistoryExpandedContentView::HistoryExpandedContentView(HistoryCardPool::Factory 
                                                     m_selectionBar)),
       m_clearSelection(new HistorySelectionControlButton(L10n::PreferencesHistory::clearSelection(), u"xmark.circle"_s,
                                                          false, m_selectionBar)),
-      m_delete(new HistorySelectionControlButton(L10n::Common::deleteAction(), u"trash"_s, true, m_selectionBar))
+      m_delete(new HistorySelectionControlButton(L10n::Common::deleteAction(), u"trash"_s, true, m_selectionBar)),
+      m_barPresence(new HistoryAnimatedValue(0, this))
 {
+    auto* barEffect = new ScaleFadeEffect(selectionBarInsertionScale, m_selectionBar);
+    barEffect->setPresence(0);
+    m_selectionBar->setGraphicsEffect(barEffect);
+    m_selectionBar->hide();
+    connect(m_barPresence, &HistoryAnimatedValue::valueChanged, barEffect, &ScaleFadeEffect::setPresence);
+    connect(m_barPresence, &HistoryAnimatedValue::settled, this, [this] {
+        if (m_barPresence->target() <= 0)
+            m_selectionBar->hide();
+    });
     const HistorySelectionPill::Style style{.horizontalPadding = 12, .verticalPadding = 8, .fontSize = 11};
     for (const HistoryCaptureTypeFilter& filter : historyCaptureTypeFilters()) {
         HistorySelectionPill::Style s = style;
@@ -244,6 +296,12 @@ void HistoryExpandedContentView::setPanelScale(double scale)
     relayout();
 }
 
+void HistoryExpandedContentView::setReduceMotion(std::function<bool()> reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    m_grid->scrollbar().setReduceMotion(std::move(reduceMotion));
+}
+
 void HistoryExpandedContentView::setLook(ColorScheme scheme, HistoryBackgroundStyle style)
 {
     m_scheme = scheme;
@@ -269,9 +327,9 @@ void HistoryExpandedContentView::setModel(const HistoryExpandedContentModel& mod
     m_model = model;
     const QList<HistoryCaptureTypeFilter>& types = historyCaptureTypeFilters();
     for (qsizetype i = 0; i < m_typePills.size(); ++i)
-        m_typePills[i]->setSelected(types[i].type == model.filter);
+        m_typePills[i]->setSelected(types[i].type == model.filter, model.motion);
     for (qsizetype i = 0; i < m_timePills.size(); ++i)
-        m_timePills[i]->setSelected(timeFilterPills()[std::size_t(i)].filter == model.timeFilter);
+        m_timePills[i]->setSelected(timeFilterPills()[std::size_t(i)].filter == model.timeFilter, model.motion);
     m_search->setText(model.searchText);
     m_collapse->setVisible(model.isEnabled);
     m_pin->setSymbol(model.isPinned ? u"pin.fill"_s : u"pin"_s);
@@ -289,10 +347,26 @@ void HistoryExpandedContentView::setModel(const HistoryExpandedContentModel& mod
     m_grid->setRecords(!empty && model.isGridReady ? model.records : QList<CaptureHistoryRecord>());
     m_grid->setSelectedIds(model.selectedIds);
 
-    m_selectionBar->setVisible(model.selectedCount > 0);
-    m_selectionLabel->setText(L10n::PreferencesHistory::selectedCaptures(model.selectedCount));
-    m_selectAll->setVisible(model.selectedCount < model.records.size());
+    // A leaving bar keeps the count and buttons it showed.
+    if (model.selectedCount > 0) {
+        m_selectionLabel->setText(L10n::PreferencesHistory::selectedCaptures(model.selectedCount));
+        m_selectAll->setVisible(model.selectedCount < model.records.size());
+    }
+    setSelectionBarPresent(model.selectedCount > 0);
     relayout();
+}
+
+void HistoryExpandedContentView::setSelectionBarPresent(bool present)
+{
+    if (present)
+        m_selectionBar->show();
+    for (QWidget* part : m_selectionBar->findChildren<QWidget*>())
+        part->setAttribute(Qt::WA_TransparentForMouseEvents, !present);
+    m_selectionBar->setAttribute(Qt::WA_TransparentForMouseEvents, !present);
+    const bool reduced = m_reduceMotion && m_reduceMotion();
+    m_barPresence->setTarget(present ? 1 : 0, reduced ? std::nullopt
+                                                      : std::optional(HistoryMotion::eased(
+                                                            selectionBarTransitionSeconds, HistoryPanelEasing::easeInEaseOut())));
 }
 
 void HistoryExpandedContentView::updateEmptyState(std::optional<CaptureHistoryType> filter, bool hasSearch)
@@ -370,6 +444,9 @@ void HistoryExpandedContentView::relayout()
                              capsule.width(), capsule.height());
     const QRectF barRect = capsuleRect.adjusted(-kBarShadowX, -kBarShadowTop, kBarShadowX, kBarShadowBottom);
     m_selectionBar->setGeometry(deviceRect(barRect, m_scale));
+    // It grows from the bottom of its frame: the capsule's bottom edge and the gap under it.
+    static_cast<ScaleFadeEffect*>(m_selectionBar->graphicsEffect())
+        ->setAnchor(QPointF(barRect.width() / 2, barRect.height() - kBarShadowBottom + kBarBottomGap) * m_scale);
     double bx = kBarShadowX + kBarPaddingX;
     const double by = kBarShadowTop + kBarPaddingY;
     static_cast<SelectionBar*>(m_selectionBar)->iconRect = QRectF(bx, by, 13, barHeight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/History/HistoryAnimatedValue.h"
 #include "Features/History/HistoryBackgroundStyle.h"
 #include "Features/History/HistoryCardPool.h"
 #include "Features/History/HistoryRecordFilter.h"
@@ -68,24 +69,31 @@ struct HistoryExpandedContentModel {
     QString searchText;
     bool isPinned = false;
     bool isEnabled = true;  // the strip is switched on: offer Collapse
+    // A pick of a kind or time pill: the pills' selection moves with it.
+    std::optional<HistoryMotion> motion;
 };
 
 // The browser at its base size (1040 × 680 points), drawn at the panel's scale: a header of kind
 // pills, the search field, time pills and the collapse, pin and close buttons; under it the grid,
 // the skeleton grid while the grid warms up, or the empty state; and over the bottom, while
-// listed records are selected, the selection bar (count, Select All, Clear, Delete). It keeps no
-// state; its controls report through signals. GUI thread.
+// listed records are selected, the selection bar (count, Select All, Clear, Delete). The bar comes
+// and goes growing from 0.96 of its size about its bottom edge as it fades; it keeps what it showed
+// while it leaves and takes no clicks then. With reduced motion it comes and goes at once. It
+// keeps no state; its controls report through signals. GUI thread.
 class HistoryExpandedContentView final : public QWidget {
     Q_OBJECT
 public:
     using EmptyStateFactory =
         std::function<QWidget*(std::optional<CaptureHistoryType> filter, bool hasSearch, QWidget* parent)>;
+    static constexpr double selectionBarTransitionSeconds = 0.2, selectionBarInsertionScale = 0.96;
 
     HistoryExpandedContentView(HistoryCardPool::Factory cardFactory, EmptyStateFactory emptyStateFactory,
                                HistoryScrollController& scrollController, QWidget* parent = nullptr);
 
     void setPanelScale(double scale);
     void setLook(ColorScheme scheme, HistoryBackgroundStyle style);
+    // Asked at each change of the selection bar and the scrollbar; none means motion is fine.
+    void setReduceMotion(std::function<bool()> reduceMotion);
     void setModel(const HistoryExpandedContentModel& model);
 
     HistoryExpandedGridView& grid() { return *m_grid; }
@@ -93,6 +101,8 @@ public:
     HistorySearchField& searchField() { return *m_search; }
     QWidget* emptyState() const { return m_empty; }
     QWidget& selectionBar() { return *m_selectionBar; }
+    // The bar's presence as drawn: 0 gone … 1 fully there, and its move.
+    HistoryAnimatedValue& selectionBarTransition() { return *m_barPresence; }
     QLabel& selectionLabel() { return *m_selectionLabel; }
     HistorySelectionControlButton& selectAllButton() { return *m_selectAll; }
     HistorySelectionControlButton& clearButton() { return *m_clearSelection; }
@@ -121,8 +131,10 @@ protected:
 private:
     void relayout();
     void updateEmptyState(std::optional<CaptureHistoryType> filter, bool hasSearch);
+    void setSelectionBarPresent(bool present);
 
     EmptyStateFactory m_emptyStateFactory;
+    std::function<bool()> m_reduceMotion;
     double m_scale = 1;
     ColorScheme m_scheme = ColorScheme::light;
     QList<HistorySelectionPill*> m_typePills;
@@ -140,5 +152,6 @@ private:
     HistorySelectionControlButton* m_selectAll;
     HistorySelectionControlButton* m_clearSelection;
     HistorySelectionControlButton* m_delete;
+    HistoryAnimatedValue* m_barPresence;
     HistoryExpandedContentModel m_model;
 };

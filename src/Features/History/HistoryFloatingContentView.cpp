@@ -10,6 +10,7 @@
 #include "Features/History/HistoryScrollController.h"
 #include "Features/History/HistorySearchViewModel.h"
 #include "Platform/Clock.h"
+#include "Platform/MotionPreference.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/History/CaptureHistoryStore.h"
@@ -70,7 +71,18 @@ HistoryFloatingContentView::Dependencies HistoryFloatingContentView::defaultDepe
             .activeScreen = [] { return ScreenUtility::activeScreen(); },
             .preloadThumbnails = [](const QList<CaptureHistoryRecord>& records) {
                 HistoryThumbnailGenerator::shared().preloadThumbnails(records);
-            }};
+            },
+            .reduceMotion = [] { return MotionPreference::shared().reducesMotion(); }};
+}
+
+HistoryMotion HistoryFloatingContentView::compactFilterMotion()
+{
+    return HistoryMotion::spring(0.22, 0.9);
+}
+
+HistoryMotion HistoryFloatingContentView::expandedFilterMotion()
+{
+    return HistoryMotion::spring(0.24, 0.9);
 }
 
 HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& manager, Dependencies dependencies,
@@ -94,11 +106,14 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
     m_compact = new HistoryCompactContentView(m_d.compactCard, this);
     m_expanded = new HistoryExpandedContentView(m_d.expandedCard, m_d.emptyState, *m_scroll, this);
     m_border = new PanelBorder(this);
+    m_expanded->setReduceMotion(m_d.reduceMotion);
 
     // The compact strip.
     connect(m_compact, &HistoryCompactContentView::filterPicked, this, [this](std::optional<CaptureHistoryType> filter) {
-        m_state->selectCompactFilter(filter);
-        sync();
+        withMotion(compactFilterMotion(), [&] {
+            m_state->selectCompactFilter(filter);
+            sync();
+        });
     });
     connect(m_compact, &HistoryCompactContentView::openFullHistoryClicked, this, [this] { m_state->openFullHistory(); });
     connect(m_compact, &HistoryCompactContentView::recordSelected, this, [this](const CaptureHistoryRecord& record) {
@@ -113,10 +128,12 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
                     m_d.compactScrollAxisChanged(axis);
             });
     // The browser.
-    connect(m_expanded, &HistoryExpandedContentView::filterPicked, this,
-            [this](std::optional<CaptureHistoryType> filter) { m_manager.setExpandedFilter(filter); });
-    connect(m_expanded, &HistoryExpandedContentView::timeFilterPicked, this,
-            [this](HistoryFloatingTimeFilter filter) { m_manager.setExpandedTimeFilter(filter); });
+    connect(m_expanded, &HistoryExpandedContentView::filterPicked, this, [this](std::optional<CaptureHistoryType> filter) {
+        withMotion(expandedFilterMotion(), [&] { m_manager.setExpandedFilter(filter); });
+    });
+    connect(m_expanded, &HistoryExpandedContentView::timeFilterPicked, this, [this](HistoryFloatingTimeFilter filter) {
+        withMotion(expandedFilterMotion(), [&] { m_manager.setExpandedTimeFilter(filter); });
+    });
     connect(m_expanded, &HistoryExpandedContentView::searchTextEdited, this,
             [this](const QString& text) { m_manager.setSearchText(text); });
     connect(m_expanded, &HistoryExpandedContentView::collapseClicked, this, [this] { m_manager.collapse(); });
@@ -358,6 +375,14 @@ void HistoryFloatingContentView::relayout()
     m_border->raise();
 }
 
+void HistoryFloatingContentView::withMotion(const HistoryMotion& motion, const std::function<void()>& change)
+{
+    const bool reduced = m_d.reduceMotion && m_d.reduceMotion();
+    m_motion = reduced ? std::nullopt : std::optional(motion);
+    change();
+    m_motion.reset();
+}
+
 // Pushes the state into the presentation shown.
 void HistoryFloatingContentView::sync()
 {
@@ -368,7 +393,8 @@ void HistoryFloatingContentView::sync()
                              .selectedId = s.selectedId(),
                              .revealTrigger = s.compactSelectionRevealTrigger(),
                              .scrollOffset = s.compactScrollOffset(),
-                             .isPinned = m_manager.isPinned()});
+                             .isPinned = m_manager.isPinned(),
+                             .motion = m_motion});
     }
     m_expanded->setModel({.records = s.expandedRecords(),
                           .selectedIds = s.expandedSelectedIds(),
@@ -378,5 +404,6 @@ void HistoryFloatingContentView::sync()
                           .timeFilter = m_manager.expandedTimeFilter(),
                           .searchText = m_manager.searchText(),
                           .isPinned = m_manager.isPinned(),
-                          .isEnabled = m_manager.isEnabled()});
+                          .isEnabled = m_manager.isEnabled(),
+                          .motion = m_motion});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/History/HistoryAnimatedValue.h"
 #include "Features/History/HistoryBackgroundStyle.h"
 #include "Features/History/HistoryCardPool.h"
 #include "Features/History/HistoryExpandedContentView.h"
@@ -32,7 +33,9 @@ class UserDefaults;
 // text, kind and time window) and the grid's scroll controller, and starts afresh each time the
 // panel builds it. The selection commands posted as "historyCopySelection",
 // "historyActivateSelection", "historyDeleteSelection" and "historySelectAll" are acted on only
-// when their sender is the panel window that hosts this view (a HistoryFloatingPanel). GUI thread.
+// when their sender is the panel window that hosts this view (a HistoryFloatingPanel). A pill
+// pick changes the state at once and is drawn moving with a spring, unless motion is reduced.
+// GUI thread.
 class HistoryFloatingContentView final : public QWidget {
     Q_OBJECT
 public:
@@ -63,13 +66,20 @@ public:
         AxisChanged expandedScrollAxisChanged = {};
         // The background style now drawn, told at the start and on each change, for the cards.
         std::function<void(HistoryBackgroundStyle)> backgroundStyleChanged = {};
+        // The desktop's reduce-motion choice, asked at each change; none means motion is fine.
+        std::function<bool()> reduceMotion = {};
     };
+
+    // A compact pill pick moves the pills and the strip with this spring; a browser pill pick
+    // moves the pills with the other.
+    static HistoryMotion compactFilterMotion();
+    static HistoryMotion expandedFilterMotion();
 
     HistoryFloatingContentView(HistoryFloatingManager& manager, Dependencies dependencies, QWidget* parent = nullptr);
     ~HistoryFloatingContentView() override;
 
-    // The process's store, clock, notification centre, theme, settings, active screen and
-    // thumbnail cache. The record actions, the panel commands and the three factories are the
+    // The process's store, clock, notification centre, theme, settings, active screen, thumbnail
+    // cache and motion preference. The record actions, the panel commands and the three factories are the
     // program's to fill in where it builds the panel (left empty they do nothing and draw no
     // cards).
     static Dependencies defaultDependencies();
@@ -102,6 +112,8 @@ private:
     void restyle();
     void relayout();
     void sync();
+    // Runs `change`, whose syncs draw their changes moving with `motion` (unless motion is reduced).
+    void withMotion(const HistoryMotion& motion, const std::function<void()>& change);
 
     HistoryFloatingManager& m_manager;
     Dependencies m_d;
@@ -114,4 +126,5 @@ private:
     QWidget* m_border;
     QList<quint64> m_observers;
     double m_lastScale = 0;
+    std::optional<HistoryMotion> m_motion;  // while a change moves
 };

@@ -1,5 +1,7 @@
 #include "Features/History/HistoryFloatingScrollbar.h"
 
+#include "Features/History/HistoryAnimatedValue.h"
+#include "Features/History/HistoryPanelAnimator.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/History/HistoryScrollController.h"
 
@@ -7,8 +9,11 @@
 #include <QPainter>
 
 HistoryFloatingScrollbar::HistoryFloatingScrollbar(HistoryScrollController& controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller)
+    : QWidget(parent), m_controller(controller), m_opacity(new HistoryAnimatedValue(0, this)),
+      m_thumbAlpha(new HistoryAnimatedValue(thumbTargetAlpha(), this))
 {
+    for (HistoryAnimatedValue* value : {m_opacity, m_thumbAlpha})
+        connect(value, &HistoryAnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(HistoryScrollMetrics::hideDelayMs);
     connect(&m_hideTimer, &QTimer::timeout, this, &HistoryFloatingScrollbar::hideTimerFired);
@@ -28,7 +33,28 @@ void HistoryFloatingScrollbar::setPanelScale(double scale)
 void HistoryFloatingScrollbar::setColorScheme(ColorScheme scheme)
 {
     m_scheme = scheme;
-    update();
+    refresh();
+}
+
+void HistoryFloatingScrollbar::setReduceMotion(std::function<bool()> reduceMotion)
+{
+    m_reduceMotion = std::move(reduceMotion);
+}
+
+double HistoryFloatingScrollbar::opacity() const
+{
+    return m_opacity->value();
+}
+
+double HistoryFloatingScrollbar::thumbAlpha() const
+{
+    return m_thumbAlpha->value();
+}
+
+double HistoryFloatingScrollbar::thumbTargetAlpha() const
+{
+    const bool dark = m_scheme == ColorScheme::dark;
+    return m_dragging ? (dark ? 0.45 : 0.35) : m_hovering ? (dark ? 0.35 : 0.28) : (dark ? 0.28 : 0.22);
 }
 
 bool HistoryFloatingScrollbar::isShown() const
@@ -72,6 +98,12 @@ void HistoryFloatingScrollbar::refresh()
 {
     const bool shown = isShown();
     setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+    const bool reduced = reducesMotion();
+    const auto motion = [reduced](double seconds) {
+        return reduced ? std::nullopt : std::optional(HistoryMotion::eased(seconds, HistoryPanelEasing::easeInEaseOut()));
+    };
+    m_opacity->setTarget(shown ? 1 : 0, motion(fadeSeconds));
+    m_thumbAlpha->setTarget(thumbTargetAlpha(), motion(thumbColourSeconds));
     update();
     if (shown != m_shown) {
         m_shown = shown;
@@ -81,15 +113,14 @@ void HistoryFloatingScrollbar::refresh()
 
 void HistoryFloatingScrollbar::paintEvent(QPaintEvent*)
 {
-    if (!isShown())
+    if (opacity() <= 0)
         return;
-    const double opacity = m_dragging ? (m_scheme == ColorScheme::dark ? 0.45 : 0.35)
-                           : m_hovering ? (m_scheme == ColorScheme::dark ? 0.35 : 0.28)
-                                        : (m_scheme == ColorScheme::dark ? 0.28 : 0.22);
+    const double alpha = thumbAlpha();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_scheme == ColorScheme::dark ? HistoryChrome::white(opacity) : HistoryChrome::black(opacity));
+    painter.setBrush(m_scheme == ColorScheme::dark ? HistoryChrome::white(alpha) : HistoryChrome::black(alpha));
     const QRectF thumb = thumbRect();
     painter.drawRoundedRect(thumb, thumb.width() / 2, thumb.width() / 2);
 }

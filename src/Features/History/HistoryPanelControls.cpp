@@ -40,6 +40,13 @@ QColor black(double opacity)
     return QColor::fromRgbF(0, 0, 0, float(opacity));
 }
 
+QColor mix(const QColor& from, const QColor& to, double t)
+{
+    const auto blend = [t](float a, float b) { return float(a + (b - a) * t); };
+    return QColor::fromRgbF(blend(from.redF(), to.redF()), blend(from.greenF(), to.greenF()),
+                            blend(from.blueF(), to.blueF()), blend(from.alphaF(), to.alphaF()));
+}
+
 QColor primary(ColorScheme scheme, double opacity)
 {
     return scheme == ColorScheme::dark ? white(opacity * 0.92) : black(opacity * 0.88);
@@ -155,18 +162,17 @@ void HistoryScaledButton::leaveEvent(QEvent* event)
 }
 
 HistorySelectionPill::HistorySelectionPill(const QString& title, Style style, QWidget* parent)
-    : HistoryScaledButton(parent), m_style(style)
+    : HistoryScaledButton(parent), m_style(style), m_drawnSelection(new HistoryAnimatedValue(0, this))
 {
     setText(title);
     resizeToBase();
+    connect(m_drawnSelection, &HistoryAnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-void HistorySelectionPill::setSelected(bool selected)
+void HistorySelectionPill::setSelected(bool selected, const std::optional<HistoryMotion>& motion)
 {
-    if (m_selected == selected)
-        return;
     m_selected = selected;
-    update();
+    m_drawnSelection->setTarget(selected ? 1 : 0, motion);
 }
 
 QSizeF HistorySelectionPill::baseSize() const
@@ -184,19 +190,18 @@ void HistorySelectionPill::paintBase(QPainter& painter)
     QPainterPath capsule;
     capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
     painter.setClipPath(capsule);
-    if (m_selected) {
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, accent(dark ? 0.95 : 0.98));
-        g.setColorAt(1, accent(dark ? 0.82 : 0.9));
-        painter.fillPath(capsule, g);
-    } else {
-        painter.fillPath(capsule, dark ? white(0.08) : black(0.05));
-    }
-    const QColor outline = m_selected ? white(0.08) : (dark ? white(0.08 * 0.45) : white(0.64 * 0.7));
+    // The unselected look blended towards the selected one.
+    const double t = drawnSelection();
+    const QColor fill = dark ? white(0.08) : black(0.05);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, mix(fill, accent(dark ? 0.95 : 0.98), t));
+    g.setColorAt(1, mix(fill, accent(dark ? 0.82 : 0.9), t));
+    painter.fillPath(capsule, g);
+    const QColor outline = mix(dark ? white(0.08 * 0.45) : white(0.64 * 0.7), white(0.08), t);
     painter.setPen(QPen(outline, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(stroke, stroke.height() / 2, stroke.height() / 2);
-    painter.setPen(m_selected ? white(1) : primary(colorScheme(), 0.82));
+    painter.setPen(mix(primary(colorScheme(), 0.82), white(1), t));
     painter.setFont(chromeFont(m_style.fontSize, QFont::DemiBold));
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/History/HistoryAnimatedValue.h"
 #include "Features/History/HistoryBackgroundStyle.h"
 #include "Shared/Styles/ColorScheme.h"
 
@@ -26,6 +27,8 @@ QColor secondary(ColorScheme scheme, double opacity = 1);
 QColor accent(double opacity = 1);
 QColor white(double opacity);
 QColor black(double opacity);
+// `from` blended towards `to` by `t` (0 … 1), alpha included.
+QColor mix(const QColor& from, const QColor& to, double t);
 
 // The chrome surfaces: the search field's fill, outline and shadow.
 QColor chromeSurfaceFill(ColorScheme scheme, HistoryBackgroundStyle style);
@@ -67,6 +70,7 @@ private:
 };
 
 // A filter pill: its title on one line, an accent gradient when selected, a faint fill otherwise.
+// A change of selection given a motion blends between the two looks; the state changes at once.
 class HistorySelectionPill final : public HistoryScaledButton {
     Q_OBJECT
 public:
@@ -78,8 +82,11 @@ public:
     };
     HistorySelectionPill(const QString& title, Style style, QWidget* parent = nullptr);
 
-    void setSelected(bool selected);
+    void setSelected(bool selected, const std::optional<HistoryMotion>& motion = std::nullopt);
     bool isSelected() const { return m_selected; }
+    // How selected it is drawn now: 0 not … 1 fully; and its move.
+    double drawnSelection() const { return m_drawnSelection->value(); }
+    HistoryAnimatedValue& selectionMotion() { return *m_drawnSelection; }
     QString title() const { return text(); }
     QSizeF baseSize() const override;
 
@@ -89,6 +96,7 @@ protected:
 private:
     Style m_style;
     bool m_selected = false;
+    HistoryAnimatedValue* m_drawnSelection;
 };
 
 // A circular symbol button with a tooltip; accent tinted while active.

@@ -1,3 +1,4 @@
+#include "Features/History/HistoryAnimatedValue.h"
 #include "Features/History/HistoryCompactCarouselView.h"
 #include "Features/History/HistoryCompactContentView.h"
 #include "Features/History/HistoryExpandedGridView.h"
@@ -8,10 +9,12 @@
 #include "Features/History/HistorySearchViewModel.h"
 #include "HistoryPanelViewFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -261,7 +264,7 @@ TEST_F(ContentViewTest, GridClickSelection)
     QTRY_VERIFY_WITH_TIMEOUT(s.expandedRecords().size() == 7, 5000);
     EXPECT_TRUE(s.expandedSelectedIds().isEmpty());
     EXPECT_EQ(s.expandedLastSelectedId(), std::nullopt);
-    EXPECT_FALSE(v.expandedContent().selectionBar().isVisibleTo(&panel));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !v.expandedContent().selectionBar().isVisibleTo(&panel); }, 5000));
     click(4, Qt::ShiftModifier);
     EXPECT_EQ(s.expandedSelectedIds(), ids({4}));
 
@@ -365,6 +368,179 @@ TEST_F(ContentViewTest, SearchFieldFiltersTheGrid)
     // The manager's text shows in the field.
     manager.setSearchText(u"capture-2"_s);
     EXPECT_EQ(field.text(), u"capture-2"_s);
+}
+
+// Steps a move halfway.
+void stepHalfway(HistoryAnimatedValue& value)
+{
+    value.animation().setCurrentTime(value.animation().duration() / 2);
+}
+
+// The scrollbar fades in and out and blends its thumb's colour; what it means to show, and
+// whether it lets the pointer through, change at once. With reduced motion nothing moves.
+TEST_F(ContentViewTest, ScrollbarFadesAndBlendsItsThumb)
+{
+    HistoryFloatingContentView& v = shown(40);
+    expand();
+    HistoryScrollController& scroll = v.scrollController();
+    HistoryFloatingScrollbar& bar = v.expandedContent().grid().scrollbar();
+    ASSERT_EQ(bar.opacity(), 0);
+
+    scroll.scrollTo(200);
+    EXPECT_TRUE(bar.isShown());
+    EXPECT_FALSE(bar.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(bar.opacity(), 0);
+    ASSERT_TRUE(bar.fade().isRunning());
+    EXPECT_EQ(bar.fade().animation().duration(), 220);
+    stepHalfway(bar.fade());
+    EXPECT_GT(bar.opacity(), 0.3);
+    EXPECT_LT(bar.opacity(), 0.7);
+    bar.fade().finish();
+    EXPECT_EQ(bar.opacity(), 1);
+
+    // Hovering: the thumb darkens from the idle 0.22 to 0.28 over 0.15 s.
+    QEnterEvent enter(QPointF(5, 5), bar.mapToGlobal(QPointF(5, 5)), bar.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&bar, &enter);
+    EXPECT_TRUE(bar.isHovering());
+    EXPECT_DOUBLE_EQ(bar.thumbTargetAlpha(), 0.28);
+    EXPECT_DOUBLE_EQ(bar.thumbAlpha(), 0.22);
+    EXPECT_EQ(bar.thumbFade().animation().duration(), 150);
+    stepHalfway(bar.thumbFade());
+    EXPECT_GT(bar.thumbAlpha(), 0.22);
+    EXPECT_LT(bar.thumbAlpha(), 0.28);
+    bar.thumbFade().finish();
+    EXPECT_DOUBLE_EQ(bar.thumbAlpha(), 0.28);
+
+    // Leaving: hidden one delay later, the pointer going through at once while it fades out.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&bar, &leave);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.isShown(); }, 5000));
+    EXPECT_TRUE(bar.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(bar.fade().target(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.opacity() == 0; }, 5000));
+
+    reduceMotion = true;
+    scroll.scrollTo(0);
+    EXPECT_EQ(bar.opacity(), 1);
+    EXPECT_FALSE(bar.fade().isRunning());
+    QApplication::sendEvent(&bar, &enter);
+    EXPECT_DOUBLE_EQ(bar.thumbAlpha(), 0.28);
+    EXPECT_FALSE(bar.thumbFade().isRunning());
+}
+
+// The selection bar grows in and fades in; once nothing is selected it fades out still showing
+// what it showed, takes no clicks, and is gone when its transition ends. A selection made while
+// it leaves brings it back from where it stands. With reduced motion it comes and goes at once.
+TEST_F(ContentViewTest, SelectionBarTransitions)
+{
+    HistoryFloatingContentView& v = shown(8);
+    expand();
+    HistoryExpandedContentView& browser = v.expandedContent();
+    QWidget& bar = browser.selectionBar();
+    HistoryAnimatedValue& presence = browser.selectionBarTransition();
+    EXPECT_FALSE(bar.isVisibleTo(&panel));
+
+    click(2);
+    EXPECT_TRUE(bar.isVisibleTo(&panel));
+    EXPECT_EQ(presence.value(), 0);
+    EXPECT_EQ(presence.target(), 1);
+    presence.finish();
+    EXPECT_EQ(presence.value(), 1);
+
+    browser.clearButton().click();
+    EXPECT_TRUE(v.state().expandedSelectedIds().isEmpty());
+    EXPECT_TRUE(bar.isVisibleTo(&panel));  // leaving
+    EXPECT_EQ(browser.selectionLabel().text(), u"1 selected"_s);
+    EXPECT_TRUE(browser.selectAllButton().isVisibleTo(&panel));
+    EXPECT_TRUE(browser.deleteButton().testAttribute(Qt::WA_TransparentForMouseEvents));
+    stepHalfway(presence);
+    EXPECT_GT(presence.value(), 0);
+    EXPECT_LT(presence.value(), 1);
+
+    const double midway = presence.value();
+    click(3);
+    EXPECT_EQ(presence.target(), 1);
+    EXPECT_EQ(presence.value(), midway);
+    EXPECT_FALSE(browser.deleteButton().testAttribute(Qt::WA_TransparentForMouseEvents));
+    browser.clearButton().click();
+    presence.finish();
+    EXPECT_FALSE(bar.isVisibleTo(&panel));
+
+    reduceMotion = true;
+    click(4);
+    EXPECT_TRUE(bar.isVisibleTo(&panel));
+    EXPECT_EQ(presence.value(), 1);
+    browser.clearButton().click();
+    EXPECT_FALSE(bar.isVisibleTo(&panel));
+    EXPECT_FALSE(presence.isRunning());
+}
+
+// A pill pick changes the state at once; the pills and the strip are drawn moving there with the
+// presentation's spring, or jump with reduced motion.
+TEST_F(ContentViewTest, PillPicksMoveWhatIsDrawnOnly)
+{
+    manager.setMaxDisplayedItems(8);
+    HistoryFloatingContentView& v = shown(8);
+    HistoryCompactCarouselView& strip = v.compactContent().carousel();
+    const QList<HistorySelectionPill*>& pills = v.compactContent().pills();
+    const auto scrollStrip = [&] {  // five wheel lines
+        QWheelEvent wheel(QPointF(10, 10), strip.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -600), Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&strip, &wheel);
+    };
+    scrollStrip();
+    ASSERT_EQ(strip.scrollOffset(), 90);
+
+    pills[1]->click();  // "Dadevovizas": six of the eight, more than the strip's width
+    EXPECT_EQ(v.state().effectiveCompactFilter(), CaptureHistoryType::dadevoviza);
+    EXPECT_EQ(v.state().selectedId(), record(0).id);
+    EXPECT_EQ(v.state().compactScrollOffset(), 0);
+    EXPECT_EQ(strip.scrollOffset(), 0);
+    EXPECT_TRUE(pills[1]->isSelected());
+    EXPECT_FALSE(pills[0]->isSelected());
+    ASSERT_TRUE(strip.metrics().isScrollable());
+    EXPECT_EQ(strip.displayedOffset(), 90);
+    EXPECT_EQ(pills[1]->drawnSelection(), 0);
+    EXPECT_EQ(pills[0]->drawnSelection(), 1);
+    const int springMs = HistoryFloatingContentView::compactFilterMotion().durationMs;
+    EXPECT_EQ(strip.offsetMotion().animation().duration(), springMs);
+    EXPECT_EQ(pills[1]->selectionMotion().animation().duration(), springMs);
+    stepHalfway(strip.offsetMotion());
+    EXPECT_GT(strip.displayedOffset(), 0);
+    EXPECT_LT(strip.displayedOffset(), 90);
+    strip.offsetMotion().finish();
+    pills[0]->selectionMotion().finish();
+    pills[1]->selectionMotion().finish();
+    EXPECT_EQ(strip.displayedOffset(), 0);
+    EXPECT_EQ(pills[0]->drawnSelection(), 0);
+    EXPECT_EQ(pills[1]->drawnSelection(), 1);
+
+    // The browser's kind and time pills, with their own spring.
+    expand();
+    HistoryExpandedContentView& browser = v.expandedContent();
+    browser.typePills()[2]->click();  // "Videos"
+    EXPECT_EQ(manager.expandedFilter(), CaptureHistoryType::video);
+    EXPECT_TRUE(browser.typePills()[2]->isSelected());
+    EXPECT_EQ(browser.typePills()[2]->drawnSelection(), 0);
+    EXPECT_EQ(browser.typePills()[2]->selectionMotion().animation().duration(),
+              HistoryFloatingContentView::expandedFilterMotion().durationMs);
+    browser.timePills()[1]->click();  // "24H"
+    EXPECT_EQ(manager.expandedTimeFilter(), HistoryFloatingTimeFilter::last24Hours);
+    EXPECT_TRUE(browser.timePills()[1]->selectionMotion().isRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.timePills()[1]->drawnSelection() == 1; }, 5000));
+    EXPECT_EQ(browser.timePills()[0]->drawnSelection(), 0);
+
+    reduceMotion = true;
+    browser.typePills()[0]->click();
+    EXPECT_EQ(browser.typePills()[0]->drawnSelection(), 1);
+    EXPECT_EQ(browser.typePills()[2]->drawnSelection(), 0);
+    manager.collapse();
+    scrollStrip();
+    ASSERT_GT(strip.scrollOffset(), 0);
+    pills[0]->click();
+    EXPECT_EQ(strip.displayedOffset(), 0);
+    EXPECT_EQ(pills[0]->drawnSelection(), 1);
+    EXPECT_FALSE(strip.offsetMotion().isRunning());
 }
 
 // The panel is drawn at the effective scale for its screen: the widgets are the base layout times it.

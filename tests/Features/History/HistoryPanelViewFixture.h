@@ -87,6 +87,7 @@ struct PanelViewFixture {
     NotificationCenter notifications;
     RecordingActions actions;
     int focused = 0;
+    bool reduceMotion = false;  // asked at each change
     std::unique_ptr<HistoryFloatingContentView> view;
 
     // Record n, n seconds old: "capture-n.png"; every third a video.
@@ -128,7 +129,8 @@ struct PanelViewFixture {
                     auto* w = new QWidget(parent);
                     w->setObjectName(hasSearch ? u"emptySearch"_s : u"empty"_s);
                     return w;
-                }};
+                },
+                .reduceMotion = [this] { return reduceMotion; }};
     }
     HistoryFloatingContentView& makeView(QWidget* parent = nullptr)
     {
