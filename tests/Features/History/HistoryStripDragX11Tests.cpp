@@ -6,6 +6,7 @@
 #include "Features/History/HistoryCompactCarouselView.h"
 #include "Features/History/HistoryCompactContentView.h"
 #include "Features/History/HistoryFloatingPanel.h"
+#include "Features/History/HistorySearchViewModel.h"
 #include "HistoryPanelViewFixture.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "support/CountingFileAccess.h"
