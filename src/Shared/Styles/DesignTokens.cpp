@@ -25,7 +25,9 @@ QFont systemFont(int pixelSize, QFont::Weight weight)
 
 QPixmap tintedSymbol(const QString& name, int size, const QColor& color, qreal ratio)
 {
-    QPixmap pixmap = SymbolIcon::named(name).pixmap(QSize(size, size), ratio);
+    // Up to 22 points the theme's own sizes are one colour; above, its 22 point drawing scaled.
+    const QIcon icon = size > 22 ? SymbolIcon::oneColour(name) : SymbolIcon::named(name);
+    QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
     if (pixmap.isNull())
         return pixmap;
     QPainter p(&pixmap);

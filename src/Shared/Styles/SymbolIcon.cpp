@@ -1,5 +1,8 @@
 #include "Shared/Styles/SymbolIcon.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <array>
@@ -208,6 +211,23 @@ void useBreezeAsFallback()
     });
 }
 
+// The 22 point file of a theme icon in the desktop's theme or Breeze ("<theme>/<context>/22/"),
+// empty when neither has one.
+QString oneColourFile(const QString& iconName)
+{
+    for (const QString& theme : {QIcon::themeName(), QIcon::fallbackThemeName()}) {
+        for (const QString& root : QIcon::themeSearchPaths()) {
+            const QDir dir(root + u'/' + theme);
+            for (const QString& context : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString file = dir.filePath(context + u"/22/"_s + iconName + u".svg"_s);
+                if (QFileInfo::exists(file))
+                    return file;
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<QString> SymbolIcon::themeName(const QString& symbol)
@@ -231,4 +251,16 @@ QIcon SymbolIcon::named(const QString& symbol)
     if (!name)
         qCWarning(lcSymbolIcon) << "No icon for the symbol" << symbol << "- showing a generic one";
     return QIcon::fromTheme(name.value_or(fallbackThemeName()));
+}
+
+QIcon SymbolIcon::oneColour(const QString& symbol)
+{
+    const QIcon themed = named(symbol);
+    static std::mutex mutex;
+    static QHash<QString, QString> files;
+    std::lock_guard lock(mutex);
+    auto file = files.constFind(themed.name());
+    if (file == files.cend())
+        file = files.insert(themed.name(), oneColourFile(themed.name()));
+    return file->isEmpty() ? themed : QIcon(*file);
 }

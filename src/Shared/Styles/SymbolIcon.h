@@ -10,6 +10,9 @@
 class SymbolIcon {
 public:
     static QIcon named(const QString& symbol);
+    // The same symbol's one-colour drawing at any size, for tinting: Breeze draws the sizes above
+    // 22 points in full colour, so its 22 point file is drawn scaled; the themed icon otherwise.
+    static QIcon oneColour(const QString& symbol);
     // The theme icon name of a symbol, when the table has one.
     static std::optional<QString> themeName(const QString& symbol);
     // The theme icon shown for names without an entry.
