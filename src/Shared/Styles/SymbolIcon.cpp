@@ -21,11 +21,13 @@ struct SymbolEntry {
 
 // Symbol name → Breeze icon name.
 constexpr std::array kSymbols{
-    SymbolEntry{u"info.circle.fill", u"emblem-information"},
+    // These are drawn tinted: one-colour icons, as Breeze's emblems are coloured squares that a
+    // tint turns into blocks.
+    SymbolEntry{u"info.circle.fill", u"help-about"},
     SymbolEntry{u"info.circle", u"help-about"},
-    SymbolEntry{u"checkmark.circle.fill", u"emblem-success"},
-    SymbolEntry{u"exclamationmark.triangle.fill", u"emblem-warning"},
-    SymbolEntry{u"xmark.octagon.fill", u"emblem-error"},
+    SymbolEntry{u"checkmark.circle.fill", u"emblem-ok-symbolic"},
+    SymbolEntry{u"exclamationmark.triangle.fill", u"dialog-warning-symbolic"},
+    SymbolEntry{u"xmark.octagon.fill", u"dialog-error-symbolic"},
     // Menu-bar menu entries and icon styles.
     SymbolEntry{u"scissors", u"edit-cut"},
     SymbolEntry{u"photo.badge.arrow.down", u"arrow-down-double"},

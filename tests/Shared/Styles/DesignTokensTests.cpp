@@ -151,29 +151,34 @@ TEST(DesignTokens, TypographyIsTheSystemFontAtPixelSizes)
     EXPECT_EQ(&Typography::labelSmall(), &Typography::labelSmall());
 }
 
-// A large tinted symbol keeps its drawing: its colour icon would tint to a solid block, so the
-// film strip's frames stay holes inside its outline, at every pixel ratio.
-TEST(DesignTokens, LargeTintedSymbolsKeepTheirHoles)
+// A tinted symbol keeps its drawing where a coloured icon would tint to a solid block: the film
+// strip's frames at a large size, the status symbols' marks at small ones, at every pixel ratio.
+TEST(DesignTokens, TintedSymbolsKeepTheirHoles)
 {
-    for (const qreal ratio : {1.0, 2.0}) {
-        const QPixmap pixmap = tintedSymbol(u"film"_s, 48, kAccent, ratio);
-        ASSERT_FALSE(pixmap.isNull());
-        EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(48, 48));
-        const QImage image = pixmap.toImage();
-        QRect drawn;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) > 128)
-                    drawn |= QRect(x, y, 1, 1);
-        int holes = 0, colours = 0;
-        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
-            for (int x = drawn.left(); x <= drawn.right(); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                holes += qAlpha(pixel) < 8;
-                colours += qAlpha(pixel) == 255 && QColor(pixel).rgb() != kAccent.rgb();
-            }
-        EXPECT_GT(holes, drawn.width() * drawn.height() / 5) << ratio;
-        EXPECT_EQ(colours, 0) << ratio;
+    const std::pair<QString, int> symbols[] = {{u"film"_s, 48}, {u"checkmark.circle.fill"_s, 13}, {u"info.circle.fill"_s, 16},
+                                               {u"exclamationmark.triangle.fill"_s, 16}, {u"xmark.octagon.fill"_s, 30}};
+    for (const auto& [symbol, size] : symbols) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(symbol.toStdString() + " at " + std::to_string(ratio));
+            const QPixmap pixmap = tintedSymbol(symbol, size, kAccent, ratio);
+            ASSERT_FALSE(pixmap.isNull());
+            EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(size, size));
+            const QImage image = pixmap.toImage();
+            QRect drawn;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 128)
+                        drawn |= QRect(x, y, 1, 1);
+            int holes = 0, colours = 0;
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+                for (int x = drawn.left(); x <= drawn.right(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    holes += qAlpha(pixel) < 8;
+                    colours += qAlpha(pixel) == 255 && QColor(pixel).rgb() != kAccent.rgb();
+                }
+            EXPECT_GT(holes, drawn.width() * drawn.height() / 5);
+            EXPECT_EQ(colours, 0);
+        }
     }
 }
 
