@@ -1,5 +1,7 @@
 #include "Features/History/HistoryCardAppearance.h"
 
+#include "Shared/Styles/WindowSurfacePalette.h"
+
 #include <QFileInfo>
 #include <QList>
 #include <QPalette>
@@ -147,6 +149,21 @@ QString historyCardDisplayTitle(const CaptureHistoryRecord& record)
 QColor historyMaterialColor(ColorScheme scheme)
 {
     return scheme == ColorScheme::dark ? QColor(52, 52, 56, 200) : QColor(246, 246, 248, 210);
+}
+
+QPalette historySchemePalette(ColorScheme scheme, QPalette base)
+{
+    const bool dark = scheme == ColorScheme::dark;
+    const QColor label = dark ? QColor(255, 255, 255, 217) : QColor(0, 0, 0, 217);
+    const QColor secondaryLabel = dark ? QColor(235, 235, 245, 153) : QColor(60, 60, 67, 153);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        base.setColor(group, QPalette::Window, WindowSurfacePalette::backgroundColor(scheme));
+        base.setColor(group, QPalette::WindowText, label);
+        base.setColor(group, QPalette::Text, label);
+        base.setColor(group, QPalette::ButtonText, label);
+        base.setColor(group, QPalette::PlaceholderText, secondaryLabel);
+    }
+    return base;
 }
 
 QFont historyFont(double points, QFont::Weight weight)

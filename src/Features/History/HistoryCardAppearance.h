@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QVariantMap>
 
@@ -104,3 +105,7 @@ QFont historyFont(double points, QFont::Weight weight = QFont::Normal);
 
 // The translucent fill standing in for the system's regular material.
 QColor historyMaterialColor(ColorScheme scheme);
+
+// `base` with the window and label colours of the scheme, for the cards the panel draws in it:
+// they resolve their colours, and read their scheme, from their palette.
+QPalette historySchemePalette(ColorScheme scheme, QPalette base);

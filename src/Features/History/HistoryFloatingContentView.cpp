@@ -1,6 +1,7 @@
 #include "Features/History/HistoryFloatingContentView.h"
 
 #include "Features/History/HistoryBackdropView.h"
+#include "Features/History/HistoryCardAppearance.h"
 #include "Features/History/HistoryCompactCarouselView.h"
 #include "Features/History/HistoryCompactContentView.h"
 #include "Features/History/HistoryExpandedGridView.h"
@@ -18,6 +19,7 @@
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Styles/ThemeManager.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -342,6 +344,9 @@ void HistoryFloatingContentView::restyle()
     look.scheme = scheme;
     look.appearance = m_d.theme ? m_d.theme->preferredAppearance() : AppearanceMode::system;
     m_backdrop->setLook(look);
+    const QPalette cards = historySchemePalette(scheme, QApplication::palette());
+    m_compact->setPalette(cards);
+    m_expanded->setPalette(cards);
     m_compact->setColorScheme(scheme);
     m_expanded->setLook(scheme, style);
     static_cast<PanelBorder*>(m_border)->scheme = scheme;

@@ -8,6 +8,9 @@
 #include "Features/History/HistoryScrollController.h"
 #include "Features/History/HistorySearchViewModel.h"
 #include "HistoryPanelViewFixture.h"
+#include "Platform/SystemAppearance.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+#include "Shared/Styles/ThemeManager.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +199,28 @@ TEST_F(ContentViewTest, StripScrollsAndReveals)
 
 // The floating scrollbar through the grid: thumb geometry, shown while scrolling and hidden 0.8 s
 // later, and a thumb drag of the whole track scrolling exactly to the end.
+// The cards are drawn in the panel's scheme: a dark desktop gives the strip's and the grid's cards
+// a dark palette with light labels, and a change of scheme reaches them.
+TEST_F(ContentViewTest, CardsFollowTheColourScheme)
+{
+    FixedSystemAppearance system(SystemColorScheme::dark);
+    ThemeManager theme(defaults, system);
+    addRecords(2);
+    HistoryFloatingContentView::Dependencies d = dependencies();
+    d.theme = &theme;
+    view = std::make_unique<HistoryFloatingContentView>(manager, d, &panel);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->compactContent().carousel().cards().card(record(0).id); }, 5000));
+    QWidget* card = view->compactContent().carousel().cards().card(record(0).id);
+    EXPECT_EQ(OvetDadevovizaTheme::colorScheme(card->palette()), ColorScheme::dark);
+    EXPECT_GT(card->palette().color(QPalette::WindowText).lightness(), 200);
+    EXPECT_EQ(OvetDadevovizaTheme::colorScheme(view->expandedContent().palette()), ColorScheme::dark);
+
+    system.setColorScheme(SystemColorScheme::light);
+    EXPECT_EQ(OvetDadevovizaTheme::colorScheme(card->palette()), ColorScheme::light);
+    EXPECT_LT(card->palette().color(QPalette::WindowText).lightness(), 60);
+}
+
 TEST_F(ContentViewTest, GridScrollbar)
 {
     HistoryFloatingContentView& v = shown(40);
