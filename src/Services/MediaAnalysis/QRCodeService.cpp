@@ -2,6 +2,7 @@
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/QRPayloadClassifier.h"
+#include "Shared/Extensions/ReadingOrder.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -10,35 +11,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Does a come before b when read like text: higher rows first, left to right within a row.
-// Rectangles are in lower-left-origin coordinates (y up).
-bool readsBefore(const QRectF& a, const QRectF& b)
-{
-    const double dy = std::abs(a.center().y() - b.center().y());
-    const double tolerance = 0.6 * std::max(a.height(), b.height());
-    if (dy > tolerance)
-        return a.bottom() > b.bottom();  // QRectF's bottom() is the maximum y: the top edge here
-    return a.left() < b.left();
-}
-
-// Stable: an element moves only past those it strictly reads before.
-void sortIntoReadingOrder(std::vector<QRCodeDetection>& detections)
-{
-    for (size_t i = 1; i < detections.size(); ++i) {
-        QRCodeDetection moving = std::move(detections[i]);
-        size_t j = i;
-        while (j > 0 && readsBefore(moving.boundingBox, detections[j - 1].boundingBox)) {
-            detections[j] = std::move(detections[j - 1]);
-            --j;
-        }
-        detections[j] = std::move(moving);
-    }
-}
-
-} // namespace
 
 QString description(QRCodeService::WarmUpError error)
 {
@@ -112,7 +84,7 @@ QRCodeService::DetectOutcome QRCodeService::detectBlocking(const QImage& image) 
         seen.insert(detection.payload);
         result.detections.push_back(std::move(detection));
     }
-    sortIntoReadingOrder(result.detections);
+    ReadingOrder::sort(result.detections, [](const QRCodeDetection& d) -> const QRectF& { return d.boundingBox; });
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "Services/TextRecognition/OCRTextLayout.h"
 
 #include "Services/Localization/AppLanguageManager.h"
+#include "Shared/Extensions/ReadingOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,130 +87,7 @@ namespace {
 
 using Lines = std::vector<OCRTextLine>;
 
-double midY(const QRectF& r) { return r.y() + r.height() / 2; }
 double maxY(const QRectF& r) { return r.y() + r.height(); }
-
-// Whether `a` is read before `b`.
-bool readBefore(const OCRTextLine& a, const OCRTextLine& b)
-{
-    const QRectF& ra = a.boundingBox;
-    const QRectF& rb = b.boundingBox;
-    if (std::abs(midY(ra) - midY(rb)) > 0.6 * std::max(ra.height(), rb.height()))
-        return maxY(ra) > maxY(rb);
-    return ra.x() < rb.x();
-}
-
-// Inserts lines [sortedEnd, end) into the sorted range [begin, sortedEnd), never past `begin`.
-void insertionSort(Lines& v, size_t begin, size_t sortedEnd, size_t end)
-{
-    for (size_t i = sortedEnd; i < end; ++i)
-        for (size_t j = i; j > begin && readBefore(v[j], v[j - 1]); --j)
-            std::swap(v[j], v[j - 1]);
-}
-
-size_t minimumRunLength(size_t n)
-{
-    if (n < 64)
-        return n;
-    bool shiftedOutBit = false;
-    while (n >= 64) {
-        shiftedOutBit |= (n & 1) != 0;
-        n >>= 1;
-    }
-    return n + (shiftedOutBit ? 1 : 0);
-}
-
-// Merges the adjacent sorted ranges [low, mid) and [mid, high), stably.
-void mergeRuns(Lines& v, size_t low, size_t mid, size_t high)
-{
-    if (mid - low < high - mid) {
-        const Lines left(v.begin() + qsizetype(low), v.begin() + qsizetype(mid));
-        size_t l = 0, r = mid, out = low;
-        while (l < left.size() && r < high)
-            v[out++] = readBefore(v[r], left[l]) ? v[r++] : left[l++];
-        while (l < left.size())
-            v[out++] = left[l++];
-    } else {
-        const Lines right(v.begin() + qsizetype(mid), v.begin() + qsizetype(high));
-        size_t l = mid, r = right.size(), out = high;
-        while (l > low && r > 0) {
-            --out;
-            if (readBefore(right[r - 1], v[l - 1]))
-                v[out] = v[--l];
-            else
-                v[out] = right[--r];
-        }
-        while (r > 0)
-            v[--out] = right[--r];
-    }
-}
-
-struct Run {
-    size_t start;
-    size_t length;
-};
-
-void mergeAt(Lines& v, std::vector<Run>& runs, size_t index)
-{
-    Run& lower = runs[index];
-    const Run& upper = runs[index + 1];
-    mergeRuns(v, lower.start, lower.start + lower.length, upper.start + upper.length);
-    lower.length += upper.length;
-    runs.erase(runs.begin() + qsizetype(index) + 1);
-}
-
-void mergeTopRuns(Lines& v, std::vector<Run>& runs)
-{
-    while (runs.size() > 1) {
-        size_t last = runs.size() - 1;
-        const auto len = [&](size_t i) { return runs[i].length; };
-        if ((last >= 3 && len(last - 3) <= len(last - 2) + len(last - 1))
-            || (last >= 2 && len(last - 2) <= len(last - 1) + len(last))) {
-            if (len(last - 2) < len(last))
-                --last;
-        } else if (len(last - 1) > len(last)) {
-            break;
-        }
-        mergeAt(v, runs, last - 1);
-    }
-}
-
-void readingOrderSort(Lines& v)
-{
-    const size_t n = v.size();
-    const size_t minRun = minimumRunLength(n);
-    if (n <= minRun) {
-        insertionSort(v, 0, 1, n);
-        return;
-    }
-    std::vector<Run> runs;
-    size_t start = 0;
-    while (start < n) {
-        size_t end = start + 1;
-        if (end < n) {
-            if (readBefore(v[end], v[start])) {
-                ++end;
-                while (end < n && readBefore(v[end], v[end - 1]))
-                    ++end;
-                std::reverse(v.begin() + qsizetype(start), v.begin() + qsizetype(end));
-            } else {
-                ++end;
-                while (end < n && !readBefore(v[end], v[end - 1]))
-                    ++end;
-            }
-        }
-        if (end < n && end - start < minRun) {
-            const size_t newEnd = std::min(start + minRun, n);
-            insertionSort(v, start, end, newEnd);
-            end = newEnd;
-        }
-        runs.push_back({start, end - start});
-        mergeTopRuns(v, runs);
-        start = end;
-    }
-    while (runs.size() > 1)
-        mergeAt(v, runs, runs.size() - 2);
-}
 
 bool usesCJKJoining(const QList<OCRTextLine>& paragraph, const OCRRequest& request)
 {
@@ -227,7 +105,7 @@ bool usesCJKJoining(const QList<OCRTextLine>& paragraph, const OCRRequest& reque
 QList<OCRTextLine> OCRTextLayout::sortLinesForReadingOrder(const QList<OCRTextLine>& lines)
 {
     Lines v(lines.begin(), lines.end());
-    readingOrderSort(v);
+    ReadingOrder::sort(v, [](const OCRTextLine& line) -> const QRectF& { return line.boundingBox; });
     return QList<OCRTextLine>(v.begin(), v.end());
 }
 

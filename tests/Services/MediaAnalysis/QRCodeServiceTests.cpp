@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTransform>
@@ -322,6 +323,29 @@ TEST(QRCodeServiceRules, DetectorOrderDecidesDedupAndReadingOrder)
         for (size_t i = 0; i < c.boxes.size() && i < outcome->detections.size(); ++i)
             EXPECT_EQ(outcome->detections[i].boundingBox, c.boxes[i]) << c.what;
     }
+}
+
+// More codes than one insertion run holds (64): the reading order of a shuffled grid comes out row
+// by row, left to right, as for recognised text lines.
+TEST(QRCodeServiceRules, ManyCodesComeInReadingOrder)
+{
+    TestLogger log;
+    ScriptedDetector detector;
+    QRCodeService service(detector, log);
+    QStringList expected;
+    std::vector<QRCodeObservation> observations;
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < 5; ++column) {
+            expected << u"%1-%2"_s.arg(row).arg(column);
+            observations.push_back({expected.last(), box(column * 0.2, 0.96 - row * 0.045, 0.04, 0.03)});
+        }
+    QRandomGenerator random(11);
+    for (size_t i = observations.size() - 1; i > 0; --i)
+        std::swap(observations[i], observations[size_t(random.bounded(int(i + 1)))]);
+    detector.answer = observations;
+    const QRCodeService::DetectOutcome outcome = await(service.detect(QImage(4, 4, QImage::Format_RGB32)));
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(payloadsOf(*outcome), expected);
 }
 
 TEST(QRCodeServiceRules, DetectRunsOffTheCallingThreadAndAnswersOnIt)
