@@ -10,6 +10,8 @@
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <future>
@@ -29,6 +31,88 @@ enum FailureCode {
     engineStartFailed = 3,  // a language set could not be loaded
     recognitionFailed = 4,
 };
+
+// Tesseract parallelises one read over every core through OpenMP, and the program runs several
+// reads at once (the pool, the script check beside a read, QR codes): the teams then crowd each
+// other out and a read takes several times as long. Reads run in parallel; each read is serial.
+// The setting belongs to the calling thread: each thread that reads makes it before its first read,
+// through the loaded OpenMP runtime where Tesseract has one.
+void keepEachReadSerial()
+{
+    using SetMaxActiveLevels = void (*)(int);
+    static const auto set = reinterpret_cast<SetMaxActiveLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    thread_local bool done = false;
+    if (set && !done)
+        set(0);
+    done = true;
+}
+
+// Horizontal bands of a page, cut through gaps between lines, so that several recognisers read it
+// at once. A gap is a run of rows with no more than four sharp steps across the width (window
+// edges, no glyphs); the cuts share the rows that hold glyphs evenly among the bands, a band for
+// every 40 such rows at most. Beyond four bands the reads slow each other down (they share the
+// caches) more than they gain. One band when the page is small or has no gaps near the cuts.
+std::vector<std::pair<int, int>> readingBands(const QImage& gray, int most)
+{
+    constexpr int maximumSteps = 4, step = 40, minimumBand = 80, inkRowsPerBand = 40, mostBands = 4;
+    const int height = gray.height();
+    std::vector<bool> blank(size_t(height), false);
+    std::vector<int> inkBefore(size_t(height) + 1, 0);  // rows with glyphs above each row
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = gray.constScanLine(y);
+        int steps = 0;
+        for (int x = 1; x < gray.width() && steps <= maximumSteps; ++x)
+            steps += std::abs(int(row[x]) - int(row[x - 1])) > step;
+        blank[size_t(y)] = steps <= maximumSteps;
+        inkBefore[size_t(y) + 1] = inkBefore[size_t(y)] + (blank[size_t(y)] ? 0 : 1);
+    }
+    // A gap between lines is at least half as tall as a line's run of rows with glyphs (the upper
+    // quartile of the runs: accents above a line make runs of their own), so the narrow gap
+    // between accents and their letters is never one.
+    std::vector<int> inkRuns;
+    for (int y = 0, run = 0; y <= height; ++y) {
+        if (y < height && !blank[size_t(y)]) {
+            ++run;
+        } else if (run > 0) {
+            inkRuns.push_back(run);
+            run = 0;
+        }
+    }
+    if (inkRuns.empty())
+        return {{0, height}};
+    const auto quartile = inkRuns.begin() + std::ptrdiff_t(inkRuns.size() * 3 / 4);
+    std::nth_element(inkRuns.begin(), quartile, inkRuns.end());
+    const int gapRows = std::max(4, *quartile / 2);
+    std::vector<int> gapMiddles;
+    for (int y = 0, run = 0; y < height; ++y) {
+        run = blank[size_t(y)] ? run + 1 : 0;
+        if (run >= gapRows && (run - gapRows) % (2 * gapRows) == 0)
+            gapMiddles.push_back(y - gapRows / 2);
+    }
+    const int ink = inkBefore.back();
+    const int count = std::min({most, mostBands, height / minimumBand, ink / inkRowsPerBand});
+    if (count < 2)
+        return {{0, height}};
+    std::vector<std::pair<int, int>> bands;
+    int start = 0;
+    for (int k = 1; k < count; ++k) {
+        const int target = ink * k / count;
+        std::optional<int> best;
+        for (const int middle : gapMiddles) {
+            if (middle - start < minimumBand / 2 || height - middle < minimumBand / 2)
+                continue;
+            const auto distance = [&](int y) { return std::abs(inkBefore[size_t(y)] - target); };
+            if (!best || distance(middle) < distance(*best))
+                best = middle;
+        }
+        if (best && std::abs(inkBefore[size_t(*best)] - target) <= ink / count / 2 && inkBefore[size_t(*best)] > inkBefore[size_t(start)]) {
+            bands.emplace_back(start, *best);
+            start = *best;
+        }
+    }
+    bands.emplace_back(start, height);
+    return bands;
+}
 
 TextRecognitionFailure failure(FailureCode code, QString description)
 {
@@ -296,7 +380,8 @@ struct TesseractTextRecognitionEngine::Impl {
         if (!leased)
             return {};
         tesseract::TessBaseAPI& api = *leased->api;
-        api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+        keepEachReadSerial();
+    api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
         int orientation = 0;
         float orientationConfidence = 0, scriptConfidence = 0;
         const char* script = nullptr;
@@ -382,104 +467,131 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         languages = d->languagesFor(packs);
     }
 
-    auto leased = d->lease(RecognizerKey{languages, settings.usesLanguageCorrection, settings.customWords});
-    if (!leased)
-        return std::unexpected(leased.error());
-    tesseract::TessBaseAPI& api = *leased->api;
-    api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
-    api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * scale));
-    if (api.Recognize(nullptr) != 0)
-        return std::unexpected(failure(recognitionFailed, u"Text recognition failed on this image."_s));
+    const RecognizerKey key{languages, settings.usesLanguageCorrection, settings.customWords};
+    using Read = std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>;
+    const auto readBand = [&](std::pair<int, int> band) -> Read {
+        auto leased = d->lease(key);
+        if (!leased)
+            return std::unexpected(leased.error());
+        tesseract::TessBaseAPI& api = *leased->api;
+        keepEachReadSerial();
+        const int bandTop = band.first;
+        api.SetImage(gray.constScanLine(bandTop), gray.width(), band.second - bandTop, 1, int(gray.bytesPerLine()));
+        api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * scale));
+        if (api.Recognize(nullptr) != 0)
+            return std::unexpected(failure(recognitionFailed, u"Text recognition failed on this image."_s));
 
-    bool preservesSpaces = false;
-    api.GetBoolVariable("preserve_interword_spaces", &preservesSpaces);
+        bool preservesSpaces = false;
+        api.GetBoolVariable("preserve_interword_spaces", &preservesSpaces);
 
-    // Pixel rectangle (top-left origin) to the unit square with y up.
-    const auto normalized = [&](int left, int top, int right, int bottom) {
-        return QRectF(left / width, 1.0 - bottom / height, (right - left) / width, (bottom - top) / height);
-    };
+        // Pixel rectangle (top-left origin) to the unit square with y up.
+        const auto normalized = [&](int left, int top, int right, int bottom) {
+            return QRectF(left / width, 1.0 - bottom / height, (right - left) / width, (bottom - top) / height);
+        };
 
-    QList<TextRecognitionLine> lines;
-    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-    if (!it)
-        return lines;
+        QList<TextRecognitionLine> lines;
+        std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+        if (!it)
+            return lines;
+        // A box of the band in the page's pixels.
+        const auto boxOf = [&](tesseract::PageIteratorLevel level, int& l, int& t, int& r, int& b) {
+            it->BoundingBox(level, &l, &t, &r, &b);
+            t += bandTop;
+            b += bandTop;
+        };
 
-    struct Building {
-        TextRecognitionLine line;
-        TextRecognitionReading reading;
-        int top = 0, bottom = 0;
-        int previousWordRight = -1;
-        std::vector<Substitution> substitutions;
-    };
-    std::optional<Building> current;
-    const auto finish = [&] {
-        if (!current)
-            return;
-        const bool tooLow = settings.minimumTextHeight
-                            && (current->bottom - current->top) < *settings.minimumTextHeight * height;
-        if (!current->reading.string.trimmed().isEmpty() && !tooLow) {
-            current->line.readings.append(current->reading);
-            current->line.readings.append(alternateReadings(current->reading, std::move(current->substitutions)));
-            lines.append(std::move(current->line));
-        }
-        current.reset();
-    };
-
-    do {
-        if (it->Empty(tesseract::RIL_SYMBOL))
-            continue;
-        if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || !current) {
-            finish();
-            current.emplace();
-            int l = 0, t = 0, r = 0, b = 0;
-            it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b);
-            current->top = t;
-            current->bottom = b;
-            current->line.boundingBox = normalized(l, t, r, b);
-            current->line.confidence = std::clamp(it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, 0.0f, 1.0f);
-            current->reading.confidence = current->line.confidence;
-        }
-        Building& line = *current;
-        if (it->IsAtBeginningOf(tesseract::RIL_WORD)) {
-            int l = 0, t = 0, r = 0, b = 0;
-            it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b);
-            // Packs that keep the page's own spacing (Chinese, Japanese) join words without a
-            // space where none was printed; others put one space between words.
-            if (line.previousWordRight >= 0 && (!preservesSpaces || it->BlanksBeforeWord() > 0)) {
-                line.reading.string.append(u' ');
-                line.line.characterBoxes.append(normalized(line.previousWordRight, line.top, std::max(l, line.previousWordRight), line.bottom));
+        struct Building {
+            TextRecognitionLine line;
+            TextRecognitionReading reading;
+            int top = 0, bottom = 0;
+            int previousWordRight = -1;
+            std::vector<Substitution> substitutions;
+        };
+        std::optional<Building> current;
+        const auto finish = [&] {
+            if (!current)
+                return;
+            const bool tooLow = settings.minimumTextHeight
+                                && (current->bottom - current->top) < *settings.minimumTextHeight * height;
+            if (!current->reading.string.trimmed().isEmpty() && !tooLow) {
+                current->line.readings.append(current->reading);
+                current->line.readings.append(alternateReadings(current->reading, std::move(current->substitutions)));
+                lines.append(std::move(current->line));
             }
-            line.previousWordRight = r;
-        }
-        const QString symbol = takeUtf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
-        int l = 0, t = 0, r = 0, b = 0;
-        it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b);
-        const QRectF box = normalized(l, t, r, b);
-        const qsizetype position = line.reading.string.size();
-        line.reading.string.append(symbol);
-        for (qsizetype unit = 0; unit < symbol.size(); ++unit)
-            line.line.characterBoxes.append(box);
+            current.reset();
+        };
 
-        // Alternatives that only change the accents of this symbol.
-        if (settings.accurate && !symbol.isEmpty()) {
-            const QString base = baseLetters(symbol);
-            float chosen = it->Confidence(tesseract::RIL_SYMBOL);
-            std::vector<std::pair<QString, float>> choices;
-            tesseract::ChoiceIterator choice(*it);
-            do {
-                const char* text = choice.GetUTF8Text();
-                if (text)
-                    choices.emplace_back(QString::fromUtf8(text), choice.Confidence());
-            } while (choice.Next());
-            for (const auto& [text, confidence] : choices)
-                if (text == symbol)
-                    chosen = confidence;
-            for (const auto& [text, confidence] : choices)
-                if (text != symbol && !text.isEmpty() && baseLetters(text) == base)
-                    line.substitutions.push_back({position, symbol.size(), text, std::max(0.0f, chosen - confidence) / 100.0f});
-        }
-    } while (it->Next(tesseract::RIL_SYMBOL));
-    finish();
+        do {
+            if (it->Empty(tesseract::RIL_SYMBOL))
+                continue;
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || !current) {
+                finish();
+                current.emplace();
+                int l = 0, t = 0, r = 0, b = 0;
+                boxOf(tesseract::RIL_TEXTLINE, l, t, r, b);
+                current->top = t;
+                current->bottom = b;
+                current->line.boundingBox = normalized(l, t, r, b);
+                current->line.confidence = std::clamp(it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, 0.0f, 1.0f);
+                current->reading.confidence = current->line.confidence;
+            }
+            Building& line = *current;
+            if (it->IsAtBeginningOf(tesseract::RIL_WORD)) {
+                int l = 0, t = 0, r = 0, b = 0;
+                boxOf(tesseract::RIL_WORD, l, t, r, b);
+                // Packs that keep the page's own spacing (Chinese, Japanese) join words without a
+                // space where none was printed; others put one space between words.
+                if (line.previousWordRight >= 0 && (!preservesSpaces || it->BlanksBeforeWord() > 0)) {
+                    line.reading.string.append(u' ');
+                    line.line.characterBoxes.append(normalized(line.previousWordRight, line.top, std::max(l, line.previousWordRight), line.bottom));
+                }
+                line.previousWordRight = r;
+            }
+            const QString symbol = takeUtf8(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+            int l = 0, t = 0, r = 0, b = 0;
+            boxOf(tesseract::RIL_SYMBOL, l, t, r, b);
+            const QRectF box = normalized(l, t, r, b);
+            const qsizetype position = line.reading.string.size();
+            line.reading.string.append(symbol);
+            for (qsizetype unit = 0; unit < symbol.size(); ++unit)
+                line.line.characterBoxes.append(box);
+
+            // Alternatives that only change the accents of this symbol.
+            if (settings.accurate && !symbol.isEmpty()) {
+                const QString base = baseLetters(symbol);
+                float chosen = it->Confidence(tesseract::RIL_SYMBOL);
+                std::vector<std::pair<QString, float>> choices;
+                tesseract::ChoiceIterator choice(*it);
+                do {
+                    const char* text = choice.GetUTF8Text();
+                    if (text)
+                        choices.emplace_back(QString::fromUtf8(text), choice.Confidence());
+                } while (choice.Next());
+                for (const auto& [text, confidence] : choices)
+                    if (text == symbol)
+                        chosen = confidence;
+                for (const auto& [text, confidence] : choices)
+                    if (text != symbol && !text.isEmpty() && baseLetters(text) == base)
+                        line.substitutions.push_back({position, symbol.size(), text, std::max(0.0f, chosen - confidence) / 100.0f});
+            }
+        } while (it->Next(tesseract::RIL_SYMBOL));
+        finish();
+        return lines;
+    };
+
+    // A tall page is read in bands at once, each by its own recogniser; lines come band by band.
+    const std::vector<std::pair<int, int>> bands = readingBands(gray, d->poolLimit());
+    std::vector<std::future<Read>> others;
+    for (size_t band = 1; band < bands.size(); ++band)
+        others.push_back(std::async(std::launch::async, [&readBand, &bands, band] { return readBand(bands[band]); }));
+    Read lines = readBand(bands.front());
+    for (std::future<Read>& other : others) {
+        Read more = other.get();
+        if (lines && more)
+            lines->append(*more);
+        else if (lines)
+            lines = std::unexpected(more.error());
+    }
     return lines;
 }
 

@@ -313,6 +313,35 @@ TEST_F(TesseractEngineTest, MissingPacksAreSkippedAndNoEnglishIsAFailure)
     }
 }
 
+// A tall page is read in bands by several recognisers at once: every line comes once, in order,
+// with its box where it was drawn on the whole page; with one recogniser a key it reads the same.
+TEST_F(TesseractEngineTest, ATallPageReadInBandsKeepsEveryLineInPlace)
+{
+    QStringList texts;
+    for (int i = 0; i < 24; ++i)
+        texts << u"Line %1 of the settings page reads here"_s.arg(i + 1);
+    const DrawnText drawn = draw(texts, u"DejaVu Sans"_s, 30, QSize(900, 24 * 60 + 60));
+    const auto lines = engine().recognize(drawn.image, languages({u"en-US"_s}));
+    ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+    ASSERT_EQ(lines->size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(folded(lines->at(i).readings.first().string), folded(texts[i])) << i;
+        const QRectF expected = normalizedRect(drawn.rects[i], drawn.image);
+        EXPECT_TRUE(lines->at(i).boundingBox.contains(expected.center())) << i;
+        EXPECT_NEAR(lines->at(i).boundingBox.height(), expected.height(), 0.01) << i;
+        for (const QRectF& box : lines->at(i).characterBoxes)
+            EXPECT_TRUE(lines->at(i).boundingBox.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(box)) << i;
+    }
+    QTemporaryDir data;
+    ASSERT_TRUE(QFile::link(tessdata + u"/eng.traineddata"_s, data.filePath(u"eng.traineddata"_s)));
+    const TesseractTextRecognitionEngine single(data.path(), 1);
+    const auto whole = single.recognize(drawn.image, languages({u"en-US"_s}));
+    ASSERT_TRUE(whole.has_value());
+    ASSERT_EQ(whole->size(), lines->size());
+    for (qsizetype i = 0; i < lines->size(); ++i)
+        EXPECT_EQ(whole->at(i).readings.first().string, lines->at(i).readings.first().string) << i;
+}
+
 TEST_F(TesseractEngineTest, ConcurrentCallsShareThePool)
 {
     const DrawnText drawn = draw({u"Annotate and export"_s, u"Copy to clipboard"_s}, u"DejaVu Sans"_s, 32, QSize(600, 170));
