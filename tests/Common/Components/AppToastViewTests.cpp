@@ -143,8 +143,9 @@ TEST(AppToastView, PaintsTheIconInItsBoxOnceItHasAppeared)
         // The icon box: after the leading padding, centred vertically (top-left coordinates).
         const QRectF box(m.horizontalPadding, (height - m.iconBoxSide()) / 2, m.iconBoxSide(), m.iconBoxSide());
         EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(QRectF(tinted))) << name << " " << text(tinted);
-        EXPECT_GT(tinted.width(), m.iconFontSize * 0.6) << name << " " << text(tinted);
-        EXPECT_GT(tinted.height(), m.iconFontSize * 0.6) << name << " " << text(tinted);
+        // Drawn at about the icon font's size along its longer side (a check mark is wider than tall).
+        EXPECT_GT(std::max(tinted.width(), tinted.height()), m.iconFontSize * 0.6) << name << " " << text(tinted);
+        EXPECT_GT(std::min(tinted.width(), tinted.height()), m.iconFontSize * 0.4) << name << " " << text(tinted);
         if (c.plainCenter) {
             EXPECT_FALSE(isTinted(snapshot(view).pixel(box.center().toPoint()))) << name;
         }

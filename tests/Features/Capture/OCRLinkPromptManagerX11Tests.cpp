@@ -108,11 +108,13 @@ TEST(OCRLinkPromptManagerX11, OnTheMonitorUnderThePointerAndHeldWhileThePointerR
     const QStringList shown = child.await(u"SHOWN"_s, 0).split(u' ');
     ASSERT_EQ(shown.size(), 5) << shown.join(u' ').toStdString();
     const uint32_t window = shown[0].toUInt();
-    const QRect frame(shown[1].toInt(), shown[2].toInt(), shown[3].toInt(), shown[4].toInt());
-    EXPECT_EQ(frame.width(), 380);
-    EXPECT_EQ(frame.x(), 960 + 480 - 190);
-    EXPECT_EQ(frame.y() + frame.height(), 1080 - 100);
-    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.rootGeometry(window) == frame; })) << "where the server has it";
+    // Where the server has it: the child's own idea of its geometry can lag behind the window
+    // manager's placement on a busy machine.
+    const int height = shown[4].toInt();
+    const QRect frame(960 + 480 - 190, 1080 - 100 - height, 380, height);
+    EXPECT_EQ(shown[3].toInt(), 380);
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.rootGeometry(window) == frame; }))
+        << "where the server has it: " << shown.join(u' ').toStdString();
 
     input.move(frame.center());
     EXPECT_EQ(child.await(u"PAUSED"_s, 0), u"yes"_s);
