@@ -171,9 +171,12 @@ bool HistoryFloatingPanel::eventFilter(QObject* watched, QEvent* event)
 bool HistoryFloatingPanel::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
-        // Told a turn later, so the owner never runs inside the window system's activation change.
+        // Told a turn later, so the owner never runs inside the window system's activation change;
+        // not at all when the panel is active again by then (under X11 a busy program can see the
+        // focus leave and come straight back).
+        // (isActiveWindow() counts a parentless tool window as active whenever it is shown.)
         QTimer::singleShot(0, this, [this] {
-            if (onDidResignKey)
+            if (onDidResignKey && QApplication::activeWindow() != this)
                 onDidResignKey();
         });
     }
