@@ -49,7 +49,7 @@ inline const QString activateSelection = QStringLiteral("historyActivateSelectio
 // widget inside) become the panel's commands before the focused widget sees them: the selection
 // commands are posted, pin and mode switching go to `onTogglePin` and `onToggleMode`. Losing the
 // active state is reported through `onDidResignKey` one event-loop turn later, and not at all when
-// the panel is gone by then. Geometry in Qt's top-left global coordinates. GUI thread.
+// the panel is gone or active again by then. Geometry in Qt's top-left global coordinates. GUI thread.
 class HistoryFloatingPanel : public QWidget {
     Q_OBJECT
 public:

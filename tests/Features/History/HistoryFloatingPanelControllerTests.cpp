@@ -7,6 +7,7 @@
 #include "Features/History/HistoryPanelTestParts.h"
 #include "Platform/UserDefaults.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -228,15 +229,18 @@ TEST(HistoryFloatingPanelController, PinnedLevelAndLateResignKey)
 
     int resigned = 0;
     r.controller.onPanelDidResignKey = [&] { ++resigned; };
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(r.controller.panel(), &deactivate);
-    EXPECT_EQ(resigned, 0);  // a turn later
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == r.controller.panel(); }, 5000));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return resigned == 1; }, 5000));
 
     // Reported while hiding, or by a panel already closed: nothing.
     ASSERT_TRUE(r.finish());
     HistoryFloatingPanel* old = r.controller.panel();
     r.controller.hide();
+    QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(old, &deactivate);
     QTest::qWait(20);
     EXPECT_EQ(resigned, 1);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -133,4 +134,45 @@ TEST(HistoryFloatingPanel, KeysInsideThePanelPostItsNotifications)
     EXPECT_TRUE(posted.isEmpty());
     for (NotificationCenter::Token token : tokens)
         NotificationCenter::shared().removeObserver(token);
+}
+
+// Losing the active state is told a turn later; a loss undone within the turn (the window system
+// taking the focus away and giving it straight back, as X11 does to a busy program) is not.
+TEST(HistoryFloatingPanel, ResignKeyIsToldATurnLaterUnlessThePanelIsActiveAgain)
+{
+    HistoryFloatingPanel panel(QRect(0, 0, 400, 300), true);
+    QWidget other;
+    other.setGeometry(500, 0, 200, 200);
+    int resigned = 0;
+    panel.onDidResignKey = [&] { ++resigned; };
+    const auto active = [](const QWidget& window) { return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }); };
+    other.show();
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(active(panel));
+
+    // Away and back in one batch of window system events.
+    int deactivations = 0;
+    struct Counter : QObject {
+        int& count;
+        explicit Counter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::WindowDeactivate;
+            return false;
+        }
+    } counter(deactivations);
+    panel.installEventFilter(&counter);
+    other.activateWindow();
+    panel.activateWindow();
+    QTest::qWait(50);
+    ASSERT_EQ(deactivations, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &panel);
+    EXPECT_EQ(resigned, 0);
+
+    other.activateWindow();
+    ASSERT_TRUE(active(other));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resigned == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(resigned, 1);
 }

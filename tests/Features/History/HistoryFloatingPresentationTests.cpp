@@ -67,10 +67,16 @@ struct PresentationRig {
         QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         return QApplication::sendEvent(target, &event);
     }
+    // The panel active, then another window of the program: the panel loses the activation.
+    QWidget other;
     void resignKey()
     {
-        QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(panel(), &deactivate);
+        panel()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == panel(); }, 5000));
+        other.setGeometry(0, 0, 100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, 5000));
     }
     qsizetype count(const QString& message) { return log.lines().filter(message).size(); }
 };
