@@ -461,7 +461,7 @@ public:
         if (!waitFor([&] { return m_frames.isOnScreen(thumbnails); }, 30000))
             return std::unexpected(u"the cards on screen did not all show their thumbnails (%1 cards)"_s.arg(cardsOnScreen(mode).size()));
         if (!waitFor([&] { return m_manager->panelController().state() == HistoryFloatingPanelController::State::visible; }))
-            return std::unexpected(u"the panel's show animation did not end"_s);
+            return std::unexpected(u"the panel's show animation did not end (state %1)"_s.arg(int(m_manager->panelController().state())));
         OpenTimes times{ms(m_frames.mark(first).onScreenAt - start), ms(m_frames.mark(cards).onScreenAt - start),
                         ms(m_frames.mark(thumbnails).onScreenAt - start)};
         m_frames.clear();
@@ -599,6 +599,7 @@ Rig* g_rig = nullptr;
 
 void skip(benchmark::State& state, const QString& why)
 {
+    std::fprintf(stderr, "skipped: %s\n", qPrintable(why));
     state.SkipWithError(why.toStdString().c_str());
 }
 
