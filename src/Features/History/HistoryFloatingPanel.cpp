@@ -172,9 +172,9 @@ bool HistoryFloatingPanel::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate) {
         // Told a turn later, so the owner never runs inside the window system's activation change;
-        // not at all when the panel is active again by then (under X11 a busy program can see the
-        // focus leave and come straight back).
-        // (isActiveWindow() counts a parentless tool window as active whenever it is shown.)
+        // not at all when the panel is the active window again by then (under X11 a busy program
+        // can see the focus leave and come straight back). isActiveWindow() would not do: it
+        // counts a shown tool window without a parent as active.
         QTimer::singleShot(0, this, [this] {
             if (onDidResignKey && QApplication::activeWindow() != this)
                 onDidResignKey();
