@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -85,39 +86,55 @@ protected:
     }
 
 private:
-    // In logical coordinates; the mask is made at `factor` pixels a point.
+    // In logical coordinates; the shadow is made at `factor` pixels a point.
     void drawShadow(QPainter& painter, const QRectF& preview, double factor)
     {
         const double blur = m_p.blurRadius * factor;
         const int margin = int(std::ceil(blur * 1.5));
         const QSize size = (preview.size() * factor).toSize() + QSize(2 * margin, 2 * margin);
-        const QList<double> key{double(size.width()), double(size.height()), blur, m_p.cornerRadius * factor};
-        if (key != m_shadowKey) {
-            QImage mask(size, QImage::Format_Alpha8);
-            mask.fill(0);
-            QPainter p(&mask);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawRoundedRect(QRectF(margin, margin, preview.width() * factor, preview.height() * factor),
-                              m_p.cornerRadius * factor, m_p.cornerRadius * factor);
-            p.end();
-            m_shadowMask = OvetDadevovizaTheme::blurredMask(mask, blur);
-            m_shadowKey = key;
-        }
-        QImage tinted(m_shadowMask.size(), QImage::Format_ARGB32_Premultiplied);
-        tinted.fill(m_p.color);
-        QPainter p(&tinted);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, m_shadowMask);
-        p.end();
+        const QImage& shadow = tintedShadow({size.width(), size.height(), blur, m_p.cornerRadius * factor, m_p.color.rgba()}, margin);
         const QPointF origin = preview.topLeft() + QPointF(-margin / factor, -margin / factor + m_p.offsetY);
-        painter.drawImage(QRectF(origin, QSizeF(tinted.size()) / factor), tinted);
+        painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / factor), shadow);
+    }
+
+    struct ShadowKey {
+        int width = 0, height = 0;
+        double blur = 0, cornerRadius = 0;
+        QRgb color = 0;
+        bool operator==(const ShadowKey&) const = default;
+    };
+
+    // The blurred, tinted shadow of a rounded rectangle. Cards of one panel share their few sizes
+    // and colours, so the shadows are made once for all of them (GUI thread).
+    static const QImage& tintedShadow(const ShadowKey& key, int margin)
+    {
+        static std::vector<std::pair<ShadowKey, QImage>> made;
+        for (const auto& [k, image] : made)
+            if (k == key)
+                return image;
+        QImage mask(QSize(key.width, key.height), QImage::Format_Alpha8);
+        mask.fill(0);
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(margin, margin, key.width - 2 * margin, key.height - 2 * margin), key.cornerRadius, key.cornerRadius);
+        p.end();
+        const QImage blurred = OvetDadevovizaTheme::blurredMask(mask, key.blur);
+        QImage tinted(blurred.size(), QImage::Format_ARGB32_Premultiplied);
+        tinted.fill(QColor::fromRgba(key.color));
+        QPainter t(&tinted);
+        t.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        t.drawImage(0, 0, blurred);
+        t.end();
+        constexpr size_t kept = 16;  // a few sizes, hover and selection colours, two scales
+        if (made.size() >= kept)
+            made.erase(made.begin());
+        made.emplace_back(key, std::move(tinted));
+        return made.back().second;
     }
 
     Parameters m_p;
-    QList<double> m_shadowKey;
-    QImage m_shadowMask;
 };
 
 namespace {
