@@ -44,6 +44,7 @@
 // installed) and runs itself there, without and then (with xcompmgr installed) with a compositing
 // manager.
 #include "App/LiveHistoryWindowController.h"
+#include "PrivateDisplayBench.h"
 #include "Features/History/HistoryCaptureCardBase.h"
 #include "Features/History/HistoryCardPool.h"
 #include "Features/History/HistoryCompactCarouselView.h"
@@ -66,7 +67,6 @@
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
-#include "support/PrivateXServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -806,47 +806,6 @@ void BM_ExpandedBrowserResidentGrowth(benchmark::State& state)
     state.counters["records"] = kRecordCount;
 }
 
-// The bench again on an X server of its own; its exit code.
-int runOnPrivateDisplay(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
-        std::puts("HistoryPanelBench needs an X server: DISPLAY is not set and Xvfb is not installed; skipped.");
-        return 0;
-    }
-    const bool windowManager = !QStandardPaths::findExecutable(u"openbox"_s).isEmpty();
-    if (!windowManager)
-        std::puts("openbox is not installed: the panel maps without a window manager.");
-    PrivateXServer server(PrivateXServer::Options{.windowManager = windowManager});
-    if (!server.isRunning()) {
-        std::printf("HistoryPanelBench could not start an X server (%s); skipped.\n", qPrintable(server.failure()));
-        return 0;
-    }
-    const bool compositor = !QStandardPaths::findExecutable(u"xcompmgr"_s).isEmpty();
-    if (!compositor)
-        std::puts("xcompmgr is not installed: the pass with a compositing manager is skipped.");
-    int result = 0;
-    for (const bool compositing : {false, true}) {
-        if (compositing && (!compositor || !server.startCompositor()))
-            break;
-        std::printf("\n%s a compositing manager:\n", compositing ? "With" : "Without");
-        std::fflush(stdout);
-        QProcess bench;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DISPLAY"_s, server.displayName());
-        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        env.remove(u"WAYLAND_DISPLAY"_s);
-        bench.setProcessEnvironment(env);
-        bench.setProcessChannelMode(QProcess::ForwardedChannels);
-        bench.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-        if (!bench.waitForStarted() || !bench.waitForFinished(-1))
-            return 1;
-        if (bench.exitStatus() != QProcess::NormalExit || bench.exitCode() != 0)
-            result = 1;
-    }
-    return result;
-}
-
 }  // namespace
 
 BENCHMARK(BM_ExpandedBrowserResidentGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -864,17 +823,9 @@ int main(int argc, char** argv)
 {
     configureProcessAllocator();
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return runOnPrivateDisplay(argc, argv);
-    {
-        // QApplication ends the process when it cannot open the display.
-        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        const bool reachable = !xcb_connection_has_error(c);
-        xcb_disconnect(c);
-        if (!reachable) {
-            std::printf("HistoryPanelBench cannot open the X display %s; skipped.\n", qgetenv("DISPLAY").constData());
-            return 0;
-        }
-    }
+        return runOnPrivateDisplay(argc, argv, "HistoryPanelBench");
+    if (!privateDisplayReachable("HistoryPanelBench"))
+        return 0;
     // Every folder of the program in a scratch home, before anything reads the paths.
     QTemporaryDir scratch;
     if (!scratch.isValid()) {

@@ -10,6 +10,7 @@
 // Without $DISPLAY the program starts an X server of its own (Xvfb 1920x1080, with openbox when
 // installed) and runs itself there.
 #include "BenchFixture.h"
+#include "PrivateDisplayBench.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessCardFactory.h"
@@ -35,7 +36,6 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Preferences/PreferencesProviding.h"
-#include "support/PrivateXServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -451,49 +451,6 @@ void BM_FiveCardStackRepaint(benchmark::State& state)
     state.counters["height"] = stack->height();
 }
 
-// The bench again on an X server of its own; its exit code.
-int runOnPrivateDisplay(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
-        std::puts("QuickAccessBench needs an X server: DISPLAY is not set and Xvfb is not installed; skipped.");
-        return 0;
-    }
-    const bool windowManager = !QStandardPaths::findExecutable(u"openbox"_s).isEmpty();
-    if (!windowManager)
-        std::puts("openbox is not installed: the panel maps without a window manager.");
-    PrivateXServer server(PrivateXServer::Options{.windowManager = windowManager});
-    if (!server.isRunning()) {
-        std::printf("QuickAccessBench could not start an X server (%s); skipped.\n", qPrintable(server.failure()));
-        return 0;
-    }
-    // Without a compositing manager first, then (when xcompmgr is installed) with one: the panel
-    // is then a translucent window instead of one cut to its cards.
-    const bool compositor = !QStandardPaths::findExecutable(u"xcompmgr"_s).isEmpty();
-    if (!compositor)
-        std::puts("xcompmgr is not installed: the pass with a compositing manager is skipped.");
-    int result = 0;
-    for (const bool compositing : {false, true}) {
-        if (compositing && (!compositor || !server.startCompositor()))
-            break;
-        std::printf("\n%s a compositing manager:\n", compositing ? "With" : "Without");
-        std::fflush(stdout);
-        QProcess bench;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DISPLAY"_s, server.displayName());
-        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        env.remove(u"WAYLAND_DISPLAY"_s);
-        bench.setProcessEnvironment(env);
-        bench.setProcessChannelMode(QProcess::ForwardedChannels);
-        bench.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-        if (!bench.waitForStarted() || !bench.waitForFinished(-1))
-            return 1;
-        if (bench.exitStatus() != QProcess::NormalExit || bench.exitCode() != 0)
-            result = 1;
-    }
-    return result;
-}
-
 }  // namespace
 
 BENCHMARK(BM_CaptureCompletedToFirstCardFrame)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -509,17 +466,9 @@ BENCHMARK(BM_FiveCardStackRepaint)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return runOnPrivateDisplay(argc, argv);
-    {
-        // QApplication ends the process when it cannot open the display.
-        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        const bool reachable = !xcb_connection_has_error(c);
-        xcb_disconnect(c);
-        if (!reachable) {
-            std::printf("QuickAccessBench cannot open the X display %s; skipped.\n", qgetenv("DISPLAY").constData());
-            return 0;
-        }
-    }
+        return runOnPrivateDisplay(argc, argv, "QuickAccessBench");
+    if (!privateDisplayReachable("QuickAccessBench"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     if (benchFixturePath().isEmpty()) {

@@ -56,6 +56,9 @@ std::vector<std::pair<int, int>> readingBands(const QImage& gray, int most)
 {
     constexpr int maximumSteps = 4, step = 40, minimumBand = 80, inkRowsPerBand = 40, mostBands = 4;
     const int height = gray.height();
+    // A small page or one recogniser: one band, without looking at the rows.
+    if (std::min({most, mostBands, height / minimumBand}) < 2)
+        return {{0, height}};
     std::vector<bool> blank(size_t(height), false);
     std::vector<int> inkBefore(size_t(height) + 1, 0);  // rows with glyphs above each row
     for (int y = 0; y < height; ++y) {

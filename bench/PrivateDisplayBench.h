@@ -1,0 +1,68 @@
+#pragma once
+
+#include "support/PrivateXServer.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+// For the benches that show windows on a real X server. Without $DISPLAY, a bench runs itself
+// again on a server of its own (Xvfb, with openbox when installed): without a compositing manager
+// first, then (when xcompmgr is installed) with one. Its exit code; a missing server is a skip.
+inline int runOnPrivateDisplay(int argc, char** argv, const char* name)
+{
+    QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        std::printf("%s needs an X server: DISPLAY is not set and Xvfb is not installed; skipped.\n", name);
+        return 0;
+    }
+    const bool windowManager = !QStandardPaths::findExecutable(u"openbox"_s).isEmpty();
+    if (!windowManager)
+        std::puts("openbox is not installed: the windows map without a window manager.");
+    PrivateXServer server(PrivateXServer::Options{.windowManager = windowManager});
+    if (!server.isRunning()) {
+        std::printf("%s could not start an X server (%s); skipped.\n", name, qPrintable(server.failure()));
+        return 0;
+    }
+    const bool compositor = !QStandardPaths::findExecutable(u"xcompmgr"_s).isEmpty();
+    if (!compositor)
+        std::puts("xcompmgr is not installed: the pass with a compositing manager is skipped.");
+    int result = 0;
+    for (const bool compositing : {false, true}) {
+        if (compositing && (!compositor || !server.startCompositor()))
+            break;
+        std::printf("\n%s a compositing manager:\n", compositing ? "With" : "Without");
+        std::fflush(stdout);
+        QProcess bench;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DISPLAY"_s, server.displayName());
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        env.remove(u"WAYLAND_DISPLAY"_s);
+        bench.setProcessEnvironment(env);
+        bench.setProcessChannelMode(QProcess::ForwardedChannels);
+        bench.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+        if (!bench.waitForStarted() || !bench.waitForFinished(-1))
+            return 1;
+        if (bench.exitStatus() != QProcess::NormalExit || bench.exitCode() != 0)
+            result = 1;
+    }
+    return result;
+}
+
+// Whether $DISPLAY opens (QApplication ends the process when it cannot); says so when it does not.
+inline bool privateDisplayReachable(const char* name)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    if (!reachable)
+        std::printf("%s cannot open the X display %s; skipped.\n", name, qgetenv("DISPLAY").constData());
+    return reachable;
+}
