@@ -93,6 +93,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"gif_lib.h", u"dz_giflib"},
         {u"libimagequant.h", u"PkgConfig::IMAGEQUANT"},
         {u"dlfcn.h", u"dl"},
+        {u"openssl/", u"OpenSSL::Crypto"},
     };
     for (const auto& row : table)
         if (header.startsWith(row.prefix))

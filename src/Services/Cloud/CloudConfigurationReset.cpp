@@ -14,10 +14,10 @@ void CloudConfigurationReset::clearConfiguration(UserDefaults& defaults, Keychai
         if (!info.isStorageCredential)
             continue;
         const QString account = info.account.toString();
-        keychain.remove(kCloudKeychainService.toString(), account, [&logger, account](Keychain::VoidResult result) {
+        keychain.remove(kCloudKeychainService.toString(), account, [&logger, info](Keychain::VoidResult result) {
             if (!result && result.error().code != KeychainErrorCode::itemNotFound)
                 logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::cloud, u"Cloud credential not deleted"_s,
-                           {{u"item"_s, account}, {u"reason"_s, result.error().description()}});
+                           {{u"item"_s, info.diagnosticName.toString()}, {u"reason"_s, result.error().description()}});
         });
     }
     for (const QString& key : {CloudSettings::providerTypeKey, CloudSettings::bucketKey, CloudSettings::regionKey,

@@ -5,27 +5,55 @@
 
 #include <optional>
 
-// Why a cloud operation failed, with the user-facing text the catalogue gives for it.
+struct URLSessionError;
+
+// Why a cloud operation failed, with the user-facing text the catalogue gives for it. Every place
+// that shows a cloud failure shows description(); nothing reads the text to decide.
 struct CloudError {
-    enum class Code { notConfigured, networkError, uploadFailed, deleteFailed, fileNotFound };
+    enum class Code {
+        uploadFailed,
+        networkError,
+        fileNotFound,
+        signingFailed,
+        keychainError,
+        notConfigured,
+        invalidCredentials,
+        invalidResponse,
+        fileTooLarge,
+        unsupportedFileType,
+        quotaExceeded,
+        rateLimited,
+    };
 
     Code code = Code::notConfigured;
     QString text;
-    // The text of a wrapped lower-level error (a network error's own), when there is one.
+    // uploadFailed: the HTTP status and the message (a reply body or an operation's fixed text).
+    int statusCode = 0;
+    QString message;
+    // networkError: the transport's own text; signingFailed, keychainError: the reason.
     std::optional<QString> underlyingText;
+    // networkError: the transport ended because the operation was cancelled.
+    bool cancelled = false;
 
-    // No storage is set up (neither the hosted cloud nor a custom one).
-    static CloudError notConfigured();
-    // The request did not reach the provider or got no answer; `reason` is the network's text.
+    // Any request to a storage service answered with a status the operation does not accept.
+    static CloudError uploadFailed(int statusCode, const QString& message);
+    // The transport of a request failed; `reason` is the transport's text.
     static CloudError networkError(const QString& reason);
-    // The provider answered an upload with an HTTP failure status.
-    static CloudError uploadFailed(qint64 statusCode, const QString& message);
-    // The local file to upload is gone; the text names its last path component.
+    static CloudError networkError(const URLSessionError& error);
+    // The local file to upload is gone; the text names its last path component only.
     static CloudError fileNotFound(const QUrl& file);
-    // The provider refused to delete a stored object; `response` is its answer's body.
-    static CloudError deleteFailed(const QString& response);
+    static CloudError signingFailed(const QString& reason);
+    static CloudError keychainError(const QString& reason);
+    static CloudError notConfigured();
+    static CloudError invalidCredentials();
+    static CloudError invalidResponse();
+    static CloudError fileTooLarge();
+    static CloudError unsupportedFileType();
+    static CloudError quotaExceeded();
+    static CloudError rateLimited();
 
     QString description() const { return text; }
     QString domain() const { return QStringLiteral("CloudError"); }
     std::optional<QString> underlying() const { return underlyingText; }
+    bool operator==(const CloudError&) const = default;
 };

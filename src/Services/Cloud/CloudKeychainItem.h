@@ -5,22 +5,39 @@
 #include <array>
 
 // The cloud secrets: keychain items of one service, never in the user defaults or a file.
-enum class CloudKeychainItem { accessKey, secretKey, passwordHash, googleRefreshToken, googleClientID, googleClientSecret, deviceToken };
+enum class CloudKeychainItem {
+    accessKey,
+    secretKey,
+    passwordHash,
+    googleRefreshToken,
+    googleClientId,
+    googleClientSecret,
+    vuroCloudDeviceToken,
+};
 
 struct CloudKeychainItemInfo {
     CloudKeychainItem item;
     QStringView account;
-    bool isStorageCredential;  // forgotten with the storage set-up
+    QStringView diagnosticName;  // written into logs in place of the secret
+    bool isStorageCredential;    // forgotten with the storage set-up
 };
 
 inline constexpr QStringView kCloudKeychainService = u"com.vuro.dadevoviza.cloud";
 
 inline constexpr std::array kCloudKeychainItems{
-    CloudKeychainItemInfo{CloudKeychainItem::accessKey, u"accessKey", true},
-    CloudKeychainItemInfo{CloudKeychainItem::secretKey, u"secretKey", true},
-    CloudKeychainItemInfo{CloudKeychainItem::passwordHash, u"passwordHash", true},
-    CloudKeychainItemInfo{CloudKeychainItem::googleRefreshToken, u"googleRefreshToken", true},
-    CloudKeychainItemInfo{CloudKeychainItem::googleClientID, u"googleClientID", true},
-    CloudKeychainItemInfo{CloudKeychainItem::googleClientSecret, u"googleClientSecret", true},
-    CloudKeychainItemInfo{CloudKeychainItem::deviceToken, u"deviceToken", false},
+    CloudKeychainItemInfo{CloudKeychainItem::accessKey, u"com.vuro.dadevoviza.cloud.accessKey", u"accessKey", true},
+    CloudKeychainItemInfo{CloudKeychainItem::secretKey, u"com.vuro.dadevoviza.cloud.secretKey", u"secretKey", true},
+    CloudKeychainItemInfo{CloudKeychainItem::passwordHash, u"com.vuro.dadevoviza.cloud.passwordHash", u"passwordHash", true},
+    CloudKeychainItemInfo{CloudKeychainItem::googleRefreshToken, u"com.vuro.dadevoviza.cloud.google.refreshToken",
+                          u"googleRefreshToken", true},
+    CloudKeychainItemInfo{CloudKeychainItem::googleClientId, u"com.vuro.dadevoviza.cloud.google.clientId", u"googleClientId", true},
+    CloudKeychainItemInfo{CloudKeychainItem::googleClientSecret, u"com.vuro.dadevoviza.cloud.google.clientSecret",
+                          u"googleClientSecret", true},
+    CloudKeychainItemInfo{CloudKeychainItem::vuroCloudDeviceToken, u"com.vuro.dadevoviza.cloud.vuroCloud.deviceToken",
+                          u"vuroCloudDeviceToken", false},
 };
+
+inline constexpr const CloudKeychainItemInfo& cloudKeychainItemInfo(CloudKeychainItem item)
+{
+    return kCloudKeychainItems[static_cast<std::size_t>(item)];
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Cloud/CloudError.h"
+#include "Services/Cloud/CloudProvider.h"
 
 #include <QDateTime>
 #include <QString>
@@ -9,22 +10,6 @@
 #include <expected>
 #include <functional>
 #include <optional>
-
-// The object key and public link an upload of a file will get, told before the upload.
-struct CloudUploadReservation {
-    QString providerType;  // the raw name of the provider that made it
-    QString key;
-    QUrl publicURL;
-    bool operator==(const CloudUploadReservation&) const = default;
-};
-
-// A stored upload.
-struct CloudUploadResult {
-    QUrl publicURL;
-    QString key;
-    qint64 fileSize = 0;  // bytes
-    QDateTime uploadedAt;
-};
 
 // What the program's other parts use of the cloud storage service: whether it is set up, uploads
 // to the active provider (recorded in the upload history) and deletion by object key.

@@ -1,17 +1,27 @@
 #include "Services/Network/NetworkURLSession.h"
 
+#include "Services/Network/CancellationToken.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+URLSessionError cancelledError()
+{
+    return URLSessionError{URLSessionError::Code::cancelled, int(QNetworkReply::OperationCanceledError), {}};
+}
+
 // An answer of the server is a response whatever its status; only a missing answer is an error.
-URLSessionProtocol::Result resultOf(QNetworkReply& reply)
+// Qt ends a transfer that passed its time limit as cancelled: only the token's cancel counts as one.
+URLSessionProtocol::Result resultOf(QNetworkReply& reply, bool cancelledByToken)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {
@@ -25,19 +35,41 @@ URLSessionProtocol::Result resultOf(QNetworkReply& reply)
     error.networkError = int(reply.error());
     error.detail = reply.errorString();
     switch (reply.error()) {
-    case QNetworkReply::OperationCanceledError: error.code = URLSessionError::Code::cancelled; break;
+    case QNetworkReply::OperationCanceledError:
+        error.code = cancelledByToken ? URLSessionError::Code::cancelled : URLSessionError::Code::timedOut;
+        break;
     case QNetworkReply::TimeoutError: error.code = URLSessionError::Code::timedOut; break;
     default: error.code = URLSessionError::Code::transportFailed; break;
     }
     return std::unexpected(error);
 }
 
-void finishWith(QNetworkReply* reply, std::function<void(URLSessionProtocol::Result)> done,
+QNetworkRequest timed(const URLRequest& request)
+{
+    QNetworkRequest timed = request.request;
+    timed.setTransferTimeout(int(std::max<qint64>(request.timeout.count(), 1)));
+    return timed;
+}
+
+void finishWith(QNetworkReply* reply, const URLRequest& request, std::function<void(URLSessionProtocol::Result)> done,
                 std::shared_ptr<URLSessionUploadProgressDelegate> keepAlive = {})
 {
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done), keepAlive = std::move(keepAlive)] {
+    auto cancelled = std::make_shared<bool>(false);
+    std::shared_ptr<CancellationToken> token = request.cancellation;
+    int handler = -1;
+    if (token) {
+        handler = token->onCancel([reply = QPointer<QNetworkReply>(reply), cancelled] {
+            *cancelled = true;
+            if (reply)
+                reply->abort();
+        });
+    }
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, done = std::move(done), keepAlive = std::move(keepAlive), token, handler, cancelled] {
+        if (token)
+            token->remove(handler);
         reply->deleteLater();
-        done(resultOf(*reply));
+        done(resultOf(*reply, *cancelled));
     });
 }
 
@@ -71,16 +103,20 @@ NetworkURLSession& NetworkURLSession::shared()
 
 void NetworkURLSession::data(const URLRequest& request, std::function<void(Result)> done)
 {
-    finishWith(m_manager.sendCustomRequest(request.request, request.method, request.body), std::move(done));
+    if (request.cancellation && request.cancellation->isCancelled())
+        return done(std::unexpected(cancelledError()));
+    finishWith(m_manager.sendCustomRequest(timed(request), request.method, request.body), request, std::move(done));
 }
 
 void NetworkURLSession::upload(const URLRequest& request, const QString& filePath,
                                std::shared_ptr<URLSessionUploadProgressDelegate> delegate, std::function<void(Result)> done)
 {
+    if (request.cancellation && request.cancellation->isCancelled())
+        return done(std::unexpected(cancelledError()));
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly))
         return done(std::unexpected(URLSessionError{URLSessionError::Code::fileUnreadable, 0, filePath}));
-    QNetworkRequest withLength = request.request;
+    QNetworkRequest withLength = timed(request);
     if (!withLength.header(QNetworkRequest::ContentLengthHeader).isValid())
         withLength.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
     QNetworkReply* reply = m_manager.sendCustomRequest(withLength, request.method, file.get());
@@ -91,5 +127,5 @@ void NetworkURLSession::upload(const URLRequest& request, const QString& filePat
             last = sent;
         });
     }
-    finishWith(reply, std::move(done), std::move(delegate));
+    finishWith(reply, request, std::move(done), std::move(delegate));
 }

@@ -6,17 +6,25 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
 
+class CancellationToken;
 class URLSessionUploadProgressDelegate;
 
 // A request with its method and body (QNetworkRequest holds neither).
 struct URLRequest {
+    static constexpr std::chrono::milliseconds defaultTimeout{60000};
+
     QNetworkRequest request;
     QByteArray method = "GET";
     QByteArray body;  // data requests only; an upload's body is its file
+    // The longest the request may go without progress before it ends `timedOut`.
+    std::chrono::milliseconds timeout = defaultTimeout;
+    // Cancelling it ends the request `cancelled`; a token already cancelled sends nothing.
+    std::shared_ptr<CancellationToken> cancellation;
 };
 
 // What the server answered, whatever its status: callers read the status themselves.

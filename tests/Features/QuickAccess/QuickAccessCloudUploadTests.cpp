@@ -9,6 +9,7 @@
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/UnconfiguredCloudManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Localization/L10nCloud.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/TestLogger.h"
 
@@ -269,7 +270,7 @@ TEST(QuickAccessCloudUpload, StaleCardUploadsAgainAndItsOlderObjectIsDeleted)
         std::optional<CloudError> deleteError;
     } cases[] = {
         {"deleted", std::nullopt},
-        {"deletion fails", CloudError::deleteFailed(u"AccessDenied"_s)},
+        {"deletion fails", CloudError::uploadFailed(403, L10n::CloudOperation::deleteFailed(u"AccessDenied"_s))},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -298,7 +299,7 @@ TEST(QuickAccessCloudUpload, StaleCardUploadsAgainAndItsOlderObjectIsDeleted)
         if (c.deleteError) {
             ASSERT_EQ(cleanup.size(), 1) << c.name;
             EXPECT_TRUE(cleanup[0].contains(level(DiagnosticLogLevel::error))
-                        && cleanup[0].contains(u"cleanup failed: Delete failed: AccessDenied"_s)
+                        && cleanup[0].contains(u"cleanup failed: Upload failed (HTTP 403): Delete failed: AccessDenied"_s)
                         && cleanup[0].contains(u"domain=CloudError"_s))
                 << cleanup[0].toStdString();
         } else {

@@ -35,7 +35,7 @@ TEST(CloudConfigurationReset, ForgetsTheStorageSetUpButKeepsTheDeviceToken)
     CloudConfigurationReset::clearConfiguration(defaults, keychain, log);
 
     EXPECT_EQ(keychain.items.size(), 2);
-    EXPECT_TRUE(keychain.items.contains({service, u"deviceToken"_s}));
+    EXPECT_TRUE(keychain.items.contains({service, u"com.vuro.dadevoviza.cloud.vuroCloud.deviceToken"_s}));
     EXPECT_TRUE(keychain.items.contains({u"com.vuro.dadevoviza.ocr"_s, u"model"_s}));
     for (const QString& key : removed)
         EXPECT_FALSE(defaults.hasStoredValue(key)) << key;

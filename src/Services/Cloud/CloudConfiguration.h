@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Services/Cloud/CloudExpireTime.h"
+#include "Services/Cloud/CloudProviderType.h"
+
+#include <QString>
+
+#include <optional>
+
+// The saved settings of the user's own storage.
+struct CloudConfiguration {
+    CloudProviderType providerType = CloudProviderType::awsS3;
+    QString bucket;                       // as typed; the folder name for Google Drive
+    QString region;                       // may be empty
+    std::optional<QString> endpoint;      // base URL of an S3-compatible service, as entered
+    std::optional<QString> customDomain;  // an empty setting loads as none
+    CloudExpireTime expireTime = CloudExpireTime::sevenDays;
+
+    // S3: bucket and region non-blank; R2: bucket and endpoint non-blank; Google Drive: always;
+    // the hosted cloud: never.
+    bool isValid() const;
+    bool operator==(const CloudConfiguration&) const = default;
+};

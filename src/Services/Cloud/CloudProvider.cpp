@@ -1,0 +1,13 @@
+#include "Services/Cloud/CloudProvider.h"
+
+using namespace Qt::StringLiterals;
+
+QString CloudUploadDestination::logValue() const
+{
+    switch (kind) {
+    case Kind::reserved: return u"reserved"_s;
+    case Kind::overwrite: return u"overwrite"_s;
+    case Kind::newObject: break;
+    }
+    return u"new"_s;
+}
