@@ -57,11 +57,14 @@ void LoopbackHttpServer::answerWhenComplete(QTcpSocket& socket, const QByteArray
     request.body = buffer.mid(headerEnd + 4, length);
     received.push_back(request);
 
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: " + contentType +
-                        "\r\nX-Echo-Length: " + QByteArray::number(length) + "\r\n";
-    for (const auto& [name, value] : headers)
+    Reply scripted{status, reply, headers, contentType};
+    if (script)
+        scripted = script(received.back());
+    QByteArray answer = "HTTP/1.1 " + QByteArray::number(scripted.status) + " Status\r\nContent-Type: " +
+                        scripted.contentType + "\r\nX-Echo-Length: " + QByteArray::number(length) + "\r\n";
+    for (const auto& [name, value] : scripted.headers)
         answer += name + ": " + value + "\r\n";
-    answer += "Content-Length: " + QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply;
+    answer += "Content-Length: " + QByteArray::number(scripted.body.size()) + "\r\nConnection: close\r\n\r\n" + scripted.body;
     socket.write(answer);
     socket.disconnectFromHost();
 }

@@ -6,13 +6,22 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 // A one-request-per-connection HTTP server of the test's own on the loopback interface: it reads
-// a whole request, keeps it, and answers with `status`, `headers` and `reply`.
+// a whole request, keeps it, and answers with `status`, `headers` and `reply`, or with what
+// `script` returns for it when set.
 class LoopbackHttpServer {
 public:
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;  // sent besides Content-Length
+        QByteArray contentType = "application/xml";
+    };
+
     struct Received {
         QByteArray method;
         QByteArray path;
@@ -27,6 +36,8 @@ public:
     QList<QPair<QByteArray, QByteArray>> headers;  // sent besides Content-Type and Content-Length
     QByteArray reply = "ok";
     std::vector<Received> received;
+    // Answers each request in its place (it is already in `received`).
+    std::function<Reply(const Received&)> script;
 
     LoopbackHttpServer();
 
