@@ -1,8 +1,11 @@
+#include "Services/Network/CancellationToken.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -116,4 +119,43 @@ TEST(NetworkURLSession, RequestsWithoutAnAnswerAreErrors)
     EXPECT_EQ(missing.error().code, URLSessionError::Code::fileUnreadable);
     EXPECT_TRUE(missing.error().description().contains(u"/nonexistent/dz-upload.bin"_s));
     EXPECT_FALSE(progressed);
+}
+
+TEST(NetworkURLSession, ASilentServerEndsTheRequestAtItsTimeLimitAndACancelEndsItAtOnce)
+{
+    // Accepts connections and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            held.push_back(socket);
+    });
+    const QUrl url(u"http://127.0.0.1:%1/"_s.arg(silent.serverPort()));
+    QNetworkAccessManager manager;
+    NetworkURLSession session(manager);
+
+    URLRequest limited{QNetworkRequest(url), "GET", {}};
+    limited.timeout = std::chrono::milliseconds(200);
+    const auto timedOut = await([&](auto done) { session.data(limited, done); });
+    ASSERT_FALSE(timedOut.has_value());
+    EXPECT_EQ(timedOut.error().code, URLSessionError::Code::timedOut);
+
+    auto token = std::make_shared<CancellationToken>();
+    URLRequest cancellable{QNetworkRequest(url), "GET", {}};
+    cancellable.cancellation = token;
+    std::optional<URLSessionProtocol::Result> cancelled;
+    session.data(cancellable, [&](URLSessionProtocol::Result r) { cancelled = std::move(r); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.size() >= 2; }, 5000));
+    token->cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled.has_value(); }, 5000));
+    ASSERT_FALSE(cancelled->has_value());
+    EXPECT_EQ(cancelled->error().code, URLSessionError::Code::cancelled);
+
+    // A token cancelled before the call sends nothing.
+    const auto before = await([&](auto done) { session.data(cancellable, done); });
+    ASSERT_FALSE(before.has_value());
+    EXPECT_EQ(before.error().code, URLSessionError::Code::cancelled);
+    QTest::qWait(50);
+    EXPECT_EQ(held.size(), 2u);
 }

@@ -1,0 +1,53 @@
+#include "Platform/Crypto.h"
+#include "Platform/DelayScheduler.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(Crypto, PublishedVectors)
+{
+    EXPECT_EQ(Crypto::hex(Crypto::sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crypto::hex(Crypto::sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Crypto::hex(Crypto::md5("")), "d41d8cd98f00b204e9800998ecf8427e");
+    // RFC 4231, test case 2.
+    EXPECT_EQ(Crypto::hex(Crypto::hmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(Crypto::base64Url(QByteArray::fromHex("fbff")), "-_8");
+}
+
+TEST(Crypto, RandomDrawsStayBelowTheirBoundAndVary)
+{
+    std::set<quint64> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const std::optional<quint64> draw = Crypto::uniformRandom(66);
+        ASSERT_TRUE(draw.has_value());
+        EXPECT_LT(*draw, 66u);
+        seen.insert(*draw);
+    }
+    EXPECT_EQ(seen.size(), 66u);  // 2000 draws miss a value with odds below 1e-12
+    EXPECT_FALSE(Crypto::uniformRandom(0).has_value());
+    const auto a = Crypto::randomBytes(16), b = Crypto::randomBytes(16);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->size(), 16);
+    EXPECT_NE(*a, *b);
+}
+
+TEST(TimerDelayScheduler, RunsOnceAfterItsDelayUnlessCancelled)
+{
+    TimerDelayScheduler scheduler;
+    int ran = 0, cancelledRan = 0, contextRan = 0;
+    scheduler.after(std::chrono::milliseconds(10), [&] { ++ran; });
+    scheduler.after(std::chrono::milliseconds(10), [&] { ++cancelledRan; })->cancel();
+    {
+        QObject context;
+        scheduler.after(std::chrono::milliseconds(10), [&] { ++contextRan; }, &context);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 1; }, 5000));
+    QTest::qWait(30);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(cancelledRan, 0);
+    EXPECT_EQ(contextRan, 0);
+}
