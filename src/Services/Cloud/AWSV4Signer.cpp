@@ -167,6 +167,8 @@ std::expected<URLRequest, CloudError> AWSV4Signer::sign(const URLRequest& reques
 
     URLRequest signedRequest = request;
     QNetworkRequest& headers = signedRequest.request;
+    // A request signed before (a retry) must not sign its old Authorization into the new one.
+    headers.setRawHeader("Authorization", {});
     headers.setRawHeader("Host", hostHeader(url));
     headers.setRawHeader("x-amz-date", amzDateString(at).toUtf8());
     headers.setRawHeader("x-amz-content-sha256", payloadHash);

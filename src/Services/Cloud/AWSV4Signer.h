@@ -41,8 +41,9 @@ Signature signCore(const SigningInput& input, const QString& accessKey, const QS
                    const QString& service, const QByteArray& payloadHash, const QDateTime& at);
 
 // Adds Host (the URL's host, with its port when it is not the scheme's default), x-amz-date,
-// x-amz-content-sha256 and Authorization to a copy of the request and returns it. A request
-// without method, URL or host fails with signingFailed ("Invalid request URL or method").
+// x-amz-content-sha256 and Authorization to a copy of the request and returns it; an Authorization
+// of an earlier signing is replaced, not signed. A request without method, URL or host fails with
+// signingFailed ("Invalid request URL or method").
 std::expected<URLRequest, CloudError> sign(const URLRequest& request, const QString& accessKey, const QString& secretKey,
                                            const QString& region, const QString& service, const QByteArray& payloadHash,
                                            const QDateTime& at = QDateTime::currentDateTimeUtc());
