@@ -19,6 +19,12 @@
 #ifndef DZ_UPDATE_FEED_URL
 #define DZ_UPDATE_FEED_URL ""
 #endif
+#ifndef DZ_HOSTED_API_URL
+#define DZ_HOSTED_API_URL ""
+#endif
+#ifndef DZ_HOSTED_SHARE_URL
+#define DZ_HOSTED_SHARE_URL ""
+#endif
 
 namespace BuildInfo {
 
@@ -62,6 +68,16 @@ bool isProductionInstall(const QString& executablePath)
 QString updateFeedUrl()
 {
     return QStringLiteral(DZ_UPDATE_FEED_URL);
+}
+
+QString hostedApiUrl()
+{
+    return QStringLiteral(DZ_HOSTED_API_URL);
+}
+
+QString hostedShareUrl()
+{
+    return QStringLiteral(DZ_HOSTED_SHARE_URL);
 }
 
 } // namespace BuildInfo

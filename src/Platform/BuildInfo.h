@@ -21,5 +21,9 @@ bool isProductionInstall(const QString& buildType, const QString& installPrefix,
 bool isProductionInstall(const QString& executablePath);
 // The release feed's address (the CMake setting DZ_UPDATE_FEED_URL); empty when the build has none.
 QString updateFeedUrl();
+// The hosted storage service's API and share-link origins (the CMake settings DZ_HOSTED_API_URL
+// and DZ_HOSTED_SHARE_URL) as set; empty when the build has none. Not checked here.
+QString hostedApiUrl();
+QString hostedShareUrl();
 
 } // namespace BuildInfo

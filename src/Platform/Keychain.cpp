@@ -55,6 +55,18 @@ QString KeychainError::description() const
     return detail.isEmpty() ? u"The keychain operation failed."_s : u"The keychain operation failed: %1"_s.arg(detail);
 }
 
+qint32 KeychainError::status() const
+{
+    switch (code) {
+    case KeychainErrorCode::itemNotFound: return -25300;
+    case KeychainErrorCode::duplicateItem: return -25299;
+    case KeychainErrorCode::unavailable: return -25291;
+    case KeychainErrorCode::accessDenied: return -25293;
+    case KeychainErrorCode::failed: break;
+    }
+    return -2070;
+}
+
 Keychain& Keychain::shared()
 {
     return *PlatformServices::shared().keychain;

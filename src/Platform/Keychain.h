@@ -13,6 +13,8 @@ struct KeychainError {
     QString detail;  // the backend's own text; never holds a secret
 
     QString description() const;
+    // The status number the keychains of other systems give this failure (-25300 not found).
+    qint32 status() const;
     bool operator==(const KeychainError&) const = default;
 };
 

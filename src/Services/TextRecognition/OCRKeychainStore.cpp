@@ -9,19 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Status numbers of the keychain's failures, as the keychains of other systems number them.
-int32_t statusOf(KeychainErrorCode code)
-{
-    switch (code) {
-    case KeychainErrorCode::itemNotFound: return -25300;
-    case KeychainErrorCode::duplicateItem: return -25299;
-    case KeychainErrorCode::unavailable: return -25291;
-    case KeychainErrorCode::accessDenied: return -25293;
-    case KeychainErrorCode::failed: break;
-    }
-    return -2070;
-}
-
 std::optional<QString> decodedUtf8(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
@@ -57,7 +44,7 @@ void OCRKeychainStore::readKey(const QUuid& model, std::function<void(std::optio
             return done(decodedUtf8(*result));
         if (result.error().code != KeychainErrorCode::itemNotFound)
             m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::ocr, u"OCR keychain read failed"_s,
-                         {{u"account"_s, name}, {u"status"_s, QString::number(statusOf(result.error().code))}});
+                         {{u"account"_s, name}, {u"status"_s, QString::number(result.error().status())}});
         done(std::nullopt);
     });
 }
@@ -71,7 +58,7 @@ void OCRKeychainStore::saveKey(const QString& key, const QUuid& model, std::func
     m_keychain.write(service, account(model), bytes, [done = std::move(done)](Keychain::VoidResult result) {
         if (!result)
             return done(std::unexpected(
-                OCRKeychainError{OCRKeychainError::Code::saveFailed, statusOf(result.error().code), result.error().description()}));
+                OCRKeychainError{OCRKeychainError::Code::saveFailed, result.error().status(), result.error().description()}));
         done({});
     });
 }
