@@ -4,7 +4,7 @@
 #include "Platform/Crypto.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
-#include "Services/Cloud/VuroCloudJson.h"
+#include "Services/Cloud/CloudJson.h"
 #include "Services/Network/HTTPReasonPhrase.h"
 
 #include <algorithm>
@@ -20,12 +20,12 @@ struct ErrorEnvelope {
 
 std::optional<ErrorEnvelope> errorEnvelope(const QByteArray& body)
 {
-    const std::optional<QJsonObject> root = VuroCloudJson::object(body);
+    const std::optional<QJsonObject> root = CloudJson::object(body);
     if (!root || !root->value(u"error").isObject())
         return std::nullopt;
     const QJsonObject inner = root->value(u"error").toObject();
-    std::optional<QString> code = VuroCloudJson::string(inner, u"code");
-    std::optional<QString> message = VuroCloudJson::string(inner, u"message");
+    std::optional<QString> code = CloudJson::string(inner, u"code");
+    std::optional<QString> message = CloudJson::string(inner, u"message");
     if (!code || !message)
         return std::nullopt;
     return ErrorEnvelope{std::move(*code), std::move(*message)};

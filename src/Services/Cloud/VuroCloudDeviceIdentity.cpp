@@ -3,7 +3,7 @@
 #include "Platform/BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Services/Cloud/VuroCloudAPI.h"
-#include "Services/Cloud/VuroCloudJson.h"
+#include "Services/Cloud/CloudJson.h"
 #include "Services/Cloud/VuroCloudKeychainTokenStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/NetworkURLSession.h"
@@ -27,8 +27,8 @@ VuroCloudDeviceIdentity::TokenResult registrationToken(const URLSessionProtocol:
         return std::unexpected(CloudError::networkError(result.error()));
     if (result->statusCode < 200 || result->statusCode > 299)
         return std::unexpected(VuroCloudAPI::error(result->statusCode, result->body));
-    const std::optional<QJsonObject> reply = VuroCloudJson::object(result->body);
-    const std::optional<QString> token = reply ? VuroCloudJson::string(*reply, u"token") : std::nullopt;
+    const std::optional<QJsonObject> reply = CloudJson::object(result->body);
+    const std::optional<QString> token = reply ? CloudJson::string(*reply, u"token") : std::nullopt;
     if (!token || token->isEmpty())
         return std::unexpected(CloudError::invalidResponse());
     return *token;

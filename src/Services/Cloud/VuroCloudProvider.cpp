@@ -2,7 +2,7 @@
 
 #include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Cloud/VuroCloudDeviceIdentity.h"
-#include "Services/Cloud/VuroCloudJson.h"
+#include "Services/Cloud/CloudJson.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/URLSessionProtocol.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
@@ -47,13 +47,13 @@ URLRequest bearerRequest(const QUrl& url, const QByteArray& method, const QStrin
 // {"id", "url", "size", "expiresAt"}; the upload moment is the expiry less the days asked for.
 std::optional<CloudUploadResult> uploadResult(const QByteArray& body, int expireDays)
 {
-    const std::optional<QJsonObject> reply = VuroCloudJson::object(body);
+    const std::optional<QJsonObject> reply = CloudJson::object(body);
     if (!reply)
         return std::nullopt;
-    const std::optional<QString> id = VuroCloudJson::string(*reply, u"id");
-    const std::optional<QString> link = VuroCloudJson::string(*reply, u"url");
-    const std::optional<qint64> size = VuroCloudJson::integer(*reply, u"size");
-    const std::optional<qint64> expiresAt = VuroCloudJson::integer(*reply, u"expiresAt");
+    const std::optional<QString> id = CloudJson::string(*reply, u"id");
+    const std::optional<QString> link = CloudJson::string(*reply, u"url");
+    const std::optional<qint64> size = CloudJson::integer(*reply, u"size");
+    const std::optional<qint64> expiresAt = CloudJson::integer(*reply, u"expiresAt");
     if (!id || !link || !size || !expiresAt)
         return std::nullopt;
     const QUrl url(*link, QUrl::StrictMode);

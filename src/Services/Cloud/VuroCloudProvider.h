@@ -2,6 +2,7 @@
 
 #include "Services/Cloud/CloudProvider.h"
 #include "Services/Cloud/VuroCloudUsage.h"
+#include "Services/Cloud/VuroCloudUsageFetching.h"
 
 #include <QObject>
 
@@ -21,9 +22,10 @@ struct URLResponse;
 //
 // Without a base URL (a build with no hosted service) every operation fails notConfigured and
 // sends nothing. Threads and completions as CloudProvider says.
-class VuroCloudProvider final : public CloudProvider {
+class VuroCloudProvider final : public CloudProvider, public VuroCloudUsageFetching {
 public:
-    using UsageCompletion = std::function<void(std::expected<VuroCloudUsage, CloudError>)>;
+    using CloudProvider::Completion;
+    using UsageCompletion = VuroCloudUsageFetching::Completion;
 
     VuroCloudProvider(std::optional<QUrl> baseURL, std::optional<QUrl> shareBaseURL, URLSessionProtocol& session,
                       VuroCloudDeviceIdentity& identity, DiagnosticLogger& logger);
@@ -44,7 +46,7 @@ public:
     // Reads the usage (registering the device when it has no token yet).
     void validate(Completion done) override;
 
-    void fetchUsage(UsageCompletion done);
+    void fetchUsage(UsageCompletion done) override;
 
 private:
     struct Upload;

@@ -1,12 +1,12 @@
 #include "Services/Cloud/VuroCloudUsage.h"
 
-#include "Services/Cloud/VuroCloudJson.h"
+#include "Services/Cloud/CloudJson.h"
 
 #include <QJsonValue>
 
 std::optional<VuroCloudUsage> VuroCloudUsage::fromJson(const QByteArray& data)
 {
-    const std::optional<QJsonObject> object = VuroCloudJson::object(data);
+    const std::optional<QJsonObject> object = CloudJson::object(data);
     if (!object)
         return std::nullopt;
     VuroCloudUsage usage;
@@ -16,14 +16,14 @@ std::optional<VuroCloudUsage> VuroCloudUsage::fromJson(const QByteArray& data)
         {u"uploadsToday", &usage.uploadsToday},     {u"dailyUploadLimit", &usage.dailyUploadLimit},
     };
     for (const auto& [key, field] : required) {
-        const std::optional<qint64> value = VuroCloudJson::integer(*object, key);
+        const std::optional<qint64> value = CloudJson::integer(*object, key);
         if (!value)
             return std::nullopt;
         *field = *value;
     }
     const QJsonValue free = object->value(u"freeQuotaBytes");
     if (!free.isUndefined() && !free.isNull()) {
-        usage.freeQuotaBytes = VuroCloudJson::integer(*object, u"freeQuotaBytes");
+        usage.freeQuotaBytes = CloudJson::integer(*object, u"freeQuotaBytes");
         if (!usage.freeQuotaBytes)
             return std::nullopt;
     }

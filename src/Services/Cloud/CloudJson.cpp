@@ -1,10 +1,10 @@
-#include "Services/Cloud/VuroCloudJson.h"
+#include "Services/Cloud/CloudJson.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
 
-std::optional<QJsonObject> VuroCloudJson::object(const QByteArray& data)
+std::optional<QJsonObject> CloudJson::object(const QByteArray& data)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
@@ -13,7 +13,7 @@ std::optional<QJsonObject> VuroCloudJson::object(const QByteArray& data)
     return document.object();
 }
 
-std::optional<qint64> VuroCloudJson::integer(const QJsonObject& object, QStringView key)
+std::optional<qint64> CloudJson::integer(const QJsonObject& object, QStringView key)
 {
     const QJsonValue value = object.value(key);
     if (!value.isDouble())
@@ -25,7 +25,7 @@ std::optional<qint64> VuroCloudJson::integer(const QJsonObject& object, QStringV
     return number;
 }
 
-std::optional<QString> VuroCloudJson::string(const QJsonObject& object, QStringView key)
+std::optional<QString> CloudJson::string(const QJsonObject& object, QStringView key)
 {
     const QJsonValue value = object.value(key);
     if (!value.isString())
