@@ -3,6 +3,8 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -116,4 +118,29 @@ TEST(NetworkURLSession, RequestsWithoutAnAnswerAreErrors)
     EXPECT_EQ(missing.error().code, URLSessionError::Code::fileUnreadable);
     EXPECT_TRUE(missing.error().description().contains(u"/nonexistent/dz-upload.bin"_s));
     EXPECT_FALSE(progressed);
+}
+
+TEST(NetworkURLSession, HeadEndsWithTheHeadersThoughALengthIsAnnounced)
+{
+    // Answers like a storage service: the length of the body a GET would get, no body, and the
+    // connection kept open.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (socket->readAll().contains("\r\n\r\n"))
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nContent-Length: 233\r\n\r\n");
+        });
+    });
+    QNetworkAccessManager manager;
+    NetworkURLSession session(manager);
+    URLRequest request;
+    request.request = QNetworkRequest(QUrl(u"http://127.0.0.1:%1/bucket"_s.arg(server.serverPort())));
+    request.method = "HEAD";
+    request.timeout = std::chrono::seconds(10);
+    const auto result = await([&](auto done) { session.data(request, done); });
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+    EXPECT_EQ(result->statusCode, 200);
+    EXPECT_TRUE(result->body.isEmpty());
 }
