@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs inside a fresh D-Bus session: starts an unlocked keyring, Xvfb and openbox, runs ctest,
-# and stops them again. Usage: test-session.sh <build-dir> [ctest arguments]
+# Runs inside a fresh D-Bus session: starts an unlocked keyring, Xvfb, openbox and the local
+# S3-compatible server, runs ctest, and stops them again.
+# Usage: test-session.sh <build-dir> [ctest arguments]
 set -euo pipefail
 build=$1; shift
 scratch=$(mktemp -d)
@@ -31,6 +32,11 @@ export DISPLAY=":$(head -n1 "$scratch/display")"
 HOME="$scratch/home" openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+# The S3-compatible server of the upload tests, on a free loopback port.
+s3rver=$(bash scripts/s3rver.sh start "$scratch")
+pids+=("${s3rver##* }")
+export DZ_S3RVER_URL="${s3rver%% *}"
 
 export DZ_REQUIRE_SESSION=1
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"

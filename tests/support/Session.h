@@ -8,20 +8,21 @@
 // (DZ_REQUIRE_SESSION=1) a missing session fails the test; run alone, the test is skipped.
 bool sessionRequired();
 
-#define DZ_REQUIRE_X11()                                                                      \
-    do {                                                                                      \
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) {                                         \
-            if (sessionRequired())                                                            \
-                FAIL() << "DISPLAY is not set; the test command starts Xvfb for these tests"; \
-            GTEST_SKIP() << "needs an X server (DISPLAY)";                                    \
-        }                                                                                     \
+// Fails (under the test command) or skips the test when `missing` holds.
+#define DZ_REQUIRE_SESSION_PART(missing, failText, skipText) \
+    do {                                                     \
+        if (missing) {                                       \
+            if (sessionRequired())                           \
+                FAIL() << failText;                          \
+            GTEST_SKIP() << skipText;                        \
+        }                                                    \
     } while (0)
 
-#define DZ_REQUIRE_DBUS()                                                                                        \
-    do {                                                                                                         \
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {                                           \
-            if (sessionRequired())                                                                               \
-                FAIL() << "no D-Bus session; the test command runs these tests inside dbus-run-session";         \
-            GTEST_SKIP() << "needs a D-Bus session";                                                             \
-        }                                                                                                        \
-    } while (0)
+#define DZ_REQUIRE_X11()                                                                                   \
+    DZ_REQUIRE_SESSION_PART(qEnvironmentVariableIsEmpty("DISPLAY"),                                        \
+                            "DISPLAY is not set; the test command starts Xvfb for these tests", "needs an X server (DISPLAY)")
+
+#define DZ_REQUIRE_DBUS()                                                                                       \
+    DZ_REQUIRE_SESSION_PART(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"),                            \
+                            "no D-Bus session; the test command runs these tests inside dbus-run-session", \
+                            "needs a D-Bus session")

@@ -105,7 +105,11 @@ void NetworkURLSession::data(const URLRequest& request, std::function<void(Resul
 {
     if (request.cancellation && request.cancellation->isCancelled())
         return done(std::unexpected(cancelledError()));
-    finishWith(m_manager.sendCustomRequest(timed(request), request.method, request.body), request, std::move(done));
+    // HEAD goes as Qt's own head(): as a custom verb its reply would wait for the body that the
+    // announced Content-Length describes and that never comes.
+    QNetworkReply* reply = request.method == "HEAD" ? m_manager.head(timed(request))
+                                                    : m_manager.sendCustomRequest(timed(request), request.method, request.body);
+    finishWith(reply, request, std::move(done));
 }
 
 void NetworkURLSession::upload(const URLRequest& request, const QString& filePath,

@@ -159,3 +159,28 @@ TEST(NetworkURLSession, ASilentServerEndsTheRequestAtItsTimeLimitAndACancelEndsI
     QTest::qWait(50);
     EXPECT_EQ(held.size(), 2u);
 }
+
+TEST(NetworkURLSession, HeadEndsWithTheHeadersThoughALengthIsAnnounced)
+{
+    // Answers like a storage service: the length of the body a GET would get, no body, and the
+    // connection kept open.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (socket->readAll().contains("\r\n\r\n"))
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nContent-Length: 233\r\n\r\n");
+        });
+    });
+    QNetworkAccessManager manager;
+    NetworkURLSession session(manager);
+    URLRequest request;
+    request.request = QNetworkRequest(QUrl(u"http://127.0.0.1:%1/bucket"_s.arg(server.serverPort())));
+    request.method = "HEAD";
+    request.timeout = std::chrono::seconds(10);
+    const auto result = await([&](auto done) { session.data(request, done); });
+    ASSERT_TRUE(result.has_value()) << result.error().description().toStdString();
+    EXPECT_EQ(result->statusCode, 200);
+    EXPECT_TRUE(result->body.isEmpty());
+}

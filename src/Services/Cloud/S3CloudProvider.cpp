@@ -1,0 +1,309 @@
+#include "Services/Cloud/S3CloudProvider.h"
+
+#include "Platform/Clock.h"
+#include "Services/Cloud/AWSV4Signer.h"
+#include "Services/Cloud/LifecycleXMLParser.h"
+#include "Services/Network/URLSessionUploadProgressDelegate.h"
+#include "Shared/Localization/L10nCloud.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStringDecoder>
+#include <QUuid>
+
+#include <type_traits>
+
+using namespace Qt::StringLiterals;
+
+// Keys, links, file names and reply bodies (which may echo a key) are never written here.
+Q_LOGGING_CATEGORY(lcS3, "dezavovuru.S3CloudProvider")
+
+namespace {
+
+const QString kService = u"s3"_s;
+
+// Runs `done` with `value` on the GUI thread, on a later turn of its event loop.
+template <typename Value>
+void finishLater(std::function<void(Value)> done, std::type_identity_t<Value> value)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [done = std::move(done), value = std::move(value)]() mutable { done(std::move(value)); },
+        Qt::QueuedConnection);
+}
+
+std::optional<QString> utf8Text(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// An object request's failure message: the reply body, or a fixed text when it is not UTF-8.
+QString objectMessage(const URLResponse& response)
+{
+    return utf8Text(response.body).value_or(u"No response body"_s);
+}
+
+// The HTTP answer, or what the request ended with instead: every transport failure is a network
+// error, a reply without an HTTP status an invalid response.
+std::expected<URLResponse, CloudError> answerOf(URLSessionProtocol::Result result)
+{
+    if (!result)
+        return std::unexpected(CloudError::networkError(result.error()));
+    if (result->statusCode < 100)
+        return std::unexpected(CloudError::invalidResponse());
+    return std::move(*result);
+}
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status <= 299;
+}
+
+QByteArray emptyPayloadHash()
+{
+    return AWSV4Signer::sha256Hex(QByteArrayView());
+}
+
+URLRequest makeRequest(const QUrl& url, const QByteArray& method)
+{
+    URLRequest request;
+    request.request = QNetworkRequest(url);
+    // A redirect is the service's answer: following it would resend the signed request elsewhere.
+    request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.method = method;
+    return request;
+}
+
+// `base` with "/" and `tail` after its path, the whole path encoded as the canonical URI is.
+QUrl appendPath(const QUrl& base, const QString& tail)
+{
+    QUrl url = base;
+    const QString path = base.path(QUrl::FullyDecoded) + u'/' + tail;
+    url.setPath(QString::fromLatin1(AWSV4Signer::uriEncode(path.toUtf8(), true)), QUrl::TolerantMode);
+    return url;
+}
+
+// A lifecycle request the service refused, 403 included: nothing was changed, so it fails.
+CloudError lifecycleRefused(const char* method, const URLResponse& response, QString (*text)(const QString&))
+{
+    if (response.statusCode == 403)
+        qCCritical(lcS3, "%s lifecycle denied (HTTP 403) — credentials lack lifecycle permissions; nothing changed", method);
+    else
+        qCCritical(lcS3, "%s lifecycle failed: HTTP %d — <private>", method, response.statusCode);
+    return CloudError::uploadFailed(response.statusCode, text(utf8Text(response.body).value_or(QString())));
+}
+
+} // namespace
+
+QUrl S3Addressing::bucketURL(const QUrl& endpoint, const QString& bucket)
+{
+    return appendPath(endpoint, bucket);
+}
+
+QUrl S3Addressing::objectURL(const QUrl& endpoint, const QString& bucket, const QString& key)
+{
+    return appendPath(endpoint, bucket + u'/' + key);
+}
+
+S3CloudProvider::S3CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey,
+                                 URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock)
+    : m_accessKey(std::move(accessKey)),
+      m_secretKey(std::move(secretKey)),
+      m_bucket(config.bucket),
+      m_region(config.region.isEmpty() ? u"us-east-1"_s : config.region),
+      m_endpoint(config.endpoint && !config.endpoint->isEmpty() ? QUrl(*config.endpoint)
+                                                                : QUrl(u"https://s3.%1.amazonaws.com"_s.arg(m_region))),
+      m_customDomain(config.customDomain),
+      m_session(session),
+      m_clock(clock)
+{
+    if (multipartFactory)
+        m_multipartUploader = multipartFactory(S3MultipartSettings{m_accessKey, m_secretKey, m_region, m_endpoint, m_bucket, m_session});
+}
+
+S3CloudProvider::~S3CloudProvider() = default;
+
+QString S3CloudProvider::generateObjectKey(const QString& fileName) const
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString base = QString(dot < 0 ? fileName : fileName.left(dot)).replace(u' ', u'-').toLower();
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1);
+    const QString shortId = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower();
+    return LifecycleRules::prefix + QString::number(m_clock.now().toSecsSinceEpoch()) + u'-' + shortId + u'-' + base + u'.' +
+           extension;
+}
+
+std::optional<QString> S3CloudProvider::reserveObjectKey(const QString& fileName, const QString&)
+{
+    return generateObjectKey(fileName);
+}
+
+QUrl S3CloudProvider::generatePublicURL(const QString& key) const
+{
+    if (m_customDomain && !m_customDomain->isEmpty())
+        return appendPath(QUrl(m_customDomain->startsWith(u"http"_s) ? *m_customDomain : u"https://"_s + *m_customDomain), key);
+    return S3Addressing::objectURL(m_endpoint, m_bucket, key);
+}
+
+void S3CloudProvider::upload(const QString& filePath, const QString& contentType, CloudExpireTime expireTime,
+                             const CloudUploadDestination& destination, Progress progress, UploadCompletion done)
+{
+    const QFileInfo info(filePath);
+    // Without a readable regular file there is no size to announce: fail before any request.
+    if (!info.exists() || !info.isFile() || !info.isReadable())
+        return finishLater(std::move(done), std::unexpected(CloudError::fileNotFound(QUrl::fromLocalFile(filePath))));
+    const qint64 size = info.size();
+    const QString key = destination.kind == CloudUploadDestination::Kind::newObject ? generateObjectKey(info.fileName())
+                                                                                     : destination.key;
+
+    if (size > singleRequestLimit) {
+        if (!m_multipartUploader)
+            return finishLater(std::move(done), std::unexpected(CloudError::invalidResponse()));
+        m_multipartUploader->upload(filePath, key, contentType, expireTime, std::move(progress), std::move(done));
+        return;
+    }
+
+    URLRequest request = makeRequest(S3Addressing::objectURL(m_endpoint, m_bucket, key), "PUT");
+    request.request.setRawHeader("Content-Type", contentType.toUtf8());
+    request.request.setRawHeader("Content-Length", QByteArray::number(size));
+    if (const std::optional<qint64> seconds = expireSeconds(expireTime))
+        request.request.setRawHeader("Cache-Control", "public, max-age=" + QByteArray::number(*seconds));
+    const QByteArray payloadHash(AWSV4Signer::unsignedPayload.data(), AWSV4Signer::unsignedPayload.size());
+    auto signedRequest = AWSV4Signer::sign(request, m_accessKey, m_secretKey, m_region, kService, payloadHash);
+    if (!signedRequest)
+        return finishLater(std::move(done), std::unexpected(signedRequest.error()));
+
+    auto delegate = std::make_shared<URLSessionUploadProgressDelegate>(std::move(progress));
+    m_session.upload(*signedRequest, filePath, delegate, [this, key, size, done = std::move(done)](URLSessionProtocol::Result result) {
+        const auto answer = answerOf(std::move(result));
+        if (!answer)
+            return finishLater(done, std::unexpected(answer.error()));
+        if (!isSuccess(answer->statusCode)) {
+            qCCritical(lcS3, "S3 upload failed: HTTP %d — <private>", answer->statusCode);
+            return finishLater(done, std::unexpected(CloudError::uploadFailed(answer->statusCode, objectMessage(*answer))));
+        }
+        qCInfo(lcS3, "S3 upload succeeded: <private> → <private>");
+        finishLater(done, CloudUploadResult{generatePublicURL(key), key, size, m_clock.now()});
+    });
+}
+
+void S3CloudProvider::send(URLRequest request, const QByteArray& payloadHash, Completion done, Response answered)
+{
+    auto signedRequest = AWSV4Signer::sign(request, m_accessKey, m_secretKey, m_region, kService, payloadHash);
+    if (!signedRequest)
+        return finishLater(std::move(done), std::unexpected(signedRequest.error()));
+    m_session.data(*signedRequest, [done = std::move(done), answered = std::move(answered)](URLSessionProtocol::Result result) {
+        const auto answer = answerOf(std::move(result));
+        if (!answer)
+            return finishLater(done, std::unexpected(answer.error()));
+        answered(*answer);
+    });
+}
+
+void S3CloudProvider::validate(Completion done)
+{
+    send(makeRequest(S3Addressing::bucketURL(m_endpoint, m_bucket), "HEAD"), emptyPayloadHash(), done,
+         [done](const URLResponse& response) {
+        if (isSuccess(response.statusCode)) {
+            qCInfo(lcS3, "S3 credentials validated successfully");
+            return finishLater(done, {});
+        }
+        if (response.statusCode == 403)
+            return finishLater(done, std::unexpected(CloudError::invalidCredentials()));
+        finishLater(done, std::unexpected(CloudError::uploadFailed(response.statusCode,
+                                                                   L10n::CloudOperation::bucketValidationFailed())));
+    });
+}
+
+void S3CloudProvider::deleteObject(const QString& key, Completion done)
+{
+    send(makeRequest(S3Addressing::objectURL(m_endpoint, m_bucket, key), "DELETE"), emptyPayloadHash(), done,
+         [done](const URLResponse& response) {
+        if (isSuccess(response.statusCode) || response.statusCode == 404) {
+            qCInfo(lcS3, "S3 delete succeeded: <private>");
+            return finishLater(done, {});
+        }
+        qCCritical(lcS3, "S3 delete failed: HTTP %d — <private>", response.statusCode);
+        finishLater(done, std::unexpected(CloudError::uploadFailed(
+                              response.statusCode, L10n::CloudOperation::deleteFailed(objectMessage(response)))));
+    });
+}
+
+QUrl S3CloudProvider::lifecycleURL() const
+{
+    QUrl url = S3Addressing::bucketURL(m_endpoint, m_bucket);
+    url.setQuery(u"lifecycle"_s);
+    return url;
+}
+
+void S3CloudProvider::getLifecycleRules(Completion done, Rules rules)
+{
+    send(makeRequest(lifecycleURL(), "GET"), emptyPayloadHash(), done, [done, rules = std::move(rules)](const URLResponse& response) {
+        if (response.statusCode == 404)
+            return rules({});
+        if (isSuccess(response.statusCode))
+            return rules(LifecycleXMLParser::parseRules(response.body));
+        finishLater(done, std::unexpected(lifecycleRefused("GET", response, L10n::CloudOperation::getLifecycleConfigFailed)));
+    });
+}
+
+void S3CloudProvider::putLifecycleConfiguration(const QList<QByteArray>& rules, Completion done)
+{
+    const QByteArray body = LifecycleRules::configuration(rules);
+    qCDebug(lcS3, "Lifecycle XML body: %s", body.constData());
+    URLRequest request = makeRequest(lifecycleURL(), "PUT");
+    request.body = body;
+    request.request.setRawHeader("Content-Type", "application/xml");
+    request.request.setRawHeader("Content-Length", QByteArray::number(body.size()));
+    request.request.setRawHeader("Content-MD5", md5Base64(body));
+    send(std::move(request), AWSV4Signer::sha256Hex(QByteArrayView(body)), done, [done](const URLResponse& response) {
+        if (isSuccess(response.statusCode))
+            return finishLater(done, {});
+        finishLater(done, std::unexpected(lifecycleRefused("PUT", response, L10n::CloudOperation::setLifecycleConfigFailed)));
+    });
+}
+
+void S3CloudProvider::deleteLifecycleConfiguration(Completion done)
+{
+    send(makeRequest(lifecycleURL(), "DELETE"), emptyPayloadHash(), done, [done](const URLResponse& response) {
+        if (isSuccess(response.statusCode) || response.statusCode == 404)
+            return finishLater(done, {});
+        finishLater(done, std::unexpected(lifecycleRefused("DELETE", response, L10n::CloudOperation::deleteLifecycleConfigFailed)));
+    });
+}
+
+void S3CloudProvider::setExpiration(int days, Completion done)
+{
+    getLifecycleRules(done, [this, days, done](QList<QByteArray> rules) {
+        rules.removeIf([](const QByteArray& rule) { return LifecycleRules::isProgramRule(rule); });
+        rules.append(LifecycleRules::programRule(days));
+        putLifecycleConfiguration(rules, [days, done](std::expected<void, CloudError> result) {
+            if (result)
+                qCInfo(lcS3, "Lifecycle rule set: expire didorazozavoru/ objects after %d days", days);
+            done(std::move(result));
+        });
+    });
+}
+
+void S3CloudProvider::removeExpiration(Completion done)
+{
+    getLifecycleRules(done, [this, done](QList<QByteArray> rules) {
+        const qsizetype before = rules.size();
+        rules.removeIf([](const QByteArray& rule) { return LifecycleRules::isProgramRule(rule); });
+        const Completion logged = [done](std::expected<void, CloudError> result) {
+            if (result)
+                qCInfo(lcS3, "Lifecycle rule removed for didorazozavoru/ prefix");
+            done(std::move(result));
+        };
+        if (rules.isEmpty())
+            deleteLifecycleConfiguration(logged);
+        else if (rules.size() < before)
+            putLifecycleConfiguration(rules, logged);
+        else
+            finishLater(logged, {});
+    });
+}
