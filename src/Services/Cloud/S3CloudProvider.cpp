@@ -3,6 +3,7 @@
 #include "Platform/Clock.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/LifecycleXMLParser.h"
+#include "Services/Cloud/S3Addressing.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 #include "Shared/Localization/L10nCloud.h"
 
@@ -68,25 +69,6 @@ QByteArray emptyPayloadHash()
     return AWSV4Signer::sha256Hex(QByteArrayView());
 }
 
-URLRequest makeRequest(const QUrl& url, const QByteArray& method)
-{
-    URLRequest request;
-    request.request = QNetworkRequest(url);
-    // A redirect is the service's answer: following it would resend the signed request elsewhere.
-    request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.method = method;
-    return request;
-}
-
-// `base` with "/" and `tail` after its path, the whole path encoded as the canonical URI is.
-QUrl appendPath(const QUrl& base, const QString& tail)
-{
-    QUrl url = base;
-    const QString path = base.path(QUrl::FullyDecoded) + u'/' + tail;
-    url.setPath(QString::fromLatin1(AWSV4Signer::uriEncode(path.toUtf8(), true)), QUrl::TolerantMode);
-    return url;
-}
-
 // A lifecycle request the service refused, 403 included: nothing was changed, so it fails.
 CloudError lifecycleRefused(const char* method, const URLResponse& response, QString (*text)(const QString&))
 {
@@ -98,16 +80,6 @@ CloudError lifecycleRefused(const char* method, const URLResponse& response, QSt
 }
 
 } // namespace
-
-QUrl S3Addressing::bucketURL(const QUrl& endpoint, const QString& bucket)
-{
-    return appendPath(endpoint, bucket);
-}
-
-QUrl S3Addressing::objectURL(const QUrl& endpoint, const QString& bucket, const QString& key)
-{
-    return appendPath(endpoint, bucket + u'/' + key);
-}
 
 S3CloudProvider::S3CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey,
                                  URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock)
@@ -122,7 +94,8 @@ S3CloudProvider::S3CloudProvider(const CloudConfiguration& config, QString acces
       m_clock(clock)
 {
     if (multipartFactory)
-        m_multipartUploader = multipartFactory(S3MultipartSettings{m_accessKey, m_secretKey, m_region, m_endpoint, m_bucket, m_session});
+        m_multipartUploader =
+            multipartFactory(S3MultipartSettings{m_accessKey, m_secretKey, m_region, m_endpoint, m_bucket, m_session, m_customDomain});
 }
 
 S3CloudProvider::~S3CloudProvider() = default;
@@ -144,9 +117,7 @@ std::optional<QString> S3CloudProvider::reserveObjectKey(const QString& fileName
 
 QUrl S3CloudProvider::generatePublicURL(const QString& key) const
 {
-    if (m_customDomain && !m_customDomain->isEmpty())
-        return appendPath(QUrl(m_customDomain->startsWith(u"http"_s) ? *m_customDomain : u"https://"_s + *m_customDomain), key);
-    return S3Addressing::objectURL(m_endpoint, m_bucket, key);
+    return S3Addressing::publicURL(m_endpoint, m_bucket, m_customDomain, key);
 }
 
 void S3CloudProvider::upload(const QString& filePath, const QString& contentType, CloudExpireTime expireTime,
@@ -167,7 +138,7 @@ void S3CloudProvider::upload(const QString& filePath, const QString& contentType
         return;
     }
 
-    URLRequest request = makeRequest(S3Addressing::objectURL(m_endpoint, m_bucket, key), "PUT");
+    URLRequest request = S3Addressing::request(S3Addressing::objectURL(m_endpoint, m_bucket, key), "PUT");
     request.request.setRawHeader("Content-Type", contentType.toUtf8());
     request.request.setRawHeader("Content-Length", QByteArray::number(size));
     if (const std::optional<qint64> seconds = expireSeconds(expireTime))
@@ -206,7 +177,7 @@ void S3CloudProvider::send(URLRequest request, const QByteArray& payloadHash, Co
 
 void S3CloudProvider::validate(Completion done)
 {
-    send(makeRequest(S3Addressing::bucketURL(m_endpoint, m_bucket), "HEAD"), emptyPayloadHash(), done,
+    send(S3Addressing::request(S3Addressing::bucketURL(m_endpoint, m_bucket), "HEAD"), emptyPayloadHash(), done,
          [done](const URLResponse& response) {
         if (isSuccess(response.statusCode)) {
             qCInfo(lcS3, "S3 credentials validated successfully");
@@ -221,7 +192,7 @@ void S3CloudProvider::validate(Completion done)
 
 void S3CloudProvider::deleteObject(const QString& key, Completion done)
 {
-    send(makeRequest(S3Addressing::objectURL(m_endpoint, m_bucket, key), "DELETE"), emptyPayloadHash(), done,
+    send(S3Addressing::request(S3Addressing::objectURL(m_endpoint, m_bucket, key), "DELETE"), emptyPayloadHash(), done,
          [done](const URLResponse& response) {
         if (isSuccess(response.statusCode) || response.statusCode == 404) {
             qCInfo(lcS3, "S3 delete succeeded: <private>");
@@ -242,7 +213,7 @@ QUrl S3CloudProvider::lifecycleURL() const
 
 void S3CloudProvider::getLifecycleRules(Completion done, Rules rules)
 {
-    send(makeRequest(lifecycleURL(), "GET"), emptyPayloadHash(), done, [done, rules = std::move(rules)](const URLResponse& response) {
+    send(S3Addressing::request(lifecycleURL(), "GET"), emptyPayloadHash(), done, [done, rules = std::move(rules)](const URLResponse& response) {
         if (response.statusCode == 404)
             return rules({});
         if (isSuccess(response.statusCode))
@@ -255,7 +226,7 @@ void S3CloudProvider::putLifecycleConfiguration(const QList<QByteArray>& rules, 
 {
     const QByteArray body = LifecycleRules::configuration(rules);
     qCDebug(lcS3, "Lifecycle XML body: %s", body.constData());
-    URLRequest request = makeRequest(lifecycleURL(), "PUT");
+    URLRequest request = S3Addressing::request(lifecycleURL(), "PUT");
     request.body = body;
     request.request.setRawHeader("Content-Type", "application/xml");
     request.request.setRawHeader("Content-Length", QByteArray::number(body.size()));
@@ -269,7 +240,7 @@ void S3CloudProvider::putLifecycleConfiguration(const QList<QByteArray>& rules, 
 
 void S3CloudProvider::deleteLifecycleConfiguration(Completion done)
 {
-    send(makeRequest(lifecycleURL(), "DELETE"), emptyPayloadHash(), done, [done](const URLResponse& response) {
+    send(S3Addressing::request(lifecycleURL(), "DELETE"), emptyPayloadHash(), done, [done](const URLResponse& response) {
         if (isSuccess(response.statusCode) || response.statusCode == 404)
             return finishLater(done, {});
         finishLater(done, std::unexpected(lifecycleRefused("DELETE", response, L10n::CloudOperation::deleteLifecycleConfigFailed)));

@@ -23,17 +23,10 @@ struct S3MultipartSettings {
     QUrl endpoint;
     QString bucket;
     URLSessionProtocol& session;
+    std::optional<QString> customDomain;  // for the links, as the provider makes them
     qint64 partSize = 10 * 1024 * 1024;
 };
 using S3MultipartFactory = std::function<std::unique_ptr<S3MultipartUploading>(const S3MultipartSettings&)>;
-
-// Path-style addresses under an endpoint: the endpoint's path, "/", the bucket, then "/" and the
-// key. The path is percent-encoded exactly as the request signature's canonical URI, so a key with
-// " ", "+", "%", "#" or "?" stays one path and "+" is never read as a blank.
-namespace S3Addressing {
-QUrl bucketURL(const QUrl& endpoint, const QString& bucket);
-QUrl objectURL(const QUrl& endpoint, const QString& bucket, const QString& key);
-} // namespace S3Addressing
 
 // Amazon S3 and any storage speaking its REST interface with Signature Version 4: one streamed
 // PUT up to 50 MiB, the multipart uploader above, path-style addressing, keys under

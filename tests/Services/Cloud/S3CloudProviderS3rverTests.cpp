@@ -1,7 +1,9 @@
+#include "Platform/Clock.h"
+#include "Platform/DelayScheduler.h"
 #include "Services/Cloud/R2CloudProvider.h"
 #include "Services/Cloud/S3CloudProvider.h"
+#include "Services/Cloud/S3MultipartUploader.h"
 #include "Services/Network/NetworkURLSession.h"
-#include "Platform/Clock.h"
 #include "support/CloudAwait.h"
 #include "support/RecordingMultipartUploader.h"
 #include "support/S3rver.h"
@@ -100,11 +102,29 @@ TEST_F(S3rverProvider, PutStoresTheBytesWithTheirHeaders)
 
 TEST_F(S3rverProvider, ExactlyFiftyMebibytesIsOnePutOneByteMoreIsMultipart)
 {
-    S3CloudProvider s3 = provider(config());
+    // The real uploader, its uploads counted on their way in.
+    struct Counted final : S3MultipartUploading {
+        Counted(std::unique_ptr<S3MultipartUploading> real, int& count) : real(std::move(real)), count(count) {}
+        void upload(const QString& filePath, const QString& key, const QString& contentType, CloudExpireTime expireTime,
+                    CloudProvider::Progress progress, CloudProvider::UploadCompletion done) override
+        {
+            ++count;
+            real->upload(filePath, key, contentType, expireTime, std::move(progress), std::move(done));
+        }
+        std::unique_ptr<S3MultipartUploading> real;
+        int& count;
+    };
+    int multipartUploads = 0;
+    const S3MultipartFactory real = S3MultipartUploader::factory(DelayScheduler::system(), Clock::system());
+    S3CloudProvider s3(config(), S3rver::accessKey, S3rver::secretKey, session,
+                       [&](const S3MultipartSettings& settings) -> std::unique_ptr<S3MultipartUploading> {
+                           return std::make_unique<Counted>(real(settings), multipartUploads);
+                       },
+                       Clock::system());
     const QString atLimit = uniqueKey(u"limit.mov"_s);
     const auto single = upload(s3, sparseFile(S3CloudProvider::singleRequestLimit), atLimit, CloudExpireTime::permanent);
     ASSERT_TRUE(single.has_value()) << single.error().description();
-    EXPECT_TRUE(multipart->calls.empty());
+    EXPECT_EQ(multipartUploads, 0);
     const URLResponse stored = plain(s3.generatePublicURL(atLimit), "HEAD");
     EXPECT_EQ(stored.statusCode, 200);
     EXPECT_EQ(stored.header("Content-Length"), "52428800");
@@ -113,11 +133,16 @@ TEST_F(S3rverProvider, ExactlyFiftyMebibytesIsOnePutOneByteMoreIsMultipart)
     const QString over = uniqueKey(u"over.mov"_s);
     const QString overPath = sparseFile(S3CloudProvider::singleRequestLimit + 1);
     const auto handedOver = upload(s3, overPath, over, CloudExpireTime::sevenDays, u"video/quicktime"_s);
-    ASSERT_TRUE(handedOver.has_value());
-    ASSERT_EQ(multipart->calls.size(), 1u);
-    EXPECT_EQ(multipart->calls[0].key, over);
-    EXPECT_EQ(multipart->calls[0].filePath, overPath);
-    EXPECT_EQ(plain(s3.generatePublicURL(over), "HEAD").statusCode, 404);
+    ASSERT_TRUE(handedOver.has_value()) << handedOver.error().description();
+    EXPECT_EQ(handedOver->key, over);
+    EXPECT_EQ(handedOver->fileSize, S3CloudProvider::singleRequestLimit + 1);
+    EXPECT_EQ(handedOver->publicURL, s3.generatePublicURL(over));
+    const URLResponse assembled = plain(s3.generatePublicURL(over), "HEAD");
+    EXPECT_EQ(assembled.statusCode, 200);
+    EXPECT_EQ(assembled.header("Content-Length"), "52428801");
+    EXPECT_EQ(assembled.header("Content-Type"), "video/quicktime");
+    EXPECT_EQ(assembled.header("Cache-Control"), "public, max-age=604800");
+    EXPECT_EQ(multipartUploads, 1);
 }
 
 TEST_F(S3rverProvider, DeleteRemovesAndAMissingKeyIsAlreadyGone)
