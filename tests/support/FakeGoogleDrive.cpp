@@ -128,7 +128,7 @@ GoogleDriveTestBed::Upload GoogleDriveTestBed::upload(
     GoogleDriveCloudProvider& provider, const QString& filePath, const CloudUploadDestination& destination)
 {
     std::vector<double> progress;
-    auto result = awaitCompletion<CloudUploadResult>([&](auto done) {
+    auto result = awaitUpload([&](auto done) {
         provider.upload(
             filePath, u"image/png"_s, CloudExpireTime::sevenDays, destination, [&](double fraction) { progress.push_back(fraction); },
             done);

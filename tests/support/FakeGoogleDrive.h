@@ -4,10 +4,10 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/GoogleDriveCloudProvider.h"
 #include "Services/Network/NetworkURLSession.h"
+#include "support/CloudAwait.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QJsonObject>
 #include <QMap>
 #include <QNetworkAccessManager>
@@ -81,32 +81,6 @@ public:
         QTimer::singleShot(0, [done = std::move(done), answer = answer] { done(answer); });
     }
 };
-
-// Runs the event loop until an operation's completion has come, and checks that it came once,
-// on a later turn than the call.
-template <typename T>
-std::expected<T, CloudError> awaitCompletion(const std::function<void(std::function<void(std::expected<T, CloudError>)>)>& call)
-{
-    QEventLoop loop;
-    bool returned = false;
-    int calls = 0;
-    std::optional<std::expected<T, CloudError>> result;
-    call([&](std::expected<T, CloudError> r) {
-        EXPECT_TRUE(returned) << "completion ran inside the call";
-        ++calls;
-        result = std::move(r);
-        loop.quit();
-    });
-    returned = true;
-    if (!result) {
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    EXPECT_TRUE(result.has_value()) << "no completion within 30 s";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(calls, 1);
-    return result.value_or(std::unexpected(CloudError::notConfigured()));
-}
 
 // A provider over the fake Drive, a fake token renewal, a manual clock and defaults in memory.
 struct GoogleDriveTestBed {

@@ -18,12 +18,12 @@ const QString kFolderKey = u"cloud.google.folderId.Uploads"_s;
 
 std::expected<void, CloudError> validate(GoogleDriveCloudProvider& provider)
 {
-    return awaitCompletion<void>([&](auto done) { provider.validate(done); });
+    return awaitDone([&](auto done) { provider.validate(done); });
 }
 
 std::expected<void, CloudError> deleteObject(GoogleDriveCloudProvider& provider, const QString& key)
 {
-    return awaitCompletion<void>([&](auto done) { provider.deleteObject(key, done); });
+    return awaitDone([&](auto done) { provider.deleteObject(key, done); });
 }
 
 QJsonObject jsonBody(const LoopbackHttpServer::Received& request)
@@ -274,8 +274,8 @@ TEST(GoogleDriveCloudProvider, ExpiryAndReservationSendNothing)
     GoogleDriveTestBed bed;
     auto provider = bed.provider();
     QtMessageCapture log(kCategory);
-    EXPECT_TRUE(awaitCompletion<void>([&](auto done) { provider->setExpiration(7, done); }).has_value());
-    EXPECT_TRUE(awaitCompletion<void>([&](auto done) { provider->removeExpiration(done); }).has_value());
+    EXPECT_TRUE(awaitDone([&](auto done) { provider->setExpiration(7, done); }).has_value());
+    EXPECT_TRUE(awaitDone([&](auto done) { provider->removeExpiration(done); }).has_value());
     EXPECT_EQ(log.messages(),
         (QStringList {u"info: Google Drive setExpiration called (7 days). Custom lifecycle rules are unsupported, skipping."_s,
             u"info: Google Drive removeExpiration called. Custom lifecycle rules are unsupported, skipping."_s}));
