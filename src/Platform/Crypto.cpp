@@ -1,10 +1,12 @@
 #include "Platform/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -72,4 +74,81 @@ std::optional<quint64> Crypto::uniformRandom(quint64 bound)
 QByteArray Crypto::base64Url(QByteArrayView bytes)
 {
     return bytes.toByteArray().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+bool Crypto::constantTimeEquals(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), std::size_t(a.size())) == 0;
+}
+
+std::optional<QByteArray> Crypto::pbkdf2Sha256(QByteArrayView password, QByteArrayView salt, quint32 iterations, int length)
+{
+    if (iterations == 0 || iterations > quint32(std::numeric_limits<int>::max()) || length <= 0)
+        return std::nullopt;
+    QByteArray out(length, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+                          int(salt.size()), int(iterations), EVP_sha256(), length,
+                          reinterpret_cast<unsigned char*>(out.data())) != 1)
+        return std::nullopt;
+    return out;
+}
+
+namespace {
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+constexpr int kNonceLength = 12;
+constexpr int kTagLength = 16;
+
+const unsigned char* bytes(QByteArrayView view)
+{
+    return reinterpret_cast<const unsigned char*>(view.data());
+}
+
+unsigned char* bytes(QByteArray& array)
+{
+    return reinterpret_cast<unsigned char*>(array.data());
+}
+
+} // namespace
+
+std::optional<Crypto::AesGcmSealed> Crypto::aes256GcmSeal(QByteArrayView key, QByteArrayView plaintext)
+{
+    if (key.size() != 32)
+        return std::nullopt;
+    const std::optional<QByteArray> nonce = randomBytes(kNonceLength);
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!nonce || !context)
+        return std::nullopt;
+    AesGcmSealed sealed{*nonce, QByteArray(plaintext.size(), '\0'), QByteArray(kTagLength, '\0')};
+    int written = 0, finalLength = 0;
+    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLength, nullptr) != 1 ||
+        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(QByteArrayView(sealed.nonce))) != 1 ||
+        EVP_EncryptUpdate(context.get(), bytes(sealed.ciphertext), &written, bytes(plaintext), int(plaintext.size())) != 1 ||
+        EVP_EncryptFinal_ex(context.get(), bytes(sealed.ciphertext) + written, &finalLength) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagLength, bytes(sealed.tag)) != 1)
+        return std::nullopt;
+    return sealed;
+}
+
+std::optional<QByteArray> Crypto::aes256GcmOpen(QByteArrayView key, const AesGcmSealed& sealed)
+{
+    if (key.size() != 32 || sealed.nonce.size() != kNonceLength || sealed.tag.size() != kTagLength)
+        return std::nullopt;
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!context)
+        return std::nullopt;
+    QByteArray plaintext(sealed.ciphertext.size(), '\0');
+    QByteArray tag = sealed.tag;
+    int written = 0, finalLength = 0;
+    if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceLength, nullptr) != 1 ||
+        EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(QByteArrayView(sealed.nonce))) != 1 ||
+        EVP_DecryptUpdate(context.get(), bytes(plaintext), &written, bytes(QByteArrayView(sealed.ciphertext)),
+                          int(sealed.ciphertext.size())) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagLength, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), bytes(plaintext) + written, &finalLength) != 1)
+        return std::nullopt;
+    return plaintext;
 }

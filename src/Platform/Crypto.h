@@ -24,5 +24,23 @@ std::optional<QByteArray> randomBytes(int count);
 std::optional<quint64> uniformRandom(quint64 bound);
 // RFC 4648 base64url without padding.
 QByteArray base64Url(QByteArrayView bytes);
+// Equal length and bytes, in time that does not depend on where they differ (CRYPTO_memcmp).
+bool constantTimeEquals(QByteArrayView a, QByteArrayView b);
+
+// PBKDF2 (RFC 8018) with HMAC-SHA256: `length` bytes; none when `iterations` is 0 or the library
+// fails. Slow by design: run large counts off the GUI thread.
+std::optional<QByteArray> pbkdf2Sha256(QByteArrayView password, QByteArrayView salt, quint32 iterations, int length);
+
+// AES-256-GCM with a 12-byte nonce and a 16-byte tag, no associated data.
+struct AesGcmSealed {
+    QByteArray nonce;       // 12 bytes, drawn at random for each seal
+    QByteArray ciphertext;  // as long as the plaintext
+    QByteArray tag;         // 16 bytes
+};
+// None when the key is not 32 bytes or the random source or the library fails.
+std::optional<AesGcmSealed> aes256GcmSeal(QByteArrayView key, QByteArrayView plaintext);
+// The plaintext; none when the key is not 32 bytes, the nonce not 12 or the tag not 16 bytes, or the
+// tag does not authenticate the ciphertext.
+std::optional<QByteArray> aes256GcmOpen(QByteArrayView key, const AesGcmSealed& sealed);
 
 } // namespace Crypto
