@@ -15,4 +15,6 @@ inline const QString customDomainKey = QStringLiteral("cloud.customDomain");
 inline const QString expireTimeKey = QStringLiteral("cloud.expireTime");
 inline const QString vuroCloudExpireTimeKey = QStringLiteral("cloud.vuroCloud.expireTime");
 inline const QString passwordSkippedKey = QStringLiteral("cloud.passwordSkipped");
+// Whether a settings password is stored; the keychain item stays the authority.
+inline const QString passwordEnabledKey = QStringLiteral("cloud.passwordEnabled");
 }  // namespace CloudSettings
