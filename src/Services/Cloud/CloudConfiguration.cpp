@@ -1,5 +1,9 @@
 #include "Services/Cloud/CloudConfiguration.h"
 
+#include "Services/Cloud/CloudJson.h"
+
+using namespace Qt::StringLiterals;
+
 bool CloudConfiguration::isValid() const
 {
     const auto filled = [](const QString& text) { return !text.trimmed().isEmpty(); };
@@ -10,4 +14,47 @@ bool CloudConfiguration::isValid() const
     case CloudProviderType::vuroCloud: break;
     }
     return false;
+}
+
+QJsonObject CloudConfiguration::toJson() const
+{
+    QJsonObject object{
+        {u"providerType"_s, toRaw(providerType).toString()},
+        {u"bucket"_s, bucket},
+        {u"region"_s, region},
+        {u"expireTime"_s, toRaw(expireTime).toString()},
+    };
+    if (endpoint)
+        object.insert(u"endpoint"_s, *endpoint);
+    if (customDomain)
+        object.insert(u"customDomain"_s, *customDomain);
+    return object;
+}
+
+std::expected<CloudConfiguration, QString> CloudConfiguration::fromJson(const QJsonObject& object)
+{
+    CloudConfiguration config;
+    const std::optional<QString> provider = CloudJson::string(object, u"providerType");
+    const std::optional<CloudProviderType> type = provider ? cloudProviderTypeFromRaw(*provider) : std::nullopt;
+    if (!type)
+        return std::unexpected(u"providerType"_s);
+    config.providerType = *type;
+    for (const auto& [key, field] : {std::pair{u"bucket"_s, &config.bucket}, std::pair{u"region"_s, &config.region}}) {
+        const std::optional<QString> value = CloudJson::string(object, key);
+        if (!value)
+            return std::unexpected(key);
+        *field = *value;
+    }
+    for (const auto& [key, field] : {std::pair{u"endpoint"_s, &config.endpoint}, std::pair{u"customDomain"_s, &config.customDomain}}) {
+        const std::optional<std::optional<QString>> value = CloudJson::optionalString(object, key);
+        if (!value)
+            return std::unexpected(key);
+        *field = *value;
+    }
+    const std::optional<QString> expiry = CloudJson::string(object, u"expireTime");
+    const std::optional<CloudExpireTime> time = expiry ? cloudExpireTimeFromRaw(*expiry) : std::nullopt;
+    if (!time)
+        return std::unexpected(u"expireTime"_s);
+    config.expireTime = *time;
+    return config;
 }

@@ -3,8 +3,10 @@
 #include "Services/Cloud/CloudExpireTime.h"
 #include "Services/Cloud/CloudProviderType.h"
 
+#include <QJsonObject>
 #include <QString>
 
+#include <expected>
 #include <optional>
 
 // The saved settings of the user's own storage.
@@ -20,4 +22,13 @@ struct CloudConfiguration {
     // the hosted cloud: never.
     bool isValid() const;
     bool operator==(const CloudConfiguration&) const = default;
+
+    // "providerType", "bucket", "region", "endpoint", "customDomain", "expireTime" (raw values for
+    // provider and expiry); an absent endpoint or domain leaves its key out.
+    QJsonObject toJson() const;
+    // The four keys other than "endpoint" and "customDomain" are required with their types; a
+    // provider or expiry that is not a current raw value fails (legacy expiries are not mapped).
+    // A missing or null endpoint or domain is absent; other keys are ignored. The error names the
+    // key at fault.
+    static std::expected<CloudConfiguration, QString> fromJson(const QJsonObject& object);
 };

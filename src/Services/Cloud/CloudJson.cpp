@@ -32,3 +32,13 @@ std::optional<QString> CloudJson::string(const QJsonObject& object, QStringView 
         return std::nullopt;
     return value.toString();
 }
+
+std::optional<std::optional<QString>> CloudJson::optionalString(const QJsonObject& object, QStringView key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return std::optional<QString>();
+    if (!value.isString())
+        return std::nullopt;
+    return std::optional<QString>(value.toString());
+}
