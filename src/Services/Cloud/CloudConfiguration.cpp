@@ -2,11 +2,16 @@
 
 #include "Services/Cloud/CloudJson.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 bool CloudConfiguration::isValid() const
 {
-    const auto filled = [](const QString& text) { return !text.trimmed().isEmpty(); };
+    // Blank: nothing but spaces and tabs; a line break counts as content.
+    const auto filled = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'\t' && c.category() != QChar::Separator_Space; });
+    };
     switch (providerType) {
     case CloudProviderType::awsS3: return filled(bucket) && filled(region);
     case CloudProviderType::cloudflareR2: return filled(bucket) && filled(endpoint.value_or(QString()));

@@ -30,7 +30,8 @@ TEST(CloudConfiguration, ValidityByProvider)
     } cases[] = {
         {CloudProviderType::awsS3, u"shots"_s, u"eu-west-1"_s, std::nullopt, true},
         {CloudProviderType::awsS3, u"shots"_s, u"  "_s, std::nullopt, false},
-        {CloudProviderType::awsS3, u" "_s, u"eu-west-1"_s, std::nullopt, false},
+        {CloudProviderType::awsS3, u" \t\u00a0"_s, u"eu-west-1"_s, std::nullopt, false},
+        {CloudProviderType::awsS3, u"\n"_s, u"eu-west-1"_s, std::nullopt, true},
         {CloudProviderType::cloudflareR2, u"shots"_s, {}, u"https://acct.r2.cloudflarestorage.com"_s, true},
         {CloudProviderType::cloudflareR2, u"shots"_s, u"auto"_s, u" "_s, false},
         {CloudProviderType::googleDrive, {}, {}, std::nullopt, true},
