@@ -16,10 +16,15 @@
 class LoopbackHttpServer {
 public:
     struct Reply {
-        int status = 200;
+        Reply(int status = 200, QByteArray body = {}, QList<QPair<QByteArray, QByteArray>> headers = {},
+              QByteArray contentType = "application/xml")
+            : status(status), body(std::move(body)), headers(std::move(headers)), contentType(std::move(contentType))
+        {
+        }
+        int status;
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;  // sent besides Content-Length
-        QByteArray contentType = "application/xml";
+        QByteArray contentType;
     };
 
     struct Received {
