@@ -23,8 +23,9 @@ KeychainError fromJob(const QKeychain::Job& job)
 {
     switch (job.error()) {
     case QKeychain::EntryNotFound: return {KeychainErrorCode::itemNotFound, job.errorString()};
-    case QKeychain::AccessDeniedByUser:
-    case QKeychain::AccessDenied: return {KeychainErrorCode::accessDenied, job.errorString()};
+    // QtKeychain's AccessDenied is a locked collection that stayed locked.
+    case QKeychain::AccessDenied: return {KeychainErrorCode::interactionNotAllowed, job.errorString()};
+    case QKeychain::AccessDeniedByUser: return {KeychainErrorCode::accessDenied, job.errorString()};
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented: return {KeychainErrorCode::unavailable, job.errorString()};
     default: return {KeychainErrorCode::failed, job.errorString()};
@@ -50,6 +51,7 @@ QString KeychainError::description() const
     case KeychainErrorCode::unavailable:
         return u"No keychain is available. Start a Secret Service provider such as GNOME Keyring or KWallet and try again."_s;
     case KeychainErrorCode::accessDenied: return u"Access to the keychain was denied."_s;
+    case KeychainErrorCode::interactionNotAllowed: return u"The keychain is locked. Unlock it and try again."_s;
     case KeychainErrorCode::failed: break;
     }
     return detail.isEmpty() ? u"The keychain operation failed."_s : u"The keychain operation failed: %1"_s.arg(detail);
@@ -62,6 +64,7 @@ qint32 KeychainError::status() const
     case KeychainErrorCode::duplicateItem: return -25299;
     case KeychainErrorCode::unavailable: return -25291;
     case KeychainErrorCode::accessDenied: return -25293;
+    case KeychainErrorCode::interactionNotAllowed: return -25308;
     case KeychainErrorCode::failed: break;
     }
     return -2070;

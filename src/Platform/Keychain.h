@@ -6,14 +6,17 @@
 #include <expected>
 #include <functional>
 
-enum class KeychainErrorCode { itemNotFound, duplicateItem, unavailable, accessDenied, failed };
+// `interactionNotAllowed`: the keyring is locked and was not unlocked; `accessDenied`: the user
+// refused the request.
+enum class KeychainErrorCode { itemNotFound, duplicateItem, unavailable, accessDenied, failed, interactionNotAllowed };
 
 struct KeychainError {
     KeychainErrorCode code = KeychainErrorCode::failed;
     QString detail;  // the backend's own text; never holds a secret
 
     QString description() const;
-    // The status number the keychains of other systems give this failure (-25300 not found).
+    // The status number the keychains of other systems give this failure (-25300 not found,
+    // -25308 locked, -25293 refused).
     qint32 status() const;
     bool operator==(const KeychainError&) const = default;
 };

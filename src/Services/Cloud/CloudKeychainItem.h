@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <array>
+#include <span>
 
 // The cloud secrets: keychain items of one service, never in the user defaults or a file.
 enum class CloudKeychainItem {
@@ -20,13 +21,21 @@ struct CloudKeychainItemInfo {
     QStringView account;
     QStringView diagnosticName;  // written into logs in place of the secret
     bool isStorageCredential;    // forgotten with the storage set-up
+    // Accounts of the same secret under kCloudKeychainLegacyService, written by earlier versions.
+    std::span<const QStringView> legacyAccounts = {};
 };
 
 inline constexpr QStringView kCloudKeychainService = u"com.vuro.dadevoviza.cloud";
+inline constexpr QStringView kCloudKeychainLegacyService = u"com.didorazozavoru.cloud";
+
+inline constexpr QStringView kCloudKeychainLegacyAccessKey[] = {u"com.didorazozavoru.cloud.accessKey"};
+inline constexpr QStringView kCloudKeychainLegacySecretKey[] = {u"com.didorazozavoru.cloud.secretKey"};
 
 inline constexpr std::array kCloudKeychainItems{
-    CloudKeychainItemInfo{CloudKeychainItem::accessKey, u"com.vuro.dadevoviza.cloud.accessKey", u"accessKey", true},
-    CloudKeychainItemInfo{CloudKeychainItem::secretKey, u"com.vuro.dadevoviza.cloud.secretKey", u"secretKey", true},
+    CloudKeychainItemInfo{CloudKeychainItem::accessKey, u"com.vuro.dadevoviza.cloud.accessKey", u"accessKey", true,
+                          kCloudKeychainLegacyAccessKey},
+    CloudKeychainItemInfo{CloudKeychainItem::secretKey, u"com.vuro.dadevoviza.cloud.secretKey", u"secretKey", true,
+                          kCloudKeychainLegacySecretKey},
     CloudKeychainItemInfo{CloudKeychainItem::passwordHash, u"com.vuro.dadevoviza.cloud.passwordHash", u"passwordHash", true},
     CloudKeychainItemInfo{CloudKeychainItem::googleRefreshToken, u"com.vuro.dadevoviza.cloud.google.refreshToken",
                           u"googleRefreshToken", true},

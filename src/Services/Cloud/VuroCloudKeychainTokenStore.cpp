@@ -23,6 +23,7 @@ CloudError cloudError(const KeychainError& error)
 {
     switch (error.code) {
     case KeychainErrorCode::accessDenied: return CloudError::keychainError(L10n::CloudPassword::keychainAccessDenied());
+    case KeychainErrorCode::interactionNotAllowed:
     case KeychainErrorCode::unavailable: return CloudError::keychainError(L10n::CloudPassword::keychainInteractionUnavailable());
     case KeychainErrorCode::itemNotFound:
     case KeychainErrorCode::duplicateItem:

@@ -124,6 +124,7 @@ TEST(VuroCloudDeviceIdentity, AKeychainThatRefusesTheReadSendsNoRegistration)
 {
     const std::pair<KeychainError, QString> cases[] = {
         {KeychainError{KeychainErrorCode::unavailable, {}}, L10n::CloudPassword::keychainInteractionUnavailable()},
+        {KeychainError{KeychainErrorCode::interactionNotAllowed, {}}, L10n::CloudPassword::keychainInteractionUnavailable()},
         {KeychainError{KeychainErrorCode::accessDenied, {}}, L10n::CloudPassword::keychainAccessDenied()},
         {KeychainError{KeychainErrorCode::failed, u"bus gone"_s}, KeychainError{KeychainErrorCode::failed, u"bus gone"_s}.description()},
     };
