@@ -34,7 +34,8 @@ CloudPasswordHashRead readOutcome(const Keychain::DataResult& result)
     const KeychainError& error = result.error();
     switch (error.code) {
     case KeychainErrorCode::itemNotFound: return {Outcome::notFound, {}, 0};
-    case KeychainErrorCode::unavailable: return {Outcome::interactionNotAllowed, {}, 0};
+    case KeychainErrorCode::unavailable:
+    case KeychainErrorCode::interactionNotAllowed: return {Outcome::interactionNotAllowed, {}, 0};
     case KeychainErrorCode::accessDenied: return {Outcome::authenticationRequired, {}, error.status()};
     case KeychainErrorCode::duplicateItem:
     case KeychainErrorCode::failed: break;

@@ -2,10 +2,10 @@
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/GoogleDriveAPI.h"
 #include "Services/Cloud/GoogleDriveTransfer.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,10 +24,7 @@ const QString kFolderMimeType = u"application/vnd.google-apps.folder"_s;
 // `done` on a later turn of the GUI thread's event loop, however soon the answer is known.
 template <typename T> std::function<void(std::expected<T, CloudError>)> later(std::function<void(std::expected<T, CloudError>)> done)
 {
-    return [done = std::move(done)](std::expected<T, CloudError> result) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [done, result = std::move(result)] { done(result); }, Qt::QueuedConnection);
-    };
+    return [done = std::move(done)](std::expected<T, CloudError> result) { cloudAnswerLater(done, std::move(result)); };
 }
 
 // Goes on with the value; a failure ends `done`.

@@ -2,12 +2,12 @@
 
 #include "Platform/Clock.h"
 #include "Services/Cloud/AWSV4Signer.h"
+#include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/LifecycleXMLParser.h"
 #include "Services/Cloud/S3Addressing.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 #include "Shared/Localization/L10nCloud.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStringDecoder>
@@ -23,15 +23,6 @@ Q_LOGGING_CATEGORY(lcS3, "dezavovuru.S3CloudProvider")
 namespace {
 
 const QString kService = u"s3"_s;
-
-// Runs `done` with `value` on the GUI thread, on a later turn of its event loop.
-template <typename Value>
-void finishLater(std::function<void(Value)> done, std::type_identity_t<Value> value)
-{
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [done = std::move(done), value = std::move(value)]() mutable { done(std::move(value)); },
-        Qt::QueuedConnection);
-}
 
 std::optional<QString> utf8Text(const QByteArray& bytes)
 {
@@ -126,14 +117,14 @@ void S3CloudProvider::upload(const QString& filePath, const QString& contentType
     const QFileInfo info(filePath);
     // Without a readable regular file there is no size to announce: fail before any request.
     if (!info.exists() || !info.isFile() || !info.isReadable())
-        return finishLater(std::move(done), std::unexpected(CloudError::fileNotFound(QUrl::fromLocalFile(filePath))));
+        return cloudAnswerLater(std::move(done), std::unexpected(CloudError::fileNotFound(QUrl::fromLocalFile(filePath))));
     const qint64 size = info.size();
     const QString key = destination.kind == CloudUploadDestination::Kind::newObject ? generateObjectKey(info.fileName())
                                                                                      : destination.key;
 
     if (size > singleRequestLimit) {
         if (!m_multipartUploader)
-            return finishLater(std::move(done), std::unexpected(CloudError::invalidResponse()));
+            return cloudAnswerLater(std::move(done), std::unexpected(CloudError::invalidResponse()));
         m_multipartUploader->upload(filePath, key, contentType, expireTime, std::move(progress), std::move(done));
         return;
     }
@@ -146,19 +137,19 @@ void S3CloudProvider::upload(const QString& filePath, const QString& contentType
     const QByteArray payloadHash(AWSV4Signer::unsignedPayload.data(), AWSV4Signer::unsignedPayload.size());
     auto signedRequest = AWSV4Signer::sign(request, m_accessKey, m_secretKey, m_region, kService, payloadHash);
     if (!signedRequest)
-        return finishLater(std::move(done), std::unexpected(signedRequest.error()));
+        return cloudAnswerLater(std::move(done), std::unexpected(signedRequest.error()));
 
     auto delegate = std::make_shared<URLSessionUploadProgressDelegate>(std::move(progress));
     m_session.upload(*signedRequest, filePath, delegate, [this, key, size, done = std::move(done)](URLSessionProtocol::Result result) {
         const auto answer = answerOf(std::move(result));
         if (!answer)
-            return finishLater(done, std::unexpected(answer.error()));
+            return cloudAnswerLater(done, std::unexpected(answer.error()));
         if (!isSuccess(answer->statusCode)) {
             qCCritical(lcS3, "S3 upload failed: HTTP %d — <private>", answer->statusCode);
-            return finishLater(done, std::unexpected(CloudError::uploadFailed(answer->statusCode, objectMessage(*answer))));
+            return cloudAnswerLater(done, std::unexpected(CloudError::uploadFailed(answer->statusCode, objectMessage(*answer))));
         }
         qCInfo(lcS3, "S3 upload succeeded: <private> → <private>");
-        finishLater(done, CloudUploadResult{generatePublicURL(key), key, size, m_clock.now()});
+        cloudAnswerLater(done, CloudUploadResult{generatePublicURL(key), key, size, m_clock.now()});
     });
 }
 
@@ -166,11 +157,11 @@ void S3CloudProvider::send(URLRequest request, const QByteArray& payloadHash, Co
 {
     auto signedRequest = AWSV4Signer::sign(request, m_accessKey, m_secretKey, m_region, kService, payloadHash);
     if (!signedRequest)
-        return finishLater(std::move(done), std::unexpected(signedRequest.error()));
+        return cloudAnswerLater(std::move(done), std::unexpected(signedRequest.error()));
     m_session.data(*signedRequest, [done = std::move(done), answered = std::move(answered)](URLSessionProtocol::Result result) {
         const auto answer = answerOf(std::move(result));
         if (!answer)
-            return finishLater(done, std::unexpected(answer.error()));
+            return cloudAnswerLater(done, std::unexpected(answer.error()));
         answered(*answer);
     });
 }
@@ -181,11 +172,11 @@ void S3CloudProvider::validate(Completion done)
          [done](const URLResponse& response) {
         if (isSuccess(response.statusCode)) {
             qCInfo(lcS3, "S3 credentials validated successfully");
-            return finishLater(done, {});
+            return cloudAnswerLater(done, {});
         }
         if (response.statusCode == 403)
-            return finishLater(done, std::unexpected(CloudError::invalidCredentials()));
-        finishLater(done, std::unexpected(CloudError::uploadFailed(response.statusCode,
+            return cloudAnswerLater(done, std::unexpected(CloudError::invalidCredentials()));
+        cloudAnswerLater(done, std::unexpected(CloudError::uploadFailed(response.statusCode,
                                                                    L10n::CloudOperation::bucketValidationFailed())));
     });
 }
@@ -196,10 +187,10 @@ void S3CloudProvider::deleteObject(const QString& key, Completion done)
          [done](const URLResponse& response) {
         if (isSuccess(response.statusCode) || response.statusCode == 404) {
             qCInfo(lcS3, "S3 delete succeeded: <private>");
-            return finishLater(done, {});
+            return cloudAnswerLater(done, {});
         }
         qCCritical(lcS3, "S3 delete failed: HTTP %d — <private>", response.statusCode);
-        finishLater(done, std::unexpected(CloudError::uploadFailed(
+        cloudAnswerLater(done, std::unexpected(CloudError::uploadFailed(
                               response.statusCode, L10n::CloudOperation::deleteFailed(objectMessage(response)))));
     });
 }
@@ -218,7 +209,7 @@ void S3CloudProvider::getLifecycleRules(Completion done, Rules rules)
             return rules({});
         if (isSuccess(response.statusCode))
             return rules(LifecycleXMLParser::parseRules(response.body));
-        finishLater(done, std::unexpected(lifecycleRefused("GET", response, L10n::CloudOperation::getLifecycleConfigFailed)));
+        cloudAnswerLater(done, std::unexpected(lifecycleRefused("GET", response, L10n::CloudOperation::getLifecycleConfigFailed)));
     });
 }
 
@@ -233,8 +224,8 @@ void S3CloudProvider::putLifecycleConfiguration(const QList<QByteArray>& rules, 
     request.request.setRawHeader("Content-MD5", md5Base64(body));
     send(std::move(request), AWSV4Signer::sha256Hex(QByteArrayView(body)), done, [done](const URLResponse& response) {
         if (isSuccess(response.statusCode))
-            return finishLater(done, {});
-        finishLater(done, std::unexpected(lifecycleRefused("PUT", response, L10n::CloudOperation::setLifecycleConfigFailed)));
+            return cloudAnswerLater(done, {});
+        cloudAnswerLater(done, std::unexpected(lifecycleRefused("PUT", response, L10n::CloudOperation::setLifecycleConfigFailed)));
     });
 }
 
@@ -242,8 +233,8 @@ void S3CloudProvider::deleteLifecycleConfiguration(Completion done)
 {
     send(S3Addressing::request(lifecycleURL(), "DELETE"), emptyPayloadHash(), done, [done](const URLResponse& response) {
         if (isSuccess(response.statusCode) || response.statusCode == 404)
-            return finishLater(done, {});
-        finishLater(done, std::unexpected(lifecycleRefused("DELETE", response, L10n::CloudOperation::deleteLifecycleConfigFailed)));
+            return cloudAnswerLater(done, {});
+        cloudAnswerLater(done, std::unexpected(lifecycleRefused("DELETE", response, L10n::CloudOperation::deleteLifecycleConfigFailed)));
     });
 }
 
@@ -275,6 +266,6 @@ void S3CloudProvider::removeExpiration(Completion done)
         else if (rules.size() < before)
             putLifecycleConfiguration(rules, logged);
         else
-            finishLater(logged, {});
+            cloudAnswerLater(logged, {});
     });
 }
