@@ -435,18 +435,21 @@ TEST(ScreenCaptureViewModelX11, APopoverClosedDuringTheSelectionIsShownWhereItWa
     const uint32_t popover = fixture.showOverrideRedirect(popoverFrame, popoverColor, u"Popover"_s, u"_NET_WM_WINDOW_TYPE_POPUP_MENU"_s);
     XTestInput pointer(server.displayName());
     pointer.move(QPoint(100, 700));
-    // What the compositor shows of the root beside the popover.
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    };
+    const auto dimmed = [](const QColor& c) { return QColor(int(c.red() * 0.6), int(c.green() * 0.6), int(c.blue() * 0.6)); };
+    const QPoint inside(1700, 200);
+    // What the compositor shows of the root beside the popover, read once it has painted the
+    // popover: before its first paint the screen holds whatever the server started with.
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return near(pointer.pixel(inside), popoverColor); }, 10000))
+        << pointer.pixel(inside).name().toStdString() << " where the popover is";
     const QPoint beside(1400, 200);
     const QColor besideColor = pointer.pixel(beside);
 
     ChildTestSession child(server, {.variable = kPopoverChildVariable, .entries = {u"live"_s},
                                     .testFilter = u"ScreenCaptureViewModelPopoverChild.*"_s});
     ASSERT_EQ(child.await(u"READY"_s, 0, 30000), u"presented"_s);
-    const auto near = [](const QColor& a, const QColor& b) {
-        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
-    };
-    const auto dimmed = [](const QColor& c) { return QColor(int(c.red() * 0.6), int(c.green() * 0.6), int(c.blue() * 0.6)); };
-    const QPoint inside(1700, 200);
     fixture.destroy(popover);
     EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return near(pointer.pixel(inside), dimmed(popoverColor)); }, 10000))
         << pointer.pixel(inside).name().toStdString() << " where the popover was";
