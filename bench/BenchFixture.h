@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 
 // The desktop screenshot the benches draw on: $DZ_FIXTURE, else
@@ -20,4 +21,12 @@ inline QString benchFixturePath()
             return candidate;
     } while (dir.cdUp());
     return {};
+}
+
+// Runs a command-line tool to its end; whether it exited normally with status 0.
+inline bool runBenchTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

@@ -23,13 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 // The clip, made once per run.
 struct Clip {
     QTemporaryDir dir;
@@ -43,7 +36,7 @@ struct Clip {
         const QString file = dir.filePath(u"clip.mp4"_s);
         // A 10 % larger picture cropped along a slow diagonal: every frame moves by a fraction of
         // a pixel to a few pixels.
-        if (runTool(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-loop"_s,
+        if (runBenchTool(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-loop"_s,
                                    u"1"_s, u"-framerate"_s, u"30"_s, u"-i"_s, fixture, u"-t"_s, u"10"_s, u"-vf"_s,
                                    u"scale=2112:1188,crop=1920:1080:'t*19':'t*10.8'"_s, u"-c:v"_s, u"libx264"_s,
                                    u"-preset"_s, u"veryfast"_s, u"-pix_fmt"_s, u"yuv420p"_s, file}))
@@ -112,7 +105,7 @@ void BM_FFmpegTwoPassPalette(benchmark::State& state)
     }
     const QString gif = clip().dir.filePath(u"ffmpeg.gif"_s);
     for (auto _ : state) {
-        if (!runTool(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
+        if (!runBenchTool(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
                                    clip().path, u"-vf"_s,
                                    u"fps=15,scale=960:-1:flags=bicubic,split[a][b];[a]palettegen[p];[b][p]paletteuse"_s,
                                    u"-loop"_s, u"0"_s, gif})) {

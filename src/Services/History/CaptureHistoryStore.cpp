@@ -4,6 +4,7 @@
 #include "Services/Cloud/Database/DatabasePool.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/Database/DatabaseValue.h"
+#include "Services/Cloud/Database/ObservedDatabase.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
@@ -69,31 +70,13 @@ CaptureHistoryStore::CaptureHistoryStore(DatabaseRegistry& database, UserDefault
     if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
 
-    m_holderRegistration = m_database.registerHolder([this] { releaseDatabase(); });
-    if (auto manager = m_database.prepare()) {
-        std::lock_guard lock(m_stateMutex);
-        m_dbPool = (*manager)->dbPool();
-    } else {
-        qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s",
-                   qUtf8Printable(manager.error().description()));
-        m_logger.logError(kCategory, manager.error(), u"Capture history database unavailable"_s);
-    }
+    m_db = std::make_unique<ObservedDatabase>(
+        m_database, QString::fromLatin1(CaptureHistoryRecord::kTableName),
+        [this](QStringView operation, const DatabaseInitializationError& error) { databaseUnavailable(operation, error); });
     startObservation();
 }
 
-CaptureHistoryStore::~CaptureHistoryStore()
-{
-    m_holderRegistration.reset();
-    std::lock_guard lock(m_stateMutex);
-    m_cancellable.reset();
-}
-
-void CaptureHistoryStore::releaseDatabase()
-{
-    std::lock_guard lock(m_stateMutex);
-    m_cancellable.reset();
-    m_dbPool.reset();
-}
+CaptureHistoryStore::~CaptureHistoryStore() = default;
 
 CaptureHistoryStore& CaptureHistoryStore::shared()
 {
@@ -131,26 +114,23 @@ CaptureHistoryStore::RecordList CaptureHistoryStore::fetchRecords(SQLite::Databa
     return out;
 }
 
-std::shared_ptr<DatabasePool> CaptureHistoryStore::resolveDatabasePool(QStringView label)
+void CaptureHistoryStore::databaseUnavailable(QStringView operation, const DatabaseInitializationError& error)
 {
-    std::lock_guard lock(m_stateMutex);
-    if (m_dbPool)
-        return m_dbPool;
-    auto manager = m_database.prepare();
-    if (manager) {
-        m_dbPool = (*manager)->dbPool();
-        return m_dbPool;
+    if (operation.isEmpty()) {
+        qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s",
+                   qUtf8Printable(error.description()));
+        m_logger.logError(kCategory, error, u"Capture history database unavailable"_s);
+        return;
     }
-    qCCritical(lcCaptureHistoryStore, "Skipped %s; database unavailable: %s", qUtf8Printable(label.toString()),
-               qUtf8Printable(manager.error().description()));
+    qCCritical(lcCaptureHistoryStore, "Skipped %s; database unavailable: %s", qUtf8Printable(operation.toString()),
+               qUtf8Printable(error.description()));
     m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Capture history operation skipped; database unavailable"_s,
-                 {{u"operation"_s, label}});
-    return nullptr;
+                 {{u"operation"_s, operation}});
 }
 
 std::shared_ptr<DatabasePool> CaptureHistoryStore::requireDatabase(QStringView label)
 {
-    auto pool = resolveDatabasePool(label);
+    auto pool = m_db->pool(label);
     if (pool)
         startObservation();
     return pool;
@@ -158,24 +138,10 @@ std::shared_ptr<DatabasePool> CaptureHistoryStore::requireDatabase(QStringView l
 
 void CaptureHistoryStore::startObservation()
 {
-    {
-        std::lock_guard lock(m_stateMutex);
-        if (m_cancellable)
-            return;
-    }
-    auto pool = resolveDatabasePool(u"start observation");
-    if (!pool)
-        return;
-
     // Runs on the writing thread, with the writer held: the list of exactly this commit, handed
     // to the GUI thread in commit order. Nothing arrives once the store is gone.
     auto fetchAndPost = [this](SQLite::Database& db) {
-        ObservedRecords result;
-        try {
-            result = fetchRecords(db);
-        } catch (...) {
-            result = std::unexpected(DatabaseError::fromCurrentException());
-        }
+        ObservedRecords result = catchingDatabaseError([&] { return fetchRecords(db); });
         runOnGuiThread(
             [this, result = std::move(result)]() mutable {
                 if (result) {
@@ -190,25 +156,16 @@ void CaptureHistoryStore::startObservation()
     };
 
     std::optional<ObservedRecords> initial;
-    {
-        std::lock_guard lock(m_stateMutex);
-        // Another call started it, or a reset released the pool meanwhile.
-        if (m_cancellable || pool != m_dbPool)
-            return;
-        if (m_delivery == Delivery::immediate) {
-            m_cancellable = pool->observe({QString::fromLatin1(CaptureHistoryRecord::kTableName)}, fetchAndPost,
-                                          [&](SQLite::Database& db) {
-                                              try {
-                                                  initial = fetchRecords(db);
-                                              } catch (...) {
-                                                  initial = std::unexpected(DatabaseError::fromCurrentException());
-                                              }
-                                          });
-        } else {
-            m_cancellable = pool->observe({QString::fromLatin1(CaptureHistoryRecord::kTableName)}, fetchAndPost,
-                                          fetchAndPost);
-        }
+    bool started = false;
+    if (m_delivery == Delivery::immediate) {
+        started = m_db->observe(fetchAndPost, [&](SQLite::Database& db) {
+            initial = catchingDatabaseError([&] { return fetchRecords(db); });
+        });
+    } else {
+        started = m_db->observe(fetchAndPost, fetchAndPost);
     }
+    if (!started)
+        return;
     if (initial) {
         if (*initial) {
             setRecords(std::move(**initial));

@@ -13,9 +13,9 @@
 #include <optional>
 
 class Clock;
-class DatabaseHolderRegistration;
-class DatabaseObservation;
 class DatabasePool;
+class ObservedDatabase;
+struct DatabaseInitializationError;
 class DatabaseRegistry;
 class DiagnosticLogger;
 class NotificationCenter;
@@ -108,11 +108,9 @@ signals:
 private:
     using RecordList = QList<CaptureHistoryRecord>;
 
-    std::shared_ptr<DatabasePool> resolveDatabasePool(QStringView label);
+    void databaseUnavailable(QStringView operation, const DatabaseInitializationError& error);
     std::shared_ptr<DatabasePool> requireDatabase(QStringView label);
     void startObservation();
-    // Drops the pool and the observation on it; runs on the thread that resets the database.
-    void releaseDatabase();
     void setRecords(RecordList records);
     static RecordList fetchRecords(SQLite::Database& db);
     void deleteThumbnailFiles(const QStringList& paths);
@@ -129,9 +127,5 @@ private:
     mutable std::mutex m_recordsMutex;
     RecordList m_records;
 
-    std::mutex m_stateMutex;  // guards the two below
-    std::shared_ptr<DatabasePool> m_dbPool;
-    std::unique_ptr<DatabaseObservation> m_cancellable;
-
-    std::unique_ptr<DatabaseHolderRegistration> m_holderRegistration;
+    std::unique_ptr<ObservedDatabase> m_db;  // last: its observation goes first
 };

@@ -1,9 +1,9 @@
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 
-#include "Features/Annotate/State/HeifImageDecoding.h"
 #include "Features/Annotate/State/ImageFileResolution.h"
 #include "Services/Clipboard/ClipboardImageCodec.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Shared/Images/HeifImageDecoding.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/State/ImageFileResolution.h"
 
-#include "Features/Annotate/State/HeifImageDecoding.h"
+#include "Shared/Images/HeifImageDecoding.h"
 
 #include <cmath>
 #include <cstdint>

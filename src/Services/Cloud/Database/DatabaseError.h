@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <expected>
 #include <stdexcept>
+#include <type_traits>
 
 // A failed database operation: an SQLite result, or a row that could not be decoded.
 struct DatabaseError {
@@ -23,6 +25,17 @@ struct DatabaseError {
     // The error of the exception being handled; call only inside a catch block.
     static DatabaseError fromCurrentException();
 };
+
+// What `work` returns, or the database error it threw.
+template <class F>
+auto catchingDatabaseError(F&& work) -> std::expected<std::invoke_result_t<F&>, DatabaseError>
+{
+    try {
+        return work();
+    } catch (...) {
+        return std::unexpected(DatabaseError::fromCurrentException());
+    }
+}
 
 // What the log keeps of it: its code is resultCode().
 DiagnosticErrorInfo diagnosticErrorInfo(const DatabaseError& error);

@@ -1,4 +1,4 @@
-#include "Features/Annotate/State/HeifImageDecoding.h"
+#include "Shared/Images/HeifImageDecoding.h"
 
 #include <libheif/heif.h>
 
