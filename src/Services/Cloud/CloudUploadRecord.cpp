@@ -1,5 +1,6 @@
 #include "Services/Cloud/CloudUploadRecord.h"
 
+#include "Services/Cloud/CloudUsageInfo.h"
 #include "Services/Cloud/Database/DatabaseError.h"
 #include "Services/Cloud/Database/DatabaseValue.h"
 
@@ -44,7 +45,7 @@ bool CloudUploadRecord::isImageType() const
 
 QString CloudUploadRecord::formattedFileSize() const
 {
-    return QLocale().formattedDataSize(fileSize, 1, QLocale::DataSizeSIFormat);
+    return cloudByteCountText(fileSize);
 }
 
 CloudUploadRecord CloudUploadRecord::fromRow(const DatabaseRow& row)

@@ -20,9 +20,14 @@ CloudUsageCodingError missing(const QString& key)
 
 } // namespace
 
+QString cloudByteCountText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
 QString CloudUsageInfo::formattedStorage() const
 {
-    return QLocale().formattedDataSize(totalStorageBytes, 1, QLocale::DataSizeSIFormat);
+    return cloudByteCountText(totalStorageBytes);
 }
 
 std::expected<QJsonObject, CloudUsageCodingError> CloudUsageInfo::toJson() const

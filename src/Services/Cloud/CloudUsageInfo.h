@@ -37,3 +37,6 @@ struct CloudUsageInfo {
 
     bool operator==(const CloudUsageInfo&) const = default;
 };
+
+// A byte count as the system's file-size formatter writes it ("1.5 MB", "999 bytes").
+QString cloudByteCountText(qint64 bytes);

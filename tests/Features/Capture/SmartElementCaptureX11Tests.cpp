@@ -197,10 +197,12 @@ struct Scene {
     // outline on its edge: the element reaches the accessibility bus on its own time.
     bool hoverUntilHighlighted(const std::vector<QPoint>& clearPoints)
     {
+        // A move starts a new look-up and ends the one in flight, so the pointer stays put for a
+        // while after each move: moved at every check, a slow look-up would never finish.
         int step = 0;
         return X11WindowFixture::waitUntil([&] {
-            ++step;
-            input->move(button.center() + QPoint(step % 3, step % 2));
+            if (step++ % 100 == 0)
+                input->move(button.center() + QPoint(step / 100 % 3, step / 100 % 2));
             const bool clear = std::ranges::all_of(clearPoints, [&](QPoint p) { return input->pixel(p) == kButton; });
             return clear && input->pixel(QPoint(button.left(), button.center().y())) == Qt::white
                 && input->pixel(QPoint(button.left() - 1, button.center().y())) == Qt::white
