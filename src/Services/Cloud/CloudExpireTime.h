@@ -25,6 +25,12 @@ inline constexpr std::array kCloudExpireTimes{
 QStringView toRaw(CloudExpireTime time);
 // Exact, case-sensitive.
 std::optional<CloudExpireTime> cloudExpireTimeFromRaw(QStringView raw);
+// An expiry setting of this or an earlier version: the hour values give one day, "5d" seven,
+// "15d" fourteen, "24d" thirty, a current raw value itself; anything else seven days.
+CloudExpireTime cloudExpireTimeFromLegacyRaw(QStringView raw);
+inline bool isPermanent(CloudExpireTime time) { return time == CloudExpireTime::permanent; }
+// The localized label ("7 days", "Permanent").
+QString displayName(CloudExpireTime time);
 // 1 to 90; none for permanent.
 std::optional<int> expireDays(CloudExpireTime time);
 // The days times 86,400; none for permanent.

@@ -75,6 +75,11 @@ std::optional<QString> CloudManagerKeychain::value(const CloudKeychainReadOutcom
     return std::nullopt;
 }
 
+void CloudManagerKeychain::read(CloudKeychainItem item, const QString& context, std::function<void(CloudKeychainReadOutcome)> done)
+{
+    m_store.read(item, context, std::move(done));
+}
+
 void CloudManagerKeychain::loadFromKeychain(
     CloudKeychainItem item, const QString& context, std::function<void(std::optional<QString>)> done)
 {

@@ -53,6 +53,11 @@ public:
     void loadGoogleRefreshToken(std::function<void(std::optional<QString>)> done);
     void saveGoogleRefreshToken(const QString& token, Completion done);
 
+    // The store's own outcome, unlogged.
+    void read(CloudKeychainItem item, const QString& context, std::function<void(CloudKeychainReadOutcome)> done);
+    // The secret of a read; a refusal is logged with `context` and gives none.
+    std::optional<QString> value(const CloudKeychainReadOutcome& outcome, const QString& context);
+
     void loadFromKeychain(CloudKeychainItem item, const QString& context, std::function<void(std::optional<QString>)> done);
     // Passes the store's keychainError on unchanged.
     void saveToKeychain(CloudKeychainItem item, const QString& value, Completion done);
@@ -81,8 +86,6 @@ public:
     static DiagnosticContext cloudContext(const CloudConfiguration& config, DiagnosticContext extra = {});
 
 private:
-    std::optional<QString> value(const CloudKeychainReadOutcome& outcome, const QString& context);
-
     CloudKeychainStore& m_store;
     DiagnosticLogger& m_logger;
 };

@@ -1,5 +1,7 @@
 #include "Services/Cloud/CloudProviderType.h"
 
+#include "Shared/Localization/L10nCloud.h"
+
 QStringView toRaw(CloudProviderType type)
 {
     return kCloudProviderTypes[static_cast<std::size_t>(type)].raw;
@@ -20,4 +22,19 @@ QStringList CloudProviderTypes::customProviderRawValues()
         if (info.isCustom)
             names << info.raw.toString();
     return names;
+}
+
+QString displayName(CloudProviderType type)
+{
+    switch (type) {
+    case CloudProviderType::awsS3:
+        return L10n::CloudProvider::awsS3();
+    case CloudProviderType::cloudflareR2:
+        return L10n::CloudProvider::cloudflareR2();
+    case CloudProviderType::googleDrive:
+        return L10n::CloudProvider::googleDrive();
+    case CloudProviderType::vuroCloud:
+        break;
+    }
+    return L10n::CloudProvider::vuroCloud();
 }

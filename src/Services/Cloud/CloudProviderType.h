@@ -24,6 +24,8 @@ inline constexpr std::array kCloudProviderTypes{
 QStringView toRaw(CloudProviderType type);
 // Exact, case-sensitive.
 std::optional<CloudProviderType> cloudProviderTypeFromRaw(QStringView raw);
+// The localized provider name ("AWS S3").
+QString displayName(CloudProviderType type);
 
 namespace CloudProviderTypes {
 // The providers of the user's own storage, in order: AWS S3, Cloudflare R2, Google Drive.
