@@ -1,17 +1,285 @@
 #include "Services/Cloud/ManualCloudUploadService.h"
 
+#include "Common/Components/AppToastManager.h"
+#include "Platform/AppPaths.h"
+#include "Services/Cloud/CloudLinkClipboard.h"
+#include "Services/Cloud/CloudManaging.h"
+#include "Services/Cloud/ManualUploadImageInput.h"
+#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Services/FileAccess/ScopedAccess.h"
+#include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nSettings.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 
-ManualCloudUploadService::ManualCloudUploadService(const FeatureAvailability& availability) : m_availability(availability) {}
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFuture>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcManualUpload, "dezavovuru.ManualCloudUploadService")
+
+struct ManualCloudUploadService::Batch {
+    QList<QUrl> files;  // the caller's files, then the temporary ones
+    QList<QByteArray> images;
+    qsizetype nextImage = 0;
+    QStringList temporaryFiles;
+    QStringList failures;
+    QList<ScopedAccess> accesses;
+    qsizetype nextFile = 0;
+    QList<QUrl> valid;
+    QList<std::optional<CloudUploadReservation>> reservations;
+    bool copiedEarly = false;
+    std::unique_ptr<CloudLinkClipboard> links;
+    qsizetype nextUpload = 0;
+    QStringList uploadFailures;
+};
+
+namespace {
+
+QString fileLine(const QUrl& file, const QString& reason)
+{
+    return file.fileName() + u": "_s + reason;
+}
+
+}  // namespace
+
+ManualCloudUploadService::ManualCloudUploadService(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+}
+
+ManualCloudUploadService::~ManualCloudUploadService() = default;
 
 ManualCloudUploadService& ManualCloudUploadService::shared()
 {
-    static ManualCloudUploadService service(FeatureAvailability::shared());
+    static ManualCloudUploadService service({
+        .cloud = UnconfiguredCloudManager::shared(),
+        .clipboard = *QGuiApplication::clipboard(),
+        .toasts = AppToastManager::shared(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .temporaryFolder = AppPaths::shared().temporary(),
+    });
     return service;
+}
+
+void ManualCloudUploadService::showToast(const QString& message, AppToastStyle style, std::optional<double> seconds, bool spinner)
+{
+    m_deps.toasts.show(message, style, AppToastPosition::bottomCenter, seconds, AppToastVariant::compact,
+                       spinner ? AppToastIconMode::spinner : AppToastIconMode::symbol);
+}
+
+void ManualCloudUploadService::setUploading(bool uploading)
+{
+    if (m_isUploading == uploading)
+        return;
+    m_isUploading = uploading;
+    emit isUploadingChanged();
+}
+
+void ManualCloudUploadService::setErrorMessage(std::optional<QString> message)
+{
+    m_errorMessage = std::move(message);
+    emit errorMessageChanged();
+}
+
+void ManualCloudUploadService::reportInputError(const QString& message)
+{
+    setErrorMessage(message);
+    showToast(message, AppToastStyle::error, toastSeconds, false);
 }
 
 void ManualCloudUploadService::uploadFromClipboard()
 {
-    m_availability.reportUnavailable(L10n::PreferencesHistory::uploadToCloud(), DiagnosticLogCategory::cloud);
+    if (m_isUploading)
+        return;
+    if (const QMimeData* data = m_deps.clipboard.mimeData(QClipboard::Clipboard)) {
+        QList<QUrl> files;
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url;
+        if (!files.isEmpty()) {
+            uploadFiles(files, {}, {});
+            return;
+        }
+        // The clipboard's own order of formats decides which image is taken.
+        for (const QString& format : data->formats()) {
+            if (!ManualUploadImageInput::typeForMimeType(format))
+                continue;
+            const QByteArray bytes = data->data(format);
+            if (!bytes.isEmpty()) {
+                uploadImageData(bytes);
+                return;
+            }
+        }
+    }
+    reportInputError(L10n::CloudOperation::manualUploadNoClipboardImage());
+}
+
+void ManualCloudUploadService::uploadImageData(const QByteArray& data)
+{
+    uploadFiles({}, {data}, {});
+}
+
+bool ManualCloudUploadService::beginUpload()
+{
+    if (m_isUploading) {
+        reportInputError(L10n::PreferencesHistory::uploadingToCloud());
+        return false;
+    }
+    if (!m_deps.cloud.isConfigured()) {
+        reportInputError(L10n::CloudOperation::notConfigured());
+        return false;
+    }
+    setUploading(true);
+    m_uploadedURLs.clear();
+    emit uploadedURLsChanged();
+    setErrorMessage(std::nullopt);
+    showToast(L10n::PreferencesHistory::uploadingToCloud(), AppToastStyle::info, std::nullopt, true);
+    return true;
+}
+
+void ManualCloudUploadService::uploadFiles(const QList<QUrl>& files, const QList<QByteArray>& imageData, const QStringList& inputErrors)
+{
+    if (files.isEmpty() && imageData.isEmpty() && inputErrors.isEmpty())
+        return;
+    if (!beginUpload())
+        return;
+    qCInfo(lcManualUpload, "Manual upload started: %d files, %d images", int(files.size()), int(imageData.size()));
+    auto batch = std::make_shared<Batch>();
+    batch->files = files;
+    batch->images = imageData;
+    batch->failures = inputErrors;
+    // The batch goes on on a later turn, as an upload started from a button or shortcut would.
+    QMetaObject::invokeMethod(this, [this, batch] { writeNextImage(batch); }, Qt::QueuedConnection);
+}
+
+std::optional<QString> ManualCloudUploadService::temporaryFolder()
+{
+    // Made once, owner only; made again when something removed it.
+    if (!m_temporaryFolder || !QDir(m_temporaryFolder->path()).exists()) {
+        const QString parent = m_deps.temporaryFolder.isEmpty() ? QDir::tempPath() : m_deps.temporaryFolder;
+        m_temporaryFolder = std::make_unique<QTemporaryDir>(QDir(parent).filePath(u"dezavovuru-uploads-XXXXXX"_s));
+    }
+    if (!m_temporaryFolder->isValid())
+        return std::nullopt;
+    return m_temporaryFolder->path();
+}
+
+void ManualCloudUploadService::writeNextImage(std::shared_ptr<Batch> batch)
+{
+    if (batch->nextImage == batch->images.size()) {
+        for (const QString& path : std::as_const(batch->temporaryFiles))
+            batch->files << QUrl::fromLocalFile(path);
+        for (const QUrl& file : batch->files)
+            batch->accesses << m_deps.fileAccess.beginAccessingURL(file.isLocalFile() ? file.toLocalFile() : file.toString());
+        validateNextFile(batch);
+        return;
+    }
+    const QByteArray data = batch->images[batch->nextImage++];
+    const std::optional<QString> folder = temporaryFolder();
+    if (!folder) {
+        batch->failures << m_temporaryFolder->errorString();
+        writeNextImage(batch);
+        return;
+    }
+    QtConcurrent::run([data, folder = *folder] { return ManualUploadImageInput::writeTemporaryImage(data, folder); })
+        .then(this, [this, batch](std::expected<QString, QString> written) {
+            if (written)
+                batch->temporaryFiles << *written;
+            else
+                batch->failures << written.error();
+            writeNextImage(batch);
+        });
+}
+
+void ManualCloudUploadService::validateNextFile(std::shared_ptr<Batch> batch)
+{
+    if (batch->nextFile == batch->files.size()) {
+        reserveLinks(batch);
+        return;
+    }
+    const QUrl file = batch->files[batch->nextFile++];
+    QtConcurrent::run([file] { return ManualUploadImageInput::validateFile(file); })
+        .then(this, [this, batch, file](std::expected<void, QString> valid) {
+            if (valid)
+                batch->valid << file;
+            else
+                batch->failures << fileLine(file, valid.error());
+            validateNextFile(batch);
+        });
+}
+
+void ManualCloudUploadService::reserveLinks(std::shared_ptr<Batch> batch)
+{
+    batch->links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, m_deps.clipboardChangeCount);
+    QList<QUrl> links;
+    for (const QUrl& file : batch->valid) {
+        batch->reservations << m_deps.cloud.reserveUpload(file.fileName());
+        if (batch->reservations.last())
+            links << batch->reservations.last()->publicURL;
+    }
+    batch->copiedEarly = !links.isEmpty() && links.size() == batch->valid.size();
+    if (batch->copiedEarly) {
+        batch->links->copyEarly(links);
+        showToast(L10n::CloudOperation::linkCopiedUploading(), AppToastStyle::info, std::nullopt, true);
+    }
+    uploadNextFile(batch);
+}
+
+void ManualCloudUploadService::uploadNextFile(std::shared_ptr<Batch> batch)
+{
+    if (batch->nextUpload == batch->valid.size()) {
+        finish(batch);
+        return;
+    }
+    const qsizetype index = batch->nextUpload++;
+    const QUrl file = batch->valid[index];
+    const std::optional<CloudUploadReservation> reservation = batch->copiedEarly ? batch->reservations[index] : std::nullopt;
+    m_deps.cloud.upload(file.toLocalFile(), std::nullopt, reservation,
+                        [self = QPointer(this), batch, file](std::expected<CloudUploadResult, CloudError> result) {
+                            if (!self)
+                                return;
+                            if (result) {
+                                self->m_uploadedURLs << result->publicURL;
+                                emit self->uploadedURLsChanged();
+                            } else {
+                                batch->uploadFailures << fileLine(file, result.error().description());
+                            }
+                            self->uploadNextFile(batch);
+                        });
+}
+
+void ManualCloudUploadService::finish(std::shared_ptr<Batch> batch)
+{
+    if (batch->copiedEarly && !batch->uploadFailures.isEmpty())
+        batch->failures << L10n::CloudOperation::copiedLinkUploadFailed(batch->uploadFailures.join(u'\n'));
+    else
+        batch->failures += batch->uploadFailures;
+
+    const bool settled = batch->links->settle(m_uploadedURLs);
+    if (settled && batch->failures.isEmpty()) {
+        setErrorMessage(std::nullopt);
+        showToast(L10n::PreferencesHistory::uploadedToCloudAndCopiedLink(), AppToastStyle::success, toastSeconds, false);
+    } else {
+        if (!settled)
+            batch->failures << L10n::CloudOperation::manualUploadClipboardCopyFailed();
+        reportInputError(batch->failures.join(u'\n'));
+    }
+    qCInfo(lcManualUpload, "Manual upload finished: %d uploaded, %d failure lines", int(m_uploadedURLs.size()),
+           int(batch->failures.size()));
+
+    for (ScopedAccess& access : batch->accesses)
+        access.stop();
+    setUploading(false);
+    for (const QString& file : std::as_const(batch->temporaryFiles))
+        QFile::remove(file);
 }

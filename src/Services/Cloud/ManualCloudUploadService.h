@@ -1,18 +1,91 @@
 #pragma once
 
-class FeatureAvailability;
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
 
-// Uploads what the user hands over by hand (the clipboard's images). This version has no cloud
-// upload yet: a request is reported as not available. GUI thread only.
-class ManualCloudUploadService {
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppToastManager;
+enum class AppToastStyle;
+class CloudManaging;
+class QClipboard;
+class QTemporaryDir;
+class SandboxFileAccessing;
+
+// Uploads images the user hands over by hand: the clipboard's image files or image data, and
+// chosen or dropped files. One batch at a time: pasted data becomes temporary files, every file is
+// checked, the links are copied early when every file gets one, the files upload one after the
+// other, and the links end on the clipboard. The outcome is a toast and the three properties.
+//
+// GUI thread only. Temporary files live in a folder of the service's own (owner only) and are
+// removed when their batch ends.
+class ManualCloudUploadService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isUploading READ isUploading NOTIFY isUploadingChanged)
+    Q_PROPERTY(QList<QUrl> uploadedURLs READ uploadedURLs NOTIFY uploadedURLsChanged)
+    Q_PROPERTY(std::optional<QString> errorMessage READ errorMessage NOTIFY errorMessageChanged)
 public:
-    explicit ManualCloudUploadService(const FeatureAvailability& availability);
+    struct Dependencies {
+        CloudManaging& cloud;  // whether uploads can go somewhere, reservations, uploads
+        QClipboard& clipboard;  // read for the clipboard upload, and where the links go
+        AppToastManager& toasts;
+        SandboxFileAccessing& fileAccess;  // access to the chosen files while a batch runs
+        // The folder the private folder of the temporary files is made in.
+        QString temporaryFolder;
+        // The program's own clipboard writes; empty: only the clipboard's change signal tells
+        // that someone else copied in between.
+        std::function<qint64()> clipboardChangeCount = {};
+    };
+
+    static constexpr double toastSeconds = 2.5;
+
+    explicit ManualCloudUploadService(Dependencies dependencies, QObject* parent = nullptr);
+    ~ManualCloudUploadService() override;
 
     static ManualCloudUploadService& shared();
 
-    // Uploads the image files and image data on the clipboard.
+    bool isUploading() const { return m_isUploading; }
+    // The links of the current or last batch, in upload order.
+    const QList<QUrl>& uploadedURLs() const { return m_uploadedURLs; }
+    // The last refusal, or the failures of the last batch.
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+
+    // Uploads the clipboard's image files or, without files, its first image data.
     void uploadFromClipboard();
+    // Starts a batch of files, in-memory images and messages the caller already has.
+    void uploadFiles(const QList<QUrl>& files, const QList<QByteArray>& imageData, const QStringList& inputErrors);
+    void uploadImageData(const QByteArray& data);
+    // Sets the error message and shows it as an error toast.
+    void reportInputError(const QString& message);
+
+signals:
+    void isUploadingChanged();
+    void uploadedURLsChanged();
+    void errorMessageChanged();
 
 private:
-    const FeatureAvailability& m_availability;
+    struct Batch;
+
+    bool beginUpload();
+    void writeNextImage(std::shared_ptr<Batch> batch);
+    void validateNextFile(std::shared_ptr<Batch> batch);
+    void reserveLinks(std::shared_ptr<Batch> batch);
+    void uploadNextFile(std::shared_ptr<Batch> batch);
+    void finish(std::shared_ptr<Batch> batch);
+    std::optional<QString> temporaryFolder();
+    void showToast(const QString& message, AppToastStyle style, std::optional<double> seconds, bool spinner);
+    void setUploading(bool uploading);
+    void setErrorMessage(std::optional<QString> message);
+
+    Dependencies m_deps;
+    std::unique_ptr<QTemporaryDir> m_temporaryFolder;
+    bool m_isUploading = false;
+    QList<QUrl> m_uploadedURLs;
+    std::optional<QString> m_errorMessage;
 };

@@ -94,6 +94,9 @@ QString invalidResponse();
 QString bucketValidationFailed();
 // The settings tab of manual uploads.
 QString manualUploadTitle();
+// Manual uploads: the clipboard holds no image; the links of an upload could not be copied.
+QString manualUploadNoClipboardImage();
+QString manualUploadClipboardCopyFailed();
 QString failedToEncodeKeychainValue();
 QString invalidRequestURLOrMethod();
 QString fileTooLarge();

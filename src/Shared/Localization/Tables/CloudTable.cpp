@@ -235,6 +235,12 @@ constexpr Entry kCloudOperation[] = {
         u"Bucket validation failed"},
     {"manualUploadTitle", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.title", "Manual image upload tab"),
         u"Upload"},
+    {"manualUploadNoClipboardImage", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.no-clipboard-image",
+         "Clipboard contains no uploadable image"),
+        u"The clipboard has no image. Copy an image or an image file, then try again."},
+    {"manualUploadClipboardCopyFailed", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.clipboard-copy-failed",
+         "Upload succeeded but clipboard write failed"),
+        u"Uploaded, but the link could not be copied. Copy it from the Upload tab."},
     {"failedToEncodeKeychainValue", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.failed-to-encode-keychain-value",
          "Reason shown when a value cannot be encoded for the keyring"),
         u"Failed to encode keyring value"},
@@ -799,6 +805,8 @@ DZ_L10N_TEXT(CloudOperation, kCloudOperation, linkCopiedUploading)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, invalidResponse)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, bucketValidationFailed)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadTitle)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadNoClipboardImage)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadClipboardCopyFailed)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, failedToEncodeKeychainValue)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, invalidRequestURLOrMethod)
 DZ_L10N_TEXT(CloudOperation, kCloudOperation, fileTooLarge)
