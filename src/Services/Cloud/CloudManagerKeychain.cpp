@@ -2,6 +2,7 @@
 
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/CloudKeychainStore.h"
+#include "Services/Cloud/CloudLogContext.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QList>
@@ -60,11 +61,7 @@ QString CloudManagerKeychain::keychainItemName(CloudKeychainItem item)
 
 DiagnosticContext CloudManagerKeychain::cloudContext(const CloudConfiguration& config, DiagnosticContext extra)
 {
-    extra.insert(u"provider"_s, toRaw(config.providerType));
-    extra.insert(u"expireTime"_s, toRaw(config.expireTime));
-    extra.insert(u"hasEndpoint"_s, !config.endpoint.value_or(QString()).isEmpty());
-    extra.insert(u"hasCustomDomain"_s, !config.customDomain.value_or(QString()).isEmpty());
-    return extra;
+    return ::cloudContext(config, std::move(extra));
 }
 
 std::optional<QString> CloudManagerKeychain::value(const CloudKeychainReadOutcome& outcome, const QString& context)
