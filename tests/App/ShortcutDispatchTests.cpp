@@ -12,6 +12,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCloud.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SharedLog.h"
@@ -138,7 +139,8 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::annotate, {u"Annotate manual window opened"_s}, {}},
         {ShortcutAction::videoEditor, {}, u"Open Video Editor"_s},
         {ShortcutAction::cloudUploads, {}, u"Cloud Uploads"_s},
-        {ShortcutAction::uploadClipboardToCloud, {}, u"Upload to Cloud"_s},
+        // The test's clipboard holds no image.
+        {ShortcutAction::uploadClipboardToCloud, {}, {}, L10n::CloudOperation::manualUploadNoClipboardImage()},
         {ShortcutAction::shortcutList, {}, {}},
         {ShortcutAction::history, {u"Floating history toggled"_s, u"Floating history presented"_s}, {}},
     };
