@@ -124,35 +124,6 @@ constexpr int kGridRowsChecked = 24;
 // More than the strip, the browser's first screen and its warm-up show.
 constexpr int kForgottenFirstRecords = 200;
 
-// Runs the GUI thread's events until `condition` holds; false when `timeoutMs` ran out first.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;  // WaitForMoreEvents returns at least this often
-    wake.start(20);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    waitFor([] { return false; }, ms);
-}
-
-// Until the X server has handled everything the application sent it so far.
-void xRoundTrip()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* c = x11->connection();
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
 // The resident set in MiB, after the allocator gave back what it holds free.
 double residentMiB()
 {

@@ -3,13 +3,18 @@
 #include "support/PrivateXServer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -65,4 +70,33 @@ inline bool privateDisplayReachable(const char* name)
     if (!reachable)
         std::printf("%s cannot open the X display %s; skipped.\n", name, qgetenv("DISPLAY").constData());
     return reachable;
+}
+
+// Runs the GUI thread's events until `condition` holds; false when `timeoutMs` ran out first.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QTimer wake;  // WaitForMoreEvents returns at least this often
+    wake.start(20);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+inline void settle(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+// Until the X server has handled everything the application sent it so far.
+inline void xRoundTrip()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }

@@ -16,7 +16,7 @@ dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard
   PUBLIC Qt6::Core Qt6::Gui dz_services_capture
   PRIVATE PkgConfig::WEBP dz_platform dz_services_diagnostics dz_services_featurehooks
-    dz_services_fileaccess dz_services_history dz_services_quickaccess dz_services_webpencoder)
+    dz_services_fileaccess dz_services_history dz_services_quickaccess dz_services_webpencoder dz_shared)
 
 dz_add_module(dz_services_cloud src/Services/Cloud)
 target_link_libraries(dz_services_cloud

@@ -8,6 +8,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -18,10 +19,8 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QThread>
 #include <QThreadPool>
 
-#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -55,11 +54,6 @@ struct AccessBracket {
 
 QString standardized(const QUrl& url) { return QFileInfo(url.toLocalFile()).absoluteFilePath(); }
 
-// The change count X11 does not keep: ours go up by one per write, everyone else's by the
-// clipboard's change signal (Qt's xcb backend reports only other owners' changes there; the flag
-// below drops the synchronous signal of our own write on every backend).
-std::atomic<qint64> g_changeCount{0};
-
 struct LastWrite {
     std::set<QString> paths;
     qint64 changeCount = 0;
@@ -90,36 +84,10 @@ Tracker& tracker()
     return instance;
 }
 
-class ClipboardWatch : public QObject {
-public:
-    static ClipboardWatch& instance()
-    {
-        static auto* watch = new ClipboardWatch;
-        return *watch;
-    }
-    bool ownWrite = false;
-
-private:
-    ClipboardWatch() : QObject(QCoreApplication::instance())
-    {
-        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard && !ownWrite)
-                ++g_changeCount;
-        });
-    }
-};
-
 // Puts `data` on the clipboard (taking it) and answers whether the clipboard now holds it.
 bool writeToClipboard(QMimeData* data)
 {
-    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
-    auto& watch = ClipboardWatch::instance();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    watch.ownWrite = true;
-    clipboard->setMimeData(data, QClipboard::Clipboard);
-    watch.ownWrite = false;
-    ++g_changeCount;
-    return clipboard->mimeData(QClipboard::Clipboard) == data;
+    return ClipboardChangeCount::write(data);
 }
 
 QString currentTypes()
@@ -171,7 +139,7 @@ void writeSingleImageItem(DiagnosticLogger& logger, const QUrl& fileUrl, const Q
         data->setData(kTiff, tiff);
     const bool written = writeToClipboard(data);
     if (written) {
-        tracker().record({fileUrl}, g_changeCount.load());
+        tracker().record({fileUrl}, ClipboardChangeCount::current());
         return;
     }
     qCCritical(lcClipboard, "Clipboard: pasteboard write incomplete for %s (url: %d, representations: %d)",
@@ -387,7 +355,7 @@ void ClipboardHelper::copyMediaFile(const QUrl& fileUrl)
     data->setText(path);
     const bool written = writeToClipboard(data);
     if (written)
-        tracker().record({fileUrl}, g_changeCount.load());
+        tracker().record({fileUrl}, ClipboardChangeCount::current());
     const QMimeData* current = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     const qsizetype readback = current ? current->urls().size() : 0;
     const QString types = currentTypes();
@@ -404,7 +372,7 @@ void ClipboardHelper::copyFileURLs(const QList<QUrl>& fileUrls)
     auto* data = new QMimeData;
     addFileURLs(*data, fileUrls);
     if (writeToClipboard(data)) {
-        tracker().record(fileUrls, g_changeCount.load());
+        tracker().record(fileUrls, ClipboardChangeCount::current());
     } else {
         qCCritical(lcClipboard, "Clipboard: failed to write %lld file url(s)", qlonglong(fileUrls.size()));
         log(m_logger, DiagnosticLogLevel::warning, u"File URLs clipboard write failed"_s, {{u"count"_s, fileUrls.size()}});
@@ -415,8 +383,8 @@ void ClipboardHelper::copyFileURLs(const QList<QUrl>& fileUrls)
 
 bool ClipboardHelper::isReferencedByGeneralPasteboard(const QUrl& fileUrl)
 {
-    const qint64 count = g_changeCount.load();
+    const qint64 count = ClipboardChangeCount::current();
     return tracker().contains(fileUrl, count);
 }
 
-qint64 ClipboardHelper::changeCount() { return g_changeCount.load(); }
+qint64 ClipboardHelper::changeCount() { return ClipboardChangeCount::current(); }

@@ -74,7 +74,8 @@ public:
     static std::optional<BitmapPayload> bitmapPasteboardPayload(const QImage& image, double scaleFactor,
                                                                 DiagnosticLogger& logger);
 
-    // Our change count of the clipboard: up by one on each write of ours and each change seen.
+    // Our change count of the clipboard: up by one on each write of ours and each change seen
+    // (ClipboardChangeCount).
     static qint64 changeCount();
 
     // The MIME type of an image file's extension, or none when it names no image type.

@@ -9,6 +9,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"
+#include "Shared/Extensions/ClipboardChangeCount.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nSettings.h"
 
@@ -67,6 +68,7 @@ ManualCloudUploadService& ManualCloudUploadService::shared()
         .toasts = AppToastManager::shared(),
         .fileAccess = SandboxFileAccessManager::shared(),
         .temporaryFolder = AppPaths::shared().temporary(),
+        .clipboardChangeCount = &ClipboardChangeCount::current,
     });
     return service;
 }
