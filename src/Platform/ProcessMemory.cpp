@@ -207,12 +207,11 @@ struct FramePagePool::State {
                 wake.wait_until(lock, due);
                 continue;
             }
+            // Unmapped under the lock, so no caller sees the bytes gone while the pages are still there.
             MappedPages pages = held.front().pages;
-            heldBytes -= pages.size;
             held.erase(held.begin());
-            lock.unlock();
+            heldBytes -= pages.size;
             unmapPages(pages);
-            lock.lock();
         }
     }
 
