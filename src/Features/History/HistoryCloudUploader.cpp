@@ -95,31 +95,46 @@ void HistoryCloudUploader::uploadToCloud(const CaptureHistoryRecord& record)
     QTimer::singleShot(0, this, [this, id = record.id, serial] { runUpload(id, serial); });
 }
 
-void HistoryCloudUploader::runUpload(const QUuid& id, quint64 serial)
+HistoryCloudUploader::Run* HistoryCloudUploader::currentRun(const QUuid& id, quint64 serial) const
 {
     const auto it = m_runs.find(id);
-    if (it == m_runs.end() || it->second->serial != serial)
+    return it == m_runs.end() || it->second->serial != serial ? nullptr : it->second.get();
+}
+
+void HistoryCloudUploader::runUpload(const QUuid& id, quint64 serial)
+{
+    Run* run = currentRun(id, serial);
+    if (!run)
         return;
-    Run& run = *it->second;
-    run.links = std::make_unique<CloudLinkClipboard>(m_d.clipboard, m_d.clipboardChangeCount);
-    run.access = m_d.fileAccess.beginAccessingURL(run.record.filePath);
-    if (!QFileInfo::exists(run.record.filePath)) {
-        fail(id, CloudError::fileNotFound(run.record.fileURL()));
+    run->links = std::make_unique<CloudLinkClipboard>(m_d.clipboard, m_d.clipboardChangeCount);
+    run->access = m_d.fileAccess.beginAccessingURL(run->record.filePath);
+    if (!QFileInfo::exists(run->record.filePath)) {
+        fail(id, CloudError::fileNotFound(run->record.fileURL()));
         return;
     }
-    run.reservation = m_d.cloud.reserveUpload(run.record.fileURL().fileName());
-    if (run.reservation) {
-        run.links->copyEarly({run.reservation->publicURL});
+    m_d.cloud.reserveUpload(run->record.fileURL().fileName(), [this, id, serial, alive = std::weak_ptr<bool>(m_alive)](
+                                                                   std::optional<CloudUploadReservation> reservation) {
+        const auto guard = alive.lock();
+        if (guard && *guard)
+            startUpload(id, serial, std::move(reservation));
+    });
+}
+
+void HistoryCloudUploader::startUpload(const QUuid& id, quint64 serial, std::optional<CloudUploadReservation> reservation)
+{
+    Run* run = currentRun(id, serial);
+    if (!run)
+        return;
+    run->reservation = std::move(reservation);
+    if (run->reservation) {
+        run->links->copyEarly({run->reservation->publicURL});
         m_d.toasts.show(L10n::CloudOperation::linkCopiedUploading(), AppToastStyle::info, AppToastPosition::bottomCenter, std::nullopt,
                         AppToastVariant::compact, AppToastIconMode::spinner);
     }
-    m_d.cloud.upload(run.record.filePath, std::nullopt, run.reservation,
+    m_d.cloud.upload(run->record.filePath, std::nullopt, run->reservation,
                      [this, id, serial, alive = std::weak_ptr<bool>(m_alive)](std::expected<CloudUploadResult, CloudError> result) {
                          const auto guard = alive.lock();
-                         if (!guard || !*guard)
-                             return;
-                         const auto current = m_runs.find(id);
-                         if (current == m_runs.end() || current->second->serial != serial)
+                         if (!guard || !*guard || !currentRun(id, serial))
                              return;
                          if (result)
                              succeed(id, *result);

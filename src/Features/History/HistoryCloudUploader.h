@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class AppToastManager;
 class CloudManaging;
@@ -19,6 +20,7 @@ class QuickAccessCountdownTimerClock;
 class SandboxFileAccessing;
 class SoundManager;
 struct CloudError;
+struct CloudUploadReservation;
 struct CloudUploadResult;
 
 // Uploads a history record's file to the cloud storage from the history panel and keeps the
@@ -62,7 +64,10 @@ public:
 private:
     struct Run;
 
+    // The record's run when it is still the one numbered `serial`.
+    Run* currentRun(const QUuid& id, quint64 serial) const;
     void runUpload(const QUuid& id, quint64 serial);
+    void startUpload(const QUuid& id, quint64 serial, std::optional<CloudUploadReservation> reservation);
     void succeed(const QUuid& id, const CloudUploadResult& result);
     void fail(const QUuid& id, const CloudError& error);
 

@@ -80,6 +80,12 @@ void QuickAccessCloudUpload::setProgress(Run& run, Progress progress)
     emit cloudUploadStateChanged(run.card.id);
 }
 
+QuickAccessCloudUpload::Run* QuickAccessCloudUpload::findRun(const QUuid& id) const
+{
+    const auto it = m_runs.find(id);
+    return it == m_runs.end() ? nullptr : it->second.get();
+}
+
 std::unique_ptr<QuickAccessCloudUpload::Run> QuickAccessCloudUpload::takeRun(const QUuid& id)
 {
     auto node = m_runs.extract(id);
@@ -115,17 +121,29 @@ void QuickAccessCloudUpload::uploadToCloud(const QuickAccessItem& card, bool red
 
 void QuickAccessCloudUpload::runUpload(const QUuid& id)
 {
-    const auto it = m_runs.find(id);
-    if (it == m_runs.end())
+    Run* run = findRun(id);
+    if (!run)
         return;
-    Run& run = *it->second;
-    run.links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, &ClipboardHelper::changeCount);
-    run.access = m_deps.fileAccess.beginAccessingURL(run.card.url);
-    run.reservation = m_deps.cloud.reserveUpload(fileName(run.card.url));
-    if (run.reservation)
-        run.links->copyEarly({run.reservation->publicURL});
+    run->links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, &ClipboardHelper::changeCount);
+    run->access = m_deps.fileAccess.beginAccessingURL(run->card.url);
+    m_deps.cloud.reserveUpload(fileName(run->card.url), [this, id, alive = std::weak_ptr<bool>(m_alive)](
+                                                            std::optional<CloudUploadReservation> reservation) {
+        const auto guard = alive.lock();
+        if (guard && *guard)
+            startUpload(id, std::move(reservation));
+    });
+}
 
-    m_deps.cloud.upload(run.card.url, std::nullopt, run.reservation,
+void QuickAccessCloudUpload::startUpload(const QUuid& id, std::optional<CloudUploadReservation> reservation)
+{
+    Run* run = findRun(id);
+    if (!run)
+        return;
+    run->reservation = std::move(reservation);
+    if (run->reservation)
+        run->links->copyEarly({run->reservation->publicURL});
+
+    m_deps.cloud.upload(run->card.url, std::nullopt, run->reservation,
                         [this, id, alive = std::weak_ptr<bool>(m_alive)](std::expected<CloudUploadResult, CloudError> result) {
                             const auto guard = alive.lock();
                             if (!guard || !*guard)

@@ -8,9 +8,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class AppToastManager;
 struct CloudError;
+struct CloudUploadReservation;
 struct CloudUploadResult;
 class CloudManaging;
 class DiagnosticLogger;
@@ -77,9 +79,11 @@ private:
     struct Run;
 
     void runUpload(const QUuid& id);
+    void startUpload(const QUuid& id, std::optional<CloudUploadReservation> reservation);
     void succeed(const QUuid& id, const CloudUploadResult& result);
     void finish(const QUuid& id);
     void fail(const QUuid& id, const CloudError& error);
+    Run* findRun(const QUuid& id) const;
     std::unique_ptr<Run> takeRun(const QUuid& id);
     void setProgress(Run& run, Progress progress);
 

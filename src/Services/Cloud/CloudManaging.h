@@ -20,14 +20,16 @@ class CloudManaging {
 public:
     using UploadCompletion = std::function<void(std::expected<CloudUploadResult, CloudError>)>;
     using DeleteCompletion = std::function<void(std::expected<void, CloudError>)>;
+    using ReserveCompletion = std::function<void(std::optional<CloudUploadReservation>)>;
 
     virtual ~CloudManaging() = default;
 
     // True when uploads can go somewhere: the hosted cloud, or a custom storage that is set up.
     virtual bool isConfigured() const = 0;
     // The key and link an upload of a file named `fileName` will get from the active provider;
-    // none when there is no provider or it cannot tell them in advance.
-    virtual std::optional<CloudUploadReservation> reserveUpload(const QString& fileName) = 0;
+    // none when there is no provider or it cannot tell them in advance. `done` runs once, on the
+    // GUI thread, on a later turn than the call.
+    virtual void reserveUpload(const QString& fileName, ReserveCompletion done) = 0;
     // Uploads the file at `filePath` (with the reservation's key when given; a reserved upload
     // that fails on the network is retried up to twice), records it in the upload history and
     // answers the stored object, or the failure (`notConfigured` among others).

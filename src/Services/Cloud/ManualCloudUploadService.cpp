@@ -223,12 +223,25 @@ void ManualCloudUploadService::validateNextFile(std::shared_ptr<Batch> batch)
 void ManualCloudUploadService::reserveLinks(std::shared_ptr<Batch> batch)
 {
     batch->links = std::make_unique<CloudLinkClipboard>(m_deps.clipboard, m_deps.clipboardChangeCount);
-    QList<QUrl> links;
-    for (const QUrl& file : batch->valid) {
-        batch->reservations << m_deps.cloud.reserveUpload(file.fileName());
-        if (batch->reservations.last())
-            links << batch->reservations.last()->publicURL;
+    reserveNextLink(batch);
+}
+
+void ManualCloudUploadService::reserveNextLink(std::shared_ptr<Batch> batch)
+{
+    if (batch->reservations.size() < batch->valid.size()) {
+        const QUrl file = batch->valid[batch->reservations.size()];
+        m_deps.cloud.reserveUpload(file.fileName(), [self = QPointer(this), batch](std::optional<CloudUploadReservation> reservation) {
+            if (!self)
+                return;
+            batch->reservations << std::move(reservation);
+            self->reserveNextLink(batch);
+        });
+        return;
     }
+    QList<QUrl> links;
+    for (const std::optional<CloudUploadReservation>& reservation : std::as_const(batch->reservations))
+        if (reservation)
+            links << reservation->publicURL;
     batch->copiedEarly = !links.isEmpty() && links.size() == batch->valid.size();
     if (batch->copiedEarly) {
         batch->links->copyEarly(links);

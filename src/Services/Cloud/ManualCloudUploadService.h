@@ -76,6 +76,7 @@ private:
     void writeNextImage(std::shared_ptr<Batch> batch);
     void validateNextFile(std::shared_ptr<Batch> batch);
     void reserveLinks(std::shared_ptr<Batch> batch);
+    void reserveNextLink(std::shared_ptr<Batch> batch);
     void uploadNextFile(std::shared_ptr<Batch> batch);
     void finish(std::shared_ptr<Batch> batch);
     std::optional<QString> temporaryFolder();

@@ -1,5 +1,6 @@
 #include "Services/Cloud/UnconfiguredCloudManager.h"
 
+#include "Services/Cloud/CloudCallLater.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Localization/L10nSettings.h"
 
@@ -11,6 +12,12 @@ UnconfiguredCloudManager& UnconfiguredCloudManager::shared()
 {
     static UnconfiguredCloudManager manager(FeatureAvailability::shared());
     return manager;
+}
+
+void UnconfiguredCloudManager::reserveUpload(const QString&, ReserveCompletion done)
+{
+    if (done)
+        cloudAnswerLater<std::optional<CloudUploadReservation>>(std::move(done), std::nullopt);
 }
 
 void UnconfiguredCloudManager::upload(const QString&, const std::optional<QString>&, const std::optional<CloudUploadReservation>&,

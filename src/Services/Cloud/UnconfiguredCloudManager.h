@@ -7,7 +7,8 @@
 class FeatureAvailability;
 
 // The cloud service of this version, which has no storage to set up yet: never configured,
-// reserves nothing, and answers every upload and deletion with `notConfigured` (on a later turn).
+// reserves nothing, and answers every upload and deletion with `notConfigured` (all on a later
+// turn).
 // The first request of a run also leaves the "Feature not available yet" entry. GUI thread only.
 class UnconfiguredCloudManager final : public CloudManaging {
 public:
@@ -16,7 +17,7 @@ public:
     static UnconfiguredCloudManager& shared();
 
     bool isConfigured() const override { return false; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString&) override { return std::nullopt; }
+    void reserveUpload(const QString& fileName, ReserveCompletion done) override;
     void upload(const QString& filePath, const std::optional<QString>& existingKey,
                 const std::optional<CloudUploadReservation>& reservation, UploadCompletion done) override;
     void deleteByKey(const QString& key, DeleteCompletion done) override;

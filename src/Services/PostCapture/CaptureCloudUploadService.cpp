@@ -81,7 +81,16 @@ void CaptureCloudUploadService::saveToExportDirectory(const QImage& image, doubl
 void CaptureCloudUploadService::uploadAndCopyLink(const QString& filePath)
 {
     auto links = std::make_shared<CloudLinkClipboard>(m_deps.clipboard, m_deps.clipboardChangeCount);
-    const std::optional<CloudUploadReservation> reservation = m_deps.cloud.reserveUpload(QFileInfo(filePath).fileName());
+    m_deps.cloud.reserveUpload(QFileInfo(filePath).fileName(), [this, alive = std::weak_ptr<bool>(m_alive), links,
+                                                                filePath](std::optional<CloudUploadReservation> reservation) {
+        if (!alive.expired())
+            upload(filePath, links, reservation);
+    });
+}
+
+void CaptureCloudUploadService::upload(const QString& filePath, std::shared_ptr<CloudLinkClipboard> links,
+                                       const std::optional<CloudUploadReservation>& reservation)
+{
     if (reservation)
         links->copyEarly({reservation->publicURL});
     show(m_deps.toasts, reservation ? L10n::CloudOperation::linkCopiedUploading() : L10n::PreferencesHistory::uploadingToCloud(),
@@ -90,7 +99,12 @@ void CaptureCloudUploadService::uploadAndCopyLink(const QString& filePath)
     auto access = std::make_shared<ScopedAccess>(m_deps.fileAccess.beginAccessingURL(filePath));
     const bool linkCopiedEarly = reservation.has_value();
     m_deps.cloud.upload(filePath, std::nullopt, reservation,
-                        [this, links, access, linkCopiedEarly, filePath](std::expected<CloudUploadResult, CloudError> result) {
+                        [this, alive = std::weak_ptr<bool>(m_alive), links, access, linkCopiedEarly,
+                         filePath](std::expected<CloudUploadResult, CloudError> result) {
+                            if (alive.expired()) {
+                                access->stop();
+                                return;
+                            }
                             if (result) {
                                 markMatchingQuickAccessItemUploaded(filePath, *result);
                                 links->settle({result->publicURL});

@@ -12,9 +12,11 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AppToastManager;
+class CloudLinkClipboard;
 class ImageSaver;
 class QClipboard;
 class SandboxFileAccessing;
@@ -48,6 +50,8 @@ public:
     static constexpr double toastSeconds = 2.5;
 
     explicit CaptureCloudUploadService(Dependencies dependencies);
+    CaptureCloudUploadService(const CaptureCloudUploadService&) = delete;
+    CaptureCloudUploadService& operator=(const CaptureCloudUploadService&) = delete;
 
     // Over the process's cloud manager, writer, export folder, toasts, clipboard and quick access.
     static CaptureCloudUploadService& shared();
@@ -66,7 +70,10 @@ public:
     void uploadAndCopyLink(const QString& filePath);
 
 private:
+    void upload(const QString& filePath, std::shared_ptr<CloudLinkClipboard> links,
+                const std::optional<CloudUploadReservation>& reservation);
     void markMatchingQuickAccessItemUploaded(const QString& filePath, const CloudUploadResult& upload);
 
     Dependencies m_deps;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // expires with the service, for late answers
 };

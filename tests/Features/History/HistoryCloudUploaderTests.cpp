@@ -3,6 +3,7 @@
 #include "Platform/SoundPlayer.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Sound/SoundManager.h"
+#include "support/LaterReservations.h"
 #include "support/ManualCountdownClock.h"
 #include "support/TestToasts.h"
 
@@ -28,12 +29,13 @@ struct FakeCloud : CloudManaging {
     };
     QList<Upload> uploads;
     QStringList reserved;
+    LaterReservations reservations;
 
     bool isConfigured() const override { return configured; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString& fileName) override
+    void reserveUpload(const QString& fileName, ReserveCompletion done) override
     {
         reserved << fileName;
-        return reservation;
+        reservations.answer(std::move(done), reservation);
     }
     void upload(const QString& path, const std::optional<QString>&, const std::optional<CloudUploadReservation>& r,
                 UploadCompletion done) override
@@ -173,6 +175,24 @@ TEST_F(HistoryCloudUpload, FailureAfterEarlyLinkRestoresTheClipboard)
     const QStringList failed = parts.log.lines().filter(u"History cloud upload failed: Network error: offline"_s);
     ASSERT_EQ(failed.size(), 1);
     EXPECT_TRUE(failed[0].contains(u"type=dadevoviza"_s)) << failed[0].toStdString();
+}
+
+// A run dropped for a newer one while its link is being reserved starts no upload; the newer run
+// goes on.
+TEST_F(HistoryCloudUpload, ReservationOfADroppedRunIsIgnored)
+{
+    cloud.reservations.hold = true;
+    parts.manager.uploadToCloud(shot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.reservations.held.size() == 1; }, 5000));
+    parts.manager.markCloudUploadCompleted(shot.id);
+    parts.manager.uploadToCloud(shot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.reservations.held.size() == 2; }, 5000));
+    cloud.reservations.release();
+    ASSERT_EQ(cloud.uploads.size(), 1);
+    answer(0, u"https://cdn.example/s1.png"_s);
+    EXPECT_EQ(state(), HistoryCloudUploadState::completed);
+    EXPECT_EQ(clipboard.text(), u"https://cdn.example/s1.png"_s);
+    EXPECT_EQ(parts.fileAccess.stopped, parts.fileAccess.begun);
 }
 
 // A missing file fails before any reservation: no link, the file-not-found text.

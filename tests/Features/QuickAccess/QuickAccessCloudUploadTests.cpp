@@ -11,6 +11,7 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
+#include "support/LaterReservations.h"
 #include "support/TestLogger.h"
 
 #include <QClipboard>
@@ -82,14 +83,15 @@ struct TestCloud final : CloudManaging {
     };
     QList<Upload> uploads;
     QStringList reservedNames;
+    LaterReservations reservations;
     QStringList deletedKeys;
     std::optional<CloudError> deleteError;
 
     bool isConfigured() const override { return configured; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString& fileName) override
+    void reserveUpload(const QString& fileName, ReserveCompletion done) override
     {
         reservedNames << fileName;
-        return reservation;
+        reservations.answer(std::move(done), reservation);
     }
     void upload(const QString& path, const std::optional<QString>& existingKey,
                 const std::optional<CloudUploadReservation>& r, UploadCompletion done) override
@@ -405,8 +407,8 @@ TEST(QuickAccessCloudUpload, UnconfiguredStorageReportsNotConfigured)
     EXPECT_TRUE(availabilityToasts.isEmpty());
 }
 
-// The card goes while its upload runs, or the uploader itself goes: the run still ends, or is
-// dropped without touching what is gone.
+// The card goes while its upload runs, or the uploader itself goes (also while the link is being
+// reserved): the run still ends, or is dropped without touching what is gone.
 TEST(QuickAccessCloudUpload, RunsOutliveTheirCardAndEndWithTheirUploader)
 {
     {
@@ -427,5 +429,18 @@ TEST(QuickAccessCloudUpload, RunsOutliveTheirCardAndEndWithTheirUploader)
         EXPECT_EQ(*f.access.stopped, 1);
         f.cloud.answer(Fixture::result(u"https://cdn.example/late.png"_s, u"late.png"_s));
         EXPECT_TRUE(f.host.links.isEmpty());
+    }
+    {
+        Fixture f;
+        f.cloud.reservation = CloudUploadReservation{u"s3"_s, u"k/late.png"_s, QUrl(u"https://cdn.example/k/late.png"_s)};
+        f.cloud.reservations.hold = true;
+        f.upload->uploadToCloud(f.card, false);
+        processEvents();
+        ASSERT_EQ(f.cloud.reservations.held.size(), 1);
+        f.upload.reset();
+        f.cloud.reservations.release();
+        EXPECT_EQ(clipboardText(), u"before the upload"_s);
+        EXPECT_TRUE(f.cloud.uploads.isEmpty());
+        EXPECT_EQ(*f.access.stopped, 1);
     }
 }

@@ -5,6 +5,7 @@
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nSettings.h"
 #include "support/CountingFileAccess.h"
+#include "support/LaterReservations.h"
 #include "support/TestToasts.h"
 
 #include <QClipboard>
@@ -62,10 +63,10 @@ struct ScriptedCloud final : CloudManaging {
     UploadCompletion pending;
 
     bool isConfigured() const override { return configured; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString& fileName) override
+    void reserveUpload(const QString& fileName, ReserveCompletion done) override
     {
         reservedNames << fileName;
-        return reserve(fileName);
+        answerReservationLater(std::move(done), reserve(fileName));
     }
     void upload(const QString& path, const std::optional<QString>&, const std::optional<CloudUploadReservation>& reservation,
                 UploadCompletion done) override

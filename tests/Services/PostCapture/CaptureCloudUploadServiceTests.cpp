@@ -5,6 +5,7 @@
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nSettings.h"
+#include "support/LaterReservations.h"
 #include "support/TestCaptureWriter.h"
 #include "support/TestLogger.h"
 #include "support/TestToasts.h"
@@ -37,10 +38,10 @@ struct ScriptedCloud final : CloudManaging {
         ++configuredQuestions;
         return configured;
     }
-    std::optional<CloudUploadReservation> reserveUpload(const QString& fileName) override
+    void reserveUpload(const QString& fileName, ReserveCompletion done) override
     {
         reservedNames << fileName;
-        return reservation;
+        answerReservationLater(std::move(done), reservation);
     }
     void upload(const QString& path, const std::optional<QString>&, const std::optional<CloudUploadReservation>&,
                 UploadCompletion done) override
@@ -95,6 +96,13 @@ struct Fixture {
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
         return result.value_or(std::nullopt);
     }
+    // Uploads `file` and waits until its upload has started.
+    void uploadAndCopyLink(const QString& file)
+    {
+        const qsizetype started = cloud.uploadedPaths.size();
+        service->uploadAndCopyLink(file);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cloud.uploadedPaths.size() > started; }, 5000));
+    }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
     static CloudUploadResult uploaded(const QString& link) { return {QUrl(link), u"k/shot.png"_s, 99, QDateTime::currentDateTimeUtc()}; }
 };
@@ -148,7 +156,7 @@ TEST(CaptureCloudUploadService, AReservedLinkIsCopiedBeforeTheUploadAndSettledAf
     f.cards = {QuickAccessItem::dadevoviza(QDir(f.dir.path()).filePath(u"other.png"_s), QImage()),
                QuickAccessItem::dadevoviza(f.dir.path() + u"/./shot.png"_s, QImage())};
 
-    f.service->uploadAndCopyLink(file);
+    f.uploadAndCopyLink(file);
 
     EXPECT_EQ(f.cloud.reservedNames, QStringList{u"shot.png"_s});
     EXPECT_EQ(f.clipboardText(), kReservation.publicURL.toString());
@@ -174,7 +182,7 @@ TEST(CaptureCloudUploadService, WithoutAReservationTheClipboardWaitsForTheUpload
 {
     Fixture f;
     const QString file = QDir(f.dir.path()).filePath(u"shot.png"_s);
-    f.service->uploadAndCopyLink(file);
+    f.uploadAndCopyLink(file);
 
     EXPECT_EQ(f.clipboardText(), u"before the upload"_s);
     EXPECT_EQ(f.toasts.shown()->message, L10n::PreferencesHistory::uploadingToCloud());
@@ -200,7 +208,7 @@ TEST(CaptureCloudUploadService, AFailedUploadGivesTheClipboardBackAndSaysTheCopi
             f.cloud.reservation = kReservation;
         const QString file = QDir(f.dir.path()).filePath(u"shot.png"_s);
         QFile(file).open(QIODevice::WriteOnly);
-        f.service->uploadAndCopyLink(file);
+        f.uploadAndCopyLink(file);
         f.cloud.answer(std::unexpected(CloudError::networkError(u"offline"_s)));
 
         EXPECT_EQ(f.clipboardText(), u"before the upload"_s) << c.reserved;

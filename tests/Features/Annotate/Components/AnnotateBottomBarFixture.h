@@ -9,6 +9,7 @@
 #include "Platform/Clock.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "support/CountingFileAccess.h"
+#include "support/LaterReservations.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -47,7 +48,7 @@ struct FakeCloud : CloudManaging {
         CloudUploadResult{QUrl(QStringLiteral("https://files.example.test/new.png")), QStringLiteral("new-key"), 10, {}};
 
     bool isConfigured() const override { return configured; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString&) override { return std::nullopt; }
+    void reserveUpload(const QString&, ReserveCompletion done) override { answerReservationLater(std::move(done)); }
     void upload(const QString& filePath, const std::optional<QString>&, const std::optional<CloudUploadReservation>&,
                 UploadCompletion done) override
     {

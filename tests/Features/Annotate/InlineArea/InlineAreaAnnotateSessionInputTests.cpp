@@ -12,6 +12,7 @@
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "support/CountingFileAccess.h"
+#include "support/LaterReservations.h"
 #include "support/TestToasts.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ struct FolderAccess : CountingFileAccess {
 
 struct NoCloud final : CloudManaging {
     bool isConfigured() const override { return false; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString&) override { return std::nullopt; }
+    void reserveUpload(const QString&, ReserveCompletion done) override { answerReservationLater(std::move(done)); }
     void upload(const QString&, const std::optional<QString>&, const std::optional<CloudUploadReservation>&, UploadCompletion) override {}
     void deleteByKey(const QString&, DeleteCompletion done) override { done({}); }
 };

@@ -8,6 +8,7 @@
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCloud.h"
+#include "support/LaterReservations.h"
 #include "support/TestCaptureWriter.h"
 #include "support/TestToasts.h"
 
@@ -66,7 +67,7 @@ struct WaitingCloud final : CloudManaging {
     bool configured = true;
     QStringList uploads;
     bool isConfigured() const override { return configured; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString&) override { return std::nullopt; }
+    void reserveUpload(const QString&, ReserveCompletion done) override { answerReservationLater(std::move(done)); }
     void upload(const QString& path, const std::optional<QString>&, const std::optional<CloudUploadReservation>&,
                 UploadCompletion) override
     {
@@ -387,6 +388,7 @@ TEST(InlineAreaAnnotateSessionOutput, UploadNeedsCloudStorageThenSavesReportsAnd
     ASSERT_EQ(f.later.size(), 1);
     EXPECT_EQ(f.later.first().first, 0);
     f.runLater();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.cloud.uploads.isEmpty(); }, 5000)) << "after the reservation";
     EXPECT_EQ(f.cloud.uploads, QStringList{file});
     EXPECT_TRUE(f.store.load(file));
     const QStringList ready = f.logger.lines().filter(u"Capture cloud upload ready"_s);

@@ -6,6 +6,7 @@
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
+#include "support/LaterReservations.h"
 #include "support/TestCaptureWriter.h"
 #include "support/TestToasts.h"
 
@@ -77,7 +78,7 @@ struct OutputsFixture : ToolbarFixture {
         QStringList& calls;
         explicit Cloud(QStringList& calls) : calls(calls) {}
         bool isConfigured() const override { return true; }
-        std::optional<CloudUploadReservation> reserveUpload(const QString&) override { return std::nullopt; }
+        void reserveUpload(const QString&, ReserveCompletion done) override { answerReservationLater(std::move(done)); }
         void upload(const QString&, const std::optional<QString>&, const std::optional<CloudUploadReservation>&,
                     UploadCompletion) override
         {

@@ -4,6 +4,7 @@
 #include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "support/CountingFileAccess.h"
+#include "support/LaterReservations.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 
 #include <QBuffer>
@@ -64,7 +65,7 @@ struct ScriptedCloud : CloudManaging {
     QStringList deletions;
 
     bool isConfigured() const override { return true; }
-    std::optional<CloudUploadReservation> reserveUpload(const QString&) override { return std::nullopt; }
+    void reserveUpload(const QString&, ReserveCompletion done) override { answerReservationLater(std::move(done)); }
     void upload(const QString& filePath, const std::optional<QString>&, const std::optional<CloudUploadReservation>&,
                 UploadCompletion done) override
     {
