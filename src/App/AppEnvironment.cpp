@@ -12,6 +12,7 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Services/MediaAnalysis/ForegroundCutoutService.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
@@ -72,6 +73,7 @@ void wireInlineAnnotate(ScreenCaptureViewModel* model)
             return WindowSelectionQueryService::shared().immediateSnapshot(excludeOwnApplication);
         };
         environment.smartElements = &SmartElementQueryService::shared();
+        environment.prewarmUploadConnection = [] { CloudManager::shared().prewarmUploadConnection(); };
         environment.outputs = [commands] { return InlineAreaSessionOutputs::live([commands] { return commands.get(); }); };
         return environment;
     });

@@ -15,6 +15,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Platform/ShortcutConfig.h"
@@ -304,8 +305,7 @@ void AppStatusBarController::buildMenu()
     state.formattedDuration = recorder.formattedDuration();
     state.hasPermission = m_viewModel->hasPermission();
     state.scrollingCaptureActive = ScrollingCaptureCoordinator::shared().isActive();
-    // Cloud storage cannot be configured in this version.
-    state.cloudConfigured = false;
+    state.cloudConfigured = CloudManager::shared().isConfigured();
     if (const auto campaign = FeatureIntroManager::shared().getPendingCampaign())
         state.pendingCampaignTitle = campaign->menuTitle.value_or(QString());
     state.visibleItems = [&store](MenuBarItemGroup group) { return store.orderedVisibleItems(group); };
@@ -357,7 +357,7 @@ bool AppStatusBarController::performMenuAction(const QString& name)
     if (*action == Action::stopRecording || *action == Action::togglePauseRecording)
         context = {{u"state"_s, toRaw(ScreenRecordingManager::shared().state()).toString()}};
     else if (*action == Action::openCloudUploads)
-        context = {{u"cloudConfigured"_s, u"false"_s}};
+        context = {{u"cloudConfigured"_s, CloudManager::shared().isConfigured() ? u"true"_s : u"false"_s}};
     logMenuAction(name, context);
     runAction(*action, actionContext());
     return true;

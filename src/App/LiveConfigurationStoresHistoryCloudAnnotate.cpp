@@ -2,11 +2,11 @@
 
 #include "App/ConfigurationStoreAdapters.h"
 #include "Features/History/HistoryFloatingManager.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 
 void fillHistoryCloudAnnotateConfigurationStores(VuroConfigurationStores& stores)
 {
     static HistoryPanelConfigurationSettings historyPanel(HistoryFloatingManager::shared());
     stores.historyCloudAnnotate.historyPanel = &historyPanel;
-    stores.reloadCloudState = [] { UnconfiguredCloudManager::shared().reloadStateFromDefaults(); };
+    stores.reloadCloudState = [] { CloudManager::shared().reloadStateFromDefaults(); };
 }

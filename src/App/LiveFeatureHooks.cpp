@@ -25,6 +25,9 @@ void installLiveFeatureHooks()
     };
     hooks.quickAccess = []() -> QuickAccessManaging& { return QuickAccessManager::shared(); };
     hooks.quickAccessItems = [] { return QuickAccessManager::shared().items(); };
+    hooks.setQuickAccessCloudURL = [](const QUuid& id, const QUrl& url, const QString& key) {
+        QuickAccessManager::shared().setCloudURL(id, url, key);
+    };
     hooks.suspendQuickAccess = [] { QuickAccessManager::shared().suspendForCapture(); };
     hooks.resumeQuickAccess = [] { QuickAccessManager::shared().resumeAfterCapture(); };
     hooks.openAnnotationForItem = [](const QuickAccessItem& item) { AnnotateManager::shared().openAnnotation(item); };

@@ -22,7 +22,7 @@
 #include "Platform/FileManagerReveal.h"
 #include "Platform/MotionPreference.h"
 #include "Platform/NotificationCenter.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Shared/Localization/L10nQuickAccess.h"
 
 #include <QMenu>
@@ -83,7 +83,7 @@ QWidget* makeLiveHistoryPanelContent(HistoryFloatingManager& manager, QWidget* p
             .showContextMenu =
                 [&manager, &actions](const CaptureHistoryRecord& record, QPoint globalPosition, QWidget* card) {
                     QMenu* menu = HistoryContextMenu::build(
-                        record, {manager, actions, UnconfiguredCloudManager::shared(), FileManagerReveal::shared()}, card);
+                        record, {manager, actions, CloudManager::shared(), FileManagerReveal::shared()}, card);
                     menu->popup(globalPosition);
                 },
             .reduceMotion = [] { return MotionPreference::shared().reducesMotion(); },

@@ -6,7 +6,7 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
 #include "Services/Cloud/CloudManaging.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Sound/SoundManager.h"
@@ -53,7 +53,7 @@ HistoryCloudUploader::~HistoryCloudUploader()
 
 HistoryCloudUploader::Dependencies HistoryCloudUploader::defaultDependencies()
 {
-    return {.cloud = UnconfiguredCloudManager::shared(),
+    return {.cloud = CloudManager::shared(),
             .fileAccess = SandboxFileAccessManager::shared(),
             .toasts = AppToastManager::shared(),
             .sounds = SoundManager::shared(),

@@ -23,7 +23,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
@@ -197,7 +197,7 @@ QuickAccessManager& QuickAccessManager::shared()
                      .swipeModes = QuickAccessTrackpadSwipeModeStore::shared(),
                      .logger = DiagnosticLogger::shared(),
                      .cloudUpload = upload,
-                     .isCloudConfigured = [] { return UnconfiguredCloudManager::shared().isConfigured(); },
+                     .isCloudConfigured = [] { return CloudManager::shared().isConfigured(); },
                      .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
                      .playSound =
                          [](QuickAccessSound sound, bool reduceMotion) {
@@ -283,7 +283,7 @@ QuickAccessManager& QuickAccessManager::shared()
         };
         self = new QuickAccessManager(std::move(d), std::move(cards), qApp);
         upload = new QuickAccessCloudUpload({.host = *self,
-                                             .cloud = UnconfiguredCloudManager::shared(),
+                                             .cloud = CloudManager::shared(),
                                              .fileAccess = SandboxFileAccessManager::shared(),
                                              .toasts = AppToastManager::shared(),
                                              .logger = DiagnosticLogger::shared(),

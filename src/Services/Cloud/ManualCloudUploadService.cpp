@@ -5,7 +5,7 @@
 #include "Services/Cloud/CloudLinkClipboard.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/ManualUploadImageInput.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"
@@ -63,7 +63,7 @@ ManualCloudUploadService::~ManualCloudUploadService() = default;
 ManualCloudUploadService& ManualCloudUploadService::shared()
 {
     static ManualCloudUploadService service({
-        .cloud = UnconfiguredCloudManager::shared(),
+        .cloud = CloudManager::shared(),
         .clipboard = *QGuiApplication::clipboard(),
         .toasts = AppToastManager::shared(),
         .fileAccess = SandboxFileAccessManager::shared(),

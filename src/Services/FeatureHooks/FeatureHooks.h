@@ -26,6 +26,8 @@ struct FeatureHooks {
     // Quick access: its cards, and the cards made for new captures.
     std::function<QuickAccessManaging&()> quickAccess;
     std::function<QList<QuickAccessItem>()> quickAccessItems;
+    // Marks a card uploaded, with its link and object key.
+    std::function<void(const QUuid& id, const QUrl& url, const QString& key)> setQuickAccessCloudURL;
     std::function<void()> suspendQuickAccess;
     std::function<void()> resumeQuickAccess;
 

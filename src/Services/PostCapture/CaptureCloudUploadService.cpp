@@ -5,7 +5,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/FilePaths.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
@@ -35,7 +35,7 @@ CaptureCloudUploadService::CaptureCloudUploadService(Dependencies dependencies) 
 CaptureCloudUploadService& CaptureCloudUploadService::shared()
 {
     static CaptureCloudUploadService service({
-        .cloud = UnconfiguredCloudManager::shared(),
+        .cloud = CloudManager::shared(),
         .saver = ScreenCaptureManager::shared().imageSaver(),
         .fileAccess = SandboxFileAccessManager::shared(),
         .toasts = AppToastManager::shared(),
@@ -46,7 +46,11 @@ CaptureCloudUploadService& CaptureCloudUploadService::shared()
                 const auto& items = FeatureHooks::process().quickAccessItems;
                 return items ? items() : QList<QuickAccessItem>();
             },
-        .setQuickAccessCloudURL = {},
+        .setQuickAccessCloudURL =
+            [](const QUuid& id, const QUrl& url, const QString& key) {
+                if (const auto& set = FeatureHooks::process().setQuickAccessCloudURL)
+                    set(id, url, key);
+            },
     });
     return service;
 }

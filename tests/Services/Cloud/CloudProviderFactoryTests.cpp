@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudProviderFactory.h"
 
 #include "CloudLogEntries.h"
-#include "CloudKeychainFixture.h"
+#include "CloudFactoryFixture.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
@@ -22,56 +22,6 @@
 using namespace Qt::StringLiterals;
 
 using Item = CloudKeychainItem;
-
-namespace {
-
-// Never asked: no test reaches a Google token.
-struct UnusedTokens final : GoogleTokenRefreshing {
-    void refreshAccessToken(const QString&, const QString&, const QString&, Completion done) override
-    {
-        done(std::unexpected(CloudError::notConfigured()));
-    }
-};
-
-struct FactoryFixture : CloudKeychainFixture {
-    UserDefaults defaults {QString()};
-    CloudManagerKeychain managerKeychain {store, log};
-    QNetworkAccessManager network;
-    NetworkURLSession session {network};
-    ManualClock clock {QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone::utc())};
-    ManualDelayScheduler scheduler;
-    UnusedTokens tokens;
-    VuroCloudKeychainTokenStore tokenStore {keychain, log};
-    VuroCloudDeviceIdentity identity {std::nullopt, session, tokenStore, std::nullopt, log};
-    std::unique_ptr<CloudManagerState> state;
-    std::unique_ptr<CloudProviderFactory> factory;
-
-    CloudProviderFactory& make()
-    {
-        state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log, CloudManagerState::Hooks {});
-        factory = std::make_unique<CloudProviderFactory>(*state, managerKeychain, log,
-            CloudProviderFactory::Dependencies {session, clock, scheduler, defaults, tokens, GoogleEndpoints::google(),
-                [](const QString&) {}, identity, log, std::nullopt, std::nullopt});
-        return *factory;
-    }
-    void saveCustom(CloudProviderType type)
-    {
-        defaults.set(CloudSettings::storageModeKey, u"custom"_s);
-        defaults.set(CloudSettings::configuredKey, true);
-        defaults.set(CloudSettings::providerTypeKey, toRaw(type).toString());
-        defaults.set(CloudSettings::bucketKey, u"shots"_s);
-        defaults.set(CloudSettings::regionKey, u"eu-west-1"_s);
-        defaults.set(CloudSettings::expireTimeKey, u"60d"_s);
-    }
-    std::optional<CloudProviderFactory::ActiveProvider> active()
-    {
-        return awaitCompletion<std::optional<CloudProviderFactory::ActiveProvider>>([&](auto done) {
-            factory->activeUploadProvider(done);
-        }).value_or(std::nullopt);
-    }
-};
-
-} // namespace
 
 TEST(CloudProviderFactory, BuildsTheProviderOfEachType)
 {

@@ -14,7 +14,7 @@
 #include "Platform/Clock.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
@@ -346,7 +346,7 @@ AnnotateBottomBarView::Dependencies AnnotateBottomBarView::defaultDependencies()
         .dialogs = QtAnnotateWindowDialogs::shared(),
         .upload =
             {
-                .cloud = UnconfiguredCloudManager::shared(),
+                .cloud = CloudManager::shared(),
                 .fileAccess = SandboxFileAccessManager::shared(),
                 .logger = logger,
                 .defaults = UserDefaults::shared(),

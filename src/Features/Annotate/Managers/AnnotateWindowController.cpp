@@ -15,7 +15,7 @@
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
@@ -87,7 +87,7 @@ AnnotateWindowController::Dependencies AnnotateWindowController::defaultDependen
         .manager = manager,
         .sessionStore = AnnotationSessionStore::shared(),
         .shortcuts = AnnotateShortcutManager::shared(),
-        .cloud = UnconfiguredCloudManager::shared(),
+        .cloud = CloudManager::shared(),
         .quickAccess = AnnotateQuickAccessLink::live(),
         .playSound = [](QStringView name) { SoundManager::play(name); },
         .copyEditedCaptureIfEnabled =

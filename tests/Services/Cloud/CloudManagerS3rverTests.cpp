@@ -1,0 +1,160 @@
+#include "Services/Cloud/CloudManager.h"
+
+#include "CloudFactoryFixture.h"
+#include "Platform/DelayScheduler.h"
+#include "Services/Cloud/CloudUploadHistoryStore.h"
+#include "Services/Cloud/CloudUploadThumbnails.h"
+#include "Services/Cloud/Database/DatabaseRegistry.h"
+#include "Services/Cloud/ManualCloudUploadService.h"
+#include "support/CountingFileAccess.h"
+#include "support/S3rver.h"
+#include "support/TempHome.h"
+#include "support/TestToasts.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The cloud manager over the real provider factory, set up for the local S3 server the way the
+// README tells a user to: the settings in the store, the keys in the keyring.
+struct S3rverManager : FactoryFixture {
+    TempHome home;
+    DatabaseRegistry registry {home.paths().applicationSupport(), clock};
+    CloudUploadHistoryStore history {registry, log};
+    CloudUploadThumbnails thumbnails {home.path() + u"/thumbnails"_s, log, nullptr};
+    std::unique_ptr<CloudManager> manager;
+
+    S3rverManager()
+    {
+        clock.set(QDateTime::currentDateTimeUtc());
+        defaults.set(CloudSettings::storageModeKey, u"custom"_s);
+        defaults.set(CloudSettings::providerTypeKey, u"aws_s3"_s);
+        defaults.set(CloudSettings::bucketKey, S3rver::bucket);
+        defaults.set(CloudSettings::regionKey, u"us-east-1"_s);
+        defaults.set(CloudSettings::endpointKey, S3rver::url().toString());
+        defaults.set(CloudSettings::expireTimeKey, u"7d"_s);
+        defaults.set(CloudSettings::configuredKey, true);
+        keychain.items.insert(current(CloudKeychainItem::accessKey), S3rver::accessKey.toUtf8());
+        keychain.items.insert(current(CloudKeychainItem::secretKey), S3rver::secretKey.toUtf8());
+        make();
+        manager = std::make_unique<CloudManager>(CloudManager::Dependencies {
+            .state = *state,
+            .activeUploadProvider = [this](auto done) { factory->activeUploadProvider(std::move(done)); },
+            .deletionProvider = [this](bool hosted, auto done) { factory->deletionProvider(hosted, std::move(done)); },
+            .history = history,
+            .thumbnails = thumbnails,
+            .logger = log,
+            .scheduler = DelayScheduler::system(),
+            .session = session,
+            .hostedBaseURL = std::nullopt,
+        });
+    }
+
+    QString png(const QString& name)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        const QString path = home.path() + u'/' + name;
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The object as the server hands it out by its public link.
+    URLResponse fetch(const QUrl& link)
+    {
+        URLRequest request;
+        request.request = QNetworkRequest(link);
+        const auto result = awaitCompletion<URLSessionProtocol::Result>([&](auto done) { session.data(request, done); });
+        EXPECT_TRUE(result && result->has_value()) << link.toString().toStdString();
+        return result && result->has_value() ? **result : URLResponse {};
+    }
+};
+
+} // namespace
+
+TEST(CloudManagerS3rver, TheEarlyLinkIsTheStoredObjectsAndADeleteRemovesObjectRowAndPreview)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager f;
+    ASSERT_TRUE(f.manager->isConfigured());
+    const QString path = f.png(u"dadevoviza-20261219-101010.png"_s);
+
+    const auto reservation = awaitCompletion<std::optional<CloudUploadReservation>>(
+        [&](auto done) { f.manager->reserveUpload(QFileInfo(path).fileName(), done); }).value_or(std::nullopt);
+    ASSERT_TRUE(reservation.has_value());
+    EXPECT_TRUE(reservation->publicURL.toString().startsWith(S3rver::url().toString())) << reservation->publicURL.toString().toStdString();
+
+    const UploadResult uploaded = awaitUpload([&](auto done) { f.manager->upload(path, std::nullopt, reservation, done); });
+    ASSERT_TRUE(uploaded.has_value()) << uploaded.error().description().toStdString();
+    EXPECT_EQ(uploaded->publicURL, reservation->publicURL);
+    EXPECT_EQ(uploaded->key, reservation->key);
+    const auto stored = f.fetch(uploaded->publicURL);
+    EXPECT_EQ(stored.statusCode, 200);
+    EXPECT_EQ(stored.body, S3rverManager::contents(path));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history.records().size() == 1; }, 5000));
+    const CloudUploadRecord record = f.history.records().front();
+    EXPECT_EQ(record.key, uploaded->key);
+    EXPECT_EQ(record.fileName, QFileInfo(path).fileName());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(f.thumbnails.thumbnailPath(record.id)); }, 10000));
+
+    EXPECT_TRUE(awaitDone([&](auto done) { f.manager->deleteFromCloud(record, done); }).has_value());
+    EXPECT_EQ(f.fetch(uploaded->publicURL).statusCode, 404);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.history.records().isEmpty(); }, 5000));
+    EXPECT_FALSE(QFile::exists(f.thumbnails.thumbnailPath(record.id)));
+
+    // Deleting again is no failure: the object is already gone.
+    EXPECT_TRUE(awaitDone([&](auto done) { f.manager->deleteByKey(uploaded->key, done); }).has_value());
+}
+
+TEST(CloudManagerS3rver, ACopiedImageUploadsWithItsLinkOnTheClipboardAndLeavesNoTemporaryFile)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager f;
+    TestToasts toasts;
+    CountingFileAccess access;
+    QTemporaryDir temporary;
+    ManualCloudUploadService service {{
+        .cloud = *f.manager,
+        .clipboard = *QGuiApplication::clipboard(),
+        .toasts = toasts,
+        .fileAccess = access,
+        .temporaryFolder = temporary.path(),
+    }};
+
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto* data = new QMimeData;
+    data->setData(u"image/png"_s, png);
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    service.uploadFromClipboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.isUploading() && !service.uploadedURLs().isEmpty(); }, 20000));
+    const QUrl link = service.uploadedURLs().front();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link.toString(QUrl::FullyEncoded));
+    const auto stored = f.fetch(link);
+    EXPECT_EQ(stored.statusCode, 200);
+    EXPECT_EQ(stored.body, png);
+    // The image's file went with its batch; only the service's own empty folder stays.
+    QDirIterator files(temporary.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+}
