@@ -7,6 +7,7 @@
 #include "Features/QuickAccess/QuickAccessCountdownTimer.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Services/Cloud/CloudManaging.h"
+#include "Services/Cloud/S3rverCloudManager.h"
 #include "Services/Cloud/UnconfiguredCloudManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Localization/L10nCloud.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -443,4 +445,26 @@ TEST(QuickAccessCloudUpload, RunsOutliveTheirCardAndEndWithTheirUploader)
         EXPECT_TRUE(f.cloud.uploads.isEmpty());
         EXPECT_EQ(*f.access.stopped, 1);
     }
+}
+
+// A card's upload against the local S3 server: the reserved link on the clipboard before the
+// upload ends, the card's link the stored object's.
+TEST(QuickAccessCloudUpload, ACardUploadsToTheStorageWithItsLinkCopiedEarly)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager cloud;
+    Fixture f(cloud.manager.get());
+    f.card = QuickAccessItem::dadevoviza(cloud.png(u"card shot.png"_s), QImage());
+    f.host.items = {f.card};
+    f.upload->uploadToCloud(f.card, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clipboardText().startsWith(S3rver::url().toString()); }, 10000));
+    const QString early = clipboardText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.host.links.isEmpty(); }, 20000));
+    const QUrl link = std::get<1>(f.host.links[0]);
+    EXPECT_EQ(link.toString(QUrl::FullyEncoded), early) << "the reserved link is the final one";
+    EXPECT_EQ(clipboardText(), early);
+    const URLResponse stored = cloud.fetch(link);
+    EXPECT_EQ(stored.statusCode, 200);
+    EXPECT_EQ(stored.body, S3rverManager::contents(f.card.url));
+    f.clock->advance(1);
 }

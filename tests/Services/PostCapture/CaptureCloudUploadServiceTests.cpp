@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Cloud/S3rverCloudManager.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nSettings.h"
@@ -71,10 +72,10 @@ struct Fixture {
     QList<std::tuple<QUuid, QUrl, QString>> linkedCards;
     std::unique_ptr<CaptureCloudUploadService> service;
 
-    Fixture()
+    explicit Fixture(CloudManaging* cloudManager = nullptr)
     {
         service = std::make_unique<CaptureCloudUploadService>(CaptureCloudUploadService::Dependencies{
-            .cloud = cloud,
+            .cloud = cloudManager ? *cloudManager : cloud,
             .saver = writer.saver,
             .fileAccess = access,
             .toasts = toasts,
@@ -219,4 +220,24 @@ TEST(CaptureCloudUploadService, AFailedUploadGivesTheClipboardBackAndSaysTheCopi
         EXPECT_TRUE(f.linkedCards.isEmpty());
         EXPECT_EQ(f.access.stopped, 1);
     }
+}
+
+// A capture's upload (after the capture, in-place annotation) against the local S3 server: the
+// saved file stored, its link on the clipboard and on the capture's card.
+TEST(CaptureCloudUploadService, ASavedCaptureUploadsToTheStorageAndLinksItsCard)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager cloud;
+    Fixture f(cloud.manager.get());
+    const std::optional<QString> saved = f.save();
+    ASSERT_TRUE(saved.has_value());
+    f.cards = {QuickAccessItem::dadevoviza(*saved, QImage())};
+    f.service->uploadAndCopyLink(*saved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.linkedCards.isEmpty(); }, 20000));
+    const QUrl link = std::get<1>(f.linkedCards.first());
+    EXPECT_EQ(Fixture::clipboardText(), link.toString(QUrl::FullyEncoded));
+    const URLResponse stored = cloud.fetch(link);
+    EXPECT_EQ(stored.statusCode, 200);
+    EXPECT_EQ(stored.body, S3rverManager::contents(*saved));
+    EXPECT_EQ(f.toasts.shown()->message, L10n::PreferencesHistory::uploadedToCloudAndCopiedLink());
 }

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Components/AnnotateEditorCloudUpload.h"
 
 #include "Features/Annotate/Components/AnnotateBottomBarFixture.h"
+#include "Services/Cloud/S3rverCloudManager.h"
 #include "Services/Cloud/UnconfiguredCloudManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Localization/L10nAnnotate.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -172,4 +174,34 @@ TEST(AnnotateEditorCloudUpload, AnImageWithoutAFileIsSkipped)
     EXPECT_TRUE(f.cloud.uploadedFiles.isEmpty());
     EXPECT_TRUE(f.shown.isEmpty());
     EXPECT_TRUE(f.log().contains(u"Annotate cloud upload skipped; source URL missing"_s));
+}
+
+// The editor's re-upload against the local S3 server: the edited file under a new key, its link
+// on the clipboard, and the earlier upload's object gone.
+TEST(AnnotateEditorCloudUpload, AReuploadToTheStorageReplacesTheEarlierObject)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager cloud;
+    UploadFixture f;
+    auto state = f.withFile(u"edited.png"_s, QUuid::createUuid());
+    const QString path = f.dir.filePath(u"edited.png"_s);
+    const UploadResult earlier = awaitUpload([&](auto done) { cloud.manager->upload(path, std::nullopt, std::nullopt, done); });
+    ASSERT_TRUE(earlier.has_value()) << earlier.error().description().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.history.records().size() == 1; }, 5000));
+    state->setCloudKey(earlier->key);
+    state->setHasUnsavedChanges(true);
+
+    auto upload = f.upload(*state, *cloud.manager);
+    upload->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !upload->isUploading(); }, 20000));
+    ASSERT_TRUE(state->cloudURL().has_value());
+    const QUrl link = *state->cloudURL();
+    EXPECT_NE(link, earlier->publicURL);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link.toString(QUrl::FullyEncoded));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const URLResponse stored = cloud.fetch(link);
+    EXPECT_EQ(stored.statusCode, 200);
+    EXPECT_EQ(stored.body, file.readAll());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cloud.fetch(earlier->publicURL).statusCode == 404; }, 10000)) << "the old object stays";
 }
