@@ -8,8 +8,6 @@
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/S3rverCloudManager.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "support/LaterReservations.h"
@@ -384,15 +382,12 @@ TEST(QuickAccessCloudUpload, UploadingOrUploadedCardsAreOnlyLogged)
     EXPECT_EQ(f.host.calls, QStringList{u"pause"_s}) << "the skipped requests hold nothing";
 }
 
-// This version's storage is never set up: the action is not offered, and an upload asked for
-// anyway fails as not configured, with no link anywhere.
+// Storage that is not set up: the action is not offered, and an upload asked for anyway fails as
+// not configured, with no link anywhere.
 TEST(QuickAccessCloudUpload, UnconfiguredStorageReportsNotConfigured)
 {
-    TestLogger availabilityLog;
-    QStringList availabilityToasts;
-    const FeatureAvailability availability(availabilityLog, [&](const QString& m) { availabilityToasts << m; });
-    UnconfiguredCloudManager unconfigured(availability);
-    Fixture f(&unconfigured);
+    CloudManagerRig unconfigured;
+    Fixture f(unconfigured.manager.get());
 
     EXPECT_FALSE(f.upload->isActionEnabled(f.card));
     f.upload->uploadToCloud(f.card, false);
@@ -405,8 +400,6 @@ TEST(QuickAccessCloudUpload, UnconfiguredStorageReportsNotConfigured)
     EXPECT_EQ(f.lines(u"Quick access cloud upload failed: Cloud storage is not configured. Please set up your credentials in Preferences -> Cloud."_s)
                   .size(),
               1);
-    EXPECT_EQ(availabilityLog.lines().filter(u"Feature not available yet"_s).size(), 1);
-    EXPECT_TRUE(availabilityToasts.isEmpty());
 }
 
 // The card goes while its upload runs, or the uploader itself goes (also while the link is being

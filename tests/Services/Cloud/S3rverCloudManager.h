@@ -12,27 +12,26 @@
 #include <QFile>
 #include <QImage>
 
-// The cloud manager over the real provider factory, set up for the local S3 server the way the
-// README tells a user to: the settings in the store, the keys in the keyring.
-struct S3rverManager : FactoryFixture {
+// The program's cloud manager over the real provider factory, settings and keychain in memory.
+// As it comes, a custom storage that is not set up: nothing is configured and every upload fails
+// notConfigured.
+struct CloudManagerRig : FactoryFixture {
     TempHome home;
     DatabaseRegistry registry {home.paths().applicationSupport(), clock};
     CloudUploadHistoryStore history {registry, log};
     CloudUploadThumbnails thumbnails {home.path() + QStringLiteral("/thumbnails"), log, nullptr};
     std::unique_ptr<CloudManager> manager;
 
-    S3rverManager()
+    CloudManagerRig()
     {
         clock.set(QDateTime::currentDateTimeUtc());
         defaults.set(CloudSettings::storageModeKey, QStringLiteral("custom"));
-        defaults.set(CloudSettings::providerTypeKey, QStringLiteral("aws_s3"));
-        defaults.set(CloudSettings::bucketKey, S3rver::bucket);
-        defaults.set(CloudSettings::regionKey, QStringLiteral("us-east-1"));
-        defaults.set(CloudSettings::endpointKey, S3rver::url().toString());
-        defaults.set(CloudSettings::expireTimeKey, QStringLiteral("7d"));
-        defaults.set(CloudSettings::configuredKey, true);
-        keychain.items.insert(current(CloudKeychainItem::accessKey), S3rver::accessKey.toUtf8());
-        keychain.items.insert(current(CloudKeychainItem::secretKey), S3rver::secretKey.toUtf8());
+        build();
+    }
+
+    void build()
+    {
+        manager.reset();
         make();
         manager = std::make_unique<CloudManager>(CloudManager::Dependencies {
             .state = *state,
@@ -71,3 +70,20 @@ struct S3rverManager : FactoryFixture {
     }
 };
 
+// The rig set up for the local S3 server the way the README tells a user to: the settings in the
+// store, the keys in the keyring.
+struct S3rverManager : CloudManagerRig {
+    S3rverManager()
+    {
+        defaults.set(CloudSettings::storageModeKey, QStringLiteral("custom"));
+        defaults.set(CloudSettings::providerTypeKey, QStringLiteral("aws_s3"));
+        defaults.set(CloudSettings::bucketKey, S3rver::bucket);
+        defaults.set(CloudSettings::regionKey, QStringLiteral("us-east-1"));
+        defaults.set(CloudSettings::endpointKey, S3rver::url().toString());
+        defaults.set(CloudSettings::expireTimeKey, QStringLiteral("7d"));
+        defaults.set(CloudSettings::configuredKey, true);
+        keychain.items.insert(current(CloudKeychainItem::accessKey), S3rver::accessKey.toUtf8());
+        keychain.items.insert(current(CloudKeychainItem::secretKey), S3rver::secretKey.toUtf8());
+        build();
+    }
+};

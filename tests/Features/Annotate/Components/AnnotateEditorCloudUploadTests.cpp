@@ -2,8 +2,6 @@
 
 #include "Features/Annotate/Components/AnnotateBottomBarFixture.h"
 #include "Services/Cloud/S3rverCloudManager.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCommon.h"
 
@@ -38,13 +36,12 @@ struct UploadFixture : BottomBarFixture {
 
 }  // namespace
 
-// The bar's own path with the cloud service of this build, which is never set up.
+// The bar's own path with the program's cloud service while no storage is set up.
 TEST(AnnotateEditorCloudUpload, WithoutCloudStorageTheBarSaysSoAndUploadsNothing)
 {
     BottomBarFixture f;
-    FeatureAvailability availability(f.logger, [](const QString&) {});
-    UnconfiguredCloudManager unconfigured(availability);
-    f.barCloud = &unconfigured;
+    CloudManagerRig unconfigured;
+    f.barCloud = unconfigured.manager.get();
     auto state = f.withFile();
     f.quickAccessActions.setEnabled(QuickAccessActionKind::uploadToCloud, true);
     auto barView = f.bar(*state);

@@ -1,7 +1,6 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
 
-#include "Services/Cloud/UnconfiguredCloudManager.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Cloud/S3rverCloudManager.h"
 #include "Shared/Localization/L10nAnnotate.h"
 
 using namespace Qt::StringLiterals;
@@ -51,10 +50,8 @@ TEST_F(AnnotateCloudReuploadTest, OverwriteUploadsTheSavedFileAndCopiesTheNewLin
 // copy and close the rendered image is copied instead.
 TEST_F(AnnotateCloudReuploadTest, UnconfiguredCloudFallsBackAndKeepsTheOldLink)
 {
-    TestLogger availabilityLog;
-    FeatureAvailability availability{availabilityLog, [](const QString&) {}};
-    UnconfiguredCloudManager unconfigured{availability};
-    cloudInUse = &unconfigured;
+    CloudManagerRig unconfigured;
+    cloudInUse = unconfigured.manager.get();
     for (const bool copy : {false, true}) {
         SCOPED_TRACE(copy);
         closes = 0;

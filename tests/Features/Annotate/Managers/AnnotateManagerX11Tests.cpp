@@ -21,7 +21,7 @@
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
-#include "Services/Cloud/UnconfiguredCloudManager.h"
+#include "Services/Cloud/S3rverCloudManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
@@ -91,7 +91,8 @@ public:
     NotificationCenter center;
     AnsweringDialogs dialogs;
     FeatureAvailability availability{logger, [](const QString&) {}};
-    UnconfiguredCloudManager cloud{availability};
+    CloudManagerRig cloudRig;
+    CloudManager& cloud = *cloudRig.manager;
     AnnotateShortcutManager shortcuts{defaults};
     AnnotateColorPaletteStore palette{defaults};
     DatabaseRegistry database{dir.filePath(u"Vuro Dezavovuru"_s), clock};
