@@ -1,19 +1,128 @@
 #include "Features/Preferences/PreferencesWindowController.h"
 
+#include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "Features/Preferences/PreferencesTab.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Activation/ApplicationExtensions.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
-PreferencesWindowController::PreferencesWindowController(const FeatureAvailability& availability) : m_availability(availability) {}
+namespace {
+
+// The pane of a tab whose settings are not built yet: it says so, and the first time of a run
+// the log says so too.
+std::unique_ptr<QWidget> unavailablePane(PreferencesTab tab)
+{
+    const QString feature = u"The %1 pane"_s.arg(title(tab));
+    FeatureAvailability::shared().logUnavailableOnce(feature, DiagnosticLogCategory::ui);
+    auto pane = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(pane.get());
+    auto* label = new QLabel(FeatureAvailability::message(feature), pane.get());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return pane;
+}
+
+} // namespace
+
+PreferencesWindowController::PreferencesWindowController(Dependencies dependencies, QObject* parent)
+    : QObject(parent)
+    , m_d(std::move(dependencies))
+{
+}
+
+PreferencesWindowController::~PreferencesWindowController()
+{
+    delete m_window.data();
+}
 
 PreferencesWindowController& PreferencesWindowController::shared()
 {
-    static PreferencesWindowController instance(FeatureAvailability::shared());
-    return instance;
+    // Lives as long as the process, like its window.
+    static PreferencesWindowController* controller = new PreferencesWindowController({
+        .navigation = PreferencesNavigationState::shared(),
+        .activation = ApplicationActivation::shared(),
+        .defaults = UserDefaults::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .panes = [](PreferencesTab tab) { return unavailablePane(tab); },
+    });
+    return *controller;
 }
 
-void PreferencesWindowController::show(std::optional<PreferencesTab>)
+void PreferencesWindowController::show(std::optional<PreferencesTab> tab)
 {
-    m_availability.reportUnavailable(u"The settings window"_s, DiagnosticLogCategory::ui);
+    if (tab)
+        m_d.navigation.select(*tab);
+    if (!m_didElevateActivationPolicy) {
+        m_d.activation.setPolicy(ActivationPolicy::regular);
+        m_didElevateActivationPolicy = true;
+        m_d.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Activation policy elevated for preferences window"_s);
+    }
+    if (!m_window)
+        createWindow();
+    if (!m_window->isVisible()) {
+        m_window->resize(kSize);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame(QPoint(), m_window->frameGeometry().size().expandedTo(kSize));
+            frame.moveCenter(screen->availableGeometry().center());
+            m_window->move(frame.topLeft());
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void PreferencesWindowController::createWindow()
+{
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setObjectName(u"PreferencesWindow"_s);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new PreferencesView(m_d.navigation, m_d.panes, window);
+    if (m_d.sidebarFooter)
+        if (QWidget* footer = m_d.sidebarFooter())
+            view->setSidebarFooter(footer);
+    layout->addWidget(view);
+    window->setMinimumSize(view->minimumSize());
+    window->resize(kSize);
+    window->setWindowTitle(title(m_d.navigation.selectedTab()));
+    connect(&m_d.navigation, &PreferencesNavigationState::selectedTabChanged, window,
+            [window](PreferencesTab tab) { window->setWindowTitle(title(tab)); });
+    window->installEventFilter(this);
+    m_window = window;
+}
+
+bool PreferencesWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && event->isAccepted())
+        windowWillClose();
+    return QObject::eventFilter(watched, event);
+}
+
+void PreferencesWindowController::windowWillClose()
+{
+    const QWindow* own = m_window ? m_window->windowHandle() : nullptr;
+    const QList<QWindow*> windows = m_d.windows ? m_d.windows() : QGuiApplication::topLevelWindows();
+    for (const QWindow* window : windows)
+        if (window != own && keepsRegularActivationPolicy(window))
+            return;
+    if (!m_didElevateActivationPolicy)
+        return;
+    revertActivationPolicyToAccessoryIfNeeded(own, m_d.defaults, m_d.activation, m_d.logger, windows);
+    m_didElevateActivationPolicy = false;
 }
