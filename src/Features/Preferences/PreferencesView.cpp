@@ -42,6 +42,11 @@ PreferencesView::PreferencesView(PreferencesNavigationState& navigation, PaneFac
 
     auto* sidebarPanel = new QWidget(this);
     sidebarPanel->setFixedWidth(kSidebarWidth);
+    // The sidebar stands apart from the pane by a slightly darker surface.
+    sidebarPanel->setAutoFillBackground(true);
+    QPalette sidebarPalette = sidebarPanel->palette();
+    sidebarPalette.setColor(QPalette::Window, sidebarPalette.color(QPalette::Window).darker(104));
+    sidebarPanel->setPalette(sidebarPalette);
     m_sidebarColumn = new QVBoxLayout(sidebarPanel);
     m_sidebarColumn->setContentsMargins(8, 8, 8, 8);
     m_sidebar = new QListWidget(sidebarPanel);
@@ -49,6 +54,9 @@ PreferencesView::PreferencesView(PreferencesNavigationState& navigation, PaneFac
     m_sidebar->setFrameShape(QFrame::NoFrame);
     m_sidebar->setIconSize(QSize(kIconSize, kIconSize));
     m_sidebar->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sidebar->setStyleSheet(QStringLiteral("QListWidget { background: transparent; outline: 0; }"
+                                            "QListWidget::item { padding: 5px 6px; border-radius: 6px; }"
+                                            "QListWidget::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     bool firstSection = true;
     for (const auto& section : kPreferencesTabGroups) {
         if (!firstSection) {
