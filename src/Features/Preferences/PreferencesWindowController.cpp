@@ -1,16 +1,15 @@
 #include "Features/Preferences/PreferencesWindowController.h"
 
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
+#include "Features/Preferences/PreferencesPanes.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -18,25 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The pane of a tab whose settings are not built yet: it says so, and the first time of a run
-// the log says so too.
-std::unique_ptr<QWidget> unavailablePane(PreferencesTab tab)
-{
-    const QString feature = u"The %1 pane"_s.arg(title(tab));
-    FeatureAvailability::shared().logUnavailableOnce(feature, DiagnosticLogCategory::ui);
-    auto pane = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(pane.get());
-    auto* label = new QLabel(FeatureAvailability::message(feature), pane.get());
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    return pane;
-}
-
-} // namespace
 
 PreferencesWindowController::PreferencesWindowController(Dependencies dependencies, QObject* parent)
     : QObject(parent)
@@ -57,7 +37,7 @@ PreferencesWindowController& PreferencesWindowController::shared()
         .activation = ApplicationActivation::shared(),
         .defaults = UserDefaults::shared(),
         .logger = DiagnosticLogger::shared(),
-        .panes = [](PreferencesTab tab) { return unavailablePane(tab); },
+        .panes = &makePreferencesPane,
     });
     return *controller;
 }

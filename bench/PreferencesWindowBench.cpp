@@ -1,0 +1,150 @@
+// The preferences window on a real X server, with the program's own panes: from the call that
+// opens it (the first time, and again after a close) and from a tab change to the first frame of
+// the new pane on screen (its paint done and the X server through everything sent). Targets: two
+// 60 Hz frames (33 ms) for each; the first open under 100 ms. Runs itself on an X server of its
+// own when $DISPLAY is not set.
+
+#include "PrivateDisplayBench.h"
+
+#include "Features/Preferences/Models/PreferencesNavigationState.h"
+#include "Features/Preferences/PreferencesPanes.h"
+#include "Features/Preferences/PreferencesTab.h"
+#include "Features/Preferences/PreferencesWindowController.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/CrashSentinel.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Notes when a widget of the window was painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget*& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    void reset() { m_painted = false; }
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_window && watched->isWidgetType()
+            && (watched == m_window || m_window->isAncestorOf(static_cast<QWidget*>(watched))))
+            m_painted = true;
+        return false;
+    }
+
+private:
+    QWidget*& m_window;
+    bool m_painted = false;
+};
+
+struct Rig {
+    QTemporaryDir dir;
+    UserDefaults defaults {QString()};
+    CrashSentinel sentinel {defaults};
+    DiagnosticLogger logger {dir.filePath(u"logs"_s), defaults, Clock::system(), sentinel};
+    StoredActivation activation;
+    PreferencesNavigationState navigation {defaults, PreferencesTab::general};
+    std::unique_ptr<PreferencesWindowController> controller;
+    QWidget* window = nullptr;
+    PaintWatch watch {window};
+
+    void make()
+    {
+        controller = std::make_unique<PreferencesWindowController>(PreferencesWindowController::Dependencies {
+            .navigation = navigation, .activation = activation, .defaults = defaults, .logger = logger, .panes = &makePreferencesPane});
+    }
+    // Runs `step` and answers the milliseconds to the first painted frame of the window; negative
+    // when nothing was painted within 5 s.
+    double timeToFrame(const std::function<void()>& step)
+    {
+        watch.reset();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        window = controller->window();
+        if (!waitFor([&] { return watch.painted(); }))
+            return -1;
+        xRoundTrip();
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+};
+
+void report(benchmark::State& state, double ms)
+{
+    if (ms < 0)
+        state.SkipWithError("the window was not painted");
+    else
+        state.SetIterationTime(ms / 1000);
+}
+
+void BM_FirstOpen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Rig rig;
+        rig.make();
+        report(state, rig.timeToFrame([&] { rig.controller->show(); }));
+    }
+}
+BENCHMARK(BM_FirstOpen)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Reopen(benchmark::State& state)
+{
+    Rig rig;
+    rig.make();
+    rig.timeToFrame([&] { rig.controller->show(); });
+    for (auto _ : state) {
+        rig.controller->window()->close();
+        settle(50);
+        report(state, rig.timeToFrame([&] { rig.controller->show(); }));
+    }
+}
+BENCHMARK(BM_Reopen)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PaneSwitch(benchmark::State& state)
+{
+    Rig rig;
+    rig.make();
+    rig.timeToFrame([&] { rig.controller->show(); });
+    const auto tab = PreferencesTab(state.range(0));
+    for (auto _ : state) {
+        rig.navigation.select(PreferencesTab::about == tab ? PreferencesTab::general : PreferencesTab::about);
+        settle(30);
+        report(state, rig.timeToFrame([&] { rig.navigation.select(tab); }));
+    }
+    state.SetLabel(toRaw(tab).toString().toStdString());
+}
+BENCHMARK(BM_PaneSwitch)
+    ->DenseRange(int(PreferencesTab::general), int(PreferencesTab::about))
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return runOnPrivateDisplay(argc, argv, "PreferencesWindowBench");
+    if (!privateDisplayReachable("PreferencesWindowBench"))
+        return 0;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
