@@ -1,5 +1,5 @@
-#include "App/MenuBar/MenuBarIconStyle.h"
-#include "App/MenuBarIconRenderer.h"
+#include "Services/MenuBar/MenuBarIconRenderer.h"
+#include "Services/MenuBar/MenuBarIconStyle.h"
 
 #include <QFile>
 #include <QImage>

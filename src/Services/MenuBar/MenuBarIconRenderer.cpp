@@ -1,8 +1,8 @@
-#include "App/MenuBarIconRenderer.h"
+#include "Services/MenuBar/MenuBarIconRenderer.h"
 
-#include "App/MenuBar/MenuBarIconStyle.h"
 #include "Platform/AppPaths.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QDir>
