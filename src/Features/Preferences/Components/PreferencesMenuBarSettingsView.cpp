@@ -269,35 +269,29 @@ protected:
     }
     void dragEnterEvent(QDragEnterEvent* event) override
     {
-        if (!event->mimeData()->hasFormat(reorderType()) || !m_model.validateDrop()) {
-            event->ignore();
-            return;
-        }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        m_model.dropEntered(m_item, m_index, m_group);
+        if (acceptsReorder(event))
+            m_model.dropEntered(m_item, m_index, m_group);
     }
-    void dragMoveEvent(QDragMoveEvent* event) override
-    {
-        if (!event->mimeData()->hasFormat(reorderType()) || !m_model.validateDrop()) {
-            event->ignore();
-            return;
-        }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    }
+    void dragMoveEvent(QDragMoveEvent* event) override { acceptsReorder(event); }
     void dropEvent(QDropEvent* event) override
     {
-        if (!event->mimeData()->hasFormat(reorderType()) || !m_model.validateDrop()) {
-            event->ignore();
-            return;
-        }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        m_model.performDrop();
+        if (acceptsReorder(event))
+            m_model.performDrop();
     }
 
 private:
+    // A row drag of this pane, answered as a move; anything else is refused.
+    bool acceptsReorder(QDropEvent* event) const
+    {
+        if (!event->mimeData()->hasFormat(reorderType()) || !m_model.validateDrop()) {
+            event->ignore();
+            return false;
+        }
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return true;
+    }
+
     PreferencesMenuBarSettingsModel& m_model;
     MenuBarItemKind m_item;
     MenuBarItemGroup m_group;
@@ -364,8 +358,10 @@ public:
     }
     void setTile(QWidget* tile)
     {
+        // Later: the old tile may be the button whose click changed the tiles.
         if (QLayoutItem* old = layout()->takeAt(0)) {
-            delete old->widget();
+            old->widget()->hide();
+            old->widget()->deleteLater();
             delete old;
         }
         layout()->addWidget(tile);
