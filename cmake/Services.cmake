@@ -65,6 +65,11 @@ target_link_libraries(dz_services_localization
   PUBLIC Qt6::Core
   PRIVATE dz_platform dz_shared)
 
+dz_add_module(dz_services_menubar src/Services/MenuBar)
+target_link_libraries(dz_services_menubar
+  PUBLIC Qt6::Core Qt6::Gui
+  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+
 dz_add_module(dz_services_migration src/Services/Migration)
 target_link_libraries(dz_services_migration
   PUBLIC Qt6::Core

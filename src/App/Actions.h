@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/MenuBar/MenuBarItemKind.h"
 #include "Features/Preferences/PreferencesTab.h"
+#include "Services/MenuBar/MenuBarItemKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/ShortcutAction.h"
 

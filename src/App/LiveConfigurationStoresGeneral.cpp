@@ -1,11 +1,11 @@
 #include "App/AppStatusBarController.h"
 #include "App/ConfigurationStoreAdapters.h"
 #include "App/LiveConfigurationStores.h"
-#include "App/MenuBar/MenuBarCustomizationStore.h"
-#include "App/MenuBarIconRenderer.h"
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Localization/AppLanguageManager.h"
+#include "Services/MenuBar/MenuBarCustomizationStore.h"
+#include "Services/MenuBar/MenuBarIconRenderer.h"
 #include "Services/Update/UpdaterManager.h"
 #include "Shared/Styles/ThemeManager.h"
 

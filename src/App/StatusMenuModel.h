@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/MenuBar/MenuBarItemGroup.h"
-#include "App/MenuBar/MenuBarItemKind.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/RecordingState.h"
+#include "Services/MenuBar/MenuBarItemGroup.h"
+#include "Services/MenuBar/MenuBarItemKind.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -1,5 +1,4 @@
 #include "App/ConfigurationStoreAdapters.h"
-#include "App/MenuBar/MenuBarCustomizationStore.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/Preferences/PreferencesManager.h"
@@ -12,6 +11,7 @@
 #include "Services/Configuration/SimpleTOMLParser.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "support/FakeHotKeyRegistrar.h"

@@ -1,8 +1,8 @@
-#include "App/MenuBar/MenuBarCustomizationStore.h"
-#include "App/MenuBar/MenuBarIconStyle.h"
-#include "App/MenuBar/MenuBarItemKind.h"
 #include "App/StatusMenuModel.h"
 #include "Platform/UserDefaults.h"
+#include "Services/MenuBar/MenuBarCustomizationStore.h"
+#include "Services/MenuBar/MenuBarIconStyle.h"
+#include "Services/MenuBar/MenuBarItemKind.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QIcon>

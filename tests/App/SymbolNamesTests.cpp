@@ -1,7 +1,6 @@
 // Every symbol name the program shows an icon for maps to an icon of the installed Breeze theme.
 
 #include "App/Actions.h"
-#include "App/MenuBar/MenuBarItemKind.h"
 #include "Common/Components/AppToastLayout.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/InlineArea/InlineAreaOverlayChrome.h"
@@ -13,6 +12,7 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Features/Shortcuts/ShortcutOverlayModels.h"
 #include "Services/History/CaptureHistoryType.h"
+#include "Services/MenuBar/MenuBarItemKind.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Shared/Styles/SymbolIcon.h"
 

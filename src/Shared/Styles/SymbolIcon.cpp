@@ -195,6 +195,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"magnifyingglass", u"edit-find"},
     SymbolEntry{u"checkmark.circle", u"dialog-ok"},
     SymbolEntry{u"xmark.circle", u"dialog-cancel"},
+    SymbolEntry{u"line.3.horizontal", u"application-menu"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -1,8 +1,8 @@
-#include "App/MenuBarIconRenderer.h"
+#include "Services/MenuBar/MenuBarIconRenderer.h"
 
-#include "App/MenuBar/MenuBarIconStyle.h"
 #include "Platform/AppPaths.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QDir>
@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <expected>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,11 +22,31 @@ constexpr int kSymbolPoints = 15;
 constexpr qreal kResourceOrigin = -1.6402763018065887;
 constexpr qreal kResourceSize = 21.280552603613177;
 
-QImage decode(const QString& path)
+// The custom icon is read at most this large on its longer side: twice the measuring raster.
+constexpr int kCustomReadPixels = 2 * MenuBarIconRenderer::boundingRaster;
+
+enum class DecodeFailure { undecodable, tooLarge };
+
+// Reads a regular file as an image, refusing one that declares more than `maximumCustomPixels`
+// before a pixel is decoded; scaled down to `longestSide` when given.
+std::expected<QImage, DecodeFailure> decode(const QString& path, std::optional<int> longestSide = std::nullopt)
 {
+    // Not a device, pipe or folder: reading one could block or never end.
+    if (!QFileInfo(path).isFile())
+        return std::unexpected(DecodeFailure::undecodable);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return std::unexpected(DecodeFailure::undecodable);
+    if (qint64(size.width()) * size.height() > MenuBarIconRenderer::maximumCustomPixels)
+        return std::unexpected(DecodeFailure::tooLarge);
+    if (longestSide && std::max(size.width(), size.height()) > *longestSide)
+        reader.setScaledSize(size.scaled(*longestSide, *longestSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::unexpected(DecodeFailure::undecodable);
+    return image;
 }
 
 } // namespace
@@ -176,9 +198,11 @@ std::optional<QImage> MenuBarIconRenderer::makeCustomStatusImage() const
     const auto path = customIconURL();
     if (!path || !QFileInfo::exists(*path))
         return std::nullopt;
-    const QImage image = decode(*path);
-    if (image.isNull())
+    // Only the ratios of the visible box to the image count, so a scaled read places it the same.
+    const auto decoded = decode(*path, kCustomReadPixels);
+    if (!decoded)
         return std::nullopt;
+    const QImage& image = *decoded;
     const auto rect = customImageRect(image.size(), alphaBoundingBox(image));
     if (!rect)
         return std::nullopt;
@@ -225,9 +249,10 @@ bool MenuBarIconRenderer::saveCustomIcon(const QString& sourcePath) const
     if (!target)
         return false;
     auto& logger = DiagnosticLogger::shared();
-    if (decode(sourcePath).isNull()) {
-        logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ui, u"Custom menu bar icon rejected: undecodable image"_s,
-                   {{u"path"_s, sourcePath}});
+    if (const auto decoded = decode(sourcePath, kCustomReadPixels); !decoded) {
+        const QString message = decoded.error() == DecodeFailure::tooLarge ? u"Custom menu bar icon rejected: image too large"_s
+                                                                           : u"Custom menu bar icon rejected: undecodable image"_s;
+        logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ui, message, {{u"path"_s, sourcePath}});
         return false;
     }
     const auto fail = [&logger](const QString& error) {

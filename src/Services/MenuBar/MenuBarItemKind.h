@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/MenuBar/MenuBarItemGroup.h"
+#include "Services/MenuBar/MenuBarItemGroup.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,10 @@
-#include "App/MenuBar/MenuBarIconStyle.h"
-#include "App/MenuBarIconRenderer.h"
+#include "Services/MenuBar/MenuBarIconRenderer.h"
+#include "Services/MenuBar/MenuBarIconStyle.h"
+#include "support/DeclaredSizePng.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -95,4 +98,44 @@ TEST(MenuBarIconRenderer, ImportKeepsTheFileAndRefusesNonImages)
     const MenuBarIconRenderer homeless(std::nullopt);
     EXPECT_FALSE(homeless.customIconURL());
     EXPECT_FALSE(homeless.saveCustomIcon(jpeg));
+}
+
+TEST(MenuBarIconRenderer, RefusesFilesTooLargeOrNotRegularAndDrawsLargeOnesScaled)
+{
+    QTemporaryDir dir;
+    const MenuBarIconRenderer renderer(dir.path());
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString huge = write(u"huge.png"_s, declaredSizePng(30000, 30000));
+    ASSERT_LT(QFileInfo(huge).size(), 200);
+    // Just over the pixel cap, small enough for the toolkit's own allocation limit.
+    const QString overCap = write(u"over.png"_s, declaredSizePng(4097, 4096));
+    EXPECT_FALSE(renderer.saveCustomIcon(huge));
+    EXPECT_FALSE(renderer.saveCustomIcon(overCap));
+    EXPECT_FALSE(renderer.saveCustomIcon(dir.path()));  // a folder
+    EXPECT_FALSE(renderer.saveCustomIcon(u"/dev/zero"_s));
+    EXPECT_FALSE(renderer.hasCustomIcon());
+
+    // A large image is accepted and drawn as its visible box says, from a scaled read.
+    const QString large = dir.filePath(u"large.png"_s);
+    ASSERT_TRUE(squareIcon(2048, QRect(512, 512, 1024, 1024)).save(large, "PNG"));
+    ASSERT_TRUE(renderer.saveCustomIcon(large));
+    const auto drawn = renderer.statusImage(MenuBarIconStyle::custom);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->pixelColor(drawn->width() / 2, drawn->height() / 2).alpha(), 255);
+    // The centred half spans the 16.02-point content box, from 0.99 points in.
+    EXPECT_EQ(drawn->pixelColor(3, 3).alpha(), 255);
+    EXPECT_EQ(drawn->pixelColor(0, 0).alpha(), 0);
+
+    // A custom icon file put in place by other means that declares a huge size shows the default.
+    QDir().mkpath(dir.filePath(u"MenuBarIcon"_s));
+    QFile::remove(*renderer.customIconURL());
+    ASSERT_TRUE(QFile::copy(huge, *renderer.customIconURL()));
+    const auto fallback = renderer.statusImage(MenuBarIconStyle::custom);
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(*fallback, *renderer.statusImage(MenuBarIconStyle::default_));
 }

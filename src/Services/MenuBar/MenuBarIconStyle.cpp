@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarIconStyle.h"
+#include "Services/MenuBar/MenuBarIconStyle.h"
 
 QStringView toRaw(MenuBarIconStyle style)
 {

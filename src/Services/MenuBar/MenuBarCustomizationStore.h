@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/MenuBar/MenuBarIconStyle.h"
-#include "App/MenuBar/MenuBarItemGroup.h"
-#include "App/MenuBar/MenuBarItemKind.h"
+#include "Services/MenuBar/MenuBarIconStyle.h"
+#include "Services/MenuBar/MenuBarItemGroup.h"
+#include "Services/MenuBar/MenuBarItemKind.h"
 
 #include <QLatin1StringView>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarCustomizationStore.h"
+#include "Services/MenuBar/MenuBarCustomizationStore.h"
 
 #include "Platform/UserDefaults.h"
 

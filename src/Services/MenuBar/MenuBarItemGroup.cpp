@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarItemGroup.h"
+#include "Services/MenuBar/MenuBarItemGroup.h"
 
 QStringView toRaw(MenuBarItemGroup group)
 {

@@ -23,6 +23,8 @@ public:
     static constexpr qreal canvasPoints = 18.0;
     static constexpr qreal contentPoints = 16.02;
     static constexpr int boundingRaster = 128;
+    // A custom image declaring more pixels is refused before it is decoded (4096 x 4096, 64 MB).
+    static constexpr qint64 maximumCustomPixels = 4096LL * 4096;
 
     // The style's image; none only when a built-in symbol cannot be made.
     std::optional<QImage> statusImage(MenuBarIconStyle style) const;
@@ -30,7 +32,8 @@ public:
     std::optional<QString> customIconURL() const;
     bool hasCustomIcon() const;
     std::optional<QDateTime> customIconModificationDate() const;
-    // Copies the file, unchanged, as the custom icon; false when it is not an image or the copy fails.
+    // Copies the file, unchanged, as the custom icon; false when it is not a regular file holding an
+    // image of at most `maximumCustomPixels`, or the copy fails.
     bool saveCustomIcon(const QString& sourcePath) const;
     void removeCustomIcon() const;
 

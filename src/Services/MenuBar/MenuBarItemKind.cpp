@@ -1,4 +1,4 @@
-#include "App/MenuBar/MenuBarItemKind.h"
+#include "Services/MenuBar/MenuBarItemKind.h"
 
 #include "Shared/Localization/L10nCore.h"
 
