@@ -94,6 +94,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"libimagequant.h", u"PkgConfig::IMAGEQUANT"},
         {u"dlfcn.h", u"dl"},
         {u"openssl/", u"OpenSSL::Crypto"},
+        {u"pulse/", u"PkgConfig::PULSE"},
     };
     for (const auto& row : table)
         if (header.startsWith(row.prefix))

@@ -25,6 +25,9 @@
 #ifndef DZ_HOSTED_SHARE_URL
 #define DZ_HOSTED_SHARE_URL ""
 #endif
+#ifndef DZ_WEBSITE_URL
+#define DZ_WEBSITE_URL ""
+#endif
 
 namespace BuildInfo {
 
@@ -78,6 +81,11 @@ QString hostedApiUrl()
 QString hostedShareUrl()
 {
     return QStringLiteral(DZ_HOSTED_SHARE_URL);
+}
+
+QString websiteUrl()
+{
+    return QStringLiteral(DZ_WEBSITE_URL);
 }
 
 } // namespace BuildInfo

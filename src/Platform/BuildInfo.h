@@ -25,5 +25,7 @@ QString updateFeedUrl();
 // and DZ_HOSTED_SHARE_URL) as set; empty when the build has none. Not checked here.
 QString hostedApiUrl();
 QString hostedShareUrl();
+// The maker's web site (the CMake setting DZ_WEBSITE_URL) as set; empty when the build has none.
+QString websiteUrl();
 
 } // namespace BuildInfo

@@ -196,6 +196,15 @@ constexpr std::array kSymbols{
     SymbolEntry{u"checkmark.circle", u"dialog-ok"},
     SymbolEntry{u"xmark.circle", u"dialog-cancel"},
     SymbolEntry{u"line.3.horizontal", u"application-menu"},
+    SymbolEntry{u"folder.fill", u"folder"},
+    SymbolEntry{u"mic.fill", u"audio-input-microphone"},
+    SymbolEntry{u"hand.raised.fill", u"preferences-desktop-accessibility"},
+    SymbolEntry{u"rectangle.inset.filled.and.person.filled", u"video-display"},
+    SymbolEntry{u"exclamationmark.circle.fill", u"emblem-important"},
+    SymbolEntry{u"power.circle", u"system-shutdown"},
+    SymbolEntry{u"speaker.wave.2", u"audio-volume-high"},
+    SymbolEntry{u"arrow.down.circle", u"download"},
+    SymbolEntry{u"clock", u"clock"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -47,7 +47,7 @@ constexpr Entry kOnboarding[] = {
         u"Optional for voice recording"},
     {"optionalForGlobalShortcuts", QT_TRANSLATE_NOOP3("Onboarding", "onboarding.permissions.optional-global-shortcuts",
          "Onboarding window: describes the accessibility permission as optional"),
-        u"Optional for global shortcuts"},
+        u"Optional for element capture"},
     {"grantAccess", QT_TRANSLATE_NOOP3("Onboarding", "onboarding.permissions.grant-access",
          "Onboarding window: grants a permission or folder access"),
         u"Grant Access"},

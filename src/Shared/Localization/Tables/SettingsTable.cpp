@@ -552,7 +552,7 @@ constexpr Entry kPreferencesGeneral[] = {
         u"Download automatically"},
     {"downloadAutomaticallyDescription", QT_TRANSLATE_NOOP3("Settings", "preferences-general.download-automatically-description",
          "General settings pane: description of the download automatically setting"),
-        u"Download updates in background"},
+        u"Kept for the configuration file only: Dezavovuru V never downloads updates"},
     {"lastCheckedTitle", QT_TRANSLATE_NOOP3("Settings", "preferences-general.last-checked-title",
          "General settings pane: title of the last checked setting"),
         u"Last checked"},

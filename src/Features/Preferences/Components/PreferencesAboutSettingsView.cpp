@@ -1,0 +1,180 @@
+#include "Features/Preferences/Components/PreferencesAboutSettingsView.h"
+
+#include "Features/Preferences/Components/PreferencesAboutSettingsModel.h"
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
+#include "Shared/Localization/L10nCore.h"
+#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Styles/SymbolIcon.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kCardWidth = 480;
+
+QFrame* card(QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(u"aboutCard"_s);
+    frame->setMaximumWidth(kCardWidth);
+    frame->setStyleSheet(u"#aboutCard { background: palette(alternate-base); border-radius: 12px; }"_s);
+    return frame;
+}
+
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+// Adds `widget` centred, as wide as the column up to its maximum width.
+void addCentred(QVBoxLayout* column, QWidget* widget)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(0);
+    widget->setSizePolicy(QSizePolicy::Expanding, widget->sizePolicy().verticalPolicy());
+    row->addWidget(widget, 1);
+    row->addStretch(0);
+    column->addLayout(row);
+}
+
+QHBoxLayout* paddedRow(QVBoxLayout* into)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(16, 12, 16, 12);
+    into->addLayout(row);
+    return row;
+}
+
+} // namespace
+
+PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSettingsModel& model, QWidget* parent)
+    : QWidget(parent), m_model(model)
+{
+    namespace T = L10n::PreferencesAbout;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(28, 28, 28, 28);
+    column->setSpacing(20);
+
+    auto* icon = new QLabel(content);
+    icon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    auto* name = new QLabel(u"Dezavovuru V"_s, content);
+    QFont nameFont = name->font();
+    nameFont.setPixelSize(24);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+    column->addWidget(name, 0, Qt::AlignHCenter);
+    auto* subtitle = new QLabel(T::appSubtitle(), content);
+    subtitle->setForegroundRole(QPalette::PlaceholderText);
+    subtitle->setWordWrap(true);
+    subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setMaximumWidth(420);
+    addCentred(column, subtitle);
+
+    QFrame* attribution = card(content);
+    auto* attributionLayout = new QVBoxLayout(attribution);
+    attributionLayout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* appRow = paddedRow(attributionLayout);
+    appRow->addWidget(new QLabel(L10n::string(u"App"_s, u"App"_s, QString()), attribution));
+    appRow->addStretch(1);
+    appRow->addWidget(new QLabel(L10n::string(u"Dezavovuru V"_s, u"Dezavovuru V"_s, QString()), attribution));
+    addCentred(column, attribution);
+
+    QFrame* versionCard = card(content);
+    auto* cardLayout = new QVBoxLayout(versionCard);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->setSpacing(0);
+
+    QHBoxLayout* versionRow = paddedRow(cardLayout);
+    auto* versionTexts = new QVBoxLayout;
+    versionTexts->setSpacing(3);
+    versionTexts->addWidget(new QLabel(T::appVersion(), versionCard));
+    m_version = new QLabel(versionCard);
+    m_version->setObjectName(u"appVersion"_s);
+    m_version->setForegroundRole(QPalette::PlaceholderText);
+    versionTexts->addWidget(m_version);
+    versionRow->addLayout(versionTexts);
+    versionRow->addStretch(1);
+    m_checkButton = new QPushButton(T::checkForUpdates(), versionCard);
+    m_checkButton->setObjectName(u"checkForUpdates"_s);
+    versionRow->addWidget(m_checkButton);
+
+    cardLayout->addWidget(divider(versionCard));
+    QHBoxLayout* channelRow = paddedRow(cardLayout);
+    channelRow->addWidget(new QLabel(T::updateChannelTitle(), versionCard));
+    channelRow->addStretch(1);
+    m_channel = new QComboBox(versionCard);
+    m_channel->setObjectName(u"updateChannel"_s);
+    for (const auto& option : PreferencesAboutSettingsModel::channelOptions())
+        m_channel->addItem(option.title, option.raw);
+    channelRow->addWidget(m_channel);
+
+    m_betaWarning = new QWidget(versionCard);
+    m_betaWarning->setObjectName(u"betaWarning"_s);
+    auto* warningLayout = new QHBoxLayout(m_betaWarning);
+    warningLayout->setContentsMargins(16, 0, 16, 10);
+    warningLayout->setSpacing(6);
+    auto* warningIcon = new QLabel(m_betaWarning);
+    warningIcon->setPixmap(SymbolIcon::named(u"exclamationmark.triangle.fill"_s).pixmap(12, 12));
+    warningLayout->addWidget(warningIcon, 0, Qt::AlignTop);
+    auto* warningText = new QLabel(T::updateChannelBetaWarning(), m_betaWarning);
+    warningText->setWordWrap(true);
+    warningText->setStyleSheet(u"color: %1;"_s.arg(PreferencesPaneLayout::orange().name()));
+    warningLayout->addWidget(warningText, 1);
+    cardLayout->addWidget(m_betaWarning);
+
+    if (const auto site = m_model.websiteUrl()) {
+        cardLayout->addWidget(divider(versionCard));
+        QHBoxLayout* supportRow = paddedRow(cardLayout);
+        supportRow->addWidget(new QLabel(T::support(), versionCard), 0, Qt::AlignTop);
+        supportRow->addStretch(1);
+        auto* link = new QPushButton(T::website(), versionCard);
+        link->setObjectName(u"website"_s);
+        link->setFlat(true);
+        link->setIcon(SymbolIcon::named(u"arrow.up.right"_s));
+        link->setLayoutDirection(Qt::RightToLeft);
+        link->setToolTip(site->toString());
+        supportRow->addWidget(link);
+        connect(link, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::openWebsite);
+    }
+    addCentred(column, versionCard);
+    column->addStretch(1);
+
+    PreferencesPaneLayout::fillWithScrollingPage(this, content);
+
+    connect(m_checkButton, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::checkForUpdates);
+    connect(m_channel, &QComboBox::activated, &m_model, &PreferencesAboutSettingsModel::chooseChannel);
+    connect(&m_model, &PreferencesAboutSettingsModel::channelChanged, this, &PreferencesAboutSettingsView::refresh);
+    refresh();
+}
+
+void PreferencesAboutSettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void PreferencesAboutSettingsView::refresh()
+{
+    QString line = m_model.appVersion();
+    if (const QString checked = m_model.checkedRelativeText(); !checked.isEmpty())
+        line += u"  \u2022  "_s + L10n::PreferencesAbout::checkedLabel() + u' ' + checked;
+    m_version->setText(line);
+    m_checkButton->setToolTip(m_model.checkButtonToolTip());
+    const QSignalBlocker blocker(m_channel);
+    m_channel->setCurrentIndex(m_model.selectedChannelIndex().value_or(-1));
+    m_betaWarning->setVisible(m_model.showsBetaWarning());
+}

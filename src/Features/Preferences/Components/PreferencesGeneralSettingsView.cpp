@@ -1,0 +1,112 @@
+#include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
+
+#include "Features/Preferences/Components/PreferencesGeneralSettingsModel.h"
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
+#include "Shared/Localization/L10nSettings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QCheckBox* makeSwitch(QWidget* parent, const char* name)
+{
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+} // namespace
+
+PreferencesGeneralSettingsView::PreferencesGeneralSettingsView(PreferencesGeneralSettingsModel& model, QWidget* languageRow,
+                                                               QWidget* appearancePicker, QWidget* parent)
+    : QWidget(parent), m_model(model)
+{
+    using namespace PreferencesPaneLayout;
+    namespace T = L10n::PreferencesGeneral;
+
+    auto* content = new QWidget;
+    auto* form = new QVBoxLayout(content);
+    form->setContentsMargins(20, 20, 20, 20);
+
+    m_startAtLogin = makeSwitch(content, "startAtLogin");
+    m_playSounds = makeSwitch(content, "playSounds");
+    m_menuBarIcon = makeSwitch(content, "showMenuBarIcon");
+    m_checkAutomatically = makeSwitch(content, "checkAutomatically");
+    m_downloadAutomatically = makeSwitch(content, "downloadAutomatically");
+
+    QVBoxLayout* startup = addGroup(form, T::startupSection());
+    startup->addWidget(settingRow(u"power.circle"_s, T::startAtLoginTitle(), T::startAtLoginDescription(), m_startAtLogin));
+    startup->addWidget(settingRow(u"speaker.wave.2"_s, T::playSoundsTitle(), T::playSoundsDescription(), m_playSounds));
+    startup->addWidget(settingRow(u"menubar.rectangle"_s, T::menuBarIconTitle(), T::menuBarIconDescription(), m_menuBarIcon));
+
+    QVBoxLayout* appearance = addGroup(form, T::appearanceSection());
+    if (languageRow)
+        appearance->addWidget(languageRow);
+    // Until the window gives the picker, the theme row holds an empty slot.
+    auto* picker = appearancePicker ? appearancePicker : new QWidget;
+    picker->setObjectName(u"appearancePicker"_s);
+    appearance->addWidget(settingRow(u"circle.lefthalf.filled"_s, T::themeTitle(), T::themeDescription(), picker));
+
+    QVBoxLayout* storage = addGroup(form, T::storageSection());
+    auto* choose = new QPushButton(T::chooseButton(), content);
+    choose->setObjectName(u"chooseSaveLocation"_s);
+    QWidget* saveRow = settingRow(u"folder.fill"_s, T::saveLocationTitle(), u" "_s, choose);
+    m_saveLocation = saveRow->findChild<QLabel*>(u"settingRowDescription"_s);
+    storage->addWidget(saveRow);
+
+    QVBoxLayout* updates = addGroup(form, T::updatesSection());
+    updates->addWidget(settingRow(u"arrow.triangle.2.circlepath"_s, T::checkAutomaticallyTitle(), T::checkAutomaticallyDescription(),
+                                  m_checkAutomatically));
+    updates->addWidget(settingRow(u"arrow.down.circle"_s, T::downloadAutomaticallyTitle(), T::downloadAutomaticallyDescription(),
+                                  m_downloadAutomatically));
+    m_lastChecked = new QLabel(content);
+    m_lastChecked->setObjectName(u"lastChecked"_s);
+    m_lastChecked->setForegroundRole(QPalette::PlaceholderText);
+    updates->addWidget(settingRow(u"clock"_s, T::lastCheckedTitle(), QString(), m_lastChecked));
+
+    QVBoxLayout* help = addGroup(form, T::helpSection());
+    auto* restart = new QPushButton(T::restartButton(), content);
+    restart->setObjectName(u"restartOnboarding"_s);
+    help->addWidget(settingRow(u"arrow.counterclockwise.circle"_s, T::restartOnboardingTitle(), T::restartOnboardingDescription(),
+                               restart));
+    form->addStretch(1);
+
+    fillWithScrollingPage(this, content);
+
+    connect(m_startAtLogin, &QCheckBox::toggled, &m_model, &PreferencesGeneralSettingsModel::setStartAtLogin);
+    connect(m_playSounds, &QCheckBox::toggled, &m_model, &PreferencesGeneralSettingsModel::setPlaySounds);
+    connect(m_menuBarIcon, &QCheckBox::toggled, &m_model, &PreferencesGeneralSettingsModel::setShowMenuBarIcon);
+    connect(m_checkAutomatically, &QCheckBox::toggled, &m_model, &PreferencesGeneralSettingsModel::setChecksAutomatically);
+    connect(m_downloadAutomatically, &QCheckBox::toggled, &m_model, &PreferencesGeneralSettingsModel::setDownloadsAutomatically);
+    connect(choose, &QPushButton::clicked, &m_model, &PreferencesGeneralSettingsModel::chooseExportLocation);
+    connect(restart, &QPushButton::clicked, &m_model, &PreferencesGeneralSettingsModel::restartOnboarding);
+    connect(&m_model, &PreferencesGeneralSettingsModel::changed, this, &PreferencesGeneralSettingsView::refresh);
+    refresh();
+}
+
+void PreferencesGeneralSettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_model.appear();
+}
+
+void PreferencesGeneralSettingsView::refresh()
+{
+    const auto set = [](QCheckBox* box, bool on) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(on);
+    };
+    set(m_startAtLogin, m_model.startAtLogin());
+    set(m_playSounds, m_model.playSounds());
+    set(m_menuBarIcon, m_model.showMenuBarIcon());
+    set(m_checkAutomatically, m_model.checksAutomatically());
+    set(m_downloadAutomatically, m_model.downloadsAutomatically());
+    if (m_saveLocation)
+        m_saveLocation->setText(m_model.exportLocationDisplay());
+    m_lastChecked->setText(m_model.lastCheckedText());
+}

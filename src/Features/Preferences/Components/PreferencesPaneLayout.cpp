@@ -1,0 +1,118 @@
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
+
+#include "Shared/Styles/SymbolIcon.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace PreferencesPaneLayout {
+
+namespace {
+QString rgba(const QColor& color, double alpha)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
+}
+} // namespace
+
+QWidget* settingRow(const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent,
+                    QWidget* titleAccessory)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(12);
+    auto* symbol = new QLabel(row);
+    symbol->setFixedWidth(28);
+    symbol->setAlignment(Qt::AlignCenter);
+    symbol->setPixmap(SymbolIcon::named(icon).pixmap(20, 20));
+    layout->addWidget(symbol);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new QLabel(title, row);
+    titleLabel->setObjectName(u"settingRowTitle"_s);
+    if (titleAccessory) {
+        auto* titleLine = new QHBoxLayout;
+        titleLine->setSpacing(6);
+        titleLine->addWidget(titleLabel);
+        titleLine->addWidget(titleAccessory);
+        titleLine->addStretch(1);
+        texts->addLayout(titleLine);
+    } else {
+        texts->addWidget(titleLabel);
+    }
+    if (!description.isEmpty()) {
+        auto* descriptionLabel = new QLabel(description, row);
+        descriptionLabel->setObjectName(u"settingRowDescription"_s);
+        descriptionLabel->setWordWrap(true);
+        descriptionLabel->setForegroundRole(QPalette::PlaceholderText);
+        QFont font = descriptionLabel->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        descriptionLabel->setFont(font);
+        texts->addWidget(descriptionLabel);
+    }
+    layout->addLayout(texts, 1);
+    if (control)
+        layout->addWidget(control, 0, Qt::AlignVCenter);
+    return row;
+}
+
+QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header)
+{
+    auto* headerLabel = new QLabel(header);
+    QFont font = headerLabel->font();
+    font.setBold(true);
+    headerLabel->setFont(font);
+    form->addWidget(headerLabel);
+    auto* box = new QFrame;
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(12, 6, 12, 6);
+    rows->setSpacing(4);
+    form->addWidget(box);
+    form->addSpacing(12);
+    return rows;
+}
+
+QLabel* pill(const QString& icon, const QString& text, const QColor& tint, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    setPill(label, icon, text, tint);
+    return label;
+}
+
+void setPill(QLabel* pill, const QString& icon, const QString& text, const QColor& tint)
+{
+    pill->setTextFormat(Qt::PlainText);
+    pill->setText(text);
+    pill->setProperty("symbol", icon);
+    pill->setStyleSheet(u"QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px; padding: 1px 8px; }"_s
+                            .arg(tint.name(), rgba(tint, 0.12), rgba(tint, 0.24)));
+}
+
+QColor green()
+{
+    return QColor(0x34, 0xc7, 0x59);
+}
+
+QColor orange()
+{
+    return QColor(0xff, 0x95, 0x00);
+}
+
+void fillWithScrollingPage(QWidget* pane, QWidget* content)
+{
+    auto* outer = new QVBoxLayout(pane);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(pane);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+}
+
+} // namespace PreferencesPaneLayout

@@ -1,0 +1,89 @@
+#include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
+
+#include "Platform/UserDefaults.h"
+#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/L10nSettings.h"
+
+using namespace Qt::StringLiterals;
+
+PreferencesSidebarUpdateBadgeModel::PreferencesSidebarUpdateBadgeModel(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+    connect(&m_deps.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == UpdaterManager::channelKey)
+            emit channelChanged();
+    });
+}
+
+bool PreferencesSidebarUpdateBadgeModel::isBeta() const
+{
+    return PreferencesUpdateChannelSetting::isBeta(m_deps.defaults);
+}
+
+QString PreferencesSidebarUpdateBadgeModel::channelBadgeText() const
+{
+    const QString key = isBeta() ? u"BETA"_s : u"STABLE"_s;
+    return L10n::string(key, key, QString());
+}
+
+QString PreferencesSidebarUpdateBadgeModel::appVersion() const
+{
+    return appVersion(m_deps.shortVersion);
+}
+
+QString PreferencesSidebarUpdateBadgeModel::appVersion(const QString& shortVersion)
+{
+    return u"v"_s + (shortVersion.isEmpty() ? u"1.0"_s : shortVersion);
+}
+
+QString PreferencesSidebarUpdateBadgeModel::displayName()
+{
+    return u"Dezavovuru V"_s;
+}
+
+QList<PreferencesSidebarUpdateBadgeModel::MenuEntry> PreferencesSidebarUpdateBadgeModel::menuEntries() const
+{
+    const bool beta = isBeta();
+    return {
+        {MenuAction::checkForUpdates, L10n::Menu::checkForUpdates(), false},
+        {std::nullopt, {}, false},
+        {MenuAction::chooseStable, L10n::PreferencesAbout::updateChannelStable(), !beta},
+        {MenuAction::chooseBeta, L10n::PreferencesAbout::updateChannelBeta(), beta},
+        {std::nullopt, {}, false},
+        {MenuAction::showAbout, L10n::Preferences::aboutTab(), false},
+    };
+}
+
+void PreferencesSidebarUpdateBadgeModel::checkForUpdates()
+{
+    if (m_deps.followers.checkForUpdates)
+        m_deps.followers.checkForUpdates();
+}
+
+void PreferencesSidebarUpdateBadgeModel::trigger(MenuAction action)
+{
+    switch (action) {
+    case MenuAction::checkForUpdates:
+        checkForUpdates();
+        break;
+    case MenuAction::chooseStable:
+        setChannel(UpdateChannel::stable);
+        break;
+    case MenuAction::chooseBeta:
+        setChannel(UpdateChannel::beta);
+        break;
+    case MenuAction::showAbout:
+        if (m_deps.selectAboutTab)
+            m_deps.selectAboutTab();
+        break;
+    }
+}
+
+void PreferencesSidebarUpdateBadgeModel::setChannel(UpdateChannel channel)
+{
+    const QString raw = toRaw(channel).toString();
+    if (PreferencesUpdateChannelSetting::storedRaw(m_deps.defaults) == raw)
+        return;
+    m_deps.defaults.set(QString(UpdaterManager::channelKey), raw);
+    m_deps.followers.run();
+}

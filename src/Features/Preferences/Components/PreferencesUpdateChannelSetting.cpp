@@ -1,0 +1,27 @@
+#include "Features/Preferences/Components/PreferencesUpdateChannelSetting.h"
+
+#include "Platform/UserDefaults.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PreferencesUpdateChannelSetting {
+
+QString storedRaw(const UserDefaults& defaults)
+{
+    return defaults.string(QString(UpdaterManager::channelKey)).value_or(u"stable"_s);
+}
+
+bool isBeta(const UserDefaults& defaults)
+{
+    return storedRaw(defaults) == toRaw(UpdateChannel::beta);
+}
+
+void Followers::run() const
+{
+    if (scheduleConfigSync)
+        scheduleConfigSync();
+    if (checkForUpdates)
+        checkForUpdates();
+}
+
+} // namespace PreferencesUpdateChannelSetting

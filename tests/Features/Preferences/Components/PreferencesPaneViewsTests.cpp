@@ -1,0 +1,101 @@
+// The panes' widgets over their models (offscreen): controls write through the models and show
+// what the models say.
+
+#include "Features/Preferences/Components/PreferencesAboutSettingsModel.h"
+#include "Features/Preferences/Components/PreferencesAboutSettingsView.h"
+#include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
+#include "Features/Preferences/Components/PreferencesPermissionsSettingsView.h"
+#include "Features/Preferences/Components/PreferencesSidebarUpdateBadge.h"
+#include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Update/UpdaterManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+TEST(PreferencesPaneViews, BadgeClickChecksAndHoverFollowsThePointer)
+{
+    UserDefaults defaults{QString()};
+    QStringList calls;
+    PreferencesSidebarUpdateBadgeModel model({defaults, u"2.4.0"_s, {[&] { calls << u"sync"_s; }, [&] { calls << u"check"_s; }}, {}});
+    PreferencesSidebarUpdateBadge badge(model);
+    badge.resize(220, badge.sizeHint().height());
+    badge.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&badge));
+
+    // The space between the name and the pill belongs to the card too.
+    QTest::mouseClick(&badge, Qt::LeftButton, {}, QPoint(140, badge.height() / 2));
+    EXPECT_EQ(calls, QStringList{u"check"_s});
+    QTest::mouseClick(&badge, Qt::LeftButton, {}, QPoint(2, 2));  // the outer padding
+    EXPECT_EQ(calls.size(), 1);
+
+    QEnterEvent enter(QPointF(50, 20), QPointF(50, 20), QPointF(50, 20));
+    QCoreApplication::sendEvent(&badge, &enter);
+    EXPECT_TRUE(badge.isHovering());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&badge, &leave);
+    EXPECT_FALSE(badge.isHovering());
+}
+
+TEST(PreferencesPaneViews, AboutPickerShowsTheBetaWarning)
+{
+    UserDefaults defaults{QString()};
+    SoftwareUpdater updater{defaults};
+    QStringList calls;
+    PreferencesAboutSettingsModel model({defaults, updater, u"2.4.0"_s, u"118"_s, {[&] { calls << u"sync"_s; }, [&] { calls << u"check"_s; }},
+                                         {}, u"https://example.com"_s, {}});
+    PreferencesAboutSettingsView view(model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* warning = view.findChild<QWidget*>(u"betaWarning"_s);
+    auto* picker = view.findChild<QComboBox*>(u"updateChannel"_s);
+    ASSERT_TRUE(warning && picker);
+    EXPECT_FALSE(warning->isVisible());
+    EXPECT_EQ(view.findChild<QLabel*>(u"appVersion"_s)->text(), u"Dezavovuru V 2.4.0 (118)"_s);
+    EXPECT_EQ(view.findChild<QPushButton*>(u"checkForUpdates"_s)->toolTip(), u"Check for Updates"_s);
+    EXPECT_TRUE(view.findChild<QPushButton*>(u"website"_s));
+
+    emit picker->activated(1);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(defaults.string(u"updates.channel"_s), u"beta"_s);
+    EXPECT_EQ(calls, (QStringList{u"sync"_s, u"check"_s}));
+
+    defaults.set(u"updates.channel"_s, u"nightly"_s);
+    EXPECT_EQ(picker->currentIndex(), -1);
+    EXPECT_FALSE(warning->isVisible());
+}
+
+TEST(PreferencesPaneViews, PermissionsRefreshWaitsForTheCheck)
+{
+    std::vector<std::function<void()>> pending;
+    QStringList issues{u"Install Dezavovuru V with its installer before granting permissions. Current path: /tmp/x"_s};
+    PreferencesPermissionsSettingsModel::Dependencies d;
+    d.checkScreenRecording = [&](std::function<void()> done) { pending.push_back(std::move(done)); };
+    d.installHealthIssues = [&] { return issues; };
+    PreferencesPermissionsSettingsModel model(std::move(d));
+    PreferencesPermissionsSettingsView view(model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    auto* refresh = view.findChild<QPushButton*>(u"refreshStatus"_s);
+    ASSERT_TRUE(refresh);
+    EXPECT_FALSE(refresh->isEnabled());  // shown: a check runs
+    ASSERT_EQ(pending.size(), 1u);
+    pending.front()();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refresh->isEnabled(); }));
+
+    QStringList texts;
+    for (auto* label : view.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(u"Build Identity Needs Attention"_s));
+    EXPECT_TRUE(texts.contains(u"\u2022 "_s + issues.first()));
+    for (auto* button : view.findChildren<QPushButton*>())
+        if (button->text() == u"Open Settings"_s)
+            EXPECT_FALSE(button->isEnabled());
+}
