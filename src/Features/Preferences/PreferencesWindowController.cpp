@@ -29,6 +29,26 @@ PreferencesWindowController::~PreferencesWindowController()
     delete m_window.data();
 }
 
+namespace {
+
+struct ProcessPanes {
+    PreferencesView::PaneFactory panes = &makePreferencesPane;
+    std::function<QWidget*()> sidebarFooter;
+};
+
+ProcessPanes& processPanes()
+{
+    static ProcessPanes panes;
+    return panes;
+}
+
+} // namespace
+
+void PreferencesWindowController::setProcessPanes(PreferencesView::PaneFactory panes, std::function<QWidget*()> sidebarFooter)
+{
+    processPanes() = {std::move(panes), std::move(sidebarFooter)};
+}
+
 PreferencesWindowController& PreferencesWindowController::shared()
 {
     // Lives as long as the process, like its window.
@@ -37,7 +57,8 @@ PreferencesWindowController& PreferencesWindowController::shared()
         .activation = ApplicationActivation::shared(),
         .defaults = UserDefaults::shared(),
         .logger = DiagnosticLogger::shared(),
-        .panes = &makePreferencesPane,
+        .panes = processPanes().panes,
+        .sidebarFooter = processPanes().sidebarFooter,
     });
     return *controller;
 }

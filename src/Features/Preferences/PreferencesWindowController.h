@@ -41,7 +41,10 @@ public:
     explicit PreferencesWindowController(Dependencies dependencies, QObject* parent = nullptr);
     ~PreferencesWindowController() override;
 
+    // The process's window; its panes and sidebar footer are those given to setProcessPanes (the
+    // program's start-up sets them before the first show), else panes that say they are missing.
     static PreferencesWindowController& shared();
+    static void setProcessPanes(PreferencesView::PaneFactory panes, std::function<QWidget*()> sidebarFooter);
 
     // Selects `tab` (none: the one selected now), gives the program its task-bar entry, and shows
     // the window in front, centred when it was not visible.
