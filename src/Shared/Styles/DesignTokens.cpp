@@ -54,6 +54,11 @@ QColor withAlpha(QColor color, double factor)
 
 } // namespace
 
+QColor withOpacity(QColor color, double factor)
+{
+    return withAlpha(color, factor);
+}
+
 QColor ColorToken::resolve(const QPalette& palette) const
 {
     QColor base;

@@ -40,6 +40,8 @@ struct ColorToken {
 QPixmap tintedSymbol(const QString& name, int size, const QColor& color, qreal ratio);
 // Draws the pixmap centred in `frame`; nothing for a null pixmap.
 void drawCentred(QPainter& painter, const QPixmap& pixmap, const QRectF& frame);
+// The colour with its opacity multiplied by `factor`.
+QColor withOpacity(QColor color, double factor);
 
 // The editors' fonts: the system UI font at a pixel size and weight, made once.
 namespace Typography {

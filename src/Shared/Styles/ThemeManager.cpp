@@ -1,13 +1,16 @@
 #include "Shared/Styles/ThemeManager.h"
 
+#include "Shared/Styles/ApplicationTheme.h"
+
 #include "Platform/PlatformServices.h"
 #include "Platform/SystemAppearance.h"
 #include "Platform/UserDefaults.h"
 
-ThemeManager::ThemeManager(UserDefaults& defaults, SystemAppearance& system, QObject* parent)
+ThemeManager::ThemeManager(UserDefaults& defaults, SystemAppearance& system, ApplicationTheme* application, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_system(system)
+    , m_application(application)
 {
     connect(&m_system, &SystemAppearance::colorSchemeChanged, this, &ThemeManager::updateSystemAppearance);
     updateSystemAppearance();
@@ -16,7 +19,7 @@ ThemeManager::ThemeManager(UserDefaults& defaults, SystemAppearance& system, QOb
 ThemeManager& ThemeManager::shared()
 {
     // Never destroyed: windows may ask until the very end of the run.
-    static ThemeManager* manager = new ThemeManager(UserDefaults::shared(), *PlatformServices::shared().appearance);
+    static ThemeManager* manager = new ThemeManager(UserDefaults::shared(), *PlatformServices::shared().appearance, new ApplicationTheme);
     return *manager;
 }
 
@@ -52,8 +55,17 @@ ColorScheme ThemeManager::currentSystemColorScheme() const
 
 void ThemeManager::updateSystemAppearance()
 {
+    // Our own palette changes are announced by a source that follows the application palette;
+    // they say nothing new about the desktop.
+    if (m_updating)
+        return;
+    m_updating = true;
+    const AppearanceMode mode = preferredAppearance();
+    // Such a source must read the platform's palette, not ours.
+    if (m_application && mode == AppearanceMode::system)
+        m_application->restorePlatformPalette();
     ColorScheme scheme = ColorScheme::light;
-    switch (preferredAppearance()) {
+    switch (mode) {
     case AppearanceMode::light:
         scheme = ColorScheme::light;
         break;
@@ -64,6 +76,9 @@ void ThemeManager::updateSystemAppearance()
         scheme = currentSystemColorScheme();
         break;
     }
+    if (m_application)
+        m_application->apply(scheme);
+    m_updating = false;
     if (scheme == m_systemAppearance)
         return;
     m_systemAppearance = scheme;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class ApplicationTheme;
 class SystemAppearance;
 class UserDefaults;
 
@@ -19,9 +20,12 @@ public:
     static constexpr const char* appearanceModeKey = "appearanceMode";
 
     // Reads the choice and computes the scheme now; follows `system`'s announcements while both live.
-    ThemeManager(UserDefaults& defaults, SystemAppearance& system, QObject* parent = nullptr);
+    // With an `application` theme, each computed scheme is applied to the application's palette
+    // and icons.
+    ThemeManager(UserDefaults& defaults, SystemAppearance& system, ApplicationTheme* application = nullptr, QObject* parent = nullptr);
 
-    // The process's manager over the settings store and the platform's appearance source.
+    // The process's manager over the settings store and the platform's appearance source, applied
+    // to the application.
     static ThemeManager& shared();
 
     // The stored choice; system when absent or not one of the raw values.
@@ -45,5 +49,7 @@ private:
 
     UserDefaults& m_defaults;
     SystemAppearance& m_system;
+    ApplicationTheme* m_application;
     ColorScheme m_systemAppearance = ColorScheme::light;
+    bool m_updating = false;
 };

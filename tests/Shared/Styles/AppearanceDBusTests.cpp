@@ -1,3 +1,4 @@
+#include "Shared/Styles/ApplicationTheme.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include "Platform/PortalSystemAppearance.h"
@@ -11,6 +12,8 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QApplication>
+#include <QIcon>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -239,6 +242,43 @@ TEST(PortalAppearance, WithoutAPreferenceThePaletteDecides)
         client.fallback->setColorScheme(SystemColorScheme::light);
         EXPECT_TRUE(changed.isEmpty());
     }
+}
+
+TEST(PortalAppearance, TheApplicationPaletteFollowsThePortalOverThePaletteFallback)
+{
+    DZ_REQUIRE_DBUS();
+    QApplication::setPalette(QPalette());
+    const QString icons = QIcon::themeName();
+    const QColor platformWindow = QApplication::palette().color(QPalette::Window);
+    ASSERT_EQ(ApplicationTheme::schemeOf(QApplication::palette()), ColorScheme::light);
+    PortalOnBus portal(PortalSettingsStandIn::Kind::current, 1);
+    ASSERT_TRUE(portal.start());
+    portal.bus.connect(QString::fromLatin1(PortalClient::name));
+    PortalSystemAppearance appearance(std::make_unique<PaletteSystemAppearance>(), QString::fromLatin1(PortalClient::name));
+    UserDefaults defaults {QString()};
+    ApplicationTheme application;
+    ThemeManager theme(defaults, appearance, &application);
+
+    // The portal prefers dark over the light platform palette: our dark palette is set.
+    ASSERT_TRUE(waitFor([&] { return theme.systemAppearance() == ColorScheme::dark; }));
+    EXPECT_EQ(application.ownScheme(), ColorScheme::dark);
+    EXPECT_EQ(QIcon::themeName(), u"breeze-dark"_s);
+
+    // Light again: the platform's palette comes back, not held by our own.
+    portal.standIn.change(kAppearance, u"color-scheme"_s, 2);
+    ASSERT_TRUE(waitFor([&] { return theme.systemAppearance() == ColorScheme::light; }));
+    EXPECT_EQ(application.ownScheme(), std::nullopt);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), platformWindow);
+
+    // No preference: the platform palette decides, and it is light.
+    portal.standIn.change(kAppearance, u"color-scheme"_s, 1);
+    ASSERT_TRUE(waitFor([&] { return theme.systemAppearance() == ColorScheme::dark; }));
+    portal.standIn.change(kAppearance, u"color-scheme"_s, 0);
+    ASSERT_TRUE(waitFor([&] { return theme.systemAppearance() == ColorScheme::light; }));
+    EXPECT_EQ(application.ownScheme(), std::nullopt);
+
+    QApplication::setPalette(QPalette());
+    QIcon::setThemeName(icons);
 }
 
 #include "AppearanceDBusTests.moc"

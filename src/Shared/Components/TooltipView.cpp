@@ -1,0 +1,169 @@
+#include "Shared/Components/TooltipView.h"
+
+#include "Shared/Styles/DesignTokens.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+using namespace Qt::StringLiterals;
+
+QString systemImage(HintIconStyle style)
+{
+    switch (style) {
+    case HintIconStyle::info:
+        break;
+    }
+    return u"info.circle"_s;
+}
+
+QWidget* hint(QWidget* view, const QString& text, HintVariant variant)
+{
+    if (variant.kind == HintVariant::Kind::inlineHover) {
+        new HintHover(view, text);
+        return view;
+    }
+    auto* row = new QWidget(view->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(view, 0, Qt::AlignVCenter);
+    auto* icon = new HintIconView(variant.iconStyle, row);
+    layout->addWidget(icon, 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+    new HintHover(icon, text);
+    return row;
+}
+
+HintHover* hintHoverOf(const QWidget* region)
+{
+    return region ? region->findChild<HintHover*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// MARK: popover
+
+HintPopover::HintPopover(QString text, QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , m_text(std::move(text))
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(font());
+    resize(sizeHint());
+}
+
+QFont HintPopover::font()
+{
+    QFont font;
+    font.setPixelSize(11);
+    return font;
+}
+
+QSize HintPopover::contentSize(const QString& text)
+{
+    const QFontMetrics metrics(font());
+    const int textWidth = maximumWidth - 2 * horizontalPadding;
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
+    const int height = text.isEmpty() ? 0 : bounds.height();
+    return {std::min(bounds.width(), textWidth) + 2 * horizontalPadding, height + 2 * verticalPadding};
+}
+
+QSize HintPopover::sizeHint() const
+{
+    return contentSize(m_text) + QSize(0, arrowHeight);
+}
+
+void HintPopover::showBelow(const QRect& anchor)
+{
+    const QSize size = sizeHint();
+    resize(size);
+    move(anchor.center().x() - size.width() / 2, anchor.bottom() + 1);
+    // A shape of its own, so the arrow needs no translucency (and no compositing manager).
+    QPainterPath shape;
+    const QRectF body(0, arrowHeight, size.width(), size.height() - arrowHeight);
+    shape.addRoundedRect(body, 6, 6);
+    const double middle = size.width() / 2.0;
+    shape.moveTo(middle - arrowHeight, arrowHeight + 1);
+    shape.lineTo(middle, 0);
+    shape.lineTo(middle + arrowHeight, arrowHeight + 1);
+    shape.closeSubpath();
+    setMask(QRegion(shape.simplified().toFillPolygon().toPolygon()));
+    show();
+}
+
+void HintPopover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect text = QRect(0, arrowHeight, width(), height() - arrowHeight)
+                           .adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+    painter.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
+}
+
+// MARK: hover
+
+HintHover::HintHover(QWidget* target, QString text)
+    : QObject(target)
+    , m_target(target)
+    , m_text(std::move(text))
+{
+    target->setAttribute(Qt::WA_Hover);
+    target->installEventFilter(this);
+}
+
+HintHover::~HintHover()
+{
+    delete m_popover;
+}
+
+bool HintHover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            setHovering(true);
+            break;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            setHovering(false);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void HintHover::setHovering(bool hovering)
+{
+    if (hovering == m_hovering)
+        return;
+    m_hovering = hovering;
+    if (!hovering) {
+        delete m_popover;
+        return;
+    }
+    m_popover = new HintPopover(m_text);
+    m_popover->setPalette(m_target->palette());
+    m_popover->showBelow(QRect(m_target->mapToGlobal(QPoint(0, 0)), m_target->size()));
+}
+
+// MARK: icon
+
+HintIconView::HintIconView(HintIconStyle style, QWidget* parent)
+    : QWidget(parent)
+    , m_style(style)
+{
+    setFixedSize(sizeHint());
+}
+
+void HintIconView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawCentred(painter, tintedSymbol(systemImage(m_style), symbolSize, palette().color(QPalette::PlaceholderText), devicePixelRatioF()),
+                rect());
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QFont;
+
+// Hints: a short explanatory text shown in a small popover while the pointer rests on a view.
+// Hover only: no click, no delay of our own, no keyboard path.
+
+enum class HintIconStyle { info };
+// The symbol of an icon style: "info.circle".
+QString systemImage(HintIconStyle style);
+
+// Where the hover region is.
+struct HintVariant {
+    enum class Kind { inlineHover, icon };
+    Kind kind = Kind::inlineHover;
+    HintIconStyle iconStyle = HintIconStyle::info;
+
+    // The view itself opens the popover; nothing is added to the layout.
+    static HintVariant inlineHover() { return {Kind::inlineHover, HintIconStyle::info}; }
+    // An 11 point symbol 4 points after the view; only the symbol opens the popover.
+    static HintVariant icon(HintIconStyle style = HintIconStyle::info) { return {Kind::icon, style}; }
+};
+
+// Gives `view` the hint `text` (neither checked nor trimmed) and returns what to put in the
+// layout: `view` itself for the inline variant, a new row of the view and the symbol for the icon
+// variant (the view is reparented into it). Callers without a hint do not call it.
+QWidget* hint(QWidget* view, const QString& text, HintVariant variant);
+
+// The popover's text: 11 points, primary label colour, wrapping within 240 points.
+class HintPopover final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int horizontalPadding = 10;
+    static constexpr int verticalPadding = 6;
+    static constexpr int maximumWidth = 260;
+    static constexpr int arrowHeight = 6;
+
+    explicit HintPopover(QString text, QWidget* parent = nullptr);
+
+    const QString& text() const { return m_text; }
+    static QFont font();
+    // The content's size for a text: as wide as the text plus the padding, at most 260 wide,
+    // as high as every wrapped line plus the padding. The popover adds its arrow above.
+    static QSize contentSize(const QString& text);
+    // Places the popover below `anchor` (global coordinates), its arrow on the anchor's centre.
+    void showBelow(const QRect& anchor);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+};
+
+// The hover region of one hint: opens the popover while the pointer is over `target` and closes
+// it when the pointer leaves or the target hides. Each hinted view keeps its own.
+class HintHover final : public QObject {
+    Q_OBJECT
+public:
+    HintHover(QWidget* target, QString text);
+    ~HintHover() override;
+
+    bool isHovering() const { return m_hovering; }
+    const QString& text() const { return m_text; }
+    // The open popover; null while closed.
+    HintPopover* popover() const { return m_popover; }
+    QWidget* target() const { return m_target; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setHovering(bool hovering);
+
+    QWidget* m_target;
+    QString m_text;
+    bool m_hovering = false;
+    QPointer<HintPopover> m_popover;
+};
+
+// The icon variant's symbol: 11 points, secondary label colour.
+class HintIconView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int symbolSize = 11;
+
+    explicit HintIconView(HintIconStyle style, QWidget* parent = nullptr);
+    HintIconStyle style() const { return m_style; }
+    QSize sizeHint() const override { return {symbolSize, symbolSize}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HintIconStyle m_style;
+};
+
+// The hover region that `hint` attached to a view or its symbol; null when none.
+HintHover* hintHoverOf(const QWidget* region);

@@ -1,0 +1,177 @@
+#include "Shared/Styles/ApplicationTheme.h"
+#include "Shared/Styles/ThemeManager.h"
+
+#include "Platform/SystemAppearance.h"
+#include "Platform/UserDefaults.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Puts the application's palette and icon theme back after each test.
+class ApplicationThemeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::setPalette(QPalette());
+        m_icons = QIcon::themeName();
+        platformWindow = QApplication::palette().color(QPalette::Window);
+        ASSERT_EQ(ApplicationTheme::schemeOf(QApplication::palette()), ColorScheme::light) << "the offscreen platform's palette is light";
+    }
+    void TearDown() override
+    {
+        QApplication::setPalette(QPalette());
+        QIcon::setThemeName(m_icons);
+    }
+
+    QColor applicationWindow() const { return QApplication::palette().color(QPalette::Window); }
+
+    QColor platformWindow;
+
+private:
+    QString m_icons;
+};
+
+// A top-level window that notes the window colour it was last painted with.
+class PaintProbe : public QWidget {
+public:
+    int paints = 0;
+    QColor paintedWindow;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        paintedWindow = palette().color(QPalette::Window);
+    }
+};
+
+} // namespace
+
+TEST_F(ApplicationThemeTest, ThePlatformPaletteStaysWhileItsLightnessMatches)
+{
+    ApplicationTheme theme;
+    const struct {
+        ColorScheme scheme;
+        std::optional<ColorScheme> own;
+        QString icons;
+    } steps[] = {
+        {ColorScheme::light, std::nullopt, u"breeze"_s},
+        {ColorScheme::dark, ColorScheme::dark, u"breeze-dark"_s},
+        {ColorScheme::dark, ColorScheme::dark, u"breeze-dark"_s},
+        {ColorScheme::light, std::nullopt, u"breeze"_s},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.icons.toStdString());
+        theme.apply(step.scheme);
+        EXPECT_EQ(theme.ownScheme(), step.own);
+        EXPECT_EQ(ApplicationTheme::schemeOf(QApplication::palette()), step.scheme);
+        EXPECT_EQ(applicationWindow(), step.own ? ApplicationTheme::ownPalette(*step.own).color(QPalette::Window) : platformWindow);
+        EXPECT_EQ(QIcon::themeName(), step.icons);
+    }
+}
+
+TEST_F(ApplicationThemeTest, OwnPalettesSetEveryRoleTheTokensReadWithTheirLightness)
+{
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const QPalette palette = ApplicationTheme::ownPalette(scheme);
+        EXPECT_EQ(ApplicationTheme::schemeOf(palette), scheme);
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::PlaceholderText,
+                                         QPalette::Button, QPalette::ButtonText, QPalette::Highlight, QPalette::Mid})
+            EXPECT_TRUE(palette.isBrushSet(QPalette::Active, role)) << int(scheme) << " " << int(role);
+        // Secondary text sits between the window and its text.
+        const int placeholder = palette.color(QPalette::PlaceholderText).lightness();
+        EXPECT_GT(placeholder, std::min(palette.color(QPalette::Window).lightness(), palette.color(QPalette::WindowText).lightness()));
+        EXPECT_LT(placeholder, std::max(palette.color(QPalette::Window).lightness(), palette.color(QPalette::WindowText).lightness()));
+    }
+}
+
+TEST_F(ApplicationThemeTest, AThemeChangeRepaintsEveryOpenWindowInItsColours)
+{
+    ApplicationTheme theme;
+    PaintProbe first;
+    PaintProbe second;
+    for (PaintProbe* window : {&first, &second}) {
+        window->resize(120, 80);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    const QColor dark = ApplicationTheme::ownPalette(ColorScheme::dark).color(QPalette::Window);
+    for (PaintProbe* window : {&first, &second})
+        window->paints = 0;
+    theme.apply(ColorScheme::dark);
+    for (PaintProbe* window : {&first, &second})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->paints > 0 && window->paintedWindow == dark; }));
+
+    // Back to light: the platform's palette returns to every window.
+    for (PaintProbe* window : {&first, &second})
+        window->paints = 0;
+    theme.apply(ColorScheme::light);
+    for (PaintProbe* window : {&first, &second})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->paints > 0 && window->paintedWindow == platformWindow; }));
+
+    // Only the icons differ: the windows repaint all the same.
+    QIcon::setThemeName(u"breeze-dark"_s);
+    QApplication::processEvents();
+    for (PaintProbe* window : {&first, &second})
+        window->paints = 0;
+    theme.apply(ColorScheme::light);
+    EXPECT_EQ(QIcon::themeName(), u"breeze"_s);
+    for (PaintProbe* window : {&first, &second})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->paints > 0; }));
+}
+
+TEST_F(ApplicationThemeTest, FollowingAPaletteSourceReadsThePlatformsPaletteNotOurs)
+{
+    // The fallback of the portal follows the application palette, which our own palette replaces.
+    UserDefaults defaults {QString()};
+    PaletteSystemAppearance system;
+    ApplicationTheme application;
+    ThemeManager manager(defaults, system, &application);
+    EXPECT_EQ(manager.systemAppearance(), ColorScheme::light);
+
+    manager.setPreferredAppearance(AppearanceMode::dark);
+    EXPECT_EQ(manager.systemAppearance(), ColorScheme::dark);
+    EXPECT_EQ(application.ownScheme(), ColorScheme::dark);
+
+    manager.setPreferredAppearance(AppearanceMode::system);
+    EXPECT_EQ(manager.systemAppearance(), ColorScheme::light);
+    EXPECT_EQ(application.ownScheme(), std::nullopt);
+    EXPECT_EQ(applicationWindow(), platformWindow);
+    EXPECT_EQ(QIcon::themeName(), u"breeze"_s);
+}
+
+TEST_F(ApplicationThemeTest, TheSystemModeFollowsTheDesktopsSwitchesIntoThePalette)
+{
+    UserDefaults defaults {QString()};
+    FixedSystemAppearance desktop {SystemColorScheme::dark};
+    ApplicationTheme application;
+    ThemeManager manager(defaults, desktop, &application);
+    EXPECT_EQ(manager.preferredAppearance(), AppearanceMode::system);
+    EXPECT_EQ(ApplicationTheme::schemeOf(QApplication::palette()), ColorScheme::dark);
+    EXPECT_EQ(QIcon::themeName(), u"breeze-dark"_s);
+
+    desktop.setColorScheme(SystemColorScheme::light);
+    EXPECT_EQ(manager.systemAppearance(), ColorScheme::light);
+    EXPECT_EQ(applicationWindow(), platformWindow);
+
+    // An explicit choice holds the palette while the desktop switches.
+    manager.setPreferredAppearance(AppearanceMode::dark);
+    desktop.setColorScheme(SystemColorScheme::light);
+    EXPECT_EQ(ApplicationTheme::schemeOf(QApplication::palette()), ColorScheme::dark);
+    EXPECT_EQ(defaults.string(u"appearanceMode"_s), u"Dark"_s);
+
+    // A manager made later reads the stored choice and applies it at once.
+    application.restorePlatformPalette();
+    ApplicationTheme again;
+    ThemeManager reread(defaults, desktop, &again);
+    EXPECT_EQ(reread.systemAppearance(), ColorScheme::dark);
+    EXPECT_EQ(again.ownScheme(), ColorScheme::dark);
+}
