@@ -7,6 +7,7 @@
 #include "App/LaunchRecoveryGates.h"
 #include "App/LiveFeatureHooks.h"
 #include "App/LiveHistoryWindowController.h"
+#include "App/LivePreferencesPanes.h"
 #include "App/TemporaryCaptureUsers.h"
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
@@ -22,6 +23,7 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Styles/ThemeManager.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -46,11 +48,13 @@ AppDelegateHooks AppDelegateHooks::live()
 {
     installLiveFeatureHooks();
     installLiveHistoryPanel();
+    LivePreferencesPanes::install();
     ShortcutOverlayManager::shared().setOpenShortcutSettings(
         [] { AppStatusBarController::shared().openPreferencesWindow(PreferencesTab::shortcuts); });
     static LiveAppCoordinatorServices services;
     AppDelegateHooks hooks;
     hooks.launchPolicyProvider = [] { return AppLaunchPolicy::current(); };
+    hooks.applyAppearance = [] { ThemeManager::shared(); };
     // A copy other than the production install removes an autostart entry that starts it.
     hooks.nonProductionLoginItemCleanup = [] { PreferencesLoginItemManager::shared().cleanupNonProductionRegistrationIfNeeded(); };
     // Other copies are never looked for or ended here: a production start asks the owner of the bus
@@ -130,6 +134,8 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
     m_hooks.startDiagnosticSession();
     m_hooks.cleanupOrphanedTemporaryCaptures();
+    if (m_hooks.applyAppearance)
+        m_hooks.applyAppearance();
     m_coordinator = m_hooks.makeCoordinator();
     m_hooks.applyActivationPolicy();
     m_coordinator->applicationDidFinishLaunching();

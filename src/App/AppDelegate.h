@@ -45,6 +45,9 @@ struct AppDelegateHooks {
     // this run's session.
     std::function<void()> startDiagnosticSession;
     std::function<void()> cleanupOrphanedTemporaryCaptures;
+    // Puts the appearance setting (light, dark, the desktop's) on the program's windows; empty:
+    // the platform's look.
+    std::function<void()> applyAppearance;
     std::function<std::unique_ptr<AppCoordinator>()> makeCoordinator;
     std::function<void()> applyActivationPolicy;
     std::function<void(const QUrl& file)> openImage;
