@@ -188,6 +188,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"magnifyingglass", u"edit-find"},
     SymbolEntry{u"checkmark.circle", u"dialog-ok"},
     SymbolEntry{u"xmark.circle", u"dialog-cancel"},
+    SymbolEntry{u"chevron.left", u"go-previous"},
+    SymbolEntry{u"chevron.right", u"go-next"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
