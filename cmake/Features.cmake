@@ -21,8 +21,12 @@ target_link_libraries(dz_features_capture
 
 dz_add_module(dz_features_featureintro src/Features/FeatureIntro)
 target_link_libraries(dz_features_featureintro
-  PUBLIC Qt6::Core
-  PRIVATE dz_services_diagnostics)
+  PUBLIC Qt6::Core Qt6::Widgets
+  PRIVATE Qt6::Gui dz_platform dz_services_capture dz_shared)
+# The campaign file, ":/whats_new.json".
+qt_add_resources(dz_featureintro_resources "${CMAKE_SOURCE_DIR}/src/Features/FeatureIntro/Resources/featureintro.qrc")
+target_sources(dz_features_featureintro PRIVATE ${dz_featureintro_resources})
+set_source_files_properties(${dz_featureintro_resources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
 dz_add_module(dz_features_history src/Features/History)
 target_link_libraries(dz_features_history

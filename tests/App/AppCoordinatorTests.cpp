@@ -110,7 +110,7 @@ TEST(AppCoordinator, LaunchAndShutdownRunTheirStepsInOrder)
     services.importResult.status = Status::skippedMissingFile;
     services.importResult.fileURL = u"/home/u/.config/vuro-screenshot/config.toml"_s;
     services.previousCrash = true;
-    services.campaign = FeatureIntroCampaign{u"smart"_s, std::nullopt};
+    services.campaign = FeatureIntroCampaign{u"smart"_s, true, std::nullopt, {}};
     auto coordinator = makeCoordinator(services);
 
     coordinator->applicationDidFinishLaunching();

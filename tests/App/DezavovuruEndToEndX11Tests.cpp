@@ -2,6 +2,8 @@
 
 #include "Services/Preferences/AfterCaptureAction.h"
 #include "Services/Preferences/CaptureType.h"
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/BarcodeDetector.h"
 #include "Platform/KeyCodeMapping.h"
@@ -293,6 +295,19 @@ QString readAll(const QString& path)
 
 } // namespace
 
+// The ids of the campaigns the program ships.
+QStringList bundledCampaignIds()
+{
+    QStringList ids;
+    if (const auto bytes = FeatureIntroManager::readBundledCampaignFile()) {
+        if (const auto root = decodeFeatureIntroRootConfig(*bytes)) {
+            for (const FeatureIntroCampaign& campaign : root->campaigns)
+                ids << campaign.id;
+        }
+    }
+    return ids;
+}
+
 // The built program's surroundings: a temporary home, a private X server with a tray host, and a
 // session bus of their own.
 struct ProgramSession {
@@ -316,6 +331,9 @@ struct ProgramSession {
         env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
         env.remove(u"WAYLAND_DISPLAY"_s);
+        // The bundled feature introductions count as shown: their window would take the focus
+        // 1.5 s after the start (the test of that clears the list).
+        UserDefaults(home.paths().userDefaultsFile()).set(QString(FeatureIntroTracker::storageKey), bundledCampaignIds());
 
         // A tray host, so the program shows its item there.
         tray.setProcessEnvironment(env);
@@ -576,6 +594,36 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
     EXPECT_FALSE(log.contains(u"Registered shortcut"_s)) << log.toStdString();
     UserDefaults after(session.home.paths().userDefaultsFile());
     EXPECT_EQ(after.boolValue(u"shortcutsEnabled"_s), std::optional<bool>(false));
+}
+
+// The first start shows the pending feature introduction in a 320 x 420 card of its own and counts
+// it as shown; the next start shows none.
+TEST(DezavovuruEndToEnd, TheFirstStartShowsTheFeatureIntroductionOnce)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    const QStringList bundled = bundledCampaignIds();
+    ASSERT_FALSE(bundled.isEmpty());
+    UserDefaults(session.home.paths().userDefaultsFile()).remove(QString(FeatureIntroTracker::storageKey));
+
+    const auto card = [](QRect r, bool) { return r.size() == QSize(320, 420); };
+    for (int run = 0; run < 2; ++run) {
+        QProcess app;
+        session.launch(app, {});
+        ASSERT_TRUE(app.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
+            << session.log().toStdString();
+        if (run == 0) {
+            EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", card).has_value(); }, 15000))
+                << session.log().right(3000).toStdString();
+        } else {
+            EXPECT_FALSE(waitFor([&] { return client.findWindow("dezavovuru", card).has_value(); }, 3000));
+        }
+        ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+        UserDefaults after(session.home.paths().userDefaultsFile());
+        EXPECT_EQ(after.stringArray(QString(FeatureIntroTracker::storageKey)), QStringList{bundled.first()}) << "run " << run;
+    }
 }
 
 // The first start after an update drops stored values that still equal former built-in ones, once.

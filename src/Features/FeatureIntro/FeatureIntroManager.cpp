@@ -1,18 +1,126 @@
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Features/FeatureIntro/FeatureIntroTracker.h"
+#include "Features/FeatureIntro/FeatureIntroWindowController.h"
+#include "Platform/CompositorStatus.h"
+#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
-FeatureIntroManager::FeatureIntroManager(const FeatureAvailability& availability) : m_availability(availability) {}
+// The resource lives in a static library: registered on first use (outside any namespace).
+static void initCampaignResource()
+{
+    Q_INIT_RESOURCE(featureintro);
+}
+
+FeatureIntroManager::FeatureIntroManager(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+    // The window goes before the application does.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &FeatureIntroManager::closeWindowController);
+}
+
+FeatureIntroManager::~FeatureIntroManager()
+{
+    delete m_windowController.data();
+}
 
 FeatureIntroManager& FeatureIntroManager::shared()
 {
-    static FeatureIntroManager instance(FeatureAvailability::shared());
+    static FeatureIntroManager instance(Dependencies{
+        .readCampaignFile = &FeatureIntroManager::readBundledCampaignFile,
+        .tracker = FeatureIntroTracker::shared(),
+        .startSmartCapture = [] { SmartElementCaptureController::shared().startCapture(); },
+        .writeOutputLine = &FeatureIntroManager::writeToStandardOutput,
+        .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
+    });
     return instance;
 }
 
-void FeatureIntroManager::showCampaign(const FeatureIntroCampaign&)
+std::optional<QByteArray> FeatureIntroManager::readBundledCampaignFile()
 {
-    m_availability.logUnavailableOnce(u"Feature introductions"_s, DiagnosticLogCategory::ui);
+    initCampaignResource();
+    QFile file(u":/whats_new.json"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void FeatureIntroManager::writeToStandardOutput(const QString& line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+std::optional<FeatureIntroRootConfig> FeatureIntroManager::loadRootConfig() const
+{
+    const std::optional<QByteArray> bytes = m_deps.readCampaignFile ? m_deps.readCampaignFile() : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    auto root = decodeFeatureIntroRootConfig(*bytes);
+    if (!root) {
+        if (m_deps.writeOutputLine)
+            m_deps.writeOutputLine(u"Failed to decode whats_new.json: "_s + root.error());
+        return std::nullopt;
+    }
+    return std::move(*root);
+}
+
+std::optional<FeatureIntroCampaign> FeatureIntroManager::getPendingCampaign() const
+{
+    const auto root = loadRootConfig();
+    if (!root)
+        return std::nullopt;
+    for (const FeatureIntroCampaign& campaign : root->campaigns) {
+        if (campaign.isEnabled && !m_deps.tracker.hasSeen(campaign.id))
+            return campaign;
+    }
+    return std::nullopt;
+}
+
+void FeatureIntroManager::showCampaign(const FeatureIntroCampaign& campaign)
+{
+    if (m_windowController) {
+        m_windowController->show();
+        return;
+    }
+    QList<FeatureIntroScreen> screens;
+    for (const FeatureIntroScreenConfig& config : campaign.screens) {
+        FeatureIntroScreen screen{
+            .id = config.id,
+            .title = config.title,
+            .description = config.description,
+            .systemImage = config.systemImage,
+            .customImageName = config.customImageName,
+            .shortcutKeys = config.shortcutKeys,
+            .actionTitle = config.actionTitle,
+            .action = {},
+            .nextActionTitle = config.nextActionTitle,
+        };
+        if (config.actionId == u"start_smart_capture"_s)
+            screen.action = m_deps.startSmartCapture;
+        screens.append(std::move(screen));
+    }
+    const bool compositing = m_deps.isCompositing && m_deps.isCompositing();
+    auto* controller = new FeatureIntroWindowController(std::move(screens), compositing, this);
+    m_windowController = controller;
+    connect(controller, &FeatureIntroWindowController::windowWillClose, this, [this, controller] {
+        if (m_windowController == controller)
+            m_windowController = nullptr;
+        controller->deleteLater();
+    });
+    m_deps.tracker.markAsSeen(campaign.id);
+    controller->show();
+}
+
+void FeatureIntroManager::closeWindowController()
+{
+    delete m_windowController.data();
 }

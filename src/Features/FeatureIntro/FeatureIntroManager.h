@@ -1,26 +1,58 @@
 #pragma once
 
-#include <QString>
+#include "Features/FeatureIntro/FeatureIntroConfig.h"
+#include "Features/FeatureIntro/FeatureIntroWindowController.h"
 
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
 #include <optional>
 
-class FeatureAvailability;
+class FeatureIntroTracker;
 
-// One feature introduction of the campaign file.
-struct FeatureIntroCampaign {
-    QString id;
-    std::optional<QString> menuTitle;
-};
+// Picks the campaign to offer and shows it once. The campaign file is read and decoded afresh
+// at each request; the first enabled campaign whose id has not been seen is pending. Showing a
+// campaign marks it as seen before its window appears; while the window is open, further
+// requests only bring it forward. GUI thread only.
+class FeatureIntroManager final : public QObject {
+    Q_OBJECT
 
-// Feature introductions. No campaign file ships yet, so none is ever pending.
-class FeatureIntroManager {
 public:
-    explicit FeatureIntroManager(const FeatureAvailability& availability);
+    struct Dependencies {
+        // The campaign file's bytes; none when there is no such file or it cannot be read.
+        std::function<std::optional<QByteArray>()> readCampaignFile;
+        FeatureIntroTracker& tracker;
+        // What the action "start_smart_capture" does.
+        std::function<void()> startSmartCapture;
+        // Writes one line to standard output (the only report of a malformed file).
+        std::function<void(const QString& line)> writeOutputLine;
+        // Whether a compositing manager runs when a window is built.
+        std::function<bool()> isCompositing;
+    };
 
+    explicit FeatureIntroManager(Dependencies dependencies, QObject* parent = nullptr);
+    ~FeatureIntroManager() override;
+
+    // The process's manager: the bundled campaign file, the shared tracker and the shared
+    // smart element capture.
     static FeatureIntroManager& shared();
-    std::optional<FeatureIntroCampaign> getPendingCampaign() const { return std::nullopt; }
+    // The bundled campaign file (the resource ":/whats_new.json").
+    static std::optional<QByteArray> readBundledCampaignFile();
+    // Writes the line and a line break to standard output.
+    static void writeToStandardOutput(const QString& line);
+
+    std::optional<FeatureIntroCampaign> getPendingCampaign() const;
     void showCampaign(const FeatureIntroCampaign& campaign);
 
+    // The open window's controller; null while none is open.
+    FeatureIntroWindowController* windowController() const { return m_windowController; }
+
 private:
-    const FeatureAvailability& m_availability;
+    std::optional<FeatureIntroRootConfig> loadRootConfig() const;
+    void closeWindowController();
+
+    Dependencies m_deps;
+    QPointer<FeatureIntroWindowController> m_windowController;
 };

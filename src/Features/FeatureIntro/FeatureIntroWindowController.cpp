@@ -1,0 +1,92 @@
+#include "Features/FeatureIntro/FeatureIntroWindowController.h"
+
+#include "Features/FeatureIntro/FeatureIntroView.h"
+#include "Shared/Extensions/WindowExtensions.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+FeatureIntroWindow::FeatureIntroWindow(bool compositing)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_compositing(compositing)
+{
+    setFixedSize(FeatureIntroView::cardWidth, FeatureIntroView::cardHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    if (compositing) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_NoSystemBackground);
+    } else {
+        applyCornerRadius(this, FeatureIntroView::cornerRadius);
+    }
+}
+
+void FeatureIntroWindow::closeEvent(QCloseEvent* event)
+{
+    emit willClose();
+    event->accept();
+}
+
+void FeatureIntroWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    event->accept();
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    m_dragOffset = event->globalPosition().toPoint() - pos();
+}
+
+void FeatureIntroWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragOffset)
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+}
+
+void FeatureIntroWindow::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragOffset.reset();
+}
+
+FeatureIntroWindowController::FeatureIntroWindowController(QList<FeatureIntroScreen> screens, bool compositing,
+                                                           QObject* parent)
+    : QObject(parent), m_window(new FeatureIntroWindow(compositing))
+{
+    QPointer<FeatureIntroWindowController> self(this);
+    m_view = new FeatureIntroView(std::move(screens), [self] {
+        if (self)
+            self->close();
+    });
+    m_view->setTranslucent(compositing);
+    auto* layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    connect(m_window, &FeatureIntroWindow::willClose, this, &FeatureIntroWindowController::windowWillClose);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = m_window->geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_window->move(frame.topLeft());
+    }
+}
+
+FeatureIntroWindowController::~FeatureIntroWindowController()
+{
+    delete m_window.data();
+}
+
+void FeatureIntroWindowController::show()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void FeatureIntroWindowController::close()
+{
+    if (m_window)
+        m_window->close();
+}

@@ -1,0 +1,228 @@
+#include "Features/FeatureIntro/FeatureIntroScreen.h"
+#include "Features/FeatureIntro/FeatureIntroView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FeatureIntroScreen page(const QString& id)
+{
+    FeatureIntroScreen screen;
+    screen.id = id;
+    screen.title = id + u" title"_s;
+    screen.description = id + u" text"_s;
+    return screen;
+}
+
+QList<FeatureIntroScreen> pages(int count)
+{
+    QList<FeatureIntroScreen> list;
+    for (int i = 0; i < count; ++i)
+        list.append(page(u"p%1"_s.arg(i)));
+    return list;
+}
+
+// The widget under a point of the view, and the point in its coordinates.
+std::pair<QWidget*, QPoint> under(QWidget& view, QPoint point)
+{
+    QWidget* target = view.childAt(point);
+    if (!target)
+        target = &view;
+    return {target, target->mapFrom(&view, point)};
+}
+
+void click(QWidget& view, QPoint point)
+{
+    const auto [target, local] = under(view, point);
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+}
+
+TEST(FeatureIntroPager, MovesWithinThePages)
+{
+    struct Step {
+        const char* name;
+        int count;
+        int start;
+        std::function<bool(FeatureIntroPager&)> move;
+        int expected;
+    };
+    const Step steps[] = {
+        {"back on the first", 3, 0, [](auto& p) { return p.back(); }, 0},
+        {"forward on the last", 3, 2, [](auto& p) { return p.forward(); }, 2},
+        {"forward", 3, 0, [](auto& p) { return p.forward(); }, 1},
+        {"swipe left of exactly 20", 3, 0, [](auto& p) { return p.swipe(-20); }, 0},
+        {"swipe left of 21", 3, 0, [](auto& p) { return p.swipe(-21); }, 1},
+        {"swipe right of 21", 3, 2, [](auto& p) { return p.swipe(21); }, 1},
+        {"swipe right of exactly 20", 3, 2, [](auto& p) { return p.swipe(20); }, 2},
+        {"swipe left on the last", 3, 2, [](auto& p) { return p.swipe(-80); }, 2},
+        {"dot three of five", 5, 0, [](auto& p) { return p.select(2); }, 2},
+        {"a dot beyond the pages", 3, 1, [](auto& p) { return p.select(3); }, 1},
+        {"one page swiped", 1, 0, [](auto& p) { return p.swipe(-80) || p.swipe(80); }, 0},
+        {"no pages: forward and swipes", 0, 0, [](auto& p) { return p.forward() || p.swipe(-80) || p.swipe(80); }, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        FeatureIntroPager pager(s.count);
+        if (s.start > 0) {
+            ASSERT_TRUE(pager.select(s.start));
+        }
+        const bool changed = s.move(pager);
+        EXPECT_EQ(pager.currentIndex(), s.expected);
+        EXPECT_EQ(changed, s.expected != s.start);
+    }
+}
+
+TEST(FeatureIntroScreen, PictureButtonAndTable)
+{
+    FeatureIntroScreen both = page(u"a"_s);
+    both.systemImage = u"sparkles"_s;
+    both.shortcutKeys = QStringList{u"A"_s};
+    both.actionTitle = u"Try"_s;
+    both.nextActionTitle = u"Next"_s;
+    EXPECT_EQ(featureIntroPicture(both), FeatureIntroPicture::symbol);
+    EXPECT_EQ(featureIntroButton(both), FeatureIntroButton::nextPage);
+    both.systemImage.reset();
+    both.nextActionTitle.reset();
+    EXPECT_EQ(featureIntroPicture(both), FeatureIntroPicture::keyCaps);
+    EXPECT_EQ(featureIntroButton(both), FeatureIntroButton::action);
+    both.customImageName = u"AppIcon"_s;
+    EXPECT_EQ(featureIntroPicture(both), FeatureIntroPicture::image);
+    EXPECT_EQ(featureIntroPicture(page(u"b"_s)), FeatureIntroPicture::empty);
+    EXPECT_EQ(featureIntroButton(page(u"b"_s)), FeatureIntroButton::none);
+
+    EXPECT_EQ(featureIntroTableName(u"whats-new.smart.title"_s), u"WhatsNew"_s);
+    EXPECT_EQ(featureIntroTableName(u"Whats-new"_s), u"Common"_s);
+    EXPECT_EQ(featureIntroLocalized(u"A text no table holds"_s), u"A text no table holds"_s);
+}
+
+TEST(FeatureIntroScreen, OnlyTheWelcomePageReceivesTheVersion)
+{
+    FeatureIntroScreen welcome = page(u"welcome_intro"_s);
+    welcome.description = u"Version %1 is here"_s;
+    EXPECT_EQ(featureIntroDescription(welcome, u"2.3"_s), u"Version 2.3 is here"_s);
+    FeatureIntroScreen other = welcome;
+    other.id = u"other"_s;
+    EXPECT_EQ(featureIntroDescription(other, u"2.3"_s), u"Version %1 is here"_s);
+    welcome.description = u"No version"_s;
+    EXPECT_EQ(featureIntroDescription(welcome, u"2.3"_s), u"No version"_s);
+
+    const QString saved = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QString());
+    EXPECT_EQ(featureIntroAppVersion(), u"1.0"_s);
+    QCoreApplication::setApplicationVersion(u"4.5.6"_s);
+    EXPECT_EQ(featureIntroAppVersion(), u"4.5.6"_s);
+    QCoreApplication::setApplicationVersion(saved);
+}
+
+TEST(FeatureIntroView, OnePageHidesAndDisablesBothArrows)
+{
+    FeatureIntroView view(pages(1), {});
+    EXPECT_EQ(view.size(), QSize(320, 420));
+    EXPECT_FALSE(view.backButton()->isEnabled());
+    EXPECT_FALSE(view.forwardButton()->isEnabled());
+    click(view, view.dotRect(0).center());
+    EXPECT_EQ(view.currentIndex(), 0);
+}
+
+TEST(FeatureIntroView, ArrowsKeysDotsAndSwipesTurnThePage)
+{
+    FeatureIntroView view(pages(5), {});
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.currentIndex(), 0);
+    EXPECT_FALSE(view.backButton()->isEnabled());
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.currentIndex(), 1);
+    EXPECT_TRUE(view.backButton()->isEnabled());
+
+    click(view, view.dotRect(3).center());
+    EXPECT_EQ(view.currentIndex(), 3);
+    EXPECT_EQ(view.targetStripOffset(), -3 * view.pagerRect().width());
+
+    view.forwardButton()->click();
+    EXPECT_EQ(view.currentIndex(), 4);
+    EXPECT_FALSE(view.forwardButton()->isEnabled());
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.currentIndex(), 4);
+
+    // A drag over the pages: 20 points changes nothing, 21 turns back.
+    const auto [pager, start] = under(view, view.pagerRect().center());
+    auto drag = [&, pager = pager, start = start](int dx) {
+        QTest::mousePress(pager, Qt::LeftButton, {}, start);
+        QTest::mouseMove(pager, start + QPoint(dx / 2, 0));
+        QTest::mouseMove(pager, start + QPoint(dx, 0));
+        QTest::mouseRelease(pager, Qt::LeftButton, {}, start + QPoint(dx, 0));
+    };
+    drag(20);
+    EXPECT_EQ(view.currentIndex(), 4);
+    drag(21);
+    EXPECT_EQ(view.currentIndex(), 3);
+    drag(-21);
+    EXPECT_EQ(view.currentIndex(), 4);
+
+    view.backButton()->click();
+    EXPECT_EQ(view.currentIndex(), 3);
+}
+
+TEST(FeatureIntroView, PageButtonsTurnOrActThenClose)
+{
+    QList<FeatureIntroScreen> list = pages(3);
+    list[0].nextActionTitle = u"Next"_s;
+    list[0].actionTitle = u"Ignored"_s;
+    int actions = 0;
+    list[0].action = [&actions] { ++actions; };
+    list[1].actionTitle = u"Try"_s;
+    list[1].action = [&actions] { actions += 10; };
+    list[2].actionTitle = u"Done"_s;
+    QStringList calls;
+    FeatureIntroView view(list, [&] { calls << u"close"_s + QString::number(actions); });
+
+    ASSERT_NE(view.pageButton(0), nullptr);
+    EXPECT_EQ(view.pageButton(0)->text(), u"Next"_s);
+    view.pageButton(0)->click();
+    EXPECT_EQ(view.currentIndex(), 1);
+    EXPECT_EQ(actions, 0);
+
+    view.pageButton(1)->click();
+    view.pageButton(2)->click();
+    EXPECT_EQ(calls, (QStringList{u"close10"_s, u"close10"_s}));
+
+    view.closeButton()->click();
+    EXPECT_EQ(calls.size(), 3);
+}
+
+TEST(FeatureIntroView, TextsComeFromThePagesAndAnEmptyListStillCloses)
+{
+    FeatureIntroScreen welcome = page(u"welcome_intro"_s);
+    welcome.description = u"Version %1"_s;
+    const QString saved = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(u"9.1"_s);
+    FeatureIntroView view({welcome}, {});
+    QCoreApplication::setApplicationVersion(saved);
+    QStringList texts;
+    for (const QLabel* label : view.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_EQ(texts, (QStringList{u"welcome_intro title"_s, u"Version 9.1"_s}));
+    EXPECT_EQ(view.pageButton(0), nullptr);
+
+    int closes = 0;
+    FeatureIntroView empty({}, [&] { ++closes; });
+    EXPECT_FALSE(empty.backButton()->isEnabled());
+    EXPECT_FALSE(empty.forwardButton()->isEnabled());
+    QTest::keyClick(&empty, Qt::Key_Right);
+    EXPECT_EQ(empty.currentIndex(), 0);
+    empty.closeButton()->click();
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
