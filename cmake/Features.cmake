@@ -37,9 +37,9 @@ target_link_libraries(dz_features_onboarding
 
 dz_add_module(dz_features_preferences src/Features/Preferences)
 target_link_libraries(dz_features_preferences
-  PUBLIC Qt6::Core dz_services_preferences dz_services_textrecognition
-  PRIVATE Qt6::Gui dz_platform dz_services_diagnostics dz_services_featurehooks dz_services_installhealth dz_services_network
-    dz_shared)
+  PUBLIC Qt6::Core Qt6::Widgets dz_common dz_services_configuration dz_services_preferences dz_services_textrecognition
+  PRIVATE Qt6::Gui dz_platform dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess dz_services_installhealth
+    dz_services_localization dz_services_network dz_shared)
 
 dz_add_module(dz_features_quickaccess src/Features/QuickAccess)
 target_link_libraries(dz_features_quickaccess

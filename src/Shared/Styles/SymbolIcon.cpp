@@ -188,6 +188,11 @@ constexpr std::array kSymbols{
     SymbolEntry{u"magnifyingglass", u"edit-find"},
     SymbolEntry{u"checkmark.circle", u"dialog-ok"},
     SymbolEntry{u"xmark.circle", u"dialog-cancel"},
+    // The advanced settings pane.
+    SymbolEntry{u"doc.text.magnifyingglass", u"document-preview"},
+    SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
+    SymbolEntry{u"clock.fill", u"clock"},
+    SymbolEntry{u"lock.fill", u"lock"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
