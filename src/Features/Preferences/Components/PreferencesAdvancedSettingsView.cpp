@@ -206,6 +206,7 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     m_retention = new QSpinBox;
     m_retention->setRange(PreferencesAdvancedSettingsModel::minimumRetentionDays, PreferencesAdvancedSettingsModel::maximumRetentionDays);
     m_retention->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    m_retention->setKeyboardTracking(false);
     connect(m_retention, &QSpinBox::valueChanged, this, [this](int days) { m_model.setRetentionDays(days); });
     retentionLayout->addWidget(m_retentionValue);
     retentionLayout->addWidget(m_retention);
