@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 #include "App/AppStatusBarController.h"
 #include "App/ApplicationBusService.h"
+#include "App/ApplicationRelaunch.h"
 #include "App/LaunchHandOver.h"
 #include "App/TerminationSignalWatcher.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
@@ -22,25 +23,16 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QLocale>
-#include <QProcess>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
-#include <QWidget>
 
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool hasVisibleWindows()
-{
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && !widget->windowFlags().testFlag(Qt::ToolTip))
-            return true;
-    return false;
-}
 
 // Links of the program's scheme go to the link handler, everything else to the file opener.
 void deliver(AppDelegate& delegate, const QList<QUrl>& urls)
@@ -82,16 +74,17 @@ void endOnRequest(AppDelegate& delegate)
     QCoreApplication::exit(0);
 }
 
-// A new instance replaces this one: the name is given up first, so the new start claims it
-// instead of handing its request over to us.
-std::expected<void, AppRelaunchError> relaunch(ApplicationBusService& bus)
+// A new instance replaces this one once this one has ended; its start waits for this process's
+// lock, so the descriptor is left open on purpose.
+std::expected<void, AppRelaunchError> relaunch()
 {
-    bus.release();
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
-        bus.claim();
-        return std::unexpected(AppRelaunchError{u"The new instance of Dezavovuru V could not be started."_s});
-    }
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const auto started = ApplicationRelaunch{QCoreApplication::applicationFilePath(), folder}.startAfterThisProcessEnds();
+    if (!started)
+        return std::unexpected(started.error());
+    QCoreApplication::exit(0);
     return {};
 }
 
@@ -134,7 +127,7 @@ int main(int argc, char** argv)
     // Only the instance that owns the name changes the settings; before anything reads these keys.
     OvetPreferenceDefaults::registerIn(UserDefaults::shared());
     OvetDefaultsMigration::run(UserDefaults::shared());
-    AppLanguageManager::installRelauncher([&bus] { return relaunch(bus); });
+    AppLanguageManager::installRelauncher([] { return relaunch(); });
     AppIdentityManager::shared().refresh();
 
     AppDelegate delegate;
@@ -142,7 +135,7 @@ int main(int argc, char** argv)
     QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &delegate,
                      [&delegate] { endOnRequest(delegate); });
     QObject::connect(&bus, &ApplicationBusService::activateRequested, &delegate,
-                     [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleWindows()); });
+                     [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleApplicationWindows()); });
     QObject::connect(&bus, &ApplicationBusService::openRequested, &delegate,
                      [&delegate](const QList<QUrl>& urls) { deliver(delegate, urls); });
     // An installed production start asked this development copy to make way; the name is gone.

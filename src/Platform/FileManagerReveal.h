@@ -38,6 +38,11 @@ public:
 
     void reveal(const QString& path, Completion done = {}) override;
 
+    // Calls `method` ("ShowItems", "ShowFolders") with `uri` and an empty startup id; without a
+    // bus or on an error reply `fallBack` runs and `done` gets false. Replies end with `context`.
+    static void ask(const QString& busName, const QString& method, const QUrl& uri, const std::function<void()>& fallBack,
+                    const Completion& done, QObject* context);
+
 private:
     QString m_busName;
     OpenFolder m_openFolder;

@@ -1,5 +1,7 @@
 #include "Platform/FileManagerReveal.h"
 
+#include "Platform/FileManagerFolderReveal.h"
+
 #include "support/PrivateSessionBus.h"
 #include "support/Session.h"
 
@@ -25,6 +27,7 @@ class FakeFileManager : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
 public:
     QList<QStringList> shown;
+    QList<QStringList> folders;
     QStringList startupIds;
     bool refuse = false;
 
@@ -36,6 +39,15 @@ public slots:
             return;
         }
         shown.append(uris);
+        startupIds.append(startupId);
+    }
+    void ShowFolders(const QStringList& uris, const QString& startupId)
+    {
+        if (refuse) {
+            sendErrorReply(QDBusError::Failed, u"cannot show"_s);
+            return;
+        }
+        folders.append(uris);
         startupIds.append(startupId);
     }
 };
@@ -63,6 +75,16 @@ protected:
         FreedesktopFileManagerReveal reveal(u"reveal-client"_s, [this](const QUrl& folder) { openedFolders << folder; });
         std::optional<bool> answer;
         reveal.reveal(path, [&](bool shown) { answer = shown; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        return answer;
+    }
+
+    // Shows the folder `path` and waits for the answer.
+    std::optional<bool> showFolder(const QString& path)
+    {
+        FileManagerFolderReveal reveal(u"reveal-client"_s, [this](const QUrl& folder) { openedFolders << folder; });
+        std::optional<bool> answer;
+        reveal.showFolder(path, [&](bool shown) { answer = shown; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
         return answer;
     }
@@ -99,6 +121,20 @@ TEST_F(FileManagerRevealDBus, WithoutAnAnsweringFileManagerTheFolderIsOpened)
     startFileManager();
     EXPECT_EQ(reveal(u"/tmp/other/b.png"_s), false) << "an error reply";
     EXPECT_EQ(openedFolders, (QList<QUrl>{QUrl::fromLocalFile(u"/tmp/shots"_s), QUrl::fromLocalFile(u"/tmp/other"_s)}));
+}
+
+TEST_F(FileManagerRevealDBus, AFolderIsShownItselfNotSelectedInItsParent)
+{
+    startFileManager();
+    EXPECT_EQ(showFolder(u"/tmp/home/.local/share/Dezavovuru V/Logs"_s), true);
+    EXPECT_EQ(fileManager.folders, QList<QStringList>{{u"file:///tmp/home/.local/share/Dezavovuru%20V/Logs"_s}});
+    EXPECT_EQ(fileManager.startupIds, QStringList{QString()});
+    EXPECT_TRUE(fileManager.shown.isEmpty());
+    EXPECT_TRUE(openedFolders.isEmpty());
+
+    fileManager.refuse = true;
+    EXPECT_EQ(showFolder(u"/tmp/other logs"_s), false) << "an error reply";
+    EXPECT_EQ(openedFolders, QList<QUrl>{QUrl::fromLocalFile(u"/tmp/other logs"_s)});
 }
 
 TEST(FileManagerReveal, WithoutABusTheFolderIsOpened)

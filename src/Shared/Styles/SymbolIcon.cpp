@@ -205,6 +205,11 @@ constexpr std::array kSymbols{
     SymbolEntry{u"speaker.wave.2", u"audio-volume-high"},
     SymbolEntry{u"arrow.down.circle", u"download"},
     SymbolEntry{u"clock", u"clock"},
+    // The advanced settings pane.
+    SymbolEntry{u"doc.text.magnifyingglass", u"document-preview"},
+    SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
+    SymbolEntry{u"clock.fill", u"clock"},
+    SymbolEntry{u"lock.fill", u"lock"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

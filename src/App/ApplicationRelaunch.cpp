@@ -1,0 +1,57 @@
+#include "App/ApplicationRelaunch.h"
+
+#include "Services/Localization/AppLanguageManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+bool hasVisibleApplicationWindows()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !widget->windowFlags().testFlag(Qt::ToolTip))
+            return true;
+    return false;
+}
+
+QString ApplicationRelaunch::lockFile() const
+{
+    return QDir(lockFolder).filePath(u"dezavovuru-relaunch-%1.lock"_s.arg(QCoreApplication::applicationPid()));
+}
+
+std::expected<int, AppRelaunchError> ApplicationRelaunch::startAfterThisProcessEnds() const
+{
+    const AppRelaunchError notStarted{u"The new instance of Dezavovuru V could not be started."_s};
+    const QString shell = QStandardPaths::findExecutable(u"sh"_s);
+    if (shell.isEmpty() || QStandardPaths::findExecutable(u"flock"_s).isEmpty() || !QFileInfo(program).isExecutable())
+        return std::unexpected(notStarted);
+    QApplication::closeAllWindows();
+    if (hasVisibleApplicationWindows())
+        return std::unexpected(AppRelaunchError{u"A window stayed open, so Dezavovuru V did not quit. Close it and try again."_s});
+    const QString file = lockFile();
+    const int lock = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0)
+        return std::unexpected(notStarted);
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock);
+        return std::unexpected(notStarted);
+    }
+    // The paths are the script's arguments, never part of its text.
+    static constexpr QLatin1StringView script{R"(flock "$1" true; rm -f "$1"; exec "$0")"};
+    if (!QProcess::startDetached(shell, {u"-c"_s, QString(script), program, file})) {
+        ::close(lock);
+        QFile::remove(file);
+        return std::unexpected(notStarted);
+    }
+    return lock;
+}

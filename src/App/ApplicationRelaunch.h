@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <expected>
+
+struct AppRelaunchError;
+
+// A visible window of the application (tooltips aside).
+bool hasVisibleApplicationWindows();
+
+// Replaces this instance with a new one that starts only once this process has ended, so the two
+// never run side by side (nor share the bus name or the hot key grabs). Every window is asked to
+// close first, as a quit would: one that refuses (an editor whose unsaved changes the user keeps)
+// keeps this instance running and the relaunch fails with nothing started. Then the process holds
+// a lock on "<lockFolder>/dezavovuru-relaunch-<pid>.lock" (close-on-exec, so only this process
+// holds it) and a shell waits for it with "flock", removes the file and becomes `program`. The
+// caller ends the event loop after a success. GUI thread.
+struct ApplicationRelaunch {
+    QString program;
+    QString lockFolder;
+
+    // The lock file of this process.
+    QString lockFile() const;
+    // On success the lock's descriptor, held until the process ends.
+    std::expected<int, AppRelaunchError> startAfterThisProcessEnds() const;
+};

@@ -1,0 +1,285 @@
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
+
+#include "Features/Preferences/Components/PreferencesSettingRowLayout.h"
+#include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Styles/SymbolIcon.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+namespace Texts = L10n::PreferencesAdvanced;
+
+namespace {
+
+// The folder-access warning: a click anywhere on it starts the grant, like its button.
+class ConfigAccessWarningRow final : public QWidget {
+public:
+    ConfigAccessWarningRow(const QString& description, std::function<void()> onGrant) : m_onGrant(std::move(onGrant))
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 4, 0, 4);
+        layout->setSpacing(12);
+        auto* icon = new QLabel;
+        icon->setPixmap(SymbolIcon::named(u"exclamationmark.triangle.fill"_s).pixmap(18, 18));
+        icon->setFixedWidth(24);
+        icon->setAlignment(Qt::AlignCenter);
+        layout->addWidget(icon);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(3);
+        auto* title = new QLabel(Texts::configAccessWarningTitle());
+        title->setTextFormat(Qt::PlainText);
+        QFont bold = title->font();
+        bold.setWeight(QFont::DemiBold);
+        title->setFont(bold);
+        auto* detail = new QLabel(description);
+        detail->setTextFormat(Qt::PlainText);
+        detail->setWordWrap(true);
+        detail->setForegroundRole(QPalette::PlaceholderText);
+        texts->addWidget(title);
+        texts->addWidget(detail);
+        layout->addLayout(texts, 1);
+        auto* button = new QPushButton(Texts::grantConfigAccessButton());
+        button->setDefault(true);
+        connect(button, &QPushButton::clicked, this, [this] { m_onGrant(); });
+        layout->addWidget(button);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onGrant();
+    }
+
+private:
+    std::function<void()> m_onGrant;
+};
+
+QGroupBox* section(const QString& title, QVBoxLayout** rows)
+{
+    auto* box = new QGroupBox(title);
+    *rows = new QVBoxLayout(box);
+    return box;
+}
+
+QColor tintColour(AdvancedSyncBadge::Tint tint)
+{
+    switch (tint) {
+    case AdvancedSyncBadge::Tint::green: return QColor(0x34, 0xC7, 0x59);
+    case AdvancedSyncBadge::Tint::blue: return QColor(0x0A, 0x84, 0xFF);
+    case AdvancedSyncBadge::Tint::orange: return QColor(0xFF, 0x9F, 0x0A);
+    case AdvancedSyncBadge::Tint::red: return QColor(0xFF, 0x45, 0x3A);
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<int> runPreferencesAlert(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), title, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(message);
+    // QMessageBox guesses the informative text's format; these texts are never markup.
+    if (auto* informative = box.findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+        informative->setTextFormat(Qt::PlainText);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    QList<QAbstractButton*> added;
+    for (const QString& text : buttons)
+        added << box.addButton(text, added.isEmpty() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    if (!added.isEmpty())
+        box.setEscapeButton(added.first());
+    box.exec();
+    const auto index = added.indexOf(box.clickedButton());
+    return index >= 0 ? std::optional<int>(int(index)) : std::nullopt;
+}
+
+std::optional<QString> choosePreferencesBackupToImport(const QString& title)
+{
+    const QString file = QFileDialog::getOpenFileName(nullptr, title, QString(), u"TOML (*.toml)"_s);
+    return file.isEmpty() ? std::nullopt : std::optional(file);
+}
+
+std::optional<QString> choosePreferencesBackupExportFile(const QString& title, const QString& directory, const QString& name)
+{
+    // A folder not created yet: the panel opens at its nearest existing parent.
+    QString start = directory;
+    while (!start.isEmpty() && !QFileInfo(start).isDir() && QFileInfo(start).absolutePath() != start)
+        start = QFileInfo(start).absolutePath();
+    const QString file = QFileDialog::getSaveFileName(nullptr, title, QDir(start).filePath(name), u"TOML (*.toml)"_s);
+    return file.isEmpty() ? std::nullopt : std::optional(file);
+}
+
+PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdvancedSettingsModel& model, PreferencesAlertPresenter alert,
+                                                                 QWidget* parent)
+    : QWidget(parent), m_model(model), m_alert(std::move(alert))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    auto* form = new QVBoxLayout(content);
+    form->setSpacing(16);
+    scroll->setWidget(content);
+
+    // Backup.
+    QVBoxLayout* backup = nullptr;
+    form->addWidget(section(Texts::backupSection(), &backup));
+    m_warningRow = new ConfigAccessWarningRow(m_model.configAccessWarningDescription(), [this] { m_model.grantConfigAccess(); });
+    backup->addWidget(m_warningRow);
+    const auto button = [this](const QString& text, void (PreferencesAdvancedSettingsModel::*action)()) {
+        auto* b = new QPushButton(text);
+        connect(b, &QPushButton::clicked, this, [this, action] { (m_model.*action)(); });
+        m_backupButtons << b;
+        return b;
+    };
+    auto* import = button(Texts::importButton(), &PreferencesAdvancedSettingsModel::importConfig);
+    import->setDefault(true);
+    backup->addWidget(makePreferencesSettingRow(u"square.and.arrow.down"_s, Texts::importTitle(), Texts::importDescription(), import));
+    backup->addWidget(makePreferencesSettingRow(u"square.and.arrow.up"_s, Texts::exportTitle(), Texts::exportDescription(),
+                                                button(Texts::exportButton(), &PreferencesAdvancedSettingsModel::exportConfig)));
+    backup->addWidget(makePreferencesSettingRow(u"arrow.counterclockwise.circle"_s, Texts::restoreDefaultsTitle(),
+                                                Texts::restoreDefaultsDescription(),
+                                                button(Texts::restoreDefaultsButton(), &PreferencesAdvancedSettingsModel::requestRestoreDefaults)));
+    auto* status = new QWidget;
+    auto* statusLayout = new QHBoxLayout(status);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->setSpacing(10);
+    m_badge = new QLabel;
+    m_badge->setTextFormat(Qt::PlainText);
+    statusLayout->addWidget(m_badge);
+    m_syncNowButton = button(Texts::syncNowButton(), &PreferencesAdvancedSettingsModel::syncConfigNow);
+    statusLayout->addWidget(m_syncNowButton);
+    backup->addWidget(makePreferencesSettingRow(u"arrow.triangle.2.circlepath"_s, Texts::configSyncStatusTitle(),
+                                                m_model.configSyncStatusDescription(), status, &m_syncDescription));
+    auto* openRow = new QHBoxLayout;
+    openRow->addStretch(1);
+    auto* open = button(Texts::openConfigButton(), static_cast<void (PreferencesAdvancedSettingsModel::*)()>(&PreferencesAdvancedSettingsModel::openConfigFile));
+    static_cast<QPushButton*>(open)->setFlat(true);
+    openRow->addWidget(open);
+    backup->addLayout(openRow);
+
+    // Integration.
+    QVBoxLayout* integration = nullptr;
+    form->addWidget(section(Texts::integrationSection(), &integration));
+    m_urlScheme = new QCheckBox;
+    connect(m_urlScheme, &QCheckBox::toggled, this, [this](bool on) { m_model.setUrlSchemeEnabled(on); });
+    integration->addWidget(makePreferencesSettingRow(u"link"_s, Texts::urlSchemeTitle(), Texts::urlSchemeDescription(), m_urlScheme));
+
+    // Diagnostics.
+    QVBoxLayout* diagnostics = nullptr;
+    form->addWidget(section(Texts::diagnosticsSection(), &diagnostics));
+    m_diagnostics = new QCheckBox;
+    connect(m_diagnostics, &QCheckBox::toggled, this, [this](bool on) { m_model.setDiagnosticsEnabled(on); });
+    diagnostics->addWidget(makePreferencesSettingRow(u"doc.text.magnifyingglass"_s, Texts::diagnosticLoggingTitle(),
+                                                     Texts::diagnosticLoggingDescription(), m_diagnostics));
+    auto* retention = new QWidget;
+    retention->setFixedWidth(120);
+    auto* retentionLayout = new QHBoxLayout(retention);
+    retentionLayout->setContentsMargins(0, 0, 0, 0);
+    retentionLayout->setSpacing(8);
+    m_retentionValue = new QLabel;
+    m_retentionValue->setTextFormat(Qt::PlainText);
+    m_retentionValue->setFixedWidth(36);
+    m_retentionValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_retentionValue->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_retentionValue->setForegroundRole(QPalette::PlaceholderText);
+    m_retention = new QSpinBox;
+    m_retention->setRange(PreferencesAdvancedSettingsModel::minimumRetentionDays, PreferencesAdvancedSettingsModel::maximumRetentionDays);
+    m_retention->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    m_retention->setKeyboardTracking(false);
+    connect(m_retention, &QSpinBox::valueChanged, this, [this](int days) { m_model.setRetentionDays(days); });
+    retentionLayout->addWidget(m_retentionValue);
+    retentionLayout->addWidget(m_retention);
+    diagnostics->addWidget(makePreferencesSettingRow(u"calendar.badge.clock"_s, Texts::logRetentionTitle(), m_model.retentionDescription(),
+                                                     retention, &m_retentionDescription));
+    auto* openFolder = new QPushButton(Texts::openFolderButton());
+    connect(openFolder, &QPushButton::clicked, this, [this] { m_model.revealLogFolder(); });
+    diagnostics->addWidget(makePreferencesSettingRow(u"folder"_s, Texts::logFilesTitle(), m_model.logSizeText(), openFolder, &m_logSize));
+    form->addStretch(1);
+
+    connect(&m_model, &PreferencesAdvancedSettingsModel::changed, this, &PreferencesAdvancedSettingsView::refresh);
+    connect(&m_model, &PreferencesAdvancedSettingsModel::restoreConfirmationRequested, this, &PreferencesAdvancedSettingsView::confirmRestore,
+            Qt::QueuedConnection);
+    connect(&m_model, &PreferencesAdvancedSettingsModel::configSyncConfirmationRequested, this,
+            &PreferencesAdvancedSettingsView::confirmConfigSync, Qt::QueuedConnection);
+    refresh();
+}
+
+void PreferencesAdvancedSettingsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_model.appear();
+    refresh();
+}
+
+void PreferencesAdvancedSettingsView::refresh()
+{
+    const bool enabled = m_model.canUseBackupActions();
+    m_warningRow->setVisible(m_model.needsConfigAccess());
+    for (QAbstractButton* b : std::as_const(m_backupButtons)) {
+        b->setEnabled(enabled && !(b == m_syncNowButton && m_model.isConfigSyncing()));
+        b->setToolTip(m_model.disabledBackupActionHelp());
+    }
+    const AdvancedSyncBadge badge = m_model.configSyncBadge();
+    const QColor tint = tintColour(badge.tint);
+    m_badge->setText(badge.showsProgress ? u"\u2026 "_s + badge.label : badge.label);
+    m_badge->setStyleSheet(u"QLabel { color: %1; background: rgba(%2,%3,%4,31); border: 1px solid rgba(%2,%3,%4,61); border-radius: 9px; padding: 2px 8px; }"_s
+                               .arg(tint.name())
+                               .arg(tint.red())
+                               .arg(tint.green())
+                               .arg(tint.blue()));
+    m_syncDescription->setText(m_model.configSyncStatusDescription());
+    const QSignalBlocker blockUrl(m_urlScheme), blockDiagnostics(m_diagnostics), blockRetention(m_retention);
+    m_urlScheme->setChecked(m_model.urlSchemeEnabled());
+    m_diagnostics->setChecked(m_model.diagnosticsEnabled());
+    m_retention->setValue(m_model.retentionDays());
+    m_retentionValue->setText(m_model.retentionValueText());
+    m_retentionDescription->setText(m_model.retentionDescription());
+    m_logSize->setText(m_model.logSizeText());
+}
+
+void PreferencesAdvancedSettingsView::confirmRestore()
+{
+    if (!m_model.isRestoreConfirmationPresented())
+        return;
+    const std::optional<int> answer = m_alert(window(), Texts::restoreDefaultsConfirmationTitle(), Texts::restoreDefaultsConfirmationMessage(),
+                                              {L10n::Common::cancel(), Texts::restoreDefaultsConfirmButton()});
+    if (answer == 1)
+        m_model.performRestoreDefaults();
+    else
+        m_model.cancelRestoreDefaults();
+}
+
+void PreferencesAdvancedSettingsView::confirmConfigSync()
+{
+    if (!m_model.isConfigSyncConfirmationPresented())
+        return;
+    const std::optional<int> answer = m_alert(window(), Texts::configSyncConfirmationTitle(), Texts::configSyncConfirmationMessage(),
+                                              {L10n::Common::cancel(), Texts::openExistingConfigButton(), Texts::syncConfigConfirmButton()});
+    if (answer == 1)
+        m_model.openPendingConfigWithoutSync();
+    else if (answer == 2)
+        m_model.syncPendingConfigAndOpen();
+    else
+        m_model.cancelPendingConfigSync();
+}

@@ -1,0 +1,118 @@
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
+
+#include "Features/Preferences/Models/AdvancedPaneFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAbstractButton* buttonNamed(QWidget& root, const QString& text)
+{
+    for (QAbstractButton* b : root.findChildren<QAbstractButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(PreferencesAdvancedSettingsView, WithoutFolderAccessTheWarningLeadsAndEveryBackupButtonWaits)
+{
+    AdvancedPaneFixture f(true);
+    int alerts = 0;
+    PreferencesAdvancedSettingsView view(*f.model, [&](QWidget*, const QString&, const QString&, const QStringList&) {
+        ++alerts;
+        return std::optional<int>();
+    });
+    view.resize(800, 900);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (const QString& text : {u"Import"_s, u"Export"_s, u"Restore"_s, u"Sync Now"_s, u"Open config.toml"_s}) {
+        QAbstractButton* b = buttonNamed(view, text);
+        ASSERT_TRUE(b) << text.toStdString();
+        EXPECT_FALSE(b->isEnabled()) << text.toStdString();
+        EXPECT_EQ(b->toolTip(), u"Grant config folder access first."_s);
+    }
+    QAbstractButton* grant = buttonNamed(view, u"Grant Access"_s);
+    ASSERT_TRUE(grant);
+    ASSERT_TRUE(grant->isVisible());
+
+    // A click on the row outside its button starts the grant too.
+    VuroConfigurationAccessGrantError wrongFolder;
+    f.grantOutcome = std::unexpected(wrongFolder);
+    QWidget* row = grant->parentWidget();
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(2, row->height() / 2));
+    ASSERT_EQ(f.notices.size(), 1);
+    QTest::mouseClick(grant, Qt::LeftButton);
+    EXPECT_EQ(f.notices.size(), 2);
+    EXPECT_EQ(alerts, 0);
+}
+
+TEST(PreferencesAdvancedSettingsView, TextsFromFilesAndErrorsShowAsPlainText)
+{
+    AdvancedPaneFixture f;
+    VuroConfigurationSyncCoordinator::Status failed;
+    failed.kind = VuroConfigurationSyncCoordinator::Status::Kind::failed;
+    failed.message = u"config.toml could not be read: <b>/home/u/<i>x</i></b>"_s;
+    f.coordinator.setStatus(failed);
+    PreferencesAdvancedSettingsView view(*f.model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    bool found = false;
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        found = found || label->text() == failed.message;
+    }
+    EXPECT_TRUE(found) << "the failure's text is the description";
+    EXPECT_FALSE(buttonNamed(view, u"Grant Access"_s)->isVisible());
+    EXPECT_TRUE(buttonNamed(view, u"Import"_s)->isEnabled());
+}
+
+TEST(PreferencesAdvancedSettingsView, TheConflictAlertsChoiceReachesTheFile)
+{
+    AdvancedPaneFixture f;
+    f->openConfigFile();
+    const QByteArray edited = "# edited\nschema_version = 1\n"_ba;
+    ConfigurationServiceFixture::write(f.config.configFile(), edited);
+    QStringList buttons;
+    PreferencesAdvancedSettingsView view(*f.model, [&](QWidget*, const QString&, const QString&, const QStringList& offered) {
+        buttons = offered;
+        return std::optional<int>(1);
+    });
+    view.show();
+    f->openConfigFile();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !buttons.isEmpty(); }));
+    EXPECT_EQ(buttons, (QStringList{u"Cancel"_s, u"Open Existing"_s, u"Sync & Open"_s}));
+    EXPECT_EQ(ConfigurationServiceFixture::read(f.config.configFile()), edited);
+    EXPECT_EQ(f.openedFiles.size(), 2);
+}
+
+TEST(PreferencesAdvancedSettingsView, TheAlertShowsItsTextsAsWritten)
+{
+    const QString message = u"<b>/home/u/<i>x</i></b>"_s;
+    std::optional<int> answer = 5;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box)
+                continue;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == message)
+                    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->informativeText(), message);
+            box->buttons().at(0)->click();
+        }
+    });
+    answer = runPreferencesAlert(nullptr, u"Could Not Relaunch Dezavovuru V"_s, message, {u"OK"_s});
+    EXPECT_EQ(answer, 0);
+}
