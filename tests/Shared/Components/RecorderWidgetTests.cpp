@@ -2,6 +2,8 @@
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "Shared/Components/ShortcutRecorderModel.h"
 #include "Shared/Components/ShortcutRecorderView.h"
+#include "Shared/Components/ShortcutValidationFrame.h"
+#include "Shared/Components/ShortcutValidationHighlight.h"
 #include "Shared/Components/SingleKeyRecorderModel.h"
 #include "Shared/Components/SingleKeyRecorderView.h"
 
@@ -10,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,29 @@ TEST(SingleKeyRecorderView, TheRowShowsBadgesTheNoteAndTheKeyUpperCased)
     EXPECT_FALSE(model.isRecording());
     EXPECT_EQ(suppression.count, 0);
     EXPECT_TRUE(labelTexts(view).contains("Off"));
+}
+
+TEST(ShortcutValidationFrame, ANewIssueOpensThePopoverBelowAndClosingItClearsTheCoordinator)
+{
+    ManualDelayScheduler scheduler;
+    QWidget window;
+    ShortcutValidationHighlight highlight(std::nullopt, scheduler);
+    auto* frame = new ShortcutValidationFrame(new QPushButton("Ctrl+Shift+A"), highlight, &window);
+    window.show();
+    EXPECT_EQ(frame->popover(), nullptr);
+
+    highlight.setIssue(ShortcutValidationIssue{ShortcutValidationSeverity::error, "Used by Area"});
+    ASSERT_NE(frame->popover(), nullptr);
+    EXPECT_TRUE(frame->popover()->isVisible());
+    EXPECT_GE(frame->popover()->width(), 160);
+    EXPECT_LE(frame->popover()->width(), 260);
+    EXPECT_GE(frame->popover()->y(), frame->mapToGlobal(QPoint(0, frame->height())).y());
+
+    frame->popover()->hide();  // a click outside closes a popup
+    EXPECT_FALSE(highlight.showPopover());
+    EXPECT_EQ(ShortcutValidationPopoverCoordinator::activeID(), std::nullopt);
+    EXPECT_TRUE(highlight.issue()) << "the tint stays";
+    EXPECT_EQ(frame->popover(), nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 #include "Shared/Components/GlobalShortcutSuppression.h"
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "support/Session.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // X keycodes of the server's evdev keyboard.
-constexpr uint8_t kEscape = 9, kControl = 37, kShift = 50, kA = 38, kQ = 24;
+constexpr uint8_t kEscape = 9, kControl = 37, kShift = 50, kAlt = 64, kA = 38, kB = 56, kQ = 24;
 
 class RecordingDelegate final : public KeyboardShortcutDelegate {
 public:
@@ -91,7 +92,7 @@ protected:
                                           .onShortcutChanged =
                                               [this](std::optional<ShortcutConfig> value) {
                                                   reports.push_back(value);
-                                                  return true;
+                                                  return owner ? owner(value) : true;
                                               }},
             suppression);
         auto* view = new ShortcutRecorderView(*model, DelayScheduler::system(), &window);
@@ -127,6 +128,8 @@ protected:
     QWidget window;
     std::vector<ShortcutRecorderView*> views;
     std::vector<std::optional<ShortcutConfig>> reports;
+    // The settings pane's part: stores what it accepts; empty accepts without storing.
+    std::function<bool(std::optional<ShortcutConfig>)> owner;
 };
 
 TEST_F(ShortcutRecorderX11, AnAssignedHotKeyReachesTheRecordingRowAndIsGrabbedAgainAfterEscape)
@@ -189,6 +192,28 @@ TEST_F(ShortcutRecorderX11, TwoRowsRecordingGiveTheHotKeysBackOnlyAfterBoth)
     second->stopRecording();
     EXPECT_TRUE(hotKeysRegistered());
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ShortcutRecorderX11, ARecordedShortcutTheOwnerStoresFiresAsTheNewHotKey)
+{
+    owner = [&](std::optional<ShortcutConfig> value) {
+        manager.setShortcut(GlobalShortcutKind::area, value);
+        return true;
+    };
+    auto* row = addRow();
+    click(views[0]->recordButton());
+    typeWith({kControl, kAlt}, kB);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 5000));
+    const ShortcutConfig recorded{11, ShortcutConfig::commandMask | ShortcutConfig::optionMask};
+    EXPECT_EQ(reports.front(), recorded);
+    row->setShortcut(manager.shortcut(GlobalShortcutKind::area));
+    EXPECT_EQ(row->shortcut(), recorded);
+    EXPECT_TRUE(delegate.actions.empty());
+
+    typeWith({kControl, kAlt}, kB);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.actions.empty(); }, 5000));
+    EXPECT_EQ(delegate.actions.front(), ShortcutAction::area);
+    EXPECT_FALSE(row->isRecording());
 }
 
 } // namespace
