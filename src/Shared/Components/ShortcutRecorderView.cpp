@@ -15,7 +15,7 @@
 using namespace RecorderRowParts;
 
 ShortcutRecorderView::ShortcutRecorderView(ShortcutRecorderModel& model, DelayScheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_model(model)
+    : QWidget(parent), m_model(&model)
 {
     const auto& fields = model.fields();
     m_highlight = new ShortcutValidationHighlight(fields.validationIssue, scheduler, this);
@@ -51,25 +51,30 @@ ShortcutRecorderView::ShortcutRecorderView(ShortcutRecorderModel& model, DelaySc
 
 ShortcutRecorderView::~ShortcutRecorderView()
 {
-    disconnect(&m_model, nullptr, this, nullptr);
-    m_model.stopRecording();
+    if (!m_model)
+        return;
+    disconnect(m_model, nullptr, this, nullptr);
+    m_model->stopRecording();
 }
 
 void ShortcutRecorderView::hideEvent(QHideEvent*)
 {
-    m_model.stopRecording();
+    if (m_model)
+        m_model->stopRecording();
 }
 
 void ShortcutRecorderView::refresh()
 {
-    const auto& fields = m_model.fields();
+    if (!m_model)
+        return;
+    const auto& fields = m_model->fields();
     m_highlight->setIssue(fields.validationIssue);
     if (fields.shortcut)
         m_keyCaps->setParts(fields.shortcut->displayParts());
-    m_controls.update(this, {.isRecording = m_model.isRecording(),
+    m_controls.update(this, {.isRecording = m_model->isRecording(),
                              .hasKey = fields.shortcut.has_value(),
-                             .isInteractionEnabled = m_model.isInteractionEnabled(),
-                             .toolTip = m_model.buttonToolTip(),
-                             .isResetEnabled = !m_model.isResetDisabled(),
-                             .opacity = m_model.rowOpacity()});
+                             .isInteractionEnabled = m_model->isInteractionEnabled(),
+                             .toolTip = m_model->buttonToolTip(),
+                             .isResetEnabled = !m_model->isResetDisabled(),
+                             .opacity = m_model->rowOpacity()});
 }

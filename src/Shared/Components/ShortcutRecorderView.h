@@ -2,6 +2,7 @@
 
 #include "Shared/Components/RecorderRowParts.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class DelayScheduler;
@@ -15,7 +16,7 @@ class ShortcutValidationHighlight;
 
 // The row of a global shortcut: icon, title and explanation, the key-cap button that records,
 // the reset button and, for a shortcut that can be switched off, the on/off switch. Hiding the
-// row ends its recording. The model outlives the row.
+// row ends its recording.
 class ShortcutRecorderView final : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ protected:
 private:
     void refresh();
 
-    ShortcutRecorderModel& m_model;
+    QPointer<ShortcutRecorderModel> m_model;  // a model destroyed first leaves the row inert
     ShortcutValidationHighlight* m_highlight = nullptr;
     KeyCapGroupView* m_keyCaps = nullptr;
     RecorderControls m_controls;

@@ -54,7 +54,7 @@ private:
 }  // namespace
 
 SingleKeyRecorderView::SingleKeyRecorderView(SingleKeyRecorderModel& model, DelayScheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_model(model)
+    : QWidget(parent), m_model(&model)
 {
     const auto& fields = model.fields();
     m_highlight = new ShortcutValidationHighlight(fields.validationIssue, scheduler, this);
@@ -94,29 +94,34 @@ SingleKeyRecorderView::SingleKeyRecorderView(SingleKeyRecorderModel& model, Dela
 
 SingleKeyRecorderView::~SingleKeyRecorderView()
 {
-    disconnect(&m_model, nullptr, this, nullptr);
-    m_model.stopRecording();
+    if (!m_model)
+        return;
+    disconnect(m_model, nullptr, this, nullptr);
+    m_model->stopRecording();
 }
 
 void SingleKeyRecorderView::hideEvent(QHideEvent*)
 {
-    m_model.stopRecording();
+    if (m_model)
+        m_model->stopRecording();
 }
 
 void SingleKeyRecorderView::refresh()
 {
-    const auto& fields = m_model.fields();
+    if (!m_model)
+        return;
+    const auto& fields = m_model->fields();
     m_highlight->setIssue(fields.validationIssue);
-    const auto note = m_model.conflictNote();
+    const auto note = m_model->conflictNote();
     m_conflict->setText(note.value_or(QString()));
     m_conflict->setVisible(note.has_value());
-    const auto cap = m_model.keyCapText();
+    const auto cap = m_model->keyCapText();
     if (cap)
         m_keyCap->setSymbol(*cap);
-    m_controls.update(this, {.isRecording = m_model.isRecording(),
+    m_controls.update(this, {.isRecording = m_model->isRecording(),
                              .hasKey = cap.has_value(),
                              .isInteractionEnabled = fields.isEnabled,
-                             .toolTip = m_model.buttonToolTip(),
-                             .isResetEnabled = !m_model.isResetDisabled(),
-                             .opacity = m_model.rowOpacity()});
+                             .toolTip = m_model->buttonToolTip(),
+                             .isResetEnabled = !m_model->isResetDisabled(),
+                             .opacity = m_model->rowOpacity()});
 }

@@ -2,6 +2,7 @@
 
 #include "Shared/Components/RecorderRowParts.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class DelayScheduler;
@@ -14,8 +15,7 @@ class ShortcutValidationHighlight;
 class SingleKeyRecorderModel;
 
 // The row of one editor tool's key: icon, name and badges, the "Used by" note, the record
-// button, the reset button and the switch. Hiding the row ends its recording. The model outlives
-// the row.
+// button, the reset button and the switch. Hiding the row ends its recording.
 class SingleKeyRecorderView final : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +33,7 @@ protected:
 private:
     void refresh();
 
-    SingleKeyRecorderModel& m_model;
+    QPointer<SingleKeyRecorderModel> m_model;  // a model destroyed first leaves the row inert
     ShortcutValidationHighlight* m_highlight = nullptr;
     KeyCapView* m_keyCap = nullptr;
     QLabel* m_conflict = nullptr;

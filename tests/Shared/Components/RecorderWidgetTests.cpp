@@ -125,6 +125,23 @@ TEST(SingleKeyRecorderView, TheRowShowsBadgesTheNoteAndTheKeyUpperCased)
     EXPECT_TRUE(labelTexts(view).contains("Off"));
 }
 
+TEST(ShortcutRecorderView, ARowWhoseModelWentFirstStaysInert)
+{
+    CountingSuppression suppression;
+    ManualDelayScheduler scheduler;
+    auto model = std::make_unique<ShortcutRecorderModel>(ShortcutRecorderModel::Fields{.label = "Area"}, suppression);
+    auto keyModel = std::make_unique<SingleKeyRecorderModel>(SingleKeyRecorderModel::Fields{.toolName = "Pen"}, suppression);
+    QWidget window;
+    new ShortcutRecorderView(*model, scheduler, &window);
+    new SingleKeyRecorderView(*keyModel, scheduler, &window);
+    window.show();
+    model->startRecording();
+    model.reset();
+    keyModel.reset();
+    EXPECT_EQ(suppression.count, 0);
+    window.hide();  // and destroyed after: neither touches the gone models
+}
+
 TEST(ShortcutValidationFrame, ANewIssueOpensThePopoverBelowAndClosingItClearsTheCoordinator)
 {
     ManualDelayScheduler scheduler;
