@@ -10,6 +10,13 @@
 
 namespace {
 
+std::optional<QString> printable(char32_t character)
+{
+    if (character == 0 || character < 0x20 || (character >= 0x7f && character <= 0x9f))
+        return std::nullopt;
+    return QString::fromUcs4(&character, 1);
+}
+
 QMutex g_currentLock;
 std::unique_ptr<KeyboardLayout> g_current;
 bool g_currentRead = false;
@@ -102,8 +109,21 @@ std::optional<QString> KeyboardLayout::printableCharacter(uint32_t xKeycode) con
     const int count = xkb_keymap_key_get_syms_by_level(m_keymap, xKeycode, group, 0, &syms);
     if (count < 1 || !syms)
         return std::nullopt;
-    const char32_t character = xkb_keysym_to_utf32(syms[0]);
-    if (character == 0 || character < 0x20 || (character >= 0x7f && character <= 0x9f))
+    return printable(xkb_keysym_to_utf32(syms[0]));
+}
+
+std::optional<QString> KeyboardLayout::shiftLevelCharacter(uint32_t xKeycode, bool shift) const
+{
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(m_keymap, xKeycode);
+    if (layouts == 0)
         return std::nullopt;
-    return QString::fromUcs4(&character, 1);
+    xkb_state* state = xkb_state_new(m_keymap);
+    if (!state)
+        return std::nullopt;
+    const xkb_mod_index_t shiftIndex = xkb_keymap_mod_get_index(m_keymap, XKB_MOD_NAME_SHIFT);
+    const xkb_mod_mask_t mods = shift && shiftIndex != XKB_MOD_INVALID ? xkb_mod_mask_t(1) << shiftIndex : 0;
+    xkb_state_update_mask(state, mods, 0, 0, 0, 0, activeGroup() % layouts);
+    const char32_t character = xkb_state_key_get_utf32(state, xKeycode);
+    xkb_state_unref(state);
+    return printable(character);
 }

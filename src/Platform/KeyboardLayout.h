@@ -35,6 +35,9 @@ public:
     // The character the key prints without modifiers (X keycode), control characters stripped;
     // nothing for keys that print nothing (modifiers, dead keys, function keys).
     std::optional<QString> printableCharacter(uint32_t xKeycode) const;
+    // The character the key prints with Shift held or not and no other modifier (Caps Lock off),
+    // control characters stripped; nothing for keys that print nothing.
+    std::optional<QString> shiftLevelCharacter(uint32_t xKeycode, bool shift) const;
 
 private:
     KeyboardLayout(xkb_context* context, xkb_keymap* keymap, uint32_t group, xcb_connection_t* live, int32_t device);

@@ -3,6 +3,7 @@
 #include "Platform/ShortcutConfig.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
+#include "Shared/Components/ShortcutValidationIssue.h"
 
 #include <QString>
 
@@ -20,14 +21,6 @@ class UserDefaults;
 // global hot keys.
 enum class CaptureOverlayShortcutKind { applicationCapture, applicationRecording };
 QString displayName(CaptureOverlayShortcutKind kind);
-
-enum class ShortcutValidationSeverity { warning, error };
-
-struct ShortcutValidationIssue {
-    ShortcutValidationSeverity severity = ShortcutValidationSeverity::warning;
-    QString message;  // shown to the user unchanged
-    friend bool operator==(const ShortcutValidationIssue&, const ShortcutValidationIssue&) = default;
-};
 
 // Allowed (maybe with a warning shown beside it) or blocked with an error: the caller then keeps
 // the old shortcut.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class GlobalShortcutSuppression;
+class QKeyEvent;
+
+// Listens to the application while a recorder records: accepts every ShortcutOverride, so no
+// QAction or QShortcut fires (Ctrl+Q, Ctrl+W), and eats every key press, handing it to the
+// handler. Installed on the application object; removed when destroyed.
+class RecorderKeyListener final : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const QKeyEvent&)>;
+
+    // Null without an application object.
+    static std::unique_ptr<QObject> install(Handler handler);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit RecorderKeyListener(Handler handler);
+    Handler m_handler;
+};
+
+// One recorder's recording: while it records it holds one suppression of the global hot keys and
+// one key listener. Every way out passes through stop(), which releases exactly what start() took.
+// GUI thread.
+class KeyRecording final : public QObject {
+    Q_OBJECT
+public:
+    using ListenerFactory = std::function<std::unique_ptr<QObject>(RecorderKeyListener::Handler)>;
+
+    explicit KeyRecording(GlobalShortcutSuppression& suppression, ListenerFactory listen = RecorderKeyListener::install,
+                          QObject* parent = nullptr);
+    ~KeyRecording() override;
+
+    bool isRecording() const { return m_isRecording; }
+    // Nothing while recording. A recording without a listener would hold the hot keys off with
+    // nothing to end it, so when none can be installed the recording ends at once.
+    void start(RecorderKeyListener::Handler handler);
+    // Safe at any time.
+    void stop();
+
+    // Escape (stored key code 53), whatever modifiers are held.
+    static bool isEscape(const QKeyEvent& event);
+    // Backspace (51) or Delete (117) without Shift, Ctrl, Alt or Super.
+    static bool isClearShortcutEvent(const QKeyEvent& event);
+
+signals:
+    void recordingChanged(bool isRecording);
+
+private:
+    void releaseListener();
+
+    GlobalShortcutSuppression& m_suppression;
+    ListenerFactory m_listen;
+    std::unique_ptr<QObject> m_listener;
+    bool m_isRecording = false;
+    bool m_didSuspendGlobalShortcuts = false;
+};

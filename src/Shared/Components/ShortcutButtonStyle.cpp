@@ -1,0 +1,136 @@
+#include "Shared/Components/ShortcutButtonStyle.h"
+
+#include "Shared/Localization/L10n.h"
+#include "Shared/Styles/DesignTokens.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr double kRadius = 7;
+
+QFont sizedFont(const QFont& base, int pixelSize, QFont::Weight weight)
+{
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+}  // namespace
+
+ShortcutKeycapButton::ShortcutKeycapButton(QWidget* parent, int horizontalPadding, int verticalPadding)
+    : QAbstractButton(parent), m_horizontalPadding(horizontalPadding), m_verticalPadding(verticalPadding)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
+}
+
+void ShortcutKeycapButton::setContent(QWidget* content)
+{
+    if (m_content == content)
+        return;
+    if (m_content)
+        m_content->hide();
+    m_content = content;
+    if (m_content) {
+        if (m_content->parentWidget() != this)
+            m_content->setParent(this);
+        // Clicks anywhere on the button press it.
+        m_content->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_content->show();
+    }
+    updateGeometry();
+    place();
+}
+
+void ShortcutKeycapButton::setRecording(bool recording)
+{
+    if (m_isRecording == recording)
+        return;
+    m_isRecording = recording;
+    update();
+}
+
+QSize ShortcutKeycapButton::sizeHint() const
+{
+    const QSize inner = m_content ? m_content->sizeHint().expandedTo(m_content->minimumSizeHint()) : QSize();
+    return inner + QSize(2 * m_horizontalPadding, 2 * m_verticalPadding);
+}
+
+void ShortcutKeycapButton::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void ShortcutKeycapButton::place()
+{
+    if (m_content)
+        m_content->setGeometry(rect().adjusted(m_horizontalPadding, m_verticalPadding, -m_horizontalPadding, -m_verticalPadding));
+}
+
+void ShortcutKeycapButton::paintEvent(QPaintEvent*)
+{
+    if (!m_isRecording)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (isDown()) {
+        const QPointF centre = frame.center();
+        frame = QRectF(centre.x() - frame.width() * 0.485, centre.y() - frame.height() * 0.485, frame.width() * 0.97,
+                       frame.height() * 0.97);
+    }
+    QPainterPath path;
+    path.addRoundedRect(frame, kRadius, kRadius);
+    painter.fillPath(path, ColorToken{ColorToken::Source::accent, 0.08}.resolve(palette()));
+    painter.setPen(QPen(ColorToken{ColorToken::Source::accent, 0.5}.resolve(palette()), 1));
+    painter.drawPath(path);
+}
+
+EmptyShortcutCTAView::EmptyShortcutCTAView(QString title, int minWidth, QWidget* parent)
+    : QWidget(parent), m_title(std::move(title)), m_minWidth(minWidth)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize EmptyShortcutCTAView::sizeHint() const
+{
+    const QFontMetrics text(sizedFont(font(), 12, QFont::Medium));
+    const int width = 11 + 5 + text.horizontalAdvance(m_title);
+    return {qMax(m_minWidth, width), qMax(text.height(), 14)};
+}
+
+void EmptyShortcutCTAView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor accent = ColorToken{ColorToken::Source::accent, 1}.resolve(palette());
+    const QFont titleFont = sizedFont(font(), 12, QFont::Medium);
+    const int textWidth = QFontMetrics(titleFont).horizontalAdvance(m_title);
+    const int total = 11 + 5 + textWidth;
+    const int left = (width() - total) / 2;
+    const QPixmap symbol = tintedSymbol(QStringLiteral("return"), 11, accent, devicePixelRatioF());
+    drawCentred(painter, symbol, QRectF(left, 0, 11, height()));
+    painter.setFont(titleFont);
+    painter.setPen(accent);
+    painter.drawText(QRectF(left + 16, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+}
+
+ShortcutResetButton::ShortcutResetButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setToolTip(L10n::Common::resetToDefault());
+    setAccessibleName(L10n::Common::resetToDefault());
+}
+
+void ShortcutResetButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QColor colour = ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(palette());
+    if (!isEnabled())
+        colour.setAlphaF(colour.alphaF() * 0.4f);
+    drawCentred(painter, tintedSymbol(QStringLiteral("arrow.counterclockwise"), 12, colour, devicePixelRatioF()), QRectF(rect()));
+}

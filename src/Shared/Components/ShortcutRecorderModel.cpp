@@ -1,0 +1,93 @@
+#include "Shared/Components/ShortcutRecorderModel.h"
+
+#include "Shared/Localization/L10n.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+ShortcutRecorderModel::ShortcutRecorderModel(Fields fields, GlobalShortcutSuppression& suppression,
+                                             KeyRecording::ListenerFactory listen, QObject* parent)
+    : QObject(parent), m_fields(std::move(fields)), m_recording(suppression, std::move(listen))
+{
+    connect(&m_recording, &KeyRecording::recordingChanged, this, &ShortcutRecorderModel::changed);
+}
+
+void ShortcutRecorderModel::setShortcut(std::optional<ShortcutConfig> shortcut)
+{
+    if (m_fields.shortcut == shortcut)
+        return;
+    m_fields.shortcut = shortcut;
+    emit changed();
+}
+
+void ShortcutRecorderModel::setValidationIssue(std::optional<ShortcutValidationIssue> issue)
+{
+    if (m_fields.validationIssue == issue)
+        return;
+    m_fields.validationIssue = std::move(issue);
+    emit changed();
+}
+
+void ShortcutRecorderModel::setEnabled(bool enabled)
+{
+    if (!m_fields.isEnabled || *m_fields.isEnabled == enabled)
+        return;
+    m_fields.isEnabled = enabled;
+    if (!enabled)
+        stopRecording();
+    emit changed();
+}
+
+bool ShortcutRecorderModel::isResetDisabled() const
+{
+    return !isInteractionEnabled() || isRecording() || m_fields.shortcut == m_fields.defaultShortcut;
+}
+
+QString ShortcutRecorderModel::buttonToolTip() const
+{
+    return isInteractionEnabled() ? L10n::ShortcutRecorder::clickToRecord() : L10n::ShortcutRecorder::turnOnToEdit();
+}
+
+void ShortcutRecorderModel::startRecording()
+{
+    if (isRecording() || !isInteractionEnabled())
+        return;
+    m_recording.start([this](const QKeyEvent& event) { handleKey(event); });
+}
+
+void ShortcutRecorderModel::stopRecording()
+{
+    m_recording.stop();
+}
+
+void ShortcutRecorderModel::resetToDefault()
+{
+    const auto target = m_fields.defaultShortcut;
+    if (m_fields.onShortcutChanged && m_fields.onShortcutChanged(target))
+        setShortcut(target);
+}
+
+void ShortcutRecorderModel::handleKey(const QKeyEvent& event)
+{
+    if (KeyRecording::isEscape(event)) {
+        stopRecording();
+        return;
+    }
+    // The owner may remove the row while it answers.
+    const OnShortcutChanged report = m_fields.onShortcutChanged;
+    QPointer<ShortcutRecorderModel> self{this};
+    if (KeyRecording::isClearShortcutEvent(event)) {
+        if (report)
+            report(std::nullopt);
+        if (self)
+            stopRecording();
+        return;
+    }
+    const auto shortcut = ShortcutConfig::fromKeyEvent(event);
+    if (!shortcut)
+        return;
+    if (report)
+        report(shortcut);
+    if (self)
+        stopRecording();
+}

@@ -1,0 +1,110 @@
+#include "Shared/Components/ShortcutValidationFrame.h"
+
+#include "Shared/Components/ShortcutValidationHighlight.h"
+#include "Shared/Styles/DesignTokens.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The popover: icon and message (two lines at most), 160 to 260 wide. A click outside closes it.
+class ValidationPopover final : public QWidget {
+public:
+    ValidationPopover(const ShortcutValidationIssue& issue, std::function<void()> onDismissed)
+        : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), m_onDismissed(std::move(onDismissed))
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 6, 10, 6);
+        row->setSpacing(6);
+        const bool error = issue.severity == ShortcutValidationSeverity::error;
+        auto* icon = new QLabel(this);
+        icon->setPixmap(tintedSymbol(error ? QStringLiteral("xmark.octagon.fill") : QStringLiteral("exclamationmark.triangle.fill"), 11,
+                                     ShortcutValidationHighlight::tint(issue.severity), devicePixelRatioF()));
+        row->addWidget(icon, 0, Qt::AlignVCenter);
+        auto* message = new QLabel(issue.message, this);
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        QFont font = message->font();
+        font.setPixelSize(12);
+        font.setWeight(QFont::Medium);
+        message->setFont(font);
+        message->setMaximumHeight(QFontMetrics(font).lineSpacing() * 2);
+        row->addWidget(message, 1, Qt::AlignVCenter);
+        setMinimumWidth(160);
+        setMaximumWidth(260);
+    }
+
+protected:
+    void hideEvent(QHideEvent*) override
+    {
+        if (auto dismissed = std::exchange(m_onDismissed, nullptr))
+            dismissed();
+    }
+
+private:
+    std::function<void()> m_onDismissed;
+};
+
+}  // namespace
+
+ShortcutValidationFrame::ShortcutValidationFrame(QWidget* control, ShortcutValidationHighlight& highlight, QWidget* parent)
+    : QWidget(parent), m_highlight(highlight)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(&highlight, &ShortcutValidationHighlight::issueChanged, this, qOverload<>(&QWidget::update));
+    connect(&highlight, &ShortcutValidationHighlight::showPopoverChanged, this, &ShortcutValidationFrame::syncPopover);
+}
+
+ShortcutValidationFrame::~ShortcutValidationFrame() = default;
+
+QWidget* ShortcutValidationFrame::popover() const
+{
+    return m_popover.get();
+}
+
+void ShortcutValidationFrame::syncPopover(bool shown)
+{
+    if (!shown || !m_highlight.issue()) {
+        // Deleted later: this may run inside the popover's own hide event.
+        if (m_popover) {
+            m_popover->hide();
+            m_popover.release()->deleteLater();
+        }
+        return;
+    }
+    if (m_popover)
+        m_popover.release()->deleteLater();
+    m_popover = std::make_unique<ValidationPopover>(*m_highlight.issue(), [this] { m_highlight.dismissPopover(); });
+    m_popover->adjustSize();
+    const QPoint below = mapToGlobal(QPoint(width() / 2, height()));
+    m_popover->move(below.x() - m_popover->width() / 2, below.y() + 4);
+    if (isVisible())
+        m_popover->show();
+}
+
+void ShortcutValidationFrame::hideEvent(QHideEvent*)
+{
+    if (m_popover)
+        m_highlight.dismissPopover();
+}
+
+void ShortcutValidationFrame::paintEvent(QPaintEvent*)
+{
+    if (!m_highlight.issue())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    painter.fillPath(path, m_highlight.pillFill());
+    painter.setPen(QPen(m_highlight.pillBorder(), 1));
+    painter.drawPath(path);
+}

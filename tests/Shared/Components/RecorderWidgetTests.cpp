@@ -1,0 +1,168 @@
+#include "Shared/Components/KeyCapView.h"
+#include "Shared/Components/ShortcutButtonStyle.h"
+#include "Shared/Components/ShortcutRecorderModel.h"
+#include "Shared/Components/ShortcutRecorderView.h"
+#include "Shared/Components/ShortcutValidationFrame.h"
+#include "Shared/Components/ShortcutValidationHighlight.h"
+#include "Shared/Components/SingleKeyRecorderModel.h"
+#include "Shared/Components/SingleKeyRecorderView.h"
+
+#include "RecorderTestSupport.h"
+#include "support/ManualDelayScheduler.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int childCount(const QWidget& widget, const char* className)
+{
+    int n = 0;
+    for (const QObject* child : widget.children())
+        n += child->inherits(className) ? 1 : 0;
+    return n;
+}
+
+QStringList labelTexts(const QWidget& widget)
+{
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>())
+        if (label->isVisibleTo(&widget) && !label->text().isEmpty())
+            texts << label->text();
+    return texts;
+}
+
+TEST(KeyCapGroupView, NPartsGiveNCapsAndNMinusOneSeparators)
+{
+    for (const QStringList& parts : {QStringList{}, QStringList{"A"}, QStringList{"Ctrl", "Shift", "5"}, QStringList{"Shift", "Shift"}}) {
+        KeyCapGroupView group(parts);
+        EXPECT_EQ(childCount(group, "KeyCapView"), parts.size());
+        EXPECT_EQ(childCount(group, "QLabel"), std::max<qsizetype>(0, parts.size() - 1));
+        if (parts.isEmpty())
+            EXPECT_EQ(group.sizeHint(), QSize(0, 0)) << "nothing drawn, no space taken";
+    }
+}
+
+TEST(KeyCapView, ASingleSymbolKeepsTheSmallestCapAndALongNameWidensIt)
+{
+    EXPECT_EQ(KeyCapView("A").sizeHint(), QSize(36, 22));
+    EXPECT_GT(KeyCapView("Space bar key").sizeHint().width(), 36);
+    EXPECT_EQ(KeyCapView("Space bar key").sizeHint().height(), 22);
+}
+
+TEST(EmptyShortcutCTAView, AShortTitleKeepsTheLeastWidthAndALongOneWidensIt)
+{
+    EXPECT_EQ(EmptyShortcutCTAView("Set", 104).sizeHint().width(), 104);
+    EXPECT_GT(EmptyShortcutCTAView("Set a shortcut for this long action name", 104).sizeHint().width(), 104);
+}
+
+TEST(ShortcutRecorderView, TheButtonFaceFollowsTheStateAndHidingTheRowStopsIt)
+{
+    CountingSuppression suppression;
+    ManualDelayScheduler scheduler;
+    ShortcutRecorderModel model({.label = "Area", .isEnabled = true, .onShortcutChanged = [](auto) { return true; }}, suppression);
+    ShortcutRecorderView view(model, scheduler);
+    view.show();
+    EXPECT_TRUE(view.recordButton()->content()->inherits("EmptyShortcutCTAView"));
+    model.setShortcut(ShortcutConfig{0, 0x300});
+    EXPECT_TRUE(view.recordButton()->content()->inherits("KeyCapGroupView"));
+    view.recordButton()->click();
+    EXPECT_TRUE(model.isRecording());
+    EXPECT_TRUE(view.recordButton()->isRecording());
+    EXPECT_TRUE(labelTexts(view).contains("Press keys..."));
+    EXPECT_FALSE(view.resetButton()->isEnabled());
+    view.hide();
+    EXPECT_FALSE(model.isRecording());
+    EXPECT_EQ(suppression.count, 0);
+
+    view.show();
+    view.toggle()->click();  // off
+    EXPECT_FALSE(model.isInteractionEnabled());
+    EXPECT_FALSE(view.recordButton()->isEnabled());
+    EXPECT_TRUE(view.toggle()->isEnabled());
+    EXPECT_TRUE(labelTexts(view).contains("Off"));
+    EXPECT_EQ(view.recordButton()->toolTip(), "Turn this shortcut on to edit it.");
+}
+
+TEST(ShortcutRecorderView, AnEmptyDescriptionTakesNoLineAnEmptyFootnoteDoes)
+{
+    CountingSuppression suppression;
+    ManualDelayScheduler scheduler;
+    ShortcutRecorderModel withFootnote({.label = "Area", .description = "", .footnote = QString()}, suppression);
+    ShortcutRecorderModel without({.label = "Area", .description = ""}, suppression);
+    ShortcutRecorderView a(withFootnote, scheduler), b(without, scheduler);
+    EXPECT_EQ(a.findChildren<QLabel*>().size(), b.findChildren<QLabel*>().size() + 1);
+    EXPECT_EQ(b.toggle(), nullptr) << "no switch without isEnabled";
+}
+
+TEST(SingleKeyRecorderView, TheRowShowsBadgesTheNoteAndTheKeyUpperCased)
+{
+    CountingSuppression suppression;
+    ManualDelayScheduler scheduler;
+    SingleKeyRecorderModel model({.toolIcon = "rectangle",
+                                  .toolName = "Rectangle",
+                                  .shortcut = QChar(u'r'),
+                                  .conflictingToolName = QStringLiteral("Arrow"),
+                                  .context = AnnotationToolContext::both},
+                                 suppression);
+    SingleKeyRecorderView view(model, scheduler);
+    view.show();
+    const QStringList texts = labelTexts(view);
+    EXPECT_TRUE(texts.contains("Dezavovuru") && texts.contains("Recording"));
+    EXPECT_TRUE(texts.contains("Used by Arrow"));
+    EXPECT_EQ(qobject_cast<KeyCapView*>(view.recordButton()->content())->symbol(), "R");
+    model.setValidationIssue(ShortcutValidationIssue{ShortcutValidationSeverity::error, "Taken"});
+    EXPECT_FALSE(view.conflictNote()->isVisibleTo(&view));
+    view.recordButton()->click();
+    EXPECT_TRUE(labelTexts(view).contains("..."));
+    view.toggle()->click();  // off
+    EXPECT_FALSE(model.isRecording());
+    EXPECT_EQ(suppression.count, 0);
+    EXPECT_TRUE(labelTexts(view).contains("Off"));
+}
+
+TEST(ShortcutRecorderView, ARowWhoseModelWentFirstStaysInert)
+{
+    CountingSuppression suppression;
+    ManualDelayScheduler scheduler;
+    auto model = std::make_unique<ShortcutRecorderModel>(ShortcutRecorderModel::Fields{.label = "Area"}, suppression);
+    auto keyModel = std::make_unique<SingleKeyRecorderModel>(SingleKeyRecorderModel::Fields{.toolName = "Pen"}, suppression);
+    QWidget window;
+    new ShortcutRecorderView(*model, scheduler, &window);
+    new SingleKeyRecorderView(*keyModel, scheduler, &window);
+    window.show();
+    model->startRecording();
+    model.reset();
+    keyModel.reset();
+    EXPECT_EQ(suppression.count, 0);
+    window.hide();  // and destroyed after: neither touches the gone models
+}
+
+TEST(ShortcutValidationFrame, ANewIssueOpensThePopoverBelowAndClosingItClearsTheCoordinator)
+{
+    ManualDelayScheduler scheduler;
+    QWidget window;
+    ShortcutValidationHighlight highlight(std::nullopt, scheduler);
+    auto* frame = new ShortcutValidationFrame(new QPushButton("Ctrl+Shift+A"), highlight, &window);
+    window.show();
+    EXPECT_EQ(frame->popover(), nullptr);
+
+    highlight.setIssue(ShortcutValidationIssue{ShortcutValidationSeverity::error, "Used by Area"});
+    ASSERT_NE(frame->popover(), nullptr);
+    EXPECT_TRUE(frame->popover()->isVisible());
+    EXPECT_GE(frame->popover()->width(), 160);
+    EXPECT_LE(frame->popover()->width(), 260);
+    EXPECT_GE(frame->popover()->y(), frame->mapToGlobal(QPoint(0, frame->height())).y());
+
+    frame->popover()->hide();  // a click outside closes a popup
+    EXPECT_FALSE(highlight.showPopover());
+    EXPECT_EQ(ShortcutValidationPopoverCoordinator::activeID(), std::nullopt);
+    EXPECT_TRUE(highlight.issue()) << "the tint stays";
+    EXPECT_EQ(frame->popover(), nullptr);
+}
+
+} // namespace

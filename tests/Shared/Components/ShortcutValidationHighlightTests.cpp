@@ -1,0 +1,103 @@
+#include "Shared/Components/ShortcutValidationHighlight.h"
+
+#include "support/ManualDelayScheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace Popovers = ShortcutValidationPopoverCoordinator;
+
+const ShortcutValidationIssue warning{ShortcutValidationSeverity::warning, "Used by Area"};
+const ShortcutValidationIssue error{ShortcutValidationSeverity::error, "Used by Area"};
+
+TEST(ShortcutValidationHighlight, AnIssuePresentAtTheStartTintsButOpensNoPopover)
+{
+    ManualDelayScheduler scheduler;
+    ShortcutValidationHighlight highlight(error, scheduler);
+    EXPECT_FALSE(highlight.showPopover());
+    EXPECT_EQ(highlight.pillFill().alphaF(), QColor::fromRgbF(0, 0, 0, 0.12f).alphaF());
+    EXPECT_EQ(highlight.pillFill().rgb(), QColor(255, 59, 48).rgb());
+    EXPECT_EQ(Popovers::activeID(), std::nullopt);
+}
+
+TEST(ShortcutValidationHighlight, EachUnequalIssueReopensAndRestartsTheTimerAnEqualOneChangesNothing)
+{
+    ManualDelayScheduler scheduler;
+    ShortcutValidationHighlight highlight(std::nullopt, scheduler);
+    EXPECT_EQ(highlight.pillFill().alpha(), 0);
+    highlight.setIssue(warning);
+    EXPECT_TRUE(highlight.showPopover());
+    EXPECT_EQ(Popovers::activeID(), highlight.instanceID());
+    scheduler.advance(3s);
+    highlight.setIssue(warning);  // equal: no restart
+    scheduler.advance(1s);
+    EXPECT_FALSE(highlight.showPopover()) << "closed 4 s after the first warning";
+    EXPECT_EQ(Popovers::activeID(), std::nullopt);
+    EXPECT_TRUE(highlight.issue()) << "the tint stays with the issue";
+
+    highlight.setIssue(error);  // same message, other severity: a change
+    EXPECT_TRUE(highlight.showPopover());
+    scheduler.advance(3s);
+    highlight.setIssue(ShortcutValidationIssue{ShortcutValidationSeverity::error, "Used by History"});
+    scheduler.advance(3s);
+    EXPECT_TRUE(highlight.showPopover()) << "the new issue restarted the timer";
+    highlight.setIssue(std::nullopt);
+    EXPECT_FALSE(highlight.showPopover());
+    EXPECT_EQ(highlight.pillBorder().alpha(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+    EXPECT_EQ(Popovers::activeID(), std::nullopt);
+}
+
+TEST(ShortcutValidationHighlight, ASecondRowsPopoverClosesTheFirstWhoseLateClearKeepsTheSecond)
+{
+    ManualDelayScheduler scheduler;
+    ShortcutValidationHighlight first(std::nullopt, scheduler), second(std::nullopt, scheduler);
+    first.setIssue(warning);
+    second.setIssue(error);
+    EXPECT_FALSE(first.showPopover());
+    EXPECT_TRUE(first.issue()) << "the first row keeps its tint";
+    EXPECT_TRUE(second.showPopover());
+    EXPECT_EQ(Popovers::activeID(), second.instanceID());
+    EXPECT_EQ(scheduler.pendingCount(), 1u) << "the first row's timer was cancelled";
+
+    Popovers::clear(first.instanceID());
+    EXPECT_EQ(Popovers::activeID(), second.instanceID());
+    second.dismissPopover();  // a click outside
+    EXPECT_FALSE(second.showPopover());
+    EXPECT_EQ(Popovers::activeID(), std::nullopt);
+}
+
+TEST(ShortcutValidationHighlight, ADestroyedRowClearsItsEntryAndTheNextShowSurvivesIt)
+{
+    ManualDelayScheduler scheduler;
+    ShortcutValidationHighlight survivor(std::nullopt, scheduler);
+    {
+        ShortcutValidationHighlight destroyed(std::nullopt, scheduler);
+        destroyed.setIssue(warning);
+        EXPECT_EQ(Popovers::activeID(), destroyed.instanceID());
+    }
+    EXPECT_EQ(Popovers::activeID(), std::nullopt);
+    survivor.setIssue(error);  // would call a dismiss action of the destroyed row if it were kept
+    EXPECT_TRUE(survivor.showPopover());
+    scheduler.advance(4s);
+    EXPECT_FALSE(survivor.showPopover());
+}
+
+TEST(ShortcutValidationPopoverCoordinator, ShowReplacesTheSameIdWithoutCallingItsAction)
+{
+    int firstDismissals = 0, otherDismissals = 0;
+    Popovers::show("row", [&] { ++firstDismissals; });
+    Popovers::show("row", [&] { ++otherDismissals; });
+    EXPECT_EQ(firstDismissals, 0);
+    Popovers::show("next", [] {});
+    EXPECT_EQ(otherDismissals, 1);
+    EXPECT_EQ(firstDismissals, 0);
+    Popovers::clear("row");
+    EXPECT_EQ(Popovers::activeID(), "next");
+    Popovers::clear("next");
+    EXPECT_EQ(Popovers::activeID(), std::nullopt);
+}
+
+} // namespace
