@@ -1,6 +1,11 @@
 #include "App/LivePreferencesPanes.h"
 
+#include "App/LiveConfigurationService.h"
 #include "App/PreferencesPaneWiring.h"
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
+#include "Features/Preferences/Components/PreferencesLanguageSettingRow.h"
+#include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
+#include "Features/Preferences/Models/PreferencesLanguageSettingModel.h"
 #include "Features/Preferences/Components/PreferencesAboutSettingsView.h"
 #include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsModel.h"
@@ -11,7 +16,13 @@
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/LogCleanupScheduler.h"
+#include "Services/Localization/AppLanguageManager.h"
 #include "Services/MenuBar/MenuBarIconRenderer.h"
+#include "Shared/Components/AppearanceModePicker.h"
+#include "Shared/Styles/ThemeManager.h"
 
 namespace {
 
@@ -24,6 +35,41 @@ std::unique_ptr<QWidget> paneOver(Model* model, auto&&... viewArguments)
     return view;
 }
 
+// The General pane's language row over its own model.
+QWidget* languageRow()
+{
+    auto* model = new PreferencesLanguageSettingModel(AppLanguageManager::shared());
+    auto* row = new PreferencesLanguageSettingRow(*model);
+    model->setParent(row);
+    return row;
+}
+
+// The appearance picker bound both ways to the process's theme.
+QWidget* appearancePicker()
+{
+    ThemeManager& theme = ThemeManager::shared();
+    auto* picker = new AppearanceModePicker(theme.preferredAppearance());
+    QObject::connect(picker, &AppearanceModePicker::selectionChanged, &theme, &ThemeManager::setPreferredAppearance);
+    return picker;
+}
+
+PreferencesAdvancedSettingsModel::Dependencies advanced()
+{
+    return {
+        .defaults = UserDefaults::shared(),
+        .service = liveConfigurationService(),
+        .coordinator = liveConfigurationSyncCoordinator(),
+        .logger = DiagnosticLogger::shared(),
+        .logDirectory = DiagnosticLogger::shared().logDirectory(),
+        .showNotice = {},
+        .chooseImportFile = &choosePreferencesBackupToImport,
+        .chooseExportFile = &choosePreferencesBackupExportFile,
+        .openFile = {},
+        .showFolder = {},
+        .performLogCleanup = [] { LogCleanupScheduler::shared().performCleanupNow(); },
+    };
+}
+
 } // namespace
 
 namespace LivePreferencesPanes {
@@ -32,7 +78,8 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
 {
     switch (tab) {
     case PreferencesTab::general:
-        return paneOver<PreferencesGeneralSettingsView>(new PreferencesGeneralSettingsModel(PreferencesPaneWiring::general()));
+        return paneOver<PreferencesGeneralSettingsView>(new PreferencesGeneralSettingsModel(PreferencesPaneWiring::general()),
+                                                        languageRow(), appearancePicker());
     case PreferencesTab::menuBar:
         return paneOver<PreferencesMenuBarSettingsView>(
             new PreferencesMenuBarSettingsModel(MenuBarCustomizationStore::shared(), MenuBarIconRenderer::shared()));
@@ -41,6 +88,8 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
         PreferencesPaneWiring::observe(*model);
         return paneOver<PreferencesPermissionsSettingsView>(model);
     }
+    case PreferencesTab::advanced:
+        return paneOver<PreferencesAdvancedSettingsView>(new PreferencesAdvancedSettingsModel(advanced()));
     case PreferencesTab::about:
         return paneOver<PreferencesAboutSettingsView>(new PreferencesAboutSettingsModel(PreferencesPaneWiring::about()));
     default:
