@@ -4,10 +4,13 @@
 #include "Shared/Localization/L10nSettings.h"
 #include "Shared/Styles/SymbolIcon.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QPainter>
+#include <QTimer>
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +31,19 @@ QToolButton* historyButton(const QString& symbol, const QString& tooltip, const 
     return button;
 }
 
+// The sidebar's surface: a shade apart from the pane's, in the palette of the moment.
+class SidebarSurface : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QColor window = palette().color(QPalette::Window);
+        QPainter(this).fillRect(rect(), window.lightness() < 128 ? window.lighter(125) : window.darker(104));
+    }
+};
+
 } // namespace
 
 PreferencesView::PreferencesView(PreferencesNavigationState& navigation, PaneFactory panes, QWidget* parent)
@@ -40,13 +56,8 @@ PreferencesView::PreferencesView(PreferencesNavigationState& navigation, PaneFac
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
 
-    auto* sidebarPanel = new QWidget(this);
+    auto* sidebarPanel = new SidebarSurface(this);
     sidebarPanel->setFixedWidth(kSidebarWidth);
-    // The sidebar stands apart from the pane by a slightly darker surface.
-    sidebarPanel->setAutoFillBackground(true);
-    QPalette sidebarPalette = sidebarPanel->palette();
-    sidebarPalette.setColor(QPalette::Window, sidebarPalette.color(QPalette::Window).darker(104));
-    sidebarPanel->setPalette(sidebarPalette);
     m_sidebarColumn = new QVBoxLayout(sidebarPanel);
     m_sidebarColumn->setContentsMargins(8, 8, 8, 8);
     m_sidebar = new QListWidget(sidebarPanel);
@@ -110,6 +121,24 @@ PreferencesView::PreferencesView(PreferencesNavigationState& navigation, PaneFac
 }
 
 PreferencesView::~PreferencesView() = default;
+
+void PreferencesView::changeEvent(QEvent* event)
+{
+    // A new palette (the appearance changed): the pane is built again, so that what it drew
+    // once (symbols, colours) is drawn in the new one.
+    if (event->type() == QEvent::PaletteChange && !m_rebuildQueued) {
+        m_rebuildQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_rebuildQueued = false;
+            // The sidebar's style reads palette colours when it is applied.
+            const QString sheet = m_sidebar->styleSheet();
+            m_sidebar->setStyleSheet(QString());
+            m_sidebar->setStyleSheet(sheet);
+            showPane(m_navigation.selectedTab());
+        });
+    }
+    QWidget::changeEvent(event);
+}
 
 void PreferencesView::setSidebarFooter(QWidget* footer)
 {

@@ -40,8 +40,11 @@ public:
     QToolButton* forwardButton() const { return m_forward; }
 
 signals:
-    // The pane of `tab` replaced the last one.
+    // The pane of `tab` replaced the last one (also after a change of palette).
     void paneShown(PreferencesTab tab);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void showPane(PreferencesTab tab);
@@ -56,4 +59,5 @@ private:
     QToolButton* m_forward = nullptr;
     QVBoxLayout* m_detail = nullptr;
     QPointer<QWidget> m_pane;
+    bool m_rebuildQueued = false;
 };
