@@ -58,6 +58,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"keyboard", u"input-keyboard"},
     SymbolEntry{u"icloud", u"folder-cloud"},
     SymbolEntry{u"chevron.left", u"go-previous"},
+    SymbolEntry{u"arrow.counterclockwise", u"edit-reset"},
     SymbolEntry{u"chevron.right", u"go-next"},
     SymbolEntry{u"power", u"application-exit"},
     SymbolEntry{u"camera.viewfinder", u"camera-photo"},
