@@ -1,4 +1,5 @@
-// The preferences window on a real X server, with the program's own panes: from the call that
+// The preferences window on a real X server, with the program's own panes and update card (over
+// the process's services, in a scratch home): from the call that
 // opens it (the first time, and again after a close) and from a tab change to the first frame of
 // the new pane on screen (its paint done and the X server through everything sent). Targets: two
 // 60 Hz frames (33 ms) for each; the first open under 100 ms. Runs itself on an X server of its
@@ -7,7 +8,7 @@
 #include "PrivateDisplayBench.h"
 
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
-#include "Features/Preferences/PreferencesPanes.h"
+#include "App/LivePreferencesPanes.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Platform/ApplicationActivation.h"
@@ -17,7 +18,9 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -63,7 +66,8 @@ struct Rig {
     void make()
     {
         controller = std::make_unique<PreferencesWindowController>(PreferencesWindowController::Dependencies {
-            .navigation = navigation, .activation = activation, .defaults = defaults, .logger = logger, .panes = &makePreferencesPane});
+            .navigation = navigation, .activation = activation, .defaults = defaults, .logger = logger,
+            .panes = &LivePreferencesPanes::make, .sidebarFooter = &LivePreferencesPanes::sidebarFooter});
     }
     // Runs `step` and answers the milliseconds to the first painted frame of the window; negative
     // when nothing was painted within 5 s.
@@ -139,6 +143,16 @@ int main(int argc, char** argv)
         return runOnPrivateDisplay(argc, argv, "PreferencesWindowBench");
     if (!privateDisplayReachable("PreferencesWindowBench"))
         return 0;
+    // The panes read and write the process's settings: all of them in a scratch home.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return 1;
+    for (const auto& [name, folder] : {std::pair {"HOME", u""_s}, std::pair {"XDG_DATA_HOME", u"/.local/share"_s},
+             std::pair {"XDG_STATE_HOME", u"/.local/state"_s}, std::pair {"XDG_CONFIG_HOME", u"/.config"_s},
+             std::pair {"XDG_CACHE_HOME", u"/.cache"_s}}) {
+        QDir().mkpath(scratch.path() + folder);
+        qputenv(name, QFile::encodeName(scratch.path() + folder));
+    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
