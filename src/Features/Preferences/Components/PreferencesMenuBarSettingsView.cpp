@@ -4,6 +4,7 @@
 #include "Shared/Localization/L10nMenubar.h"
 #include "Shared/Localization/L10nSettings.h"
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Components/SettingRow.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
@@ -106,19 +107,7 @@ private:
 // A settings row: symbol, title, and a control at the trailing edge.
 QWidget* settingRow(const QString& symbol, const QString& title, QWidget* control, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 8, 0, 8);
-    layout->setSpacing(10);
-    auto* icon = new QLabel(row);
-    icon->setPixmap(SymbolIcon::named(symbol).pixmap(16, 16));
-    icon->setFixedWidth(18);
-    layout->addWidget(icon);
-    layout->addWidget(new QLabel(title, row));
-    layout->addStretch(1);
-    control->setParent(row);
-    layout->addWidget(control);
-    return row;
+    return new SettingRow({.icon = symbol, .title = title}, control, parent);
 }
 
 // The program's left mouse-ups end a row drag; the events pass on unchanged.

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 
+#include "Shared/Components/SettingRow.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QFrame>
@@ -22,6 +23,14 @@ QString rgba(const QColor& color, double alpha)
 QWidget* settingRow(const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent,
                     QWidget* titleAccessory)
 {
+    if (!titleAccessory) {
+        auto* row = new SettingRow({.icon = icon, .title = title,
+                                    .description = description.isEmpty() ? std::nullopt : std::optional(description)},
+                                   control, parent);
+        if (QLabel* label = row->descriptionLabel())
+            label->setObjectName(u"settingRowDescription"_s);
+        return row;
+    }
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
