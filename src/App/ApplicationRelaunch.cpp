@@ -19,7 +19,9 @@ using namespace Qt::StringLiterals;
 bool hasVisibleApplicationWindows()
 {
     for (const QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && !widget->windowFlags().testFlag(Qt::ToolTip))
+        // Where the desktop's tray speaks the X11 embedding protocol, Qt's tray icon is a small
+        // top-level widget of its own that stays: it is no window of the user's.
+        if (widget->isVisible() && !widget->windowFlags().testFlag(Qt::ToolTip) && !widget->inherits("QSystemTrayIconSys"))
             return true;
     return false;
 }
