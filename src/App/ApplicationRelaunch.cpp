@@ -10,20 +10,26 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
+bool isOpenApplicationWindow(const QWidget* widget)
+{
+    // Where the desktop's tray speaks the X11 embedding protocol, Qt's tray icon is a small
+    // top-level widget of its own that stays: it is no window of the user's.
+    return widget && widget->isWindow() && widget->isVisible() && !widget->windowFlags().testFlag(Qt::ToolTip)
+        && !widget->inherits("QSystemTrayIconSys");
+}
+
 bool hasVisibleApplicationWindows()
 {
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        // Where the desktop's tray speaks the X11 embedding protocol, Qt's tray icon is a small
-        // top-level widget of its own that stays: it is no window of the user's.
-        if (widget->isVisible() && !widget->windowFlags().testFlag(Qt::ToolTip) && !widget->inherits("QSystemTrayIconSys"))
-            return true;
-    return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::ranges::any_of(windows, [](const QWidget* widget) { return isOpenApplicationWindow(widget); });
 }
 
 QString ApplicationRelaunch::lockFile() const

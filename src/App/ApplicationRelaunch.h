@@ -4,9 +4,13 @@
 
 #include <expected>
 
+class QWidget;
 struct AppRelaunchError;
 
-// A visible window of the application (tooltips aside).
+// Whether `widget` is a window of the user's that is shown: not a tooltip, nor the tray icon's own
+// widget.
+bool isOpenApplicationWindow(const QWidget* widget);
+// Whether any window of the application is open in that sense.
 bool hasVisibleApplicationWindows();
 
 // Replaces this instance with a new one that starts only once this process has ended, so the two

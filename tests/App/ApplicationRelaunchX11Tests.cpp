@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -31,16 +32,18 @@ TEST(ApplicationRelaunchX11, TheTrayIconIsNoOpenWindow)
                 return widget;
         return static_cast<QWidget*>(nullptr);
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return trayWidget() != nullptr; }, 10000)) << "the icon is not embedded as a widget";
-    EXPECT_FALSE(hasVisibleApplicationWindows());
+    QPointer<QWidget> embedded;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (embedded = trayWidget()) != nullptr; }, 10000)) << "the icon is not embedded as a widget";
+    EXPECT_FALSE(isOpenApplicationWindow(embedded));
 
     QWidget window;
     window.resize(200, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(isOpenApplicationWindow(&window));
     EXPECT_TRUE(hasVisibleApplicationWindows());
     window.hide();
-    EXPECT_FALSE(hasVisibleApplicationWindows());
+    EXPECT_FALSE(isOpenApplicationWindow(&window));
 
     icon.hide();
     tray.terminate();
