@@ -25,6 +25,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "support/MemoryKeychain.h"
+#include "support/UnusedGoogleTokens.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -39,14 +40,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Never asked: a reservation on S3 needs no Google token.
-struct NoTokens final : GoogleTokenRefreshing {
-    void refreshAccessToken(const QString&, const QString&, const QString&, Completion done) override
-    {
-        done(std::unexpected(CloudError::notConfigured()));
-    }
-};
-
 struct Stack {
     QTemporaryDir dir;
     UserDefaults defaults {QString()};
@@ -58,7 +51,7 @@ struct Stack {
     CloudManagerState state {defaults, managerKeychain, logger, {}};
     QNetworkAccessManager network;
     NetworkURLSession session {network};
-    NoTokens tokens;
+    UnusedGoogleTokens tokens;  // a reservation on S3 needs no Google token
     VuroCloudKeychainTokenStore tokenStore {keychain, logger};
     VuroCloudDeviceIdentity identity {std::nullopt, session, tokenStore, std::nullopt, logger};
     CloudProviderFactory factory {state, managerKeychain, logger,

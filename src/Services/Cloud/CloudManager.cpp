@@ -118,9 +118,7 @@ CloudManager& CloudManager::shared()
 bool CloudManager::isConfigured() const
 {
     // A build without the hosted service's addresses has nowhere to send hosted uploads.
-    if (m_d.state.storageMode() == CloudStorageMode::vuroCloud)
-        return m_d.hostedBaseURL.has_value();
-    return m_d.state.isCustomStorageConfigured();
+    return m_d.state.isConfigured() && (m_d.state.storageMode() != CloudStorageMode::vuroCloud || m_d.hostedBaseURL.has_value());
 }
 
 void CloudManager::publishConfigured()

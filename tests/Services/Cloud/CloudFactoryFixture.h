@@ -12,19 +12,12 @@
 #include "Services/Cloud/VuroCloudKeychainTokenStore.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "support/ManualDelayScheduler.h"
+#include "support/UnusedGoogleTokens.h"
 
 #include <QNetworkAccessManager>
 #include <QTimeZone>
 
 #include <memory>
-
-// Never asked: no test reaches a Google token.
-struct UnusedTokens final : GoogleTokenRefreshing {
-    void refreshAccessToken(const QString&, const QString&, const QString&, Completion done) override
-    {
-        done(std::unexpected(CloudError::notConfigured()));
-    }
-};
 
 // The provider factory over a keychain in memory, settings in memory and a real URL session.
 struct FactoryFixture : CloudKeychainFixture {
@@ -34,7 +27,7 @@ struct FactoryFixture : CloudKeychainFixture {
     NetworkURLSession session {network};
     ManualClock clock {QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone::utc())};
     ManualDelayScheduler scheduler;
-    UnusedTokens tokens;
+    UnusedGoogleTokens tokens;
     VuroCloudKeychainTokenStore tokenStore {keychain, log};
     VuroCloudDeviceIdentity identity {std::nullopt, session, tokenStore, std::nullopt, log};
     std::unique_ptr<CloudManagerState> state;
