@@ -1,5 +1,5 @@
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateState.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/CombineImagesCoordinator.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"

@@ -8,7 +8,7 @@
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -264,6 +265,17 @@ private:
 
 }  // namespace
 
+qreal FeatureIntroView::slideSpring(qreal progress)
+{
+    if (progress >= 1)
+        return 1;
+    constexpr double damping = 0.8;
+    constexpr double natural = 2 * std::numbers::pi / 0.4;
+    const double damped = natural * std::sqrt(1 - damping * damping);
+    const double t = progress * slideDuration / 1000.0;
+    return 1 - std::exp(-damping * natural * t) * (std::cos(damped * t) + damping * natural / damped * std::sin(damped * t));
+}
+
 FeatureIntroView::FeatureIntroView(QList<FeatureIntroScreen> screens, std::function<void()> onClose, QWidget* parent)
     : QWidget(parent), m_screens(std::move(screens)), m_onClose(std::move(onClose)), m_pager(int(m_screens.size()))
 {
@@ -285,8 +297,10 @@ void FeatureIntroView::build()
     for (int i = 0; i < m_screens.size(); ++i)
         m_pages.append(buildPage(i));
     m_slide = new QPropertyAnimation(m_strip, "pos", this);
-    m_slide->setDuration(400);
-    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    m_slide->setDuration(slideDuration);
+    QEasingCurve spring;
+    spring.setCustomType(&FeatureIntroView::slideSpring);
+    m_slide->setEasingCurve(spring);
 
     auto* back = new SymbolButton(u"chevron.left"_s, 14, primaryLabel, false, this);
     auto* forward = new SymbolButton(u"chevron.right"_s, 14, primaryLabel, false, this);

@@ -22,6 +22,10 @@ public:
     static constexpr int cardWidth = 320;
     static constexpr int cardHeight = 420;
     static constexpr double cornerRadius = 16;
+    // The pager's slide: a spring of response 0.4 s and damping fraction 0.8 over its 0.6 s
+    // (it overshoots by about 1.5 % and has settled by then), as an easing curve's progress.
+    static constexpr int slideDuration = 600;
+    static qreal slideSpring(qreal progress);
 
     FeatureIntroView(QList<FeatureIntroScreen> screens, std::function<void()> onClose, QWidget* parent = nullptr);
 

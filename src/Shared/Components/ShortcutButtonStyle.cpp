@@ -21,12 +21,32 @@ QFont sizedFont(const QFont& base, int pixelSize, QFont::Weight weight)
 }  // namespace
 
 ShortcutKeycapButton::ShortcutKeycapButton(QWidget* parent, int horizontalPadding, int verticalPadding)
-    : QAbstractButton(parent), m_horizontalPadding(horizontalPadding), m_verticalPadding(verticalPadding)
+    : QAbstractButton(parent), m_press(new QVariantAnimation(this)), m_horizontalPadding(horizontalPadding),
+      m_verticalPadding(verticalPadding)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));
-    connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
+    m_press->setDuration(100);
+    m_press->setEasingCurve(QEasingCurve::InOutQuad);
+    m_press->setStartValue(0.0);
+    m_press->setEndValue(0.0);
+    connect(m_press, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::pressed, this, [this] { animatePress(1); });
+    connect(this, &QAbstractButton::released, this, [this] { animatePress(0); });
+}
+
+void ShortcutKeycapButton::animatePress(double target)
+{
+    const double now = m_press->currentValue().toDouble();
+    m_press->stop();
+    m_press->setStartValue(now);
+    m_press->setEndValue(target);
+    m_press->start();
+}
+
+double ShortcutKeycapButton::pressScale() const
+{
+    return 1 - 0.03 * m_press->currentValue().toDouble();
 }
 
 void ShortcutKeycapButton::setContent(QWidget* content)
@@ -79,10 +99,10 @@ void ShortcutKeycapButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (isDown()) {
+    if (const double scale = pressScale(); scale < 1) {
         const QPointF centre = frame.center();
-        frame = QRectF(centre.x() - frame.width() * 0.485, centre.y() - frame.height() * 0.485, frame.width() * 0.97,
-                       frame.height() * 0.97);
+        frame = QRectF(centre.x() - frame.width() * scale / 2, centre.y() - frame.height() * scale / 2, frame.width() * scale,
+                       frame.height() * scale);
     }
     QPainterPath path;
     path.addRoundedRect(frame, kRadius, kRadius);

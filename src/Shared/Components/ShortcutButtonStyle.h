@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QString>
+#include <QVariantAnimation>
 #include <QWidget>
 
 // The clickable key-cap area of a recorder row: the content widget with padding, an accent frame
-// (fill 8 %, border 50 %) while recording, shrunk to 0.97 while pressed. `ShortcutKeycapButton`
+// (fill 8 %, border 50 %) while recording, shrinking to 0.97 while pressed (0.1 s each way,
+// eased in and out). `ShortcutKeycapButton`
 // with its default padding looks like the single-key row's button (6 and 4).
 class ShortcutKeycapButton final : public QAbstractButton {
     Q_OBJECT
@@ -19,6 +21,9 @@ public:
     bool isRecording() const { return m_isRecording; }
     void setRecording(bool recording);
 
+    // The frame's scale now: 1 at rest, 0.97 once the press animation has run.
+    double pressScale() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -28,7 +33,9 @@ protected:
 
 private:
     void place();
+    void animatePress(double target);
 
+    QVariantAnimation* m_press;
     QWidget* m_content = nullptr;
     int m_horizontalPadding;
     int m_verticalPadding;

@@ -53,13 +53,22 @@ private:
 }  // namespace
 
 ShortcutValidationFrame::ShortcutValidationFrame(QWidget* control, ShortcutValidationHighlight& highlight, QWidget* parent)
-    : QWidget(parent), m_highlight(highlight)
+    : QWidget(parent), m_highlight(highlight), m_fill(new QVariantAnimation(this)), m_border(new QVariantAnimation(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(control);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&highlight, &ShortcutValidationHighlight::issueChanged, this, qOverload<>(&QWidget::update));
+    for (QVariantAnimation* colour : {m_fill, m_border}) {
+        colour->setDuration(200);
+        colour->setEasingCurve(QEasingCurve::OutCubic);
+        connect(colour, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    m_fill->setStartValue(highlight.pillFill());
+    m_fill->setEndValue(highlight.pillFill());
+    m_border->setStartValue(highlight.pillBorder());
+    m_border->setEndValue(highlight.pillBorder());
+    connect(&highlight, &ShortcutValidationHighlight::issueChanged, this, &ShortcutValidationFrame::animateColours);
     connect(&highlight, &ShortcutValidationHighlight::showPopoverChanged, this, &ShortcutValidationFrame::syncPopover);
 }
 
@@ -68,6 +77,38 @@ ShortcutValidationFrame::~ShortcutValidationFrame() = default;
 QWidget* ShortcutValidationFrame::popover() const
 {
     return m_popover.get();
+}
+
+QColor ShortcutValidationFrame::paintedFill() const
+{
+    return m_fill->currentValue().value<QColor>();
+}
+
+QColor ShortcutValidationFrame::paintedBorder() const
+{
+    return m_border->currentValue().value<QColor>();
+}
+
+void ShortcutValidationFrame::animateColours()
+{
+    // A pill that appears or goes fades its own tint, not through black.
+    const auto clear = [](QColor colour) {
+        colour.setAlpha(0);
+        return colour;
+    };
+    const auto retarget = [&clear](QVariantAnimation* animation, QColor target) {
+        QColor now = animation->currentValue().value<QColor>();
+        if (now.alpha() == 0)
+            now = clear(target);
+        if (target.alpha() == 0)
+            target = clear(now);
+        animation->stop();
+        animation->setStartValue(now);
+        animation->setEndValue(target);
+        animation->start();
+    };
+    retarget(m_fill, m_highlight.pillFill());
+    retarget(m_border, m_highlight.pillBorder());
 }
 
 void ShortcutValidationFrame::syncPopover(bool shown)
@@ -98,13 +139,15 @@ void ShortcutValidationFrame::hideEvent(QHideEvent*)
 
 void ShortcutValidationFrame::paintEvent(QPaintEvent*)
 {
-    if (!m_highlight.issue())
+    const QColor fill = paintedFill();
+    const QColor border = paintedBorder();
+    if (fill.alpha() == 0 && border.alpha() == 0)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-    painter.fillPath(path, m_highlight.pillFill());
-    painter.setPen(QPen(m_highlight.pillBorder(), 1));
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(border, 1));
     painter.drawPath(path);
 }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +40,40 @@ const PaletteColours kDark {
     .link = QColor(64, 156, 255), .toolTipBase = QColor(44, 44, 46), .toolTipText = QColor(236, 236, 238),
     .disabledText = QColor(110, 110, 115),
 };
+
+// Fusion outlines check boxes and radio buttons with the window colour darkened, which all but
+// vanishes on a dark window; on a dark palette this draws the outline in the light role instead.
+class OutlinedIndicatorStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool indicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (!indicator || ApplicationTheme::schemeOf(option->palette) != ColorScheme::dark)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(option->palette.color(QPalette::Light), 1));
+        const QRectF frame = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(frame);
+        else
+            painter->drawRect(frame.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+void installOutlinedIndicators()
+{
+    QStyle* current = QApplication::style();
+    if (dynamic_cast<OutlinedIndicatorStyle*>(current) || current->name() != u"fusion"_s)
+        return;
+    QApplication::setStyle(new OutlinedIndicatorStyle(u"fusion"_s));
+}
 
 void repaintTopLevels()
 {
@@ -85,6 +122,7 @@ void ApplicationTheme::apply(ColorScheme scheme)
 {
     if (!hasApplication())
         return;
+    installOutlinedIndicators();
     bool changed = false;
     if (m_own) {
         if (m_platform == scheme) {

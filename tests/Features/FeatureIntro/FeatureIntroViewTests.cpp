@@ -226,3 +226,16 @@ TEST(FeatureIntroView, TextsComeFromThePagesAndAnEmptyListStillCloses)
 }
 
 }  // namespace
+
+// The slide's spring starts at rest, overshoots a little and ends exactly on the page.
+TEST(FeatureIntroView, TheSlideSpringSettlesOnThePageAfterASmallOvershoot)
+{
+    EXPECT_DOUBLE_EQ(FeatureIntroView::slideSpring(0), 0);
+    EXPECT_DOUBLE_EQ(FeatureIntroView::slideSpring(1), 1);
+    double peak = 0;
+    for (int step = 1; step < 100; ++step)
+        peak = std::max(peak, FeatureIntroView::slideSpring(step / 100.0));
+    EXPECT_GT(peak, 1.005);
+    EXPECT_LT(peak, 1.03);
+    EXPECT_NEAR(FeatureIntroView::slideSpring(0.99), 1, 0.005) << "settled before the end: no jump";
+}

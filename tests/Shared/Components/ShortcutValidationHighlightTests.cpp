@@ -1,6 +1,12 @@
 #include "Shared/Components/ShortcutValidationHighlight.h"
 
+#include "Shared/Components/ShortcutButtonStyle.h"
+#include "Shared/Components/ShortcutValidationFrame.h"
+
 #include "support/ManualDelayScheduler.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -101,3 +107,36 @@ TEST(ShortcutValidationPopoverCoordinator, ShowReplacesTheSameIdWithoutCallingIt
 }
 
 } // namespace
+
+// The frame eases into an issue's tint and out of it again, never through black.
+TEST(ShortcutValidationFrame, ThePillFadesItsOwnTintInAndOut)
+{
+    ManualDelayScheduler scheduler;
+    ShortcutValidationHighlight highlight(std::nullopt, scheduler);
+    ShortcutValidationFrame frame(new QWidget, highlight);
+    highlight.setIssue(error);
+    EXPECT_LT(frame.paintedFill().alpha(), highlight.pillFill().alpha()) << "not at once";
+    const QRgb red = QColor(255, 59, 48).rgb();
+    EXPECT_EQ(frame.paintedFill().rgb(), red);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.paintedFill().rgba() == highlight.pillFill().rgba(); }));
+    EXPECT_EQ(frame.paintedBorder().rgba(), highlight.pillBorder().rgba());
+
+    highlight.setIssue(std::nullopt);
+    EXPECT_GT(frame.paintedFill().alpha(), 0) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_EQ(frame.paintedFill().rgb(), red);
+        return frame.paintedFill().alpha() == 0 && frame.paintedBorder().alpha() == 0;
+    }));
+}
+
+// A pressed key cap shrinks to 0.97 over its animation and grows back on release.
+TEST(ShortcutKeycapButton, APressEasesTheFrameToItsPressedScaleAndBack)
+{
+    ShortcutKeycapButton button;
+    button.resize(80, 24);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(40, 12));
+    EXPECT_GT(button.pressScale(), 0.97);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(button.pressScale(), 0.97); }));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(40, 12));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(button.pressScale(), 1.0); }));
+}

@@ -5,6 +5,9 @@
 #include "Platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QIcon>
 #include <QTest>
 #include <QWidget>
@@ -174,4 +177,30 @@ TEST_F(ApplicationThemeTest, TheSystemModeFollowsTheDesktopsSwitchesIntoThePalet
     ThemeManager reread(defaults, desktop, &again);
     EXPECT_EQ(reread.systemAppearance(), ColorScheme::dark);
     EXPECT_EQ(again.ownScheme(), ColorScheme::dark);
+}
+
+TEST_F(ApplicationThemeTest, UncheckedBoxesKeepAVisibleOutlineOnTheDarkPalette)
+{
+    ApplicationTheme theme;
+    theme.apply(ColorScheme::dark);
+    for (bool radio : {false, true}) {
+        SCOPED_TRACE(radio ? "radio button" : "check box");
+        std::unique_ptr<QAbstractButton> button;
+        if (radio)
+            button = std::make_unique<QRadioButton>();
+        else
+            button = std::make_unique<QCheckBox>();
+        button->resize(button->sizeHint());
+        const QImage image = button->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(button.get());
+        const QRect indicator = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button.get());
+        // The brightest pixel along the indicator's middle row stands out of the dark window.
+        const int window = ApplicationTheme::ownPalette(ColorScheme::dark).color(QPalette::Window).lightness();
+        int brightest = 0;
+        for (int x = indicator.left(); x <= indicator.right(); ++x)
+            brightest = std::max(brightest, image.pixelColor(x, indicator.center().y()).lightness());
+        EXPECT_GE(brightest - window, 40);
+    }
 }

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
 
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCommon.h"

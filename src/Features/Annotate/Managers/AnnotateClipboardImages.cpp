@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Models/RawValueTable.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"

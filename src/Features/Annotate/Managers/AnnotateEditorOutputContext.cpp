@@ -1,6 +1,6 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Services/CombineSaveAsEditPreference.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"

@@ -3,7 +3,7 @@
 #include "Features/Annotate/Managers/AnnotateCloudReupload.h"
 #include "Features/Annotate/Managers/AnnotateCopyAndPin.h"
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10nCombine.h"

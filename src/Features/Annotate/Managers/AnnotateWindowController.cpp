@@ -5,7 +5,7 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputs.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"

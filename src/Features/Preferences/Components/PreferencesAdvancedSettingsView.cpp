@@ -2,6 +2,8 @@
 
 #include "Features/Preferences/Components/PreferencesSettingRowLayout.h"
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Shared/Components/StatusBadge.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nSettings.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -14,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -93,21 +94,15 @@ QColor tintColour(AdvancedSyncBadge::Tint tint)
 
 std::optional<int> runPreferencesAlert(QWidget* parent, const QString& title, const QString& message, const QStringList& buttons)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), title, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(message);
-    // QMessageBox guesses the informative text's format; these texts are never markup.
-    if (auto* informative = box.findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
-        informative->setTextFormat(Qt::PlainText);
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    QList<QAbstractButton*> added;
-    for (const QString& text : buttons)
-        added << box.addButton(text, added.isEmpty() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
-    if (!added.isEmpty())
-        box.setEscapeButton(added.first());
-    box.exec();
-    const auto index = added.indexOf(box.clickedButton());
-    return index >= 0 ? std::optional<int>(int(index)) : std::nullopt;
+    // The first button is the safe one (Cancel): Escape presses it, Return the next.
+    return QtAnnotateWindowDialogs::shared()
+        .runAlert(parent, {.style = AnnotateAlertRequest::Style::warning,
+                           .message = title,
+                           .informativeText = message,
+                           .buttons = buttons,
+                           .defaultButton = buttons.size() > 1 ? 1 : 0,
+                           .escapeButton = 0})
+        .button;
 }
 
 std::optional<QString> choosePreferencesBackupToImport(const QString& title)
@@ -164,8 +159,7 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     auto* statusLayout = new QHBoxLayout(status);
     statusLayout->setContentsMargins(0, 0, 0, 0);
     statusLayout->setSpacing(10);
-    m_badge = new QLabel;
-    m_badge->setTextFormat(Qt::PlainText);
+    m_badge = new StatusBadge({});
     statusLayout->addWidget(m_badge);
     m_syncNowButton = button(Texts::syncNowButton(), &PreferencesAdvancedSettingsModel::syncConfigNow);
     statusLayout->addWidget(m_syncNowButton);
@@ -241,13 +235,10 @@ void PreferencesAdvancedSettingsView::refresh()
         b->setToolTip(m_model.disabledBackupActionHelp());
     }
     const AdvancedSyncBadge badge = m_model.configSyncBadge();
-    const QColor tint = tintColour(badge.tint);
-    m_badge->setText(badge.showsProgress ? u"\u2026 "_s + badge.label : badge.label);
-    m_badge->setStyleSheet(u"QLabel { color: %1; background: rgba(%2,%3,%4,31); border: 1px solid rgba(%2,%3,%4,61); border-radius: 9px; padding: 2px 8px; }"_s
-                               .arg(tint.name())
-                               .arg(tint.red())
-                               .arg(tint.green())
-                               .arg(tint.blue()));
+    m_badge->setConfiguration({.label = badge.label,
+                               .systemImage = badge.symbol.isEmpty() ? std::nullopt : std::optional(badge.symbol),
+                               .tint = tintColour(badge.tint),
+                               .showsProgress = badge.showsProgress});
     m_syncDescription->setText(m_model.configSyncStatusDescription());
     const QSignalBlocker blockUrl(m_urlScheme), blockDiagnostics(m_diagnostics), blockRetention(m_retention);
     m_urlScheme->setChecked(m_model.urlSchemeEnabled());

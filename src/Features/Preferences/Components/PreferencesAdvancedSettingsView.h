@@ -11,6 +11,7 @@ class PreferencesAdvancedSettingsModel;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class StatusBadge;
 class QSpinBox;
 class QVBoxLayout;
 
@@ -47,7 +48,7 @@ private:
     QList<QAbstractButton*> m_backupButtons;
     QAbstractButton* m_syncNowButton = nullptr;
     QLabel* m_syncDescription = nullptr;
-    QLabel* m_badge = nullptr;
+    StatusBadge* m_badge = nullptr;
     QCheckBox* m_urlScheme = nullptr;
     QCheckBox* m_diagnostics = nullptr;
     QSpinBox* m_retention = nullptr;

@@ -13,13 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace PreferencesPaneLayout {
 
-namespace {
-QString rgba(const QColor& color, double alpha)
-{
-    return u"rgba(%1, %2, %3, %4)"_s.arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
-}
-} // namespace
-
 QWidget* settingRow(const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent,
                     QWidget* titleAccessory)
 {
@@ -85,22 +78,6 @@ QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header)
     form->addWidget(box);
     form->addSpacing(12);
     return rows;
-}
-
-QLabel* pill(const QString& icon, const QString& text, const QColor& tint, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    setPill(label, icon, text, tint);
-    return label;
-}
-
-void setPill(QLabel* pill, const QString& icon, const QString& text, const QColor& tint)
-{
-    pill->setTextFormat(Qt::PlainText);
-    pill->setText(text);
-    pill->setProperty("symbol", icon);
-    pill->setStyleSheet(u"QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px; padding: 1px 8px; }"_s
-                            .arg(tint.name(), rgba(tint, 0.12), rgba(tint, 0.24)));
 }
 
 QColor green()

@@ -8,7 +8,7 @@ class QLabel;
 class QVBoxLayout;
 
 // Building blocks of the General, Permissions and About panes: titled groups, setting rows and
-// tinted pills. Sizes in device-independent pixels.
+// their tints. Sizes in device-independent pixels.
 namespace PreferencesPaneLayout {
 
 // A symbol at the left, the title (with `titleAccessory` beside it) and an optional description
@@ -17,9 +17,6 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
                     QWidget* parent = nullptr, QWidget* titleAccessory = nullptr);
 // A titled group whose rows are added to the returned layout.
 QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header);
-// A capsule with a symbol and a text in `tint`, filled with the tint at 12 % and outlined at 24 %.
-QLabel* pill(const QString& icon, const QString& text, const QColor& tint, QWidget* parent = nullptr);
-void setPill(QLabel* pill, const QString& icon, const QString& text, const QColor& tint);
 QColor green();
 QColor orange();
 // Fills `pane` with a scrolling page holding `content`, so that a long pane stays reachable.

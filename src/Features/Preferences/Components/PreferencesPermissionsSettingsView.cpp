@@ -6,6 +6,7 @@
 #include "Shared/Localization/L10nOnboarding.h"
 #include "Shared/Localization/L10nPermissions.h"
 #include "Shared/Localization/L10nSettings.h"
+#include "Shared/Components/StatusBadge.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,11 @@ namespace {
 QColor tintColor(PreferencesPermissionsSettingsModel::Tint tint)
 {
     return tint == PreferencesPermissionsSettingsModel::Tint::green ? PreferencesPaneLayout::green() : PreferencesPaneLayout::orange();
+}
+
+StatusBadge::Configuration statusOf(const PreferencesPermissionsSettingsModel::Row& row)
+{
+    return {.label = row.statusLabel, .systemImage = row.statusIcon, .tint = tintColor(row.statusTint)};
 }
 } // namespace
 
@@ -44,16 +50,17 @@ PreferencesPermissionsSettingsView::PreferencesPermissionsSettingsView(Preferenc
         trailingLayout->setContentsMargins(0, 0, 0, 0);
         trailingLayout->setSpacing(8);
         RowWidgets widgets;
-        widgets.status = pill(row.statusIcon, row.statusLabel, tintColor(row.statusTint), trailing);
+        widgets.status = new StatusBadge(statusOf(row), trailing);
         trailingLayout->addWidget(widgets.status);
         widgets.openSettings = new QPushButton(L10n::Common::openSettings(), trailing);
         trailingLayout->addWidget(widgets.openSettings);
         const auto permission = row.permission;
         connect(widgets.openSettings, &QPushButton::clicked, &m_model, [this, permission] { m_model.openSettings(permission); });
 
-        QLabel* required = nullptr;
+        StatusBadge* required = nullptr;
         if (row.isRequired) {
-            required = pill(u"exclamationmark.circle.fill"_s, L10n::PermissionRow::required(), orange(), content);
+            required = new StatusBadge(
+                {.label = L10n::PermissionRow::required(), .systemImage = u"exclamationmark.circle.fill"_s, .tint = orange()}, content);
             required->setToolTip(L10n::PermissionRow::required());
         }
         QWidget* rowWidget = settingRow(row.icon, row.name, row.description, trailing, content, required);
@@ -106,7 +113,7 @@ void PreferencesPermissionsSettingsView::refresh()
     const auto rows = m_model.rows();
     for (int i = 0; i < rows.size() && i < m_rows.size(); ++i) {
         const auto& row = rows[i];
-        PreferencesPaneLayout::setPill(m_rows[i].status, row.statusIcon, row.statusLabel, tintColor(row.statusTint));
+        m_rows[i].status->setConfiguration(statusOf(row));
         if (m_rows[i].description)
             m_rows[i].description->setText(row.description);
         m_rows[i].openSettings->setEnabled(row.canOpenSettings);

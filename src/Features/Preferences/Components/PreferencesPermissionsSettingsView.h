@@ -5,6 +5,7 @@
 
 class PreferencesPermissionsSettingsModel;
 class QLabel;
+class StatusBadge;
 class QPushButton;
 class QVBoxLayout;
 
@@ -24,7 +25,7 @@ private:
 
     struct RowWidgets {
         QLabel* description = nullptr;
-        QLabel* status = nullptr;
+        StatusBadge* status = nullptr;
         QPushButton* openSettings = nullptr;
     };
 

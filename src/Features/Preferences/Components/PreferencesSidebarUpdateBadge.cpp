@@ -95,11 +95,16 @@ void PreferencesSidebarUpdateBadge::paintEvent(QPaintEvent*)
     const double pillWidth = pillMetrics.horizontalAdvance(pillText) + 10;
     const double pillHeight = pillMetrics.height() + 3;
 
-    // The name gives way to the pill, keeping at least 4 between them.
-    painter.setFont(nameFont);
+    // The name gives way to the pill, keeping at least 4 between them: a wide font shrinks it to
+    // the version's size before it is cut short.
+    const QString fullName = PreferencesSidebarUpdateBadgeModel::displayName();
+    const double nameRoom = inner.right() - pillWidth - 4 - textLeft;
+    QFont fittedFont = nameFont;
+    for (double size = 12.5; size > 10.5 && QFontMetricsF(fittedFont).horizontalAdvance(fullName) > nameRoom;)
+        fittedFont = fontOf(size -= 0.5, QFont::DemiBold);
+    painter.setFont(fittedFont);
     painter.setPen(primary);
-    const QString name = nameMetrics.elidedText(PreferencesSidebarUpdateBadgeModel::displayName(), Qt::ElideRight,
-                                                inner.right() - pillWidth - 4 - textLeft);
+    const QString name = QFontMetricsF(fittedFont).elidedText(fullName, Qt::ElideRight, nameRoom);
     painter.drawText(QPointF(textLeft, top + nameMetrics.ascent()), name);
     const QRectF pill(inner.right() - pillWidth, top + (nameMetrics.height() - pillHeight) / 2, pillWidth, pillHeight);
     painter.setPen(Qt::NoPen);

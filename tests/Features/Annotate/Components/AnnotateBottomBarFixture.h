@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
 #include "Features/Annotate/Components/AnnotateCropToolbarView.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"

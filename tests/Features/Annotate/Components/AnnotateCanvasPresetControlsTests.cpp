@@ -1,5 +1,5 @@
 #include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // it from outside or from the preset button without opening it again.
 
 #include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "support/XTestInput.h"
 

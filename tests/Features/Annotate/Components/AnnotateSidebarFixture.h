@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Managers/AnnotateEditorOutputs.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "support/CountingFileAccess.h"
 #include "support/LaterReservations.h"

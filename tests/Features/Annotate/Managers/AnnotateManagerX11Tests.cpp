@@ -11,7 +11,7 @@
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"

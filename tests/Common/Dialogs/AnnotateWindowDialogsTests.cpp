@@ -1,4 +1,4 @@
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 
 #include <QApplication>
 #include <QDir>

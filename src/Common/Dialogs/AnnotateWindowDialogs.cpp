@@ -1,4 +1,4 @@
-#include "Features/Annotate/Managers/AnnotateWindowDialogs.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
 
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -87,15 +88,20 @@ AnnotateAlertAnswer QtAnnotateWindowDialogs::runAlert(QWidget* window, const Ann
 {
     QMessageBox box(request.style == AnnotateAlertRequest::Style::warning ? QMessageBox::Warning : QMessageBox::Information,
                     QString(), request.message, QMessageBox::NoButton, window);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(request.informativeText);
+    // QMessageBox guesses the informative text's format; it may carry a file's path or an error.
+    if (auto* informative = box.findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+        informative->setTextFormat(Qt::PlainText);
     box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    const qsizetype escape = request.escapeButton.value_or(int(request.buttons.size()) - 1);
     QList<QAbstractButton*> buttons;
     for (const QString& title : request.buttons)
-        buttons << box.addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
-    if (!buttons.isEmpty()) {
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
-        box.setEscapeButton(buttons.last());
-    }
+        buttons << box.addButton(title, buttons.size() == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[request.defaultButton]));
+    if (escape >= 0 && escape < buttons.size())
+        box.setEscapeButton(buttons[escape]);
     if (request.suppressionText)
         box.setCheckBox(new QCheckBox(*request.suppressionText, &box));
     box.exec();

@@ -10,8 +10,9 @@ class QWidget;
 // The answer to the close question of an editor with unsaved changes.
 enum class AnnotateUnsavedChangesAnswer { save, discard, cancel };
 
-// A question or notice shown over an editor window. Buttons in the order given, the first the
-// default; `suppressionText` adds a "don't ask again" box.
+// A question or notice shown over a window. Buttons in the order given; `defaultButton` is the
+// one Return presses, `escapeButton` the one Escape and closing press (none: the last);
+// `suppressionText` adds a "don't ask again" box. Texts are shown as plain text.
 struct AnnotateAlertRequest {
     enum class Style { warning, informational };
     Style style = Style::warning;
@@ -19,6 +20,8 @@ struct AnnotateAlertRequest {
     QString informativeText;
     QStringList buttons;
     std::optional<QString> suppressionText = std::nullopt;
+    int defaultButton = 0;
+    std::optional<int> escapeButton = std::nullopt;
 };
 
 // The chosen button's index in the request's list (none when the alert was dismissed without
@@ -46,7 +49,7 @@ struct AnnotateOpenPanelRequest {
     QString prompt = {};  // the confirm button's label; empty: the dialog's own
 };
 
-// Every dialog an editor window and its commands show. Each call is modal to `window` (may be
+// Every dialog an editor window, its commands and the settings panes show. Each call is modal to `window` (may be
 // null: then to the application) and returns once answered. GUI thread; callers keep in mind
 // that the window may close while a dialog runs (the event loop turns).
 class AnnotateWindowDialogs {
