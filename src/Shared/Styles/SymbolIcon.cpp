@@ -28,6 +28,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"checkmark.circle.fill", u"emblem-ok-symbolic"},
     SymbolEntry{u"exclamationmark.triangle.fill", u"dialog-warning-symbolic"},
     SymbolEntry{u"xmark.octagon.fill", u"dialog-error-symbolic"},
+    SymbolEntry{u"exclamationmark.circle.fill", u"emblem-important-symbolic"},
     // Menu-bar menu entries and icon styles.
     SymbolEntry{u"scissors", u"edit-cut"},
     SymbolEntry{u"photo.badge.arrow.down", u"arrow-down-double"},
@@ -201,7 +202,6 @@ constexpr std::array kSymbols{
     SymbolEntry{u"mic.fill", u"audio-input-microphone"},
     SymbolEntry{u"hand.raised.fill", u"preferences-desktop-accessibility"},
     SymbolEntry{u"rectangle.inset.filled.and.person.filled", u"video-display"},
-    SymbolEntry{u"exclamationmark.circle.fill", u"emblem-important"},
     SymbolEntry{u"power.circle", u"system-shutdown"},
     SymbolEntry{u"speaker.wave.2", u"audio-volume-high"},
     SymbolEntry{u"arrow.down.circle", u"download"},

@@ -96,17 +96,25 @@ void PreferencesSidebarUpdateBadge::paintEvent(QPaintEvent*)
     const double pillHeight = pillMetrics.height() + 3;
 
     // The name gives way to the pill, keeping at least 4 between them: a wide font shrinks it to
-    // the version's size before it is cut short.
+    // the version's size, and where it still does not fit the pill moves to the version's line.
     const QString fullName = PreferencesSidebarUpdateBadgeModel::displayName();
-    const double nameRoom = inner.right() - pillWidth - 4 - textLeft;
+    const double besidePill = inner.right() - pillWidth - 4 - textLeft;
     QFont fittedFont = nameFont;
-    for (double size = 12.5; size > 10.5 && QFontMetricsF(fittedFont).horizontalAdvance(fullName) > nameRoom;)
+    for (double size = 12.5; size > 10.5 && QFontMetricsF(fittedFont).horizontalAdvance(fullName) > besidePill;)
         fittedFont = fontOf(size -= 0.5, QFont::DemiBold);
+    const bool pillOnVersionLine = QFontMetricsF(fittedFont).horizontalAdvance(fullName) > besidePill;
+    if (pillOnVersionLine)
+        fittedFont = nameFont;
+    const double nameRoom = pillOnVersionLine ? inner.right() - textLeft : besidePill;
     painter.setFont(fittedFont);
     painter.setPen(primary);
     const QString name = QFontMetricsF(fittedFont).elidedText(fullName, Qt::ElideRight, nameRoom);
     painter.drawText(QPointF(textLeft, top + nameMetrics.ascent()), name);
-    const QRectF pill(inner.right() - pillWidth, top + (nameMetrics.height() - pillHeight) / 2, pillWidth, pillHeight);
+
+    const double versionTop = top + nameMetrics.height() + 2;
+    const double pillTop = pillOnVersionLine ? versionTop + (versionMetrics.height() - pillHeight) / 2
+                                             : top + (nameMetrics.height() - pillHeight) / 2;
+    const QRectF pill(inner.right() - pillWidth, pillTop, pillWidth, pillHeight);
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(pillColor, beta ? 0.18 : 0.12));
     painter.drawRoundedRect(pill, pillHeight / 2, pillHeight / 2);
@@ -116,8 +124,9 @@ void PreferencesSidebarUpdateBadge::paintEvent(QPaintEvent*)
 
     painter.setFont(versionFont);
     painter.setPen(secondary);
-    const QString version = versionMetrics.elidedText(m_model.appVersion(), Qt::ElideRight, inner.right() - textLeft);
-    painter.drawText(QPointF(textLeft, top + nameMetrics.height() + 2 + versionMetrics.ascent()), version);
+    const double versionRoom = inner.right() - textLeft - (pillOnVersionLine ? pillWidth + 4 : 0);
+    const QString version = versionMetrics.elidedText(m_model.appVersion(), Qt::ElideRight, versionRoom);
+    painter.drawText(QPointF(textLeft, versionTop + versionMetrics.ascent()), version);
 }
 
 void PreferencesSidebarUpdateBadge::enterEvent(QEnterEvent* event)
