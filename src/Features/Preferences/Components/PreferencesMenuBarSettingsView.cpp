@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsView.h"
 
+#include "Shared/Components/RevealTransition.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nMenubar.h"
 #include "Shared/Localization/L10nSettings.h"
@@ -506,7 +507,7 @@ void PreferencesMenuBarSettingsView::rebuildTiles()
 
 void PreferencesMenuBarSettingsView::updateCustomButtons()
 {
-    m_customButtons->setVisible(m_model.showsCustomIconButtons());
+    RevealTransition::setRevealed(m_customButtons, m_model.showsCustomIconButtons());
 }
 
 QWidget* PreferencesMenuBarSettingsView::placeholderIconTile(const PreferencesMenuBarSettingsModel::IconTile& tile,
