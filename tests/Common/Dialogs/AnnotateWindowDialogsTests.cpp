@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,5 +42,41 @@ TEST(QtAnnotateWindowDialogs, TheSavePanelOpensInTheFolderWithTheProposedName)
         EXPECT_EQ(directory, QDir(folder.path()).absolutePath()) << c.name;
         EXPECT_EQ(selected, QDir(folder.path()).filePath(c.name)) << c.name;
         EXPECT_EQ(filter, c.filter) << c.name;
+    }
+}
+
+// Return presses the default button and Escape the escape button (the last unless named); the
+// texts stay plain even when they look like markup.
+TEST(QtAnnotateWindowDialogs, ReturnAndEscapePressTheButtonsTheRequestNames)
+{
+    const QStringList three{u"Save"_s, u"Don't Save"_s, u"Cancel"_s};
+    const struct {
+        int defaultButton;
+        std::optional<int> escapeButton;
+        Qt::Key key;
+        std::optional<int> expected;
+    } cases[] = {
+        {0, std::nullopt, Qt::Key_Return, 0},
+        {0, std::nullopt, Qt::Key_Escape, 2},
+        {1, 0, Qt::Key_Return, 1},
+        {1, 0, Qt::Key_Escape, 0},
+    };
+    for (const auto& c : cases) {
+        Qt::TextFormat informativeFormat = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (auto* informative = box->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+                informativeFormat = informative->textFormat();
+            QTest::keyClick(box, c.key);
+        });
+        const AnnotateAlertAnswer answer = QtAnnotateWindowDialogs().runAlert(
+            nullptr, {.message = u"<b>Title</b>"_s,
+                      .informativeText = u"<i>/tmp/a.png</i>"_s,
+                      .buttons = three,
+                      .defaultButton = c.defaultButton,
+                      .escapeButton = c.escapeButton});
+        EXPECT_EQ(answer.button, c.expected) << c.defaultButton << " " << c.key;
+        EXPECT_EQ(informativeFormat, Qt::PlainText);
     }
 }
