@@ -8,6 +8,7 @@
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 #include "Features/Preferences/Models/PreferencesLanguageSettingModel.h"
 #include "Features/Preferences/Components/PreferencesAboutSettingsView.h"
+#include "Features/Preferences/Components/PreferencesAnnotateSettingsView.h"
 #include "Features/Preferences/Components/PreferencesHistorySettingsView.h"
 #include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsModel.h"
@@ -18,6 +19,7 @@
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Features/History/HistoryWindowController.h"
+#include "Features/Preferences/Models/PreferencesAnnotateSettingsModel.h"
 #include "Features/Preferences/Models/PreferencesHistorySettingsModel.h"
 #include "Services/Capture/CaptureStorageManager.h"
 #include "Services/History/CaptureHistoryStore.h"
@@ -107,6 +109,8 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
     }
     case PreferencesTab::advanced:
         return paneOver<PreferencesAdvancedSettingsView>(new PreferencesAdvancedSettingsModel(advanced()));
+    case PreferencesTab::annotate:
+        return paneOver<AnnotateSettingsView>(new PreferencesAnnotateSettingsModel(UserDefaults::shared()));
     case PreferencesTab::history:
         return paneOver<HistorySettingsView>(new PreferencesHistorySettingsModel(history()));
     case PreferencesTab::about:
