@@ -11,6 +11,7 @@
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "support/CountingFileAccess.h"
 #include "support/DataHomeOverride.h"
+#include "support/HistoryRecordNames.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
@@ -93,18 +94,8 @@ struct RecordActionsTest : ::testing::Test {
     {
         return sessions.sessionDirectory(AnnotationSessionStore::pathHash(AnnotationSessionStore::normalizedPath(path)));
     }
-    QStringList trashed() const
-    {
-        return QDir(home.path() + u"/.local/share/Trash/files"_s).entryList(QDir::Files, QDir::Name);
-    }
-    QStringList storedNames()
-    {
-        QStringList names;
-        for (const CaptureHistoryRecord& r : store.readRecords().value_or(QList<CaptureHistoryRecord>{}))
-            names << r.fileName;
-        names.sort();
-        return names;
-    }
+    QStringList trashed() const { return trashedFileNames(home.path() + u"/.local/share"_s); }
+    QStringList storedNames() { return sortedRecordNames(store); }
     bool hasThumbnail(const QUuid& id) const
     {
         return !QDir(thumbnails.thumbnailsDirectory()).entryList({HistoryThumbnailGenerator::recordKey(id) + u"*"_s}).isEmpty();

@@ -13,6 +13,7 @@
 #include "Shared/Localization/L10nSettings.h"
 #include "support/CountingFileAccess.h"
 #include "support/DataHomeOverride.h"
+#include "support/HistoryRecordNames.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
@@ -97,18 +98,8 @@ struct HistoryPane {
         store.add(r);
         return r;
     }
-    QStringList storedNames()
-    {
-        QStringList names;
-        for (const CaptureHistoryRecord& r : store.readRecords().value_or(QList<CaptureHistoryRecord>{}))
-            names << r.fileName;
-        names.sort();
-        return names;
-    }
-    QStringList trashed() const
-    {
-        return QDir(home.path() + u"/.local/share/Trash/files"_s).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList storedNames() { return sortedRecordNames(store); }
+    QStringList trashed() const { return trashedFileNames(home.path() + u"/.local/share"_s); }
     // Waits for the size scan the model started.
     QString settledSize()
     {

@@ -1,6 +1,7 @@
 #include "Features/Preferences/Models/PreferencesHistorySettingsModel.h"
 
 #include "Features/Preferences/Models/HistoryPaneFixture.h"
+#include "Services/History/CaptureHistoryRetentionService.h"
 #include "Shared/Localization/L10nCapture.h"
 
 #include <gtest/gtest.h>
@@ -300,4 +301,36 @@ TEST(PreferencesHistorySettingsModel, ManyFilesThatStayAreNamedUpToTen)
     for (int i = 0; i < Model::keptNamesShown; ++i)
         EXPECT_TRUE(names.contains(lines.at(i))) << lines.at(i);
     EXPECT_EQ(pane.storedNames(), names);
+}
+
+// Max Stored Items 50 with 60 records: the next start's sweep reads what the pane stored and
+// keeps the 50 newest.
+TEST(PreferencesHistorySettingsModel, TheNextStartsSweepKeepsTheStoredCount)
+{
+    HistoryPane pane;
+    for (int i = 0; i < 60; ++i) {
+        pane.add(u"shot-%1.png"_s.arg(i, 2, 10, QChar(u'0')));
+        pane.clock.advance(1000);
+    }
+    pane.open().moveSlider(Slider::maxCount, 50);
+    pane.model.reset();
+
+    UserDefaults defaults(pane.defaults.file());
+    DatabaseRegistry registry(pane.home.paths().applicationSupport(), pane.clock);
+    CaptureHistoryStore store(registry, defaults, pane.clock, pane.log, CaptureHistoryStore::FileChanges{},
+                              CaptureHistoryStore::Delivery::immediate);
+    CaptureHistoryRetentionService sweep({
+        .store = store,
+        .defaults = defaults,
+        .logger = pane.log,
+        .clock = pane.clock,
+        .thumbnailsDirectory = pane.thumbnails.thumbnailsDirectory(),
+        .isTempFile = [](const QString&) { return false; },
+        .cleanupAnnotationSessions = [](const QSet<QString>&) {},
+    });
+    sweep.sweep();
+    const QList<CaptureHistoryRecord> left = store.readRecords().value_or(QList<CaptureHistoryRecord>{});
+    ASSERT_EQ(left.size(), 50);
+    EXPECT_EQ(left.front().fileName, u"shot-59.png"_s);
+    EXPECT_EQ(left.back().fileName, u"shot-10.png"_s);
 }
