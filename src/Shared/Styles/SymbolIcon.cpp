@@ -212,7 +212,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"clock.fill", u"clock"},
     SymbolEntry{u"lock.fill", u"lock"},
     // The annotate and history settings panes.
-    SymbolEntry{u"rectangle.stack", u"window-duplicate"},
+    SymbolEntry{u"rectangle.stack", u"document-multiple"},
     SymbolEntry{u"doc.on.clipboard", u"edit-paste"},
     SymbolEntry{u"rectangle.stack.badge.person.crop", u"view-list-icons"},
     SymbolEntry{u"line.3.horizontal.decrease.circle", u"view-filter"},

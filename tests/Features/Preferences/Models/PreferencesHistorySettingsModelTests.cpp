@@ -143,6 +143,26 @@ TEST(PreferencesHistorySettingsModel, StoredAgesAndCountsShowAsTheSweepReadsThem
     }
 }
 
+// A stored scale of any size shows as the manager holds it (one that is not finite as the default),
+// without an out-of-range conversion.
+TEST(PreferencesHistorySettingsModel, StoredScalesOfAnySizeShowAsThePanelUsesThem)
+{
+    const struct {
+        double stored;
+        QString text;
+    } cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), u"100%"_s}, {std::numeric_limits<double>::infinity(), u"100%"_s},
+        {-std::numeric_limits<double>::infinity(), u"100%"_s}, {1e300, u"140%"_s},
+        {1.15, u"115%"_s},                                      {1.234, u"123%"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        HistoryPane pane;
+        pane.defaults.set(u"history.floating.scale"_s, c.stored);
+        EXPECT_EQ(pane.open().valueText(Slider::panelSize), c.text);
+    }
+}
+
 TEST(PreferencesHistorySettingsModel, MenusAndBackgroundStyleWriteTheirRawValues)
 {
     HistoryPane pane;
