@@ -1,12 +1,15 @@
 #include "App/LivePreferencesPanes.h"
 
 #include "App/LiveConfigurationService.h"
+#include "App/LiveHistoryWindowController.h"
 #include "App/PreferencesPaneWiring.h"
 #include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
 #include "Features/Preferences/Components/PreferencesLanguageSettingRow.h"
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 #include "Features/Preferences/Models/PreferencesLanguageSettingModel.h"
 #include "Features/Preferences/Components/PreferencesAboutSettingsView.h"
+#include "Features/Preferences/Components/PreferencesAnnotateSettingsView.h"
+#include "Features/Preferences/Components/PreferencesHistorySettingsView.h"
 #include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsModel.h"
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsView.h"
@@ -15,6 +18,11 @@
 #include "Features/Preferences/PreferencesPanes.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
+#include "Features/History/HistoryWindowController.h"
+#include "Features/Preferences/Models/PreferencesAnnotateSettingsModel.h"
+#include "Features/Preferences/Models/PreferencesHistorySettingsModel.h"
+#include "Services/Capture/CaptureStorageManager.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -70,6 +78,17 @@ PreferencesAdvancedSettingsModel::Dependencies advanced()
     };
 }
 
+PreferencesHistorySettingsModel::Dependencies history()
+{
+    return {
+        .defaults = UserDefaults::shared(),
+        .manager = HistoryFloatingManager::shared(),
+        .storage = CaptureStorageManager::shared(),
+        .store = CaptureHistoryStore::shared(),
+        .deleteRecords = [](const QList<CaptureHistoryRecord>& records) { liveHistoryWindowController().deleteRecords(records, false); },
+    };
+}
+
 } // namespace
 
 namespace LivePreferencesPanes {
@@ -90,6 +109,10 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
     }
     case PreferencesTab::advanced:
         return paneOver<PreferencesAdvancedSettingsView>(new PreferencesAdvancedSettingsModel(advanced()));
+    case PreferencesTab::annotate:
+        return paneOver<AnnotateSettingsView>(new PreferencesAnnotateSettingsModel(UserDefaults::shared()));
+    case PreferencesTab::history:
+        return paneOver<HistorySettingsView>(new PreferencesHistorySettingsModel(history()));
     case PreferencesTab::about:
         return paneOver<PreferencesAboutSettingsView>(new PreferencesAboutSettingsModel(PreferencesPaneWiring::about()));
     default:

@@ -211,6 +211,14 @@ constexpr std::array kSymbols{
     SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
     SymbolEntry{u"clock.fill", u"clock"},
     SymbolEntry{u"lock.fill", u"lock"},
+    // The annotate and history settings panes.
+    SymbolEntry{u"rectangle.stack", u"document-multiple"},
+    SymbolEntry{u"doc.on.clipboard", u"edit-paste"},
+    SymbolEntry{u"rectangle.stack.badge.person.crop", u"view-list-icons"},
+    SymbolEntry{u"line.3.horizontal.decrease.circle", u"view-filter"},
+    SymbolEntry{u"number", u"format-list-ordered"},
+    SymbolEntry{u"archivebox", u"archive-insert"},
+    SymbolEntry{u"externaldrive.fill", u"drive-harddisk"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

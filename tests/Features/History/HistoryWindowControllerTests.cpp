@@ -10,6 +10,8 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "support/CountingFileAccess.h"
+#include "support/DataHomeOverride.h"
+#include "support/HistoryRecordNames.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
@@ -22,23 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// XDG_DATA_HOME pointed at the temporary home while a test runs, so the Trash is its own.
-struct DataHomeOverride {
-    explicit DataHomeOverride(const QString& dataHome) : saved(qgetenv("XDG_DATA_HOME")), had(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
-    }
-    ~DataHomeOverride()
-    {
-        if (had)
-            qputenv("XDG_DATA_HOME", saved);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    }
-    QByteArray saved;
-    bool had;
-};
 
 // The record actions over a real history database, thumbnail folder and annotation sessions in a
 // temporary home, and the desktop Trash inside it; toasts, alerts and clipboard calls recorded.
@@ -109,18 +94,8 @@ struct RecordActionsTest : ::testing::Test {
     {
         return sessions.sessionDirectory(AnnotationSessionStore::pathHash(AnnotationSessionStore::normalizedPath(path)));
     }
-    QStringList trashed() const
-    {
-        return QDir(home.path() + u"/.local/share/Trash/files"_s).entryList(QDir::Files, QDir::Name);
-    }
-    QStringList storedNames()
-    {
-        QStringList names;
-        for (const CaptureHistoryRecord& r : store.readRecords().value_or(QList<CaptureHistoryRecord>{}))
-            names << r.fileName;
-        names.sort();
-        return names;
-    }
+    QStringList trashed() const { return trashedFileNames(home.path() + u"/.local/share"_s); }
+    QStringList storedNames() { return sortedRecordNames(store); }
     bool hasThumbnail(const QUuid& id) const
     {
         return !QDir(thumbnails.thumbnailsDirectory()).entryList({HistoryThumbnailGenerator::recordKey(id) + u"*"_s}).isEmpty();
