@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,7 @@ public:
         m_clientList = atom("_NET_CLIENT_LIST");
         m_protocols = atom("WM_PROTOCOLS");
         m_delete = atom("WM_DELETE_WINDOW");
+        m_moveResize = atom("_NET_MOVERESIZE_WINDOW");
     }
     ~DesktopWindows() { xcb_disconnect(m_c); }
     DesktopWindows(const DesktopWindows&) = delete;
@@ -77,6 +79,22 @@ public:
         std::free(reply);
         return result;
     }
+    // Asks the window manager to place the window's frame at x, y.
+    void move(xcb_window_t window, int x, int y) const
+    {
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = m_moveResize;
+        // North-west gravity, x and y given, from a pager-like tool.
+        event.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+        event.data.data32[1] = uint32_t(x);
+        event.data.data32[2] = uint32_t(y);
+        xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(m_c);
+    }
     void requestClose(xcb_window_t window) const
     {
         xcb_client_message_event_t event {};
@@ -101,7 +119,7 @@ private:
 
     xcb_connection_t* m_c;
     xcb_window_t m_root = 0;
-    xcb_atom_t m_clientList = 0, m_protocols = 0, m_delete = 0;
+    xcb_atom_t m_clientList = 0, m_protocols = 0, m_delete = 0, m_moveResize = 0;
 };
 
 // Polls without sleeping longer than half a millisecond: the figures are milliseconds.
@@ -131,6 +149,7 @@ struct DesktopProgramsRig {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     DesktopWindows windows;
     std::unique_ptr<QProcess> ours, flameshot;
+    std::vector<std::unique_ptr<QProcess>> commands;
     QString dezavovuru, flameshotPath;
 
     // Empty when both run; else why the bench cannot.
@@ -175,7 +194,9 @@ struct DesktopProgramsRig {
     }
     ~DesktopProgramsRig()
     {
-        for (auto* p : {ours.get(), flameshot.get()}) {
+        commands.push_back(std::move(ours));
+        commands.push_back(std::move(flameshot));
+        for (const auto& p : commands) {
             if (p && p->state() != QProcess::NotRunning) {
                 p->terminate();
                 if (!p->waitForFinished(3000))
@@ -185,17 +206,19 @@ struct DesktopProgramsRig {
     }
 
     // Runs the command and waits for a new top-level window of it to be viewable: the window and
-    // the milliseconds from the command's start; none on a time-out.
-    std::optional<std::pair<xcb_window_t, double>> openWindow(const DesktopCommand& command) const
+    // the milliseconds from the command's start; none on a time-out. The command keeps running
+    // (`flameshot config` is the window's own process) until the rig ends.
+    std::optional<std::pair<xcb_window_t, double>> openWindow(const DesktopCommand& command)
     {
         const QSet<xcb_window_t> before = windows.clients();
         QElapsedTimer timer;
         timer.start();
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(command.program, command.arguments);
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(command.program, command.arguments);
+        commands.push_back(std::move(process));
         std::optional<xcb_window_t> shown;
         const bool ok = pollFor(
             [&] {
@@ -208,7 +231,6 @@ struct DesktopProgramsRig {
             },
             10000);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        process.waitForFinished(5000);
         if (!ok)
             return std::nullopt;
         return std::pair {*shown, ms};

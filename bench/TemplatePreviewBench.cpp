@@ -201,9 +201,7 @@ struct Rig : DesktopProgramsRig {
                 return u"the %1 window did not appear"_s.arg(QLatin1String(target.name));
             target.window = shown->first;
             // Side by side: the preview of one is never under the other.
-            xcb_configure_window(windows.connection(), target.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                                 std::array<uint32_t, 2> {uint32_t(left), 60}.data());
-            xcb_flush(windows.connection());
+            windows.move(target.window, left, 60);
             left += 900;
             settle(500);
             input->watch(target.window);
