@@ -128,6 +128,7 @@ void CaptureSettingsView::buildPage()
     PreferencesPaneLayout::fillWithScrollingPage(m_page, content);
     m_pageHost->layout()->addWidget(m_page);
     refresh();
+    m_page->show();
 }
 
 QVBoxLayout* CaptureSettingsView::section(QVBoxLayout* form, const QString& title)
