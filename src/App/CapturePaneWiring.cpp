@@ -50,7 +50,11 @@ CaptureSettingsModel::Dependencies capture()
     return {
         .defaults = UserDefaults::shared(),
         .afterCapture = PreferencesManager::shared(),
-        .accessibilityTrust = [](std::function<void(bool)> done) { probeOffThread<bool>(desktop().isAccessibilityEnabled, std::move(done)); },
+        // X11 lets every client grab the pointer for hover passthrough: there is no trust to grant.
+        .accessibilityTrust =
+            [](std::function<void(bool)> done) {
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [done = std::move(done)] { done(true); }, Qt::QueuedConnection);
+            },
         .openAccessibilitySettings = [] { openSettings(Permission::accessibility); },
         .notificationAuthorization =
             [](std::function<void(SystemNotificationAuthorization)> done) { SystemNotificationService::shared().authorizationStatus(std::move(done)); },
