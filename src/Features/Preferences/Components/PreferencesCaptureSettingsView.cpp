@@ -32,6 +32,8 @@ using S = CaptureSetting;
 using Pane = CaptureSettingsModel::Pane;
 
 constexpr int kSliderSteps = 1000;
+// The 11 point notes beside a 13 point body text.
+constexpr double kNoteScale = 11.0 / 13.0;
 
 QColor blue() { return QColor(0x00, 0x7a, 0xff); }
 QColor secondary(const QWidget* widget) { return widget->palette().color(QPalette::PlaceholderText); }
@@ -42,7 +44,7 @@ QLabel* smallLabel(const QString& text, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     QFont font = label->font();
-    font.setPointSizeF(11);
+    font.setPointSizeF(font.pointSizeF() * kNoteScale);
     label->setFont(font);
     return label;
 }
@@ -217,8 +219,12 @@ QWidget* CaptureSettingsView::templateField(CaptureSetting setting)
     connect(field, &QLineEdit::textEdited, this, [this, setting](const QString& text) { m_model.setText(setting, text); });
     m_refreshers.push_back([this, field, setting] {
         const QString stored = m_model.text(setting);
-        if (field->text() != stored)
+        if (field->text() != stored) {
             field->setText(stored);
+            // Outside typing the start of the template shows.
+            if (!field->hasFocus())
+                field->setCursorPosition(0);
+        }
     });
     return field;
 }
@@ -260,7 +266,7 @@ QWidget* CaptureSettingsView::resetRow(const QString& title, const char* name, s
     button->setObjectName(QString::fromLatin1(name));
     button->setFlat(true);
     QFont font = button->font();
-    font.setPointSizeF(11);
+    font.setPointSizeF(font.pointSizeF() * kNoteScale);
     button->setFont(font);
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, secondary(this));

@@ -76,8 +76,9 @@ QString positionLabel(KeystrokeOverlayPosition position)
     return {};
 }
 
-// The system-default row first, the listed devices, then the stored id when no row has it.
-QList<RecordingMicrophoneDevice> completedDeviceList(QList<RecordingMicrophoneDevice> devices, const QString& storedID)
+// The system-default row first, the listed devices, then the stored id when no row has it:
+// unavailable once the devices are listed, without a name until then.
+QList<RecordingMicrophoneDevice> completedDeviceList(QList<RecordingMicrophoneDevice> devices, const QString& storedID, bool listed)
 {
     const QString systemDefault = rowOf(CaptureSetting::microphoneDeviceID).defaultText.toString();
     const auto hasID = [&devices](const QString& id) {
@@ -86,7 +87,7 @@ QList<RecordingMicrophoneDevice> completedDeviceList(QList<RecordingMicrophoneDe
     if (!hasID(systemDefault))
         devices.prepend({systemDefault, QString(), true, false});
     if (!hasID(storedID))
-        devices.append({storedID, storedID, false, true});
+        devices.append({storedID, QString(), false, listed});
     return devices;
 }
 
@@ -97,7 +98,7 @@ CaptureSettingsModel::CaptureSettingsModel(Dependencies dependencies, QObject* p
       m_magnifierByDefault(flag(CaptureSetting::showMagnifierByDefault))
 {
     connect(&m_deps.defaults, &UserDefaults::changed, this, &CaptureSettingsModel::storedValueChanged);
-    setMicrophoneDevices({});
+    m_microphoneDevices = completedDeviceList({}, text(CaptureSetting::microphoneDeviceID), false);
     refreshAccessibilityTrust();
 }
 
@@ -493,7 +494,7 @@ void CaptureSettingsModel::refreshMicrophoneDevices()
 
 void CaptureSettingsModel::setMicrophoneDevices(QList<RecordingMicrophoneDevice> devices)
 {
-    m_microphoneDevices = completedDeviceList(std::move(devices), text(CaptureSetting::microphoneDeviceID));
+    m_microphoneDevices = completedDeviceList(std::move(devices), text(CaptureSetting::microphoneDeviceID), true);
     emit changed();
 }
 

@@ -633,7 +633,16 @@ TEST(CaptureSettingsModel, MicrophoneDeviceList)
         EXPECT_EQ(pane.model->selectedOption(S::microphoneDeviceID), c.selected);
         EXPECT_EQ(pane.defaults.string(u"recording.microphoneDeviceID"_s), c.stored) << "the stored id is not changed";
     }
+    // Before the devices are listed the stored one is kept selected, not called unavailable.
     Pane pane;
+    pane.defaults.set(u"recording.microphoneDeviceID"_s, usb.id);
+    pane.recreate();
+    const QList<Model::PickerOption> before = pane.model->options(S::microphoneDeviceID);
+    ASSERT_EQ(before.size(), 2);
+    EXPECT_EQ(before[1].label, QString());
+    EXPECT_EQ(pane.model->selectedOption(S::microphoneDeviceID), 1);
+
+    pane.defaults.remove(u"recording.microphoneDeviceID"_s);
     pane.connectedMicrophones = {systemDefault, usb};
     pane.model->appear();
     pane.model->chooseOption(S::microphoneDeviceID, 1);
