@@ -102,7 +102,7 @@ struct Rig {
         xRoundTrip();
         return double(timer.nsecsElapsed()) / 1e6;
     }
-    void select(CaptureSettingsModel::Pane pane) { view.paneSwitch()->setCurrentIndex(int(CaptureSettingsModel::panes().indexOf(pane))); }
+    void select(CaptureSettingsPane pane) { view.paneSwitch()->setCurrentIndex(int(CaptureSettingsModel::panes().indexOf(pane))); }
 };
 
 void report(benchmark::State& state, double ms)
@@ -116,8 +116,8 @@ void report(benchmark::State& state, double ms)
 void BM_SubPaneToFrame(benchmark::State& state)
 {
     Rig rig;
-    const auto pane = CaptureSettingsModel::Pane(state.range(0));
-    const auto other = pane == CaptureSettingsModel::Pane::general ? CaptureSettingsModel::Pane::ocr : CaptureSettingsModel::Pane::general;
+    const auto pane = CaptureSettingsPane(state.range(0));
+    const auto other = pane == CaptureSettingsPane::general ? CaptureSettingsPane::ocr : CaptureSettingsPane::general;
     for (auto _ : state) {
         rig.select(other);
         settle(30);
@@ -156,7 +156,7 @@ BENCHMARK(BM_TemplateKeystrokeToPreview)->Iterations(100)->UseManualTime()->Unit
 void BM_SliderStepToValueText(benchmark::State& state)
 {
     Rig rig;
-    rig.select(CaptureSettingsModel::Pane::recording);
+    rig.select(CaptureSettingsPane::recording);
     settle(50);
     int n = 0;
     for (auto _ : state) {

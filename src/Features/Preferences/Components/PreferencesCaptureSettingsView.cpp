@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using S = CaptureSetting;
-using Pane = CaptureSettingsModel::Pane;
+using Pane = CaptureSettingsPane;
 
 constexpr int kSliderSteps = 1000;
 // The 11 point notes beside a 13 point body text.
@@ -407,14 +407,14 @@ void CaptureSettingsView::buildRecording(QVBoxLayout* form)
     well->setObjectName(objectNameOf(S::mouseHighlightColor));
     well->setFixedSize(44, 24);
     connect(well, &QPushButton::clicked, this, [this] {
-        auto* dialog = new QColorDialog(m_model.highlightColor(), this);
+        auto* dialog = new QColorDialog(m_model.mouseHighlightColor(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor& color) { m_model.setHighlightColor(color); });
+        connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor& color) { m_model.setMouseHighlightColor(color); });
         dialog->open();
     });
     m_refreshers.push_back([this, well] {
         well->setStyleSheet(u"QPushButton { background: %1; border: 1px solid palette(mid); border-radius: 4px; }"_s.arg(
-            m_model.highlightColor().toRgb().name()));
+            m_model.mouseHighlightColor().toRgb().name()));
     });
     highlight->addWidget(row(u"paintpalette"_s, T::highlightColorTitle(), T::highlightColorDescription(), well));
     highlight->addWidget(sliderRow(S::mouseHighlightOpacity, u"circle.lefthalf.filled"_s, T::opacityTitle()));

@@ -102,7 +102,7 @@ CaptureSettingsModel::CaptureSettingsModel(Dependencies dependencies, QObject* p
     refreshAccessibilityTrust();
 }
 
-QList<CaptureSettingsModel::Pane> CaptureSettingsModel::panes()
+QList<CaptureSettingsPane> CaptureSettingsModel::panes()
 {
     return {Pane::general, Pane::dadevoviza, Pane::recording, Pane::ocr};
 }
@@ -148,8 +148,13 @@ bool CaptureSettingsModel::flag(CaptureSetting setting) const
 
 qint64 CaptureSettingsModel::integer(CaptureSetting setting) const
 {
-    if (const std::optional<qint64> stored = m_deps.defaults.integer(keyOf(setting)))
+    const QString key = keyOf(setting);
+    if (const std::optional<qint64> stored = m_deps.defaults.integer(key))
         return *stored;
+    // A whole number stored as a double (by hand, or by an older version) reads without loss.
+    if (const std::optional<double> stored = m_deps.defaults.doubleValue(key))
+        if (const std::optional<qint64> whole = wholeNumber(*stored); whole && double(*whole) == *stored)
+            return *whole;
     return qint64(rowOf(setting).defaultNumber);
 }
 
@@ -328,7 +333,7 @@ QString CaptureSettingsModel::valueDescription(CaptureSetting setting) const
 
 // --- Colour and resets
 
-QColor CaptureSettingsModel::highlightColor() const
+QColor CaptureSettingsModel::mouseHighlightColor() const
 {
     if (const std::optional<QString> stored = m_deps.defaults.string(keyOf(CaptureSetting::mouseHighlightColor)))
         if (const std::optional<QColor> color = VuroConfigurationColor::color(*stored))
@@ -336,7 +341,7 @@ QColor CaptureSettingsModel::highlightColor() const
     return MouseHighlightConfiguration::defaultHighlightColor();
 }
 
-void CaptureSettingsModel::setHighlightColor(const QColor& color)
+void CaptureSettingsModel::setMouseHighlightColor(const QColor& color)
 {
     if (!color.isValid())
         return;
@@ -544,6 +549,12 @@ void CaptureSettingsModel::setShowPermissionDeniedAlert(bool shown)
 void CaptureSettingsModel::dismissPermissionDeniedAlert(bool openSettings)
 {
     setShowPermissionDeniedAlert(false);
-    if (openSettings && m_deps.openMicrophoneSettings)
+    if (openSettings)
+        openMicrophoneSettings();
+}
+
+void CaptureSettingsModel::openMicrophoneSettings()
+{
+    if (m_deps.openMicrophoneSettings)
         m_deps.openMicrophoneSettings();
 }

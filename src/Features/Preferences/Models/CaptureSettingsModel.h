@@ -18,6 +18,9 @@
 class PreferencesManager;
 class UserDefaults;
 
+// The sub-panes of the capture pane, in the order of its switch.
+enum class CaptureSettingsPane { general, dadevoviza, recording, ocr };
+
 // The capture pane without its widgets: every setting of the table read from and written to the
 // settings store at once, the dependent switches, the notes and hints of each state, the
 // file-name previews, the slider steps and their value texts, and the microphone switch with its
@@ -26,7 +29,7 @@ class UserDefaults;
 class CaptureSettingsModel : public QObject {
     Q_OBJECT
 public:
-    enum class Pane { general, dadevoviza, recording, ocr };
+    using Pane = CaptureSettingsPane;
     enum class MicrophoneAuthorization { notDetermined, restricted, denied, authorized };
     enum class FormatNote { none, webpWarning, jpegCutoutNote };
     enum class NotificationHint { none, allow, denied };
@@ -92,9 +95,9 @@ public:
     static std::optional<qint64> wholeNumber(double value);
 
     // The click-highlight colour: the stored "#RRGGBBAA" text, else the default colour.
-    QColor highlightColor() const;
+    QColor mouseHighlightColor() const;
     // Stored opaque.
-    void setHighlightColor(const QColor& color);
+    void setMouseHighlightColor(const QColor& color);
     void resetMouseHighlightDefaults();
     void resetKeystrokeDefaults();
 
@@ -120,6 +123,7 @@ public:
     bool showsPermissionDeniedAlert() const { return m_showPermissionDeniedAlert; }
     // Either button of the alert; Open System Settings opens the microphone settings.
     void dismissPermissionDeniedAlert(bool openSettings);
+    void openMicrophoneSettings();
 
     PreferencesManager& afterCaptureManager() const { return m_deps.afterCapture; }
     UserDefaults& defaults() const { return m_deps.defaults; }

@@ -48,7 +48,7 @@ struct Window {
         view.show();
     }
 
-    void select(Model::Pane pane) { view.paneSwitch()->setCurrentIndex(int(Model::panes().indexOf(pane))); }
+    void select(CaptureSettingsPane pane) { view.paneSwitch()->setCurrentIndex(int(Model::panes().indexOf(pane))); }
     template <class W>
     W* control(const QString& key) const
     {
@@ -82,25 +82,25 @@ TEST(CaptureSettingsView, EachSubPaneShowsItsSectionsInOrder)
         tabs << w.view.paneSwitch()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{u"General"_s, u"Dezavovuru"_s, u"Recording"_s, u"OCR"_s}));
 
-    w.select(Model::Pane::dadevoviza);
+    w.select(CaptureSettingsPane::dadevoviza);
     EXPECT_EQ(w.view.sectionTitles(), (QStringList{u"Format"_s, u"Preset"_s, u"Scrolling Capture"_s}));
     EXPECT_TRUE(w.shown("presetPicker"));
     EXPECT_TRUE(w.shown("scrollingCaptureInfo"));
     EXPECT_EQ(w.control<QCheckBox>(u"dadevoviza.showCursor"_s) != nullptr, true);
     EXPECT_EQ(w.control<QCheckBox>(u"hideDesktopIcons"_s), nullptr) << "the General sections are gone";
 
-    w.select(Model::Pane::recording);
+    w.select(CaptureSettingsPane::recording);
     EXPECT_EQ(w.view.sectionTitles(), (QStringList{u"Recording Format"_s, u"Recording Quality"_s, u"Recording Behavior"_s,
                                                    u"Recording Controls"_s, u"Mouse Highlight"_s, u"Keystroke Overlay"_s,
                                                    u"Audio"_s}));
-    w.select(Model::Pane::ocr);
+    w.select(CaptureSettingsPane::ocr);
     EXPECT_EQ(w.view.sectionTitles(), (QStringList{u"Notifications"_s, u"Text Actions"_s}));
     QWidget* list = w.control<QWidget>(u"modelList"_s);
     QWidget* notifications = w.control<QWidget>(u"ocr.successNotificationEnabled"_s);
     ASSERT_TRUE(list && notifications);
     EXPECT_LT(list->mapTo(&w.view, QPoint()).y(), notifications->mapTo(&w.view, QPoint()).y()) << "the model list comes first";
 
-    w.select(Model::Pane::dadevoviza);
+    w.select(CaptureSettingsPane::dadevoviza);
     EXPECT_EQ(presetPickers, 2) << "made anew each time its sub-pane is shown";
 }
 
@@ -117,7 +117,7 @@ TEST(CaptureSettingsView, EmptySettingsShowEveryDefault)
     EXPECT_EQ(w.control<QLabel>(u"dadevovizaPreview"_s)->text(), u"Dezavovuru preview: dadevoviza-20260102-030405.png"_s);
     EXPECT_EQ(w.control<QLabel>(u"recordingPreview"_s)->text(), u"Recording preview: recording-20260102-030405.mp4"_s);
 
-    w.select(Model::Pane::recording);
+    w.select(CaptureSettingsPane::recording);
     EXPECT_EQ(w.control<QComboBox>(u"recording.format"_s)->currentText(), u"MP4"_s);
     EXPECT_EQ(w.control<QComboBox>(u"recording.fps"_s)->currentText(), u"30 FPS"_s);
     EXPECT_EQ(w.control<QComboBox>(u"recording.quality"_s)->currentText(), u"High"_s);
@@ -162,7 +162,7 @@ TEST(CaptureSettingsView, DependentSwitchIsDisabledWhileItsLeadingOneIsOff)
 TEST(CaptureSettingsView, NotesAndHintsPerState)
 {
     Window w;
-    w.select(Model::Pane::dadevoviza);
+    w.select(CaptureSettingsPane::dadevoviza);
     EXPECT_TRUE(w.shown("livePassthroughHint")) << "untrusted with hover passthrough on";
     w.control<QCheckBox>(u"dadevoviza.livePassthrough"_s)->click();
     EXPECT_FALSE(w.shown("livePassthroughHint"));
@@ -178,7 +178,7 @@ TEST(CaptureSettingsView, NotesAndHintsPerState)
         EXPECT_EQ(w.shown("jpegCutoutNote"), c.jpeg) << c.option;
     }
 
-    w.select(Model::Pane::ocr);
+    w.select(CaptureSettingsPane::ocr);
     w.model.appear();
     EXPECT_FALSE(w.shown("notificationDeniedHint")) << "the success notification is off";
     w.control<QCheckBox>(u"ocr.successNotificationEnabled"_s)->click();
@@ -189,7 +189,14 @@ TEST(CaptureSettingsView, NotesAndHintsPerState)
 TEST(CaptureSettingsView, SlidersWriteStepsAndRepeatTheirValue)
 {
     Window w;
-    w.select(Model::Pane::recording);
+    // A stored value outside the range is shown, and stays stored, until the slider moves.
+    w.defaults.set(u"recording.keystroke.fontSize"_s, 250.0);
+    w.select(CaptureSettingsPane::recording);
+    EXPECT_EQ(w.defaults.doubleValue(u"recording.keystroke.fontSize"_s), 250.0);
+    QSlider* fontSize = w.control<QSlider>(u"recording.keystroke.fontSize"_s);
+    EXPECT_EQ(fontSize->value(), fontSize->maximum());
+    EXPECT_EQ(fontSize->parentWidget()->findChild<QLabel*>(u"settingRowDescription"_s)->text(), u"Badge text size (250pt)"_s);
+
     QSlider* size = w.control<QSlider>(u"recording.mouseHighlight.size"_s);
     ASSERT_TRUE(size);
     QLabel* description = size->parentWidget()->findChild<QLabel*>(u"settingRowDescription"_s);
@@ -202,7 +209,7 @@ TEST(CaptureSettingsView, SlidersWriteStepsAndRepeatTheirValue)
     EXPECT_EQ(description->text(), u"Diameter of ripple effect (nanpx)"_s);
 
     QPushButton* reset = w.control<QPushButton>(u"resetMouseHighlight"_s);
-    w.model.setHighlightColor(Qt::red);
+    w.model.setMouseHighlightColor(Qt::red);
     reset->click();
     EXPECT_FALSE(w.defaults.hasStoredValue(u"recording.mouseHighlight.color"_s));
     EXPECT_EQ(description->text(), u"Diameter of ripple effect (50px)"_s);
@@ -211,7 +218,7 @@ TEST(CaptureSettingsView, SlidersWriteStepsAndRepeatTheirValue)
 TEST(CaptureSettingsView, MicrophoneAlertBelongsToTheRecordingSubPane)
 {
     Window w;
-    w.select(Model::Pane::recording);
+    w.select(CaptureSettingsPane::recording);
     QCheckBox* microphone = w.control<QCheckBox>(u"recording.captureMicrophone"_s);
     microphone->click();
     EXPECT_FALSE(microphone->isChecked()) << "access denied: the switch stays off";
@@ -220,10 +227,10 @@ TEST(CaptureSettingsView, MicrophoneAlertBelongsToTheRecordingSubPane)
     EXPECT_EQ(alert->text(), L10n::Microphone::preferencesMessage());
 
     // Leaving the sub-pane closes it; the flag stays and it comes back with the sub-pane.
-    w.select(Model::Pane::general);
+    w.select(CaptureSettingsPane::general);
     QTest::qWaitFor([&] { return w.view.findChild<QMessageBox*>(u"microphoneAccessAlert"_s) == nullptr; });
     EXPECT_TRUE(w.model.showsPermissionDeniedAlert());
-    w.select(Model::Pane::recording);
+    w.select(CaptureSettingsPane::recording);
     alert = w.view.findChild<QMessageBox*>(u"microphoneAccessAlert"_s);
     ASSERT_TRUE(alert);
     for (QAbstractButton* button : alert->buttons())

@@ -109,7 +109,7 @@ QVariant shown(const Model& model, CaptureSetting setting)
     case CaptureSettingKind::integer: return QVariant::fromValue<qlonglong>(model.integer(setting));
     case CaptureSettingKind::real: return model.real(setting);
     case CaptureSettingKind::text: return model.text(setting);
-    case CaptureSettingKind::colour: return VuroConfigurationColor::hexString(model.highlightColor());
+    case CaptureSettingKind::colour: return VuroConfigurationColor::hexString(model.mouseHighlightColor());
     }
     return {};
 }
@@ -205,7 +205,7 @@ TEST(CaptureSettingsModel, ChangesStoreTheRowsKind)
             EXPECT_EQ(d.value(key).metaType(), QMetaType::fromType<QString>()) << key.toStdString();
             break;
         case CaptureSettingKind::colour:
-            m.setHighlightColor(Qt::red);
+            m.setMouseHighlightColor(Qt::red);
             EXPECT_EQ(d.string(key), u"#FF0000FF"_s);
             break;
         }
@@ -236,6 +236,9 @@ TEST(CaptureSettingsModel, PickersShowTheStoredOptionAndNoneForAStrangeValue)
         {S::quality, {}, 0},                                 // High
         {S::fps, QVariant::fromValue<qlonglong>(45), -1},    // no option, stays 45
         {S::fps, u"60"_s, 0},                                // another kind reads as the default
+        {S::fps, 60.0, 1},                                   // a whole double reads without loss
+        {S::fps, 59.5, 0},
+        {S::fps, 1e300, 0},
         {S::quality, u"ultra"_s, -1},
         {S::dadevovizaFormat, u"PNG"_s, -1},                 // letter case matters
         {S::dadevovizaFormat, u"webp"_s, 2},
@@ -507,11 +510,11 @@ TEST(CaptureSettingsModel, HighlightColourAndTheResets)
     const QString colourKey = u"recording.mouseHighlight.color"_s;
     for (const QVariant& bad : {QVariant(u"blue"_s), QVariant(QByteArray("\x04\x0bstreamtyped")), QVariant(true)}) {
         d.set(colourKey, bad);
-        EXPECT_EQ(m.highlightColor(), MouseHighlightConfiguration::defaultHighlightColor());
+        EXPECT_EQ(m.mouseHighlightColor(), MouseHighlightConfiguration::defaultHighlightColor());
     }
-    m.setHighlightColor(QColor(255, 0, 0, 40));
+    m.setMouseHighlightColor(QColor(255, 0, 0, 40));
     EXPECT_EQ(d.string(colourKey), u"#FF0000FF"_s) << "stored opaque";
-    EXPECT_EQ(m.highlightColor(), QColor(Qt::red));
+    EXPECT_EQ(m.mouseHighlightColor(), QColor(Qt::red));
 
     m.setSliderValue(S::mouseHighlightSize, 80);
     m.setSliderValue(S::mouseHighlightOpacity, 0.9);
@@ -521,7 +524,7 @@ TEST(CaptureSettingsModel, HighlightColourAndTheResets)
 
     m.resetMouseHighlightDefaults();
     EXPECT_FALSE(d.hasStoredValue(colourKey)) << "removed, not written";
-    EXPECT_EQ(m.highlightColor(), MouseHighlightConfiguration::defaultHighlightColor());
+    EXPECT_EQ(m.mouseHighlightColor(), MouseHighlightConfiguration::defaultHighlightColor());
     EXPECT_EQ(d.doubleValue(u"recording.mouseHighlight.size"_s), 50.0);
     EXPECT_EQ(d.value(u"recording.mouseHighlight.size"_s).metaType(), QMetaType::fromType<double>());
     EXPECT_EQ(d.doubleValue(u"recording.mouseHighlight.animationDuration"_s), 0.7);
@@ -653,11 +656,11 @@ TEST(CaptureSettingsModel, SubPanes)
 {
     Pane pane;
     QStringList titles;
-    for (const Model::Pane p : Model::panes())
+    for (const CaptureSettingsPane p : Model::panes())
         titles << Model::title(p);
     EXPECT_EQ(titles, (QStringList{u"General"_s, u"Dezavovuru"_s, u"Recording"_s, u"OCR"_s}));
-    EXPECT_EQ(pane.model->selectedPane(), Model::Pane::general);
-    pane.model->selectPane(Model::Pane::dadevoviza);
+    EXPECT_EQ(pane.model->selectedPane(), CaptureSettingsPane::general);
+    pane.model->selectPane(CaptureSettingsPane::dadevoviza);
     pane.recreate();
-    EXPECT_EQ(pane.model->selectedPane(), Model::Pane::general) << "the choice is not stored";
+    EXPECT_EQ(pane.model->selectedPane(), CaptureSettingsPane::general) << "the choice is not stored";
 }
