@@ -25,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -105,12 +107,24 @@ struct Rig {
     void select(CaptureSettingsPane pane) { view.paneSwitch()->setCurrentIndex(int(CaptureSettingsModel::panes().indexOf(pane))); }
 };
 
-void report(benchmark::State& state, double ms)
+void report(benchmark::State& state, double ms, std::vector<double>* samples = nullptr)
 {
-    if (ms < 0)
+    if (ms < 0) {
         state.SkipWithError("the pane was not painted");
-    else
-        state.SetIterationTime(ms / 1000);
+        return;
+    }
+    state.SetIterationTime(ms / 1000);
+    if (samples)
+        samples->push_back(ms);
+}
+
+// The 99th percentile of the iterations, as a counter beside the mean.
+void reportP99(benchmark::State& state, std::vector<double> samples)
+{
+    if (samples.empty())
+        return;
+    std::ranges::sort(samples);
+    state.counters["p99_ms"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
 }
 
 void BM_SubPaneToFrame(benchmark::State& state)
@@ -136,6 +150,7 @@ void BM_TemplateKeystrokeToPreview(benchmark::State& state)
     field->end(false);
     settle(50);
     int n = 0;
+    std::vector<double> samples;
     for (auto _ : state) {
         const QChar letter = QChar(u'a' + (n++ % 26));
         report(state, rig.timeToFrame(
@@ -145,11 +160,13 @@ void BM_TemplateKeystrokeToPreview(benchmark::State& state)
                               QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(letter));
                               QCoreApplication::sendEvent(field, &release);
                           },
-                          [&] { return preview; }));
+                          [&] { return preview; }),
+               &samples);
         if (n % 20 == 0)
             rig.model.resetOutputNamingDefaults();
         settle(5);
     }
+    reportP99(state, std::move(samples));
 }
 BENCHMARK(BM_TemplateKeystrokeToPreview)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -159,14 +176,16 @@ void BM_SliderStepToValueText(benchmark::State& state)
     rig.select(CaptureSettingsPane::recording);
     settle(50);
     int n = 0;
+    std::vector<double> samples;
     for (auto _ : state) {
         // Looked up each time: a write rebuilds nothing, but the lookup is not what is timed.
         auto* slider = rig.view.findChild<QSlider*>(u"recording.mouseHighlight.size"_s);
         QLabel* text = slider->parentWidget()->findChild<QLabel*>(u"settingRowDescription"_s);
         const int position = (n++ % 2) ? 200 : 600;
-        report(state, rig.timeToFrame([&] { slider->setValue(position); }, [&] { return text; }));
+        report(state, rig.timeToFrame([&] { slider->setValue(position); }, [&] { return text; }), &samples);
         settle(5);
     }
+    reportP99(state, std::move(samples));
 }
 BENCHMARK(BM_SliderStepToValueText)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
