@@ -141,6 +141,9 @@ QVBoxLayout* CaptureSettingsView::section(QVBoxLayout* form, const QString& titl
 
 QWidget* CaptureSettingsView::row(const QString& icon, const QString& title, const QString& description, QWidget* control)
 {
+    // The control has no label of its own: the row's title names it.
+    if (control && control->accessibleName().isEmpty())
+        control->setAccessibleName(title);
     return PreferencesPaneLayout::settingRow(icon, title, description, control);
 }
 

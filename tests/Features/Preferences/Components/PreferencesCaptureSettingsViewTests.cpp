@@ -113,6 +113,8 @@ TEST(CaptureSettingsView, EmptySettingsShowEveryDefault)
     EXPECT_TRUE(checked("dadevoviza.autoDetectWindowUnderCursor"));
     EXPECT_FALSE(checked("dadevoviza.autoDetectElementUnderCursor"));
     EXPECT_TRUE(checked("backgroundCutout.autoCropEnabled"));
+    EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->text(), QString()) << "no label of its own";
+    EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->accessibleName(), u"Auto-Crop Subject"_s);
     EXPECT_EQ(w.control<QLineEdit>(u"dadevoviza.fileNameTemplate"_s)->text(), u"dadevoviza-{dateCompact}-{timeCompact}"_s);
     EXPECT_EQ(w.control<QLabel>(u"dadevovizaPreview"_s)->text(), u"Dezavovuru preview: dadevoviza-20260102-030405.png"_s);
     EXPECT_EQ(w.control<QLabel>(u"recordingPreview"_s)->text(), u"Recording preview: recording-20260102-030405.mp4"_s);
