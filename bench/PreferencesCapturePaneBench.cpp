@@ -5,6 +5,7 @@
 // sent. Targets: two 60 Hz frames (33 ms) for a sub-pane, one frame (16.7 ms) for the keystroke
 // and the step. Runs itself on an X server of its own when $DISPLAY is not set.
 
+#include "PaintWatch.h"
 #include "PrivateDisplayBench.h"
 
 #include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
@@ -30,32 +31,6 @@
 #include <vector>
 
 namespace {
-
-// Notes when a widget, or one inside it, was painted.
-class PaintWatch : public QObject {
-public:
-    PaintWatch() { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    void watch(QWidget* widget)
-    {
-        m_widget = widget;
-        m_painted = false;
-    }
-    bool painted() const { return m_painted; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && m_widget && watched->isWidgetType()
-            && (watched == m_widget || m_widget->isAncestorOf(static_cast<QWidget*>(watched))))
-            m_painted = true;
-        return false;
-    }
-
-private:
-    QWidget* m_widget = nullptr;
-    bool m_painted = false;
-};
 
 struct Rig {
     QTemporaryDir dir;
