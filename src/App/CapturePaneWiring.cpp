@@ -6,7 +6,10 @@
 #include "Services/Notifications/SystemNotificationService.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QThreadPool>
+
+using namespace Qt::StringLiterals;
 
 namespace CapturePaneWiring {
 
@@ -42,6 +45,18 @@ void openSettings(Permission permission)
         d.startDetached(*argv);
 }
 
+// The desktop's notification settings, the first installed; nothing without one.
+void openNotificationSettings()
+{
+    const QList<QStringList> candidates{{u"gnome-control-center"_s, u"notifications"_s},
+                                        {u"systemsettings"_s, u"kcm_notifications"_s},
+                                        {u"xfce4-notifyd-config"_s}};
+    const std::optional<QStringList> argv = PreferencesPermissionsSettingsModel::firstInstalled(
+        candidates, [](const QString& name) { return QStandardPaths::findExecutable(name); });
+    if (argv)
+        desktop().startDetached(*argv);
+}
+
 } // namespace
 
 CaptureSettingsModel::Dependencies capture()
@@ -60,7 +75,7 @@ CaptureSettingsModel::Dependencies capture()
             [](std::function<void(SystemNotificationAuthorization)> done) { SystemNotificationService::shared().authorizationStatus(std::move(done)); },
         .requestNotificationAuthorization =
             [](std::function<void(bool)> done) { SystemNotificationService::shared().requestAuthorization(std::move(done)); },
-        .openNotificationSettings = [] { SystemNotificationService::shared().openSystemSettings(); },
+        .openNotificationSettings = &openNotificationSettings,
         // No desktop prompts for the microphone: a source the sound server lists is access.
         .microphoneAuthorization =
             [](std::function<void(Microphone)> done) {

@@ -3,7 +3,7 @@
 #include "Features/Preferences/Models/CaptureSettingsModel.h"
 
 // What the Capture pane is built on in the running program: the process's settings and
-// after-capture table, the desktop's microphone probe and settings programs,
+// after-capture table, the desktop's microphone probe and its sound and notification settings,
 // and the notification service. The microphone list is left to the caller.
 namespace CapturePaneWiring {
 
