@@ -129,7 +129,7 @@ public:
     UserDefaults& defaults() const { return m_deps.defaults; }
 
 signals:
-    // A stored value or a piece of the pane's state changed.
+    // A stored value or the pane's own state changed.
     void changed();
     void selectedPaneChanged();
 
