@@ -5,6 +5,7 @@
 // 60 Hz frames (33 ms) for each; the first open under 100 ms. Runs itself on an X server of its
 // own when $DISPLAY is not set.
 
+#include "PaintWatch.h"
 #include "PrivateDisplayBench.h"
 
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
@@ -30,28 +31,6 @@
 
 namespace {
 
-// Notes when a widget of the window was painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget*& window) : m_window(window) { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    void reset() { m_painted = false; }
-    bool painted() const { return m_painted; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && m_window && watched->isWidgetType()
-            && (watched == m_window || m_window->isAncestorOf(static_cast<QWidget*>(watched))))
-            m_painted = true;
-        return false;
-    }
-
-private:
-    QWidget*& m_window;
-    bool m_painted = false;
-};
-
 struct Rig {
     QTemporaryDir dir;
     UserDefaults defaults {QString()};
@@ -60,8 +39,7 @@ struct Rig {
     StoredActivation activation;
     PreferencesNavigationState navigation {defaults, PreferencesTab::general};
     std::unique_ptr<PreferencesWindowController> controller;
-    QWidget* window = nullptr;
-    PaintWatch watch {window};
+    PaintWatch watch;
 
     void make()
     {
@@ -73,11 +51,13 @@ struct Rig {
     // when nothing was painted within 5 s.
     double timeToFrame(const std::function<void()>& step)
     {
-        watch.reset();
         QElapsedTimer timer;
         timer.start();
+        watch.watch(controller->window());
         step();
-        window = controller->window();
+        // The first open makes the window: its paints count from its making.
+        if (controller->window() != watch.widget())
+            watch.watch(controller->window());
         if (!waitFor([&] { return watch.painted(); }))
             return -1;
         xRoundTrip();

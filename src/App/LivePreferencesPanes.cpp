@@ -1,9 +1,11 @@
 #include "App/LivePreferencesPanes.h"
 
+#include "App/CapturePaneWiring.h"
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
 #include "App/PreferencesPaneWiring.h"
 #include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
+#include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
 #include "Features/Preferences/Components/PreferencesLanguageSettingRow.h"
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 #include "Features/Preferences/Models/PreferencesLanguageSettingModel.h"
@@ -102,6 +104,14 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
     case PreferencesTab::menuBar:
         return paneOver<PreferencesMenuBarSettingsView>(
             new PreferencesMenuBarSettingsModel(MenuBarCustomizationStore::shared(), MenuBarIconRenderer::shared()));
+    case PreferencesTab::capture: {
+        CaptureSettingsModel::Dependencies dependencies = CapturePaneWiring::capture();
+        // wired with the preset picker and model list
+        dependencies.listMicrophones = RecordingMicrophoneDeviceListing{};
+        const CaptureSettingsView::Slots paneSlots{.presetPicker = std::function<QWidget*()>{},
+                                                   .ocrModelList = std::function<QWidget*()>{}};
+        return paneOver<CaptureSettingsView>(new CaptureSettingsModel(std::move(dependencies)), paneSlots);
+    }
     case PreferencesTab::permissions: {
         auto* model = new PreferencesPermissionsSettingsModel(PreferencesPaneWiring::permissions());
         PreferencesPaneWiring::observe(*model);

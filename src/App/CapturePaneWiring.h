@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Features/Preferences/Models/CaptureSettingsModel.h"
+
+// What the Capture pane is built on in the running program: the process's settings and
+// after-capture table, the desktop's microphone probe and its sound and notification settings,
+// and the notification service. The microphone list is left to the caller.
+namespace CapturePaneWiring {
+
+CaptureSettingsModel::Dependencies capture();
+
+} // namespace CapturePaneWiring
