@@ -211,6 +211,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
     SymbolEntry{u"clock.fill", u"clock"},
     SymbolEntry{u"lock.fill", u"lock"},
+    SymbolEntry{u"ellipsis.circle", u"overflow-menu"},
+    SymbolEntry{u"server.rack", u"network-server"},
+    SymbolEntry{u"wand.and.sparkles", u"tools-wizard"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

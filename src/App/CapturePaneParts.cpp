@@ -1,0 +1,16 @@
+#include "App/CapturePaneParts.h"
+
+#include "Features/Preferences/Components/PreferencesOCRModelListView.h"
+#include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
+#include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
+#include "Platform/UserDefaults.h"
+#include "Services/TextRecognition/CustomOCRModelStore.h"
+
+QWidget* CapturePaneParts::makeOCRModelListView()
+{
+    auto* model = new PreferencesOCRModelListViewModel(UserDefaults::shared(), CustomOCRModelStore::shared(),
+                                                       RemoteOCRConnectionTester::shared());
+    return new PreferencesOCRModelListView(model, [](const std::optional<CustomOCRModel>& editing) {
+        return PreferencesCustomOCRModelSheetModel::overProgramServices(editing);
+    });
+}
