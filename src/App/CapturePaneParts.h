@@ -7,4 +7,6 @@ class QWidget;
 namespace CapturePaneParts {
 // The "OCR Model" section: the built-in engine and the custom models, with their sheet.
 QWidget* makeOCRModelListView();
+// The "Default Preset" row: the canvas preset applied right after each screenshot capture.
+QWidget* makeDefaultPresetPicker();
 }
