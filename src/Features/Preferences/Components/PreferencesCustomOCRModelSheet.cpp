@@ -13,14 +13,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// The sheet's sizes are given for a 13 point system font: `points` is set relative to the
+// widget's own font.
 QFont sizedFont(const QWidget* widget, double points, QFont::Weight weight = QFont::Normal)
 {
     QFont font = widget->font();
-    font.setPointSizeF(points);
+    font.setPointSizeF(std::max(1.0, font.pointSizeF() + (points - 13) / 2));
     font.setWeight(weight);
     return font;
 }
@@ -94,14 +98,14 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
 {
     m_model->setParent(this);
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(width);
     const bool adding = !m_model->editing();
     setWindowTitle(adding ? L10n::PreferencesCapture::ocrModelSheetAddTitle() : L10n::PreferencesCapture::ocrModelSheetEditTitle());
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(24, 24, 24, 24);
     stack->setSpacing(20);
-    stack->setSizeConstraint(QLayout::SetFixedSize);
+    // The width is fixed; the height never goes below what the content needs.
+    stack->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto* header = new QVBoxLayout;
     header->setSpacing(8);
@@ -109,7 +113,7 @@ PreferencesCustomOCRModelSheet::PreferencesCustomOCRModelSheet(PreferencesCustom
     symbol->setPixmap(SymbolIcon::named(u"server.rack"_s).pixmap(30, 30));
     header->addWidget(symbol, 0, Qt::AlignHCenter);
     auto* title = plainLabel(windowTitle(), this);
-    title->setFont(sizedFont(title, title->font().pointSizeF() + 1, QFont::DemiBold));
+    title->setFont(sizedFont(title, 13, QFont::DemiBold));
     header->addWidget(title, 0, Qt::AlignHCenter);
     auto* description = plainLabel(L10n::PreferencesCapture::ocrModelSheetDescription(), this);
     description->setFont(sizedFont(description, 12));
@@ -198,4 +202,7 @@ void PreferencesCustomOCRModelSheet::refresh()
         showMessage(m_testIcon, m_testMessage, m_model->testSucceeded().value_or(false), *m_model->testMessage());
     m_saveLine->setVisible(m_model->saveError().has_value());
     m_saveError->setText(m_model->saveError().value_or(QString()));
+    setFixedWidth(width);
+    layout()->activate();
+    resize(width, std::max(height(), layout()->totalHeightForWidth(width)));
 }

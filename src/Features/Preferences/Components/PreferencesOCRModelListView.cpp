@@ -86,7 +86,7 @@ QLabel* badge(const QString& text, QWidget* parent)
 QLabel* checkmark(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(SymbolIcon::oneColour(u"checkmark"_s).pixmap(12, 12));
+    label->setPixmap(SymbolIcon::named(u"checkmark"_s).pixmap(14, 14));
     label->setAccessibleName(u"checkmark"_s);
     label->setObjectName(u"selectionCheckmark"_s);
     return label;
@@ -221,6 +221,9 @@ void PreferencesOCRModelListView::rebuildRows()
         auto* divider = new QFrame(this);
         divider->setFrameShape(QFrame::HLine);
         divider->setFrameShadow(QFrame::Plain);
+        QPalette palette = divider->palette();
+        palette.setColor(QPalette::WindowText, ColorToken{ColorToken::Source::separator, 1}.resolve(palette));
+        divider->setPalette(palette);
         m_rowsLayout->addWidget(divider);
         ++m_dividers;
         m_rows.append(makeRow(custom));
