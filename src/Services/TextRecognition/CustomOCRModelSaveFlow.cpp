@@ -17,9 +17,9 @@ CustomOCRModelSaveFlow* CustomOCRModelSaveFlow::start(CustomOCRModelStore& store
     return flow;
 }
 
-bool CustomOCRModelSaveFlow::dropsStoredKey(const Draft& draft)
+bool CustomOCRModelSaveFlow::dropsStoredKey(const CustomOCRModel& stored, const CustomOCRModel& draft)
 {
-    return draft.editing && CustomOCRModel::originOf(draft.editing->baseURL) != CustomOCRModel::originOf(draft.model.baseURL);
+    return CustomOCRModel::originOf(stored.baseURL) != CustomOCRModel::originOf(draft.baseURL);
 }
 
 void CustomOCRModelSaveFlow::run()
@@ -33,7 +33,7 @@ void CustomOCRModelSaveFlow::run()
     const std::optional<CustomOCRModel> stored = m_store.model(model.id);
     if (!stored)
         return finish(std::nullopt);
-    if (!dropsStoredKey(m_draft)) {
+    if (!dropsStoredKey(*stored, model)) {
         model.hasAPIKey = stored->hasAPIKey;
         m_store.update(model);
         return writeKey();

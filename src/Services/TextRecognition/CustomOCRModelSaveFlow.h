@@ -15,9 +15,9 @@ class CustomOCRModelStore;
 // itself. GUI thread.
 //
 // - Adding: the model is appended; a key that cannot be saved removes it again.
-// - Editing: when the base URL's origin (scheme, host, port) changed, the stored key is deleted
-//   before the model points elsewhere, and `hasAPIKey` is false; otherwise the stored key and its
-//   flag stay. A typed key then replaces it; when that fails the edited fields stay saved.
+// - Editing: when the base URL's origin (scheme, host, port) differs from the stored model's, the
+//   stored key is deleted before the model points elsewhere, and `hasAPIKey` is false; otherwise
+//   the stored key and its flag stay. A typed key then replaces it; when that fails the edited fields stay saved.
 // - A model removed meanwhile is left removed.
 class CustomOCRModelSaveFlow final : public QObject {
     Q_OBJECT
@@ -32,8 +32,9 @@ public:
     // Starts at once; `finished` comes on a later turn of the event loop.
     static CustomOCRModelSaveFlow* start(CustomOCRModelStore& store, Draft draft);
 
-    // The stored key no longer goes with the model: its base URL now names another origin.
-    static bool dropsStoredKey(const Draft& draft);
+    // The stored key no longer goes with the model: the draft's base URL names another origin
+    // than the stored model's, where the key belongs.
+    static bool dropsStoredKey(const CustomOCRModel& stored, const CustomOCRModel& draft);
 
 signals:
     // None on success, else the key store's error text.

@@ -77,7 +77,11 @@ bool PreferencesCustomOCRModelSheetModel::isInputValid() const
 
 bool PreferencesCustomOCRModelSheetModel::originChanged() const
 {
-    return m_editing && CustomOCRModel::originOf(m_editing->baseURL) != CustomOCRModel::originOf(m_baseURL);
+    if (!m_editing)
+        return false;
+    // The stored key belongs with the stored model's origin (an import may have moved it since).
+    const CustomOCRModel stored = m_store.model(m_editing->id).value_or(*m_editing);
+    return CustomOCRModel::originOf(stored.baseURL) != CustomOCRModel::originOf(m_baseURL);
 }
 
 bool PreferencesCustomOCRModelSheetModel::showsKeepHint() const

@@ -214,6 +214,22 @@ TEST(PreferencesCustomOCRModelSheetModel, EditingKeepsTheKeyUnlessTheOriginChang
         EXPECT_EQ(saved.createdAt, m.createdAt);
     }
 
+    // The key belongs with the stored model's origin: moved there by an import while the sheet was
+    // open, saving the sheet's older URL leaves the key behind.
+    {
+        Fixture f;
+        const CustomOCRModel opened = f.stored(u"https://ocr.example.test/v1"_s, "sk-moved");
+        auto s = f.sheet(opened);
+        CustomOCRModel moved = opened;
+        moved.baseURL = u"https://elsewhere.example.test/v1"_s;
+        f.store.update(moved);
+        EXPECT_FALSE(s->showsKeepHint());
+        EXPECT_EQ(f.save(*s), std::nullopt);
+        EXPECT_EQ(f.store.model(opened.id)->baseURL, opened.baseURL);
+        EXPECT_FALSE(f.store.model(opened.id)->hasAPIKey);
+        EXPECT_FALSE(f.storedKey(opened.id));
+    }
+
     // A new key replaces the old one; no hint for a model without a key.
     Fixture f;
     const CustomOCRModel bare = f.stored(u"https://ocr.example.test/v1"_s);
