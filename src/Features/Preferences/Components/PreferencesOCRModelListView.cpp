@@ -58,7 +58,6 @@ public:
         setTextFormat(Qt::PlainText);
         setMinimumWidth(40);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setToolTip(m_full);
         setText(m_full);
     }
 

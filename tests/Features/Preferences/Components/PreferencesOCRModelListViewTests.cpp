@@ -18,10 +18,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -177,4 +179,42 @@ TEST(PreferencesOCRModelListView, TheSheetAddsAModelAndClosesItself)
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_FALSE(f.model().sheetRequest());
     EXPECT_EQ(f.store.models()[0].name, u"Local"_s);
+}
+
+TEST(PreferencesOCRModelListView, TheActionsMenuAsksForTheSheetTheTestAndTheRemoval)
+{
+    ListFixture f({u"Only"_s});
+    const CustomOCRModel only = f.store.models()[0];
+    auto actionsOf = [&] { return f.view->rows()[1]->findChild<QToolButton*>(u"modelActions"_s)->menu()->actions(); };
+    QList<QAction*> actions = actionsOf();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0]->text(), u"Edit"_s);
+    EXPECT_EQ(actions[1]->text(), u"Test Connection"_s);
+    EXPECT_TRUE(actions[2]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), u"Remove"_s);
+
+    // A running test shows its progress in the row; a second request starts nothing.
+    actions[1]->trigger();
+    ASSERT_TRUE(f.tester.pending);
+    EXPECT_TRUE(f.view->rows()[1]->findChild<QWidget*>(u"testProgress"_s));
+    auto first = std::exchange(f.tester.pending, {});
+    actionsOf()[1]->trigger();
+    EXPECT_FALSE(f.tester.pending);
+    first(std::expected<double, QString>(0.25));
+    EXPECT_FALSE(f.view->rows()[1]->findChild<QWidget*>(u"testProgress"_s));
+    ASSERT_TRUE(f.view->resultAlert());
+    EXPECT_EQ(f.view->resultAlert()->text(), u"Connected (250 ms)"_s);
+    f.view->resultAlert()->buttons().first()->click();
+
+    actionsOf()[0]->trigger();
+    ASSERT_TRUE(f.model().sheetRequest());
+    EXPECT_EQ(f.model().sheetRequest()->editing, only);
+    ASSERT_TRUE(f.view->sheet());
+    EXPECT_EQ(f.view->sheet()->nameField()->text(), u"Only"_s);
+    f.view->sheet()->cancelButton()->click();
+    EXPECT_FALSE(f.model().sheetRequest());
+
+    actionsOf()[3]->trigger();
+    EXPECT_EQ(f.model().removeCustomCandidate(), only);
+    EXPECT_TRUE(f.view->removalAlert());
 }
