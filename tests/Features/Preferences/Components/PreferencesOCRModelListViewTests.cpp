@@ -5,14 +5,9 @@
 #include "Features/Preferences/Components/PreferencesOCRModelListView.h"
 #include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
-#include "Platform/UserDefaults.h"
-#include "Services/Network/NetworkURLSession.h"
-#include "Services/TextRecognition/CustomOCRModelStore.h"
-#include "Services/TextRecognition/OCRKeychainStore.h"
+#include "support/CustomOCRModelParts.h"
 #include "support/MemoryKeychain.h"
 #include "support/QtPrinters.h"
-#include "support/TempHome.h"
-#include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -35,15 +29,7 @@ struct Answers : OCRConnectionTesting {
     void testConnection(const CustomOCRModel&, std::function<void(std::optional<Outcome>)> done) override { pending = std::move(done); }
 };
 
-struct ListFixture {
-    TempHome home;
-    UserDefaults defaults{home.paths().userDefaultsFile()};
-    TestLogger log;
-    MemoryKeychain keychain;
-    OCRKeychainStore keys{keychain, log};
-    CustomOCRModelStore store{defaults, keys, log};
-    QNetworkAccessManager manager;
-    NetworkURLSession session{manager};
+struct ListFixture : CustomOCRModelParts<MemoryKeychain> {
     Answers tester;
     std::unique_ptr<PreferencesOCRModelListView> view;
 

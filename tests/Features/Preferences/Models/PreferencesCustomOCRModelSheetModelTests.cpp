@@ -3,19 +3,13 @@
 
 #include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
 
-#include "Platform/UserDefaults.h"
-#include "Services/Network/NetworkURLSession.h"
-#include "Services/TextRecognition/CustomOCRModelStore.h"
-#include "Services/TextRecognition/OCRKeychainStore.h"
+#include "support/CustomOCRModelParts.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MemoryKeychain.h"
 #include "support/QtPrinters.h"
-#include "support/TempHome.h"
-#include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -48,16 +42,7 @@ public:
     }
 };
 
-struct Fixture {
-    TempHome home;
-    UserDefaults defaults{home.paths().userDefaultsFile()};
-    TestLogger log;
-    LaterKeychain keychain;
-    OCRKeychainStore keys{keychain, log};
-    CustomOCRModelStore store{defaults, keys, log};
-    QNetworkAccessManager manager;
-    NetworkURLSession session{manager};
-
+struct Fixture : CustomOCRModelParts<LaterKeychain> {
     std::unique_ptr<Sheet> sheet(std::optional<CustomOCRModel> editing = std::nullopt)
     {
         return std::make_unique<Sheet>(store, keys, session, std::move(editing));
