@@ -7,7 +7,6 @@
 #include "Services/TextRecognition/OCRKeychainStore.h"
 
 #include <QPointer>
-#include <QUrl>
 
 #include <memory>
 
@@ -68,26 +67,11 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-bool isWebAddress(const QString& text)
-{
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
-}
+using Endpoint = CustomOCRModel::Origin;
 
-// Where a model's requests, and so its API key, go: scheme, host and port.
-struct Endpoint {
-    QString scheme;
-    QString host;
-    int port = -1;
-    bool operator==(const Endpoint&) const = default;
-};
 Endpoint endpointOf(const QString& baseURL)
 {
-    const QUrl url(baseURL.trimmed());
-    const QString scheme = url.scheme().toLower();
-    const int defaultPort = scheme == u"https"_s ? 443 : scheme == u"http"_s ? 80 : -1;
-    return {scheme, url.host().toLower(), url.port(defaultPort)};
+    return CustomOCRModel::originOf(baseURL);
 }
 
 // Marks each model whose key the keychain holds, in the list stored now (a later import may have
@@ -174,7 +158,7 @@ void collectCustomOCRModels(VuroConfigurationReader& reader, const VuroConfigura
         }
     }
     for (const CustomOCRModel& model : *models) {
-        if (!isWebAddress(model.baseURL)) {
+        if (!CustomOCRModel::isValidBaseURL(model.baseURL)) {
             reader.error(u"capture.ocr.custom_models entries must have an http or https baseURL"_s);
             return;
         }

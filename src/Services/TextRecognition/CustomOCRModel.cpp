@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <cmath>
 
@@ -199,4 +200,19 @@ OCRModelSelection OCRModelSelection::fromPersistedValue(const QString& text)
         return builtIn();
     const QUuid id = QUuid::fromString(QStringView(text).mid(7));
     return id.isNull() ? builtIn() : custom(id);
+}
+
+bool CustomOCRModel::isValidBaseURL(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+CustomOCRModel::Origin CustomOCRModel::originOf(const QString& baseURL)
+{
+    const QUrl url(baseURL.trimmed());
+    const QString scheme = url.scheme().toLower();
+    const int defaultPort = scheme == u"https" ? 443 : scheme == u"http" ? 80 : -1;
+    return {scheme, url.host().toLower(), url.port(defaultPort)};
 }

@@ -31,6 +31,19 @@ struct CustomOCRModel {
     // required texts; "prompt" may be absent, "hasAPIKey" absent is false, absent dates are `now`.
     // None for anything else.
     static std::optional<QList<CustomOCRModel>> decodeList(const QByteArray& json, const QDateTime& now);
+
+    // Trimmed, a URL with an http or https scheme (any case) and a host; the path is not examined.
+    static bool isValidBaseURL(const QString& text);
+
+    // Where a model's requests, and so its API key, go: scheme and host in lower case, and the
+    // port (the scheme's default when none is written).
+    struct Origin {
+        QString scheme;
+        QString host;
+        int port = -1;
+        bool operator==(const Origin&) const = default;
+    };
+    static Origin originOf(const QString& baseURL);
 };
 
 // Which model text recognition uses: the built-in engine, or one custom model.

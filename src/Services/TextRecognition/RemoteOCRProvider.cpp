@@ -78,16 +78,19 @@ std::optional<QUrl> RemoteOCRProvider::endpointURL(const QString& baseURL)
     return url;
 }
 
-bool RemoteOCRProvider::isPermittedEndpoint(const QUrl& url)
+bool RemoteOCRProvider::isWebEndpoint(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    const QString host = url.host();
-    if (host.isEmpty())
+    return !url.host().isEmpty() && (scheme == u"https"_s || scheme == u"http"_s);
+}
+
+bool RemoteOCRProvider::mayCarryKey(const QUrl& url)
+{
+    if (!isWebEndpoint(url))
         return false;
-    if (scheme == u"https"_s)
+    if (url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0)
         return true;
-    if (scheme != u"http"_s)
-        return false;
+    const QString host = url.host();
     if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress address(host);
@@ -234,8 +237,8 @@ void RemoteOCRProvider::performCompletion(const QImage& image, const QString& pr
     const std::optional<QUrl> endpoint = endpointURL(m_model.baseURL);
     if (!endpoint)
         return done(std::unexpected(RemoteOCRError::of(RemoteOCRError::Kind::invalidBaseURL)));
-    if (!isPermittedEndpoint(*endpoint))
-        return done(std::unexpected(RemoteOCRError::of(RemoteOCRError::Kind::insecureEndpoint)));
+    if (!isWebEndpoint(*endpoint))
+        return done(std::unexpected(RemoteOCRError::of(RemoteOCRError::Kind::invalidBaseURL)));
     const std::optional<QByteArray> jpeg = jpegData(image);
     if (!jpeg)
         return done(std::unexpected(RemoteOCRError::of(RemoteOCRError::Kind::imageEncodingFailed)));
@@ -251,8 +254,11 @@ void RemoteOCRProvider::performCompletion(const QImage& image, const QString& pr
 
     URLSessionProtocol& session = m_session;
     m_keychain.readKey(m_model.id, [&session, request = std::move(request), done = std::move(done)](std::optional<QString> key) mutable {
-        if (key && !key->isEmpty())
+        if (key && !key->isEmpty()) {
+            if (!mayCarryKey(request.request.url()))
+                return done(std::unexpected(RemoteOCRError::of(RemoteOCRError::Kind::insecureEndpoint)));
             request.request.setRawHeader("Authorization", "Bearer " + key->toUtf8());
+        }
         session.data(request, [done = std::move(done)](URLSessionProtocol::Result result) {
             if (!result)
                 return done(std::unexpected(RemoteOCRError::unreachable(result.error())));

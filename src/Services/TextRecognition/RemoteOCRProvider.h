@@ -45,9 +45,10 @@ struct RemoteOCRError {
 // Recognition by a user-configured chat-completions endpoint: the image goes as a JPEG data URL
 // with an instruction chosen by content type; the reply's text is the result.
 //
-// The request carries the screenshot and the API key, so it goes only to an https endpoint or to
-// plain http on this computer (127.0.0.0/8, ::1, localhost), and redirects are not followed (a 3xx
-// answer is an httpStatus error). Neither the key nor the body is logged.
+// The API key goes only to an https endpoint or to plain http on this computer (127.0.0.0/8, ::1,
+// localhost): a request that would carry it elsewhere is not sent (insecureEndpoint); plain http
+// elsewhere works without a key. Redirects are not followed (a 3xx answer is an httpStatus error),
+// so nothing reaches another origin. Neither the key nor the body is logged.
 class RemoteOCRProvider final : public OCRProvider {
 public:
     using TextOutcome = std::expected<QString, RemoteOCRError>;
@@ -68,8 +69,10 @@ public:
     // The base URL trimmed, trailing slashes dropped, then "/v1/chat/completions" (or only
     // "/chat/completions" after "/v1") appended unless it already ends with "/chat/completions".
     static std::optional<QUrl> endpointURL(const QString& baseURL);
-    // https, or http to a loopback host.
-    static bool isPermittedEndpoint(const QUrl& url);
+    // http or https with a host.
+    static bool isWebEndpoint(const QUrl& url);
+    // Where an API key may go: https, or http to a loopback host.
+    static bool mayCarryKey(const QUrl& url);
     static QString defaultPrompt(OCRContentType type);
     // The model's own prompt when it is not blank (trimmed), else the content type's.
     QString resolvedPrompt(OCRContentType type) const;

@@ -242,6 +242,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"paintpalette", u"color-management"},
     SymbolEntry{u"speaker.wave.3.fill", u"audio-volume-high"},
     SymbolEntry{u"mic.badge.plus", u"list-add"},
+    SymbolEntry{u"ellipsis.circle", u"overflow-menu"},
+    SymbolEntry{u"server.rack", u"network-server"},
+    SymbolEntry{u"wand.and.sparkles", u"tools-wizard"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

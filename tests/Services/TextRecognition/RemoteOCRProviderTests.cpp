@@ -72,10 +72,15 @@ QByteArray reply(const QJsonValue& content)
         .toJson();
 }
 
-// A session that must never be asked.
+// A session that keeps what it is asked and never answers.
 struct RefusingSession final : URLSessionProtocol {
     int calls = 0;
-    void data(const URLRequest&, std::function<void(Result)>) override { ++calls; }
+    QList<URLRequest> requests;
+    void data(const URLRequest& request, std::function<void(Result)>) override
+    {
+        ++calls;
+        requests.append(request);
+    }
     void upload(const URLRequest&, const QString&, std::shared_ptr<URLSessionUploadProgressDelegate>, std::function<void(Result)>) override
     {
         ++calls;
@@ -100,7 +105,7 @@ TEST(RemoteOCRProvider, EndpointURLs)
     }
 }
 
-TEST(RemoteOCRProvider, OnlyHttpsOrPlainHttpToThisComputer)
+TEST(RemoteOCRProvider, AKeyGoesOnlyOverHttpsOrPlainHttpToThisComputer)
 {
     const struct { QString url; bool permitted; } cases[] = {
         {u"https://api.example.com/v1"_s, true},   {u"HTTPS://api.example.com"_s, true},
@@ -112,29 +117,39 @@ TEST(RemoteOCRProvider, OnlyHttpsOrPlainHttpToThisComputer)
         {u"file:///tmp/v1"_s, false},              {u"api.example.com/v1"_s, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RemoteOCRProvider::isPermittedEndpoint(QUrl(c.url)), c.permitted) << c.url.toStdString();
+        EXPECT_EQ(RemoteOCRProvider::mayCarryKey(QUrl(c.url)), c.permitted) << c.url.toStdString();
 
-    // Refused before anything is sent, the key included.
+    // With a key stored, plain http elsewhere is refused before anything is sent.
     TestLogger log;
     MemoryKeychain keychain;
+    keychain.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, "sk-secret");
     OCRKeychainStore keys(keychain, log);
     RefusingSession session;
-    for (const QString& base : {u"http://api.example.com/v1"_s, u"ftp://127.0.0.1"_s}) {
+    const QString insecure = u"The API key is sent only over https, or over plain http to this computer"_s;
+    const QString invalid = u"The custom OCR endpoint URL is invalid"_s;
+    for (const auto& [base, error] : {std::pair{u"http://api.example.com/v1"_s, insecure}, std::pair{u"ftp://127.0.0.1"_s, invalid}}) {
         RemoteOCRProvider provider(model(base), keys, session);
         QFuture<OCRProvider::Outcome> future = provider.recognize(OCRRequest{picture(), std::nullopt, OCRContentType::interfaceText});
         ASSERT_TRUE(future.isFinished());
         ASSERT_FALSE(future.result());
-        EXPECT_EQ(future.result().error().description(), u"The custom OCR endpoint must use https (plain http only to this computer)"_s);
+        EXPECT_EQ(future.result().error().description(), error);
         std::optional<RemoteOCRProvider::ConnectionOutcome> tested;
         provider.testConnection([&](RemoteOCRProvider::ConnectionOutcome o) { tested = o; });
         ASSERT_TRUE(tested && !*tested);
-        EXPECT_EQ(tested->error(), RemoteOCRError::of(RemoteOCRError::Kind::insecureEndpoint));
+        EXPECT_EQ(tested->error().description(), error);
     }
     EXPECT_EQ(session.calls, 0);
     RemoteOCRProvider blank(model(u" / "_s), keys, session);
-    EXPECT_EQ(blank.recognize(OCRRequest{picture(), std::nullopt, OCRContentType::code}).result().error().description(),
-              u"The custom OCR endpoint URL is invalid"_s);
+    EXPECT_EQ(blank.recognize(OCRRequest{picture(), std::nullopt, OCRContentType::code}).result().error().description(), invalid);
     EXPECT_EQ(session.calls, 0);
+
+    // Without a key it goes, bare.
+    keychain.items.clear();
+    RemoteOCRProvider keyless(model(u"http://api.example.com/v1"_s), keys, session);
+    keyless.testConnection([](RemoteOCRProvider::ConnectionOutcome) {});
+    ASSERT_EQ(session.calls, 1);
+    EXPECT_EQ(session.requests[0].request.url(), QUrl(u"http://api.example.com/v1/chat/completions"_s));
+    EXPECT_FALSE(session.requests[0].request.hasRawHeader("Authorization"));
 }
 
 TEST(RemoteOCRProvider, SendsTheImageAsAJPEGDataURLWithTheKey)

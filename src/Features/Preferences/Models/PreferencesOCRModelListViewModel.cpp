@@ -77,6 +77,33 @@ void PreferencesOCRModelListViewModel::setConnectionTestResult(std::optional<Con
     emit connectionTestResultChanged();
 }
 
+const QList<CustomOCRModel>& PreferencesOCRModelListViewModel::models() const
+{
+    return m_store.models();
+}
+
+void PreferencesOCRModelListViewModel::requestAdd()
+{
+    setSheetRequest(SheetRequest{QUuid::createUuid(), std::nullopt});
+}
+
+void PreferencesOCRModelListViewModel::requestEdit(const CustomOCRModel& model)
+{
+    setSheetRequest(SheetRequest{QUuid::createUuid(), model});
+}
+
+void PreferencesOCRModelListViewModel::requestRemove(const CustomOCRModel& model)
+{
+    setRemoveCustomCandidate(model);
+}
+
+void PreferencesOCRModelListViewModel::confirmRemove()
+{
+    if (const std::optional<CustomOCRModel> candidate = m_removeCustomCandidate)
+        removeCustom(*candidate);
+    setRemoveCustomCandidate(std::nullopt);
+}
+
 void PreferencesOCRModelListViewModel::refreshSelection()
 {
     setSelection(storedSelection(m_defaults));

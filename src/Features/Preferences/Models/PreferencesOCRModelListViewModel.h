@@ -83,9 +83,21 @@ public:
     void setConnectionTestResult(std::optional<ConnectionTestResult> result);
     const std::optional<QUuid>& testingConnectionModelID() const { return m_testingConnectionModelID; }
 
+    // The custom rows, in the store's order.
+    const QList<CustomOCRModel>& models() const;
+    CustomOCRModelStore& customModelStore() const { return m_store; }
+    // A fresh sheet request: to add a model, or to edit `model`.
+    void requestAdd();
+    void requestEdit(const CustomOCRModel& model);
+    // Asks to confirm the removal of `model`.
+    void requestRemove(const CustomOCRModel& model);
+    // Removes the model awaiting confirmation, if any, and clears the request.
+    void confirmRemove();
+
     void refreshSelection();
     // The built-in engine always; a custom model while the store holds it.
     bool isSelectable(const OCRModelSelection& selection) const;
+    bool isSelected(const OCRModelSelection& selection) const { return selection == m_selection; }
     // Shows and stores a selectable choice; nothing otherwise.
     void select(const OCRModelSelection& selection);
     void removeCustom(const CustomOCRModel& model);

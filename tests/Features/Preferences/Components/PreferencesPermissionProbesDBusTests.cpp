@@ -5,16 +5,12 @@
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
 
 #include "support/PrivateAccessibilityBus.h"
+#include "support/PrivatePulseAudio.h"
 #include "support/PrivateSessionBus.h"
 #include "support/Session.h"
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Model = PreferencesPermissionsSettingsModel;
@@ -27,71 +23,6 @@ Model::Dependencies desktopProbes(const QString& sessionBusAddress = {})
     Model::addDesktopProbes(d, sessionBusAddress);
     return d;
 }
-
-// A PulseAudio daemon of the test's own on a private runtime folder, loading `modules`; the
-// environment of the test points PULSE_SERVER at it while it lives.
-class PrivatePulseAudio {
-public:
-    explicit PrivatePulseAudio(const QStringList& modules)
-    {
-        const QString program = QStandardPaths::findExecutable(u"pulseaudio"_s);
-        if (program.isEmpty() || !m_runtime.isValid())
-            return;
-        m_socket = m_runtime.filePath(u"native"_s);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"HOME"_s, m_runtime.path());
-        env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
-        env.insert(u"XDG_CONFIG_HOME"_s, m_runtime.path());
-        env.insert(u"PULSE_RUNTIME_PATH"_s, m_runtime.path());
-        env.insert(u"PULSE_STATE_PATH"_s, m_runtime.path());
-        env.remove(u"PULSE_SERVER"_s);
-        m_daemon.setProcessEnvironment(env);
-        m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList args{u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--disable-shm=yes"_s,
-                         u"-L"_s, u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(m_socket)};
-        for (const QString& module : modules)
-            args << u"-L"_s << module;
-        m_daemon.start(program, args);
-        if (!m_daemon.waitForStarted())
-            return;
-        m_running = QTest::qWaitFor([this] { return QFileInfo::exists(m_socket) || m_daemon.state() != QProcess::Running; }, 20000)
-                    && m_daemon.state() == QProcess::Running;
-        if (m_running) {
-            m_previous = qgetenv("PULSE_SERVER");
-            qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
-        }
-    }
-    ~PrivatePulseAudio()
-    {
-        if (m_running) {
-            if (m_previous.isNull())
-                qunsetenv("PULSE_SERVER");
-            else
-                qputenv("PULSE_SERVER", m_previous);
-        }
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            if (!m_daemon.waitForFinished(10000)) {
-                m_daemon.kill();
-                m_daemon.waitForFinished();
-            }
-        }
-    }
-    static bool isInstalled() { return !QStandardPaths::findExecutable(u"pulseaudio"_s).isEmpty(); }
-    bool isRunning() const { return m_running; }
-
-private:
-    QTemporaryDir m_runtime;
-    QString m_socket;
-    QProcess m_daemon;
-    QByteArray m_previous;
-    bool m_running = false;
-};
-
-#define DZ_REQUIRE_PULSEAUDIO()                                                                        \
-    DZ_REQUIRE_SESSION_PART(!PrivatePulseAudio::isInstalled(),                                        \
-                            "pulseaudio is not installed; scripts/deps.sh test installs it", \
-                            "needs pulseaudio")
 
 } // namespace
 
@@ -121,12 +52,6 @@ TEST(PreferencesPermissionProbesDBus, MicrophoneIsAPulseAudioSourceThatIsNoMonit
         EXPECT_FALSE(desktopProbes().hasMicrophone());
     }
     // No server behind the address.
-    QTemporaryDir empty;
-    const QByteArray previous = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:" + empty.filePath(u"none"_s).toUtf8());
+    AbsentPulseAudio absent;
     EXPECT_FALSE(desktopProbes().hasMicrophone());
-    if (previous.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", previous);
 }

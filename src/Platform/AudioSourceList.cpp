@@ -1,0 +1,78 @@
+#include "Platform/AudioSourceList.h"
+
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
+
+namespace {
+
+struct ListState {
+    bool done = false;
+    bool complete = false;
+    QList<AudioSource> sources;
+};
+
+void onSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
+{
+    auto* state = static_cast<ListState*>(userdata);
+    if (eol != 0) {
+        state->done = true;
+        state->complete = eol > 0;
+        return;
+    }
+    if (info)
+        state->sources.append(AudioSource{QString::fromUtf8(info->name ? info->name : ""),
+                                          QString::fromUtf8(info->description ? info->description : ""),
+                                          info->monitor_of_sink != PA_INVALID_INDEX});
+}
+
+void onContextState(pa_context* context, void* userdata)
+{
+    auto* state = static_cast<ListState*>(userdata);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        if (pa_operation* op = pa_context_get_source_info_list(context, onSource, state))
+            pa_operation_unref(op);
+        else
+            state->done = true;
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        state->done = true;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+std::optional<QList<AudioSource>> AudioSourceList::pulseAudioSources(std::chrono::milliseconds timeout)
+{
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop)
+        return std::nullopt;
+    ListState state;
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "dezavovuru-audio-sources");
+    if (context) {
+        pa_context_set_state_callback(context, onContextState, &state);
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            state.done = true;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!state.done) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            if (pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 || pa_mainloop_poll(loop) < 0
+                || pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+    }
+    pa_mainloop_free(loop);
+    if (!state.complete)
+        return std::nullopt;
+    return std::move(state.sources);
+}

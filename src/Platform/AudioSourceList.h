@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// One capture source of the sound server.
+struct AudioSource {
+    QString name;         // the server's stable name, e.g. "alsa_input.usb-…"
+    QString description;  // the human-readable name
+    bool isMonitor = false;  // the monitor of an output, not a microphone
+
+    bool operator==(const AudioSource&) const = default;
+};
+
+// The sources of the PulseAudio server (PipeWire's Pulse server answers too) that the environment
+// names (PULSE_SERVER, else the user's runtime folder); never starts one. Blocks for at most
+// `timeout`: call it off the GUI thread. None when there is no server, it refuses the connection
+// or the time limit passes first.
+namespace AudioSourceList {
+std::optional<QList<AudioSource>> pulseAudioSources(std::chrono::milliseconds timeout);
+}

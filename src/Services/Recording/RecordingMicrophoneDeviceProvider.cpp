@@ -1,0 +1,53 @@
+#include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
+
+#include "Services/Recording/RecordingToolbarPreferences.h"
+#include "Shared/Localization/L10nRecording.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QSet>
+#include <QThreadPool>
+
+#include <algorithm>
+
+QList<RecordingMicrophoneDevice> RecordingMicrophoneDeviceProvider::availableDevices(const QString& selectedDeviceID,
+                                                                                     const QList<AudioSource>& sources)
+{
+    QList<RecordingMicrophoneDevice> found;
+    for (const AudioSource& source : sources)
+        if (!source.isMonitor)
+            found.append(RecordingMicrophoneDevice{source.name, source.description.isEmpty() ? source.name : source.description});
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::ranges::stable_sort(found, [&](const RecordingMicrophoneDevice& a, const RecordingMicrophoneDevice& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+
+    const QString systemDefault = systemDefaultDeviceID.toString();
+    QList<RecordingMicrophoneDevice> devices{{systemDefault, L10n::Microphone::systemDefault(), true, false}};
+    QSet<QString> listed{systemDefault};
+    for (RecordingMicrophoneDevice& device : found) {
+        if (listed.contains(device.id))
+            continue;
+        listed.insert(device.id);
+        devices.append(std::move(device));
+    }
+    if (!selectedDeviceID.isEmpty() && !listed.contains(selectedDeviceID))
+        devices.append(RecordingMicrophoneDevice{selectedDeviceID, L10n::Microphone::unavailable(), false, true});
+    return devices;
+}
+
+RecordingMicrophoneDeviceListing RecordingMicrophoneDeviceProvider::liveListing()
+{
+    return [](const QString& selectedDeviceID, std::function<void(QList<RecordingMicrophoneDevice>)> completion) {
+        QThreadPool::globalInstance()->start([selectedDeviceID, completion = std::move(completion)]() mutable {
+            const QList<AudioSource> sources = AudioSourceList::pulseAudioSources(discoveryTimeout).value_or(QList<AudioSource>());
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [selectedDeviceID, sources, completion = std::move(completion)] {
+                    completion(availableDevices(selectedDeviceID, sources));
+                },
+                Qt::QueuedConnection);
+        });
+    };
+}

@@ -1,0 +1,94 @@
+// The microphone choices: the assembly of the rows from the sound server's sources, and the live
+// listing against a PulseAudio daemon of the test's own.
+
+#include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
+
+#include "support/PrivatePulseAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using Device = RecordingMicrophoneDevice;
+
+void PrintTo(const RecordingMicrophoneDevice& d, std::ostream* os)
+{
+    *os << '{' << d.id.toStdString() << ", " << d.name.toStdString() << (d.isSystemDefault ? ", default" : "")
+        << (d.isUnavailable ? ", unavailable" : "") << '}';
+}
+
+namespace {
+
+const Device systemDefault{u"system-default"_s, u"System Default Microphone"_s, true, false};
+
+Device unavailable(const QString& id)
+{
+    return Device{id, u"Unavailable"_s, false, true};
+}
+
+QList<Device> listed(const QString& selected)
+{
+    std::optional<QList<Device>> answer;
+    RecordingMicrophoneDeviceProvider::liveListing()(selected, [&](QList<Device> devices) { answer = std::move(devices); });
+    EXPECT_FALSE(answer) << "the listing answers on a later turn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+    return answer.value_or(QList<Device>());
+}
+
+} // namespace
+
+TEST(RecordingMicrophoneDeviceProvider, AssemblesTheRowsFromTheSources)
+{
+    const AudioSource usb{u"alsa_input.usb"_s, u"USB Mic"_s, false};
+    const AudioSource builtIn{u"alsa_input.pci"_s, u"built-in microphone"_s, false};
+    const AudioSource monitor{u"alsa_output.pci.monitor"_s, u"Monitor of Speakers"_s, true};
+    const AudioSource unnamed{u"bare_source"_s, u""_s, false};
+    const struct {
+        const char* what;
+        QString selected;
+        QList<AudioSource> sources;
+        QList<Device> rows;
+    } cases[] = {
+        {"no sources", u""_s, {}, {systemDefault}},
+        {"no sources, default chosen", u"system-default"_s, {}, {systemDefault}},
+        {"no sources, a device chosen", u"alsa_input.usb"_s, {}, {systemDefault, unavailable(u"alsa_input.usb"_s)}},
+        {"by name ignoring case, monitor left out", u"alsa_input.usb"_s, {usb, monitor, builtIn},
+         {systemDefault, {u"alsa_input.pci"_s, u"built-in microphone"_s}, {u"alsa_input.usb"_s, u"USB Mic"_s}}},
+        {"a source without a description shows its name", u""_s, {unnamed}, {systemDefault, {u"bare_source"_s, u"bare_source"_s}}},
+        {"a repeated id is listed once", u""_s, {usb, AudioSource{u"alsa_input.usb"_s, u"Another"_s, false}},
+         {systemDefault, {u"alsa_input.usb"_s, u"Another"_s}}},
+        {"a source named like the default row is skipped", u""_s, {AudioSource{u"system-default"_s, u"Fake"_s, false}},
+         {systemDefault}},
+        {"a chosen monitor is unavailable", u"alsa_output.pci.monitor"_s, {monitor},
+         {systemDefault, unavailable(u"alsa_output.pci.monitor"_s)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordingMicrophoneDeviceProvider::availableDevices(c.selected, c.sources), c.rows) << c.what;
+}
+
+TEST(RecordingMicrophoneDeviceProvider, ListsTheServersMicrophonesWithoutItsMonitors)
+{
+    DZ_REQUIRE_PULSEAUDIO();
+    PrivatePulseAudio pulse({u"module-null-source source_name=zeta_mic description=zeta"_s,
+                             u"module-null-source source_name=alpha_mic description='Alpha Desk'"_s,
+                             u"module-null-sink sink_name=speakers"_s});
+    ASSERT_TRUE(pulse.isRunning());
+    const Device alpha{u"alpha_mic"_s, u"Alpha Desk"_s}, zeta{u"zeta_mic"_s, u"zeta"_s};
+    EXPECT_EQ(listed(u"zeta_mic"_s), (QList<Device>{systemDefault, alpha, zeta}));
+    EXPECT_EQ(listed(u"unplugged_mic"_s), (QList<Device>{systemDefault, alpha, zeta, unavailable(u"unplugged_mic"_s)}));
+
+    const std::optional<QList<AudioSource>> sources = AudioSourceList::pulseAudioSources(std::chrono::seconds(5));
+    ASSERT_TRUE(sources);
+    EXPECT_TRUE(std::ranges::any_of(*sources, [](const AudioSource& s) { return s.isMonitor && s.name == u"speakers.monitor"_s; }));
+}
+
+TEST(RecordingMicrophoneDeviceProvider, WithoutAServerOnlyTheDefaultRowAndTheChosenDevice)
+{
+    AbsentPulseAudio absent;
+    EXPECT_FALSE(AudioSourceList::pulseAudioSources(std::chrono::seconds(5)));
+    EXPECT_EQ(listed(u""_s), (QList<Device>{systemDefault}));
+    EXPECT_EQ(listed(u"usb_mic"_s), (QList<Device>{systemDefault, unavailable(u"usb_mic"_s)}));
+}

@@ -1,0 +1,78 @@
+#include "support/PrivatePulseAudio.h"
+
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void restorePulseServer(const QByteArray& previous)
+{
+    if (previous.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", previous);
+}
+
+} // namespace
+
+PrivatePulseAudio::PrivatePulseAudio(const QStringList& modules)
+{
+    const QString program = QStandardPaths::findExecutable(u"pulseaudio"_s);
+    if (program.isEmpty() || !m_runtime.isValid())
+        return;
+    m_socket = m_runtime.filePath(u"native"_s);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"HOME"_s, m_runtime.path());
+    env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
+    env.insert(u"XDG_CONFIG_HOME"_s, m_runtime.path());
+    env.insert(u"PULSE_RUNTIME_PATH"_s, m_runtime.path());
+    env.insert(u"PULSE_STATE_PATH"_s, m_runtime.path());
+    env.remove(u"PULSE_SERVER"_s);
+    m_daemon.setProcessEnvironment(env);
+    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList args{u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--disable-shm=yes"_s,
+                     u"-L"_s, u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(m_socket)};
+    for (const QString& module : modules)
+        args << u"-L"_s << module;
+    m_daemon.start(program, args);
+    if (!m_daemon.waitForStarted())
+        return;
+    m_running = QTest::qWaitFor([this] { return QFileInfo::exists(m_socket) || m_daemon.state() != QProcess::Running; }, 20000)
+                && m_daemon.state() == QProcess::Running;
+    if (m_running) {
+        m_previous = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
+    }
+}
+
+PrivatePulseAudio::~PrivatePulseAudio()
+{
+    if (m_running)
+        restorePulseServer(m_previous);
+    if (m_daemon.state() != QProcess::NotRunning) {
+        m_daemon.terminate();
+        if (!m_daemon.waitForFinished(10000)) {
+            m_daemon.kill();
+            m_daemon.waitForFinished();
+        }
+    }
+}
+
+bool PrivatePulseAudio::isInstalled()
+{
+    return !QStandardPaths::findExecutable(u"pulseaudio"_s).isEmpty();
+}
+
+AbsentPulseAudio::AbsentPulseAudio() : m_previous(qgetenv("PULSE_SERVER"))
+{
+    qputenv("PULSE_SERVER", "unix:" + m_empty.filePath(u"none"_s).toUtf8());
+}
+
+AbsentPulseAudio::~AbsentPulseAudio()
+{
+    restorePulseServer(m_previous);
+}
