@@ -191,7 +191,7 @@ struct Rig : DesktopProgramsRig {
         // Places measured on the bench's own X server (1920×1080, openbox, DejaVu fonts).
         targets = {
             Target {"dezavovuru", {dezavovuru, {u"--action=openPreferences"_s}},
-                    {{Step::Kind::click, {62, 118}}, {Step::Kind::scrollDown, {500, 300}, 4}}, {400, 330}},
+                    {{Step::Kind::click, {61, 115}}, {Step::Kind::scrollDown, {500, 300}, 8}}, {622, 291}},
             Target {"flameshot", {flameshotPath, {u"config"_s}}, {{Step::Kind::click, {189, 25}}}, {271, 591}},
         };
         int left = 40;

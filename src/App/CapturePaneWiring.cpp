@@ -3,6 +3,7 @@
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Services/Notifications/SystemNotificationService.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ CaptureSettingsModel::Dependencies capture()
             },
         .requestMicrophoneAccess = {},
         .openMicrophoneSettings = [] { openSettings(Permission::microphone); },
-        .listMicrophones = {},
+        .listMicrophones = RecordingMicrophoneDeviceProvider::liveListing(),
         .now = [] { return QDateTime::currentDateTime(); },
     };
 }

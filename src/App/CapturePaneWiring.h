@@ -4,7 +4,7 @@
 
 // What the Capture pane is built on in the running program: the process's settings and
 // after-capture table, the desktop's microphone probe and its sound and notification settings,
-// and the notification service. The microphone list is left to the caller.
+// the sound server's sources and the notification service.
 namespace CapturePaneWiring {
 
 CaptureSettingsModel::Dependencies capture();

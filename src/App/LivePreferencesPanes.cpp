@@ -1,5 +1,6 @@
 #include "App/LivePreferencesPanes.h"
 
+#include "App/CapturePaneParts.h"
 #include "App/CapturePaneWiring.h"
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
@@ -105,12 +106,9 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
         return paneOver<PreferencesMenuBarSettingsView>(
             new PreferencesMenuBarSettingsModel(MenuBarCustomizationStore::shared(), MenuBarIconRenderer::shared()));
     case PreferencesTab::capture: {
-        CaptureSettingsModel::Dependencies dependencies = CapturePaneWiring::capture();
-        // wired with the preset picker and model list
-        dependencies.listMicrophones = RecordingMicrophoneDeviceListing{};
-        const CaptureSettingsView::Slots paneSlots{.presetPicker = std::function<QWidget*()>{},
-                                                   .ocrModelList = std::function<QWidget*()>{}};
-        return paneOver<CaptureSettingsView>(new CaptureSettingsModel(std::move(dependencies)), paneSlots);
+        const CaptureSettingsView::Slots paneSlots{.presetPicker = &CapturePaneParts::makeDefaultPresetPicker,
+                                                   .ocrModelList = &CapturePaneParts::makeOCRModelListView};
+        return paneOver<CaptureSettingsView>(new CaptureSettingsModel(CapturePaneWiring::capture()), paneSlots);
     }
     case PreferencesTab::permissions: {
         auto* model = new PreferencesPermissionsSettingsModel(PreferencesPaneWiring::permissions());
