@@ -211,14 +211,15 @@ void AppStatusBarController::renderStatusItem()
         QIcon icon;
         if (stopControl)
             icon = iconFor(u"stop.circle.fill"_s);
-        if (icon.isNull()) {
-            m_currentImage = idleStatusImage();
-            icon = QIcon(QPixmap::fromImage(m_currentImage));
-        } else {
-            m_currentImage = icon.pixmap(15, 15).toImage();
+        QImage image = icon.isNull() ? idleStatusImage() : icon.pixmap(15, 15).toImage();
+        // Most settings changes leave the icon as it is: the tray is not redrawn for them.
+        if (image != m_currentImage || m_statusItem->icon().isNull()) {
+            if (icon.isNull())
+                icon = QIcon(QPixmap::fromImage(image));
+            icon.setIsMask(true);
+            m_currentImage = std::move(image);
+            m_statusItem->setIcon(icon);
         }
-        icon.setIsMask(true);
-        m_statusItem->setIcon(icon);
     }
 
     QString tip;
@@ -233,8 +234,11 @@ void AppStatusBarController::renderStatusItem()
         tip = u"Dezavovuru V"_s;
     // Trays show no text beside the icon: the title leads the tool tip.
     const QString title = menuBarTitleString(state, duration, showsRecordingTimeOnMenuBar());
-    m_currentToolTip = title.isEmpty() ? tip : title + u'\n' + tip;
-    m_statusItem->setToolTip(m_currentToolTip);
+    const QString toolTip = title.isEmpty() ? tip : title + u'\n' + tip;
+    if (toolTip != m_currentToolTip || m_statusItem->toolTip() != toolTip) {
+        m_currentToolTip = toolTip;
+        m_statusItem->setToolTip(m_currentToolTip);
+    }
 }
 
 void AppStatusBarController::scheduleRenderStatusItem()

@@ -6,6 +6,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -75,6 +76,16 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
 
     const QImage idle = controller.currentStatusImage();
     ASSERT_FALSE(idle.isNull());
+
+    // A settings change that leaves the icon and tooltip as they are does not redraw the tray.
+    auto* item = controller.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(item, nullptr);
+    const qint64 iconKey = item->icon().cacheKey();
+    UserDefaults::shared().set(u"dadevoviza.fileNameTemplate"_s, u"shot-{date}"_s);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item->icon().cacheKey(), iconKey);
+    UserDefaults::shared().remove(u"dadevoviza.fileNameTemplate"_s);
     const int started = countInLog(u"Status bar processing indicator started"_s);
     const int stopped = countInLog(u"Status bar processing indicator stopped"_s);
     controller.setProcessing(true);
