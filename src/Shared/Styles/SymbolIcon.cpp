@@ -211,6 +211,14 @@ constexpr std::array kSymbols{
     SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
     SymbolEntry{u"clock.fill", u"clock"},
     SymbolEntry{u"lock.fill", u"lock"},
+    // The quick access settings pane.
+    SymbolEntry{u"rectangle.leadinghalf.inset.filled", u"sidebar-expand-left"},
+    SymbolEntry{u"timer", u"chronometer"},
+    SymbolEntry{u"eye.slash", u"view-hidden"},
+    SymbolEntry{u"cursorarrow.motionlines", u"cursor-arrow"},
+    SymbolEntry{u"hand.point.right", u"pointer"},
+    SymbolEntry{u"gauge.with.dots.needle.33percent", u"speedometer"},
+    SymbolEntry{u"arrow.left.arrow.right", u"transform-move-horizontal"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
