@@ -4,6 +4,7 @@
 #include "Features/Preferences/Components/PreferencesQuickAccessActionDragPayload.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewCard.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewSlotViews.h"
+#include "Features/Preferences/Components/PreferencesReorderDrag.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessActionEditorModel.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
@@ -30,8 +31,6 @@ using Editor = PreferencesQuickAccessActionEditorModel;
 
 namespace {
 
-constexpr int kHandleWidth = 14;
-constexpr int kHandleHitMargin = 4;
 constexpr double kDraggedRowOpacity = 0.35;
 
 QColor secondary(const QWidget* widget)
@@ -61,57 +60,19 @@ private:
     std::optional<QPoint> m_press;
 };
 
-// The row's handle: three lines, brighter under the pointer; the start of a reorder drag.
-class ReorderHandle : public QWidget {
-public:
-    ReorderHandle(Editor& editor, QuickAccessActionKind action, QWidget* parent) : QWidget(parent), m_editor(&editor), m_action(action)
-    {
-        setObjectName(u"dragHandle"_s);
-        setFixedWidth(kHandleWidth + 2 * kHandleHitMargin);
-        setCursor(Qt::OpenHandCursor);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QColor colour = m_hovered ? secondary(this) : ColorToken{ColorToken::Source::primaryLabel, 0.25}.resolve(palette());
-        drawCentred(painter, tintedSymbol(u"line.3.horizontal"_s, 11, colour, devicePixelRatioF()), rect());
-    }
-    void enterEvent(QEnterEvent*) override { hover(true); }
-    void leaveEvent(QEvent*) override { hover(false); }
-    void mousePressEvent(QMouseEvent* event) override { m_source.press(event); }
-    void mouseReleaseEvent(QMouseEvent*) override { m_source.release(); }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (!m_source.moved(event))
-            return;
-        const QUuid id = m_editor->beginReorder(m_action);
-        auto* drag = new QDrag(this);
-        drag->setMimeData(Payload::reorderMimeData(m_action));
-        // No drag image: the highlighted row itself shows where the action is.
-        QPixmap clear(1, 1);
-        clear.fill(Qt::transparent);
-        drag->setPixmap(clear);
-        const QPointer<Editor> editor = m_editor;
-        drag->exec(Qt::MoveAction);
-        // The drag has ended, whether dropped, cancelled or released elsewhere.
-        if (editor)
-            editor->reorderEnded(id);
-    }
-
-private:
-    void hover(bool on)
-    {
-        m_hovered = on;
-        update();
-    }
-    QPointer<Editor> m_editor;
-    QuickAccessActionKind m_action;
-    bool m_hovered = false;
-    DragSource m_source;
-};
+// The row's handle: the start of a reorder drag, which ends when QDrag::exec returns.
+QWidget* reorderHandle(Editor& editor, QuickAccessActionKind action, QWidget* parent)
+{
+    const QPointer<Editor> guarded = &editor;
+    return new PreferencesReorderHandle({.begin = [guarded, action] { return guarded ? guarded->beginReorder(action) : QUuid(); },
+                                         .data = [action] { return Payload::reorderMimeData(action); },
+                                         .ended =
+                                             [guarded](const QUuid& id) {
+                                                 if (guarded)
+                                                     guarded->reorderEnded(id);
+                                             }},
+                                        parent);
+}
 
 // The row's body: symbol, title, placement badge and switch; the start of a payload drag.
 class RowBody : public QWidget {
@@ -190,12 +151,18 @@ private:
 };
 
 // One action of the list; a drop target of reorder drags only.
-class ActionRow : public QWidget {
+class ActionRow : public PreferencesReorderRow {
 public:
-    ActionRow(Editor& editor, QuickAccessActionKind action, QWidget* parent) : QWidget(parent), m_editor(editor), m_action(action)
+    ActionRow(Editor& editor, QuickAccessActionKind action, QWidget* parent)
+        : PreferencesReorderRow({.mimeType = QString(Payload::reorderType),
+                                 .isDragged = [&editor, action] { return editor.draggedAction() == action; },
+                                 .validate = [&editor] { return editor.validateReorderDrop(); },
+                                 .entered = [&editor, action](int index) { editor.reorderEntered(action, index); },
+                                 .dropped = [&editor] { editor.reorderDropped(); }},
+                                parent),
+          m_editor(editor), m_action(action)
     {
         setObjectName(u"quickAccessActionRow:"_s + toRaw(action).toString());
-        setAcceptDrops(true);
         auto* outer = new QHBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         auto* content = new QWidget(this);
@@ -204,20 +171,14 @@ public:
         m_opacity->setOpacity(1);
         content->setGraphicsEffect(m_opacity);
         auto* layout = new QHBoxLayout(content);
-        layout->setContentsMargins(10 - kHandleHitMargin, 6, 10, 6);
-        layout->setSpacing(6 - kHandleHitMargin);
-        layout->addWidget(new ReorderHandle(editor, action, content));
+        layout->setContentsMargins(10 - PreferencesReorderDrag::handleHitMargin, 6, 10, 6);
+        layout->setSpacing(6 - PreferencesReorderDrag::handleHitMargin);
+        layout->addWidget(reorderHandle(editor, action, content));
         m_body = new RowBody(editor, action, content);
         layout->addWidget(m_body, 1);
         refresh();
     }
     QuickAccessActionKind action() const { return m_action; }
-    void setPlace(int index, bool showsDivider)
-    {
-        m_index = index;
-        m_showsDivider = showsDivider;
-        update();
-    }
     void refresh()
     {
         m_body->refresh();
@@ -225,44 +186,9 @@ public:
         update();
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        if (m_editor.draggedAction() == m_action)
-            painter.fillRect(rect(), ColorToken{ColorToken::Source::accent, 0.15}.resolve(palette()));
-        if (m_showsDivider)
-            painter.fillRect(QRect(10, height() - 1, width() - 10, 1), ColorToken{ColorToken::Source::separator, 0.6}.resolve(palette()));
-    }
-    void dragEnterEvent(QDragEnterEvent* event) override
-    {
-        if (acceptsReorder(event))
-            m_editor.reorderEntered(m_action, m_index);
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override { acceptsReorder(event); }
-    void dropEvent(QDropEvent* event) override
-    {
-        if (acceptsReorder(event))
-            m_editor.reorderDropped();
-    }
-
 private:
-    // A reorder drag of this editor, answered as a move; anything else (a payload) is refused.
-    bool acceptsReorder(QDropEvent* event) const
-    {
-        if (!event->mimeData()->hasFormat(QString(Payload::reorderType)) || !m_editor.validateReorderDrop()) {
-            event->ignore();
-            return false;
-        }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        return true;
-    }
-
     Editor& m_editor;
     QuickAccessActionKind m_action;
-    int m_index = 0;
-    bool m_showsDivider = false;
     RowBody* m_body = nullptr;
     QGraphicsOpacityEffect* m_opacity = nullptr;
 };

@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace QuickAccessPreviewSlots {
@@ -22,20 +25,19 @@ QColor white(double opacity)
     return QColor(255, 255, 255, qRound(255 * opacity));
 }
 
-QFont sized(double points, QFont::Weight weight)
+// Sizes in points, drawn as device-independent pixels as the rest of the card is.
+QFont sized(int points, QFont::Weight weight)
 {
     QFont font;
-    font.setPointSizeF(points);
+    font.setPixelSize(points);
     font.setWeight(weight);
     return font;
 }
 
+// The caption fonts: 11 points, the smaller one 10.
 QFont captionFont(bool smaller, QFont::Weight weight)
 {
-    QFont font;
-    font.setPointSizeF(font.pointSizeF() - (smaller ? 2 : 1));
-    font.setWeight(weight);
-    return font;
+    return sized(smaller ? 10 : 11, weight);
 }
 } // namespace
 
@@ -50,7 +52,7 @@ QFont textSlotFont(const QString& title, double maximumWidth)
     const double room = maximumWidth - 24;
     const double natural = QFontMetricsF(font).horizontalAdvance(title);
     if (natural > room && natural > 0)
-        font.setPointSizeF(12 * std::max(0.75, room / natural));
+        font.setPixelSize(std::max(9, static_cast<int>(std::floor(12 * room / natural))));
     return font;
 }
 

@@ -9,6 +9,9 @@
 #include <QPainterPath>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace QuickAccessPreviewSwipeZone {
@@ -44,9 +47,12 @@ void paintTarget(QPainter& painter, const QRectF& area, std::optional<QuickAcces
     const bool active = isTargeted || isHighlighted;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont label = painter.font();
-    label.setPointSizeF(label.pointSizeF() - 2);
+    // The label shrinks to 80 % before it is cut short.
+    QFont label;
+    label.setPixelSize(10);
     label.setWeight(QFont::DemiBold);
+    if (const double natural = QFontMetricsF(label).horizontalAdvance(displayName(direction)); natural > area.width())
+        label.setPixelSize(std::max(8, static_cast<int>(std::floor(10 * area.width() / natural))));
     const double labelHeight = QFontMetricsF(label).height();
     // The orb above the label, 7 apart, the pair centred in the area.
     const double top = area.center().y() - (diameter + 7 + labelHeight) / 2;

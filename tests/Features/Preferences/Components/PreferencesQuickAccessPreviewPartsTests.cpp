@@ -143,7 +143,7 @@ TEST(QuickAccessPreviewSlots, TooltipsAndTextSlotSizes)
     const QSizeF narrow = QuickAccessPreviewSlots::textSlotSize(K::uploadToCloud, 60);
     EXPECT_EQ(narrow.height(), 28);
     EXPECT_LE(narrow.width(), 60);
-    EXPECT_DOUBLE_EQ(QuickAccessPreviewSlots::textSlotFont(u"Upload to Cloud"_s, 20).pointSizeF(), 9);
+    EXPECT_EQ(QuickAccessPreviewSlots::textSlotFont(u"Upload to Cloud"_s, 20).pixelSize(), 9);
     EXPECT_GT(QuickAccessPreviewSlots::textSlotSize(K::uploadToCloud, 144).width(),
               QuickAccessPreviewSlots::textSlotSize(K::copy, 144).width());
 }
