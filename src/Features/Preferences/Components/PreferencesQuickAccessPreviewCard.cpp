@@ -28,6 +28,14 @@ constexpr double kCardRadius = 16;
 constexpr double kRemovalRadius = 20;
 constexpr double kCentreSlotInset = 18;
 constexpr double kCornerSlotInset = 6;
+
+// `rect` moved the least needed to lie inside `bounds` (when it fits).
+QRectF keptInside(QRectF rect, const QRectF& bounds)
+{
+    rect.moveLeft(std::clamp(rect.left(), bounds.left(), std::max(bounds.left(), bounds.right() - rect.width())));
+    rect.moveTop(std::clamp(rect.top(), bounds.top(), std::max(bounds.top(), bounds.bottom() - rect.height())));
+    return rect;
+}
 } // namespace
 
 PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(PreferencesQuickAccessPreviewCardModel& model, double scale,
@@ -52,7 +60,7 @@ void PreferencesQuickAccessPreviewCard::setScale(double scale)
 
 QSize PreferencesQuickAccessPreviewCard::sizeHint() const
 {
-    return QSize(qCeil(m_metrics.previewFrameWidth() + 2 * popoverMargin), qCeil(m_metrics.stackViewportHeight()));
+    return QSize(qCeil(m_metrics.previewFrameWidth()), qCeil(m_metrics.stackViewportHeight()));
 }
 
 QPointF PreferencesQuickAccessPreviewCard::centre() const
@@ -375,10 +383,14 @@ void PreferencesQuickAccessPreviewCard::paintEvent(QPaintEvent*)
                            m_model.dropTargetSwipeDirection() == direction, m_model.hoveredSwipeDirection() == direction,
                            m_metrics.swipeTargetDiameter, direction, palette());
 
-    if (const auto popover = m_model.slotPopover())
-        Slots::paintActionPopover(painter, centre() + m_metrics.popoverOffset(popover->slot), popover->action, popover->slot,
-                                  popover->isEnabled, palette());
-    else if (const auto swipe = m_model.swipePopover())
-        Swipe::paintPopover(painter, Swipe::popoverRect(centre() + m_metrics.swipePopoverOffset(swipe->direction), swipe->direction, swipe->action),
-                            swipe->direction, swipe->action, palette());
+    if (const auto popover = m_model.slotPopover()) {
+        const QString title = settingsTitle(popover->action), subtitle = settingsTitle(popover->slot);
+        const QSizeF size = Slots::popoverSize(title, subtitle);
+        const QPointF at = centre() + m_metrics.popoverOffset(popover->slot);
+        Slots::paintPopoverBox(painter, keptInside(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), rect()),
+                               systemImage(popover->action).toString(), title, subtitle, popover->isEnabled, palette());
+    } else if (const auto swipe = m_model.swipePopover()) {
+        const QRectF at = Swipe::popoverRect(centre() + m_metrics.swipePopoverOffset(swipe->direction), swipe->direction, swipe->action);
+        Swipe::paintPopover(painter, keptInside(at, rect()), swipe->direction, swipe->action, palette());
+    }
 }

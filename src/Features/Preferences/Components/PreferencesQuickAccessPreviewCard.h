@@ -13,13 +13,10 @@
 // neighbours, its six action slots, a swipe target on each side with its arrow, and the removal
 // area around it all. Actions are dropped on slots and swipe targets, dragged between them and
 // dragged off onto the removal area; hovering an assigned slot or a swipe target shows its
-// popover, painted inside the preview.
+// popover, painted inside the preview (moved in from an edge it would cross).
 class PreferencesQuickAccessPreviewCard : public QWidget {
     Q_OBJECT
 public:
-    // Room beside the removal area for the popovers of the outer places.
-    static constexpr double popoverMargin = 72;
-
     explicit PreferencesQuickAccessPreviewCard(PreferencesQuickAccessPreviewCardModel& model, double scale = 1.0,
                                                double swipeTargetDiameter = 24, QWidget* parent = nullptr);
 

@@ -189,12 +189,4 @@ void paintPopoverBox(QPainter& painter, const QRectF& rect, const QString& symbo
     painter.restore();
 }
 
-void paintActionPopover(QPainter& painter, QPointF centre, QuickAccessActionKind action, QuickAccessActionSlot slot,
-                        bool isEnabled, const QPalette& palette)
-{
-    const QSizeF size = popoverSize(settingsTitle(action), settingsTitle(slot));
-    const QRectF rect(centre - QPointF(size.width() / 2, size.height() / 2), size);
-    paintPopoverBox(painter, rect, systemImage(action).toString(), settingsTitle(action), settingsTitle(slot), isEnabled, palette);
-}
-
 } // namespace QuickAccessPreviewSlots

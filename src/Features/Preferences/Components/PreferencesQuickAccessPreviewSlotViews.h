@@ -42,11 +42,10 @@ void paintIconSlot(QPainter& painter, const QRectF& frame, std::optional<QuickAc
 // The white plus of an empty place, at `size` points.
 void paintPlus(QPainter& painter, const QRectF& frame, int size);
 
-// The action popover: the action's symbol, its title over the slot's title.
+// The popovers: a symbol, a title over a second line (the action's and the slot's titles, or the
+// direction's and its action's).
 QSizeF popoverSize(const QString& title, const QString& subtitle);
 void paintPopoverBox(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& title, const QString& subtitle,
                      bool isEnabled, const QPalette& palette);
-void paintActionPopover(QPainter& painter, QPointF centre, QuickAccessActionKind action, QuickAccessActionSlot slot,
-                        bool isEnabled, const QPalette& palette);
 
 } // namespace QuickAccessPreviewSlots
