@@ -4,7 +4,6 @@
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Shared/Localization/L10nQuickAccess.h"
 
-#include <algorithm>
 
 PreferencesQuickAccessActionEditorModel::PreferencesQuickAccessActionEditorModel(QuickAccessActionConfigurationStore& actions,
                                                                                  QuickAccessSwipeActionStore& swipes,
@@ -46,55 +45,35 @@ void PreferencesQuickAccessActionEditorModel::resetActions()
 
 QUuid PreferencesQuickAccessActionEditorModel::beginReorder(QuickAccessActionKind action)
 {
-    const QUuid id = QUuid::createUuid();
-    m_activeDragID = id;
-    m_draggedAction = action;
+    const QUuid id = m_reorder.begin(action);
     emit dragStateChanged();
     return id;
 }
 
 void PreferencesQuickAccessActionEditorModel::reorderEnded(const QUuid& id)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, id] {
-            if (m_activeDragID != id)
-                return;
-            m_activeDragID.reset();
-            m_draggedAction.reset();
-            emit dragStateChanged();
-        },
-        Qt::QueuedConnection);
+    m_reorder.endLater(this, id, [this] { emit dragStateChanged(); });
 }
 
 void PreferencesQuickAccessActionEditorModel::reorderEntered(QuickAccessActionKind targetAction, int targetIndex)
 {
-    if (!m_draggedAction || *m_draggedAction == targetAction)
-        return;
-    const auto& order = m_actions.actionOrder();
-    const auto found = std::ranges::find(order, *m_draggedAction);
-    if (found == order.end())
-        return;
-    const int from = static_cast<int>(found - order.begin());
-    if (from == targetIndex)
-        return;
-    m_actions.moveAction({from}, from < targetIndex ? targetIndex + 1 : targetIndex);
+    if (const auto move = m_reorder.moveInto(m_actions.actionOrder(), targetAction, targetIndex))
+        m_actions.moveAction({move->first}, move->second);
 }
 
 void PreferencesQuickAccessActionEditorModel::reorderDropped()
 {
-    QMetaObject::invokeMethod(this, [this] { setDraggedAction(std::nullopt); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_reorder.clear(false))
+                emit dragStateChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void PreferencesQuickAccessActionEditorModel::beginPayloadDrag()
 {
-    setDraggedAction(std::nullopt);
-}
-
-void PreferencesQuickAccessActionEditorModel::setDraggedAction(std::optional<QuickAccessActionKind> action)
-{
-    if (m_draggedAction == action)
-        return;
-    m_draggedAction = action;
-    emit dragStateChanged();
+    if (m_reorder.clear(false))
+        emit dragStateChanged();
 }

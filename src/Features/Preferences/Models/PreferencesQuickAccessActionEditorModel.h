@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Features/Preferences/Models/PreferencesReorderState.h"
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 
 #include <QObject>
 #include <QString>
-#include <QUuid>
 
 #include <optional>
 #include <vector>
@@ -34,15 +34,15 @@ public:
 
     // The reordering drag of a row's handle. It lasts until a drop on a row (the dragged action
     // only), or the end of its own drag (dragEnded, when QDrag::exec returns).
-    std::optional<QuickAccessActionKind> draggedAction() const { return m_draggedAction; }
-    std::optional<QUuid> activeDragID() const { return m_activeDragID; }
-    bool isReordering() const { return m_draggedAction.has_value(); }
+    std::optional<QuickAccessActionKind> draggedAction() const { return m_reorder.dragged(); }
+    std::optional<QUuid> activeDragID() const { return m_reorder.id(); }
+    bool isReordering() const { return m_reorder.dragged().has_value(); }
     // Marks the action as dragged under a new identifier, which it returns.
     QUuid beginReorder(QuickAccessActionKind action);
     // On a later turn: clears the drag when `id` still names the latest one; a stale end is ignored.
     void reorderEnded(const QUuid& id);
     // A row takes a reorder drop only while a reorder drag of this editor is in progress.
-    bool validateReorderDrop() const { return m_draggedAction.has_value(); }
+    bool validateReorderDrop() const { return isReordering(); }
     // The pointer entered the row at `targetIndex`: the dragged action takes that row's place
     // (after it when moving down, before it when moving up), stored at once.
     void reorderEntered(QuickAccessActionKind targetAction, int targetIndex);
@@ -57,10 +57,7 @@ signals:
     void changed();
 
 private:
-    void setDraggedAction(std::optional<QuickAccessActionKind> action);
-
     QuickAccessActionConfigurationStore& m_actions;
     QuickAccessSwipeActionStore& m_swipes;
-    std::optional<QuickAccessActionKind> m_draggedAction;
-    std::optional<QUuid> m_activeDragID;
+    PreferencesReorderState<QuickAccessActionKind> m_reorder;
 };
