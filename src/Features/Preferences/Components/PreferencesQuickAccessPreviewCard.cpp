@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 namespace Slots = QuickAccessPreviewSlots;
@@ -46,7 +47,25 @@ PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(Preferences
     setAcceptDrops(true);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&m_model, &PreferencesQuickAccessPreviewCardModel::changed, this, qOverload<>(&QWidget::update));
+    m_popoverAppearance = new QVariantAnimation(this);
+    m_popoverAppearance->setStartValue(0.0);
+    m_popoverAppearance->setEndValue(1.0);
+    m_popoverAppearance->setDuration(120);
+    m_popoverAppearance->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_popoverAppearance, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_model, &PreferencesQuickAccessPreviewCardModel::changed, this, [this] {
+        std::optional<std::variant<QuickAccessActionSlot, QuickAccessSwipeDirection>> shown;
+        if (const auto popover = m_model.slotPopover())
+            shown = popover->slot;
+        else if (const auto swipe = m_model.swipePopover())
+            shown = swipe->direction;
+        if (shown != m_shownPopover) {
+            m_shownPopover = shown;
+            if (shown)
+                m_popoverAppearance->start();
+        }
+        update();
+    });
 }
 
 void PreferencesQuickAccessPreviewCard::setScale(double scale)
@@ -383,14 +402,25 @@ void PreferencesQuickAccessPreviewCard::paintEvent(QPaintEvent*)
                            m_model.dropTargetSwipeDirection() == direction, m_model.hoveredSwipeDirection() == direction,
                            m_metrics.swipeTargetDiameter, direction, palette());
 
+    // The popover's appearance: a fade and a scale from 96 % about its centre.
+    const double appearance = m_popoverAppearance->state() == QAbstractAnimation::Running ? m_popoverAppearance->currentValue().toDouble() : 1.0;
+    const auto appearing = [&](const QRectF& box) {
+        painter.setOpacity(appearance);
+        painter.translate(box.center());
+        painter.scale(0.96 + 0.04 * appearance, 0.96 + 0.04 * appearance);
+        painter.translate(-box.center());
+    };
     if (const auto popover = m_model.slotPopover()) {
         const QString title = settingsTitle(popover->action), subtitle = settingsTitle(popover->slot);
         const QSizeF size = Slots::popoverSize(title, subtitle);
         const QPointF at = centre() + m_metrics.popoverOffset(popover->slot);
-        Slots::paintPopoverBox(painter, keptInside(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), rect()),
-                               systemImage(popover->action).toString(), title, subtitle, popover->isEnabled, palette());
+        const QRectF box = keptInside(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), rect());
+        appearing(box);
+        Slots::paintPopoverBox(painter, box, systemImage(popover->action).toString(), title, subtitle, popover->isEnabled, palette());
     } else if (const auto swipe = m_model.swipePopover()) {
         const QRectF at = Swipe::popoverRect(centre() + m_metrics.swipePopoverOffset(swipe->direction), swipe->direction, swipe->action);
-        Swipe::paintPopover(painter, keptInside(at, rect()), swipe->direction, swipe->action, palette());
+        const QRectF box = keptInside(at, rect());
+        appearing(box);
+        Swipe::paintPopover(painter, box, swipe->direction, swipe->action, palette());
     }
 }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+class QVariantAnimation;
+
 // The interactive mock card of the action editor: a card at the card scale between two faded
 // neighbours, its six action slots, a swipe target on each side with its arrow, and the removal
 // area around it all. Actions are dropped on slots and swipe targets, dragged between them and
@@ -61,4 +63,7 @@ private:
     PreferencesQuickAccessPreviewCardModel& m_model;
     QuickAccessPreviewCardMetrics m_metrics;
     std::optional<QPointF> m_pressPosition;
+    // A popover fades in and grows from 96 % over 0.12 s, eased out, when it changes.
+    QVariantAnimation* m_popoverAppearance = nullptr;
+    std::optional<std::variant<QuickAccessActionSlot, QuickAccessSwipeDirection>> m_shownPopover;
 };

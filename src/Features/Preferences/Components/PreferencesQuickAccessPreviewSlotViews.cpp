@@ -93,7 +93,8 @@ void paintTextSlot(QPainter& painter, const QRectF& rect, std::optional<QuickAcc
         painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         paintPlus(painter, rect, 11);
     } else {
-        painter.setOpacity(isEnabled ? 1 : disabledSlotOpacity);
+        const double opacity = painter.opacity();
+        painter.setOpacity(opacity * (isEnabled ? 1 : disabledSlotOpacity));
         painter.setPen(Qt::NoPen);
         painter.setBrush(black(0.62));
         painter.drawRoundedRect(rect, radius, radius);
@@ -103,7 +104,7 @@ void paintTextSlot(QPainter& painter, const QRectF& rect, std::optional<QuickAcc
         painter.setPen(Qt::white);
         const QRectF text = rect.adjusted(12, 0, -12, 0);
         painter.drawText(text, Qt::AlignCenter, QFontMetricsF(font).elidedText(title, Qt::ElideRight, text.width()));
-        painter.setOpacity(1);
+        painter.setOpacity(opacity);
     }
     if (isTargeted) {
         QPen ring(ColorToken{ColorToken::Source::accent, 1}.resolve(palette), 2);
@@ -129,12 +130,13 @@ void paintIconSlot(QPainter& painter, const QRectF& frame, std::optional<QuickAc
         painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
         paintPlus(painter, circle, 9);
     } else {
-        painter.setOpacity(isEnabled ? 1 : disabledSlotOpacity);
+        const double opacity = painter.opacity();
+        painter.setOpacity(opacity * (isEnabled ? 1 : disabledSlotOpacity));
         painter.setPen(Qt::NoPen);
         painter.setBrush(black(0.62));
         painter.drawEllipse(circle);
         drawCentred(painter, tintedSymbol(systemImage(*action).toString(), 10, Qt::white, painter.device()->devicePixelRatioF()), circle);
-        painter.setOpacity(1);
+        painter.setOpacity(opacity);
     }
     if (isTargeted) {
         painter.setPen(QPen(ColorToken{ColorToken::Source::accent, 1}.resolve(palette), 2));
@@ -158,7 +160,7 @@ void paintPopoverBox(QPainter& painter, const QRectF& rect, const QString& symbo
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(isEnabled ? 1 : disabledPopoverOpacity);
+    painter.setOpacity(painter.opacity() * (isEnabled ? 1 : disabledPopoverOpacity));
     // Shadow, the material, its edge.
     painter.setPen(Qt::NoPen);
     painter.setBrush(black(0.14 / 3));

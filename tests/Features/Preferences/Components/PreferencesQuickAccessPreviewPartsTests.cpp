@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPalette>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -146,4 +147,26 @@ TEST(QuickAccessPreviewSlots, TooltipsAndTextSlotSizes)
     EXPECT_EQ(QuickAccessPreviewSlots::textSlotFont(u"Upload to Cloud"_s, 20).pixelSize(), 9);
     EXPECT_GT(QuickAccessPreviewSlots::textSlotSize(K::uploadToCloud, 144).width(),
               QuickAccessPreviewSlots::textSlotSize(K::copy, 144).width());
+}
+
+TEST(QuickAccessPreviewSlots, ASwitchedOffActionIsDrawnFainterAndAnEmptySlotNever)
+{
+    // The fill of a slot at its edge (away from the title or symbol), over white.
+    const auto fill = [](std::optional<K> action, bool enabled, bool icon) {
+        QImage canvas(60, 40, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        if (icon)
+            QuickAccessPreviewSlots::paintIconSlot(painter, QRectF(0, 0, 24, 24), action, enabled, false, QPalette());
+        else
+            QuickAccessPreviewSlots::paintTextSlot(painter, QRectF(0, 0, 60, 28), action, enabled, false, QPalette());
+        painter.end();
+        return icon ? canvas.pixelColor(12, 4).lightness() : canvas.pixelColor(8, 14).lightness();
+    };
+    for (const bool icon : {false, true}) {
+        const int on = fill(K::copy, true, icon), off = fill(K::copy, false, icon);
+        EXPECT_LT(on, 120) << icon;  // black at 62 %
+        EXPECT_GT(off, on + 40) << icon;  // at 45 % of that
+        EXPECT_EQ(fill(std::nullopt, false, icon), fill(std::nullopt, true, icon)) << icon;
+    }
 }
