@@ -1,4 +1,6 @@
 // Renders the packaged wallpapers: dezavovuru-render-wallpapers <output folder> [width height]
+// With --preview-samples <folder>: the two small samples of the quick access settings preview
+// (drawn once; the results are kept among the program's resources).
 //
 // Every picture is drawn here from gradients, curves and a seeded random source, so the output is the
 // same on every build and the pictures are entirely our own.
@@ -282,11 +284,52 @@ struct Wallpaper {
     std::function<QImage(const QSize&)> render;
 };
 
+// Writes each picture as "<folder>/<file name>" through a partial file; false after a failure.
+bool writeAll(const QString& folder, const QSize& size, const QList<Wallpaper>& wallpapers, int quality)
+{
+    for (const Wallpaper& wallpaper : wallpapers) {
+        QImage image = wallpaper.render(size);
+        addGrain(image, wallpaper.seed, 2);
+        const QString path = folder + u'/' + QString::fromLatin1(wallpaper.fileName);
+        const QString partial = path + QStringLiteral(".part");
+        if (!image.save(partial, "JPG", quality) || !QFile::rename(partial, path)) {
+            if (QFile::exists(path) && QFile::remove(path) && QFile::rename(partial, path))
+                continue;
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The card-sized samples: soft abstract gradients, pale blue and violet for the light
+// appearance, deep blue and violet for the dark one.
+const QList<Wallpaper> previewSamples = {
+    {"default-tahoe-light.jpg", 21, [](const QSize& s) {
+         return abstract(s, QColor(176, 212, 248), QColor(204, 194, 244),
+                         {{0.2, 0.3, 0.5, QColor(230, 242, 252, 200)}, {0.82, 0.25, 0.45, QColor(214, 186, 255, 170)},
+                          {0.55, 0.85, 0.4, QColor(150, 196, 250, 150)}});
+     }},
+    {"default-tahoe-dark.jpg", 22, [](const QSize& s) {
+         return abstract(s, QColor(6, 8, 62), QColor(60, 40, 150),
+                         {{0.25, 0.7, 0.5, QColor(10, 66, 200, 180)}, {0.8, 0.25, 0.45, QColor(148, 108, 240, 160)},
+                          {0.5, 0.2, 0.3, QColor(60, 140, 255, 120)}});
+     }},
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv); // finds the image format plugins
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--preview-samples")) {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        if (!QDir().mkpath(folder)) {
+            std::fprintf(stderr, "cannot write to %s\n", argv[2]);
+            return 1;
+        }
+        return writeAll(folder, QSize(540, 336), previewSamples, 82) ? 0 : 1;
+    }
     if (argc != 2 && argc != 4) {
         std::fprintf(stderr, "usage: %s <output folder> [width height]\n", argv[0]);
         return 2;
@@ -331,17 +374,5 @@ int main(int argc, char** argv)
         {"default-alpine-dark.jpg", 11, [](const QSize& s) { return alpine(s, true); }},
         {"default-alpine-light.jpg", 12, [](const QSize& s) { return alpine(s, false); }},
     };
-    for (const Wallpaper& wallpaper : wallpapers) {
-        QImage image = wallpaper.render(size);
-        addGrain(image, wallpaper.seed, 2);
-        const QString path = folder + u'/' + QString::fromLatin1(wallpaper.fileName);
-        const QString partial = path + QStringLiteral(".part");
-        if (!image.save(partial, "JPG", 88) || !QFile::rename(partial, path)) {
-            if (QFile::exists(path) && QFile::remove(path) && QFile::rename(partial, path))
-                continue;
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-    }
-    return 0;
+    return writeAll(folder, size, wallpapers, 88) ? 0 : 1;
 }

@@ -17,6 +17,15 @@
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsModel.h"
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsView.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsView.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessActionCustomizationView.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessSettingsView.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessActionEditorModel.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessSettingsModel.h"
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
+#include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadge.h"
 #include "Features/Preferences/PreferencesPanes.h"
 #include "Features/Preferences/PreferencesTab.h"
@@ -92,6 +101,22 @@ PreferencesHistorySettingsModel::Dependencies history()
     };
 }
 
+// The Quick Access pane over the process's manager and stores, its action editor above it.
+std::unique_ptr<QWidget> quickAccessPane()
+{
+    QuickAccessManager& manager = QuickAccessManager::shared();
+    auto* editor = new PreferencesQuickAccessActionEditorModel(QuickAccessActionConfigurationStore::shared(),
+                                                               QuickAccessSwipeActionStore::shared());
+    auto* card = new PreferencesQuickAccessPreviewCardModel(QuickAccessActionConfigurationStore::shared(),
+                                                            QuickAccessSwipeActionStore::shared());
+    auto* editorView = new PreferencesQuickAccessActionCustomizationView(*editor, *card, manager);
+    editor->setParent(editorView);
+    card->setParent(editorView);
+    return paneOver<PreferencesQuickAccessSettingsView>(
+        new PreferencesQuickAccessSettingsModel(manager, QuickAccessTrackpadSwipeModeStore::shared(), UserDefaults::shared()),
+        editorView);
+}
+
 } // namespace
 
 namespace LivePreferencesPanes {
@@ -115,6 +140,8 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
         PreferencesPaneWiring::observe(*model);
         return paneOver<PreferencesPermissionsSettingsView>(model);
     }
+    case PreferencesTab::quickAccess:
+        return quickAccessPane();
     case PreferencesTab::advanced:
         return paneOver<PreferencesAdvancedSettingsView>(new PreferencesAdvancedSettingsModel(advanced()));
     case PreferencesTab::annotate:

@@ -299,23 +299,31 @@ QuickAccessManager& QuickAccessManager::shared()
 
 void QuickAccessManager::loadSettings()
 {
+    // Read only: what is stored stays stored until a setter writes it, also a number outside the
+    // ranges the cards use (they hold it there themselves); only a value that is not a finite
+    // number reads as the default.
     UserDefaults& defaults = *m_d.defaults;
-    setEnabled(defaults.boolValue(QString(enabledKey)).value_or(false));
+    const auto flag = [&](QLatin1StringView key, bool fallback) { return defaults.boolValue(QString(key)).value_or(fallback); };
+    const auto number = [&](QLatin1StringView key, double fallback) {
+        const double value = defaults.doubleValue(QString(key)).value_or(fallback);
+        return std::isfinite(value) ? value : fallback;
+    };
+    m_isEnabled = flag(enabledKey, false);
     if (const auto raw = defaults.string(QString(positionKey)))
         if (const auto position = quickAccessPositionFromRaw(*raw))
-            assignPosition(*position);
-    setAutoDismissEnabled(defaults.boolValue(QString(autoDismissEnabledKey)).value_or(true));
-    setHideCardWhenWindowOpen(defaults.boolValue(QString(hideCardWhenWindowOpenKey)).value_or(true));
+            m_position = *position;
+    m_autoDismissEnabled = flag(autoDismissEnabledKey, true);
+    m_hideCardWhenWindowOpen = flag(hideCardWhenWindowOpenKey, true);
     if (const auto raw = defaults.string(QString(animationStyleKey)))
         if (const auto style = quickAccessAnimationStyleFromRaw(*raw))
-            setAnimationStyle(*style);
-    setAutoDismissDelay(defaults.doubleValue(QString(autoDismissDelayKey)).value_or(10.0));
-    setOverlayScale(defaults.doubleValue(QString(overlayScaleKey)).value_or(1.0));
-    setDragDropEnabled(defaults.boolValue(QString(dragDropEnabledKey)).value_or(true));
-    setTwoFingerSwipeToDismissEnabled(defaults.boolValue(QString(twoFingerSwipeKey)).value_or(true));
-    setSwipeSensitivity(defaults.doubleValue(QString(swipeSensitivityKey)).value_or(1.0));
-    setPauseCountdownOnHover(defaults.boolValue(QString(pauseOnHoverKey)).value_or(true));
-    setOpenEditorShortcutEnabled(defaults.boolValue(QString(openEditorShortcutEnabledKey)).value_or(false));
+            m_animationStyle = *style;
+    m_autoDismissDelay = number(autoDismissDelayKey, 10.0);
+    m_overlayScale = number(overlayScaleKey, 1.0);
+    m_dragDropEnabled = flag(dragDropEnabledKey, true);
+    m_twoFingerSwipe = flag(twoFingerSwipeKey, true);
+    m_swipeSensitivity = number(swipeSensitivityKey, 1.0);
+    m_pauseOnHover = flag(pauseOnHoverKey, true);
+    m_openEditorShortcutEnabled = flag(openEditorShortcutEnabledKey, false);
     // The shortcut itself: nothing stored is the default, "null" is none, bad data the default.
     if (const auto data = defaults.data(QString(openEditorShortcutKey)); !data)
         m_openEditorShortcut = defaultOpenEditorShortcut;
@@ -448,9 +456,19 @@ void QuickAccessManager::setOpenEditorShortcutEnabled(bool enabled)
     emit settingsChanged();
 }
 
+double QuickAccessManager::cardOverlayScale() const
+{
+    return std::clamp(m_overlayScale, minOverlayScale, maxOverlayScale);
+}
+
+double QuickAccessManager::cardAutoDismissDelay() const
+{
+    return std::clamp(m_autoDismissDelay, minAutoDismissDelay, maxAutoDismissDelay);
+}
+
 QSizeF QuickAccessManager::calculateMaxPanelSize() const
 {
-    const double s = m_overlayScale;
+    const double s = cardOverlayScale();
     return {QuickAccessLayout::scaledCardWidth(s) + 24, QuickAccessLayout::scaledCardHeight(s) * maxVisibleItems + 32 + 24};
 }
 
@@ -747,7 +765,7 @@ void QuickAccessManager::showPanelIfNeeded()
 
 void QuickAccessManager::showPanel()
 {
-    m_d.panel->show(calculateMaxPanelSize(), visiblePanelItemCount(), m_overlayScale);
+    m_d.panel->show(calculateMaxPanelSize(), visiblePanelItemCount(), cardOverlayScale());
     if (m_d.sounds)
         QuickAccessSounds::play(QuickAccessSound::appear, false, *m_d.defaults, *m_d.sounds);
     installEditHotKeyIfNeeded();
@@ -764,7 +782,7 @@ void QuickAccessManager::hidePanel()
 
 void QuickAccessManager::refreshPanelInteractionMetrics()
 {
-    m_d.panel->updateInteractionMetrics(visiblePanelItemCount(), m_overlayScale);
+    m_d.panel->updateInteractionMetrics(visiblePanelItemCount(), cardOverlayScale());
 }
 
 void QuickAccessManager::invalidateHoverIfItemGone()
@@ -830,7 +848,7 @@ void QuickAccessManager::startDismissTimer(const QUuid& id)
     if (index < 0 || m_items[index].isPinned)
         return;
     auto timer = std::make_unique<QuickAccessCountdownTimer>(
-        m_autoDismissDelay, m_d.clock, [this, alive = std::weak_ptr<bool>(m_alive), id] {
+        cardAutoDismissDelay(), m_d.clock, [this, alive = std::weak_ptr<bool>(m_alive), id] {
             if (!alive.expired())
                 m_cards->removeItem(id);
         });
@@ -918,7 +936,7 @@ void QuickAccessManager::resumeCountdownForEditingItem(const QUuid& id)
         if (index < 0)
             it->second->resume();  // may remove the card
         else
-            it->second->restart(m_autoDismissDelay);
+            it->second->restart(cardAutoDismissDelay());
     }
 }
 

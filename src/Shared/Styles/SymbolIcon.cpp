@@ -194,7 +194,6 @@ constexpr std::array kSymbols{
     // The floating history panel's chrome.
     SymbolEntry{u"arrow.up.forward.app", u"view-fullscreen"},
     SymbolEntry{u"arrow.down.right.and.arrow.up.left", u"view-restore"},
-    SymbolEntry{u"magnifyingglass", u"edit-find"},
     SymbolEntry{u"checkmark.circle", u"dialog-ok"},
     SymbolEntry{u"xmark.circle", u"dialog-cancel"},
     SymbolEntry{u"line.3.horizontal", u"application-menu"},
@@ -245,6 +244,11 @@ constexpr std::array kSymbols{
     SymbolEntry{u"ellipsis.circle", u"overflow-menu"},
     SymbolEntry{u"server.rack", u"network-server"},
     SymbolEntry{u"wand.and.sparkles", u"tools-wizard"},
+    // The quick access settings pane.
+    SymbolEntry{u"rectangle.leadinghalf.inset.filled", u"sidebar-expand-left"},
+    SymbolEntry{u"cursorarrow.motionlines", u"cursor-arrow"},
+    SymbolEntry{u"hand.point.right", u"pointer"},
+    SymbolEntry{u"arrow.left.arrow.right", u"transform-move-horizontal"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

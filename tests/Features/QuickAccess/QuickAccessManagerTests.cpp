@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTest>
 
@@ -192,10 +193,16 @@ TEST(QuickAccessManager, ThumbnailGenerationsDropStaleResults)
     EXPECT_EQ(f.manager->item(id)->thumbnail.size(), QSize(200, 50));
 }
 
-TEST(QuickAccessManager, SettingsOutOfRangeAreHeldToTheSettingsRanges)
+TEST(QuickAccessManager, StoredNumbersOutsideTheRangesStayStoredAndTheCardsHoldThem)
 {
-    const struct { double storedScale, storedDelay, scale, delay; } cases[] = {
-        {0, -5, 0.75, 3}, {-2, 1e300, 0.75, 30}, {1.25, 12, 1.25, 12}, {99, std::nan(""), 1.5, 10},
+    // Kept as stored (only a value that is not a finite number reads as the default); the cards
+    // and countdowns use them held to the settings ranges.
+    const struct { double storedScale, storedDelay, scale, delay, cardScale, cardDelay; } cases[] = {
+        {0, -5, 0, -5, 0.75, 3},
+        {-2, 1e300, -2, 1e300, 0.75, 30},
+        {1.25, 12, 1.25, 12, 1.25, 12},
+        {99, std::nan(""), 99, 10, 1.5, 10},
+        {std::numeric_limits<double>::infinity(), 45, 1, 45, 1, 30},
     };
     for (const auto& c : cases) {
         TestLogger log;
@@ -207,13 +214,51 @@ TEST(QuickAccessManager, SettingsOutOfRangeAreHeldToTheSettingsRanges)
                                    parts.dependencies(log));
         EXPECT_DOUBLE_EQ(manager.overlayScale(), c.scale) << c.storedScale;
         EXPECT_DOUBLE_EQ(manager.autoDismissDelay(), c.delay) << c.storedDelay;
-        EXPECT_EQ(defaults.doubleValue(u"floatingDadevoviza.autoDismissDelay"_s), c.delay);
+        EXPECT_DOUBLE_EQ(manager.cardOverlayScale(), c.cardScale) << c.storedScale;
+        EXPECT_DOUBLE_EQ(manager.cardAutoDismissDelay(), c.cardDelay) << c.storedDelay;
+        EXPECT_EQ(manager.calculateMaxPanelSize().width(), 180 * c.cardScale + 24) << c.storedScale;
         manager.setOverlayScale(-1);  // as the configuration import sets it
         EXPECT_DOUBLE_EQ(manager.overlayScale(), 0.75);
+        EXPECT_EQ(defaults.doubleValue(u"floatingDadevoviza.overlayScale"_s), 0.75);
     }
 }
 
-TEST(QuickAccessManager, FirstLaunchStoresItsDefaultsButNoCornerOrStyle)
+TEST(QuickAccessManager, AStartWritesNothingBackToTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"defaults.json"_s);
+    {
+        UserDefaults writer{file};
+        writer.set(u"floatingDadevoviza.autoDismissDelay"_s, 45.0);
+        writer.set(u"floatingDadevoviza.overlayScale"_s, 2.0);
+        writer.set(u"floatingDadevoviza.swipeSensitivity"_s, 7.5);
+        writer.set(u"floatingDadevoviza.position"_s, u"topLeft"_s);
+    }
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+
+    TestLogger log;
+    UserDefaults defaults{file};
+    QuickAccessCardParts parts(log, defaults);
+    QuickAccessManager manager(QuickAccessManagerDependencies{.defaults = &defaults, .logger = &log.logger()},
+                               parts.dependencies(log));
+    EXPECT_DOUBLE_EQ(manager.autoDismissDelay(), 45);
+    EXPECT_DOUBLE_EQ(manager.overlayScale(), 2.0);
+    EXPECT_DOUBLE_EQ(manager.swipeSensitivity(), 7.5);
+    EXPECT_EQ(manager.position(), QuickAccessPosition::topLeft);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), before);
+    stored.close();
+
+    UserDefaults reread{file};
+    EXPECT_EQ(reread.doubleValue(u"floatingDadevoviza.autoDismissDelay"_s), 45.0);
+    EXPECT_EQ(reread.doubleValue(u"floatingDadevoviza.overlayScale"_s), 2.0);
+    EXPECT_FALSE(reread.hasStoredValue(u"floatingDadevoviza.enabled"_s));
+}
+
+TEST(QuickAccessManager, FirstLaunchReadsItsDefaultsAndStoresNothing)
 {
     TestLogger log;
     UserDefaults defaults{QString()};
@@ -222,10 +267,11 @@ TEST(QuickAccessManager, FirstLaunchStoresItsDefaultsButNoCornerOrStyle)
                                parts.dependencies(log));
     EXPECT_FALSE(manager.isEnabled());
     EXPECT_EQ(manager.position(), QuickAccessPosition::bottomRight);
-    EXPECT_EQ(defaults.boolValue(u"floatingDadevoviza.enabled"_s), false);
-    EXPECT_EQ(defaults.boolValue(u"floatingDadevoviza.autoDismissEnabled"_s), true);
-    EXPECT_FALSE(defaults.hasStoredValue(u"floatingDadevoviza.position"_s));
-    EXPECT_FALSE(defaults.hasStoredValue(u"quickAccess.animationStyle"_s));
+    EXPECT_TRUE(manager.autoDismissEnabled());
+    EXPECT_DOUBLE_EQ(manager.autoDismissDelay(), 10);
+    EXPECT_EQ(manager.animationStyle(), QuickAccessAnimationStyle::slide);
+    for (const QString& key : defaults.storedKeys())
+        EXPECT_FALSE(key.startsWith(u"floatingDadevoviza."_s) || key.startsWith(u"quickAccess."_s)) << key;
     EXPECT_EQ(manager.openEditorShortcut(), QuickAccessManager::defaultOpenEditorShortcut);
     EXPECT_EQ(manager.calculateMaxPanelSize(), QSizeF(204, 616));
 }

@@ -182,9 +182,7 @@ void PreferencesMenuBarSettingsModel::setVisible(MenuBarItemKind kind, bool visi
 
 QUuid PreferencesMenuBarSettingsModel::beginDrag(MenuBarItemKind kind)
 {
-    const QUuid id = QUuid::createUuid();
-    m_activeDragID = id;
-    m_draggedItem = kind;
+    const QUuid id = m_reorder.begin(kind);
     emit dragStateChanged();
     return id;
 }
@@ -196,27 +194,13 @@ QByteArray PreferencesMenuBarSettingsModel::dragPayload(MenuBarItemKind kind)
 
 void PreferencesMenuBarSettingsModel::dragEnded(const QUuid& id)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, id] {
-            if (m_activeDragID == id)
-                clearDrag(true);
-        },
-        Qt::QueuedConnection);
+    m_reorder.endLater(this, id, [this] { emit dragStateChanged(); });
 }
 
 void PreferencesMenuBarSettingsModel::dropEntered(MenuBarItemKind targetItem, int targetIndex, MenuBarItemGroup group)
 {
-    if (!m_draggedItem || *m_draggedItem == targetItem)
-        return;
-    const auto items = m_store.orderedItems(group);
-    const auto found = std::ranges::find(items, *m_draggedItem);
-    if (found == items.end())
-        return;
-    const int from = int(found - items.begin());
-    if (from == targetIndex)
-        return;
-    m_store.moveItem({from}, from < targetIndex ? targetIndex + 1 : targetIndex, group);
+    if (const auto move = m_reorder.moveInto(m_store.orderedItems(group), targetItem, targetIndex))
+        m_store.moveItem({move->first}, move->second, group);
 }
 
 bool PreferencesMenuBarSettingsModel::performDrop()
@@ -227,17 +211,12 @@ bool PreferencesMenuBarSettingsModel::performDrop()
 
 void PreferencesMenuBarSettingsModel::mouseReleased()
 {
-    if (m_draggedItem || m_activeDragID)
-        clearDrag(true);
+    clearDrag(true);
 }
 
 void PreferencesMenuBarSettingsModel::clearDrag(bool clearIdentifier)
 {
-    const bool wasSet = m_draggedItem || (clearIdentifier && m_activeDragID);
-    if (clearIdentifier)
-        m_activeDragID.reset();
-    m_draggedItem.reset();
-    if (wasSet)
+    if (m_reorder.clear(clearIdentifier))
         emit dragStateChanged();
 }
 

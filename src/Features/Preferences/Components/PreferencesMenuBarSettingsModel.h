@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Preferences/Models/PreferencesReorderState.h"
 #include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Services/MenuBar/MenuBarItemGroup.h"
 #include "Services/MenuBar/MenuBarItemKind.h"
@@ -79,15 +80,15 @@ public:
 
     // The reordering drag. A drag starts on a row's handle and lasts until the drop, the end of
     // the drag (dragEnded, when QDrag::exec returns) or a left mouse-up in the program.
-    std::optional<MenuBarItemKind> draggedItem() const { return m_draggedItem; }
-    std::optional<QUuid> activeDragID() const { return m_activeDragID; }
+    std::optional<MenuBarItemKind> draggedItem() const { return m_reorder.dragged(); }
+    std::optional<QUuid> activeDragID() const { return m_reorder.id(); }
     // Marks the item as dragged under a new identifier, which it returns.
     QUuid beginDrag(MenuBarItemKind kind);
     static QByteArray dragPayload(MenuBarItemKind kind);
     // On a later turn: clears the drag when `id` still names the latest one; a stale end is ignored.
     void dragEnded(const QUuid& id);
     // A row accepts a reorder drag only while one of its own is in progress.
-    bool validateDrop() const { return m_draggedItem.has_value(); }
+    bool validateDrop() const { return m_reorder.dragged().has_value(); }
     // The pointer entered the row at `targetIndex` of `group`: the dragged item moves there and
     // the order is stored at once; an item of another group stays where it is.
     void dropEntered(MenuBarItemKind targetItem, int targetIndex, MenuBarItemGroup group);
@@ -115,6 +116,5 @@ private:
     QUuid m_iconRefreshID = QUuid::createUuid();
     bool m_showImportError = false;
     bool m_customDropTargeted = false;
-    std::optional<MenuBarItemKind> m_draggedItem;
-    std::optional<QUuid> m_activeDragID;
+    PreferencesReorderState<MenuBarItemKind> m_reorder;
 };

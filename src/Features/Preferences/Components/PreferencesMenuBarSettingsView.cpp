@@ -1,5 +1,7 @@
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsView.h"
 
+#include "Features/Preferences/Components/PreferencesReorderDrag.h"
+
 #include "Shared/Components/RevealTransition.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nMenubar.h"
@@ -20,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -29,8 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kHandleWidth = 14;
-constexpr int kHandleHitMargin = 4;
 constexpr double kHiddenRowOpacity = 0.6;
 
 QString reorderType()
@@ -129,81 +130,38 @@ private:
     PreferencesMenuBarSettingsModel& m_model;
 };
 
-// The row's drag handle: three lines, brighter under the pointer, the only start of a drag.
-class DragHandle : public QWidget {
-public:
-    DragHandle(PreferencesMenuBarSettingsModel& model, MenuBarItemKind item, QWidget* parent)
-        : QWidget(parent), m_model(&model), m_item(item)
-    {
-        setObjectName(u"dragHandle"_s);
-        // The hit area is the symbol's frame grown by 4 on every side.
-        setFixedWidth(kHandleWidth + 2 * kHandleHitMargin);
-        setCursor(Qt::OpenHandCursor);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QColor colour = m_hovered ? secondaryColour(this) : ColorToken{ColorToken::Source::primaryLabel, 0.25}.resolve(palette());
-        drawCentred(painter, tintedSymbol(u"line.3.horizontal"_s, 11, colour, devicePixelRatioF()), rect());
-    }
-    void enterEvent(QEnterEvent*) override { setHovered(true); }
-    void leaveEvent(QEvent*) override { setHovered(false); }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            m_pressPosition = event->position().toPoint();
-    }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (!(event->buttons() & Qt::LeftButton) || !m_pressPosition
-            || (event->position().toPoint() - *m_pressPosition).manhattanLength() < QApplication::startDragDistance())
-            return;
-        m_pressPosition.reset();
-        startDrag();
-    }
-    void mouseReleaseEvent(QMouseEvent*) override { m_pressPosition.reset(); }
-
-private:
-    void setHovered(bool hovered)
-    {
-        m_hovered = hovered;
-        update();
-    }
-    void startDrag()
-    {
-        const QUuid id = m_model->beginDrag(m_item);
-        auto* drag = new QDrag(this);
-        auto* mime = new QMimeData;
-        mime->setData(reorderType(), PreferencesMenuBarSettingsModel::dragPayload(m_item));
-        drag->setMimeData(mime);
-        // No drag image: the highlighted row itself shows where the item is.
-        QPixmap clear(1, 1);
-        clear.fill(Qt::transparent);
-        drag->setPixmap(clear);
-        const QPointer<PreferencesMenuBarSettingsModel> model = m_model;
-        drag->exec(Qt::MoveAction);
-        // The drag has ended, whether dropped, cancelled or released elsewhere.
-        if (model)
-            model->dragEnded(id);
-    }
-
-    QPointer<PreferencesMenuBarSettingsModel> m_model;
-    MenuBarItemKind m_item;
-    bool m_hovered = false;
-    std::optional<QPoint> m_pressPosition;
-};
+// The row's drag handle; the drag ends when QDrag::exec returns.
+QWidget* dragHandle(PreferencesMenuBarSettingsModel& model, MenuBarItemKind item, QWidget* parent)
+{
+    const QPointer<PreferencesMenuBarSettingsModel> guarded = &model;
+    return new PreferencesReorderHandle({.begin = [guarded, item] { return guarded ? guarded->beginDrag(item) : QUuid(); },
+                                         .data =
+                                             [item] {
+                                                 auto* mime = new QMimeData;
+                                                 mime->setData(reorderType(), PreferencesMenuBarSettingsModel::dragPayload(item));
+                                                 return mime;
+                                             },
+                                         .ended =
+                                             [guarded](const QUuid& id) {
+                                                 if (guarded)
+                                                     guarded->dragEnded(id);
+                                             }},
+                                        parent);
+}
 
 // One status-menu item: handle, symbol, title and the switch; a drop target for the row drag.
-class ItemRow : public QWidget {
+class ItemRow : public PreferencesReorderRow {
 public:
     ItemRow(PreferencesMenuBarSettingsModel& model, MenuBarItemKind item, MenuBarItemGroup group, QWidget* parent)
-        : QWidget(parent), m_model(model), m_item(item), m_group(group)
+        : PreferencesReorderRow({.mimeType = reorderType(),
+                                 .isDragged = [&model, item] { return model.draggedItem() == item; },
+                                 .validate = [&model] { return model.validateDrop(); },
+                                 .entered = [&model, item, group](int index) { model.dropEntered(item, index, group); },
+                                 .dropped = [&model] { model.performDrop(); }},
+                                parent),
+          m_model(model), m_item(item)
     {
         setObjectName(u"menuBarItemRow:"_s + toRaw(item).toString());
-        setAcceptDrops(true);
         auto* outer = new QHBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         auto* content = new QWidget(this);
@@ -211,9 +169,9 @@ public:
         m_opacity = new QGraphicsOpacityEffect(content);
         content->setGraphicsEffect(m_opacity);
         auto* layout = new QHBoxLayout(content);
-        layout->setContentsMargins(10 - kHandleHitMargin, 8, 10, 8);
-        layout->setSpacing(10 - kHandleHitMargin);
-        layout->addWidget(new DragHandle(model, item, content));
+        layout->setContentsMargins(10 - PreferencesReorderDrag::handleHitMargin, 8, 10, 8);
+        layout->setSpacing(10 - PreferencesReorderDrag::handleHitMargin);
+        layout->addWidget(dragHandle(model, item, content));
         auto* icon = new QLabel(content);
         icon->setPixmap(tintedSymbol(systemImage(item).toString(), 14, secondaryColour(this), devicePixelRatioF()));
         icon->setFixedWidth(18);
@@ -232,12 +190,6 @@ public:
     }
 
     MenuBarItemKind item() const { return m_item; }
-    void setPlace(int index, bool showsDivider)
-    {
-        m_index = index;
-        m_showsDivider = showsDivider;
-        update();
-    }
     void refresh()
     {
         const bool visible = m_model.isVisible(m_item);
@@ -247,46 +199,9 @@ public:
         update();
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        // Behind the dimmed content, so the highlight is not dimmed with it.
-        if (m_model.draggedItem() == m_item)
-            painter.fillRect(rect(), ColorToken{ColorToken::Source::accent, 0.15}.resolve(palette()));
-        if (m_showsDivider)
-            painter.fillRect(QRect(10, height() - 1, width() - 10, 1), ColorToken{ColorToken::Source::separator, 0.6}.resolve(palette()));
-    }
-    void dragEnterEvent(QDragEnterEvent* event) override
-    {
-        if (acceptsReorder(event))
-            m_model.dropEntered(m_item, m_index, m_group);
-    }
-    void dragMoveEvent(QDragMoveEvent* event) override { acceptsReorder(event); }
-    void dropEvent(QDropEvent* event) override
-    {
-        if (acceptsReorder(event))
-            m_model.performDrop();
-    }
-
 private:
-    // A row drag of this pane, answered as a move; anything else is refused.
-    bool acceptsReorder(QDropEvent* event) const
-    {
-        if (!event->mimeData()->hasFormat(reorderType()) || !m_model.validateDrop()) {
-            event->ignore();
-            return false;
-        }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        return true;
-    }
-
     PreferencesMenuBarSettingsModel& m_model;
     MenuBarItemKind m_item;
-    MenuBarItemGroup m_group;
-    int m_index = 0;
-    bool m_showsDivider = false;
     QCheckBox* m_switch = nullptr;
     QGraphicsOpacityEffect* m_opacity = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "Services/Recording/MouseHighlightConfiguration.h"
 #include "Services/Recording/VideoFormat.h"
 #include "Services/Recording/VideoQuality.h"
+#include "Shared/Extensions/WholeNumberText.h"
 #include "Shared/Extensions/SteppedBinding.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCore.h"
@@ -153,7 +154,7 @@ qint64 CaptureSettingsModel::integer(CaptureSetting setting) const
         return *stored;
     // A whole number stored as a double (by hand, or by an older version) reads without loss.
     if (const std::optional<double> stored = m_deps.defaults.doubleValue(key))
-        if (const std::optional<qint64> whole = wholeNumber(*stored); whole && double(*whole) == *stored)
+        if (const std::optional<qint64> whole = truncatedWholeNumber(*stored); whole && double(*whole) == *stored)
             return *whole;
     return qint64(rowOf(setting).defaultNumber);
 }
@@ -297,18 +298,6 @@ void CaptureSettingsModel::chooseOption(CaptureSetting setting, int index)
 
 // --- Value texts
 
-std::optional<qint64> CaptureSettingsModel::wholeNumber(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double whole = std::trunc(value);
-    // 2^63: the first double past the largest 64-bit integer.
-    constexpr double limit = 9223372036854775808.0;
-    if (whole >= limit || whole < -limit)
-        return std::nullopt;
-    return qint64(whole);
-}
-
 QString CaptureSettingsModel::valueDescription(CaptureSetting setting) const
 {
     for (const ValueText& entry : kValueTexts) {
@@ -320,7 +309,7 @@ QString CaptureSettingsModel::valueDescription(CaptureSetting setting) const
         const double value = real(setting);
         if (entry.scale == 0)
             return L10n::format(*description, {QString::asprintf("%.1f", value)});
-        if (const std::optional<qint64> whole = wholeNumber(value * entry.scale))
+        if (const std::optional<qint64> whole = truncatedWholeNumber(value * entry.scale))
             return L10n::format(*description, {*whole});
         // Not a whole number of 64 bits (not finite, or too large): the value as written.
         QString format = L10n::text(*description);

@@ -91,8 +91,7 @@ public:
 
     // The description of a slider row, repeating its value.
     QString valueDescription(CaptureSetting setting) const;
-    // A number as a whole number toward zero; none when it is not finite or outside 64 bits.
-    static std::optional<qint64> wholeNumber(double value);
+
 
     // The click-highlight colour: the stored "#RRGGBBAA" text, else the default colour.
     QColor mouseHighlightColor() const;

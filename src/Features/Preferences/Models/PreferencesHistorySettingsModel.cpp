@@ -181,7 +181,7 @@ QString PreferencesHistorySettingsModel::valueText(HistorySettingsSlider slider)
     // Zero is unlimited; so is a negative age or count, which the sweep leaves off as well.
     const auto limit = [](qint64 value) { return value <= 0 ? kUnlimited : QString::number(value); };
     switch (slider) {
-    case HistorySettingsSlider::panelSize: return wholeNumberText(m_deps.manager.panelScale() * 100, u"100"_s) + u'%';
+    case HistorySettingsSlider::panelSize: return wholeNumberText(m_deps.manager.panelScale() * 100, u"%"_s, u"100%"_s);
     case HistorySettingsSlider::maxDisplayedItems: return QString::number(m_deps.manager.maxDisplayedItems());
     case HistorySettingsSlider::retentionDays: return limit(retentionDays());
     case HistorySettingsSlider::maxCount: return limit(maxCount());

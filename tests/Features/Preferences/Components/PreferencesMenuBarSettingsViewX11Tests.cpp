@@ -7,6 +7,7 @@
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/MenuBar/MenuBarIconRenderer.h"
 #include "support/Session.h"
+#include "support/XTestGesture.h"
 #include "support/XTestInput.h"
 
 #include <QApplication>
@@ -49,42 +50,7 @@ struct PaneRig {
     QStringList storedOrder() const { return defaults.stringArray(u"menuBar.itemOrder"_s).value_or(QStringList()); }
 };
 
-// A gesture of steps, each run from a timer once the one before has reached its condition, so
-// the steps also run inside the drag's own event loop. The button is released only in the last
-// step, so whatever the steps before it read was stored while it was held.
-class Gesture {
-public:
-    struct Step {
-        std::function<void()> act;
-        std::function<bool()> reached;
-    };
-    explicit Gesture(std::vector<Step> steps) : m_steps(std::move(steps))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void start()
-    {
-        m_steps[0].act();
-        m_timer.start();
-    }
-    bool done() const { return m_index >= m_steps.size(); }
-    size_t index() const { return m_index; }
-
-private:
-    void tick()
-    {
-        if (done() || !m_steps[m_index].reached())
-            return;
-        if (++m_index < m_steps.size())
-            m_steps[m_index].act();
-        else
-            m_timer.stop();
-    }
-    std::vector<Step> m_steps;
-    size_t m_index = 0;
-    QTimer m_timer;
-};
+using Gesture = XTestGesture;
 
 } // namespace
 

@@ -17,6 +17,8 @@
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
+#include "Shared/Extensions/WholeNumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -497,9 +499,9 @@ TEST(CaptureSettingsModel, ValueTextsOfEveryStoredNumber)
         pane.model->setSliderValue(S::mouseHighlightOpacity, percent / 100.0);
         EXPECT_EQ(pane.model->valueDescription(S::mouseHighlightOpacity), u"Ring transparency (%1%)"_s.arg(percent));
     }
-    EXPECT_EQ(Model::wholeNumber(-9223372036854775808.0), std::numeric_limits<qint64>::min());
-    EXPECT_EQ(Model::wholeNumber(9223372036854775808.0), std::nullopt);
-    EXPECT_EQ(Model::wholeNumber(9223372036854774784.0), 9223372036854774784LL);
+    EXPECT_EQ(truncatedWholeNumber(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(truncatedWholeNumber(9223372036854775808.0), std::nullopt);
+    EXPECT_EQ(truncatedWholeNumber(9223372036854774784.0), 9223372036854774784LL);
 }
 
 TEST(CaptureSettingsModel, HighlightColourAndTheResets)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class PreferencesQuickAccessActionEditorModel;
+class PreferencesQuickAccessPreviewCard;
+class PreferencesQuickAccessPreviewCardModel;
+class QuickAccessManager;
+
+// The card action editor: a Preview section with the mock card at the card scale, and a Quick
+// Actions section with the help text, the seven actions in their order (a row's handle reorders
+// it, its body drags the action onto the card) and Reset Actions.
+class PreferencesQuickAccessActionCustomizationView : public QWidget {
+    Q_OBJECT
+public:
+    PreferencesQuickAccessActionCustomizationView(PreferencesQuickAccessActionEditorModel& editor,
+                                                  PreferencesQuickAccessPreviewCardModel& card, QuickAccessManager& manager,
+                                                  QWidget* parent = nullptr);
+
+    PreferencesQuickAccessPreviewCard* previewCard() const { return m_card; }
+
+private:
+    void layoutRows();
+
+    PreferencesQuickAccessActionEditorModel& m_editor;
+    PreferencesQuickAccessPreviewCard* m_card = nullptr;
+    QWidget* m_list = nullptr;
+    std::vector<QWidget*> m_rows;
+};

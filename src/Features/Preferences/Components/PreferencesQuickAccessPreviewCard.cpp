@@ -1,0 +1,426 @@
+#include "Features/Preferences/Components/PreferencesQuickAccessPreviewCard.h"
+
+#include "Features/Preferences/Components/PreferencesQuickAccessActionDragPayload.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessPreviewSlotViews.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessPreviewThumbnail.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessSwipeZoneView.h"
+#include "Shared/Localization/L10nQuickAccess.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QVariantAnimation>
+
+using namespace Qt::StringLiterals;
+namespace Slots = QuickAccessPreviewSlots;
+namespace Swipe = QuickAccessPreviewSwipeZone;
+using Payload = QuickAccessActionDragPayload;
+
+namespace {
+constexpr double kCardRadius = 16;
+constexpr double kRemovalRadius = 20;
+constexpr double kCentreSlotInset = 18;
+constexpr double kCornerSlotInset = 6;
+
+// `rect` moved the least needed to lie inside `bounds` (when it fits).
+QRectF keptInside(QRectF rect, const QRectF& bounds)
+{
+    rect.moveLeft(std::clamp(rect.left(), bounds.left(), std::max(bounds.left(), bounds.right() - rect.width())));
+    rect.moveTop(std::clamp(rect.top(), bounds.top(), std::max(bounds.top(), bounds.bottom() - rect.height())));
+    return rect;
+}
+} // namespace
+
+PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(PreferencesQuickAccessPreviewCardModel& model, double scale,
+                                                                     double swipeTargetDiameter, QWidget* parent)
+    : QWidget(parent), m_model(model), m_metrics{scale, swipeTargetDiameter}
+{
+    setObjectName(u"quickAccessPreviewCard"_s);
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_popoverAppearance = new QVariantAnimation(this);
+    m_popoverAppearance->setStartValue(0.0);
+    m_popoverAppearance->setEndValue(1.0);
+    m_popoverAppearance->setDuration(120);
+    m_popoverAppearance->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_popoverAppearance, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_model, &PreferencesQuickAccessPreviewCardModel::changed, this, [this] {
+        std::optional<std::variant<QuickAccessActionSlot, QuickAccessSwipeDirection>> shown;
+        if (const auto popover = m_model.slotPopover())
+            shown = popover->slot;
+        else if (const auto swipe = m_model.swipePopover())
+            shown = swipe->direction;
+        if (shown != m_shownPopover) {
+            m_shownPopover = shown;
+            if (shown)
+                m_popoverAppearance->start();
+        }
+        update();
+    });
+}
+
+void PreferencesQuickAccessPreviewCard::setScale(double scale)
+{
+    if (m_metrics.scale == scale)
+        return;
+    m_metrics.scale = scale;
+    updateGeometry();
+    update();
+}
+
+QSize PreferencesQuickAccessPreviewCard::sizeHint() const
+{
+    return QSize(qCeil(m_metrics.previewFrameWidth()), qCeil(m_metrics.stackViewportHeight()));
+}
+
+QPointF PreferencesQuickAccessPreviewCard::centre() const
+{
+    return QRectF(rect()).center();
+}
+
+QRectF PreferencesQuickAccessPreviewCard::removalAreaRect() const
+{
+    const QSizeF size(m_metrics.previewFrameWidth(), m_metrics.stackViewportHeight());
+    return QRectF(centre() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+QRectF PreferencesQuickAccessPreviewCard::cardRect() const
+{
+    const QSizeF size(m_metrics.cardWidth(), m_metrics.cardHeight());
+    return QRectF(centre() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+QRectF PreferencesQuickAccessPreviewCard::slotRect(QuickAccessActionSlot slot) const
+{
+    const QRectF card = cardRect();
+    const double frame = Slots::iconSlotFrame, inset = kCornerSlotInset;
+    switch (slot) {
+    case QuickAccessActionSlot::centerTop:
+    case QuickAccessActionSlot::centerBottom: {
+        const QSizeF size = Slots::textSlotSize(m_model.action(slot), card.width() - 2 * kCentreSlotInset);
+        const double top = card.center().y() - (2 * Slots::textSlotHeight + 8) / 2;
+        const double y = slot == QuickAccessActionSlot::centerTop ? top : top + Slots::textSlotHeight + 8;
+        return QRectF(card.center().x() - size.width() / 2, y, size.width(), size.height());
+    }
+    case QuickAccessActionSlot::topTrailing:
+        return QRectF(card.right() - inset - frame, card.top() + inset, frame, frame);
+    case QuickAccessActionSlot::topLeading:
+        return QRectF(card.left() + inset, card.top() + inset, frame, frame);
+    case QuickAccessActionSlot::bottomLeading:
+        return QRectF(card.left() + inset, card.bottom() - inset - frame, frame, frame);
+    case QuickAccessActionSlot::bottomTrailing:
+        return QRectF(card.right() - inset - frame, card.bottom() - inset - frame, frame, frame);
+    }
+    return {};
+}
+
+QRectF PreferencesQuickAccessPreviewCard::swipeTargetRect(QuickAccessSwipeDirection direction) const
+{
+    const double x = direction == QuickAccessSwipeDirection::left ? -m_metrics.swipeTargetOffsetX() : m_metrics.swipeTargetOffsetX();
+    return Swipe::targetRect(centre() + QPointF(x, 0), m_metrics.swipeTargetDiameter);
+}
+
+std::optional<PreferencesQuickAccessPreviewCard::Place> PreferencesQuickAccessPreviewCard::placeAt(QPointF point) const
+{
+    for (const auto& info : kQuickAccessActionSlots) {
+        const QRectF r = slotRect(info.slot);
+        QPainterPath shape;
+        if (info.slot == QuickAccessActionSlot::centerTop || info.slot == QuickAccessActionSlot::centerBottom)
+            shape.addRoundedRect(r, std::min(Slots::textSlotCornerRadius, r.height() / 2), std::min(Slots::textSlotCornerRadius, r.height() / 2));
+        else
+            shape.addEllipse(r);
+        if (shape.contains(point))
+            return Place{info.slot};
+    }
+    for (const auto direction : kQuickAccessSwipeDirections)
+        if (swipeTargetRect(direction).contains(point))
+            return Place{direction};
+    if (removalAreaRect().contains(point))
+        return Place{RemovalArea{}};
+    return std::nullopt;
+}
+
+// ---- Pointer ----
+
+void PreferencesQuickAccessPreviewCard::followPointer(std::optional<QPointF> point)
+{
+    const std::optional<Place> place = point ? placeAt(*point) : std::nullopt;
+    const auto* slot = place ? std::get_if<QuickAccessActionSlot>(&*place) : nullptr;
+    const auto* direction = place ? std::get_if<QuickAccessSwipeDirection>(&*place) : nullptr;
+    if (const auto hovered = m_model.hoveredSlot(); hovered && (!slot || *slot != *hovered))
+        m_model.updateHover(false, *hovered);
+    if (slot)
+        m_model.updateHover(true, *slot);
+    if (const auto hovered = m_model.hoveredSwipeDirection(); hovered && (!direction || *direction != *hovered))
+        m_model.updateSwipeHover(false, *hovered);
+    if (direction)
+        m_model.updateSwipeHover(true, *direction);
+}
+
+bool PreferencesQuickAccessPreviewCard::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<Place> place = placeAt(QPointF(help->pos()));
+        QString text;
+        if (const auto* slot = place ? std::get_if<QuickAccessActionSlot>(&*place) : nullptr)
+            text = Slots::tooltip(*slot, m_model.action(*slot));
+        else if (const auto* direction = place ? std::get_if<QuickAccessSwipeDirection>(&*place) : nullptr)
+            text = Swipe::tooltip(*direction, m_model.swipeActionStore().action(*direction));
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PreferencesQuickAccessPreviewCard::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressPosition = event->position();
+}
+
+void PreferencesQuickAccessPreviewCard::mouseMoveEvent(QMouseEvent* event)
+{
+    followPointer(event->position());
+    if (!(event->buttons() & Qt::LeftButton) || !m_pressPosition
+        || (event->position() - *m_pressPosition).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const std::optional<Place> place = placeAt(*m_pressPosition);
+    m_pressPosition.reset();
+    if (place)
+        startDrag(*place);
+}
+
+void PreferencesQuickAccessPreviewCard::mouseReleaseEvent(QMouseEvent*)
+{
+    m_pressPosition.reset();
+}
+
+void PreferencesQuickAccessPreviewCard::leaveEvent(QEvent*)
+{
+    followPointer(std::nullopt);
+}
+
+void PreferencesQuickAccessPreviewCard::startDrag(const Place& place)
+{
+    std::optional<QuickAccessActionKind> action;
+    Payload::Source source = Payload::ActionList{};
+    if (const auto* slot = std::get_if<QuickAccessActionSlot>(&place)) {
+        action = m_model.action(*slot);
+        source = Payload::Preview{*slot};
+    } else if (const auto* direction = std::get_if<QuickAccessSwipeDirection>(&place)) {
+        action = m_model.swipeActionStore().action(*direction);
+        source = Payload::SwipePreview{*direction};
+    }
+    if (!action)
+        return;  // an empty slot or target is not dragged
+    auto* drag = new QDrag(this);
+    drag->setMimeData(Payload::mimeData(*action, source));
+    const QSizeF size = Slots::popoverSize(settingsTitle(*action), QString());
+    QPixmap image(QSize(qCeil(size.width()), qCeil(size.height())) * devicePixelRatioF());
+    image.setDevicePixelRatio(devicePixelRatioF());
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        Slots::paintPopoverBox(painter, QRectF(QPointF(), size), systemImage(*action).toString(), settingsTitle(*action), QString(),
+                               true, palette());
+    }
+    drag->setPixmap(image);
+    drag->setHotSpot(QPoint(qRound(size.width() / 2), qRound(size.height() / 2)));
+    drag->exec(Qt::MoveAction);
+}
+
+void PreferencesQuickAccessPreviewCard::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::optional<Place> place = placeAt(event->pos());
+    const auto* direction = place ? std::get_if<QuickAccessSwipeDirection>(&*place) : nullptr;
+    if (!direction)
+        return;
+    const QuickAccessSwipeDirection chosen = *direction;
+    QMenu menu(this);
+    menu.addAction(L10n::PreferencesQuickAccess::swipeZoneResetToDismiss(), this, [this, chosen] { m_model.resetSwipeToDismiss(chosen); });
+    menu.addAction(L10n::PreferencesQuickAccess::swipeZoneClearAction(), this, [this, chosen] { m_model.clearSwipeAction(chosen); });
+    menu.exec(event->globalPos());
+}
+
+// ---- Drops ----
+
+void PreferencesQuickAccessPreviewCard::target(const std::optional<Place>& place)
+{
+    const auto* slot = place ? std::get_if<QuickAccessActionSlot>(&*place) : nullptr;
+    const auto* direction = place ? std::get_if<QuickAccessSwipeDirection>(&*place) : nullptr;
+    if (const auto current = m_model.dropTargetSlot(); current && (!slot || *slot != *current))
+        m_model.setSlotTargeted(*current, false);
+    if (const auto current = m_model.dropTargetSwipeDirection(); current && (!direction || *direction != *current))
+        m_model.setSwipeTargeted(*current, false);
+    if (slot)
+        m_model.setSlotTargeted(*slot, true);
+    if (direction)
+        m_model.setSwipeTargeted(*direction, true);
+    m_model.setRemoveTargeted(place && std::holds_alternative<RemovalArea>(*place));
+}
+
+void PreferencesQuickAccessPreviewCard::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!m_model.acceptsDrag(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    target(placeAt(event->position()));
+}
+
+void PreferencesQuickAccessPreviewCard::dragMoveEvent(QDragMoveEvent* event)
+{
+    const std::optional<Place> place = placeAt(event->position());
+    if (!m_model.acceptsDrag(event->mimeData()) || !place) {
+        target(std::nullopt);
+        event->ignore();
+        return;
+    }
+    target(place);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void PreferencesQuickAccessPreviewCard::dragLeaveEvent(QDragLeaveEvent*)
+{
+    m_model.clearDropTargets();
+}
+
+void PreferencesQuickAccessPreviewCard::dropEvent(QDropEvent* event)
+{
+    const std::optional<Place> place = placeAt(event->position());
+    bool taken = false;
+    if (place) {
+        if (const auto* slot = std::get_if<QuickAccessActionSlot>(&*place))
+            taken = m_model.dropOnSlot(event->mimeData(), *slot);
+        else if (const auto* direction = std::get_if<QuickAccessSwipeDirection>(&*place))
+            taken = m_model.dropOnSwipeTarget(event->mimeData(), *direction);
+        else
+            taken = m_model.dropOnRemovalArea(event->mimeData());
+    }
+    m_model.clearDropTargets();
+    if (!taken) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+// ---- Painting ----
+
+void PreferencesQuickAccessPreviewCard::paintCard(QPainter& painter, const QRectF& rect, bool interactive)
+{
+    using namespace QuickAccessPreviewThumbnail;
+    const Appearance appearance = appearanceOf(palette());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!interactive)
+        painter.setOpacity(0.72);
+    // Shadow.
+    painter.setPen(Qt::NoPen);
+    const double shadowOpacity = interactive ? 0.16 : 0.12;
+    const double offset = interactive ? 5 : 4;
+    for (int i = 1; i <= 4; ++i) {
+        painter.setBrush(QColor(0, 0, 0, qRound(255 * shadowOpacity / 4)));
+        painter.drawRoundedRect(rect.translated(0, offset).adjusted(-i, -i, i, i), kCardRadius + i, kCardRadius + i);
+    }
+    QPainterPath shape;
+    shape.addRoundedRect(rect, kCardRadius, kCardRadius);
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    paint(painter, rect, previewWallpaperImage(appearance), appearance);
+    painter.fillRect(rect, QColor(0, 0, 0, qRound(255 * (interactive ? 0.38 : 0.1))));
+    if (interactive) {
+        for (const auto& info : kQuickAccessActionSlots) {
+            const QuickAccessActionSlot slot = info.slot;
+            const bool targeted = m_model.dropTargetSlot() == slot;
+            if (slot == QuickAccessActionSlot::centerTop || slot == QuickAccessActionSlot::centerBottom)
+                Slots::paintTextSlot(painter, slotRect(slot), m_model.action(slot), m_model.isActionEnabled(slot), targeted, palette());
+            else
+                Slots::paintIconSlot(painter, slotRect(slot), m_model.action(slot), m_model.isActionEnabled(slot), targeted, palette());
+        }
+    }
+    painter.restore();
+    painter.setPen(QPen(QColor(255, 255, 255, qRound(255 * (interactive ? 0.2 : 0.18))), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
+    painter.restore();
+}
+
+void PreferencesQuickAccessPreviewCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF removal = removalAreaRect();
+    if (m_model.isRemoveTargeted()) {
+        QPen dashed(QColor(255, 59, 48, qRound(255 * 0.65)), 1);
+        dashed.setDashPattern({6, 5});
+        painter.setPen(dashed);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(removal.adjusted(0.5, 0.5, -0.5, -0.5), kRemovalRadius, kRemovalRadius);
+    }
+    const bool leftActive = m_model.hoveredSwipeDirection() == QuickAccessSwipeDirection::left
+        || m_model.dropTargetSwipeDirection() == QuickAccessSwipeDirection::left;
+    const bool rightActive = m_model.hoveredSwipeDirection() == QuickAccessSwipeDirection::right
+        || m_model.dropTargetSwipeDirection() == QuickAccessSwipeDirection::right;
+    for (const auto direction : kQuickAccessSwipeDirections)
+        Swipe::paintArrow(painter,
+                          Swipe::arrowPoints(width(), height(), direction, m_metrics.cardWidth(), m_metrics.swipeTargetOffsetX(),
+                                             m_metrics.swipeTargetDiameter),
+                          direction, direction == QuickAccessSwipeDirection::left ? leftActive : rightActive, palette());
+
+    // The stack: the card whole, 32 points of each neighbour above and below.
+    const QRectF card = cardRect();
+    const QSizeF viewportSize(m_metrics.stackViewportWidth(), m_metrics.stackViewportHeight());
+    const QRectF viewport(centre() - QPointF(viewportSize.width() / 2, viewportSize.height() / 2), viewportSize);
+    painter.save();
+    painter.setClipRect(viewport);
+    const double step = card.height() + QuickAccessPreviewCardMetrics::previewStackSpacing;
+    paintCard(painter, card.translated(0, -step), false);
+    paintCard(painter, card.translated(0, step), false);
+    paintCard(painter, card, true);
+    painter.restore();
+
+    for (const auto direction : kQuickAccessSwipeDirections)
+        Swipe::paintTarget(painter, swipeTargetRect(direction), m_model.swipeActionStore().action(direction),
+                           m_model.dropTargetSwipeDirection() == direction, m_model.hoveredSwipeDirection() == direction,
+                           m_metrics.swipeTargetDiameter, direction, palette());
+
+    // The popover's appearance: a fade and a scale from 96 % about its centre.
+    const double appearance = m_popoverAppearance->state() == QAbstractAnimation::Running ? m_popoverAppearance->currentValue().toDouble() : 1.0;
+    const auto appearing = [&](const QRectF& box) {
+        painter.setOpacity(appearance);
+        painter.translate(box.center());
+        painter.scale(0.96 + 0.04 * appearance, 0.96 + 0.04 * appearance);
+        painter.translate(-box.center());
+    };
+    if (const auto popover = m_model.slotPopover()) {
+        const QString title = settingsTitle(popover->action), subtitle = settingsTitle(popover->slot);
+        const QSizeF size = Slots::popoverSize(title, subtitle);
+        const QPointF at = centre() + m_metrics.popoverOffset(popover->slot);
+        const QRectF box = keptInside(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), rect());
+        appearing(box);
+        Slots::paintPopoverBox(painter, box, systemImage(popover->action).toString(), title, subtitle, popover->isEnabled, palette());
+    } else if (const auto swipe = m_model.swipePopover()) {
+        const QRectF at = Swipe::popoverRect(centre() + m_metrics.swipePopoverOffset(swipe->direction), swipe->direction, swipe->action);
+        const QRectF box = keptInside(at, rect());
+        appearing(box);
+        Swipe::paintPopover(painter, box, swipe->direction, swipe->action, palette());
+    }
+}

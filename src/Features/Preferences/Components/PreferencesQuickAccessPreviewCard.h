@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+
+#include <optional>
+#include <variant>
+
+class QVariantAnimation;
+
+// The interactive mock card of the action editor: a card at the card scale between two faded
+// neighbours, its six action slots, a swipe target on each side with its arrow, and the removal
+// area around it all. Actions are dropped on slots and swipe targets, dragged between them and
+// dragged off onto the removal area; hovering an assigned slot or a swipe target shows its
+// popover, painted inside the preview (moved in from an edge it would cross).
+class PreferencesQuickAccessPreviewCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreferencesQuickAccessPreviewCard(PreferencesQuickAccessPreviewCardModel& model, double scale = 1.0,
+                                               double swipeTargetDiameter = 24, QWidget* parent = nullptr);
+
+    void setScale(double scale);
+    const QuickAccessPreviewCardMetrics& metrics() const { return m_metrics; }
+
+    // What lies under a point, in widget coordinates.
+    struct RemovalArea {
+        bool operator==(const RemovalArea&) const = default;
+    };
+    using Place = std::variant<QuickAccessActionSlot, QuickAccessSwipeDirection, RemovalArea>;
+    std::optional<Place> placeAt(QPointF point) const;
+    // Widget geometry of the parts.
+    QRectF removalAreaRect() const;
+    QRectF cardRect() const;
+    QRectF slotRect(QuickAccessActionSlot slot) const;
+    QRectF swipeTargetRect(QuickAccessSwipeDirection direction) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QPointF centre() const;
+    void followPointer(std::optional<QPointF> point);
+    void target(const std::optional<Place>& place);
+    void startDrag(const Place& place);
+    void paintCard(QPainter& painter, const QRectF& rect, bool interactive);
+
+    PreferencesQuickAccessPreviewCardModel& m_model;
+    QuickAccessPreviewCardMetrics m_metrics;
+    std::optional<QPointF> m_pressPosition;
+    // A popover fades in and grows from 96 % over 0.12 s, eased out, when it changes.
+    QVariantAnimation* m_popoverAppearance = nullptr;
+    std::optional<std::variant<QuickAccessActionSlot, QuickAccessSwipeDirection>> m_shownPopover;
+};

@@ -1,0 +1,119 @@
+// The quick access pane's widgets over the real manager and stores (offscreen).
+
+#include "Features/Preferences/Components/PreferencesQuickAccessActionCustomizationView.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessPreviewCard.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessSettingsView.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessActionEditorModel.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessSettingsModel.h"
+#include "Features/Preferences/Models/QuickAccessPaneRig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct PaneWidgets {
+    QuickAccessPaneRig& rig;
+    PreferencesQuickAccessSettingsModel model{*rig.manager, rig.trackpad, rig.defaults};
+    PreferencesQuickAccessActionEditorModel editor{rig.actions, rig.swipes};
+    PreferencesQuickAccessPreviewCardModel card{rig.actions, rig.swipes};
+    PreferencesQuickAccessSettingsView view{model, new PreferencesQuickAccessActionCustomizationView(editor, card, *rig.manager)};
+
+    explicit PaneWidgets(QuickAccessPaneRig& r) : rig(r)
+    {
+        view.resize(720, 1600);
+        view.show();
+    }
+    template <class T>
+    T* child(const QString& name) const
+    {
+        return view.findChild<T*>(name);
+    }
+    bool shown(const QString& name) const { return child<QWidget>(name)->isVisibleTo(&view); }
+};
+} // namespace
+
+TEST(PreferencesQuickAccessSettingsView, OpeningThePaneShowsTheStoredValuesAndWritesNothing)
+{
+    QuickAccessPaneRig rig([](UserDefaults& d) {
+        d.set(u"floatingDadevoviza.position"_s, u"topLeft"_s);
+        d.set(u"floatingDadevoviza.autoDismissDelay"_s, 45.0);
+        d.set(u"floatingDadevoviza.overlayScale"_s, 2.0);
+        d.set(u"floatingDadevoviza.swipeSensitivity"_s, 1.25);
+    });
+    const QStringList before = rig.defaults.storedKeys();
+    PaneWidgets pane(rig);
+    EXPECT_EQ(pane.child<QComboBox>(u"screenEdge"_s)->currentText(), u"Left"_s);
+    EXPECT_EQ(pane.child<QSlider>(u"overlaySize"_s)->value(), PreferencesQuickAccessSettingsModel::sliderPositions);
+    EXPECT_EQ(pane.child<QLabel>(u"closeAfterValue"_s)->text(), u"45s"_s);
+    EXPECT_EQ(pane.child<QLabel>(u"swipeSensitivityValue"_s)->text(), u"125%"_s);
+    EXPECT_EQ(pane.child<QComboBox>(u"trackpadSwipeMode"_s)->currentText(), u"Inverted (follow scroll)"_s);
+    EXPECT_EQ(rig.defaults.string(u"floatingDadevoviza.position"_s), u"topLeft"_s);
+    EXPECT_EQ(rig.defaults.storedKeys(), before);
+
+    // The user's pick of the other side stores its bottom corner.
+    QComboBox* side = pane.child<QComboBox>(u"screenEdge"_s);
+    side->setCurrentIndex(1);
+    emit side->activated(1);
+    EXPECT_EQ(rig.defaults.string(u"floatingDadevoviza.position"_s), u"bottomRight"_s);
+    // The first slider movement stores a grid value inside the range.
+    pane.child<QSlider>(u"overlaySize"_s)->setValue(PreferencesQuickAccessSettingsModel::sliderPositions - 10);
+    EXPECT_EQ(rig.defaults.doubleValue(u"floatingDadevoviza.overlayScale"_s), 1.5);
+    pane.child<QSlider>(u"closeAfter"_s)->setValue(0);
+    EXPECT_EQ(rig.defaults.doubleValue(u"floatingDadevoviza.autoDismissDelay"_s), 3.0);
+    EXPECT_EQ(pane.child<QLabel>(u"closeAfterValue"_s)->text(), u"3s"_s);
+}
+
+TEST(PreferencesQuickAccessSettingsView, SwitchesShowAndHideTheirRows)
+{
+    QuickAccessPaneRig rig;
+    PaneWidgets pane(rig);
+    EXPECT_TRUE(pane.shown(u"closeAfterRow"_s));
+    EXPECT_TRUE(pane.shown(u"trackpadSection"_s));
+    pane.child<QCheckBox>(u"autoClose"_s)->click();
+    EXPECT_EQ(rig.defaults.boolValue(u"floatingDadevoviza.autoDismissEnabled"_s), false);
+    EXPECT_FALSE(pane.shown(u"closeAfterRow"_s));
+    EXPECT_FALSE(pane.child<QCheckBox>(u"pauseOnHover"_s)->isVisibleTo(&pane.view));
+    pane.child<QCheckBox>(u"twoFingerSwipe"_s)->click();
+    EXPECT_FALSE(pane.shown(u"trackpadSection"_s));
+    EXPECT_FALSE(pane.child<QSlider>(u"swipeSensitivity"_s)->isVisibleTo(&pane.view));
+    // The editor's swipe targets stay.
+    EXPECT_TRUE(pane.child<PreferencesQuickAccessPreviewCard>(u"quickAccessPreviewCard"_s)->isVisibleTo(&pane.view));
+
+    pane.child<QCheckBox>(u"soundEffects"_s)->click();
+    EXPECT_EQ(rig.defaults.boolValue(u"quickAccess.playSounds"_s), true);
+    QComboBox* animation = pane.child<QComboBox>(u"animationStyle"_s);
+    animation->setCurrentIndex(1);
+    emit animation->activated(1);
+    EXPECT_EQ(rig.defaults.string(u"quickAccess.animationStyle"_s), u"scale"_s);
+}
+
+TEST(PreferencesQuickAccessSettingsView, TheActionListFollowsTheStoresAndResets)
+{
+    QuickAccessPaneRig rig;
+    PaneWidgets pane(rig);
+    QWidget* list = pane.child<QWidget>(u"quickAccessActionList"_s);
+    const auto rowOf = [&](QStringView action) { return list->findChild<QWidget*>(u"quickAccessActionRow:"_s + action.toString()); };
+    const auto badgeOf = [&](QStringView action) { return rowOf(action)->findChild<QLabel*>(u"placementBadge"_s)->text(); };
+    EXPECT_EQ(badgeOf(u"pinToScreen"), u"Not on card"_s);
+    rig.actions.assignAction(QuickAccessActionKind::pinToScreen, QuickAccessActionSlot::centerTop);
+    EXPECT_EQ(badgeOf(u"pinToScreen"), u"Center top"_s);
+    EXPECT_EQ(badgeOf(u"copy"), u"Not on card"_s);
+    rowOf(u"edit")->findChild<QCheckBox*>(u"enabledSwitch"_s)->click();
+    EXPECT_FALSE(rig.actions.isEnabled(QuickAccessActionKind::edit));
+    rig.actions.moveAction({6}, 0);
+    EXPECT_LT(rowOf(u"pinToScreen")->y(), rowOf(u"copy")->y());
+
+    pane.child<QPushButton>(u"resetActions"_s)->click();
+    EXPECT_EQ(badgeOf(u"copy"), u"Center top"_s);
+    EXPECT_TRUE(rowOf(u"edit")->findChild<QCheckBox*>(u"enabledSwitch"_s)->isChecked());
+    EXPECT_EQ(rig.swipes.action(QuickAccessSwipeDirection::left), QuickAccessActionKind::dismiss);
+}
