@@ -2,7 +2,9 @@
 
 #include "Platform/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +174,10 @@ UserDefaults::UserDefaults(QString file, FileWriter writer, QObject* parent)
     load();
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults()
+{
+    flushDeferredWrite();
+}
 
 UserDefaults& UserDefaults::shared()
 {
@@ -476,6 +481,76 @@ bool UserDefaults::set(const QString& key, const QVariant& value)
         return false;
     }
     return true;
+}
+
+namespace {
+const QEvent::Type kDeferredWriteEvent = QEvent::Type(QEvent::registerEventType());
+} // namespace
+
+void UserDefaults::setWithDeferredWrite(const QString& key, const QVariant& value)
+{
+    if (!value.isValid()) {
+        remove(key);
+        return;
+    }
+    auto c = canonical(value);
+    if (!c) {
+        qCWarning(lcDefaults) << "Refusing to store a value of unsupported kind" << value.typeName() << "under" << key;
+        return;
+    }
+    bool changedValue = false;
+    bool post = false;
+    {
+        QWriteLocker lock(&m_lock);
+        auto it = m_values.find(key);
+        const bool same = it != m_values.end() && it->typeId() == c->typeId() && *it == *c;
+        if (!same) {
+            m_values.insert(key, *c);
+            changedValue = true;
+            m_unsaved = true;
+        }
+        if (m_unsaved) {
+            m_deferredKey = key;
+            post = !std::exchange(m_deferredPosted, true);
+        }
+    }
+    if (post) {
+        // Below the priority of the repaint requests, which are posted at Qt::LowEventPriority.
+        QCoreApplication::postEvent(this, new QEvent(kDeferredWriteEvent), Qt::LowEventPriority - 1);
+        if (!m_flushesAtQuit && QCoreApplication::instance()) {
+            m_flushesAtQuit = true;
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &UserDefaults::flushDeferredWrite);
+        }
+    }
+    if (changedValue)
+        emit changed(key);
+}
+
+void UserDefaults::flushDeferredWrite()
+{
+    QString key;
+    std::expected<void, QString> saved;
+    {
+        QWriteLocker lock(&m_lock);
+        m_deferredPosted = false;
+        if (m_deferredKey.isEmpty())
+            return;
+        key = std::exchange(m_deferredKey, QString());
+        if (!m_unsaved)
+            return;
+        saved = persistLocked();
+    }
+    if (!saved)
+        reportWriteFailure(key, saved.error());
+}
+
+bool UserDefaults::event(QEvent* event)
+{
+    if (event->type() == kDeferredWriteEvent) {
+        flushDeferredWrite();
+        return true;
+    }
+    return QObject::event(event);
 }
 
 bool UserDefaults::remove(const QString& key)

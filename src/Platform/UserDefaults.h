@@ -80,6 +80,13 @@ public:
     bool set(const QString& key, const QVariant& value);
     // False when the file could not be written (the key is gone from memory all the same).
     bool remove(const QString& key);
+    // Stores a value as set() does, but writes the file only once the windows have painted: on a
+    // later turn of the event loop, after the repaints already asked for, one write for every
+    // change made before it (so typing waits on no disk). A failure is told by `writeFailed`. The
+    // write is also made by flushDeferredWrite(), before the application quits and when the store
+    // goes; set() and remove() write it with theirs.
+    void setWithDeferredWrite(const QString& key, const QVariant& value);
+    void flushDeferredWrite();
 
     // Values answered for keys that are not stored. Never touches stored values.
     void registerDefaults(const QVariantMap& defaults);
@@ -95,6 +102,9 @@ public:
 
     // The real writer: QSaveFile (temporary file, fsync, rename).
     static std::expected<void, QString> writeAtomically(const QString& path, const QByteArray& contents);
+
+protected:
+    bool event(QEvent* event) override;
 
 signals:
     // A stored or registered value of `key` changed (or was removed).
@@ -128,6 +138,10 @@ private:
     std::optional<UserDefaultsWriteFailure> m_firstWriteFailure;
     // The last write failed: what memory holds is not all in the file.
     bool m_unsaved = false;
+    // A deferred write is waiting for its posted event: the key it is for.
+    QString m_deferredKey;
+    bool m_deferredPosted = false;
+    bool m_flushesAtQuit = false;
     mutable QReadWriteLock m_lock;
     QVariantMap m_values;
     QVariantMap m_registered;

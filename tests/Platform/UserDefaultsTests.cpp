@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -361,4 +364,59 @@ TEST_F(UserDefaultsTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver)
     EXPECT_EQ(failures.count(), 1);
     EXPECT_EQ(d.integer(u"k"_s), 1);
     EXPECT_EQ(contentsOf(file()), garbage);
+}
+
+// A deferred change is read and told at once and written once after the repaints posted before
+// it; a failed deferred write is told; a store that goes writes what waits.
+TEST_F(UserDefaultsTest, DeferredChangesAreToldAtOnceAndWrittenOnceAfterThePaintsAskedFor)
+{
+    int writes = 0;
+    SwitchableWriter switchable;
+    const UserDefaults::FileWriter counting = [&writes, inner = switchable.writer()](const QString& path, const QByteArray& contents) {
+        ++writes;
+        return inner(path, contents);
+    };
+    {
+        UserDefaults d(file(), counting);
+        QSignalSpy changes(&d, &UserDefaults::changed);
+        QSignalSpy failures(&d, &UserDefaults::writeFailed);
+
+        // A repaint asked for before the typing is delivered before the write.
+        int paintsBeforeWrite = -1;
+        struct Order : QObject {
+            std::function<void()> onEvent;
+            bool event(QEvent* e) override
+            {
+                if (e->type() == QEvent::UpdateRequest)
+                    onEvent();
+                return QObject::event(e);
+            }
+        } order;
+        order.onEvent = [&] { paintsBeforeWrite = writes; };
+        QCoreApplication::postEvent(&order, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+
+        d.setWithDeferredWrite(u"template"_s, u"s"_s);
+        d.setWithDeferredWrite(u"template"_s, u"sh"_s);
+        d.setWithDeferredWrite(u"template"_s, u"sho"_s);
+        EXPECT_EQ(d.string(u"template"_s), u"sho"_s);
+        EXPECT_EQ(changes.count(), 3);
+        EXPECT_EQ(writes, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paintsBeforeWrite, 0);
+        EXPECT_EQ(writes, 1);
+        EXPECT_EQ(UserDefaults(file()).string(u"template"_s), u"sho"_s);
+
+        // A failure is told with the key.
+        *switchable.failure = u"No space left on device"_s;
+        d.setWithDeferredWrite(u"template"_s, u"shot"_s);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(failures.count(), 1);
+        EXPECT_EQ(failures.at(0).at(0).toString(), u"template"_s);
+        switchable.failure->clear();
+        d.setWithDeferredWrite(u"template"_s, u"shot-"_s);
+        EXPECT_EQ(writes, 2);
+    }
+    // The store went before the event came: it wrote on its way out.
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(UserDefaults(file()).string(u"template"_s), u"shot-"_s);
 }

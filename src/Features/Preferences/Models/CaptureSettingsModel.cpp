@@ -190,8 +190,9 @@ void CaptureSettingsModel::setInteger(CaptureSetting setting, qint64 value)
 
 void CaptureSettingsModel::setText(CaptureSetting setting, const QString& value)
 {
+    // Typed a key at a time: the file is written once the preview has painted.
     if (rowOf(setting).kind == Kind::text)
-        m_deps.defaults.set(keyOf(setting), value);
+        m_deps.defaults.setWithDeferredWrite(keyOf(setting), value);
 }
 
 void CaptureSettingsModel::setSliderValue(CaptureSetting setting, double value)

@@ -92,7 +92,6 @@ public:
     // The description of a slider row, repeating its value.
     QString valueDescription(CaptureSetting setting) const;
 
-
     // The click-highlight colour: the stored "#RRGGBBAA" text, else the default colour.
     QColor mouseHighlightColor() const;
     // Stored opaque.

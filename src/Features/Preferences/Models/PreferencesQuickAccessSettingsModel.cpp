@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -86,7 +87,10 @@ QString PreferencesQuickAccessSettingsModel::autoCloseDescription() const
 {
     if (!m_manager.autoDismissEnabled())
         return L10n::PreferencesQuickAccess::keepOpenUntilDismissed();
-    return L10n::PreferencesQuickAccess::closesAfter(truncatedWholeNumber(m_manager.autoDismissDelay()).value_or(0));
+    // A count the plural text can take: past the 64-bit range, its limit.
+    const double delay = m_manager.autoDismissDelay();
+    const qint64 beyond = delay > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return L10n::PreferencesQuickAccess::closesAfter(truncatedWholeNumber(delay).value_or(beyond));
 }
 
 QString PreferencesQuickAccessSettingsModel::closeAfterValueText() const

@@ -110,9 +110,10 @@ TEST(PreferencesQuickAccessSettingsModel, ValueTextsAndTheAutoCloseDescription)
         {true, 3.9, 0.5, u"Closes after 3 seconds"_s, u"3s"_s, u"50%"_s},
         {false, 10, 1.0, u"Keep overlay open until dismissed"_s, u"10s"_s, u"100%"_s},
         {true, -2.5, -0.015, u"Closes after -2 seconds"_s, u"-2s"_s, u"-1%"_s},
-        // Huge and not finite: no out-of-range conversion, the 64-bit limit or a dash.
-        {true, huge, huge, u"Closes after 9223372036854775807 seconds"_s, u"9223372036854775807s"_s, u"9223372036854775807%"_s},
-        {true, -huge, -infinity, u"Closes after -9223372036854775808 seconds"_s, u"-9223372036854775808s"_s, u"\u2013"_s},
+        // Huge and not finite: no out-of-range conversion; the number as written (the count of
+        // the description at the 64-bit limit), or a dash.
+        {true, huge, huge, u"Closes after 9223372036854775807 seconds"_s, u"1e+300s"_s, u"1e+302%"_s},
+        {true, -huge, -infinity, u"Closes after -9223372036854775808 seconds"_s, u"-1e+300s"_s, u"\u2013"_s},
     };
     for (const auto& c : cases) {
         // Stored by hand: the setters hold what they store to the ranges.
