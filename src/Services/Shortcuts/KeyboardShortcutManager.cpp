@@ -254,6 +254,7 @@ void KeyboardShortcutManager::refreshShortcutRegistration()
     if (shouldRegisterShortcuts())
         registerShortcuts();
     // Fn shortcuts are kept in fnBindings, but X11 has no Fn key to watch for.
+    emit registrationChanged();
 }
 
 void KeyboardShortcutManager::unregisterAllShortcuts()

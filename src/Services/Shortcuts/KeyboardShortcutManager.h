@@ -179,6 +179,10 @@ public:
     static constexpr QLatin1StringView clearedShortcutsKey{"shortcuts.clearedGlobalActions"};
     static constexpr QLatin1StringView ovetDefaultsKey{"shortcuts.ovetDefaults.v1"};
 
+signals:
+    // After every registration pass (what is held and what was refused may have changed).
+    void registrationChanged();
+
 private:
     static constexpr std::size_t index(GlobalShortcutKind kind) { return static_cast<std::size_t>(kind); }
     bool isCleared(GlobalShortcutKind kind) const { return m_cleared.contains(kind); }
