@@ -85,7 +85,7 @@ std::optional<AreaSelectionOverlayShortcut> AreaSelectionOverlayShortcut::fromKe
         typed = u' ';
     else if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_Z)
         typed = QChar(event.key()).toLower();
-    if (!typed.isLetterOrNumber() && !typed.isSpace())
+    if (!typed.isLetterOrNumber() && typed.category() != QChar::Separator_Space)
         return std::nullopt;
     return AreaSelectionOverlayShortcut{position->keyCode, 0};
 }
