@@ -211,6 +211,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
     SymbolEntry{u"clock.fill", u"clock"},
     SymbolEntry{u"lock.fill", u"lock"},
+    // The shortcuts settings pane.
+    SymbolEntry{u"keyboard.badge.ellipsis", u"input-keyboard"},
+    SymbolEntry{u"checkmark.seal.fill", u"security-high"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
