@@ -74,26 +74,21 @@ void CaptureOverlayShortcutRecorderModel::resetToDefault()
 
 void CaptureOverlayShortcutRecorderModel::handleKey(const QKeyEvent& event)
 {
-    if (KeyRecording::isEscape(event)) {
-        stopRecording();
-        return;
-    }
     // The owner may remove the row while it answers.
     const OnShortcutChanged report = m_fields.onShortcutChanged;
     QPointer<CaptureOverlayShortcutRecorderModel> self{this};
-    if (KeyRecording::isClearShortcutEvent(event)) {
-        if (report)
-            report(std::nullopt);
-        if (self)
-            stopRecording();
-        return;
-    }
-    const auto shortcut = AreaSelectionOverlayShortcut::fromKeyEvent(event);
-    if (!shortcut)
-        return;
-    // Refused: keep listening, so the user can try another key while the issue shows.
-    if (!report || !report(shortcut) || !self)
-        return;
-    setShortcut(shortcut);
-    stopRecording();
+    m_recording.handleKey(
+        event,
+        [report] {
+            if (report)
+                report(std::nullopt);
+        },
+        [report, self](const QKeyEvent& key) {
+            // Refused: keep listening, so the user can try another key while the issue shows.
+            const auto shortcut = AreaSelectionOverlayShortcut::fromKeyEvent(key);
+            if (!shortcut || !report || !report(shortcut) || !self)
+                return false;
+            self->setShortcut(shortcut);
+            return true;
+        });
 }
