@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -639,13 +638,9 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
     }
     form->addStretch(1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    outer->addWidget(scroll, 1);
+    // The bar with Reset to Defaults stays below the scrolling form.
+    PreferencesPaneLayout::fillWithScrollingPage(this, content);
+    auto* outer = static_cast<QVBoxLayout*>(layout());
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(20, 8, 20, 12);
     bar->addStretch(1);
