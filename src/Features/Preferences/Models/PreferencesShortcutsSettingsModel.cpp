@@ -535,6 +535,9 @@ void PreferencesShortcutsSettingsModel::resetOverlay(CaptureOverlayShortcutKind 
 
 void PreferencesShortcutsSettingsModel::resetSection(ShortcutSettingsSection section, bool refresh)
 {
+    // Every setter registers all hot keys again; held off, the grabs are taken once, at the end.
+    if (refresh)
+        m_deps.manager.beginTemporaryShortcutSuppression();
     switch (section) {
     case ShortcutSettingsSection::capture:
     case ShortcutSettingsSection::recording:
@@ -578,7 +581,7 @@ void PreferencesShortcutsSettingsModel::resetSection(ShortcutSettingsSection sec
         break;
     }
     if (refresh) {
-        refreshRegistrationAndConflict();
+        registerAgainAndRecheck();
         flagClashingDefaults(section);
     }
     emit changed();
@@ -590,17 +593,19 @@ void PreferencesShortcutsSettingsModel::resetToDefaults()
                                   ShortcutSettingsSection::tools,       ShortcutSettingsSection::history,
                                   ShortcutSettingsSection::quickAccess, ShortcutSettingsSection::annotateActions,
                                   ShortcutSettingsSection::annotateToolKeys};
+    m_deps.manager.beginTemporaryShortcutSuppression();
     for (const auto section : sections)
         resetSection(section, false);
-    refreshRegistrationAndConflict();
+    registerAgainAndRecheck();
     for (const auto section : sections)
         flagClashingDefaults(section);
     emit changed();
 }
 
-void PreferencesShortcutsSettingsModel::refreshRegistrationAndConflict()
+void PreferencesShortcutsSettingsModel::registerAgainAndRecheck()
 {
-    m_deps.manager.refreshShortcutRegistration();
+    // Ending the reset's suspension is the one registration pass.
+    m_deps.manager.endTemporaryShortcutSuppression();
     rereadConflict();
     flagRefusedGrabs();
 }

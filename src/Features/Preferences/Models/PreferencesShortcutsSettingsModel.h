@@ -155,7 +155,7 @@ private:
     void setIssue(std::map<int, ShortcutValidationIssue>& issues, int key, const std::optional<ShortcutValidationIssue>& issue);
     void resetGlobalKinds(ShortcutSettingsSection section);
     void resetOverlay(CaptureOverlayShortcutKind kind);
-    void refreshRegistrationAndConflict();
+    void registerAgainAndRecheck();
     void rereadConflict();
     // After every registration: rows whose grab another program holds, and after resets the rows
     // whose stored default the validator refuses.
