@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -414,7 +415,34 @@ QPushButton* refreshButton(PreferencesShortcutsSettingsModel& model, const QStri
     if (text.isEmpty())
         button->setFlat(true);
     QObject::connect(button, &QPushButton::clicked, &model, &PreferencesShortcutsSettingsModel::refreshSystemConflict);
-    refreshers.push_back([button, &model] { button->setIcon(SymbolIcon::named(model.refreshSymbol())); });
+    // The icon turns a full circle every 0.8 s while a re-check is pending.
+    auto* spin = new QVariantAnimation(button);
+    spin->setStartValue(0.0);
+    spin->setEndValue(360.0);
+    spin->setDuration(800);
+    spin->setLoopCount(-1);
+    const auto paintIcon = [button, &model](double degrees) {
+        const QPixmap symbol = SymbolIcon::named(model.refreshSymbol()).pixmap(12, 12);
+        QPixmap turned(symbol.size());
+        turned.fill(Qt::transparent);
+        QPainter painter(&turned);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(turned.width() / 2.0, turned.height() / 2.0);
+        painter.rotate(degrees);
+        painter.drawPixmap(-symbol.width() / 2, -symbol.height() / 2, symbol);
+        painter.end();
+        button->setIcon(QIcon(turned));
+    };
+    QObject::connect(spin, &QVariantAnimation::valueChanged, button, [paintIcon](const QVariant& value) { paintIcon(value.toDouble()); });
+    refreshers.push_back([spin, paintIcon, &model] {
+        if (model.isRefreshingConflict()) {
+            if (spin->state() != QAbstractAnimation::Running)
+                spin->start();
+            return;
+        }
+        spin->stop();
+        paintIcon(0);
+    });
     return button;
 }
 

@@ -3,6 +3,8 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/XcbHotKeyRegistrar.h"
+#include "Services/Shortcuts/KeyboardShortcutDelegate.h"
+#include "Services/Shortcuts/ShortcutAction.h"
 #include "Shared/Components/GlobalShortcutSuppression.h"
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "Shared/Components/ShortcutRecorderView.h"
@@ -47,6 +49,12 @@ public:
 private:
     xcb_connection_t* m_c;
     xcb_window_t m_root;
+};
+
+class RecordingDelegate final : public KeyboardShortcutDelegate {
+public:
+    void shortcutTriggered(ShortcutAction action) override { actions.push_back(action); }
+    std::vector<ShortcutAction> actions;
 };
 
 class NoDialogs final : public AnnotateWindowDialogs {
@@ -142,6 +150,19 @@ TEST_F(ShortcutsPaneX11, ARecordedShortcutIsStoredAndGrabbed)
     EXPECT_EQ(parts->manager.shortcut(Kind::fullscreen), recorded);
     EXPECT_EQ(pane->globalShortcut(Kind::fullscreen), recorded);
     EXPECT_TRUE(holds(KeyboardShortcutManager::fullscreenHotkeyID));
+
+    // And it works from anywhere: the press reaches the capture side.
+    RecordingDelegate delegate;
+    parts->manager.setDelegate(&delegate);
+    input.keyState(kControl, true);
+    input.keyState(kAlt, true);
+    input.key(j);
+    input.keyState(kAlt, false);
+    input.keyState(kControl, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !delegate.actions.empty(); }, 5000));
+    parts->manager.setDelegate(nullptr);
+    ASSERT_FALSE(delegate.actions.empty());
+    EXPECT_EQ(delegate.actions.front(), *KeyboardShortcutManager::action(KeyboardShortcutManager::fullscreenHotkeyID));
 }
 
 TEST_F(ShortcutsPaneX11, ClosingThePaneWhileAnOverlayRowRecordsGivesTheHotKeysBack)
