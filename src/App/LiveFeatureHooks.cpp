@@ -9,9 +9,11 @@
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
+#include "Features/QuickAccess/QuickAccessHoverShortcut.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/ShortcutValidationService.h"
 
 #include <QUrl>
@@ -52,6 +54,10 @@ void installLiveFeatureHooks()
         return session && AnnotationSessionStore::shared().persist(*session, path);
     };
     installShortcutValidationOwners();
+    // A hovered card's shortcuts take their combinations from the global hot keys while it lasts.
+    QuickAccessHoverShortcutRegistry::shared().yieldGlobalHotKeys = [](const std::vector<ShortcutConfig>& shortcuts) {
+        KeyboardShortcutManager::shared().setYieldedShortcuts(shortcuts);
+    };
 }
 
 void installShortcutValidationOwners()

@@ -5,6 +5,20 @@
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
 #include "App/PreferencesPaneWiring.h"
+#include "App/ShortcutRecorderSuppression.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/History/HistoryFloatingManager.h"
+#include "Features/Preferences/Components/PreferencesShortcutsSettingsView.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessActionShortcutsModel.h"
+#include "Features/Preferences/Models/PreferencesShortcutsSettingsModel.h"
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Platform/DelayScheduler.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Shortcuts/ShortcutValidationService.h"
+#include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 #include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
 #include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
 #include "Features/Preferences/Components/PreferencesLanguageSettingRow.h"
@@ -117,6 +131,38 @@ std::unique_ptr<QWidget> quickAccessPane()
         editorView);
 }
 
+// The shortcuts pane over the owners of every shortcut; both models go with the pane.
+std::unique_ptr<QWidget> shortcutsPane()
+{
+    QuickAccessManager& quickAccess = QuickAccessManager::shared();
+    auto* model = new PreferencesShortcutsSettingsModel({
+        .defaults = UserDefaults::shared(),
+        .manager = KeyboardShortcutManager::shared(),
+        .validator = ShortcutValidationService::shared(),
+        .system = SystemDadevovizaShortcutManager::shared(),
+        .annotate = AnnotateShortcutManager::shared(),
+        .history = HistoryFloatingManager::shared(),
+        .cardShortcuts = QuickAccessActionShortcutStore::shared(),
+        .openEditor = {.shortcut = [&quickAccess] { return quickAccess.openEditorShortcut(); },
+                       .setShortcut = [&quickAccess](std::optional<ShortcutConfig> s) { quickAccess.setOpenEditorShortcut(s); },
+                       .isEnabled = [&quickAccess] { return quickAccess.openEditorShortcutEnabled(); },
+                       .setEnabled = [&quickAccess](bool on) { quickAccess.setOpenEditorShortcutEnabled(on); }},
+        .scheduler = DelayScheduler::system(),
+    });
+    auto* cards = new PreferencesQuickAccessActionShortcutsModel(
+        QuickAccessActionShortcutStore::shared(), QuickAccessActionConfigurationStore::shared(), ShortcutValidationService::shared());
+    auto view = std::make_unique<PreferencesShortcutsSettingsView>(PreferencesShortcutsSettingsView::Parts{
+        .model = *model,
+        .cardShortcuts = *cards,
+        .suppression = shortcutRecorderSuppression(),
+        .scheduler = DelayScheduler::system(),
+        .dialogs = QtAnnotateWindowDialogs::shared(),
+    });
+    model->setParent(view.get());
+    cards->setParent(view.get());
+    return view;
+}
+
 } // namespace
 
 namespace LivePreferencesPanes {
@@ -142,6 +188,8 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
     }
     case PreferencesTab::quickAccess:
         return quickAccessPane();
+    case PreferencesTab::shortcuts:
+        return shortcutsPane();
     case PreferencesTab::advanced:
         return paneOver<PreferencesAdvancedSettingsView>(new PreferencesAdvancedSettingsModel(advanced()));
     case PreferencesTab::annotate:

@@ -76,6 +76,8 @@ void QuickAccessHoverShortcutRegistry::setHoverActive(bool active)
             registerAll();
     } else {
         unregisterAll();
+        if (yieldGlobalHotKeys)
+            yieldGlobalHotKeys({});
     }
 }
 
@@ -98,6 +100,12 @@ std::vector<ShortcutConfig> QuickAccessHoverShortcutRegistry::grabbedShortcuts()
 void QuickAccessHoverShortcutRegistry::registerAll()
 {
     const QuickAccessShortcutBindings bindings = m_store.activeBindings();
+    if (yieldGlobalHotKeys) {
+        std::vector<ShortcutConfig> wanted;
+        for (const auto& binding : bindings)
+            wanted.push_back(binding.second);
+        yieldGlobalHotKeys(wanted);
+    }
     bool fellBack = false;
     uint32_t id = 1;
     for (const auto& [action, shortcut] : bindings) {

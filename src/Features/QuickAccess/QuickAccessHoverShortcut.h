@@ -66,6 +66,9 @@ public:
 
     // Runs in a later turn of the event loop after a shortcut fired while a card is hovered.
     std::function<void(QuickAccessActionKind)> onTrigger;
+    // Called with the combinations about to be grabbed, and with none when the hover ends: the
+    // program's own global hot keys on them must let go first, or the grab is refused.
+    std::function<void(const std::vector<ShortcutConfig>&)> yieldGlobalHotKeys;
 
     // Grabs on true, releases on false; an unchanged value does nothing.
     void setHoverActive(bool active);

@@ -10,6 +10,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -254,6 +256,15 @@ void KeyboardShortcutManager::refreshShortcutRegistration()
     if (shouldRegisterShortcuts())
         registerShortcuts();
     // Fn shortcuts are kept in fnBindings, but X11 has no Fn key to watch for.
+    emit registrationChanged();
+}
+
+void KeyboardShortcutManager::setYieldedShortcuts(std::vector<ShortcutConfig> shortcuts)
+{
+    if (shortcuts == m_yielded)
+        return;
+    m_yielded = std::move(shortcuts);
+    refreshShortcutRegistration();
 }
 
 void KeyboardShortcutManager::unregisterAllShortcuts()
@@ -310,7 +321,7 @@ void KeyboardShortcutManager::registerHotKey(QStringView name, const ShortcutCon
         m_fnBindings.push_back({hotkeyID, config});
         return;
     }
-    if (config.modifiers == 0)
+    if (config.modifiers == 0 || std::ranges::find(m_yielded, config) != m_yielded.end())
         return;
     const auto result = m_registrar.registerHotKey(hotkeyID, config.keyCode, config.modifiers);
     if (!result) {

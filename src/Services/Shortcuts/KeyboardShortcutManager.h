@@ -155,6 +155,10 @@ public:
     // Rebuilds every registration from the current state (after the overlay shortcuts or an
     // imported configuration changed).
     void refreshShortcutRegistration();
+    // Combinations another grab of this program needs for a while (the card shortcuts while a card
+    // is hovered): X grants a combination once, so ours are released until the list is emptied.
+    void setYieldedShortcuts(std::vector<ShortcutConfig> shortcuts);
+    const std::vector<ShortcutConfig>& yieldedShortcuts() const { return m_yielded; }
 
     // The recording engine reports each change of whether a session is active (values repeated or
     // unchanged are ignored).
@@ -178,6 +182,10 @@ public:
     static constexpr QLatin1StringView disabledShortcutsKey{"shortcuts.disabledGlobalActions"};
     static constexpr QLatin1StringView clearedShortcutsKey{"shortcuts.clearedGlobalActions"};
     static constexpr QLatin1StringView ovetDefaultsKey{"shortcuts.ovetDefaults.v1"};
+
+signals:
+    // After every registration pass (what is held and what was refused may have changed).
+    void registrationChanged();
 
 private:
     static constexpr std::size_t index(GlobalShortcutKind kind) { return static_cast<std::size_t>(kind); }
@@ -224,4 +232,5 @@ private:
     std::set<uint32_t> m_registered;
     std::set<uint32_t> m_refused;
     std::vector<FnBinding> m_fnBindings;
+    std::vector<ShortcutConfig> m_yielded;
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -95,6 +96,25 @@ void KeyRecording::stop()
         m_suppression.endTemporaryShortcutSuppression();
     if (wasRecording)
         emit recordingChanged(false);
+}
+
+void KeyRecording::handleKey(const QKeyEvent& event, const std::function<void()>& reportCleared,
+                             const std::function<bool(const QKeyEvent&)>& offer)
+{
+    if (isEscape(event)) {
+        stop();
+        return;
+    }
+    QPointer<KeyRecording> self{this};
+    bool ends = true;
+    if (isClearShortcutEvent(event)) {
+        if (reportCleared)
+            reportCleared();
+    } else {
+        ends = offer && offer(event);
+    }
+    if (self && ends)
+        stop();
 }
 
 bool KeyRecording::isEscape(const QKeyEvent& event)

@@ -44,6 +44,11 @@ public:
     void start(RecorderKeyListener::Handler handler);
     // Safe at any time.
     void stop();
+    // One key while recording, as every recorder treats it: Escape stops; a clear key reports the
+    // removal and stops; any other key goes to `offer`, which answers whether the recording ends
+    // (false: not a key this recorder takes, or refused). A report may destroy the recorder.
+    void handleKey(const QKeyEvent& event, const std::function<void()>& reportCleared,
+                   const std::function<bool(const QKeyEvent&)>& offer);
 
     // Escape (stored key code 53), whatever modifiers are held.
     static bool isEscape(const QKeyEvent& event);

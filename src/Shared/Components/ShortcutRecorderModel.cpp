@@ -3,7 +3,6 @@
 #include "Shared/Localization/L10n.h"
 
 #include <QKeyEvent>
-#include <QPointer>
 
 ShortcutRecorderModel::ShortcutRecorderModel(Fields fields, GlobalShortcutSuppression& suppression,
                                              KeyRecording::ListenerFactory listen, QObject* parent)
@@ -69,25 +68,18 @@ void ShortcutRecorderModel::resetToDefault()
 
 void ShortcutRecorderModel::handleKey(const QKeyEvent& event)
 {
-    if (KeyRecording::isEscape(event)) {
-        stopRecording();
-        return;
-    }
     // The owner may remove the row while it answers.
     const OnShortcutChanged report = m_fields.onShortcutChanged;
-    QPointer<ShortcutRecorderModel> self{this};
-    if (KeyRecording::isClearShortcutEvent(event)) {
-        if (report)
-            report(std::nullopt);
-        if (self)
-            stopRecording();
-        return;
-    }
-    const auto shortcut = ShortcutConfig::fromKeyEvent(event);
-    if (!shortcut)
-        return;
-    if (report)
-        report(shortcut);
-    if (self)
-        stopRecording();
+    m_recording.handleKey(
+        event,
+        [report] {
+            if (report)
+                report(std::nullopt);
+        },
+        [report](const QKeyEvent& key) {
+            const auto shortcut = ShortcutConfig::fromKeyEvent(key);
+            if (shortcut && report)
+                report(shortcut);
+            return shortcut.has_value();
+        });
 }

@@ -4,7 +4,6 @@
 #include "Shared/Localization/L10n.h"
 
 #include <QKeyEvent>
-#include <QPointer>
 
 std::vector<AnnotationToolBadge> badges(AnnotationToolContext context)
 {
@@ -128,20 +127,18 @@ std::optional<QChar> SingleKeyRecorderModel::recordableCharacter(const QKeyEvent
 
 void SingleKeyRecorderModel::handleKey(const QKeyEvent& event)
 {
-    if (KeyRecording::isEscape(event)) {
-        stopRecording();
-        return;
-    }
     const OnChanged report = m_fields.onChanged;
-    QPointer<SingleKeyRecorderModel> self{this};
-    std::optional<QChar> character;
-    if (!KeyRecording::isClearShortcutEvent(event)) {
-        character = recordableCharacter(event, m_layout ? m_layout() : nullptr);
-        if (!character)
-            return;
-    }
-    if (report)
-        report(character);
-    if (self)
-        stopRecording();
+    const LayoutSource layout = m_layout;
+    m_recording.handleKey(
+        event,
+        [report] {
+            if (report)
+                report(std::nullopt);
+        },
+        [report, layout](const QKeyEvent& key) {
+            const auto character = recordableCharacter(key, layout ? layout() : nullptr);
+            if (character && report)
+                report(character);
+            return character.has_value();
+        });
 }

@@ -63,6 +63,7 @@ QString alreadyUsedBy(const QString& name);
 QString quickAccessShadowsGlobal(const QString& name);
 QString alreadyUsedByInAnnotate(const QString& name);
 QString matchesSystemConflict(const QString& name);
+QString heldByAnotherProgram();
 } // namespace ShortcutValidation
 
 // The shortcuts settings pane.
@@ -130,6 +131,7 @@ QString annotationToolDescription();
 QString singleKeyHint();
 QString referenceDescription();
 QString resetToDefaults();
+QString keyboardSettingsUnavailable();
 } // namespace PreferencesShortcuts
 
 } // namespace L10n

@@ -249,6 +249,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"cursorarrow.motionlines", u"cursor-arrow"},
     SymbolEntry{u"hand.point.right", u"pointer"},
     SymbolEntry{u"arrow.left.arrow.right", u"transform-move-horizontal"},
+    // The shortcuts settings pane.
+    SymbolEntry{u"keyboard.badge.ellipsis", u"input-keyboard"},
+    SymbolEntry{u"checkmark.seal.fill", u"security-high"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

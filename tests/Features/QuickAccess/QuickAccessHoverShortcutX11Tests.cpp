@@ -4,6 +4,7 @@
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/XcbHotKeyRegistrar.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "support/FocusedProgram.h"
 #include "support/PrivateXServer.h"
 #include "support/TestLogger.h"
@@ -49,6 +50,43 @@ TEST(QuickAccessHoverShortcutX11, AHoveredCardTakesItsKeyAndGivesItBackOnLeave)
     program.typeCtrl(c);
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.pressesOf(c) == 1; }, 5000));
     EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST(QuickAccessHoverShortcutX11, AHoveredCardTakesTheCombinationOfAGlobalHotKeyAndGivesItBack)
+{
+    PrivateXServer server{PrivateXServer::Options{.windowManager = false}};
+    if (!server.isRunning())
+        GTEST_SKIP() << server.failure().toStdString();
+    UserDefaults defaults{QString()};
+    TestLogger log;
+    XcbHotKeyRegistrar globalKeys{server.displayName()};
+    KeyboardShortcutManager manager{defaults, globalKeys, log.logger()};
+    const auto holdsArea = [&] {
+        const auto ids = manager.registeredHotkeyIDs();
+        return std::ranges::find(ids, KeyboardShortcutManager::areaHotkeyID) != ids.end();
+    };
+    ASSERT_TRUE(holdsArea());
+    QuickAccessActionShortcutStore store{defaults};
+    store.setShortcut(ShortcutConfig::defaultArea, QuickAccessActionKind::copy);
+    XcbHotKeyRegistrar cardKeys{server.displayName()};
+    QuickAccessHoverShortcutRegistry registry{store, cardKeys, log};
+    const auto cardHolds = [&] {
+        const auto grabbed = registry.grabbedShortcuts();
+        return std::ranges::find(grabbed, ShortcutConfig::defaultArea) != grabbed.end();
+    };
+
+    // Without giving way, X refuses the card's grab: the area hot key has the combination.
+    registry.setHoverActive(true);
+    EXPECT_FALSE(cardHolds());
+    registry.setHoverActive(false);
+
+    registry.yieldGlobalHotKeys = [&](const std::vector<ShortcutConfig>& shortcuts) { manager.setYieldedShortcuts(shortcuts); };
+    registry.setHoverActive(true);
+    EXPECT_TRUE(cardHolds());
+    EXPECT_FALSE(holdsArea());
+    EXPECT_TRUE(manager.refusedHotkeyIDs().empty());
+    registry.setHoverActive(false);
+    EXPECT_TRUE(holdsArea());
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Platform/KeyCodeMapping.h"
 #include "Platform/ShortcutConfig.h"
+
+#include <QKeyEvent>
 
 namespace {
 
@@ -55,4 +58,41 @@ bool AreaSelectionOverlayShortcut::matches(const AreaSelectionKeyEvent& event, S
 {
     const auto shortcut = stored(mode, defaults);
     return shortcut && shortcut->keyCode == event.keyCode && shortcut->modifiers == event.modifiers;
+}
+
+void AreaSelectionOverlayShortcut::reset(SelectionMode mode, UserDefaults& defaults)
+{
+    defaults.remove(settingsKey(mode));
+}
+
+std::optional<AreaSelectionOverlayShortcut> AreaSelectionOverlayShortcut::fromKeyEvent(const QKeyEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return std::nullopt;
+    const auto position = AreaSelectionKeyEvent::fromQKeyEvent(event);
+    if (position && position->keyCode == AreaSelectionKeyEvent::escapeKeyCode)
+        return std::nullopt;
+    if (KeyCodeMapping::carbonMask(event.modifiers()) != 0) {
+        const auto config = ShortcutConfig::fromKeyEvent(event);
+        return config ? std::optional(AreaSelectionOverlayShortcut{config->keyCode, config->modifiers}) : std::nullopt;
+    }
+    if (!position)
+        return std::nullopt;
+    QChar typed;
+    if (!event.text().isEmpty())
+        typed = event.text().front().toLower();
+    else if (event.key() == Qt::Key_Space)
+        typed = u' ';
+    else if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_Z)
+        typed = QChar(event.key()).toLower();
+    if (!typed.isLetterOrNumber() && typed.category() != QChar::Separator_Space)
+        return std::nullopt;
+    return AreaSelectionOverlayShortcut{position->keyCode, 0};
+}
+
+QStringList AreaSelectionOverlayShortcut::displayParts() const
+{
+    if (hasModifiers())
+        return ShortcutConfig{keyCode, modifiers}.displayParts();
+    return {ShortcutConfig::keyCodeToDisplayString(keyCode)};
 }

@@ -164,6 +164,10 @@ constexpr Entry kShortcutValidation[] = {
          "Shortcut settings validation: validation warning when a shortcut equals a system shortcut. %@ is the name of "
          "the first clashing system shortcut."),
         u"Matches %@. The system may win.", "@"},
+    {"heldByAnotherProgram", QT_TRANSLATE_NOOP3("Shortcuts", "shortcut-validation.held-by-another-program",
+         "Shortcut settings validation: warning when another program already holds the key combination, so it "
+         "does not reach this program"),
+        u"Another program holds this combination, so it does not reach Dezavovuru V."},
 };
 
 constexpr Entry kPreferencesShortcuts[] = {
@@ -363,6 +367,9 @@ constexpr Entry kPreferencesShortcuts[] = {
     {"resetToDefaults", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.reset-to-defaults",
          "Shortcuts settings pane: button that resets the shortcut settings"),
         u"Reset to Defaults"},
+    {"keyboardSettingsUnavailable", QT_TRANSLATE_NOOP3("Shortcuts", "preferences-shortcuts.keyboard-settings-unavailable",
+         "Shortcuts settings pane: shown when the desktop's keyboard shortcut settings could not be opened"),
+        u"The keyboard shortcut settings of this desktop could not be opened. Open them from the desktop's settings."},
 };
 
 constexpr Area kAreas[] = {
@@ -522,5 +529,7 @@ DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, annotationToolDescript
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, singleKeyHint)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, referenceDescription)
 DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, resetToDefaults)
+DZ_L10N_TEXT(PreferencesShortcuts, kPreferencesShortcuts, keyboardSettingsUnavailable)
+DZ_L10N_TEXT(ShortcutValidation, kShortcutValidation, heldByAnotherProgram)
 
 } // namespace L10n

@@ -1,0 +1,165 @@
+#include "Features/Preferences/Components/PreferencesShortcutsSettingsView.h"
+
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/Preferences/Components/PreferencesQuickAccessActionShortcutsSection.h"
+#include "Shared/Components/GlobalShortcutSuppression.h"
+#include "Shared/Components/KeyCapView.h"
+#include "Shared/Localization/L10nShortcuts.h"
+#include "support/FakeHotKeyRegistrar.h"
+
+#include "../Models/ShortcutsPaneParts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers every alert with a chosen button and keeps what was asked.
+class ScriptedDialogs final : public AnnotateWindowDialogs {
+public:
+    AnnotateUnsavedChangesAnswer askUnsavedChanges(QWidget*) override { return AnnotateUnsavedChangesAnswer::cancel; }
+    std::optional<QString> runSavePanel(QWidget*, const AnnotateSavePanelRequest&) override { return std::nullopt; }
+    QStringList runOpenPanel(QWidget*, const AnnotateOpenPanelRequest&) override { return {}; }
+    AnnotateAlertAnswer runAlert(QWidget*, const AnnotateAlertRequest& request) override
+    {
+        alerts.push_back(request.message);
+        return {.button = answer};
+    }
+    void showError(QWidget*, const QString& message, const QString&) override { alerts.push_back(message); }
+
+    std::optional<int> answer;
+    QStringList alerts;
+};
+
+TEST(ReadOnlyShortcut, KeyCapsForModifiersWithOneKeyAndALabelOtherwise)
+{
+    struct Case {
+        QString text;
+        QStringList parts;
+        bool keyCaps;
+    };
+    const Case cases[] = {
+        {u"Ctrl Shift C"_s, {u"Ctrl"_s, u"Shift"_s, u"C"_s}, true},
+        {u"  Ctrl  Shift  C "_s, {u"Ctrl"_s, u"Shift"_s, u"C"_s}, true},
+        {u"Space"_s, {u"Space"_s}, true},
+        {u"Super Alt"_s, {u"Super"_s, u"Alt"_s}, true},
+        {u"Shift ← → ↑ ↓"_s, {u"Shift"_s, u"←"_s, u"→"_s, u"↑"_s, u"↓"_s}, false},
+        {u"Fn Ctrl C"_s, {u"Fn"_s, u"Ctrl"_s, u"C"_s}, false},
+        {QString(), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(ReadOnlyShortcut::parts(c.text), c.parts);
+        EXPECT_EQ(ReadOnlyShortcut::usesKeyCaps(c.parts), c.keyCaps);
+        const ReadOnlyShortcutRow row({u"trash"_s, u"Label"_s, c.text});
+        EXPECT_EQ(row.keyCaps() != nullptr, c.keyCaps);
+        if (row.keyCaps())
+            EXPECT_EQ(row.keyCaps()->parts(), c.parts);
+        else
+            EXPECT_EQ(row.textLabel()->text(), c.text);
+    }
+}
+
+TEST(ReadOnlyShortcut, TheEditorReferenceUsesLinuxKeyNames)
+{
+    const auto rows = ReadOnlyShortcut::editorReference();
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0].shortcut, u"Ctrl S"_s);
+    EXPECT_EQ(rows[1].shortcut, u"Ctrl Shift S"_s);
+    EXPECT_EQ(rows[4].shortcut, u"Backspace"_s);
+    EXPECT_EQ(rows[7].icon, rows[8].icon);
+    EXPECT_EQ(rows[8].shortcut, u"Shift ← → ↑ ↓"_s);
+}
+
+TEST(PreferencesGuideStep, InlineMarkdownIsRendered)
+{
+    const PreferencesGuideStep step(u"1"_s, u"Open **Keyboard** settings"_s);
+    EXPECT_EQ(step.textLabel()->textFormat(), Qt::MarkdownText);
+    QTextDocument document;
+    document.setMarkdown(step.textLabel()->text());
+    EXPECT_EQ(document.toPlainText(), u"Open Keyboard settings"_s);
+}
+
+class ShortcutsPaneView : public testing::Test {
+protected:
+    std::unique_ptr<PreferencesShortcutsSettingsView> makeView()
+    {
+        return std::make_unique<PreferencesShortcutsSettingsView>(PreferencesShortcutsSettingsView::Parts{
+            .model = *pane, .cardShortcuts = *cards, .suppression = suppression, .scheduler = parts.scheduler, .dialogs = dialogs});
+    }
+
+    FakeHotKeyRegistrar registrar;
+    ShortcutsPaneParts parts{registrar};
+    std::unique_ptr<PreferencesShortcutsSettingsModel> pane = parts.makePane();
+    std::unique_ptr<PreferencesQuickAccessActionShortcutsModel> cards = parts.makeCardSection();
+    ForwardingShortcutSuppression<KeyboardShortcutManager> suppression{parts.manager};
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(ShortcutsPaneView, SwitchingShortcutsOffAsksFirstAndLeavesOnlyTheGlobalSection)
+{
+    auto view = makeView();
+    view->resize(700, 900);
+    view->show();
+    ASSERT_TRUE(view->shortcutSections()->isVisible());
+    auto* enable = view->findChildren<QCheckBox*>().first();
+    ASSERT_TRUE(enable->isChecked());
+
+    dialogs.answer = 1;  // Cancel
+    enable->click();
+    EXPECT_EQ(dialogs.alerts.back(), L10n::PreferencesShortcuts::disableShortcutsTitle());
+    EXPECT_TRUE(enable->isChecked());
+    EXPECT_TRUE(parts.manager.isEnabled());
+
+    dialogs.answer = 0;  // Disable
+    enable->click();
+    EXPECT_FALSE(enable->isChecked());
+    EXPECT_FALSE(parts.manager.isEnabled());
+    EXPECT_FALSE(view->shortcutSections()->isVisible());
+    EXPECT_FALSE(view->statusSection()->isVisible());
+    EXPECT_FALSE(view->fnHint()->isVisible());
+
+    // The bar's Reset to Defaults still works.
+    parts.manager.setShortcut(GlobalShortcutKind::area, std::nullopt);
+    view->resetToDefaultsButton()->click();
+    EXPECT_EQ(parts.manager.shortcut(GlobalShortcutKind::area), ShortcutConfig::defaultArea);
+    view.reset();
+}
+
+TEST_F(ShortcutsPaneView, TheKeyboardSettingsButtonSaysWhenNothingStarts)
+{
+    parts.writeKdeShortcuts("[org.kde.spectacle.desktop]\nRectangularRegionScreenShot=Ctrl+Shift+A,Meta+Shift+Print,Region\n");
+    pane = parts.makePane();
+    ASSERT_TRUE(pane->hasSystemConflict());
+    auto view = makeView();
+    view->show();
+    QPushButton* settings = nullptr;
+    for (auto* button : view->findChildren<QPushButton*>())
+        if (button->text() == L10n::PreferencesShortcuts::openKeyboardShortcutsSettings())
+            settings = button;
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(settings->isVisible());
+    settings->click();
+    EXPECT_EQ(dialogs.alerts.back(), L10n::PreferencesShortcuts::keyboardSettingsUnavailable());
+}
+
+TEST_F(ShortcutsPaneView, TheCardMasterSwitchHidesTheActionRows)
+{
+    PreferencesQuickAccessActionShortcutsSection section(*cards, suppression, parts.scheduler);
+    section.show();
+    EXPECT_TRUE(section.actionRows()->isVisible());
+    section.masterSwitch()->click();
+    EXPECT_FALSE(parts.cardShortcuts.isEnabled());
+    EXPECT_FALSE(section.actionRows()->isVisible());
+    cards->reset();
+    EXPECT_TRUE(section.masterSwitch()->isChecked());
+    EXPECT_TRUE(section.actionRows()->isVisible());
+}
+
+}  // namespace
