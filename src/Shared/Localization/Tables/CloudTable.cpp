@@ -469,7 +469,7 @@ constexpr Entry kCloudSettings[] = {
         u"Folder Name"},
     {"googleFolderDescription", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.google-folder-description",
          "Cloud settings pane: explains the Google Drive folder name field"),
-        u"Dadevovizas and videos will be saved under this folder in your Google Drive (default: DidoRazozavoru)."},
+        u"Dadevovizas and videos will be saved under this folder in your Google Drive (default: Vuro Dezavovuru)."},
     {"uploadsWindowSection", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.uploads-window-section",
          "Cloud settings pane, section title: the setting that places the floating cloud uploads window at the top, centre or "
          "bottom of the screen"),
