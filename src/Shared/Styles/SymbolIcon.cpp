@@ -211,6 +211,16 @@ constexpr std::array kSymbols{
     SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
     SymbolEntry{u"clock.fill", u"clock"},
     SymbolEntry{u"lock.fill", u"lock"},
+    // The cloud credential form and the upload pane.
+    SymbolEntry{u"cloud", u"folder-cloud"},
+    SymbolEntry{u"key", u"dialog-password"},
+    SymbolEntry{u"externaldrive", u"drive-harddisk"},
+    SymbolEntry{u"server.rack", u"network-server"},
+    SymbolEntry{u"person.badge.key", u"preferences-desktop-user-password"},
+    SymbolEntry{u"lock.rotation", u"system-lock-screen"},
+    SymbolEntry{u"shield.checkered", u"security-high"},
+    SymbolEntry{u"eye.slash", u"view-hidden"},
+    SymbolEntry{u"arrow.up.right.square", u"go-jump"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
