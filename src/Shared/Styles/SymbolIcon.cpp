@@ -213,7 +213,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.fill", u"lock"},
     // The cloud credential form and the upload pane.
     SymbolEntry{u"cloud", u"folder-cloud"},
-    SymbolEntry{u"key", u"dialog-password"},
+    SymbolEntry{u"key", u"document-encrypt"},
     SymbolEntry{u"externaldrive", u"drive-harddisk"},
     SymbolEntry{u"server.rack", u"network-server"},
     SymbolEntry{u"person.badge.key", u"preferences-desktop-user-password"},

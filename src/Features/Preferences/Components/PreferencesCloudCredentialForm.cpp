@@ -91,14 +91,22 @@ QWidget* row(const QString& icon, const QString& title, std::optional<QString> t
     return new SettingRow({.icon = icon, .title = title, .description = std::nullopt, .tooltip = std::move(tooltip)}, control, parent);
 }
 
+// Sections shown and hidden together: their container and the layout they are added to.
+QVBoxLayout* sectionGroup(QVBoxLayout* form, QWidget** container)
+{
+    *container = new QWidget;
+    auto* layout = new QVBoxLayout(*container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form->addWidget(*container);
+    return layout;
+}
+
 // A section of the form: a container (hidden as one) holding a titled group.
 QWidget* section(QVBoxLayout* form, const QString& header, QVBoxLayout** rows)
 {
-    auto* container = new QWidget;
-    auto* layout = new QVBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* container = nullptr;
+    QVBoxLayout* layout = sectionGroup(form, &container);
     *rows = header.isEmpty() ? layout : PreferencesPaneLayout::addGroup(layout, header);
-    form->addWidget(container);
     return container;
 }
 
@@ -197,11 +205,7 @@ void PreferencesCloudCredentialForm::build()
     rows->addWidget(row(u"cloud"_s, T::provider(), T::providerTooltip(), m_provider, this));
 
     // 4a. S3 and R2.
-    auto* s3 = new QWidget(this);
-    auto* s3Layout = new QVBoxLayout(s3);
-    s3Layout->setContentsMargins(0, 0, 0, 0);
-    m_s3Sections = s3;
-    form->addWidget(s3);
+    QVBoxLayout* s3Layout = sectionGroup(form, &m_s3Sections);
     section(s3Layout, T::credentialsSection(), &rows);
     m_accessKey = field(QString(), &PreferencesCloudCredentialFormModel::setAccessKey);
     rows->addWidget(row(u"key"_s, T::accessKeyID(), T::accessKeyTooltip(), m_accessKey, this));
@@ -234,11 +238,7 @@ void PreferencesCloudCredentialForm::build()
     rows->addWidget(noteRow(u"info.circle"_s, secondary(this), T::lifecycleRuleInfo(), this, &m_expiryNoteIcon, &m_expiryNote));
 
     // 4b. Google Drive.
-    auto* google = new QWidget(this);
-    auto* googleLayout = new QVBoxLayout(google);
-    googleLayout->setContentsMargins(0, 0, 0, 0);
-    m_googleSections = google;
-    form->addWidget(google);
+    QVBoxLayout* googleLayout = sectionGroup(form, &m_googleSections);
     section(googleLayout, T::googleCredentialsSection(), &rows);
     m_googleClientId = field(QString(), &PreferencesCloudCredentialFormModel::setGoogleClientId);
     rows->addWidget(row(u"person.badge.key"_s, T::googleClientId(), std::nullopt, m_googleClientId, this));
@@ -253,10 +253,11 @@ void PreferencesCloudCredentialForm::build()
     authLine->setSpacing(12);
     m_authorize = new QPushButton(this);
     connect(m_authorize, &QPushButton::clicked, &m_model, &PreferencesCloudCredentialFormModel::startGoogleAuthorization);
-    authLine->addWidget(m_authorize);
+    authLine->addWidget(m_authorize, 0);
     m_connectedAs = smallText(QString(), this);
     tint(m_connectedAs, secondary(this));
-    authLine->addWidget(m_connectedAs, 1);
+    authLine->addWidget(m_connectedAs, 0);
+    authLine->addStretch(1);
     rows->addLayout(authLine);
     section(googleLayout, T::googleFolderSection(), &rows);
     m_googleFolder = field(PreferencesCloudCredentialFormModel::defaultGoogleFolder, &PreferencesCloudCredentialFormModel::setGoogleFolderName);
@@ -291,7 +292,8 @@ void PreferencesCloudCredentialForm::build()
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->setSpacing(12);
-    m_save = new QPushButton(T::saveAndTest(), this);
+    m_save = new QPushButton(this);
+    m_save->setObjectName(u"saveAndTest"_s);
     m_save->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, &m_model, &PreferencesCloudCredentialFormModel::handleSave);
     buttons->addWidget(m_save);
@@ -370,7 +372,8 @@ void PreferencesCloudCredentialForm::refresh()
     m_errorText->setText(m.validationError().value_or(QString()));
     m_successRow->setVisible(m.validationSuccess());
     m_warningRow->setVisible(m.showLimitedPermissionWarning());
-    m_save->setText(m.isValidating() ? T::testing() : T::saveAndTest());
+    // "&" would mark a mnemonic.
+    m_save->setText((m.isValidating() ? T::testing() : T::saveAndTest()).replace(u'&', u"&&"_s));
     m_save->setEnabled(m.canSave());
     m_cancel->setVisible(m.showsCancel());
 }

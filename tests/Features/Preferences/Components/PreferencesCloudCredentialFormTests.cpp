@@ -37,7 +37,7 @@ protected:
     QPushButton* button(const QString& text) const
     {
         for (QPushButton* b : view->findChildren<QPushButton*>())
-            if (b->text() == text)
+            if (b->text().replace(u"&&"_s, u"&"_s) == text)
                 return b;
         return nullptr;
     }
