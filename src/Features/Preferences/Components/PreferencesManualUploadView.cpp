@@ -161,7 +161,8 @@ PreferencesManualUploadView::PreferencesManualUploadView(
     buttons->addWidget(m_paste);
     buttons->addStretch(1);
     zoneColumn->addLayout(buttons);
-    m_pasteShortcut = new QShortcut(QKeySequence::Paste, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    // Anywhere in the window while the pane is shown; a text field keeps its own paste.
+    m_pasteShortcut = new QShortcut(QKeySequence::Paste, this, nullptr, nullptr, Qt::WindowShortcut);
     connect(m_pasteShortcut, &QShortcut::activated, &m_model, &PreferencesManualUploadModel::paste);
     QLabel* formats = centredText(ManualUploadStrings::formats(), zone);
     QFont caption = formats->font();

@@ -9,6 +9,8 @@
 #include "support/Session.h"
 
 #include <QClipboard>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -48,13 +50,20 @@ TEST(ManualUploadPaneX11, CtrlVUploadsAPictureAnotherProgramCopiedAndXclipPastes
         return data && data->formats().contains(u"image/png"_s);
     }, 10000));
 
+    // The pane beside a sidebar that holds the focus, as in the settings window.
     ScriptedPaneDialogs dialogs;
-    PreferencesManualUploadView view(rig.model, dialogs, UrlOpener::shared());
-    view.resize(700, 800);
-    view.show();
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* sidebar = new QListWidget(&window);
+    sidebar->addItem(u"Upload"_s);
+    layout->addWidget(sidebar);
+    layout->addWidget(new PreferencesManualUploadView(rig.model, dialogs, UrlOpener::shared(), &window), 1);
+    window.resize(900, 800);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sidebar->setFocus();
+    QTest::keyClick(sidebar, Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.service.isUploading(); }, 10000));
     ASSERT_TRUE(rig.settle());
     ASSERT_FALSE(rig.service.errorMessage().has_value()) << rig.service.errorMessage()->toStdString();
