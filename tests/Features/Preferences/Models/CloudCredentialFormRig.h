@@ -43,7 +43,7 @@ struct RecordingBrowser final : UrlOpener {
 // The program's services, with a count of the calls that test or store.
 struct CountingFormServices final : CloudCredentialFormServices {
     std::shared_ptr<CloudCredentialFormServices> real;
-    int validations = 0, lifecycleRules = 0, configurationSaves = 0, passwordSaves = 0;
+    int validations = 0, lifecycleRules = 0, configurationSaves = 0, passwordSaves = 0, authorizationAnswers = 0;
 
     explicit CountingFormServices(std::shared_ptr<CloudCredentialFormServices> services) : real(std::move(services)) { }
     std::optional<CloudConfiguration> loadConfiguration() override { return real->loadConfiguration(); }
@@ -77,7 +77,10 @@ struct CountingFormServices final : CloudCredentialFormServices {
     void refreshUsage() override { real->refreshUsage(); }
     void authorizeGoogle(const QString& id, const QString& secret, TokensCompletion done) override
     {
-        real->authorizeGoogle(id, secret, std::move(done));
+        real->authorizeGoogle(id, secret, [this, done = std::move(done)](std::expected<GoogleDriveTokens, CloudError> tokens) {
+            ++authorizationAnswers;
+            done(std::move(tokens));
+        });
     }
     void fetchGoogleEmail(const QString& token, EmailCompletion done) override { real->fetchGoogleEmail(token, std::move(done)); }
 };

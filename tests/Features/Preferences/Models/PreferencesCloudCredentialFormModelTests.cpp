@@ -214,8 +214,7 @@ TEST_F(CloudCredentialForm, AnAnswerAfterTheFormIsGoneChangesNothing)
     rig.model.reset();
     // The sign-in's time limit ends it with an error, which finds no form.
     rig.googleScheduler.advance(121s);
-    QTest::qWait(0);
-    SUCCEED();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.services->authorizationAnswers == 1; }, 10000));
 }
 
 } // namespace
