@@ -33,13 +33,13 @@ std::shared_ptr<CloudCredentialFormServices> services()
     return live;
 }
 
-QWidget* makeForm(PreferencesCloudCredentialFormModel::Inputs inputs, QWidget* parent)
+Form makeForm(PreferencesCloudCredentialFormModel::Inputs inputs, QWidget* parent)
 {
     auto* model = new PreferencesCloudCredentialFormModel(
         {services(), UserDefaults::shared(), DelayScheduler::system(), DiagnosticLogger::shared()}, std::move(inputs));
     auto* form = new PreferencesCloudCredentialForm(*model, QtAnnotateWindowDialogs::shared(), parent);
     model->setParent(form);
-    return form;
+    return {form, model};
 }
 
 } // namespace CloudCredentialFormWiring
