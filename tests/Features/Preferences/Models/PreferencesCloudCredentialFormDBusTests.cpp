@@ -157,11 +157,13 @@ TEST_F(CloudCredentialFormDBus, EditingADriveSetupShowsItsOwnClientPair)
     EXPECT_EQ(form.keys().googleRefreshToken, u"1//refresh"_s);
 }
 
-TEST_F(CloudCredentialFormDBus, SigningInWithGoogleKeepsTheTokenAndShowsTheAccount)
+TEST_F(CloudCredentialFormDBus, SigningInWithGoogleKeepsTheTokenUntilSaveAndTestStoresTheDrivePair)
 {
     rig->google.script = [](const LoopbackHttpServer::Received& request) -> LoopbackHttpServer::Reply {
         if (request.path.startsWith("/token"))
             return {200, R"({"access_token":"ya29.a","refresh_token":"1//new","expires_in":3599,"token_type":"Bearer"})", {}, "application/json"};
+        if (request.path.startsWith("/drive/v3/files"))
+            return {200, R"({"files":[]})", {}, "application/json"};
         return {200, R"({"email":"someone@example.com"})", {}, "application/json"};
     };
     auto& form = rig->makeForm(false);
@@ -197,6 +199,25 @@ TEST_F(CloudCredentialFormDBus, SigningInWithGoogleKeepsTheTokenAndShowsTheAccou
     // Nothing is stored before a Save & Test.
     EXPECT_FALSE(rig->secret(CloudKeychainItem::googleRefreshToken).has_value());
     EXPECT_FALSE(rig->secret(CloudKeychainItem::googleClientId).has_value());
+
+    // Save & Test: the Drive answers the test; no lifecycle step; the Drive items get the pair.
+    rig->defaults.set(CloudSettings::passwordSkippedKey, true);
+    form.setExpireTime(CloudExpireTime::sevenDays);  // not a Drive setting
+    form.handleSave();
+    ASSERT_TRUE(rig->settle());
+    ASSERT_FALSE(form.validationError().has_value()) << form.validationError()->toStdString();
+    EXPECT_TRUE(form.validationSuccess());
+    EXPECT_FALSE(form.showLimitedPermissionWarning());
+    EXPECT_EQ(rig->services->lifecycleRules, 0);
+    const auto saved = rig->state.loadConfiguration();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->providerType, CloudProviderType::googleDrive);
+    EXPECT_EQ(saved->bucket, u"Vuro Dezavovuru"_s);
+    EXPECT_EQ(saved->expireTime, CloudExpireTime::permanent);
+    EXPECT_EQ(rig->secret(CloudKeychainItem::googleClientId), u"client-id"_s);
+    EXPECT_EQ(rig->secret(CloudKeychainItem::googleClientSecret), u"client-secret"_s);
+    EXPECT_EQ(rig->secret(CloudKeychainItem::googleRefreshToken), u"1//new"_s);
+    EXPECT_FALSE(rig->secret(CloudKeychainItem::accessKey).has_value());
 }
 
 } // namespace
