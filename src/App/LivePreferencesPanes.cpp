@@ -40,6 +40,13 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
+#include "Features/Preferences/Components/PreferencesManualUploadView.h"
+#include "Features/Preferences/Models/PreferencesManualUploadModel.h"
+#include "Features/Preferences/Models/PreferencesNavigationState.h"
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Platform/UrlOpener.h"
+#include "Services/Cloud/CloudManager.h"
+#include "Services/Cloud/ManualCloudUploadService.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadge.h"
 #include "Features/Preferences/PreferencesPanes.h"
 #include "Features/Preferences/PreferencesTab.h"
@@ -57,6 +64,8 @@
 #include "Services/MenuBar/MenuBarIconRenderer.h"
 #include "Shared/Components/AppearanceModePicker.h"
 #include "Shared/Styles/ThemeManager.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -196,6 +205,17 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
         return paneOver<AnnotateSettingsView>(new PreferencesAnnotateSettingsModel(UserDefaults::shared()));
     case PreferencesTab::history:
         return paneOver<HistorySettingsView>(new PreferencesHistorySettingsModel(history()));
+    case PreferencesTab::upload: {
+        auto* model = new PreferencesManualUploadModel({
+            .service = ManualCloudUploadService::shared(),
+            .cloud = CloudManager::shared(),
+            .clipboard = *QGuiApplication::clipboard(),
+            .openCloudSettings = [] { PreferencesNavigationState::shared().select(PreferencesTab::cloud); },
+        });
+        QObject::connect(&CloudManager::shared(), &CloudManager::isConfiguredChanged, model,
+                         &PreferencesManualUploadModel::configurationChanged);
+        return paneOver<PreferencesManualUploadView>(model, QtAnnotateWindowDialogs::shared(), UrlOpener::shared());
+    }
     case PreferencesTab::about:
         return paneOver<PreferencesAboutSettingsView>(new PreferencesAboutSettingsModel(PreferencesPaneWiring::about()));
     default:

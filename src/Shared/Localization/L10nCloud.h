@@ -115,6 +115,15 @@ QString copiedLinkUploadFailed(const QString& reason);
 QString getLifecycleConfigFailed(const QString& response);
 QString setLifecycleConfigFailed(const QString& response);
 QString deleteLifecycleConfigFailed(const QString& response);
+// The upload pane.
+QString manualUploadConfigureCloud();
+QString manualUploadDropTitle();
+QString manualUploadDropDescription();
+QString manualUploadFormats();
+QString manualUploadBrowse();
+QString manualUploadPaste();
+QString manualUploadResults();
+QString manualUploadCopyLinks();
 } // namespace CloudOperation
 
 // Failures of the cloud settings password check.

@@ -252,6 +252,14 @@ constexpr std::array kSymbols{
     // The shortcuts settings pane.
     SymbolEntry{u"keyboard.badge.ellipsis", u"input-keyboard"},
     SymbolEntry{u"checkmark.seal.fill", u"security-high"},
+    // The cloud credential form and the upload pane.
+    SymbolEntry{u"cloud", u"folder-cloud"},
+    SymbolEntry{u"key", u"document-encrypt"},
+    SymbolEntry{u"externaldrive", u"drive-harddisk"},
+    SymbolEntry{u"person.badge.key", u"preferences-desktop-user-password"},
+    SymbolEntry{u"lock.rotation", u"system-lock-screen"},
+    SymbolEntry{u"shield.checkered", u"security-high"},
+    SymbolEntry{u"arrow.up.right.square", u"go-jump"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

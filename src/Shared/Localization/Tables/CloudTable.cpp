@@ -299,6 +299,22 @@ constexpr Entry kCloudOperation[] = {
          "Cloud storage: failure reason when deleting the bucket lifecycle configuration fails; %@ is the body of the provider "
          "response"),
         u"Failed to delete lifecycle config: %@", "@"},
+    {"manualUploadConfigureCloud", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.configure-cloud", "Open cloud storage settings"),
+        u"Cloud Settings\u2026"},
+    {"manualUploadDropTitle", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.drop-title", "Image drop zone title"),
+        u"Drop images here"},
+    {"manualUploadDropDescription", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.drop-description", "Manual upload instructions"),
+        u"Browse or paste an image to upload it to your selected cloud storage. The link is copied automatically."},
+    {"manualUploadFormats", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.formats", "Accepted upload image formats"),
+        u"PNG, JPEG, GIF, WebP, TIFF, BMP, HEIC"},
+    {"manualUploadBrowse", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.browse", "Choose images to upload"),
+        u"Browse Images\u2026"},
+    {"manualUploadPaste", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.paste", "Upload clipboard image"),
+        u"Paste Image"},
+    {"manualUploadResults", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.results", "Manual upload results heading"),
+        u"Uploaded Links"},
+    {"manualUploadCopyLinks", QT_TRANSLATE_NOOP3("Cloud", "cloud-operation.manual-upload.copy-links", "Copy all upload result links"),
+        u"Copy Links"},
 };
 
 constexpr Entry kCloudPassword[] = {
@@ -469,7 +485,7 @@ constexpr Entry kCloudSettings[] = {
         u"Folder Name"},
     {"googleFolderDescription", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.google-folder-description",
          "Cloud settings pane: explains the Google Drive folder name field"),
-        u"Dadevovizas and videos will be saved under this folder in your Google Drive (default: DidoRazozavoru)."},
+        u"Dadevovizas and videos will be saved under this folder in your Google Drive (default: Vuro Dezavovuru)."},
     {"uploadsWindowSection", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.uploads-window-section",
          "Cloud settings pane, section title: the setting that places the floating cloud uploads window at the top, centre or "
          "bottom of the screen"),
@@ -837,6 +853,14 @@ QString CloudOperation::deleteLifecycleConfigFailed(const QString& response)
 {
     DZ_L10N_FORMAT(kCloudOperation, deleteLifecycleConfigFailed, response);
 }
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadConfigureCloud)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadDropTitle)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadDropDescription)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadFormats)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadBrowse)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadPaste)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadResults)
+DZ_L10N_TEXT(CloudOperation, kCloudOperation, manualUploadCopyLinks)
 
 DZ_L10N_TEXT(CloudPassword, kCloudPassword, notConfigured)
 DZ_L10N_TEXT(CloudPassword, kCloudPassword, keychainAccessDenied)

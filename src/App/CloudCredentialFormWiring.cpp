@@ -1,0 +1,45 @@
+#include "App/CloudCredentialFormWiring.h"
+
+#include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/Preferences/Components/PreferencesCloudCredentialForm.h"
+#include "Features/Preferences/Models/LiveCloudCredentialFormServices.h"
+#include "Platform/DelayScheduler.h"
+#include "Platform/Keychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Cloud/CloudCredentialCheck.h"
+#include "Services/Cloud/CloudKeychainStore.h"
+#include "Services/Cloud/CloudManager.h"
+#include "Services/Cloud/CloudManagerKeychain.h"
+#include "Services/Cloud/CloudPasswordService.h"
+#include "Services/Cloud/CloudProviderFactory.h"
+#include "Services/Cloud/GoogleDriveOAuthService.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+namespace CloudCredentialFormWiring {
+
+std::shared_ptr<CloudCredentialFormServices> services()
+{
+    // Lives until the process ends: a run the form outlives still finishes its storing.
+    static const std::shared_ptr<CloudCredentialFormServices> live = [] {
+        DiagnosticLogger& logger = DiagnosticLogger::shared();
+        CloudManagerState& state = CloudManager::shared().state();
+        auto* store = new CloudKeychainStore(Keychain::shared(), logger);
+        auto* keychain = new CloudManagerKeychain(*store, logger);
+        auto* factory = new CloudProviderFactory(state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));
+        auto* check = new CloudCredentialCheck(factory->builder(), logger);
+        return std::make_shared<LiveCloudCredentialFormServices>(LiveCloudCredentialFormServices::Parts {
+            state, *keychain, *check, CloudPasswordService::shared(), GoogleDriveOAuthService::shared(), {}});
+    }();
+    return live;
+}
+
+Form makeForm(PreferencesCloudCredentialFormModel::Inputs inputs, QWidget* parent)
+{
+    auto* model = new PreferencesCloudCredentialFormModel(
+        {services(), UserDefaults::shared(), DelayScheduler::system(), DiagnosticLogger::shared()}, std::move(inputs));
+    auto* form = new PreferencesCloudCredentialForm(*model, QtAnnotateWindowDialogs::shared(), parent);
+    model->setParent(form);
+    return {form, model};
+}
+
+} // namespace CloudCredentialFormWiring

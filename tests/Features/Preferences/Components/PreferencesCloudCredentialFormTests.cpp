@@ -1,0 +1,144 @@
+#include "Features/Preferences/Components/PreferencesCloudCredentialForm.h"
+#include "Features/Preferences/Models/CloudCredentialFormRig.h"
+#include "ScriptedPaneDialogs.h"
+#include "Shared/Components/SettingRow.h"
+#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/L10nCommon.h"
+#include "support/MemoryKeychain.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CloudCredentialFormView : public ::testing::Test {
+protected:
+    MemoryKeychain keychain;
+    CloudCredentialFormRig rig {keychain};
+    ScriptedPaneDialogs dialogs;
+    std::unique_ptr<PreferencesCloudCredentialForm> view;
+
+    PreferencesCloudCredentialFormModel& show(bool editing)
+    {
+        auto& model = rig.makeForm(editing);
+        view = std::make_unique<PreferencesCloudCredentialForm>(model, dialogs);
+        view->resize(700, 1400);
+        view->show();
+        return model;
+    }
+    QPushButton* button(const QString& text) const
+    {
+        for (QPushButton* b : view->findChildren<QPushButton*>())
+            if (b->text().replace(u"&&"_s, u"&"_s) == text)
+                return b;
+        return nullptr;
+    }
+    // The visible text field in the row titled `title`.
+    QLineEdit* fieldOf(const QString& title) const
+    {
+        for (SettingRow* row : view->findChildren<SettingRow*>())
+            if (row->options().title == title && row->isVisibleTo(view.get()))
+                if (auto* edit = row->findChild<QLineEdit*>())
+                    return edit;
+        return nullptr;
+    }
+    bool shows(const QString& text) const
+    {
+        for (QLabel* label : view->findChildren<QLabel*>())
+            if (label->text() == text && label->isVisibleTo(view.get()))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(CloudCredentialFormView, TheRowsFollowTheProviderAndTheExpiry)
+{
+    namespace T = L10n::CloudSettings;
+    show(false);
+    EXPECT_NE(fieldOf(T::region()), nullptr);
+    EXPECT_EQ(fieldOf(T::googleClientId()), nullptr);
+    EXPECT_TRUE(shows(T::lifecycleRuleInfo()));
+    EXPECT_EQ(button(L10n::Common::cancel())->isVisibleTo(view.get()), false);
+
+    auto* provider = view->findChildren<QComboBox*>().at(0);
+    QTest::keyClick(provider, Qt::Key_Down);  // Cloudflare R2
+    EXPECT_EQ(rig.model->providerType(), CloudProviderType::cloudflareR2);
+    EXPECT_EQ(fieldOf(T::region()), nullptr);
+    ASSERT_NE(fieldOf(T::endpoint()), nullptr);
+
+    auto* expiry = view->findChildren<QComboBox*>().at(1);
+    expiry->setFocus();
+    QTest::keyClick(expiry, Qt::Key_End);
+    EXPECT_EQ(rig.model->expireTime(), CloudExpireTime::permanent);
+    EXPECT_TRUE(shows(T::noLifecycleRuleWarning()));
+    EXPECT_FALSE(shows(T::lifecycleRuleInfo()));
+
+    QTest::keyClick(provider, Qt::Key_Down);  // Google Drive
+    ASSERT_NE(fieldOf(T::googleClientId()), nullptr);
+    EXPECT_EQ(fieldOf(T::googleFolderName())->placeholderText(), u"Vuro Dezavovuru"_s);
+    EXPECT_FALSE(button(T::googleAuthorize())->isEnabled());
+}
+
+TEST_F(CloudCredentialFormView, TypingEnablesSaveAndTheEyeShowsTheSecret)
+{
+    namespace T = L10n::CloudSettings;
+    show(false);
+    QPushButton* save = button(T::saveAndTest());
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    QTest::keyClicks(fieldOf(T::accessKeyID()), u"AKIA"_s);
+    QLineEdit* secret = fieldOf(T::secretAccessKey());
+    QTest::keyClicks(secret, u"s3cr3t"_s);
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(fieldOf(T::bucketName()), u"shots"_s);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(rig.model->secretKey(), u"s3cr3t"_s);
+
+    auto* eye = view->findChild<QToolButton*>(u"eyeButton"_s);
+    eye->click();
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Normal);
+
+    QTest::keyClicks(fieldOf(T::password()), u"pw"_s);
+    EXPECT_NE(fieldOf(T::confirmPassword()), nullptr);
+    EXPECT_EQ(fieldOf(T::password())->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(CloudCredentialFormView, SaveWithoutAPasswordAsksFirst)
+{
+    namespace T = L10n::CloudSettings;
+    const struct {
+        int answer;
+        bool ran;
+    } cases[] = {{1, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        dialogs.alerts.clear();
+        dialogs.alertAnswer = {c.answer, false};
+        auto& model = show(true);
+        model.setAccessKey(u"AK"_s);
+        model.setSecretKey(u"SK"_s);
+        model.setBucket(u"b"_s);
+        model.setEndpoint(u"http://127.0.0.1:1"_s);
+        button(T::saveAndTest())->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.alerts.isEmpty(); }, 5000));
+        EXPECT_EQ(dialogs.alerts.front().message, T::proceedWithoutPasswordTitle());
+        EXPECT_EQ(dialogs.alerts.front().buttons, (QStringList {T::skip(), T::setPassword()}));
+        EXPECT_EQ(model.isValidating(), c.ran);
+        EXPECT_EQ(rig.defaults.hasStoredValue(CloudSettings::passwordSkippedKey), c.ran);
+        if (c.ran) {
+            EXPECT_EQ(button(T::testing())->isEnabled(), false);
+            button(L10n::Common::cancel())->click();
+            EXPECT_EQ(rig.cancels, 1);
+        }
+    }
+}
+
+} // namespace
