@@ -190,9 +190,14 @@ struct Rig : DesktopProgramsRig {
             return u"the X server has no DAMAGE extension"_s;
         // Places measured on the bench's own X server (1920×1080, openbox, DejaVu fonts).
         targets = {
-            Target {"dezavovuru", {dezavovuru, {u"--action=openPreferences"_s}},
-                    {{Step::Kind::click, {61, 115}}, {Step::Kind::scrollDown, {500, 300}, 8}}, {622, 291}},
-            Target {"flameshot", {flameshotPath, {u"config"_s}}, {{Step::Kind::click, {189, 25}}}, {271, 591}},
+            Target {.name = "dezavovuru",
+                    .open = {dezavovuru, {u"--action=openPreferences"_s}},
+                    .reach = {{Step::Kind::click, {61, 115}}, {Step::Kind::scrollDown, {500, 300}, 8}},
+                    .field = {622, 291}},
+            Target {.name = "flameshot",
+                    .open = {flameshotPath, {u"config"_s}},
+                    .reach = {{Step::Kind::click, {189, 25}}},
+                    .field = {271, 591}},
         };
         int left = 40;
         for (Target& target : targets) {
