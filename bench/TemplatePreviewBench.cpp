@@ -48,8 +48,8 @@ struct Target {
     QList<Step> reach;  // from the opened window to the field on screen
     QPoint field;
     xcb_window_t window = 0;
-    QRect preview;  // found by the first key
-    QList<double> keystrokes;
+    QRect preview {};  // found by the first key
+    QList<double> keystrokes {};
 };
 
 // XTest input and XDamage reports over one connection.
