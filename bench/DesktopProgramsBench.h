@@ -6,6 +6,9 @@
 
 #include "PrivateDisplayBench.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +22,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -242,3 +246,32 @@ struct DesktopProgramsRig {
         settle(300);
     }
 };
+
+// The main() of such a bench: on an X server of its own without $DISPLAY; the program under test
+// is the first argument when one is given (else the dezavovuru beside the bench's folder); the
+// rig is set up, `current` points at it while the benchmarks run. A rig that cannot be set up is a
+// skip.
+template <class Rig>
+int runDesktopProgramsBench(int argc, char** argv, const char* name, Rig*& current)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return runOnPrivateDisplay(argc, argv, name);
+    QCoreApplication app(argc, argv);
+    QString program = QDir(QCoreApplication::applicationDirPath()).filePath(u"../dezavovuru"_s);
+    if (argc > 1 && argv[1][0] != '-') {
+        program = QString::fromLocal8Bit(argv[1]);
+        --argc;
+        ++argv;
+    }
+    benchmark::Initialize(&argc, argv);
+    Rig rig;
+    if (const QString failure = rig.setUp(program); !failure.isEmpty()) {
+        std::printf("%s skipped: %s\n", name, qPrintable(failure));
+        return 0;
+    }
+    current = &rig;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    current = nullptr;
+    return 0;
+}

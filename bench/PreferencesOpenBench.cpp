@@ -86,23 +86,5 @@ BENCHMARK(BM_OpenSettings)->Iterations(10)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return runOnPrivateDisplay(argc, argv, "PreferencesOpenBench");
-    QCoreApplication app(argc, argv);
-    QString program = QDir(QCoreApplication::applicationDirPath()).filePath(u"../dezavovuru"_s);
-    if (argc > 1 && argv[1][0] != '-') {
-        program = QString::fromLocal8Bit(argv[1]);
-        --argc;
-        ++argv;
-    }
-    benchmark::Initialize(&argc, argv);
-    Rig rig;
-    if (const QString failure = rig.setUp(program); !failure.isEmpty()) {
-        std::printf("PreferencesOpenBench skipped: %s\n", qPrintable(failure));
-        return 0;
-    }
-    g_rig = &rig;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runDesktopProgramsBench(argc, argv, "PreferencesOpenBench", g_rig);
 }
