@@ -40,18 +40,15 @@ std::error_code makeDirectory(const QString& directory)
     return error;
 }
 
-// A file mapped into memory for as long as this lives; empty bytes when it cannot be.
-struct MappedFile {
-    explicit MappedFile(const QString& path) : file(path)
-    {
-        if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
-            return;
-        if (uchar* data = file.map(0, file.size()))
-            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(file.size()));
-    }
-    QFile file;
-    QByteArray bytes;
-};
+// The file's bytes, empty when it cannot be read. A copy, not a mapping: a file that someone
+// truncates or rewrites in place while its preview is made would fault a reader of the mapping.
+QByteArray readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
 
 // The picture in `bytes` at most `pixels` on its longer side (never enlarged), upright; null
 // when it cannot be decoded within the allocation limit.
@@ -164,13 +161,13 @@ void CloudUploadThumbnails::saveVideoThumbnail(const QString& filePath, const QU
 
 bool CloudUploadThumbnails::writeImage(const QString& filePath, const QUuid& recordId) const
 {
-    const MappedFile mapped(filePath);
-    if (mapped.bytes.isEmpty()) {
+    const QByteArray bytes = readWholeFile(filePath);
+    if (bytes.isEmpty()) {
         m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Cloud upload thumbnail skipped; image could not be loaded"_s,
                      {{u"fileName"_s, QFileInfo(filePath).fileName()}});
         return false;
     }
-    return writeImageThumbnail(mapped.bytes, QFileInfo(filePath).fileName(), recordId);
+    return writeImageThumbnail(bytes, QFileInfo(filePath).fileName(), recordId);
 }
 
 bool CloudUploadThumbnails::writeImageThumbnail(const QByteArray& bytes, const QString& fileName, const QUuid& recordId) const

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -49,6 +50,8 @@ struct Permissions {
         };
         model = std::make_unique<Model>(std::move(d));
     }
+    // A probe still running (its pane may be gone already) reads these members: it ends first.
+    ~Permissions() { QThreadPool::globalInstance()->waitForDone(); }
 
     void finishScreenChecks()
     {
