@@ -169,12 +169,8 @@ struct DesktopProgramsRig {
         if (!QFileInfo(ourProgram).isExecutable())
             return u"no program at %1"_s.arg(ourProgram);
         dezavovuru = ourProgram;
-        for (const auto& [name, folder] : {std::pair {"HOME", u""_s}, std::pair {"XDG_DATA_HOME", u"/.local/share"_s},
-                 std::pair {"XDG_STATE_HOME", u"/.local/state"_s}, std::pair {"XDG_CONFIG_HOME", u"/.config"_s},
-                 std::pair {"XDG_CACHE_HOME", u"/.cache"_s}}) {
-            QDir().mkpath(home.path() + folder);
-            env.insert(QString::fromLatin1(name), home.path() + folder);
-        }
+        for (const auto& [variable, folder] : scratchHomeFolders(home.path()))
+            env.insert(QString::fromLatin1(variable), folder);
         env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         QDir().mkpath(home.path() + u"/.config/didorazozavoru"_s);
         QFile defaults(home.path() + u"/.config/didorazozavoru/defaults.json"_s);

@@ -6,7 +6,7 @@
 // and the step. Runs itself on an X server of its own when $DISPLAY is not set.
 
 #include "PaintWatch.h"
-#include "PrivateDisplayBench.h"
+#include "PrivateDisplayWidgetsBench.h"
 
 #include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
 #include "Features/Preferences/PreferencesManager.h"
@@ -168,16 +168,5 @@ BENCHMARK(BM_SliderStepToValueText)->Iterations(100)->UseManualTime()->Unit(benc
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return runOnPrivateDisplay(argc, argv, "PreferencesCapturePaneBench");
-    if (!privateDisplayReachable("PreferencesCapturePaneBench"))
-        return 0;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetsBenchOnDisplay(argc, argv, "PreferencesCapturePaneBench", false);
 }

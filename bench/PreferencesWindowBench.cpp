@@ -6,7 +6,7 @@
 // own when $DISPLAY is not set.
 
 #include "PaintWatch.h"
-#include "PrivateDisplayBench.h"
+#include "PrivateDisplayWidgetsBench.h"
 
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "App/LivePreferencesPanes.h"
@@ -119,26 +119,5 @@ BENCHMARK(BM_PaneSwitch)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return runOnPrivateDisplay(argc, argv, "PreferencesWindowBench");
-    if (!privateDisplayReachable("PreferencesWindowBench"))
-        return 0;
-    // The panes read and write the process's settings: all of them in a scratch home.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return 1;
-    for (const auto& [name, folder] : {std::pair {"HOME", u""_s}, std::pair {"XDG_DATA_HOME", u"/.local/share"_s},
-             std::pair {"XDG_STATE_HOME", u"/.local/state"_s}, std::pair {"XDG_CONFIG_HOME", u"/.config"_s},
-             std::pair {"XDG_CACHE_HOME", u"/.cache"_s}}) {
-        QDir().mkpath(scratch.path() + folder);
-        qputenv(name, QFile::encodeName(scratch.path() + folder));
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetsBenchOnDisplay(argc, argv, "PreferencesWindowBench", true);
 }

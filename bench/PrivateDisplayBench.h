@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +73,20 @@ inline bool privateDisplayReachable(const char* name)
     if (!reachable)
         std::printf("%s cannot open the X display %s; skipped.\n", name, qgetenv("DISPLAY").constData());
     return reachable;
+}
+
+// HOME and the XDG folders of a scratch home at `root`, created: (variable, folder) pairs, for a
+// bench that keeps every file of the program out of the user's home.
+inline std::vector<std::pair<const char*, QString>> scratchHomeFolders(const QString& root)
+{
+    std::vector<std::pair<const char*, QString>> folders {{"HOME", root},
+                                                          {"XDG_DATA_HOME", root + u"/.local/share"_s},
+                                                          {"XDG_STATE_HOME", root + u"/.local/state"_s},
+                                                          {"XDG_CONFIG_HOME", root + u"/.config"_s},
+                                                          {"XDG_CACHE_HOME", root + u"/.cache"_s}};
+    for (const auto& [name, folder] : folders)
+        QDir().mkpath(folder);
+    return folders;
 }
 
 // Runs the GUI thread's events until `condition` holds; false when `timeoutMs` ran out first.

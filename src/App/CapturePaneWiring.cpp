@@ -1,10 +1,17 @@
 #include "App/CapturePaneWiring.h"
 
+#include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
+#include "Features/Preferences/Components/PreferencesDadevovizaDefaultPresetPicker.h"
+#include "Features/Preferences/Components/PreferencesOCRModelListView.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
+#include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
+#include "Features/Preferences/Models/PreferencesDadevovizaDefaultPresetPickerModel.h"
+#include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Services/Notifications/SystemNotificationService.h"
+#include "Services/TextRecognition/CustomOCRModelStore.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -87,6 +94,23 @@ CaptureSettingsModel::Dependencies capture()
         .openMicrophoneSettings = [] { openSettings(Permission::microphone); },
         .listMicrophones = RecordingMicrophoneDeviceProvider::liveListing(),
         .now = [] { return QDateTime::currentDateTime(); },
+    };
+}
+
+CaptureSettingsView::Slots parts()
+{
+    return {
+        .presetPicker = []() -> QWidget* {
+            return new PreferencesDadevovizaDefaultPresetPicker(
+                new PreferencesDadevovizaDefaultPresetPickerModel(UserDefaults::shared(), AnnotateCanvasPresetStore::shared()));
+        },
+        .ocrModelList = []() -> QWidget* {
+            auto* model = new PreferencesOCRModelListViewModel(UserDefaults::shared(), CustomOCRModelStore::shared(),
+                                                               RemoteOCRConnectionTester::shared());
+            return new PreferencesOCRModelListView(model, [](const std::optional<CustomOCRModel>& editing) {
+                return PreferencesCustomOCRModelSheetModel::overProgramServices(editing);
+            });
+        },
     };
 }
 

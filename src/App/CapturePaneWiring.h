@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
 #include "Features/Preferences/Models/CaptureSettingsModel.h"
 
 // What the Capture pane is built on in the running program: the process's settings and
@@ -8,5 +9,8 @@
 namespace CapturePaneWiring {
 
 CaptureSettingsModel::Dependencies capture();
+// The pane's self-contained parts, each built anew whenever the pane is shown: the default
+// preset picker and the recognition model list with its sheet.
+CaptureSettingsView::Slots parts();
 
 } // namespace CapturePaneWiring

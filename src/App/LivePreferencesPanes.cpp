@@ -1,6 +1,5 @@
 #include "App/LivePreferencesPanes.h"
 
-#include "App/CapturePaneParts.h"
 #include "App/CapturePaneWiring.h"
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
@@ -185,11 +184,8 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
     case PreferencesTab::menuBar:
         return paneOver<PreferencesMenuBarSettingsView>(
             new PreferencesMenuBarSettingsModel(MenuBarCustomizationStore::shared(), MenuBarIconRenderer::shared()));
-    case PreferencesTab::capture: {
-        const CaptureSettingsView::Slots paneSlots{.presetPicker = &CapturePaneParts::makeDefaultPresetPicker,
-                                                   .ocrModelList = &CapturePaneParts::makeOCRModelListView};
-        return paneOver<CaptureSettingsView>(new CaptureSettingsModel(CapturePaneWiring::capture()), paneSlots);
-    }
+    case PreferencesTab::capture:
+        return paneOver<CaptureSettingsView>(new CaptureSettingsModel(CapturePaneWiring::capture()), CapturePaneWiring::parts());
     case PreferencesTab::permissions: {
         auto* model = new PreferencesPermissionsSettingsModel(PreferencesPaneWiring::permissions());
         PreferencesPaneWiring::observe(*model);
