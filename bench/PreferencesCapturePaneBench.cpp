@@ -9,6 +9,7 @@
 #include "PrivateDisplayWidgetsBench.h"
 
 #include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
+#include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
@@ -120,7 +121,7 @@ void BM_TemplateKeystrokeToPreview(benchmark::State& state)
 {
     Rig rig;
     auto* field = rig.view.findChild<QLineEdit*>(u"dadevoviza.fileNameTemplate"_s);
-    auto* preview = rig.view.findChild<QLabel*>(u"dadevovizaPreview"_s);
+    auto* preview = rig.view.findChild<PreferencesPreviewText*>(u"dadevovizaPreview"_s);
     field->setFocus();
     field->end(false);
     settle(50);

@@ -5,6 +5,7 @@
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "Shared/Components/ShortcutValidationHighlight.h"
 #include "Shared/Components/SingleKeyRecorderModel.h"
+#include "Shared/Extensions/WidgetVisibility.h"
 #include "Shared/Localization/L10n.h"
 
 #include <QCheckBox>
@@ -114,7 +115,7 @@ void SingleKeyRecorderView::refresh()
     m_highlight->setIssue(fields.validationIssue);
     const auto note = m_model->conflictNote();
     m_conflict->setText(note.value_or(QString()));
-    m_conflict->setVisible(note.has_value());
+    setVisibleIfChanged(m_conflict, note.has_value());
     const auto cap = m_model->keyCapText();
     if (cap)
         m_keyCap->setSymbol(*cap);

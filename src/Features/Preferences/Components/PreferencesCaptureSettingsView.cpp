@@ -2,6 +2,7 @@
 
 #include "Features/Preferences/Components/PreferencesAfterCaptureMatrixView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
+#include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nOnboarding.h"
@@ -319,12 +320,17 @@ void CaptureSettingsView::buildGeneral(QVBoxLayout* form)
     auto* previewLines = new QVBoxLayout(previews);
     previewLines->setContentsMargins(0, 2, 0, 0);
     previewLines->setSpacing(2);
-    QLabel* dadevovizaPreview = smallLabel(QString(), previews);
-    dadevovizaPreview->setObjectName(u"dadevovizaPreview"_s);
-    dadevovizaPreview->setForegroundRole(QPalette::PlaceholderText);
-    QLabel* recordingPreview = smallLabel(QString(), previews);
-    recordingPreview->setObjectName(u"recordingPreview"_s);
-    recordingPreview->setForegroundRole(QPalette::PlaceholderText);
+    const auto previewLine = [previews](const QString& name) {
+        auto* line = new PreferencesPreviewText(previews);
+        line->setObjectName(name);
+        line->setForegroundRole(QPalette::PlaceholderText);
+        QFont font = line->font();
+        font.setPointSizeF(font.pointSizeF() * kNoteScale);
+        line->setFont(font);
+        return line;
+    };
+    PreferencesPreviewText* dadevovizaPreview = previewLine(u"dadevovizaPreview"_s);
+    PreferencesPreviewText* recordingPreview = previewLine(u"recordingPreview"_s);
     previewLines->addWidget(dadevovizaPreview);
     previewLines->addWidget(recordingPreview);
     naming->addWidget(previews);

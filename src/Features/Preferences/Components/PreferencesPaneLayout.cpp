@@ -5,7 +5,9 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -90,6 +92,37 @@ QColor orange()
     return QColor(0xff, 0x95, 0x00);
 }
 
+namespace {
+
+// Hands the content to its scroll area when the area is first shown, at its real size. Given
+// earlier, the area sizes the content against its provisional viewport: one more pass over every
+// wrapped text of the page, at a width nobody sees.
+class ContentOnFirstShow : public QObject {
+public:
+    ContentOnFirstShow(QScrollArea* scroll, QWidget* content) : QObject(scroll), m_content(content)
+    {
+        content->setParent(scroll->viewport());
+        scroll->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            if (m_content)
+                static_cast<QScrollArea*>(watched)->setWidget(m_content);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_content;
+};
+
+} // namespace
+
 void fillWithScrollingPage(QWidget* pane, QWidget* content)
 {
     auto* outer = new QVBoxLayout(pane);
@@ -97,7 +130,7 @@ void fillWithScrollingPage(QWidget* pane, QWidget* content)
     auto* scroll = new QScrollArea(pane);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
+    new ContentOnFirstShow(scroll, content);
     outer->addWidget(scroll);
 }
 

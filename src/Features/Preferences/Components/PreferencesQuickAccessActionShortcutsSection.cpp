@@ -7,6 +7,7 @@
 #include "Shared/Components/SettingRow.h"
 #include "Shared/Components/ShortcutRecorderModel.h"
 #include "Shared/Components/ShortcutRecorderView.h"
+#include "Shared/Extensions/WidgetVisibility.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nShortcuts.h"
 
@@ -93,7 +94,7 @@ void PreferencesQuickAccessActionShortcutsSection::refresh()
         const QSignalBlocker block(m_master);
         m_master->setChecked(m_model.isMasterEnabled());
     }
-    m_rows->setVisible(m_model.isMasterEnabled());
+    setVisibleIfChanged(m_rows, m_model.isMasterEnabled());
     for (const auto& refresher : m_refreshers)
         refresher();
 }

@@ -17,6 +17,7 @@
 #include "Shared/Components/ShortcutValidationHighlight.h"
 #include "Shared/Components/SingleKeyRecorderModel.h"
 #include "Shared/Components/SingleKeyRecorderView.h"
+#include "Shared/Extensions/WidgetVisibility.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nOnboarding.h"
@@ -508,8 +509,8 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         buttons->addStretch(1);
         banner.rows->addLayout(buttons);
         m_refreshers.push_back([&model, clear = clear.widget, banner = banner.widget] {
-            clear->setVisible(!model.hasSystemConflict());
-            banner->setVisible(model.hasSystemConflict());
+            setVisibleIfChanged(clear, !model.hasSystemConflict());
+            setVisibleIfChanged(banner, model.hasSystemConflict());
         });
     }
 
@@ -700,9 +701,9 @@ void PreferencesShortcutsSettingsView::showEvent(QShowEvent* event)
 void PreferencesShortcutsSettingsView::refresh()
 {
     const auto& model = m_parts.model;
-    m_status->setVisible(model.shortcutsEnabled());
-    m_sections->setVisible(model.shortcutsEnabled());
-    m_fnHint->setVisible(model.showsFnAccessibilityHint());
+    setVisibleIfChanged(m_status, model.shortcutsEnabled());
+    setVisibleIfChanged(m_sections, model.shortcutsEnabled());
+    setVisibleIfChanged(m_fnHint, model.showsFnAccessibilityHint());
     for (const auto& refresher : m_refreshers)
         refresher();
 }

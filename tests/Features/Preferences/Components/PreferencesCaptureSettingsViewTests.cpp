@@ -3,6 +3,7 @@
 
 #include "Features/Preferences/Components/PreferencesAfterCaptureMatrixView.h"
 #include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
+#include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -116,8 +117,8 @@ TEST(CaptureSettingsView, EmptySettingsShowEveryDefault)
     EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->text(), QString()) << "no label of its own";
     EXPECT_EQ(w.control<QCheckBox>(u"backgroundCutout.autoCropEnabled"_s)->accessibleName(), u"Auto-Crop Subject"_s);
     EXPECT_EQ(w.control<QLineEdit>(u"dadevoviza.fileNameTemplate"_s)->text(), u"dadevoviza-{dateCompact}-{timeCompact}"_s);
-    EXPECT_EQ(w.control<QLabel>(u"dadevovizaPreview"_s)->text(), u"Dezavovuru preview: dadevoviza-20260102-030405.png"_s);
-    EXPECT_EQ(w.control<QLabel>(u"recordingPreview"_s)->text(), u"Recording preview: recording-20260102-030405.mp4"_s);
+    EXPECT_EQ(w.control<PreferencesPreviewText>(u"dadevovizaPreview"_s)->text(), u"Dezavovuru preview: dadevoviza-20260102-030405.png"_s);
+    EXPECT_EQ(w.control<PreferencesPreviewText>(u"recordingPreview"_s)->text(), u"Recording preview: recording-20260102-030405.mp4"_s);
 
     w.select(CaptureSettingsPane::recording);
     EXPECT_EQ(w.control<QComboBox>(u"recording.format"_s)->currentText(), u"MP4"_s);
@@ -138,7 +139,7 @@ TEST(CaptureSettingsView, TypingATemplateStoresItAndThePreviewFollows)
     field->selectAll();
     QTest::keyClicks(field, u"{appName}/shot"_s);
     EXPECT_EQ(w.defaults.string(u"dadevoviza.fileNameTemplate"_s), u"{appName}/shot"_s);
-    EXPECT_EQ(w.control<QLabel>(u"dadevovizaPreview"_s)->text(), u"Dezavovuru preview: Safari/shot.png"_s);
+    EXPECT_EQ(w.control<PreferencesPreviewText>(u"dadevovizaPreview"_s)->text(), u"Dezavovuru preview: Safari/shot.png"_s);
     EXPECT_EQ(field->cursorPosition(), field->text().size()) << "the field is not rewritten under the cursor";
 
     QTest::mouseClick(w.control<QPushButton>(u"resetNamingDefaults"_s), Qt::LeftButton);

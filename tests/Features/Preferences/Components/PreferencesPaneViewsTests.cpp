@@ -4,7 +4,9 @@
 #include "Features/Preferences/Components/PreferencesAboutSettingsModel.h"
 #include "Features/Preferences/Components/PreferencesAboutSettingsView.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsView.h"
+#include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadge.h"
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
 #include "Platform/UserDefaults.h"
@@ -15,9 +17,45 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+// The page reaches its scroll area when shown, at the area's width; a preview line that needs
+// another line for its new text grows, one that keeps its height keeps its place.
+TEST(PreferencesPaneViews, ScrollingPageAndPreviewLineFollowTheirWidth)
+{
+    QWidget pane;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* preview = new PreferencesPreviewText;
+    preview->setText(u"shot.png"_s);
+    column->addWidget(preview);
+    column->addStretch(1);
+    PreferencesPaneLayout::fillWithScrollingPage(&pane, content);
+    auto* scroll = pane.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(pane.findChild<PreferencesPreviewText*>(), preview);
+
+    pane.resize(240, 300);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    ASSERT_EQ(scroll->widget(), content);
+    EXPECT_EQ(content->width(), scroll->viewport()->width());
+    const int oneLine = preview->height();
+    const int top = preview->y();
+
+    preview->setText(u"other.png"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->height(), oneLine);
+
+    preview->setText(QStringList(12, u"Safari-window"_s).join(u' '));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->height() > 2 * oneLine; }));
+    EXPECT_EQ(preview->y(), top);
+    EXPECT_LE(preview->width(), scroll->viewport()->width());
+}
 
 TEST(PreferencesPaneViews, BadgeClickChecksAndHoverFollowsThePointer)
 {
