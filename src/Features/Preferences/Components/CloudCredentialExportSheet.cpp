@@ -4,9 +4,7 @@
 #include "Features/Preferences/Models/CloudCredentialExportSheetModel.h"
 #include "Services/Cloud/CloudCredentialArchive.h"
 #include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,21 +35,12 @@ CloudCredentialExportSheet::CloudCredentialExportSheet(CloudCredentialExportShee
     content->addWidget(m_errorLine);
     column->addLayout(content);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    m_cancel = new QPushButton(L10n::Common::cancel(), this);
-    m_cancel->setAutoDefault(false);
     m_export = CloudSheetParts::primaryButton(L10n::CloudTransfer::chooseDestination(), this);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_export);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    column->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_export));
 
     connect(m_passphrase, &QLineEdit::textEdited, m_model, &CloudCredentialExportSheetModel::setPassphrase);
     connect(m_confirm, &QLineEdit::textEdited, m_model, &CloudCredentialExportSheetModel::setConfirmPassphrase);
     connect(m_export, &QPushButton::clicked, m_model, &CloudCredentialExportSheetModel::exportArchive);
-    connect(m_cancel, &QPushButton::clicked, this, &CloudCredentialExportSheet::reject);
     connect(m_model, &CloudCredentialExportSheetModel::changed, this, &CloudCredentialExportSheet::refresh);
     refresh();
 }
@@ -67,7 +56,6 @@ void CloudCredentialExportSheet::refresh()
     m_confirm->setReadOnly(m_model->isExporting());
     m_export->setEnabled(m_model->canExport());
     CloudSheetParts::setBusy(m_export, m_model->isExporting(), L10n::CloudTransfer::chooseDestination());
-    m_errorLine->setVisible(m_model->errorMessage().has_value());
-    m_error->setText(m_model->errorMessage().value_or(QString()));
+    CloudSheetParts::showError(m_errorLine, m_error, m_model->errorMessage());
     CloudSheetParts::fitHeight(this, fixedWidth);
 }

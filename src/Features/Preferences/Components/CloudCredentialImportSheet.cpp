@@ -5,12 +5,11 @@
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nCommon.h"
 
-#include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -47,20 +46,11 @@ CloudCredentialImportSheet::CloudCredentialImportSheet(CloudCredentialImportShee
     content->addWidget(m_errorLine);
     column->addLayout(content);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    m_cancel = new QPushButton(L10n::Common::cancel(), this);
-    m_cancel->setAutoDefault(false);
     m_import = CloudSheetParts::primaryButton(L10n::Common::importAction(), this);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_import);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    column->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_import));
 
     connect(m_passphrase, &QLineEdit::textEdited, m_model, &CloudCredentialImportSheetModel::setPassphrase);
     connect(m_import, &QPushButton::clicked, m_model, &CloudCredentialImportSheetModel::importArchive);
-    connect(m_cancel, &QPushButton::clicked, this, &CloudCredentialImportSheet::reject);
     connect(m_model, &CloudCredentialImportSheetModel::changed, this, &CloudCredentialImportSheet::refresh);
     refresh();
 }
@@ -77,7 +67,6 @@ void CloudCredentialImportSheet::refresh()
     m_passphrase->setReadOnly(m_model->isImporting());
     m_import->setEnabled(m_model->canImport());
     CloudSheetParts::setBusy(m_import, m_model->isImporting(), L10n::Common::importAction());
-    m_errorLine->setVisible(m_model->errorMessage().has_value());
-    m_error->setText(m_model->errorMessage().value_or(QString()));
+    CloudSheetParts::showError(m_errorLine, m_error, m_model->errorMessage());
     CloudSheetParts::fitHeight(this, fixedWidth);
 }

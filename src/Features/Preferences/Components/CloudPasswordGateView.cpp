@@ -3,9 +3,7 @@
 #include "Features/Preferences/Components/CloudSheetParts.h"
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
 #include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,23 +30,14 @@ CloudPasswordGateView::CloudPasswordGateView(CloudPasswordGateModel* model, QWid
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(10);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    m_cancel = new QPushButton(L10n::Common::cancel(), this);
-    m_cancel->setAutoDefault(false);
     m_verify = CloudSheetParts::primaryButton(L10n::CloudSettings::verify(), this);
-    row->addStretch(1);
-    row->addWidget(m_cancel);
-    row->addWidget(m_verify);
-    row->addStretch(1);
-    buttons->addLayout(row);
+    buttons->addLayout(CloudSheetParts::buttonRow(this, m_cancel, m_verify));
     m_reset = CloudSheetParts::textButton(L10n::CloudSettings::forgotPasswordResetConfiguration(), this);
     buttons->addWidget(m_reset, 0, Qt::AlignHCenter);
     column->addLayout(buttons);
 
     connect(m_password, &QLineEdit::textEdited, m_model, &CloudPasswordGateModel::setPassword);
     connect(m_verify, &QPushButton::clicked, m_model, &CloudPasswordGateModel::verify);
-    connect(m_cancel, &QPushButton::clicked, this, &CloudPasswordGateView::reject);
     connect(m_reset, &QPushButton::clicked, m_model, &CloudPasswordGateModel::reset);
     connect(m_model, &CloudPasswordGateModel::changed, this, &CloudPasswordGateView::refresh);
     refresh();

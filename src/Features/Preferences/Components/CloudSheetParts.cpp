@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/CloudSheetParts.h"
 
+#include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 
@@ -164,6 +165,26 @@ void setBusy(QPushButton* button, bool busy, const QString& text)
     button->setText(busy ? QString() : text);
     if (auto* progress = button->findChild<QProgressBar*>(u"busy"_s))
         progress->setVisible(busy);
+}
+
+QHBoxLayout* buttonRow(QDialog* sheet, QPushButton*& cancel, QPushButton* primary)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    cancel = new QPushButton(L10n::Common::cancel(), sheet);
+    cancel->setAutoDefault(false);
+    QObject::connect(cancel, &QPushButton::clicked, sheet, &QDialog::reject);
+    row->addStretch(1);
+    row->addWidget(cancel);
+    row->addWidget(primary);
+    row->addStretch(1);
+    return row;
+}
+
+void showError(QWidget* line, QLabel* label, const std::optional<QString>& message)
+{
+    line->setVisible(message.has_value());
+    label->setText(message.value_or(QString()));
 }
 
 void fitHeight(QDialog* sheet, int width)

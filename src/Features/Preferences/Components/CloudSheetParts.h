@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QString>
 
-class QBoxLayout;
+#include <optional>
+
+class QHBoxLayout;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,10 @@ QPushButton* textButton(const QString& text, QWidget* parent);
 // The primary button, pressed by Return; `busy` swaps its text for a small progress indicator.
 QPushButton* primaryButton(const QString& text, QWidget* parent);
 void setBusy(QPushButton* button, bool busy, const QString& text);
+// The centred row of Cancel, which rejects `sheet` (as Escape does), and `primary`, 12 apart.
+QHBoxLayout* buttonRow(QDialog* sheet, QPushButton*& cancel, QPushButton* primary);
+// `line` shown with `message` while there is one.
+void showError(QWidget* line, QLabel* label, const std::optional<QString>& message);
 // The sheet's height follows its content at its fixed width.
 void fitHeight(QDialog* sheet, int width);
 
