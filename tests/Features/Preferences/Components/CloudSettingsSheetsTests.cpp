@@ -225,3 +225,22 @@ TEST_F(SheetsFixture, ClosingThePaneTakesTheSheetAndItsAnswer)
     settleAfterLog(u"Cloud credential archive imported"_s);
     EXPECT_EQ(calls.total(), 0);
 }
+
+TEST_F(SheetsFixture, TheWindowsCloseButtonCancelsAsEscapeDoes)
+{
+    showExport(s3Payload());
+    auto* exportSheet = shown<CloudCredentialExportSheet>();
+    ASSERT_TRUE(exportSheet);
+    exportSheet->close();
+    EXPECT_EQ(calls.cancelled, 1);
+    expectClosed();
+
+    showImport(archivePath());
+    auto* importSheet = shown<CloudCredentialImportSheet>();
+    ASSERT_TRUE(importSheet);
+    type(importSheet->passphraseField(), kPassphrase);
+    QTest::keyClick(importSheet, Qt::Key_Escape);
+    EXPECT_EQ(calls.cancelled, 2) << "whatever was typed";
+    expectClosed();
+    EXPECT_EQ(calls.total(), 2);
+}
