@@ -1,26 +1,44 @@
 // The shortcuts pane on a real X server, over the process's services in a scratch home: from
 // building the pane to its first frame on screen (target two 60 Hz frames, 33 ms); a recorded
 // shortcut from the pane's answer to its hot key grabbed again (one frame, 16.7 ms); and Reset to
-// Defaults with every section and one registration pass (100 ms). Runs itself on an X server of
-// its own when $DISPLAY is not set.
+// Defaults with every section and one registration pass (100 ms). The cloud pane's sheets: the
+// GUI thread's longest stall (the largest gap between turns of its event loop, seen by a 1 ms
+// timer) while the settings password is verified and an archive is exported and imported, each
+// at the full 300,000 iterations (one frame, 16.7 ms). Runs itself on an X server of its own when
+// $DISPLAY is not set.
 
 #include "PrivateDisplayWidgetsBench.h"
 
 #include "App/LivePreferencesPanes.h"
+#include "Features/Preferences/Models/CloudCredentialExportSheetModel.h"
+#include "Features/Preferences/Models/CloudCredentialImportSheetModel.h"
+#include "Features/Preferences/Models/CloudPasswordGateModel.h"
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsModel.h"
 #include "Features/Preferences/PreferencesTab.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Cloud/CloudCredentialArchive.h"
+#include "Services/Cloud/CloudKeychainPasswordHashStore.h"
+#include "Services/Cloud/CloudPasswordService.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "support/MemoryKeychain.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -115,6 +133,111 @@ void BM_ResetToDefaults(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResetToDefaults)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The largest gap, in seconds, between turns of the GUI thread's event loop from `start` (its own
+// time included) until `finished()`.
+double longestStall(const std::function<void()>& start, const std::function<bool()>& finished)
+{
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worst = 0;
+    const auto turn = [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    };
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, turn);
+    clock.start();
+    tick.start();
+    start();
+    while (!finished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    turn();
+    return double(worst) / 1e9;
+}
+
+// The password service over a keychain in memory, the archive and an archive file, in the
+// scratch home.
+struct CloudSheetParts {
+    QTemporaryDir folder;
+    UserDefaults defaults {folder.filePath(u"settings.json"_s)};
+    MemoryKeychain keychain;
+    CloudKeychainPasswordHashStore store {keychain};
+    CloudPasswordService passwords {store, defaults, DiagnosticLogger::shared()};
+    CloudCredentialArchive archive {DiagnosticLogger::shared()};
+    const QString passphrase = u"correct horse battery"_s;
+    const QString archivePath = folder.filePath(u"setup.vuroscreenshotcloud"_s);
+    CloudCredentialTransferPayload payload {
+        {CloudProviderType::awsS3, u"shots"_s, u"eu-west-1"_s, std::nullopt, QString(), CloudExpireTime::thirtyDays},
+        u"AKIABENCH"_s, u"bench-secret"_s, {}, {}, {}};
+
+    bool prepare()
+    {
+        bool saved = false;
+        passwords.savePassword(passphrase, [&](CloudPasswordService::SaveResult result) { saved = result.has_value(); });
+        return waitFor([&] { return saved; }, 30000)
+               && CloudCredentialArchive::writeFile(payload, archivePath, passphrase, DiagnosticLogger::shared()).has_value();
+    }
+};
+
+// `idle` waits as long as a derivation takes with no work at all: the stall the machine itself
+// gives the event loop.
+enum class CloudSheetWork { verify, exportArchive, importArchive, idle };
+
+void BM_CloudSheetGuiStall(benchmark::State& state)
+{
+    const auto work = CloudSheetWork(state.range(0));
+    CloudSheetParts parts;
+    if (!parts.prepare()) {
+        state.SkipWithError("the password or the archive could not be stored");
+        return;
+    }
+    for (auto _ : state) {
+        bool done = false;
+        double stall = 0;
+        switch (work) {
+        case CloudSheetWork::verify: {
+            CloudPasswordGateModel gate(parts.passwords, QString(), {[&] { done = true; }, {}, {}});
+            gate.setPassword(parts.passphrase);
+            stall = longestStall([&] { gate.verify(); }, [&] { return done || !gate.isVerifying(); });
+            break;
+        }
+        case CloudSheetWork::exportArchive: {
+            CloudCredentialExportSheetModel sheet(
+                parts.archive, parts.payload, [&](const QString&) { return std::optional(parts.folder.filePath(u"out.vuroscreenshotcloud"_s)); },
+                {[&](const QString&) { done = true; }, {}});
+            sheet.setPassphrase(parts.passphrase);
+            sheet.setConfirmPassphrase(parts.passphrase);
+            stall = longestStall([&] { sheet.exportArchive(); }, [&] { return done || !sheet.isExporting(); });
+            break;
+        }
+        case CloudSheetWork::idle: {
+            stall = longestStall([&] { QTimer::singleShot(130, [&] { done = true; }); }, [&] { return done; });
+            break;
+        }
+        case CloudSheetWork::importArchive: {
+            CloudCredentialImportSheetModel sheet(parts.archive, parts.archivePath, {[&](const CloudCredentialTransferPayload&) { done = true; }, {}});
+            sheet.setPassphrase(parts.passphrase);
+            stall = longestStall([&] { sheet.importArchive(); }, [&] { return done || !sheet.isImporting(); });
+            break;
+        }
+        }
+        if (!done) {
+            state.SkipWithError("the sheet did not finish its work");
+            return;
+        }
+        state.SetIterationTime(stall);
+    }
+}
+BENCHMARK(BM_CloudSheetGuiStall)
+    ->ArgName("verify0_export1_import2_idle3")
+    ->DenseRange(0, 3)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -55,16 +55,21 @@ qsizetype userPerceivedLength(const QString& text)
 
 std::expected<void, Error> checkPassphrase(const QString& passphrase, DiagnosticLogger& log)
 {
-    if (userPerceivedLength(passphrase) >= CloudCredentialArchive::minimumPassphraseLength)
+    if (CloudCredentialArchive::isLongEnough(passphrase))
         return {};
     log.log(DiagnosticLogLevel::warning, kCategory, u"Cloud credential archive export rejected; passphrase too short"_s,
         {{u"minimumLength"_s, CloudCredentialArchive::minimumPassphraseLength}});
     return std::unexpected(Error::passphraseTooShort(CloudCredentialArchive::minimumPassphraseLength));
 }
 
+bool isSupportedIterationCount(qint64 iterations)
+{
+    return iterations >= 1 && iterations <= CloudCredentialArchive::maximumIterations;
+}
+
 std::optional<QByteArray> deriveKey(const QString& passphrase, const QByteArray& salt, qint64 iterations)
 {
-    if (iterations < 1 || iterations > CloudCredentialArchive::maximumIterations)
+    if (!isSupportedIterationCount(iterations))
         return std::nullopt;
     return Crypto::pbkdf2Sha256(passphrase.toUtf8(), salt, quint32(iterations), kKeyLength);
 }
@@ -231,6 +236,11 @@ std::expected<Payload, Error> CloudCredentialArchive::decode(const QByteArray& a
             {{u"algorithm"_s, envelope->algorithm}, {u"kdf"_s, envelope->kdf}});
         return std::unexpected(Error::unsupportedArchiveFormat());
     }
+    if (!isSupportedIterationCount(envelope->iterations)) {
+        log.log(DiagnosticLogLevel::warning, kCategory, u"Cloud credential archive iteration count unsupported"_s,
+            {{u"iterations"_s, envelope->iterations}, {u"maximumIterations"_s, maximumIterations}});
+        return std::unexpected(Error::unsupportedArchiveFormat());
+    }
     std::array<QByteArray, 4> parts; // salt, nonce, ciphertext, tag
     const std::array<const QString*, 4> texts {&envelope->salt, &envelope->nonce, &envelope->ciphertext, &envelope->tag};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -320,6 +330,11 @@ QString CloudCredentialArchive::suggestedArchiveFileName(const Payload& payload)
     QString provider = toRaw(payload.configuration.providerType).toString();
     provider.replace(u'_', u'-');
     return fileNamePrefix + provider + u'-' + sanitizedFileNameComponent(payload.configuration.bucket) + u'.' + fileExtension;
+}
+
+bool CloudCredentialArchive::isLongEnough(const QString& passphrase)
+{
+    return userPerceivedLength(passphrase) >= minimumPassphraseLength;
 }
 
 QString CloudCredentialArchive::sanitizedFileNameComponent(const QString& text)

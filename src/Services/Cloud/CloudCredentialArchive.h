@@ -36,7 +36,8 @@ public:
     static constexpr QLatin1StringView algorithm {"AES.GCM.256"};
     static constexpr QLatin1StringView kdf {"PBKDF2-SHA256"};
     static constexpr int iterations = 300000;
-    // Opening refuses larger counts without deriving: they would keep a worker busy for minutes.
+    // Opening refuses other counts as an unsupported format without deriving: a larger one would
+    // keep a worker busy for minutes.
     static constexpr qint64 maximumIterations = 10000000;
     static constexpr int saltLength = 16;
     // In user-perceived characters; opening takes any passphrase.
@@ -59,9 +60,9 @@ public:
     static std::expected<QByteArray, Error> encode(const Payload& payload, const QString& passphrase, DiagnosticLogger& log);
     // The payload exactly as sealed. Checks in order: the envelope's keys and types
     // (invalidArchive), the schema version (unsupportedSchemaVersion), algorithm and kdf
-    // (unsupportedArchiveFormat), base64 (invalidArchive), then the iteration count (1 to
-    // maximumIterations), derivation and tag (unlockFailed), and the payload's JSON and
-    // validity (invalidArchive).
+    // and the iteration count, 1 to maximumIterations (unsupportedArchiveFormat), base64
+    // (invalidArchive), derivation and tag (unlockFailed), and the payload's JSON and validity
+    // (invalidArchive).
     static std::expected<Payload, Error> decode(const QByteArray& archive, const QString& passphrase, DiagnosticLogger& log);
     // The blocking file forms of the member operations.
     static std::expected<void, Error> writeFile(
@@ -71,6 +72,9 @@ public:
     // "didorazozavoru-cloud-aws-s3-My-Bucket.vuroscreenshotcloud": the provider's raw value with
     // "-" for "_", and the bucket made safe for a file name.
     static QString suggestedArchiveFileName(const Payload& payload);
+    // Whether an export accepts `passphrase`: at least minimumPassphraseLength user-perceived
+    // characters, nothing trimmed.
+    static bool isLongEnough(const QString& passphrase);
     // Trimmed; every character that is not a letter, a number or "-" becomes "-"; one pass turns
     // each "--" into "-"; dashes trimmed; "bucket" when nothing is left.
     static QString sanitizedFileNameComponent(const QString& text);

@@ -260,6 +260,10 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.rotation", u"system-lock-screen"},
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
+    // The cloud pane's password, export and import sheets.
+    SymbolEntry{u"lock.shield.fill", u"security-high"},
+    SymbolEntry{u"square.and.arrow.up.fill", u"document-export"},
+    SymbolEntry{u"square.and.arrow.down.fill", u"document-import"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -188,10 +188,11 @@ TEST_F(ArchiveFixture, AlteredOrUnreadableArchivesFailWithTheirError)
         {"empty passphrase", original, u""_s, Error::unlockFailed()},
         {"base64 with a line break", with(u"salt"_s, brokenLine), kPassphrase, Error::invalidArchive()},
         {"base64 outside the alphabet", with(u"nonce"_s, u"AAAA*AAAAAAAAAAA"_s), kPassphrase, Error::invalidArchive()},
-        {"iterations 0", with(u"iterations"_s, 0), kPassphrase, Error::unlockFailed()},
-        {"iterations -1", with(u"iterations"_s, -1), kPassphrase, Error::unlockFailed()},
-        {"iterations above the cap", with(u"iterations"_s, 10000001), kPassphrase, Error::unlockFailed()},
-        {"iterations 2^32-1", with(u"iterations"_s, 4294967295LL), kPassphrase, Error::unlockFailed()},
+        {"iterations 0", with(u"iterations"_s, 0), kPassphrase, Error::unsupportedArchiveFormat()},
+        {"iterations -1", with(u"iterations"_s, -1), kPassphrase, Error::unsupportedArchiveFormat()},
+        {"iterations above the cap", with(u"iterations"_s, 10000001), kPassphrase, Error::unsupportedArchiveFormat()},
+        {"iterations 2^31", with(u"iterations"_s, 2147483648LL), kPassphrase, Error::unsupportedArchiveFormat()},
+        {"iterations 2^32-1", with(u"iterations"_s, 4294967295LL), kPassphrase, Error::unsupportedArchiveFormat()},
         {"iterations 3.5", with(u"iterations"_s, 3.5), kPassphrase, Error::invalidArchive()},
         {"no tag", archiveOf(withoutTag), kPassphrase, Error::invalidArchive()},
         {"later version without tag", archiveOf(laterWithoutTag), kPassphrase, Error::invalidArchive()},
@@ -210,6 +211,7 @@ TEST_F(ArchiveFixture, AlteredOrUnreadableArchivesFailWithTheirError)
     EXPECT_EQ(Error::unsupportedSchemaVersion(2).description(), u"This archive uses unsupported schema version 2."_s);
     EXPECT_TRUE(logged(u"Cloud credential archive unlock failed: "_s + L10n::CloudTransfer::unlockFailed()));
     EXPECT_TRUE(logged(u"Cloud credential archive contains invalid base64 fields"_s));
+    EXPECT_TRUE(logged(u"Cloud credential archive iteration count unsupported"_s));
     EXPECT_TRUE(logged(u"Cloud credential archive import failed"_s));
 
     const ImportResult missing = importFrom(home.path() + u"/absent.vuroscreenshotcloud"_s, kPassphrase);
