@@ -84,6 +84,7 @@ struct CloudSettingsPaneRig {
     std::optional<PreferencesCloudSettingsModel::PayloadResult> exportAnswer;
     int exportRequests = 0;
     int usageRefreshes = 0;
+    bool ownUsageRefresh = true;  // false: the model's own forced count
     std::vector<CloudUploadFloatingPosition> moves;
     std::unique_ptr<PreferencesCloudSettingsModel> model;
 
@@ -96,6 +97,14 @@ struct CloudSettingsPaneRig {
         state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log,
             CloudManagerState::Hooks {.invalidateUsage = [this] { usage->invalidateCache(); },
                                       .removePassword = [this] { passwords.removePassword(); }});
+    }
+
+    // The usage service counts over `network` from here on.
+    void countOver(URLSessionProtocol& network)
+    {
+        model.reset();
+        usage = std::make_unique<CloudUsageService>(defaults, log, clock, usageConfiguration, hosted, network);
+        ownUsageRefresh = false;
     }
 
     PreferencesCloudSettingsModel& makeModel(bool appear = true)
@@ -112,7 +121,7 @@ struct CloudSettingsPaneRig {
                 const auto answer = exportAnswer.value_or(std::unexpected(CloudError::notConfigured()));
                 QTimer::singleShot(0, [done, answer] { done(answer); });
             },
-            .refreshUsage = [this] { ++usageRefreshes; },
+            .refreshUsage = ownUsageRefresh ? std::function<void()>([this] { ++usageRefreshes; }) : std::function<void()>(),
             .updateUploadsWindowPosition = [this](CloudUploadFloatingPosition p) { moves.push_back(p); },
         });
         if (appear)

@@ -4,6 +4,11 @@
 #include "Features/Preferences/Models/CloudUploadFloatingPosition.h"
 #include "Shared/Localization/L10nCloud.h"
 
+#include "Services/Network/NetworkURLSession.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QNetworkAccessManager>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -448,6 +453,49 @@ TEST(CloudSettingsPaneUsage, TheSummaryFollowsTheSavedSetup)
     EXPECT_EQ(rows[1].description, s3.state->cachedMaskedAccessKey());
     for (const CloudSummaryRow& row : rows)
         EXPECT_FALSE(row.description.contains(u"AKIDSAVED1234"_s) || row.description.contains(u"saved-secret"_s));
+}
+
+TEST(CloudSettingsPaneUsage, RefreshCountsTheBucketAndAFailedRecountKeepsTheFigures)
+{
+    LoopbackHttpServer server;
+    QNetworkAccessManager manager;
+    NetworkURLSession network {manager};
+    CloudSettingsPaneRig rig;
+    rig.setMode(CloudStorageMode::custom);
+    rig.saveSetup(loopbackStorage(server));
+    rig.usageConfiguration.config = loopbackStorage(server);
+    rig.countOver(network);
+    auto& model = rig.makeModel();
+    EXPECT_EQ(model.statistics().cards[0].value, u"\u2014"_s);  // nothing counted yet
+
+    server.script = [](const LoopbackHttpServer::Received& request) -> LoopbackHttpServer::Reply {
+        if (request.path.endsWith("?lifecycle"))
+            return {404, "<Error><Code>NoSuchLifecycleConfiguration</Code></Error>"};
+        return {200, CloudUsageXml::listing({1000, 1500})};
+    };
+    model.refreshOwnUsage();
+    EXPECT_EQ(model.statistics().layout, CloudStatsContent::Layout::loading);
+    ASSERT_TRUE(rig.waitFor([&] { return !rig.usage->isLoading(); }));
+    CloudStatsContent stats = model.statistics();
+    ASSERT_EQ(stats.layout, CloudStatsContent::Layout::figures);
+    EXPECT_EQ(stats.cards[0].value, u"2.5 kB"_s);
+    EXPECT_EQ(stats.cards[1].value, u"2"_s);
+    EXPECT_EQ(stats.cards[2].value, u"None"_s);
+    ASSERT_TRUE(stats.footer && stats.footer->fetchedAt);
+    const QDateTime counted = *stats.footer->fetchedAt;
+
+    server.script = [](const LoopbackHttpServer::Received&) -> LoopbackHttpServer::Reply { return {500, "<Error/>"}; };
+    rig.clock.advance(90000);
+    model.refreshOwnUsage();
+    EXPECT_EQ(model.statistics().layout, CloudStatsContent::Layout::figures);  // the figures stay while counting
+    EXPECT_TRUE(model.statistics().footer->isLoading);
+    ASSERT_TRUE(rig.waitFor([&] { return !rig.usage->isLoading(); }));
+    stats = model.statistics();
+    EXPECT_EQ(stats.cards[1].value, u"2"_s);
+    EXPECT_EQ(stats.footer->fetchedAt, counted);
+    ASSERT_TRUE(stats.warning);
+    EXPECT_EQ(stats.warning->message, L10n::CloudUsage::couldntRefreshShowingCached());
+    EXPECT_EQ(stats.warning->textSize, 10);
 }
 
 } // namespace
