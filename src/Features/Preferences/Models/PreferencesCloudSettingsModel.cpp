@@ -310,38 +310,40 @@ void PreferencesCloudSettingsModel::later(std::function<void()> work)
     QTimer::singleShot(0, this, std::move(work));
 }
 
-void PreferencesCloudSettingsModel::presentResetConfirmation()
+void PreferencesCloudSettingsModel::confirm(const QString& title, const QString& message, const QString& confirmLabel,
+                                            bool PreferencesCloudSettingsModel::*shown, void (PreferencesCloudSettingsModel::*confirmed)())
 {
-    later([this] {
+    later([this, title, message, confirmLabel, shown, confirmed] {
         const QPointer self(this);
         const AnnotateAlertAnswer answer = m_d.dialogs.runAlert(
-            m_window, AnnotateAlertRequest {AnnotateAlertRequest::Style::warning, L10n::CloudSettings::resetConfigurationTitle(),
-                                            L10n::CloudSettings::resetConfigurationMessage(),
-                                            {L10n::CloudSettings::reset(), L10n::Common::cancel()}, std::nullopt, 1, 1});
+            m_window, AnnotateAlertRequest {AnnotateAlertRequest::Style::warning, title, message, {confirmLabel, L10n::Common::cancel()},
+                                            std::nullopt, 1, 1});
         if (!self)
             return;
-        m_showResetConfirmation = false;
-        if (answer.button == 0)
-            m_d.state.clearConfiguration();
+        this->*shown = false;
         emit changed();
+        if (answer.button == 0)
+            (this->*confirmed)();
     });
+}
+
+void PreferencesCloudSettingsModel::presentResetConfirmation()
+{
+    confirm(L10n::CloudSettings::resetConfigurationTitle(), L10n::CloudSettings::resetConfigurationMessage(),
+            L10n::CloudSettings::reset(), &PreferencesCloudSettingsModel::m_showResetConfirmation,
+            &PreferencesCloudSettingsModel::clearConfiguration);
+}
+
+void PreferencesCloudSettingsModel::clearConfiguration()
+{
+    m_d.state.clearConfiguration();
 }
 
 void PreferencesCloudSettingsModel::presentImportReplaceConfirmation()
 {
-    later([this] {
-        const QPointer self(this);
-        const AnnotateAlertAnswer answer = m_d.dialogs.runAlert(
-            m_window, AnnotateAlertRequest {AnnotateAlertRequest::Style::warning, L10n::CloudSettings::importCredentialsTitle(),
-                                            L10n::CloudSettings::importCredentialsMessage(),
-                                            {L10n::Common::importAction(), L10n::Common::cancel()}, std::nullopt, 1, 1});
-        if (!self)
-            return;
-        m_showImportReplaceConfirmation = false;
-        emit changed();
-        if (answer.button == 0)
-            beginImportFlow();
-    });
+    confirm(L10n::CloudSettings::importCredentialsTitle(), L10n::CloudSettings::importCredentialsMessage(),
+            L10n::Common::importAction(), &PreferencesCloudSettingsModel::m_showImportReplaceConfirmation,
+            &PreferencesCloudSettingsModel::beginImportFlow);
 }
 
 void PreferencesCloudSettingsModel::presentTransferAlert(const QString& message)

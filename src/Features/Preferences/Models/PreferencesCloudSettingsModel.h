@@ -128,6 +128,11 @@ private:
     void presentExportSheet(const CloudCredentialTransferPayload& payload);
     // The alerts run on a later turn, so that none opens inside a sheet's callback.
     void presentResetConfirmation();
+    // Asks with `confirmLabel` and Cancel; `shown` is lowered once answered, then `confirmed` runs
+    // for the first button.
+    void confirm(const QString& title, const QString& message, const QString& confirmLabel, bool PreferencesCloudSettingsModel::*shown,
+                 void (PreferencesCloudSettingsModel::*confirmed)());
+    void clearConfiguration();
     void presentImportReplaceConfirmation();
     void presentTransferAlert(const QString& message);
     void later(std::function<void()> work);
