@@ -130,12 +130,23 @@ TEST(CloudSettingsPane, TheOwnStorageAreaFollowsModeSetupAndEditing)
     EXPECT_EQ(model.content(), Content::summary);
 }
 
+// A saved own-storage setup on show, with or without a settings password.
+struct ConfiguredPane : CloudSettingsPaneRig {
+    PreferencesCloudSettingsModel* pane = nullptr;
+    explicit ConfiguredPane(bool password)
+    {
+        setMode(CloudStorageMode::custom);
+        saveSetup();
+        if (password)
+            setPasswordStored();
+        pane = &makeModel();
+    }
+};
+
 TEST(CloudSettingsPane, ResetClearsTheSetupAndKeepsTheMode)
 {
-    CloudSettingsPaneRig rig;
-    rig.setMode(CloudStorageMode::custom);
-    rig.saveSetup();
-    auto& model = rig.makeModel();
+    ConfiguredPane rig(false);
+    auto& model = *rig.pane;
     rig.dialogs.alertAnswer.button = 0;
     model.requestReset();
     EXPECT_TRUE(model.showResetConfirmation());
@@ -151,10 +162,8 @@ TEST(CloudSettingsPane, ResetClearsTheSetupAndKeepsTheMode)
 
 TEST(CloudSettingsPane, CancellingTheResetChangesNothing)
 {
-    CloudSettingsPaneRig rig;
-    rig.setMode(CloudStorageMode::custom);
-    rig.saveSetup();
-    auto& model = rig.makeModel();
+    ConfiguredPane rig(false);
+    auto& model = *rig.pane;
     rig.dialogs.alertAnswer.button = 1;
     model.requestReset();
     ASSERT_TRUE(rig.waitFor([&] { return !model.showResetConfirmation(); }));
@@ -164,17 +173,6 @@ TEST(CloudSettingsPane, CancellingTheResetChangesNothing)
 
 // MARK: protected actions
 
-struct ConfiguredPane : CloudSettingsPaneRig {
-    PreferencesCloudSettingsModel* pane = nullptr;
-    explicit ConfiguredPane(bool password)
-    {
-        setMode(CloudStorageMode::custom);
-        saveSetup();
-        if (password)
-            setPasswordStored();
-        pane = &makeModel();
-    }
-};
 
 TEST(CloudSettingsPaneProtection, WithAPasswordEveryActionAsksFirstWithItsPrompt)
 {
