@@ -9,7 +9,7 @@
 class QLabel;
 class QTimer;
 
-// The pieces of the cloud pane's usage displays, each drawn from the values it is given.
+// The building blocks of the cloud pane's usage displays, each drawn from the values it is given.
 namespace PreferencesCloudUsageViews {
 
 // One figure: the symbol at the left, the caption over the value, each cut to one line.
