@@ -1,5 +1,6 @@
 #include "App/CloudCredentialFormWiring.h"
 
+#include "App/CloudSettingsPaneWiring.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Preferences/Components/PreferencesCloudCredentialForm.h"
 #include "Features/Preferences/Models/LiveCloudCredentialFormServices.h"
@@ -28,7 +29,8 @@ std::shared_ptr<CloudCredentialFormServices> services()
         auto* factory = new CloudProviderFactory(state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));
         auto* check = new CloudCredentialCheck(factory->builder(), logger);
         return std::make_shared<LiveCloudCredentialFormServices>(LiveCloudCredentialFormServices::Parts {
-            state, *keychain, *check, CloudPasswordService::shared(), GoogleDriveOAuthService::shared(), {}});
+            state, *keychain, *check, CloudPasswordService::shared(), GoogleDriveOAuthService::shared(),
+            &CloudSettingsPaneWiring::refreshOwnUsage});
     }();
     return live;
 }

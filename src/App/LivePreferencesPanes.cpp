@@ -1,6 +1,7 @@
 #include "App/LivePreferencesPanes.h"
 
 #include "App/CapturePaneWiring.h"
+#include "App/CloudSettingsPaneWiring.h"
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
 #include "App/PreferencesPaneWiring.h"
@@ -212,6 +213,9 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
                          &PreferencesManualUploadModel::configurationChanged);
         return paneOver<PreferencesManualUploadView>(model, QtAnnotateWindowDialogs::shared(), UrlOpener::shared());
     }
+    case PreferencesTab::cloud:
+        // The pane's sheets: CloudSettingsPaneWiring::liveSheets() until the live sheets join.
+        return CloudSettingsPaneWiring::makePane(CloudSettingsPaneWiring::liveSheets());
     case PreferencesTab::about:
         return paneOver<PreferencesAboutSettingsView>(new PreferencesAboutSettingsModel(PreferencesPaneWiring::about()));
     default:

@@ -1,7 +1,6 @@
 #include "Services/Cloud/CloudManager.h"
 
 #include "Platform/AppPaths.h"
-#include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
@@ -13,7 +12,7 @@
 #include "Services/Cloud/CloudPasswordService.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
-#include "Services/Cloud/CloudUsageCache.h"
+#include "Services/Cloud/CloudUsageService.h"
 #include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/NetworkURLSession.h"
@@ -94,7 +93,7 @@ CloudManager& CloudManager::shared()
         auto* keychain = new CloudManagerKeychain(*store, logger);
         auto* state = new CloudManagerState(UserDefaults::shared(), *keychain, logger,
             CloudManagerState::Hooks {
-                .invalidateUsage = [&logger] { CloudUsageCache(UserDefaults::shared(), logger, Clock::system()).clear(); },
+                .invalidateUsage = [] { CloudUsageService::shared().invalidateCache(); },
                 .removePassword = [] { CloudPasswordService::shared().removePassword(); },
             });
         auto* factory = new CloudProviderFactory(*state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));

@@ -1,6 +1,12 @@
 #include "Services/Cloud/CloudUsageService.h"
 
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Cloud/CloudUsageKeyringSource.h"
+#include "Services/Cloud/VuroCloudAPI.h"
+#include "Services/Cloud/VuroCloudDeviceIdentity.h"
+#include "Services/Cloud/VuroCloudProvider.h"
+#include "Services/Network/NetworkURLSession.h"
 #include "Services/Cloud/CloudUsageConfigurationSource.h"
 #include "Services/Cloud/CloudUsageLog.h"
 #include "Services/Cloud/VuroCloudUsageFetching.h"
@@ -45,6 +51,19 @@ CloudUsageService::CloudUsageService(UserDefaults& defaults, DiagnosticLogger& l
       m_cache(defaults, log, clock), m_worker(session, log, clock)
 {
     m_cache.loadIntoMemoryIfPossible();
+}
+
+CloudUsageService& CloudUsageService::shared()
+{
+    // Lives until the process ends, as its parts do.
+    static CloudUsageService* service = [] {
+        DiagnosticLogger& logger = DiagnosticLogger::shared();
+        auto* hosted = new VuroCloudProvider(VuroCloudAPI::baseURL(), VuroCloudAPI::shareBaseURL(), NetworkURLSession::shared(),
+                                             VuroCloudDeviceIdentity::shared(), logger);
+        return new CloudUsageService(UserDefaults::shared(), logger, Clock::system(), CloudUsageKeyringSource::shared(), *hosted,
+                                     NetworkURLSession::shared());
+    }();
+    return *service;
 }
 
 CloudUsageService::~CloudUsageService()

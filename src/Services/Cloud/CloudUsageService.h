@@ -49,6 +49,10 @@ public:
                       URLSessionProtocol& session, QObject* parent = nullptr);
     ~CloudUsageService() override;
 
+    // The process's service over the user defaults, the saved custom storage with its keyring
+    // pair (CloudUsageKeyringSource::shared()), the hosted service and the shared URL session.
+    static CloudUsageService& shared();
+
     const std::optional<CloudUsageInfo>& usageInfo() const { return m_usageInfo; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString>& error() const { return m_error; }

@@ -264,6 +264,12 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.shield.fill", u"security-high"},
     SymbolEntry{u"square.and.arrow.up.fill", u"document-export"},
     SymbolEntry{u"square.and.arrow.down.fill", u"document-import"},
+    // The cloud pane's summary and usage cards.
+    SymbolEntry{u"cloud.fill", u"folder-cloud"},
+    SymbolEntry{u"key.fill", u"document-encrypt"},
+    SymbolEntry{u"arrow.up.circle", u"go-up"},
+    SymbolEntry{u"arrow.up.doc", u"document-export"},
+    SymbolEntry{u"dollarsign.circle", u"view-bank"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

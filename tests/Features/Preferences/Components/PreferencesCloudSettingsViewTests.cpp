@@ -1,0 +1,119 @@
+#include "Features/Preferences/Components/PreferencesCloudSettingsView.h"
+
+#include "Features/Preferences/Components/PreferencesCloudUsageViews.h"
+#include "Features/Preferences/Models/CloudSettingsPaneRig.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The pane over the rig's model, with a stand-in form that records the inputs it was built with.
+struct PaneView {
+    CloudSettingsPaneRig& rig;
+    std::vector<PreferencesCloudCredentialFormModel::Inputs> forms;
+    std::unique_ptr<PreferencesCloudSettingsView> view;
+
+    explicit PaneView(CloudSettingsPaneRig& r) : rig(r)
+    {
+        view = std::make_unique<PreferencesCloudSettingsView>(
+            rig.makeModel(false), [this](PreferencesCloudCredentialFormModel::Inputs inputs, QWidget* parent) {
+                forms.push_back(std::move(inputs));
+                return new QWidget(parent);
+            });
+        view->resize(640, 900);
+        view->show();
+    }
+    template <class W>
+    W* find(const QString& name) const
+    {
+        return view->findChild<W*>(name);
+    }
+    bool waitFor(const std::function<bool()>& condition) { return rig.waitFor(condition); }
+};
+
+TEST(CloudSettingsView, TheFormStaysThroughUsageChangesAndIsBuiltAnewForAnImport)
+{
+    CloudSettingsPaneRig rig;
+    rig.setMode(CloudStorageMode::custom);
+    PaneView pane(rig);
+    ASSERT_EQ(pane.forms.size(), 1u);
+    EXPECT_FALSE(pane.forms[0].isEditing);
+    QWidget* form = pane.view->credentialForm();
+    ASSERT_TRUE(form);
+
+    rig.model->setUploadsWindowPosition(CloudUploadFloatingPosition::bottom);
+    ASSERT_TRUE(pane.waitFor([&] { return pane.find<QComboBox>(u"cloudUploadsPositionPicker"_s)->currentIndex() == 2; }));
+    EXPECT_EQ(pane.view->credentialForm(), form);
+    EXPECT_EQ(pane.forms.size(), 1u);
+
+    rig.dialogs.openPanelAnswer = {u"/tmp/x.vuroscreenshotcloud"_s};
+    pane.forms[0].onImport();
+    ASSERT_EQ(rig.sheets.imports.size(), 1u);
+    CloudCredentialTransferPayload payload;
+    payload.accessKey = u"AKIDIMPORT"_s;
+    rig.sheets.imports[0].onImported(payload);
+    ASSERT_TRUE(pane.waitFor([&] { return pane.forms.size() == 2; }));
+    EXPECT_EQ(pane.forms[1].importedPayload, payload);
+    EXPECT_TRUE(pane.forms[1].importNotice);
+}
+
+TEST(CloudSettingsView, TheSummaryShowsTheSetupAndItsButtonsAct)
+{
+    CloudSettingsPaneRig rig;
+    rig.setMode(CloudStorageMode::custom);
+    rig.saveSetup();
+    PaneView pane(rig);
+    EXPECT_TRUE(pane.forms.empty());
+    auto* edit = pane.find<QPushButton>(u"cloudSummaryEdit"_s);
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(pane.find<QPushButton>(u"cloudSummaryImport"_s));
+    EXPECT_TRUE(pane.find<QPushButton>(u"cloudSummaryExport"_s));
+    EXPECT_TRUE(pane.find<QPushButton>(u"cloudSummaryReset"_s));
+    // No count yet: placeholder cards and a footer with only its button.
+    auto* footer = pane.find<PreferencesCloudUsageFooter>(u"cloudUsageFooter"_s);
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(footer->updatedText().isEmpty());
+    EXPECT_TRUE(pane.find<QPushButton>(u"cloudUsageRefresh"_s)->isEnabled());
+
+    edit->click();
+    ASSERT_TRUE(pane.waitFor([&] { return pane.forms.size() == 1; }));
+    EXPECT_TRUE(pane.forms[0].isEditing);
+    pane.forms[0].onCancel();
+    ASSERT_TRUE(pane.waitFor([&] { return pane.find<QPushButton>(u"cloudSummaryEdit"_s) != nullptr && !pane.view->credentialForm(); }));
+}
+
+TEST(CloudSettingsView, HostedSectionsShowTheFetchedUsageAndTheFiveExpiries)
+{
+    CloudSettingsPaneRig rig;
+    rig.setMode(CloudStorageMode::vuroCloud);
+    PaneView pane(rig);
+    ASSERT_EQ(rig.hosted.requests, 1);
+    ASSERT_TRUE(pane.waitFor([&] { return pane.find<QWidget>(u"cloudLoadingRow"_s) != nullptr; }));
+    VuroCloudUsage usage;
+    usage.totalBytes = 1024 * 1024;
+    usage.quotaBytes = 1024LL * 1024 * 1024;
+    rig.hosted.answer(usage);
+    ASSERT_TRUE(pane.waitFor([&] { return pane.find<QLabel>(u"cloudHostedUsedOfQuota"_s) != nullptr; }));
+    EXPECT_EQ(pane.find<QLabel>(u"cloudHostedUsedOfQuota"_s)->text(), u"1.0 MiB of 1.0 GiB"_s);
+    auto* footer = pane.find<PreferencesCloudUsageFooter>(u"cloudUsageFooter"_s);
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(footer->updatedText().startsWith(u"Updated "_s));
+    EXPECT_TRUE(footer->updatedText().endsWith(u" ago"_s));
+    EXPECT_EQ(pane.find<QComboBox>(u"cloudHostedExpiryPicker"_s)->count(), 5);
+
+    // While a fetch runs the refresh button is off.
+    pane.find<QPushButton>(u"cloudUsageRefresh"_s)->click();
+    ASSERT_TRUE(pane.waitFor([&] {
+        auto* button = pane.find<QPushButton>(u"cloudUsageRefresh"_s);
+        return button && !button->isEnabled();
+    }));
+    EXPECT_EQ(rig.hosted.requests, 2);
+}
+
+} // namespace
