@@ -74,3 +74,8 @@ target_link_libraries(dz_features_shortcuts
 dz_add_module(dz_features_videoeditor src/Features/VideoEditor)
 target_link_libraries(dz_features_videoeditor
   PRIVATE dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_features_splash src/Features/Splash)
+target_link_libraries(dz_features_splash
+  PUBLIC Qt6::Core dz_features_onboarding
+  PRIVATE dz_platform dz_services_diagnostics dz_services_localization)

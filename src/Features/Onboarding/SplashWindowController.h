@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Features/Onboarding/SplashScreen.h"
+
 #include <QList>
 
 #include <functional>
 
 class FeatureAvailability;
 class UserDefaults;
-
-enum class SplashScreen { splash, language, permissions, configAccess, shortcuts, diagnostics, completion };
 
 // The splash and onboarding windows. Not built yet.
 class SplashWindowController {
