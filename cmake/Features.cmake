@@ -77,5 +77,5 @@ target_link_libraries(dz_features_videoeditor
 
 dz_add_module(dz_features_splash src/Features/Splash)
 target_link_libraries(dz_features_splash
-  PUBLIC Qt6::Core dz_features_onboarding
-  PRIVATE dz_platform dz_services_diagnostics dz_services_localization)
+  PUBLIC Qt6::Core Qt6::Widgets dz_features_onboarding
+  PRIVATE Qt6::Gui dz_platform dz_services_activation dz_services_diagnostics dz_services_localization)

@@ -19,9 +19,38 @@ SplashWindowController& SplashWindowController::shared()
     return instance;
 }
 
-void SplashWindowController::showWindow(bool, SplashScreen, const QList<SplashScreen>&)
+namespace {
+
+SplashWindowController::SplashWindowOpener& installedSplashWindow()
 {
-    // Only the launch asks for this step.
+    static SplashWindowController::SplashWindowOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void SplashWindowController::installSplashWindow(SplashWindowOpener opener)
+{
+    installedSplashWindow() = std::move(opener);
+}
+
+void SplashWindowController::showConfigurationAccess()
+{
+    showWindow(false, SplashScreen::configAccess, {SplashScreen::configAccess});
+}
+
+void SplashWindowController::showWindow(bool forceOnboarding, SplashScreen initialScreen, const QList<SplashScreen>& steps)
+{
+    if (const auto& open = installedSplashWindow())
+        return open(forceOnboarding, initialScreen, steps);
+    // Only the launch asks for this window.
+    m_availability.logUnavailableOnce(u"The setup window"_s, DiagnosticLogCategory::ui);
+}
+
+void SplashWindowController::showWindow(bool forceOnboarding, SplashScreen initialScreen)
+{
+    if (const auto& open = installedSplashWindow())
+        return open(forceOnboarding, initialScreen, std::nullopt);
     m_availability.logUnavailableOnce(u"The setup window"_s, DiagnosticLogCategory::ui);
 }
 
