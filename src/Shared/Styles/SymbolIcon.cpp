@@ -260,6 +260,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.rotation", u"system-lock-screen"},
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
+    SymbolEntry{u"menubar.arrow.up.rectangle", u"show-menu"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
