@@ -78,4 +78,4 @@ target_link_libraries(dz_features_videoeditor
 dz_add_module(dz_features_splash src/Features/Splash)
 target_link_libraries(dz_features_splash
   PUBLIC Qt6::Core Qt6::Widgets dz_features_onboarding
-  PRIVATE Qt6::Gui dz_platform dz_services_activation dz_services_diagnostics dz_services_localization)
+  PRIVATE Qt6::Gui dz_platform dz_services_activation dz_services_diagnostics dz_services_localization dz_shared)

@@ -1,5 +1,6 @@
 #include "Features/Splash/SplashOnboardingSequence.h"
 
+#include "Features/Onboarding/OnboardingFlags.h"
 #include "Platform/DelayScheduler.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -29,7 +30,7 @@ int SplashOnboardingSequence::currentStepIndex() const
 void SplashOnboardingSequence::splashContinue(bool skipSplash)
 {
     if (skipSplash)
-        m_deps.defaults.set(u"splashSkipped"_s, true);
+        m_deps.defaults.set(QString(OnboardingFlags::splashSkippedKey), true);
     if (m_needsOnboarding)
         navigateForward(SplashScreen::language);
     else
@@ -56,13 +57,13 @@ void SplashOnboardingSequence::complete()
     if (m_completing)
         return;
     m_completing = true;
-    m_deps.defaults.set(u"onboardingCompleted"_s, true);
+    m_deps.defaults.set(QString(OnboardingFlags::completedKey), true);
     // Asked of the onboarding's own choice before committing it changes what the manager holds.
     const bool relaunchNeeded = m_deps.language.requiresRelaunchOnCompletion && m_deps.language.requiresRelaunchOnCompletion();
     if (m_deps.language.commitLanguageSelection)
         m_deps.language.commitLanguageSelection();
     if (relaunchNeeded) {
-        m_deps.defaults.set(u"splash.skipOnceAfterOnboardingRelaunch"_s, true);
+        m_deps.defaults.set(QString(OnboardingFlags::skipOnceAfterRelaunchKey), true);
         fadeOut([this] { relaunch(); });
     } else {
         fadeOut([this] { m_onDismiss(); });

@@ -1,5 +1,6 @@
 #include "Features/Splash/SplashWindowPresenter.h"
 
+#include "Features/Onboarding/OnboardingFlags.h"
 #include "Features/Splash/SplashWindow.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/DelayScheduler.h"
@@ -18,11 +19,10 @@ SplashSkip splashSkip(bool forceOnboarding, SplashScreen initialScreen, const Us
 {
     if (initialScreen != SplashScreen::splash || forceOnboarding)
         return SplashSkip::none;
-    const auto flag = [&](const QString& key) { return defaults.boolValue(key).value_or(false); };
-    const bool completed = flag(u"onboardingCompleted"_s);
-    if (completed && flag(u"splash.skipOnceAfterOnboardingRelaunch"_s))
+    const bool completed = OnboardingFlags::isSet(defaults, OnboardingFlags::completedKey);
+    if (completed && OnboardingFlags::isSet(defaults, OnboardingFlags::skipOnceAfterRelaunchKey))
         return SplashSkip::onceAfterOnboardingRelaunch;
-    if (completed && flag(u"splashSkipped"_s))
+    if (completed && OnboardingFlags::isSet(defaults, OnboardingFlags::splashSkippedKey))
         return SplashSkip::byUserPreference;
     return SplashSkip::none;
 }
@@ -35,6 +35,11 @@ SplashWindowPresenter::SplashWindowPresenter(Dependencies dependencies, QObject*
 SplashWindowPresenter::~SplashWindowPresenter()
 {
     delete m_window.data();
+}
+
+SplashWindow* SplashWindowPresenter::splashWindow() const
+{
+    return m_window.data();
 }
 
 void SplashWindowPresenter::showConfigurationAccess()
@@ -53,7 +58,7 @@ void SplashWindowPresenter::showWindow(bool forceOnboarding, SplashScreen initia
     switch (splashSkip(forceOnboarding, initialScreen, m_d.defaults)) {
     case SplashSkip::onceAfterOnboardingRelaunch:
         m_d.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Splash skipped once after onboarding relaunch"_s);
-        m_d.defaults.remove(u"splash.skipOnceAfterOnboardingRelaunch"_s);
+        m_d.defaults.remove(QString(OnboardingFlags::skipOnceAfterRelaunchKey));
         return;
     case SplashSkip::byUserPreference:
         m_d.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Splash skipped by user preference"_s);
@@ -71,7 +76,7 @@ void SplashWindowPresenter::showWindow(bool forceOnboarding, SplashScreen initia
     m_window = window;
 
     const SplashPresentation presentation {
-        .needsOnboarding = forceOnboarding || !m_d.defaults.boolValue(u"onboardingCompleted"_s).value_or(false),
+        .needsOnboarding = forceOnboarding || !OnboardingFlowView::hasCompletedOnboarding(m_d.defaults),
         .initialScreen = initialScreen,
         .onboardingSteps = std::move(onboardingSteps),
     };

@@ -69,7 +69,7 @@ public:
     // Fades the window out and closes it; nothing when none is open.
     void dismiss();
 
-    SplashWindow* splashWindow() const { return m_window; }
+    SplashWindow* splashWindow() const;
 
 private:
     void animateIn();

@@ -1,0 +1,9 @@
+#pragma once
+
+class QAbstractButton;
+class QShortcut;
+class QWidget;
+
+// Makes Return without modifiers click `button` while the focus is in `screen` or one of its
+// children and the button is enabled. The shortcut belongs to `screen`.
+QShortcut* answerReturn(QWidget* screen, QAbstractButton* button);
