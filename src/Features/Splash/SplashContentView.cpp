@@ -2,6 +2,7 @@
 
 #include "Features/Onboarding/Components/OnboardingReturnKey.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nOnboarding.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -145,9 +146,7 @@ SplashContentView::SplashContentView(DelayScheduler& scheduler, const QStringLis
     text->setContentsMargins(0, 0, 0, 0);
     text->setSpacing(6);
     text->addWidget(label(L10n::Splash::welcomeTitle(), systemFont(22, QFont::Bold), Colors::primary, m_text));
-    auto* subtitle = label(L10n::Splash::welcomeSubtitle(), systemFont(14), Colors::secondary, m_text);
-    subtitle->setWordWrap(true);
-    subtitle->setMaximumWidth(380);
+    auto* subtitle = new OnboardingWrappedLabel(L10n::Splash::welcomeSubtitle(), systemFont(14), Colors::secondary, 380, m_text);
     text->addWidget(subtitle, 0, Qt::AlignHCenter);
     column->addWidget(m_text, 0, Qt::AlignHCenter);
 
@@ -183,10 +182,8 @@ SplashContentView::SplashContentView(DelayScheduler& scheduler, const QStringLis
     heading->addWidget(label(u"Supported Languages"_s, systemFont(11, QFont::Medium), Colors::quaternary, m_languages));
     heading->addStretch();
     languages->addLayout(heading);
-    m_languageNames = label(supportedLanguageNames(localizations), systemFont(12, QFont::Medium), Colors::tertiary,
-                            m_languages);
-    m_languageNames->setWordWrap(true);
-    m_languageNames->setMaximumWidth(420);
+    m_languageNames = new OnboardingWrappedLabel(supportedLanguageNames(localizations), systemFont(12, QFont::Medium),
+                                                 Colors::tertiary, 420, m_languages);
     languages->addWidget(m_languageNames, 0, Qt::AlignHCenter);
 
     m_textOpacity = new QGraphicsOpacityEffect(m_text);
@@ -277,9 +274,11 @@ void SplashContentView::apply(const SplashPhaseValues& values)
 
 void SplashContentView::layoutColumns()
 {
-    const QSize column = m_column->sizeHint();
-    const int top = (height() - column.height()) / 2 + int(m_shown.logoOffset);
-    m_column->setGeometry((width() - column.width()) / 2, top, column.width(), column.height());
+    // The column is as wide as its widest line allows (the subtitle wraps at 380).
+    const int columnWidth = std::min(width(), std::max(m_column->sizeHint().width(), 420));
+    const int columnHeight = m_column->hasHeightForWidth() ? m_column->heightForWidth(columnWidth) : m_column->sizeHint().height();
+    const int top = (height() - columnHeight) / 2 + int(m_shown.logoOffset);
+    m_column->setGeometry((width() - columnWidth) / 2, top, columnWidth, columnHeight);
     const QSize languages = m_languages->sizeHint();
     const int languagesWidth = std::min(width(), std::max(languages.width(), 420));
     const int languagesHeight = m_languages->hasHeightForWidth() ? m_languages->heightForWidth(languagesWidth) : languages.height();

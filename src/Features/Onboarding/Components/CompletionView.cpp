@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingReturnKey.h"
 #include "Features/Onboarding/Components/OnboardingStepContainer.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
 #include "Shared/Styles/SymbolIcon.h"
 
@@ -143,10 +144,8 @@ CompletionView::CompletionView(OnboardingLocalizationController& localization, s
     m_title->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_title, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
-    m_description = VSDesignSystem::Label::body(QString(), column);
-    m_description->setAlignment(Qt::AlignHCenter);
-    m_description->setWordWrap(true);
-    m_description->setMaximumWidth(340);
+    m_description = new OnboardingWrappedLabel(QString(), VSDesignSystem::Typography::body(), VSDesignSystem::Typography::bodyColor,
+                                               340, column);
     layout->addWidget(m_description, 0, Qt::AlignHCenter);
 
     layout->addSpacing(20);

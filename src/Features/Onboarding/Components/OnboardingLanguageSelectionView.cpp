@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingReturnKey.h"
 #include "Features/Onboarding/Components/OnboardingStepContainer.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
 #include "Shared/Styles/SymbolIcon.h"
 
@@ -227,10 +228,8 @@ OnboardingLanguageSelectionView::OnboardingLanguageSelectionView(OnboardingLocal
     m_title->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_title, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
-    m_subtitle = VSDesignSystem::Label::body(QString(), column);
-    m_subtitle->setAlignment(Qt::AlignHCenter);
-    m_subtitle->setWordWrap(true);
-    m_subtitle->setMaximumWidth(360);
+    m_subtitle = new OnboardingWrappedLabel(QString(), VSDesignSystem::Typography::body(), VSDesignSystem::Typography::bodyColor,
+                                            360, column);
     layout->addWidget(m_subtitle, 0, Qt::AlignHCenter);
 
     layout->addSpacing(20);
@@ -241,13 +240,11 @@ OnboardingLanguageSelectionView::OnboardingLanguageSelectionView(OnboardingLocal
     m_list->setContentsMargins(2, 4, 2, 4);
     m_list->setSpacing(8);
     list->setWidget(rows);
+    m_scroll = list;
     layout->addWidget(list, 0, Qt::AlignHCenter);
 
     layout->addSpacing(8);
-    m_hint = new VSDesignSystem::Label(QString(), VSDesignSystem::systemFont(11), Colors::quaternary, column);
-    m_hint->setAlignment(Qt::AlignHCenter);
-    m_hint->setWordWrap(true);
-    m_hint->setMaximumWidth(360);
+    m_hint = new OnboardingWrappedLabel(QString(), VSDesignSystem::systemFont(11), Colors::quaternary, 360, column);
     layout->addWidget(m_hint, 0, Qt::AlignHCenter);
 
     layout->addSpacing(24);
@@ -302,4 +299,6 @@ void OnboardingLanguageSelectionView::refresh()
         delete m_rows.takeLast();
     for (qsizetype i = 0; i < rows.size(); ++i)
         m_rows[i]->setRow(rows[i]);
+    // All rows up to 300 points; more scroll.
+    m_scroll->setFixedHeight(std::min(300, m_list->sizeHint().height()));
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class OnboardingLocalizationController;
+class QScrollArea;
 class QVBoxLayout;
 namespace VSDesignSystem {
 class Button;
@@ -77,6 +78,7 @@ private:
     VSDesignSystem::Label* m_subtitle = nullptr;
     VSDesignSystem::Label* m_hint = nullptr;
     VSDesignSystem::Button* m_continue = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_list = nullptr;
     QList<LanguageOptionRow*> m_rows;
 };
