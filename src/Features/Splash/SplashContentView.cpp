@@ -1,6 +1,6 @@
 #include "Features/Splash/SplashContentView.h"
 
-#include "Features/Onboarding/Components/OnboardingReturnKey.h"
+#include "Features/Onboarding/Components/OnboardingStepParts.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Shared/Localization/L10nCommon.h"

@@ -1,11 +1,11 @@
 #include "Features/Onboarding/Components/CompletionView.h"
 
-#include "Features/Onboarding/Components/OnboardingReturnKey.h"
+#include "Features/Onboarding/Components/OnboardingStepParts.h"
 #include "Features/Onboarding/Components/OnboardingStepContainer.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -39,15 +39,6 @@ CompletionTexts completionTexts(const OnboardingLocalizationController& l)
 
 namespace {
 
-QPixmap tinted(const QString& symbol, int size, const QColor& colour, qreal ratio)
-{
-    QPixmap pixmap = SymbolIcon::oneColour(symbol).pixmap(QSize(size, size), ratio);
-    QPainter tint(&pixmap);
-    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(pixmap.rect(), colour);
-    return pixmap;
-}
-
 // A hint card: the symbol in a 24-point column, the title over the description, on the card fill
 // with the card stroke, corners of radius 8.
 class CompletionHintRow final : public QWidget {
@@ -73,7 +64,7 @@ public:
     void setHint(const CompletionHint& hint)
     {
         m_hint = hint;
-        m_icon->setPixmap(tinted(hint.icon, 14, Colors::tertiary.resolve(palette()), devicePixelRatioF()));
+        m_icon->setPixmap(tintedSymbol(hint.icon, 14, Colors::tertiary.resolve(palette()), devicePixelRatioF()));
         m_title->setText(hint.title);
         m_description->setText(hint.description);
     }
@@ -137,7 +128,7 @@ CompletionView::CompletionView(OnboardingLocalizationController& localization, s
     layout->setSpacing(0);
 
     auto* check = new QLabel(column);
-    check->setPixmap(tinted(u"checkmark.circle"_s, 48, VSDesignSystem::systemGreen(0.85), devicePixelRatioF()));
+    check->setPixmap(tintedSymbol(u"checkmark.circle"_s, 48, VSDesignSystem::systemGreen(0.85), devicePixelRatioF()));
     layout->addWidget(check, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
     m_title = VSDesignSystem::Label::heading(QString(), column);
@@ -185,10 +176,7 @@ CompletionView::CompletionView(OnboardingLocalizationController& localization, s
     });
     connect(m_getStarted, &QAbstractButton::clicked, this, [onComplete] { onComplete(); });
 
-    m_container = new OnboardingStepContainer(column, std::move(onBack), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_container);
+    m_container = hostInStepContainer(this, column, std::move(onBack));
     answerReturn(this, m_getStarted);
     connect(&m_localization, &OnboardingLocalizationController::selectedLanguageIdentifierChanged, this, &CompletionView::refresh);
     refresh();
@@ -201,7 +189,7 @@ QAbstractButton* CompletionView::getStartedButton() const
 
 QAbstractButton* CompletionView::backButton() const
 {
-    return static_cast<OnboardingStepContainer*>(m_container)->backButton();
+    return m_container->backButton();
 }
 
 QStringList CompletionView::shownTexts() const

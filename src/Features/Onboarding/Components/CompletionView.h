@@ -7,6 +7,7 @@
 #include <functional>
 
 class OnboardingLocalizationController;
+class OnboardingStepContainer;
 class QAbstractButton;
 class QVBoxLayout;
 namespace VSDesignSystem {
@@ -53,7 +54,7 @@ private:
     void refresh();
 
     OnboardingLocalizationController& m_localization;
-    QWidget* m_container = nullptr;
+    OnboardingStepContainer* m_container = nullptr;
     VSDesignSystem::Label* m_title = nullptr;
     VSDesignSystem::Label* m_description = nullptr;
     QList<QWidget*> m_hintRows;

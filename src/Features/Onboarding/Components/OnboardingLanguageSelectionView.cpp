@@ -1,11 +1,11 @@
 #include "Features/Onboarding/Components/OnboardingLanguageSelectionView.h"
 
-#include "Features/Onboarding/Components/OnboardingReturnKey.h"
+#include "Features/Onboarding/Components/OnboardingStepParts.h"
 #include "Features/Onboarding/Components/OnboardingStepContainer.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
-#include "Shared/Styles/SymbolIcon.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -172,16 +172,10 @@ void LanguageOptionRow::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(box, 10, 10);
 
     const QRect inner = rect().adjusted(kRowHorizontalMargin, kRowVerticalMargin, -kRowHorizontalMargin, -kRowVerticalMargin);
-    const QIcon mark = SymbolIcon::oneColour(m_row.isSelected ? u"checkmark.circle.fill"_s : u"circle"_s);
     const QRect markBox(inner.left(), inner.center().y() - 8, kMarkWidth, 16);
-    QPixmap pixmap = mark.pixmap(QSize(16, 16), devicePixelRatioF());
-    {
-        // The mark in the text colour of its state.
-        QPainter tint(&pixmap);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(pixmap.rect(), (m_row.isSelected ? Colors::primary : Colors::quaternary).resolve(p));
-    }
-    painter.drawPixmap(QRect(markBox.center().x() - 8, markBox.top(), 16, 16), pixmap);
+    const QPixmap mark = tintedSymbol(m_row.isSelected ? u"checkmark.circle.fill"_s : u"circle"_s, 16,
+                                      (m_row.isSelected ? Colors::primary : Colors::quaternary).resolve(p), devicePixelRatioF());
+    painter.drawPixmap(QRect(markBox.center().x() - 8, markBox.top(), 16, 16), mark);
 
     const int textLeft = markBox.right() + 1 + kRowSpacing;
     const QRect textBox(textLeft, inner.top(), inner.right() - textLeft, inner.height());
@@ -214,13 +208,7 @@ OnboardingLanguageSelectionView::OnboardingLanguageSelectionView(OnboardingLocal
     layout->setSpacing(0);
 
     auto* globe = new QLabel(column);
-    QPixmap globePixmap = SymbolIcon::oneColour(u"globe"_s).pixmap(QSize(40, 40), devicePixelRatioF());
-    {
-        QPainter tint(&globePixmap);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(globePixmap.rect(), Colors::secondary.resolve(palette()));
-    }
-    globe->setPixmap(globePixmap);
+    globe->setPixmap(tintedSymbol(u"globe"_s, 40, Colors::secondary.resolve(palette()), devicePixelRatioF()));
     layout->addWidget(globe, 0, Qt::AlignHCenter);
 
     layout->addSpacing(20);
@@ -253,10 +241,7 @@ OnboardingLanguageSelectionView::OnboardingLanguageSelectionView(OnboardingLocal
     layout->addWidget(m_continue, 0, Qt::AlignHCenter);
     connect(m_continue, &QAbstractButton::clicked, this, [this] { m_onContinue(); });
 
-    m_container = new OnboardingStepContainer(column, std::move(onBack), this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_container);
+    m_container = hostInStepContainer(this, column, std::move(onBack));
 
     answerReturn(this, m_continue);
     connect(&m_localization, &OnboardingLocalizationController::selectedLanguageIdentifierChanged, this,
@@ -271,7 +256,7 @@ QAbstractButton* OnboardingLanguageSelectionView::continueButton() const
 
 QAbstractButton* OnboardingLanguageSelectionView::backButton() const
 {
-    return static_cast<OnboardingStepContainer*>(m_container)->backButton();
+    return m_container->backButton();
 }
 
 QString OnboardingLanguageSelectionView::titleText() const

@@ -9,6 +9,7 @@
 #include <optional>
 
 class OnboardingLocalizationController;
+class OnboardingStepContainer;
 class QScrollArea;
 class QVBoxLayout;
 namespace VSDesignSystem {
@@ -73,7 +74,7 @@ private:
 
     OnboardingLocalizationController& m_localization;
     std::function<void()> m_onContinue;
-    QWidget* m_container = nullptr;
+    OnboardingStepContainer* m_container = nullptr;
     VSDesignSystem::Label* m_title = nullptr;
     VSDesignSystem::Label* m_subtitle = nullptr;
     VSDesignSystem::Label* m_hint = nullptr;
