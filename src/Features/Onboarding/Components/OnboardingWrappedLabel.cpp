@@ -23,3 +23,8 @@ QSize OnboardingWrappedLabel::minimumSizeHint() const
 {
     return {std::min(sizeHint().width(), 120), heightForWidth(std::min(sizeHint().width(), 120))};
 }
+
+int OnboardingWrappedLabel::heightForWidth(int width) const
+{
+    return VSDesignSystem::Label::heightForWidth(std::min(width, maximumWidth()));
+}

@@ -12,4 +12,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Never wider than the maximum width: a layout asks with the width it has, not the label's.
+    int heightForWidth(int width) const override;
 };
