@@ -13,25 +13,52 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
-// One dot per step, the current one filled with the primary colour.
+// One dot per step, the current one filled with the primary colour. A change of the current dot
+// and showing or hiding the row fade over 0.3 s.
 class SplashStepDots final : public QWidget {
 public:
     static constexpr int kDiameter = 7;
     static constexpr int kSpacing = 8;
+    static constexpr int kFadeMs = 300;
 
-    explicit SplashStepDots(QWidget* parent) : QWidget(parent)
+    explicit SplashStepDots(QWidget* parent) : QWidget(parent), m_animation(new QVariantAnimation(this))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_animation->setDuration(kFadeMs);
+        m_animation->setEasingCurve(QEasingCurve::InOutCubic);
+        m_animation->setStartValue(0.0);
+        m_animation->setEndValue(1.0);
+        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            m_progress = value.toDouble();
+            update();
+        });
+        connect(m_animation, &QVariantAnimation::finished, this, [this] {
+            if (!m_shown)
+                hide();
+        });
     }
 
-    void setDots(qsizetype count, int current)
+    bool isShown() const { return m_shown; }
+    void setDots(qsizetype count, int current, bool shown, bool animated)
     {
+        m_fromIndex = m_current;
+        m_fromOpacity = isVisible() ? opacity() : 0.0;
         m_count = count;
         m_current = current;
+        m_shown = shown;
         setFixedSize(sizeHint());
+        if (shown)
+            show();
+        m_animation->stop();
+        m_progress = 1;
+        if (animated && (shown || isVisible()))
+            m_animation->start();
+        else if (!shown)
+            hide();
         update();
     }
     QSize sizeHint() const override
@@ -46,15 +73,30 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
+        painter.setOpacity(opacity());
+        const QColor on = VSDesignSystem::Colors::primary.resolve(palette());
+        const QColor off = VSDesignSystem::Colors::quaternary.resolve(palette());
         for (int i = 0; i < int(m_count); ++i) {
-            painter.setBrush((i == m_current ? VSDesignSystem::Colors::primary : VSDesignSystem::Colors::quaternary).resolve(palette()));
+            const double from = i == m_fromIndex ? 1 : 0;
+            const double to = i == m_current ? 1 : 0;
+            const double t = from + (to - from) * m_progress;
+            painter.setBrush(QColor::fromRgbF(off.redF() + (on.redF() - off.redF()) * t, off.greenF() + (on.greenF() - off.greenF()) * t,
+                                              off.blueF() + (on.blueF() - off.blueF()) * t,
+                                              off.alphaF() + (on.alphaF() - off.alphaF()) * t));
             painter.drawEllipse(QRectF(i * (kDiameter + kSpacing), 0, kDiameter, kDiameter));
         }
     }
 
 private:
+    double opacity() const { return m_fromOpacity + ((m_shown ? 1.0 : 0.0) - m_fromOpacity) * m_progress; }
+
+    QVariantAnimation* m_animation;
     qsizetype m_count = 0;
     int m_current = 0;
+    int m_fromIndex = 0;
+    double m_fromOpacity = 0;
+    double m_progress = 1;
+    bool m_shown = false;
 };
 
 SplashOnboardingRootView::SplashOnboardingRootView(Dependencies dependencies, const SplashPresentation& presentation,
@@ -102,7 +144,7 @@ SplashOnboardingRootView::~SplashOnboardingRootView()
 
 bool SplashOnboardingRootView::showsStepDots() const
 {
-    return m_dots && !m_dots->isHidden();
+    return m_dots && m_dots->isShown();
 }
 
 QWidget* SplashOnboardingRootView::makeScreen(SplashScreen screen)
@@ -157,8 +199,8 @@ void SplashOnboardingRootView::showScreen(SplashScreen screen, NavigationDirecti
     if (leaving)
         leaving->setEnabled(false);  // its keys and buttons no longer act
 
-    m_dots->setDots(m_sequence->onboardingSteps().size(), m_sequence->currentStepIndex());
-    m_dots->setVisible(m_sequence->isOnboardingStep());
+    m_dots->setDots(m_sequence->onboardingSteps().size(), m_sequence->currentStepIndex(), m_sequence->isOnboardingStep(),
+                    animated);
     m_dots->raise();
     layoutChildren();
     arriving->show();
