@@ -260,6 +260,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.rotation", u"system-lock-screen"},
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
+    // The feature tour's screen-recording row.
+    SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
