@@ -176,6 +176,7 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
     outer->addLayout(centring, 1);
     m_scroll->setWidget(scrolled);
 
+    m_column->installEventFilter(this);
     auto* column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -288,11 +289,22 @@ void VuroOnboardingView::resizeEvent(QResizeEvent* event)
     layoutColumn();
 }
 
+bool VuroOnboardingView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The column's contents changed (key caps shown, a longer description): its height follows.
+    if (watched == m_column && event->type() == QEvent::LayoutRequest)
+        layoutColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
 void VuroOnboardingView::layoutColumn()
 {
-    const QSize viewport = m_scroll->viewport()->size();
-    m_strut->setMinimumHeight(std::max(0, viewport.height() - 52 - 36));
-    m_column->setFixedWidth(std::clamp(viewport.width() - 80, 0, maximumColumnWidth));
+    // The scroll area fills the view and shows no bars or frame: its viewport is the view's size.
+    m_strut->setMinimumHeight(std::max(0, height() - 52 - 36));
+    const int width = std::clamp(this->width() - 80, 0, maximumColumnWidth);
+    m_column->setFixedWidth(width);
+    // Wrapped texts need the height they take at this width, which the size hint does not know.
+    m_column->setMinimumHeight(m_column->layout()->totalHeightForWidth(width));
 }
 
 void VuroOnboardingView::mousePressEvent(QMouseEvent* event)
