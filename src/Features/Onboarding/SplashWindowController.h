@@ -10,12 +10,13 @@
 class FeatureAvailability;
 class UserDefaults;
 
-// The splash and onboarding windows. Not built yet.
+// Chooses the first-run surface and opens the splash window the program installed.
 class SplashWindowController {
 public:
     // `hasScreenCapturePermission` is asked only once onboarding is complete.
+    // `showFeatureTour` opens the feature tour; empty: the process's tour window.
     SplashWindowController(UserDefaults& defaults, std::function<bool()> hasScreenCapturePermission,
-                           const FeatureAvailability& availability);
+                           const FeatureAvailability& availability, std::function<void()> showFeatureTour = {});
 
     static SplashWindowController& shared();
 
@@ -40,4 +41,5 @@ private:
     UserDefaults& m_defaults;
     std::function<bool()> m_hasScreenCapturePermission;
     const FeatureAvailability& m_availability;
+    std::function<void()> m_showFeatureTour;
 };

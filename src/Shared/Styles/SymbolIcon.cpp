@@ -261,6 +261,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
     SymbolEntry{u"menubar.arrow.up.rectangle", u"show-menu"},
+    // The feature tour's screen-recording row.
+    SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
