@@ -36,8 +36,8 @@ target_link_libraries(dz_features_history
 
 dz_add_module(dz_features_onboarding src/Features/Onboarding)
 target_link_libraries(dz_features_onboarding
-  PUBLIC Qt6::Core
-  PRIVATE dz_platform dz_services_capture dz_services_diagnostics)
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_services_localization dz_services_shortcuts dz_shared
+  PRIVATE dz_platform dz_services_activation dz_services_capture dz_services_diagnostics)
 
 dz_add_module(dz_features_preferences src/Features/Preferences)
 target_link_libraries(dz_features_preferences
@@ -74,3 +74,8 @@ target_link_libraries(dz_features_shortcuts
 dz_add_module(dz_features_videoeditor src/Features/VideoEditor)
 target_link_libraries(dz_features_videoeditor
   PRIVATE dz_services_diagnostics dz_shared)
+
+dz_add_module(dz_features_splash src/Features/Splash)
+target_link_libraries(dz_features_splash
+  PUBLIC Qt6::Core Qt6::Widgets dz_features_onboarding
+  PRIVATE Qt6::Gui dz_platform dz_services_activation dz_services_diagnostics dz_services_localization dz_shared)

@@ -1,5 +1,7 @@
 #include "Features/Onboarding/SplashWindowController.h"
 
+#include "Features/Onboarding/OnboardingFlags.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -7,8 +9,9 @@
 using namespace Qt::StringLiterals;
 
 SplashWindowController::SplashWindowController(UserDefaults& defaults, std::function<bool()> hasScreenCapturePermission,
-                                               const FeatureAvailability& availability)
-    : m_defaults(defaults), m_hasScreenCapturePermission(std::move(hasScreenCapturePermission)), m_availability(availability)
+                                               const FeatureAvailability& availability, std::function<void()> showFeatureTour)
+    : m_defaults(defaults), m_hasScreenCapturePermission(std::move(hasScreenCapturePermission)), m_availability(availability),
+      m_showFeatureTour(std::move(showFeatureTour))
 {
 }
 
@@ -19,19 +22,47 @@ SplashWindowController& SplashWindowController::shared()
     return instance;
 }
 
-void SplashWindowController::showWindow(bool, SplashScreen, const QList<SplashScreen>&)
+namespace {
+
+SplashWindowController::SplashWindowOpener& installedSplashWindow()
 {
-    // Only the launch asks for this step.
+    static SplashWindowController::SplashWindowOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void SplashWindowController::installSplashWindow(SplashWindowOpener opener)
+{
+    installedSplashWindow() = std::move(opener);
+}
+
+void SplashWindowController::showConfigurationAccess()
+{
+    showWindow(false, SplashScreen::configAccess, {SplashScreen::configAccess});
+}
+
+void SplashWindowController::showWindow(bool forceOnboarding, SplashScreen initialScreen, const QList<SplashScreen>& steps)
+{
+    if (const auto& open = installedSplashWindow())
+        return open(forceOnboarding, initialScreen, steps);
+    // Only the launch asks for this window.
+    m_availability.logUnavailableOnce(u"The setup window"_s, DiagnosticLogCategory::ui);
+}
+
+void SplashWindowController::showWindow(bool forceOnboarding, SplashScreen initialScreen)
+{
+    if (const auto& open = installedSplashWindow())
+        return open(forceOnboarding, initialScreen, std::nullopt);
     m_availability.logUnavailableOnce(u"The setup window"_s, DiagnosticLogCategory::ui);
 }
 
 void SplashWindowController::show(bool forceOnboarding)
 {
-    if (!forceOnboarding && m_defaults.boolValue(u"onboardingCompleted"_s).value_or(false) && m_hasScreenCapturePermission())
+    if (firstRunSurface(forceOnboarding, m_defaults, m_hasScreenCapturePermission) == FirstRunSurface::nothing)
         return;
-    // Forced means the user asked for it; otherwise the launch did.
-    if (forceOnboarding)
-        m_availability.reportUnavailable(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+    if (m_showFeatureTour)
+        m_showFeatureTour();
     else
-        m_availability.logUnavailableOnce(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+        VuroOnboardingWindowController::shared().show();
 }

@@ -270,6 +270,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"arrow.up.circle", u"go-up"},
     SymbolEntry{u"arrow.up.doc", u"document-export"},
     SymbolEntry{u"dollarsign.circle", u"view-bank"},
+    SymbolEntry{u"menubar.arrow.up.rectangle", u"show-menu"},
+    // The feature tour's screen-recording row.
+    SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
