@@ -1,5 +1,6 @@
 #include "Features/Onboarding/SplashWindowController.h"
 
+#include "Features/Onboarding/OnboardingFlags.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -27,7 +28,7 @@ void SplashWindowController::showWindow(bool, SplashScreen, const QList<SplashSc
 
 void SplashWindowController::show(bool forceOnboarding)
 {
-    if (!forceOnboarding && m_defaults.boolValue(u"onboardingCompleted"_s).value_or(false) && m_hasScreenCapturePermission())
+    if (firstRunSurface(forceOnboarding, m_defaults, m_hasScreenCapturePermission) == FirstRunSurface::nothing)
         return;
     // Forced means the user asked for it; otherwise the launch did.
     if (forceOnboarding)

@@ -18,6 +18,7 @@ namespace PermissionRow {
 QString screenRecordingUnavailableHint();
 QString required();
 QString granted();
+QString optional();
 } // namespace PermissionRow
 
 // The permissions settings pane.

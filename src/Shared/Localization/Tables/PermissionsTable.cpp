@@ -30,6 +30,9 @@ constexpr Entry kPermissionRow[] = {
     {"granted", QT_TRANSLATE_NOOP3("Permissions", "permission-row.granted",
          "Permission rows of the permissions pane: status badge of a permission that has been granted"),
         u"Granted"},
+    {"optional", QT_TRANSLATE_NOOP3("Permissions", "permission-row.optional",
+         "Onboarding permission rows: badge of a permission the program works without"),
+        u"Optional"},
 };
 
 constexpr Entry kPreferencesPermissions[] = {
@@ -58,6 +61,7 @@ DZ_L10N_TEXT(PermissionRow, kPermissionRow, screenRecordingUnavailableHint)
 
 DZ_L10N_TEXT(PermissionRow, kPermissionRow, required)
 DZ_L10N_TEXT(PermissionRow, kPermissionRow, granted)
+DZ_L10N_TEXT(PermissionRow, kPermissionRow, optional)
 
 DZ_L10N_TEXT(PreferencesPermissions, kPreferencesPermissions, intro)
 
