@@ -260,6 +260,12 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.rotation", u"system-lock-screen"},
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
+    // The onboarding steps.
+    SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
+    SymbolEntry{u"bell.badge.fill", u"notifications"},
+    SymbolEntry{u"checkmark.seal", u"emblem-checked"},
+    SymbolEntry{u"gearshape.2", u"settings-configure"},
+    SymbolEntry{u"ant.fill", u"tools-report-bug"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

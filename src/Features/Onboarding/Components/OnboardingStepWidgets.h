@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Features/Onboarding/Components/OnboardingStepTexts.h"
+#include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+class OnboardingLocalizationController;
+class QBoxLayout;
+class QVBoxLayout;
+
+namespace OnboardingStepWidgets {
+
+// A step model's texts looked up in the controller's language.
+OnboardingStepTexts texts(OnboardingLocalizationController& localization);
+
+// Adds `widget` to the column `space` points below the previous item, centred, at most
+// `maximumWidth` wide (0: as wide as the column).
+void addCentred(QVBoxLayout* column, QWidget* widget, int space, int maximumWidth = 0);
+
+// A step's widget in its frame: the view holds one OnboardingStepContainer filling it.
+QVBoxLayout* framed(QWidget* view, QWidget* content, std::function<void()> onBack);
+
+// Binds plain Return (no modifiers) on the window to `button`'s click while it is shown and enabled.
+void bindReturnKey(QAbstractButton* button);
+
+} // namespace OnboardingStepWidgets
+
+// A symbol drawn in one colour; the colour follows the palette's scheme.
+class OnboardingSymbol : public QWidget {
+    Q_OBJECT
+public:
+    using Colour = std::function<QColor(ColorScheme)>;
+    OnboardingSymbol(const QString& symbol, int size, Colour colour, QWidget* parent = nullptr);
+    OnboardingSymbol(const QString& symbol, int size, VSDesignSystem::ColorToken token, QWidget* parent = nullptr);
+
+    QString symbol() const { return m_symbol; }
+    void setSymbol(const QString& symbol, Colour colour);
+    // Turns the drawing about its centre, in degrees.
+    void setRotation(double degrees);
+    QSize sizeHint() const override { return {m_size, m_size}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_symbol;
+    int m_size;
+    Colour m_colour;
+    double m_rotation = 0;
+};
