@@ -28,14 +28,9 @@ ConfigAccessStepModel::Dependencies withCallbacks(ConfigAccessStepModel::Depende
 // A caption line with a symbol before it, in one colour.
 QLabel* messageLine(const QColor& colour, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setFont(systemFont(11));
+    QLabel* label = OnboardingStepWidgets::colouredLabel({}, systemFont(11), colour, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 using namespace VSDesignSystem;
@@ -24,13 +23,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
         const ColorScheme scheme = schemeOf(*this);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
-        p.fillPath(shape, Colors::cardFill.resolve(scheme));
-        p.setPen(QPen(Colors::cardStroke.resolve(scheme), 1));
-        p.drawPath(shape);
+        OnboardingStepWidgets::paintCard(p, QRectF(rect()), m_radius, Colors::cardFill.resolve(scheme), Colors::cardStroke.resolve(scheme));
     }
 
 private:

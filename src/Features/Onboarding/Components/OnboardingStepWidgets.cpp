@@ -5,7 +5,9 @@
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -48,6 +50,28 @@ QVBoxLayout* framed(QWidget* view, QWidget* content, std::function<void()> onBac
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new OnboardingStepContainer(content, std::move(onBack), view));
     return column;
+}
+
+QLabel* colouredLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+void paintCard(QPainter& p, const QRectF& frame, double radius, const QColor& fill, const QColor& stroke, double lineWidth)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    const double inset = lineWidth / 2;
+    shape.addRoundedRect(frame.adjusted(inset, inset, -inset, -inset), radius, radius);
+    p.fillPath(shape, fill);
+    p.setPen(QPen(stroke, lineWidth));
+    p.drawPath(shape);
 }
 
 void bindReturnKey(QAbstractButton* button)

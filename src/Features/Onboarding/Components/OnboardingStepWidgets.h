@@ -10,6 +10,9 @@
 
 class OnboardingLocalizationController;
 class QBoxLayout;
+class QLabel;
+class QPainter;
+class QRectF;
 class QVBoxLayout;
 
 namespace OnboardingStepWidgets {
@@ -23,6 +26,12 @@ void addCentred(QVBoxLayout* column, QWidget* widget, int space, int maximumWidt
 
 // A step's widget in its frame: the view holds one OnboardingStepContainer filling it.
 QVBoxLayout* framed(QWidget* view, QWidget* content, std::function<void()> onBack);
+
+// A plain-text label in a font and a fixed colour (the system greens and oranges).
+QLabel* colouredLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
+
+// A rounded rectangle (continuous corners) filled, then stroked inside its frame.
+void paintCard(QPainter& painter, const QRectF& frame, double radius, const QColor& fill, const QColor& stroke, double lineWidth = 1);
 
 // Binds plain Return (no modifiers) on the window to `button`'s click while it is shown and enabled.
 void bindReturnKey(QAbstractButton* button);

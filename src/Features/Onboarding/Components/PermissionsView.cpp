@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -40,12 +39,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        p.fillPath(shape, systemOrange(0.12));
-        p.setPen(QPen(systemOrange(0.35), 1));
-        p.drawPath(shape);
+        OnboardingStepWidgets::paintCard(p, QRectF(rect()), 12, systemOrange(0.12), systemOrange(0.35));
     }
 };
 
@@ -86,11 +80,7 @@ PermissionsView::PermissionsView(PermissionsStepModel::Dependencies services, On
     auto* card = new QVBoxLayout(m_identityCard);
     card->setContentsMargins(14, 14, 14, 14);
     card->setSpacing(8);
-    m_identityHeading = new QLabel(m_identityCard);
-    m_identityHeading->setFont(systemFont(13, QFont::DemiBold));
-    QPalette orange = m_identityHeading->palette();
-    orange.setColor(QPalette::WindowText, systemOrange());
-    m_identityHeading->setPalette(orange);
+    m_identityHeading = OnboardingStepWidgets::colouredLabel({}, systemFont(13, QFont::DemiBold), systemOrange(), m_identityCard);
     card->addWidget(m_identityHeading);
     m_identityLines = new Label({}, systemFont(11), Colors::tertiary, m_identityCard);
     m_identityLines->setWordWrap(true);

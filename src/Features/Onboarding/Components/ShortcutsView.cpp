@@ -9,7 +9,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -17,29 +16,9 @@
 using namespace VSDesignSystem;
 using namespace Qt::StringLiterals;
 
+using OnboardingStepWidgets::paintCard;
+
 namespace {
-
-QLabel* plainLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-void paintCard(QPainter& p, const QRectF& frame, double radius, const QColor& fill, const QColor& stroke, double lineWidth)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    const double inset = lineWidth / 2;
-    shape.addRoundedRect(frame.adjusted(inset, inset, -inset, -inset), radius, radius);
-    p.fillPath(shape, fill);
-    p.setPen(QPen(stroke, lineWidth));
-    p.drawPath(shape);
-}
 
 // A key cap: the keys in a 13 point monospaced face, at least 56 wide, on a rounded rectangle.
 class KeyCap : public QWidget {
@@ -192,7 +171,7 @@ ShortcutConflictCard::ShortcutConflictCard(QWidget* parent) : QAbstractButton(pa
     header->addStretch(1);
     m_refresh = new RefreshButton(this);
     header->addWidget(m_refresh);
-    m_openSettings = plainLabel({}, systemFont(11, QFont::Medium), systemOrange(), this);
+    m_openSettings = OnboardingStepWidgets::colouredLabel({}, systemFont(11, QFont::Medium), systemOrange(), this);
     header->addWidget(m_openSettings);
     column->addLayout(header);
     auto* steps = new QVBoxLayout;
