@@ -83,9 +83,8 @@ ConfigAccessView::ConfigAccessView(ConfigAccessStepModel::Dependencies services,
     m_status = messageLine(systemGreen(), m_messages);
     messages->addWidget(m_status);
     m_error = messageLine(systemOrange(), m_messages);
-    m_error->setMaximumWidth(380);
-    messages->addWidget(m_error, 0, Qt::AlignHCenter);
-    OnboardingStepWidgets::addCentred(column, m_messages, 0);
+    messages->addWidget(m_error);
+    OnboardingStepWidgets::addCentred(column, m_messages, 0, 380);
 
     auto* buttons = new QWidget(content);
     auto* row = new QHBoxLayout(buttons);
@@ -105,7 +104,7 @@ ConfigAccessView::ConfigAccessView(ConfigAccessStepModel::Dependencies services,
     });
     OnboardingStepWidgets::bindReturnKey(m_primary);
     row->addWidget(m_primary);
-    OnboardingStepWidgets::addCentred(column, buttons, 24, 430);
+    OnboardingStepWidgets::addCentred(column, buttons, 24);
 
     connect(&localization, &OnboardingLocalizationController::selectedLanguageIdentifierChanged, this, &ConfigAccessView::render);
     render();

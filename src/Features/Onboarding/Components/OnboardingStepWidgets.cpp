@@ -5,6 +5,7 @@
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,9 +37,7 @@ void addCentred(QVBoxLayout* column, QWidget* widget, int space, int maximumWidt
 {
     if (space > 0 && column->count() > 0)
         column->addSpacing(space);
-    if (maximumWidth > 0)
-        widget->setMaximumWidth(maximumWidth);
-    column->addWidget(widget, 0, maximumWidth > 0 ? Qt::AlignHCenter : Qt::Alignment());
+    column->addWidget(new OnboardingCentredItem(widget, maximumWidth));
 }
 
 QVBoxLayout* framed(QWidget* view, QWidget* content, std::function<void()> onBack)
@@ -85,6 +84,70 @@ void bindReturnKey(QAbstractButton* button)
 }
 
 } // namespace OnboardingStepWidgets
+
+OnboardingCentredItem::OnboardingCentredItem(QWidget* child, int maximumWidth, QWidget* parent)
+    : QWidget(parent), m_child(child), m_maximumWidth(maximumWidth)
+{
+    child->setParent(this);
+    child->installEventFilter(this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int OnboardingCentredItem::childWidth(int available) const
+{
+    const int wanted = m_maximumWidth > 0 ? m_maximumWidth : m_child->sizeHint().width();
+    return std::max(0, std::min(available, wanted));
+}
+
+int OnboardingCentredItem::heightForWidth(int width) const
+{
+    if (m_child->isHidden())
+        return 0;
+    const int childWidth = this->childWidth(width);
+    return m_child->hasHeightForWidth() ? m_child->heightForWidth(childWidth) : m_child->sizeHint().height();
+}
+
+QSize OnboardingCentredItem::sizeHint() const
+{
+    const int width = m_maximumWidth > 0 ? m_maximumWidth : m_child->sizeHint().width();
+    return {width, heightForWidth(width)};
+}
+
+QSize OnboardingCentredItem::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
+
+bool OnboardingCentredItem::event(QEvent* event)
+{
+    // The child's texts changed what it needs: the column asks again, the child is placed again.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
+}
+
+bool OnboardingCentredItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_child && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OnboardingCentredItem::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void OnboardingCentredItem::place()
+{
+    const int width = childWidth(this->width());
+    m_child->setGeometry((this->width() - width) / 2, 0, width, height());
+}
 
 OnboardingSymbol::OnboardingSymbol(const QString& symbol, int size, Colour colour, QWidget* parent)
     : QWidget(parent), m_symbol(symbol), m_size(size), m_colour(std::move(colour))

@@ -38,6 +38,33 @@ void bindReturnKey(QAbstractButton* button);
 
 } // namespace OnboardingStepWidgets
 
+// One item of a step's column: its child centred, as wide as `maximumWidth` allows (its own
+// preferred width when 0), and as tall as the child needs at that width, so wrapped texts keep
+// every line.
+class OnboardingCentredItem : public QWidget {
+    Q_OBJECT
+public:
+    OnboardingCentredItem(QWidget* child, int maximumWidth, QWidget* parent = nullptr);
+
+    QWidget* child() const { return m_child; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int childWidth(int available) const;
+    void place();
+
+    QWidget* m_child;
+    int m_maximumWidth;
+};
+
 // A symbol drawn in one colour; the colour follows the palette's scheme.
 class OnboardingSymbol : public QWidget {
     Q_OBJECT

@@ -167,8 +167,8 @@ ShortcutConflictCard::ShortcutConflictCard(QWidget* parent) : QAbstractButton(pa
     header->setSpacing(8);
     header->addWidget(new OnboardingSymbol(u"exclamationmark.triangle.fill"_s, 14, [](ColorScheme) { return systemOrange(); }, this));
     m_title = new Label({}, systemFont(12, QFont::DemiBold), Colors::primary, this);
-    header->addWidget(m_title);
-    header->addStretch(1);
+    m_title->setWordWrap(true);
+    header->addWidget(m_title, 1);
     m_refresh = new RefreshButton(this);
     header->addWidget(m_refresh);
     m_openSettings = OnboardingStepWidgets::colouredLabel({}, systemFont(11, QFont::Medium), systemOrange(), this);
@@ -298,7 +298,8 @@ ShortcutsView::ShortcutsView(ShortcutsStepModel::Dependencies services, Onboardi
     hintRow->setSpacing(8);
     hintRow->addWidget(new OnboardingSymbol(u"gearshape"_s, 12, Colors::quaternary, hint));
     m_hint = new Label({}, systemFont(12), Colors::quaternary, hint);
-    hintRow->addWidget(m_hint);
+    m_hint->setWordWrap(true);
+    hintRow->addWidget(m_hint, 1);
     OnboardingStepWidgets::addCentred(column, hint, 4, 420);
 
     auto* buttons = new QWidget(content);
@@ -314,7 +315,7 @@ ShortcutsView::ShortcutsView(ShortcutsStepModel::Dependencies services, Onboardi
     connect(m_accept, &QAbstractButton::clicked, this, [this] { m_model->pressAccept(); });
     OnboardingStepWidgets::bindReturnKey(m_accept);
     row->addWidget(m_acceptHolder);
-    OnboardingStepWidgets::addCentred(column, buttons, 20, 420);
+    OnboardingStepWidgets::addCentred(column, buttons, 20);
 
     m_shake = new QVariantAnimation(this);
     m_shake->setDuration(60);
