@@ -43,15 +43,10 @@ ConfigAccessView::ConfigAccessView(ConfigAccessStepModel::Dependencies services,
 {
     auto* content = new QWidget;
     QVBoxLayout* column = OnboardingStepWidgets::framed(this, content, std::move(onBack));
-    m_icon = new OnboardingSymbol(u"gearshape.2"_s, 44, Colors::secondary, content);
-    OnboardingStepWidgets::addCentred(column, m_icon, 0, 44);
-    m_title = Label::heading({}, content);
-    m_title->setAlignment(Qt::AlignHCenter);
-    OnboardingStepWidgets::addCentred(column, m_title, 18);
-    m_subtitle = Label::body({}, content);
-    m_subtitle->setAlignment(Qt::AlignHCenter);
-    m_subtitle->setWordWrap(true);
-    OnboardingStepWidgets::addCentred(column, m_subtitle, 4, 360);
+    const auto header = OnboardingStepWidgets::addHeader(column, content, u"gearshape.2"_s, 44, 18, 360);
+    m_icon = header.symbol;
+    m_title = header.title;
+    m_subtitle = header.subtitle;
 
     m_row = new PermissionRow(u"folder.fill"_s, {}, {}, PermissionRowStatus::granted(), true, [this] {
         m_model.grantAccess();

@@ -39,14 +39,9 @@ DiagnosticsOptInView::DiagnosticsOptInView(UserDefaults& defaults, OnboardingLoc
 {
     auto* content = new QWidget;
     QVBoxLayout* column = OnboardingStepWidgets::framed(this, content, std::move(onBack));
-    OnboardingStepWidgets::addCentred(column, new OnboardingSymbol(u"doc.text.magnifyingglass"_s, 48, Colors::secondary, content), 0, 48);
-    m_title = Label::heading({}, content);
-    m_title->setAlignment(Qt::AlignHCenter);
-    OnboardingStepWidgets::addCentred(column, m_title, 24);
-    m_description = Label::body({}, content);
-    m_description->setAlignment(Qt::AlignHCenter);
-    m_description->setWordWrap(true);
-    OnboardingStepWidgets::addCentred(column, m_description, 4, 340);
+    const auto header = OnboardingStepWidgets::addHeader(column, content, u"doc.text.magnifyingglass"_s, 48, 24, 340);
+    m_title = header.title;
+    m_description = header.subtitle;
 
     auto* card = new Card(8, content);
     auto* row = new QHBoxLayout(card);

@@ -40,6 +40,19 @@ void addCentred(QVBoxLayout* column, QWidget* widget, int space, int maximumWidt
     column->addWidget(new OnboardingCentredItem(widget, maximumWidth));
 }
 
+StepHeader addHeader(QVBoxLayout* column, QWidget* content, const QString& symbol, int symbolSize, int titleSpace, int subtitleWidth)
+{
+    StepHeader header{new OnboardingSymbol(symbol, symbolSize, VSDesignSystem::Colors::secondary, content),
+                      VSDesignSystem::Label::heading({}, content), VSDesignSystem::Label::body({}, content)};
+    addCentred(column, header.symbol, 0, symbolSize);
+    header.title->setAlignment(Qt::AlignHCenter);
+    addCentred(column, header.title, titleSpace);
+    header.subtitle->setAlignment(Qt::AlignHCenter);
+    header.subtitle->setWordWrap(true);
+    addCentred(column, header.subtitle, 4, subtitleWidth);
+    return header;
+}
+
 QVBoxLayout* framed(QWidget* view, QWidget* content, std::function<void()> onBack)
 {
     auto* column = new QVBoxLayout(content);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class OnboardingLocalizationController;
+class OnboardingSymbol;
 class QBoxLayout;
 class QLabel;
 class QPainter;
@@ -23,6 +24,15 @@ OnboardingStepTexts texts(OnboardingLocalizationController& localization);
 // Adds `widget` to the column `space` points below the previous item, centred, at most
 // `maximumWidth` wide (0: as wide as the column).
 void addCentred(QVBoxLayout* column, QWidget* widget, int space, int maximumWidth = 0);
+
+// The top of a step: its symbol in `secondary`, the heading `titleSpace` below it and the
+// centred body text 4 below that, at most `subtitleWidth` wide.
+struct StepHeader {
+    OnboardingSymbol* symbol;
+    VSDesignSystem::Label* title;
+    VSDesignSystem::Label* subtitle;
+};
+StepHeader addHeader(QVBoxLayout* column, QWidget* content, const QString& symbol, int symbolSize, int titleSpace, int subtitleWidth);
 
 // A step's widget in its frame: the view holds one OnboardingStepContainer filling it.
 QVBoxLayout* framed(QWidget* view, QWidget* content, std::function<void()> onBack);

@@ -55,14 +55,9 @@ PermissionsView::PermissionsView(PermissionsStepModel::Dependencies services, On
 
     auto* content = new QWidget;
     QVBoxLayout* column = OnboardingStepWidgets::framed(this, content, std::move(onBack));
-    OnboardingStepWidgets::addCentred(column, new OnboardingSymbol(u"lock.shield"_s, 48, Colors::secondary, content), 0, 48);
-    m_title = Label::heading({}, content);
-    m_title->setAlignment(Qt::AlignHCenter);
-    OnboardingStepWidgets::addCentred(column, m_title, 24);
-    m_subtitle = Label::body({}, content);
-    m_subtitle->setAlignment(Qt::AlignHCenter);
-    m_subtitle->setWordWrap(true);
-    OnboardingStepWidgets::addCentred(column, m_subtitle, 4, 340);
+    const auto header = OnboardingStepWidgets::addHeader(column, content, u"lock.shield"_s, 48, 24, 340);
+    m_title = header.title;
+    m_subtitle = header.subtitle;
 
     auto* rows = new QWidget(content);
     auto* rowsLayout = new QVBoxLayout(rows);

@@ -258,14 +258,9 @@ ShortcutsView::ShortcutsView(ShortcutsStepModel::Dependencies services, Onboardi
 
     auto* content = new QWidget;
     QVBoxLayout* column = OnboardingStepWidgets::framed(this, content, std::move(onBack));
-    OnboardingStepWidgets::addCentred(column, new OnboardingSymbol(u"keyboard"_s, 44, Colors::secondary, content), 0, 44);
-    m_title = Label::heading({}, content);
-    m_title->setAlignment(Qt::AlignHCenter);
-    OnboardingStepWidgets::addCentred(column, m_title, 20);
-    m_subtitle = Label::body({}, content);
-    m_subtitle->setAlignment(Qt::AlignHCenter);
-    m_subtitle->setWordWrap(true);
-    OnboardingStepWidgets::addCentred(column, m_subtitle, 4, 340);
+    const auto header = OnboardingStepWidgets::addHeader(column, content, u"keyboard"_s, 44, 20, 340);
+    m_title = header.title;
+    m_subtitle = header.subtitle;
 
     m_groups = new QWidget(content);
     m_groupsLayout = new QVBoxLayout(m_groups);
