@@ -2,6 +2,7 @@
 
 #include "App/AppStatusBarController.h"
 #include "App/LiveConfigurationService.h"
+#include "Features/Onboarding/OnboardingFlags.h"
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "Platform/BuildInfo.h"
@@ -47,12 +48,7 @@ PreferencesGeneralSettingsModel::Dependencies general()
         [](bool on) { PreferencesLoginItemManager::shared().setEnabled(on, true); },
         [](bool visible) { AppStatusBarController::shared().setMenuBarIconVisible(visible); },
         &scheduleExplicitSync,
-        [] {
-            UserDefaults& defaults = UserDefaults::shared();
-            defaults.set(u"onboardingCompleted"_s, false);
-            defaults.set(u"splashSkipped"_s, false);
-            defaults.remove(u"splash.skipOnceAfterOnboardingRelaunch"_s);
-        },
+        [] { OnboardingFlowView::resetOnboarding(UserDefaults::shared()); },
         [] {
             if (QWidget* window = QApplication::activeWindow())
                 window->close();

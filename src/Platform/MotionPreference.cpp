@@ -16,10 +16,31 @@ PortalMotionPreference::PortalMotionPreference(const QString& connectionName, QO
 {
     m_setting = std::make_unique<PortalSetting>(
         u"org.gnome.desktop.interface"_s, u"enable-animations"_s,
-        [this](std::optional<QVariant> value) { m_reducesMotion = reducesMotionForPortalValue(value); }, connectionName);
+        [this](std::optional<QVariant> value) {
+            m_gnomeReduces = reducesMotionForPortalValue(value);
+            m_reducesMotion = m_gnomeReduces || m_kdeReduces;
+        },
+        connectionName);
+    m_kdeSetting = std::make_unique<PortalSetting>(
+        u"org.kde.kdeglobals.KDE"_s, u"AnimationDurationFactor"_s,
+        [this](std::optional<QVariant> value) {
+            m_kdeReduces = reducesMotionForAnimationDurationFactor(value);
+            m_reducesMotion = m_gnomeReduces || m_kdeReduces;
+        },
+        connectionName);
 }
 
 PortalMotionPreference::~PortalMotionPreference() = default;
+
+bool PortalMotionPreference::reducesMotionForAnimationDurationFactor(const std::optional<QVariant>& value)
+{
+    if (!value)
+        return false;
+    const QMetaType type = value->metaType();
+    const bool number = type == QMetaType::fromType<double>() || type == QMetaType::fromType<int>()
+        || type == QMetaType::fromType<uint>() || type == QMetaType::fromType<qlonglong>() || type == QMetaType::fromType<qulonglong>();
+    return number && value->toDouble() <= 0;
+}
 
 bool PortalMotionPreference::reducesMotionForPortalValue(const std::optional<QVariant>& value)
 {

@@ -23,8 +23,9 @@ public:
 };
 
 // The desktop portal's "enable-animations" of "org.gnome.desktop.interface" (false reduces
-// motion), followed through its changes. Until the portal answers, and when it has no such
-// setting or is not running, motion is not reduced.
+// motion) and KDE's "AnimationDurationFactor" of "org.kde.kdeglobals.KDE" (0 reduces motion),
+// followed through their changes; either one asking reduces motion. Until the portal answers,
+// and when it has no such setting or is not running, motion is not reduced.
 class PortalMotionPreference final : public MotionPreference {
     Q_OBJECT
 public:
@@ -36,9 +37,14 @@ public:
 
     // The portal's value: a Boolean that is false reduces motion; anything else does not.
     static bool reducesMotionForPortalValue(const std::optional<QVariant>& value);
+    // KDE's factor: a number of 0 (or less) reduces motion; anything else does not.
+    static bool reducesMotionForAnimationDurationFactor(const std::optional<QVariant>& value);
 
 private:
     std::unique_ptr<PortalSetting> m_setting;
+    std::unique_ptr<PortalSetting> m_kdeSetting;
+    bool m_gnomeReduces = false;
+    bool m_kdeReduces = false;
     bool m_reducesMotion = false;
 };
 

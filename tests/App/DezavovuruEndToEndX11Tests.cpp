@@ -47,6 +47,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr uint8_t kReturnKeycode = 36;
+
 // Waits (processing events) until `condition` holds or `timeoutMs` passed.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
@@ -541,7 +543,8 @@ TEST(DezavovuruEndToEnd, ACaptureOpensTheEditorOnItsFile)
 }
 
 // A first start as a new user has it: no onboarding done, a configuration file present, the hot
-// keys switched off, and Qt's own options on the command line.
+// keys switched off, and Qt's own options on the command line. The first run shows the feature
+// tour, which Return finishes; from then on a start shows no window of its own.
 TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
 {
     ProgramSession session;
@@ -569,6 +572,19 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
         // the program's own, such as a toast, ever shows.
         const auto dockedIcon = [](QRect r, bool topLevel) { return !topLevel && r.width() <= 64; };
         ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", dockedIcon).has_value(); }, 15000)) << "run " << run;
+        if (run == 0) {
+            const auto tour = [](QRect r, bool) { return r.size() == QSize(600, 720); };
+            ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", tour).has_value(); }, 15000))
+                << session.log().right(3000).toStdString();
+            // Return answers "Get Started" once the tour has the focus; a press while it fades changes nothing.
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    client.type({kReturnKeycode});
+                    return !client.findWindow("dezavovuru", tour).has_value();
+                },
+                15000));
+            EXPECT_EQ(UserDefaults(session.home.paths().userDefaultsFile()).boolValue(u"onboardingCompleted"_s), true);
+        }
         const auto topLevelWindow = [](QRect, bool topLevel) { return topLevel; };
         std::optional<QRect> shown;
         EXPECT_FALSE(waitFor([&] { return (shown = client.findWindow("dezavovuru", topLevelWindow)).has_value(); }, 3000))

@@ -1,6 +1,7 @@
 #include "Features/Onboarding/SplashWindowController.h"
 
 #include "Features/Onboarding/OnboardingFlags.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -8,8 +9,9 @@
 using namespace Qt::StringLiterals;
 
 SplashWindowController::SplashWindowController(UserDefaults& defaults, std::function<bool()> hasScreenCapturePermission,
-                                               const FeatureAvailability& availability)
-    : m_defaults(defaults), m_hasScreenCapturePermission(std::move(hasScreenCapturePermission)), m_availability(availability)
+                                               const FeatureAvailability& availability, std::function<void()> showFeatureTour)
+    : m_defaults(defaults), m_hasScreenCapturePermission(std::move(hasScreenCapturePermission)), m_availability(availability),
+      m_showFeatureTour(std::move(showFeatureTour))
 {
 }
 
@@ -30,9 +32,8 @@ void SplashWindowController::show(bool forceOnboarding)
 {
     if (firstRunSurface(forceOnboarding, m_defaults, m_hasScreenCapturePermission) == FirstRunSurface::nothing)
         return;
-    // Forced means the user asked for it; otherwise the launch did.
-    if (forceOnboarding)
-        m_availability.reportUnavailable(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+    if (m_showFeatureTour)
+        m_showFeatureTour();
     else
-        m_availability.logUnavailableOnce(u"The onboarding window"_s, DiagnosticLogCategory::ui);
+        VuroOnboardingWindowController::shared().show();
 }

@@ -9,12 +9,13 @@ class UserDefaults;
 
 enum class SplashScreen { splash, language, permissions, configAccess, shortcuts, diagnostics, completion };
 
-// The splash and onboarding windows. Not built yet.
+// Chooses the first-run surface and owns the splash window (not built yet).
 class SplashWindowController {
 public:
     // `hasScreenCapturePermission` is asked only once onboarding is complete.
+    // `showFeatureTour` opens the feature tour; empty: the process's tour window.
     SplashWindowController(UserDefaults& defaults, std::function<bool()> hasScreenCapturePermission,
-                           const FeatureAvailability& availability);
+                           const FeatureAvailability& availability, std::function<void()> showFeatureTour = {});
 
     static SplashWindowController& shared();
     // Shows the splash window at `initialScreen`, walking `steps`.
@@ -27,4 +28,5 @@ private:
     UserDefaults& m_defaults;
     std::function<bool()> m_hasScreenCapturePermission;
     const FeatureAvailability& m_availability;
+    std::function<void()> m_showFeatureTour;
 };

@@ -260,8 +260,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.rotation", u"system-lock-screen"},
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
-    // The onboarding steps.
+    // The feature tour's screen-recording row.
     SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
+    // The onboarding steps.
     SymbolEntry{u"bell.badge.fill", u"notifications"},
     SymbolEntry{u"checkmark.seal", u"emblem-checked"},
     SymbolEntry{u"gearshape.2", u"settings-configure"},

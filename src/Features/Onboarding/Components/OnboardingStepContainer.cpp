@@ -58,6 +58,7 @@ OnboardingStepContainer::OnboardingStepContainer(QWidget* content, std::function
     column->setSpacing(0);
     column->addStretch(1);
     content->setParent(m_column);
+    content->installEventFilter(this);
     content->setMaximumWidth(OnboardingStepGeometry::maximumColumnWidth);
     column->addWidget(content, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -93,7 +94,8 @@ void OnboardingStepContainer::resizeEvent(QResizeEvent* event)
 
 bool OnboardingStepContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+    if ((watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        || (watched == m_content && event->type() == QEvent::LayoutRequest))
         layoutColumn();
     return QWidget::eventFilter(watched, event);
 }
@@ -102,7 +104,11 @@ void OnboardingStepContainer::layoutColumn()
 {
     const QSize viewport = m_scroll->viewport()->size();
     m_strut->setMinimumHeight(OnboardingStepGeometry::minimumColumnHeight(viewport.height()));
-    m_content->setFixedWidth(OnboardingStepGeometry::columnWidth(viewport.width()));
+    const int width = OnboardingStepGeometry::columnWidth(viewport.width());
+    m_content->setFixedWidth(width);
+    // Wrapped texts need the height they take at this width, which the size hint does not know.
+    if (m_content->hasHeightForWidth())
+        m_content->setMinimumHeight(m_content->heightForWidth(width));
 }
 
 OnboardingBackButton::OnboardingBackButton(QWidget* parent) : QAbstractButton(parent), m_fade(new QVariantAnimation(this))

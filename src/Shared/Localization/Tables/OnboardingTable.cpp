@@ -111,7 +111,7 @@ constexpr Entry kOnboarding[] = {
     {"completionMenubarHubTitle", QT_TRANSLATE_NOOP3("Onboarding", "onboarding.completion.menubar-hub-title",
          "Onboarding window: title and detail of its four capability cards (area capture, screen recording, text "
          "recognition, menu-bar hub)"),
-        u"Menu Bar Hub"},
+        u"Tray Hub"},
     {"completionMenubarHubDetail", QT_TRANSLATE_NOOP3("Onboarding", "onboarding.completion.menubar-hub-detail",
          "Onboarding window: title and detail of its four capability cards (area capture, screen recording, text "
          "recognition, menu-bar hub)"),

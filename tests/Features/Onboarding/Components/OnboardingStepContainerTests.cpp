@@ -120,3 +120,23 @@ TEST(OnboardingStepContainer, ShortContentIsCentredAndLongContentScrollsWithoutB
     QApplication::processEvents();
     EXPECT_EQ(step.height() - (content->mapTo(&step, QPoint()).y() + content->height()), 55) << "the margin below the last view";
 }
+
+TEST(OnboardingStepContainer, WrappedTextsGetTheirHeightAtTheColumnsWidth)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(QString(u"A line of explanation that wraps. "_s).repeated(12));
+    text->setWordWrap(true);
+    column->addWidget(text);
+    OnboardingStepContainer step(content);
+    step.resize(360, 600);
+    step.show();
+    QApplication::processEvents();
+    EXPECT_EQ(text->width(), 280);
+    EXPECT_GE(text->height(), text->heightForWidth(280));
+
+    text->setText(text->text().repeated(2));
+    QApplication::processEvents();
+    EXPECT_GE(text->height(), text->heightForWidth(280)) << "a longer text takes its height again";
+}

@@ -1,0 +1,320 @@
+#include "Features/Onboarding/VuroOnboardingView.h"
+
+#include "Features/Onboarding/Components/OnboardingStepContainer.h"
+#include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Features/Onboarding/Components/PermissionRow.h"
+#include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Styles/DesignTokens.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+using namespace VSDesignSystem;
+
+namespace {
+
+// A shortcut as key caps, one per text.
+class TourKeyCaps : public QWidget {
+public:
+    static constexpr int spacing = 3;
+    static constexpr int margin = 5;
+    static constexpr int minimum = 20;
+
+    explicit TourKeyCaps(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+
+    const QStringList& keys() const { return m_keys; }
+    void setKeys(const QStringList& keys)
+    {
+        m_keys = keys;
+        setAccessibleName(keys.join(u' '));
+        setVisible(!keys.isEmpty());
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        for (const QString& key : m_keys)
+            width += capWidth(key) + spacing;
+        return {std::max(0, width - spacing), minimum};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ColorScheme scheme = schemeOf(*this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(capFont());
+        double x = 0;
+        for (const QString& key : m_keys) {
+            const QRectF cap(x + 0.5, 0.5, capWidth(key) - 1, minimum - 1);
+            QPainterPath shape;
+            shape.addRoundedRect(cap, 5, 5);
+            p.fillPath(shape, Colors::secondaryButtonFill.resolve(scheme));
+            p.strokePath(shape, QPen(Colors::cardStroke.resolve(scheme), 1));
+            p.setPen(Colors::secondary.resolve(scheme));
+            p.drawText(cap, Qt::AlignCenter, key);
+            x += capWidth(key) + spacing;
+        }
+    }
+
+private:
+    static QFont capFont() { return systemFont(11, QFont::Medium); }
+    static int capWidth(const QString& key)
+    {
+        return std::max(minimum, QFontMetrics(capFont()).horizontalAdvance(key) + 2 * margin);
+    }
+
+    QStringList m_keys;
+};
+
+// A symbol on a rounded tile.
+class SymbolTile : public QWidget {
+public:
+    SymbolTile(const QString& symbol, QWidget* parent) : QWidget(parent), m_symbol(symbol) { setFixedSize(36, 36); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ColorScheme scheme = schemeOf(*this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 8, 8);
+        p.fillPath(shape, Colors::secondaryButtonFill.resolve(scheme));
+        drawCentred(p, tintedSymbol(m_symbol, 16, Colors::primary.resolve(scheme), devicePixelRatioF()), QRectF(rect()));
+    }
+
+private:
+    QString m_symbol;
+};
+
+// The card behind the feature list, with a divider above every row but the first, lined up with
+// the rows' texts.
+class FeatureCard : public QWidget {
+public:
+    static constexpr int dividerIndent = 64;
+    using QWidget::QWidget;
+    QList<QWidget*> rows;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const ColorScheme scheme = schemeOf(*this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        p.fillPath(shape, Colors::cardFill.resolve(scheme));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            p.fillRect(QRect(dividerIndent, rows[i]->y(), width() - dividerIndent, 1), Colors::divider.resolve(scheme));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(shape, QPen(Colors::cardStroke.resolve(scheme), 1));
+    }
+};
+
+// The program's icon at 72 points.
+class AppIconView : public QWidget {
+public:
+    AppIconView(QIcon icon, QWidget* parent) : QWidget(parent), m_icon(std::move(icon)) { setFixedSize(72, 72); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_icon.paint(&p, rect());
+    }
+
+private:
+    QIcon m_icon;
+};
+
+} // namespace
+
+VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLocalizationController& localization, QIcon appIcon,
+                                       QWidget* parent)
+    : QWidget(parent), m_model(model)
+{
+    m_background = new OnboardingSurfaceBackground(this);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+
+    auto* scrolled = new QWidget;
+    auto* outer = new QHBoxLayout(scrolled);
+    outer->setContentsMargins(40, 52, 40, 36);
+    outer->setSpacing(0);
+    m_strut = new QWidget;
+    m_strut->setFixedWidth(0);
+    outer->addWidget(m_strut);
+    auto* centring = new QVBoxLayout;
+    centring->addStretch(1);
+    m_column = new QWidget;
+    m_column->setMaximumWidth(maximumColumnWidth);
+    centring->addWidget(m_column, 0, Qt::AlignHCenter);
+    centring->addStretch(1);
+    outer->addLayout(centring, 1);
+    m_scroll->setWidget(scrolled);
+
+    m_column->installEventFilter(this);
+    auto* column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* icon = new AppIconView(std::move(appIcon), m_column);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    auto* title = Label::heading(L10n::Splash::welcomeTitle(), m_column);
+    title->setAlignment(Qt::AlignHCenter);
+    title->setWordWrap(true);
+    column->addWidget(title);
+    column->addSpacing(4);
+    auto* subtitle = Label::body(L10n::Onboarding::welcomeSubtitle(), m_column);
+    subtitle->setAlignment(Qt::AlignHCenter);
+    subtitle->setWordWrap(true);
+    column->addWidget(subtitle);
+    column->addSpacing(28);
+
+    auto* card = new FeatureCard(m_column);
+    auto* list = new QVBoxLayout(card);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    for (const VuroOnboardingModel::Feature& feature : VuroOnboardingModel::features()) {
+        auto* row = new QWidget(card);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(16, 12, 16, 12);
+        line->setSpacing(12);
+        line->addWidget(new SymbolTile(feature.icon, row), 0, Qt::AlignVCenter);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(new Label(feature.title, systemFont(13, QFont::DemiBold), Colors::primary, row));
+        auto* detail = new Label(feature.detail, systemFont(12), Colors::tertiary, row);
+        detail->setWordWrap(true);
+        texts->addWidget(detail);
+        line->addLayout(texts, 1);
+        line->addSpacing(12);
+        auto* caps = new TourKeyCaps(row);
+        caps->setVisible(false);
+        line->addWidget(caps, 0, Qt::AlignVCenter);
+        m_features.push_back({feature.id, feature.shortcut, caps});
+        list->addWidget(row);
+        card->rows << row;
+    }
+    column->addWidget(card);
+    column->addSpacing(12);
+
+    const VuroOnboardingModel::PermissionPresentation permission = m_model.permissionPresentation();
+    m_permission = new PermissionRow(u"rectangle.dashed.badge.record"_s, L10n::Onboarding::screenRecording(), permission.description,
+                                     permission.status, true, [this] { m_model.handleScreenRecordingAction(); }, localization,
+                                     m_column);
+    column->addWidget(m_permission);
+    column->addSpacing(28);
+
+    m_getStarted = new Button(L10n::Onboarding::getStarted(), ButtonStyle::primary, m_column);
+    connect(m_getStarted, &QAbstractButton::clicked, this, [this] { m_model.finish(); });
+    column->addWidget(m_getStarted, 0, Qt::AlignHCenter);
+    auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    returnKey->setContext(Qt::WindowShortcut);
+    connect(returnKey, &QShortcut::activated, m_getStarted, &QAbstractButton::click);
+
+    connect(&m_model, &VuroOnboardingModel::permissionPresentationChanged, this, [this] {
+        const VuroOnboardingModel::PermissionPresentation p = m_model.permissionPresentation();
+        m_permission->setDescription(p.description);
+        m_permission->setStatus(p.status);
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            refreshPermission();
+    });
+}
+
+VuroOnboardingView* VuroOnboardingView::make(VuroOnboardingModel::Dependencies dependencies, AppLanguageManager& languages,
+                                             QIcon appIcon, QWidget* parent)
+{
+    auto* model = new VuroOnboardingModel(std::move(dependencies));
+    auto* localization = new OnboardingLocalizationController(languages);
+    auto* view = new VuroOnboardingView(*model, *localization, std::move(appIcon), parent);
+    model->setParent(view);
+    localization->setParent(view);
+    return view;
+}
+
+QStringList VuroOnboardingView::shownKeys(const QString& featureId) const
+{
+    for (const FeatureKeys& feature : m_features)
+        if (feature.id == featureId && !feature.caps->isHidden())
+            return static_cast<const TourKeyCaps*>(feature.caps)->keys();
+    return {};
+}
+
+void VuroOnboardingView::refreshPermission()
+{
+    m_model.refreshPermission();
+}
+
+void VuroOnboardingView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The shortcuts are read anew at each showing; the manager is not followed.
+    for (const FeatureKeys& feature : m_features)
+        static_cast<TourKeyCaps*>(feature.caps)->setKeys(m_model.shortcutKeys(feature.kind).value_or(QStringList()));
+    refreshPermission();
+}
+
+void VuroOnboardingView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_background->setGeometry(rect());
+    m_scroll->setGeometry(rect());
+    layoutColumn();
+}
+
+bool VuroOnboardingView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The column's contents changed (key caps shown, a longer description): its height follows.
+    if (watched == m_column && event->type() == QEvent::LayoutRequest)
+        layoutColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
+void VuroOnboardingView::layoutColumn()
+{
+    // The scroll area fills the view and shows no bars or frame: its viewport is the view's size.
+    m_strut->setMinimumHeight(std::max(0, height() - 52 - 36));
+    const int width = std::clamp(this->width() - 80, 0, maximumColumnWidth);
+    m_column->setFixedWidth(width);
+    // Wrapped texts need the height they take at this width, which the size hint does not know.
+    m_column->setMinimumHeight(m_column->layout()->totalHeightForWidth(width));
+}
+
+void VuroOnboardingView::mousePressEvent(QMouseEvent* event)
+{
+    // The window follows a press on its background.
+    if (event->button() == Qt::LeftButton)
+        if (QWindow* handle = window()->windowHandle()) {
+            handle->startSystemMove();
+            event->accept();
+            return;
+        }
+    QWidget::mousePressEvent(event);
+}

@@ -1,0 +1,251 @@
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
+
+#include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Features/Onboarding/VuroOnboardingView.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Activation/ApplicationExtensions.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Localization/AppLanguageManager.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEasingCurve>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int rounded(double value)
+{
+    return int(std::lround(value));
+}
+
+int preferredLength(int available, int maximum)
+{
+    const int less = available - 32;
+    return less <= 1 ? 1 : std::min(less, maximum);
+}
+
+} // namespace
+
+VuroOnboardingWindowController::VuroOnboardingWindowController(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_d(std::move(dependencies))
+{
+}
+
+VuroOnboardingWindowController::~VuroOnboardingWindowController()
+{
+    delete m_window.data();
+}
+
+VuroOnboardingWindowController& VuroOnboardingWindowController::shared()
+{
+    // Lives as long as the process.
+    static auto* controller = new VuroOnboardingWindowController({
+        .activation = ApplicationActivation::shared(),
+        .defaults = UserDefaults::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .motion = VuroMotionPreferences::shared(),
+        .makeContent =
+            [](std::function<void()> close) -> QWidget* {
+                return VuroOnboardingView::make(
+                    {
+                        .defaults = UserDefaults::shared(),
+                        .capture = ScreenCaptureManager::shared(),
+                        .shortcuts = KeyboardShortcutManager::shared(),
+                        .logger = DiagnosticLogger::shared(),
+                        .relaunch = [] { return AppLanguageManager::shared().relaunchApplication(); },
+                        .onDismiss = std::move(close),
+                    },
+                    AppLanguageManager::shared(), QApplication::windowIcon());
+            },
+    });
+    return *controller;
+}
+
+QRect VuroOnboardingWindowController::visibleFrame(const QScreen* screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen && !QGuiApplication::screens().isEmpty())
+        screen = QGuiApplication::screens().first();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
+}
+
+QRect VuroOnboardingWindowController::preferredFrame(QRect visible)
+{
+    const int width = preferredLength(visible.width(), 600);
+    const int height = preferredLength(visible.height(), 720);
+    const double centreX = visible.x() + visible.width() / 2.0;
+    const double centreY = visible.y() + visible.height() / 2.0;
+    return {rounded(centreX - width / 2.0), rounded(centreY - height / 2.0), width, height};
+}
+
+void VuroOnboardingWindowController::show()
+{
+    m_d.activation.setPolicy(ActivationPolicy::regular);
+    activate();
+    if (!m_window)
+        m_window = makeWindow();
+    QWidget* window = m_window;
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    } else {
+        window->setGeometry(preferredFrame(visibleFrame(window->screen())));
+        window->setWindowOpacity(m_d.motion.reduceMotion() ? 1.0 : 0.0);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        presentAnimated(window);
+    }
+    // The window manager may hand the focus back while the window maps: ask again a little later.
+    QTimer::singleShot(followUpDelayMs, this, [this] {
+        if (!m_window)
+            return;
+        m_window->raise();
+        m_window->activateWindow();
+        activate();
+    });
+}
+
+void VuroOnboardingWindowController::activate()
+{
+    if (m_window)
+        m_window->activateWindow();
+}
+
+QWidget* VuroOnboardingWindowController::makeWindow()
+{
+    auto* window = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    window->setObjectName(u"VuroOnboardingWindow"_s);
+    window->setWindowTitle(u"Dezavovuru V"_s);
+    const QRect frame = preferredFrame(visibleFrame(nullptr));
+    window->setGeometry(frame);
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this, window](QScreen*) {
+            if (!m_isPresenting)
+                fitWithinScreen(window);
+        });
+    fitWithinScreen(window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (m_d.makeContent) {
+        QPointer<VuroOnboardingWindowController> self(this);
+        layout->addWidget(m_d.makeContent([self] {
+            if (self)
+                self->close();
+        }));
+    }
+    // The content never changes the window's size.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    window->installEventFilter(this);
+    return window;
+}
+
+void VuroOnboardingWindowController::presentAnimated(QWidget* window)
+{
+    if (m_d.motion.reduceMotion()) {
+        window->setWindowOpacity(1.0);
+        return;
+    }
+    m_isPresenting = true;
+    auto* fade = new QVariantAnimation(window);
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.22, 0.9), QPointF(0.24, 1.0), QPointF(1, 1));
+    fade->setEasingCurve(curve);
+    fade->setDuration(presentDurationMs);
+    fade->setStartValue(window->windowOpacity());
+    fade->setEndValue(1.0);
+    QPointer<QWidget> target(window);
+    connect(fade, &QVariantAnimation::valueChanged, window, [target](const QVariant& value) {
+        if (target)
+            target->setWindowOpacity(value.toDouble());
+    });
+    connect(fade, &QVariantAnimation::finished, this, [this, target] {
+        if (target)
+            target->setWindowOpacity(1.0);
+        m_isPresenting = false;
+    });
+    m_fade = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void VuroOnboardingWindowController::close()
+{
+    // One fade: a second request while it runs (Return pressed again) changes nothing.
+    if (m_window && !m_isDismissing)
+        dismissAnimated(m_window);
+}
+
+void VuroOnboardingWindowController::dismissAnimated(QWidget* window)
+{
+    if (m_d.motion.reduceMotion()) {
+        window->close();
+        return;
+    }
+    if (m_fade)
+        m_fade->stop();
+    m_isPresenting = false;
+    m_isDismissing = true;
+    auto* fade = new QVariantAnimation(window);
+    fade->setEasingCurve(QEasingCurve::InQuad);
+    fade->setDuration(dismissDurationMs);
+    fade->setStartValue(window->windowOpacity());
+    fade->setEndValue(0.0);
+    QPointer<QWidget> target(window);
+    connect(fade, &QVariantAnimation::valueChanged, window, [target](const QVariant& value) {
+        if (target)
+            target->setWindowOpacity(value.toDouble());
+    });
+    connect(fade, &QVariantAnimation::finished, this, [target] {
+        if (!target)
+            return;
+        target->close();
+        target->setWindowOpacity(1.0);
+    });
+    m_fade = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void VuroOnboardingWindowController::fitWithinScreen(QWidget* window)
+{
+    const QRect preferred = preferredFrame(visibleFrame(window->screen()));
+    if (window->size() != preferred.size())
+        window->setGeometry(preferred);
+}
+
+bool VuroOnboardingWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Close) {
+        // The event is accepted by default; a content that refuses it keeps the window.
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->isAccepted())
+            windowWillClose(window);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void VuroOnboardingWindowController::windowWillClose(QWidget* window)
+{
+    m_window = nullptr;
+    m_isDismissing = false;
+    const QList<QWindow*> windows = m_d.windows ? m_d.windows() : QGuiApplication::topLevelWindows();
+    revertActivationPolicyToAccessoryIfNeeded(window->windowHandle(), m_d.defaults, m_d.activation, m_d.logger, windows);
+    window->removeEventFilter(this);
+    window->deleteLater();
+    if (onClose)
+        onClose();
+}

@@ -1,0 +1,171 @@
+// The feature tour on the test command's X server: a fresh home's first start opens it, Return
+// answers "Get Started", the title bar's close button records nothing, and the geometry rules.
+
+#include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Features/Onboarding/Components/PermissionRow.h"
+#include "Features/Onboarding/SplashWindowController.h"
+#include "Features/Onboarding/VuroOnboardingView.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/MotionPreference.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+#include "support/FeatureTourRig.h"
+#include "support/TempHome.h"
+#include "support/TestLanguages.h"
+#include "support/XTestInput.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr uint8_t kReturn = 36;
+
+// A tour over a temporary home's settings, with the capture and shortcut managers of the rig.
+struct TourRig {
+    TempHome home;
+    std::unique_ptr<UserDefaults> defaults = std::make_unique<UserDefaults>(home.paths().userDefaultsFile());
+    FeatureTourRig parts{*defaults};
+    TestLanguages languages{{}};
+    StoredActivation activation;
+    FixedMotionPreference motionSource;
+    VuroMotionPreferences motion{motionSource};
+    FeatureAvailability availability{parts.log, [](const QString&) {}};
+    std::unique_ptr<VuroOnboardingWindowController> tour;
+    std::unique_ptr<SplashWindowController> splash;
+    VuroOnboardingView* view = nullptr;
+    int closes = 0;
+
+    explicit TourRig(bool reduceMotion = false)
+    {
+        motionSource.setReducesMotion(reduceMotion);
+        parts.make();
+        tour = std::make_unique<VuroOnboardingWindowController>(VuroOnboardingWindowController::Dependencies{
+            .activation = activation,
+            .defaults = *defaults,
+            .logger = parts.log.logger(),
+            .motion = motion,
+            .makeContent =
+                [this](std::function<void()> close) -> QWidget* {
+                    VuroOnboardingModel::Dependencies d = parts.dependencies();
+                    d.onDismiss = std::move(close);
+                    view = VuroOnboardingView::make(std::move(d), languages.manager(), QIcon());
+                    return view;
+                },
+        });
+        tour->onClose = [this] { ++closes; };
+        splash = std::make_unique<SplashWindowController>(*defaults, [this] { return parts.capture->hasPermission(); }, availability,
+                                                          [this] { tour->show(); });
+    }
+
+    bool tourShown() const { return tour->window() && tour->window()->isVisible(); }
+    bool tourClosed() const { return !tour->window(); }
+};
+
+} // namespace
+
+TEST(VuroOnboardingWindowController, AFreshHomesFirstStartShowsTheTourAndReturnFinishesIt)
+{
+    TourRig rig;
+    ASSERT_TRUE(rig.parts.check());
+    rig.splash->show(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.tourShown(); }));
+    QWidget* window = rig.tour->window();
+    EXPECT_EQ(window->windowTitle(), u"Dezavovuru V"_s);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowTitleHint) << "in the window manager's frame";
+    EXPECT_EQ(rig.activation.policy(), ActivationPolicy::regular);
+    EXPECT_EQ(window->size(), VuroOnboardingWindowController::preferredFrame(
+                                  VuroOnboardingWindowController::visibleFrame(window->screen())).size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rig.tour->isPresenting(); }));
+    EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NE(rig.view, nullptr);
+    EXPECT_LE(rig.view->column()->width(), VuroOnboardingView::maximumColumnWidth);
+    EXPECT_EQ(rig.view->permissionRow()->badgeText(), u"Granted"_s);
+    EXPECT_EQ(rig.view->shownKeys(u"area"_s), rig.parts.shortcuts->shortcut(GlobalShortcutKind::area)->displayParts());
+    EXPECT_TRUE(rig.view->shownKeys(u"menubar"_s).isEmpty());
+
+    // A second request while it is open brings the same window forward.
+    rig.tour->show();
+    EXPECT_EQ(rig.tour->window(), window);
+
+    XTestInput input(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(input.isConnected());
+    input.key(kReturn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.tourClosed(); }));
+    EXPECT_EQ(rig.closes, 1);
+    const UserDefaults stored(rig.home.paths().userDefaultsFile());
+    EXPECT_EQ(stored.boolValue(u"onboardingCompleted"_s), true);
+
+    // The next start: onboarding finished and capture permitted, so nothing opens.
+    rig.splash->show(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.tour->window(), nullptr);
+    // Asked for from the settings, it opens all the same.
+    rig.splash->show(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.tourShown(); }));
+}
+
+TEST(VuroOnboardingWindowController, TheCloseButtonRecordsNothingAndGivesBackTheTaskBarEntry)
+{
+    const struct {
+        const char* name;
+        QVariant showDockIcon;
+        ActivationPolicy after;
+    } cases[] = {
+        {"task-bar entry hidden by the user", false, ActivationPolicy::accessory},
+        {"task-bar entry kept", QVariant(), ActivationPolicy::regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TourRig rig(true);
+        rig.defaults->set(u"showDockIcon"_s, c.showDockIcon);
+        rig.tour->show();
+        ASSERT_TRUE(rig.tourShown());
+        EXPECT_DOUBLE_EQ(rig.tour->window()->windowOpacity(), 1.0) << "no fade under reduce motion";
+        EXPECT_FALSE(rig.tour->isPresenting());
+        rig.tour->window()->close();
+        EXPECT_TRUE(rig.tourClosed()) << "closed at once";
+        EXPECT_EQ(rig.closes, 1);
+        EXPECT_EQ(rig.activation.policy(), c.after);
+        EXPECT_FALSE(rig.defaults->hasStoredValue(u"onboardingCompleted"_s));
+    }
+}
+
+TEST(VuroOnboardingWindowController, GetStartedFadesTheWindowOut)
+{
+    TourRig rig;
+    rig.tour->show();
+    ASSERT_TRUE(rig.tourShown());
+    rig.view->getStartedButton()->click();
+    EXPECT_TRUE(rig.tour->window()) << "still there while it fades";
+    rig.view->getStartedButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.tourClosed(); }));
+    EXPECT_EQ(rig.closes, 1) << "one fade, one close";
+    EXPECT_EQ(rig.defaults->boolValue(u"onboardingCompleted"_s), true);
+}
+
+TEST(VuroOnboardingWindowController, PreferredFrame)
+{
+    const struct {
+        QRect visible;
+        QRect frame;
+    } cases[] = {
+        {{0, 0, 1000, 600}, {200, 16, 600, 568}},
+        {{0, 0, 2000, 1200}, {700, 240, 600, 720}},
+        {{0, 0, 20, 20}, {10, 10, 1, 1}},
+        {{0, 0, 1440, 900}, {420, 90, 600, 720}},
+        {{1920, 30, 1280, 994}, {2260, 167, 600, 720}},
+        {{0, 0, 633, 753}, {17, 17, 600, 720}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VuroOnboardingWindowController::preferredFrame(c.visible), c.frame) << c.visible.width() << "x" << c.visible.height();
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(VuroOnboardingWindowController::visibleFrame(nullptr), primary);
+}
