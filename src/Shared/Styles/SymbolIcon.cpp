@@ -264,7 +264,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
     // The onboarding steps.
     SymbolEntry{u"bell.badge.fill", u"notifications"},
-    SymbolEntry{u"checkmark.seal", u"emblem-checked"},
+    SymbolEntry{u"checkmark.seal", u"security-high"},
     SymbolEntry{u"gearshape.2", u"settings-configure"},
     SymbolEntry{u"ant.fill", u"tools-report-bug"},
 };
