@@ -36,8 +36,9 @@ target_link_libraries(dz_features_history
 
 dz_add_module(dz_features_onboarding src/Features/Onboarding)
 target_link_libraries(dz_features_onboarding
-  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_services_localization dz_services_shortcuts dz_shared
-  PRIVATE dz_platform dz_services_activation dz_services_capture dz_services_diagnostics)
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_capture dz_services_configuration
+    dz_services_installhealth dz_services_localization dz_services_notifications dz_services_shortcuts dz_shared
+  PRIVATE Qt6::Concurrent dz_services_activation dz_services_diagnostics)
 
 dz_add_module(dz_features_preferences src/Features/Preferences)
 target_link_libraries(dz_features_preferences

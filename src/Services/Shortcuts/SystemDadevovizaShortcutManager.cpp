@@ -80,17 +80,27 @@ std::vector<uint32_t> SystemDadevovizaShortcutManager::relevantSystemHotkeys(Glo
     }
 }
 
+std::optional<SystemShortcutSnapshot> SystemDadevovizaShortcutManager::readSystemShortcuts() const
+{
+    return m_deps.readSystemShortcuts ? m_deps.readSystemShortcuts() : std::nullopt;
+}
+
 std::optional<SystemShortcutSnapshot> SystemDadevovizaShortcutManager::readHotkeys() const
 {
-    auto snapshot = m_deps.readSystemShortcuts ? m_deps.readSystemShortcuts() : std::nullopt;
+    auto snapshot = readSystemShortcuts();
+    logReading(snapshot);
+    return snapshot;
+}
+
+void SystemDadevovizaShortcutManager::logReading(const std::optional<SystemShortcutSnapshot>& snapshot) const
+{
     if (!snapshot) {
         m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action,
                           u"All methods failed to read com.apple.symbolichotkeys"_s);
-        return std::nullopt;
+        return;
     }
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                       u"Read %1 symbolic hotkeys via %2"_s.arg(snapshot->entries.size()).arg(snapshot->sources.join(u", "_s)));
-    return snapshot;
 }
 
 std::vector<uint32_t> SystemDadevovizaShortcutManager::matchingSystemHotkeys(GlobalShortcutKind kind, const ShortcutConfig& shortcut,
@@ -109,7 +119,13 @@ std::vector<uint32_t> SystemDadevovizaShortcutManager::matchingSystemHotkeys(Glo
 
 bool SystemDadevovizaShortcutManager::hasConflictingSystemShortcuts() const
 {
-    const auto snapshot = readHotkeys();
+    return hasConflictingSystemShortcuts(readSystemShortcuts());
+}
+
+bool SystemDadevovizaShortcutManager::hasConflictingSystemShortcuts(const std::optional<SystemShortcutSnapshot>& reading) const
+{
+    logReading(reading);
+    const auto& snapshot = reading;
     const auto refused = m_deps.shortcuts.refusedHotkeyIDs();
     for (const auto& info : kGlobalShortcutKinds) {
         const GlobalShortcutKind kind = info.kind;

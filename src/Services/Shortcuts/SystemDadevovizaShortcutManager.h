@@ -43,6 +43,11 @@ public:
     // Some switched-on, set capture shortcut (fullscreen, area, repeatArea, recording) equals an
     // enabled desktop screenshot shortcut of its kind, or its grab was refused.
     bool hasConflictingSystemShortcuts() const;
+    // The same check in two halves, so the blocking read can leave the GUI thread: the desktop's
+    // settings as read now (any thread; touches nothing of the manager), then the comparison with
+    // that reading (GUI thread).
+    std::optional<SystemShortcutSnapshot> readSystemShortcuts() const;
+    bool hasConflictingSystemShortcuts(const std::optional<SystemShortcutSnapshot>& reading) const;
     // The names of the desktop screenshot shortcuts that `shortcut` would clash with as `kind`, in
     // the kind's order; empty for the other kinds (nothing is read then) or when nothing can be read.
     QStringList conflictDescriptions(GlobalShortcutKind kind, const ShortcutConfig& shortcut) const;
@@ -55,6 +60,7 @@ public:
 
 private:
     std::optional<SystemShortcutSnapshot> readHotkeys() const;
+    void logReading(const std::optional<SystemShortcutSnapshot>& snapshot) const;
     std::vector<uint32_t> matchingSystemHotkeys(GlobalShortcutKind kind, const ShortcutConfig& shortcut,
                                                 const SystemShortcutSnapshot& snapshot) const;
 

@@ -273,6 +273,11 @@ constexpr std::array kSymbols{
     SymbolEntry{u"menubar.arrow.up.rectangle", u"show-menu"},
     // The feature tour's screen-recording row.
     SymbolEntry{u"rectangle.dashed.badge.record", u"media-record"},
+    // The onboarding steps.
+    SymbolEntry{u"bell.badge.fill", u"notifications"},
+    SymbolEntry{u"checkmark.seal", u"security-high"},
+    SymbolEntry{u"gearshape.2", u"settings-configure"},
+    SymbolEntry{u"ant.fill", u"tools-report-bug"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -172,3 +172,21 @@ TEST_F(SystemShortcutCheckTest, OpeningTheSettingsRunsTheDesktopsProgram)
     EXPECT_TRUE(started.empty());
     EXPECT_TRUE(logged(u"No keyboard settings program is known for this desktop"_s));
 }
+
+TEST_F(SystemShortcutCheckTest, TheReadingAndTheComparisonCanRunApart)
+{
+    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
+    bind(A::screenToFile, {kCmdShift3});
+    // The reading alone touches no state of ours and logs nothing.
+    const qsizetype linesBefore = logger.lines().size();
+    const auto reading = check().readSystemShortcuts();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(logger.lines().size(), linesBefore);
+    EXPECT_TRUE(check().hasConflictingSystemShortcuts(reading));
+    EXPECT_EQ(reads, 1) << "the comparison reads nothing again";
+    EXPECT_TRUE(logged(u"Read 1 symbolic hotkeys via gsettings"_s));
+
+    EXPECT_FALSE(check().hasConflictingSystemShortcuts(std::nullopt));
+    EXPECT_TRUE(logged(u"Cannot read com.apple.symbolichotkeys — assuming no conflicts"_s));
+    EXPECT_EQ(check().hasConflictingSystemShortcuts(), check().hasConflictingSystemShortcuts(check().readSystemShortcuts()));
+}

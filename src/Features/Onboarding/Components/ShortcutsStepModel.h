@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Features/Onboarding/Components/OnboardingStepTexts.h"
+#include "Platform/SystemShortcutReader.h"
+#include "Services/Shortcuts/GlobalShortcutKind.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DelayScheduler;
+class KeyboardShortcutManager;
+class ScheduledCall;
+
+// The shortcuts step: the overview of six shortcuts with the keys they have now, and the watch for
+// clashes with the desktop's own screenshot shortcuts while the step is shown. A check reads the
+// desktop's settings off the GUI thread (gsettings may take seconds), one check at a time; the
+// comparison with our shortcuts runs on the GUI thread. GUI thread otherwise.
+class ShortcutsStepModel : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        DelayScheduler& scheduler;
+        // The key caps of a kind's shortcut now; empty when it is switched off or cleared.
+        std::function<QStringList(GlobalShortcutKind)> keyCaps;
+        // The desktop's settings, read on a worker thread.
+        std::function<std::optional<SystemShortcutSnapshot>()> readSystemShortcuts;
+        // Whether that reading clashes with our shortcuts; GUI thread.
+        std::function<bool(const std::optional<SystemShortcutSnapshot>&)> hasConflict;
+        std::function<void()> openKeyboardSettings;
+        std::function<void()> onDecline;
+        std::function<void()> onAccept;
+        OnboardingStepTexts texts;
+    };
+
+    struct Item {
+        GlobalShortcutKind kind;
+        QStringList keyCaps;  // empty: no shortcut
+        QString action;
+    };
+    struct Group {
+        QString title;
+        QList<Item> items;
+    };
+
+    static constexpr std::chrono::milliseconds refreshDelay{300};
+    static constexpr std::chrono::milliseconds pollInterval{2000};
+    static constexpr std::chrono::milliseconds highlightDuration{500};
+    static constexpr std::chrono::milliseconds shakeStep{60};
+    static constexpr std::array<double, 7> shakeOffsets{-8, 8, -6, 6, -3, 3, 0};
+
+    static inline const OnboardingStepText title{QStringLiteral("onboarding.shortcuts.title"), QStringLiteral("Set as default screenshot tool?")};
+    static inline const OnboardingStepText subtitle{QStringLiteral("onboarding.shortcuts.subtitle"),
+                                                    QStringLiteral("Assign system shortcuts to Dezavovuru V for quick access.")};
+    static inline const OnboardingStepText resolveOverlap{QStringLiteral("onboarding.shortcuts.resolve-overlap"),
+                                                          QStringLiteral("Resolve system shortcut overlap")};
+    static inline const OnboardingStepText openSettings{QStringLiteral("onboarding.shortcuts.open-settings"), QStringLiteral("Open Settings →")};
+    static inline const OnboardingStepText guideStep1{QStringLiteral("onboarding.shortcuts.guide-step-1"),
+                                                      QStringLiteral("Open the system settings → Keyboard → Shortcuts")};
+    static inline const OnboardingStepText guideStep2{QStringLiteral("onboarding.shortcuts.guide-step-2"),
+                                                      QStringLiteral("Select the screenshot shortcuts")};
+    static inline const OnboardingStepText guideStep3{
+        QStringLiteral("onboarding.shortcuts.guide-step-3"),
+        QStringLiteral("Turn off the system screenshot shortcuts that overlap with the Dezavovuru V shortcuts you want to keep on")};
+    static inline const OnboardingStepText noConflict{
+        QStringLiteral("onboarding.shortcuts.no-conflict"),
+        QStringLiteral("No overlapping system screenshot shortcuts detected — ready to go!")};
+    static inline const OnboardingStepText customizeHint{
+        QStringLiteral("onboarding.shortcuts.customize-hint"),
+        QStringLiteral("You can customize or turn off shortcuts anytime in Preferences → Shortcuts.")};
+    static inline const OnboardingStepText noThanks{QStringLiteral("onboarding.shortcuts.no-thanks"), QStringLiteral("No, thanks")};
+    static inline const OnboardingStepText enable{QStringLiteral("onboarding.shortcuts.enable"), QStringLiteral("Yes, enable shortcuts")};
+
+    explicit ShortcutsStepModel(Dependencies dependencies, QObject* parent = nullptr);
+    ~ShortcutsStepModel() override;
+
+    // A kind's key caps ("Ctrl", "Shift", "A"); none when it is switched off or cleared.
+    static QStringList keyCaps(const KeyboardShortcutManager& shortcuts, GlobalShortcutKind kind);
+
+    // The three groups, with each kind's keys as they are now.
+    QList<Group> groups() const;
+    const OnboardingStepTexts& texts() const { return m_deps.texts; }
+
+    bool hasConflict() const { return m_hasConflict; }
+    bool isCheckingConflict() const { return m_isChecking; }
+    bool isPolling() const { return bool(m_pollCall); }
+    // A reading of the desktop's settings is under way on the worker.
+    bool isReadingSystemShortcuts() const { return m_checkRunning; }
+    bool isConflictCardHighlighted() const { return m_highlighted; }
+    double shakeOffset() const { return m_shakeOffset; }
+
+    // On screen: a check 0.3 s later and the poll every 2 s; off screen: the poll stops.
+    void appear();
+    void disappear();
+    // The refresh button: a check 0.3 s later, its answer shown without animation.
+    void refreshConflictStatus();
+    void pressDecline();
+    // With a clash shown: the hint (highlight, shake) and nothing else; else onAccept.
+    void pressAccept();
+    void pressConflictCard();
+
+signals:
+    // `animated`: a poll's answer, to be shown with the swap animation.
+    void conflictChanged(bool animated);
+    void checkingChanged();
+    void highlightChanged();
+    void shakeOffsetChanged();
+
+private:
+    enum class Source { refresh, poll };
+    void startPolling();
+    void stopPolling();
+    void scheduleTick();
+    void startCheck(Source source);
+    void finishCheck(Source source, bool conflict);
+    void triggerConflictHint();
+
+    Dependencies m_deps;
+    bool m_hasConflict = true;
+    bool m_isChecking = false;
+    bool m_highlighted = false;
+    double m_shakeOffset = 0;
+    bool m_checkRunning = false;
+    bool m_refreshWaiting = false;
+    std::shared_ptr<ScheduledCall> m_pollCall;
+};

@@ -1,0 +1,201 @@
+// The step widgets over their models, offscreen: what they show, their buttons and Return.
+
+#include "Features/Onboarding/Components/ConfigAccessView.h"
+#include "Features/Onboarding/Components/DiagnosticsOptInView.h"
+#include "Features/Onboarding/Components/OnboardingStepContainer.h"
+#include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
+#include "Features/Onboarding/Components/PermissionRow.h"
+#include "Features/Onboarding/Components/PermissionsView.h"
+#include "Features/Onboarding/Components/ShortcutsView.h"
+#include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
+#include "Platform/UserDefaults.h"
+#include "support/ManualDelayScheduler.h"
+#include "support/TestLanguages.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Shows a step in a window of its own and makes it the active one, so Return reaches it.
+void present(QWidget& view)
+{
+    view.resize(640, 900);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::setActiveWindow(&view);
+}
+
+void pressReturn(QWidget& view, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&view, Qt::Key_Return, modifiers);
+}
+
+} // namespace
+
+TEST(OnboardingStepViews, DiagnosticsSwitchIsStoredAtOnceAndReturnOnlyGoesOn)
+{
+    TestLanguages languages({});
+    OnboardingLocalizationController localization(languages.manager());
+    UserDefaults defaults{QString()};
+    int next = 0;
+    DiagnosticsOptInView view(defaults, localization, {}, [&] { ++next; });
+    present(view);
+    EXPECT_EQ(view.findChild<OnboardingStepContainer*>()->backButton(), nullptr) << "no back button without onBack";
+    EXPECT_TRUE(view.loggingSwitch()->isChecked());
+
+    pressReturn(view);
+    EXPECT_EQ(next, 1);
+    EXPECT_FALSE(defaults.boolValue(u"diagnostics.enabled"_s).has_value()) << "Next stores nothing";
+
+    view.loggingSwitch()->click();
+    EXPECT_EQ(defaults.boolValue(u"diagnostics.enabled"_s), false);
+    view.loggingSwitch()->click();
+    EXPECT_EQ(defaults.boolValue(u"diagnostics.enabled"_s), true);
+    pressReturn(view, Qt::ShiftModifier);
+    EXPECT_EQ(next, 1) << "Return with a modifier is not Next";
+}
+
+TEST(OnboardingStepViews, PermissionsNextWaitsForTheRequiredRowsAndTextsFollowTheLanguage)
+{
+    TestLanguages languages({{u"onboarding.permissions.grant-access"_s, u"Zugriff erlauben"_s}});
+    ASSERT_TRUE(languages.error().isEmpty()) << languages.error().toStdString();
+    OnboardingLocalizationController localization(languages.manager());
+    auto screen = std::make_shared<ScreenRecordingPermissionStatus>(ScreenRecordingPermissionStatus::notGranted());
+    auto issues = std::make_shared<QList<AppIdentityIssue>>();
+    PermissionsStepModel::Dependencies services;
+    services.screenRecordingStatus = [screen] { return *screen; };
+    services.hasScreenRecordingPermission = [screen] { return screen->kind() == ScreenRecordingPermissionStatus::Kind::granted; };
+    services.identityIssues = [issues] { return *issues; };
+    services.isFolderWritableOrCreatable = [](const QString&) { return true; };
+    services.notificationAuthorization = [](std::function<void(SystemNotificationAuthorization)> done) {
+        QMetaObject::invokeMethod(qApp, [done] { done(SystemNotificationAuthorization::unavailable); }, Qt::QueuedConnection);
+    };
+    int next = 0;
+    PermissionsView view(services, localization, [] {}, [&] { ++next; });
+    present(view);
+    ASSERT_EQ(view.rows().size(), 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.rows()[1]->badgeText().has_value(); }, 10000)) << "the save folder is writable";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.rows()[4]->warningMark().has_value(); }, 10000));
+    EXPECT_EQ(view.rows()[4]->warningMark(), u"Unavailable"_s);
+    EXPECT_FALSE(view.identityCard()->isVisible());
+    EXPECT_FALSE(view.nextButton()->isEnabled());
+    pressReturn(view);
+    EXPECT_EQ(next, 0);
+
+    *screen = ScreenRecordingPermissionStatus::granted();
+    view.republish();
+    EXPECT_TRUE(view.nextButton()->isEnabled());
+    pressReturn(view);
+    EXPECT_EQ(next, 1);
+
+    *screen = ScreenRecordingPermissionStatus::grantedButUnavailableDueToAppIdentity(u"x"_s);
+    *issues = {AppIdentityIssue::outsideApplications(u"/opt/dz"_s)};
+    view.republish();
+    EXPECT_TRUE(view.identityCard()->isVisible());
+    EXPECT_FALSE(view.nextButton()->isEnabled());
+    EXPECT_EQ(view.rows()[0]->actionButton()->text(), u"Refresh Status"_s);
+
+    ASSERT_EQ(view.rows()[2]->actionButton()->text(), u"Grant Access"_s);
+    localization.selectLanguage(u"de"_s);
+    EXPECT_EQ(view.rows()[2]->actionButton()->text(), u"Zugriff erlauben"_s);
+}
+
+TEST(OnboardingStepViews, ConfigAccessGrantsInPlaceThenContinues)
+{
+    TestLanguages languages({});
+    OnboardingLocalizationController localization(languages.manager());
+    auto needsAccess = std::make_shared<bool>(true);
+    ConfigAccessStepModel::Dependencies services;
+    services.needsUserSelectedConfigAccess = [needsAccess] { return *needsAccess; };
+    services.suggestedConfigDirectory = u"/home/a-very-long-user-name-that-keeps-going-and-going/.config/with/many/levels/vuro-screenshot"_s;
+    services.grant = [needsAccess](const QString&) -> ConfigAccessStepModel::GrantOutcome {
+        *needsAccess = false;
+        VuroConfigurationAccessGrantResult result;
+        result.autoImportResult.status = VuroConfigurationAutoImportStatus::failed;
+        result.autoImportResult.errorMessage = u"The file is not valid UTF-8 text."_s;
+        return std::optional(result);
+    };
+    int completed = 0;
+    int skipped = 0;
+    ConfigAccessView view(services, localization, [] {}, [&] { ++completed; }, [&] { ++skipped; });
+    view.resize(480, 900);
+    present(view);
+    EXPECT_EQ(view.primaryButton()->text(), u"Grant Access"_s);
+    EXPECT_EQ(view.folderRow()->actionButton()->text(), u"Grant Access"_s);
+    EXPECT_FALSE(view.statusLine()->isVisible());
+    EXPECT_TRUE(view.pathText().contains(u"…"_s)) << "a long path is cut in its middle";
+    EXPECT_TRUE(view.pathText().endsWith(u"vuro-screenshot"_s));
+
+    pressReturn(view);
+    EXPECT_EQ(completed, 0) << "the first Return grants";
+    EXPECT_TRUE(view.statusLine()->isVisible());
+    EXPECT_TRUE(view.statusLine()->text().contains(u"config.toml is ready."_s));
+    EXPECT_TRUE(view.errorLine()->text().contains(u"The file is not valid UTF-8 text."_s));
+    EXPECT_EQ(view.primaryButton()->text(), u"Continue"_s);
+    EXPECT_TRUE(view.folderRow()->badgeText().has_value());
+
+    pressReturn(view);
+    EXPECT_EQ(completed, 1);
+    view.laterButton()->click();
+    EXPECT_EQ(skipped, 1);
+}
+
+TEST(OnboardingStepViews, ShortcutsStepSwapsTheCardAndKeepsTheUserOnAClash)
+{
+    TestLanguages languages({});
+    OnboardingLocalizationController localization(languages.manager());
+    ManualDelayScheduler scheduler;
+    auto clash = std::make_shared<std::atomic<bool>>(true);
+    ShortcutsStepModel::Dependencies services{
+        .scheduler = scheduler,
+        .keyCaps = [](GlobalShortcutKind kind) {
+            return kind == GlobalShortcutKind::area ? QStringList{u"Ctrl"_s, u"Shift"_s, u"A"_s} : QStringList();
+        },
+        .readSystemShortcuts = [] { return std::optional(SystemShortcutSnapshot{}); },
+        .hasConflict = [clash](const std::optional<SystemShortcutSnapshot>&) { return clash->load(); },
+        .openKeyboardSettings = {},
+        .onDecline = {},
+        .onAccept = {},
+        .texts = {},
+    };
+    int accepted = 0;
+    int declined = 0;
+    ShortcutsView view(services, localization, [] {}, [&] { ++declined; }, [&] { ++accepted; });
+    present(view);
+    EXPECT_EQ(view.overviewLines(),
+              (QStringList{u"|Capture Fullscreen"_s, u"Ctrl+Shift+A|Capture Area"_s, u"|Capture Text (OCR)"_s, u"|Record Screen"_s,
+                           u"|Open Annotate"_s, u"|Open Video Editor"_s}));
+    EXPECT_TRUE(view.conflictCard()->isVisible());
+    EXPECT_TRUE(view.acceptButton()->isDisabledLook());
+    EXPECT_TRUE(view.conflictCard()->isSpinning());
+
+    scheduler.advance(300ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.model().isReadingSystemShortcuts(); }, 10000));
+    EXPECT_TRUE(view.conflictCard()->isVisible());
+    EXPECT_FALSE(view.conflictCard()->isSpinning());
+    pressReturn(view);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_TRUE(view.model().isConflictCardHighlighted());
+
+    clash->store(false);
+    scheduler.advance(2s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.allClearBanner()->isVisible(); }, 10000));
+    EXPECT_FALSE(view.conflictCard()->isVisible());
+    EXPECT_FALSE(view.acceptButton()->isDisabledLook());
+    pressReturn(view);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_FALSE(view.model().isPolling());
+
+    view.declineButton()->click();
+    EXPECT_EQ(declined, 1);
+    view.hide();
+    EXPECT_FALSE(view.model().isPolling());
+}
