@@ -5,6 +5,7 @@
 #include "Features/Onboarding/Components/DiagnosticsOptInView.h"
 #include "Features/Onboarding/Components/PermissionsView.h"
 #include "Features/Onboarding/Components/ShortcutsView.h"
+#include "Features/Splash/SplashOnboardingRootView.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
 #include "Platform/DelayScheduler.h"
 #include "Platform/UserDefaults.h"
@@ -116,6 +117,24 @@ DiagnosticsOptInView* makeDiagnosticsOptInView(OnboardingLocalizationController&
                                                std::function<void()> onNext, QWidget* parent)
 {
     return new DiagnosticsOptInView(UserDefaults::shared(), localization, std::move(onBack), std::move(onNext), parent);
+}
+
+SplashStepFactories splashSteps()
+{
+    return {
+        .permissions = [](auto& localization, auto onBack, auto onNext) -> QWidget* {
+            return makePermissionsView(localization, std::move(onBack), std::move(onNext));
+        },
+        .configAccess = [](auto& localization, auto onBack, auto onComplete, auto onSkip) -> QWidget* {
+            return makeConfigAccessView(localization, std::move(onBack), std::move(onComplete), std::move(onSkip));
+        },
+        .shortcuts = [](auto& localization, auto onBack, auto onDecline, auto onAccept) -> QWidget* {
+            return makeShortcutsView(localization, std::move(onBack), std::move(onDecline), std::move(onAccept));
+        },
+        .diagnostics = [](auto& localization, auto onBack, auto onNext) -> QWidget* {
+            return makeDiagnosticsOptInView(localization, std::move(onBack), std::move(onNext));
+        },
+    };
 }
 
 } // namespace OnboardingStepsWiring

@@ -8,6 +8,7 @@ class OnboardingLocalizationController;
 class PermissionsView;
 class QWidget;
 class ShortcutsView;
+struct SplashStepFactories;
 
 // The onboarding steps over the process's services: the engine's screen-capture permission, the
 // install-health report, the export folder, the desktop probes (PulseAudio source, accessibility
@@ -24,5 +25,8 @@ ShortcutsView* makeShortcutsView(OnboardingLocalizationController& localization,
                                  std::function<void()> onDecline, std::function<void()> onAccept, QWidget* parent = nullptr);
 DiagnosticsOptInView* makeDiagnosticsOptInView(OnboardingLocalizationController& localization, std::function<void()> onBack,
                                                std::function<void()> onNext, QWidget* parent = nullptr);
+
+// The four steps above, as the splash window's sequence asks for them.
+SplashStepFactories splashSteps();
 
 } // namespace OnboardingStepsWiring

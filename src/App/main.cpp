@@ -3,9 +3,12 @@
 #include "App/ApplicationBusService.h"
 #include "App/ApplicationRelaunch.h"
 #include "App/LaunchHandOver.h"
+#include "App/OnboardingStepsWiring.h"
+#include "App/SplashWindowWiring.h"
 #include "App/TerminationSignalWatcher.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Features/Preferences/Models/OvetPreferenceDefaults.h"
+#include "Features/Splash/SplashOnboardingRootView.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/CapturePlatform.h"
 #include "Platform/PlatformServices.h"
@@ -128,6 +131,7 @@ int main(int argc, char** argv)
     OvetPreferenceDefaults::registerIn(UserDefaults::shared());
     OvetDefaultsMigration::run(UserDefaults::shared());
     AppLanguageManager::installRelauncher([] { return relaunch(); });
+    installSplashWindow(OnboardingStepsWiring::splashSteps());
     AppIdentityManager::shared().refresh();
 
     AppDelegate delegate;
