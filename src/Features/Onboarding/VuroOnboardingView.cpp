@@ -135,6 +135,8 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
     m_scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
 
     auto* scrolled = new QWidget;
+    // Its width is the viewport's; the column's width is set from it.
+    scrolled->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* outer = new QHBoxLayout(scrolled);
     outer->setContentsMargins(40, 52, 40, 36);
     outer->setSpacing(0);

@@ -76,6 +76,20 @@ TEST(OnboardingStepContainer, Geometry)
     EXPECT_EQ(OnboardingStepGeometry::backButtonFrame({800, 683}), QRect(24, 284, 32, 32));
 }
 
+TEST(OnboardingStepContainer, TheColumnFollowsTheWindowsWidthBothWays)
+{
+    auto* content = new QLabel(u"Step"_s);
+    OnboardingStepContainer step(content);
+    step.show();
+    for (const int width : {800, 500, 700, 420}) {
+        step.resize(width, 600);
+        QApplication::processEvents();
+        const int column = OnboardingStepGeometry::columnWidth(width);
+        EXPECT_EQ(content->width(), column) << width;
+        EXPECT_EQ(content->mapTo(&step, QPoint()).x(), (width - column) / 2) << width;
+    }
+}
+
 TEST(OnboardingStepContainer, BackButtonOnlyWithABackAction)
 {
     {
