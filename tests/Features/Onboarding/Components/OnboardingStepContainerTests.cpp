@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Shared/Styles/ApplicationTheme.h"
 
+#include <QEnterEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -153,4 +154,24 @@ TEST(OnboardingStepContainer, WrappedTextsGetTheirHeightAtTheColumnsWidth)
     text->setText(text->text().repeated(2));
     QApplication::processEvents();
     EXPECT_GE(text->height(), text->heightForWidth(280)) << "a longer text takes its height again";
+}
+
+TEST(OnboardingStepContainer, TheBackButtonFillsWhileThePointerIsOverIt)
+{
+    OnboardingStepContainer step(new QLabel(u"Step"_s), [] {});
+    step.resize(800, 600);
+    step.show();
+    auto* back = static_cast<OnboardingBackButton*>(step.backButton());
+    EXPECT_FALSE(back->isHovered());
+    EXPECT_EQ(back->hoverProgress(), 0);
+
+    QEnterEvent enter(QPointF(16, 16), QPointF(16, 16), back->mapToGlobal(QPointF(16, 16)));
+    QCoreApplication::sendEvent(back, &enter);
+    EXPECT_TRUE(back->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return back->hoverProgress() == 1.0; })) << "faded in";
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(back, &leave);
+    EXPECT_FALSE(back->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return back->hoverProgress() == 0.0; })) << "faded out";
 }
