@@ -31,7 +31,8 @@ struct CaptureManagerFixture {
 
     explicit CaptureManagerFixture(ScreenTopology topology) : grabber(std::make_shared<FakeScreenGrabber>(std::move(topology))) {}
 
-    ScreenCaptureManager& make()
+    // `adjust` changes the options before the manager is made.
+    ScreenCaptureManager& make(const std::function<void(ScreenCaptureManager::Options&)>& adjust = {})
     {
         ScreenCaptureManager::Options o;
         o.services = {grabber, grabber, windows, permission};
@@ -46,6 +47,8 @@ struct CaptureManagerFixture {
         o.runCaptureInBackground = [](std::function<void()> work) { work(); };
         o.openScreenRecordingPreferences = [] {};
         o.ownProcessId = 4242;
+        if (adjust)
+            adjust(o);
         manager = std::make_unique<ScreenCaptureManager>(std::move(o));
         QCoreApplication::processEvents();
         return *manager;

@@ -1,38 +1,31 @@
 #pragma once
 
 #include "Features/Onboarding/VuroOnboardingModel.h"
-#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "support/CaptureManagerFixture.h"
 #include "support/FakeHotKeyRegistrar.h"
-#include "support/FakeScreenGrabber.h"
-#include "support/FakeWindowList.h"
 #include "support/SyntheticTopologies.h"
-#include "support/TestLogger.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <optional>
 
 // The feature tour's parts over real local ones: a capture manager over a fake permission (its
-// probe a script that answers `probeGrants`), the shortcut manager over a fake registrar, a
-// logger of its own, and a recorded relaunch and dismissal.
+// probe a script that answers `probeGrants`) and `defaults`, the shortcut manager over a fake
+// registrar, a logger of its own, and a recorded relaunch and dismissal.
 struct FeatureTourRig {
-    QTemporaryDir dir;
-    TestLogger log;
-    std::shared_ptr<FakeScreenGrabber> grabber = std::make_shared<FakeScreenGrabber>(SyntheticTopologies::single());
-    std::shared_ptr<FakeWindowList> windows = std::make_shared<FakeWindowList>();
-    std::shared_ptr<FakeScreenCapturePermission> permission = std::make_shared<FakeScreenCapturePermission>();
+    CaptureManagerFixture captureParts {SyntheticTopologies::single()};
+    TestLogger& log = captureParts.log;
+    std::shared_ptr<FakeScreenCapturePermission>& permission = captureParts.permission;
     UserDefaults& defaults;
     InstallHealth health;
     bool probeGrants = false;
-    ManualClock clock {QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
-    std::unique_ptr<ScreenCaptureManager> capture;
+    ScreenCaptureManager* capture = nullptr;
     FakeHotKeyRegistrar registrar;
     std::unique_ptr<KeyboardShortcutManager> shortcuts;
     std::optional<AppRelaunchError> relaunchError;
@@ -44,31 +37,20 @@ struct FeatureTourRig {
     // The managers, made once the test has set the permission, health and probe answer.
     void make()
     {
-        const QString probe = dir.filePath(QStringLiteral("probe"));
+        const QString probe = captureParts.dir.filePath(QStringLiteral("probe"));
         QFile script(probe);
         script.open(QIODevice::WriteOnly);
         script.write(probeGrants ? "#!/bin/sh\nexit 0\n" : "#!/bin/sh\nexit 1\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        ScreenCaptureManager::Options o;
-        o.services = {grabber, grabber, windows, permission};
-        o.defaults = &defaults;
-        o.clock = &clock;
-        o.logger = &log.logger();
-        o.observeScreens = false;
-        o.readsPermissionAtCreation = false;
-        o.probeExecutable = probe;
-        o.settleInterval = std::chrono::milliseconds(1);
-        o.installHealth = [this] { return health; };
-        o.runInBackground = [](std::function<void()> work) { work(); };
-        o.runCaptureInBackground = [](std::function<void()> work) { work(); };
-        o.openScreenRecordingPreferences = [] {};
-        o.ownProcessId = 4242;
-        capture = std::make_unique<ScreenCaptureManager>(std::move(o));
+        capture = &captureParts.make([&](ScreenCaptureManager::Options& o) {
+            o.defaults = &defaults;
+            o.probeExecutable = probe;
+            o.runsPermissionProbe = true;
+            o.installHealth = [this] { return health; };
+        });
         shortcuts = std::make_unique<KeyboardShortcutManager>(defaults, registrar, log.logger());
     }
-
     // Evaluates the permission as the tour does and waits for the answer.
     bool check()
     {

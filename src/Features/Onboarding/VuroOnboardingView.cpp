@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -61,10 +60,7 @@ protected:
         double x = 0;
         for (const QString& key : m_keys) {
             const QRectF cap(x + 0.5, 0.5, capWidth(key) - 1, minimum - 1);
-            QPainterPath shape;
-            shape.addRoundedRect(cap, 5, 5);
-            p.fillPath(shape, Colors::secondaryButtonFill.resolve(scheme));
-            p.strokePath(shape, QPen(Colors::cardStroke.resolve(scheme), 1));
+            paintRoundedRect(p, cap, 5, Colors::secondaryButtonFill.resolve(scheme), Colors::cardStroke.resolve(scheme));
             p.setPen(Colors::secondary.resolve(scheme));
             p.drawText(cap, Qt::AlignCenter, key);
             x += capWidth(key) + spacing;
@@ -81,27 +77,6 @@ private:
     QStringList m_keys;
 };
 
-// A symbol on a rounded tile.
-class SymbolTile : public QWidget {
-public:
-    SymbolTile(const QString& symbol, QWidget* parent) : QWidget(parent), m_symbol(symbol) { setFixedSize(36, 36); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const ColorScheme scheme = schemeOf(*this);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(shape, Colors::secondaryButtonFill.resolve(scheme));
-        drawCentred(p, tintedSymbol(m_symbol, 16, Colors::primary.resolve(scheme), devicePixelRatioF()), QRectF(rect()));
-    }
-
-private:
-    QString m_symbol;
-};
-
 // The card behind the feature list, with a divider above every row but the first, lined up with
 // the rows' texts.
 class FeatureCard : public QWidget {
@@ -116,14 +91,13 @@ protected:
         const ColorScheme scheme = schemeOf(*this);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        p.fillPath(shape, Colors::cardFill.resolve(scheme));
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        paintRoundedRect(p, frame, 12, Colors::cardFill.resolve(scheme));
         p.setRenderHint(QPainter::Antialiasing, false);
         for (qsizetype i = 1; i < rows.size(); ++i)
             p.fillRect(QRect(dividerIndent, rows[i]->y(), width() - dividerIndent, 1), Colors::divider.resolve(scheme));
         p.setRenderHint(QPainter::Antialiasing);
-        p.strokePath(shape, QPen(Colors::cardStroke.resolve(scheme), 1));
+        paintRoundedRect(p, frame, 12, Qt::transparent, Colors::cardStroke.resolve(scheme));
     }
 };
 
@@ -161,6 +135,8 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
     m_scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
 
     auto* scrolled = new QWidget;
+    // Its width is the viewport's; the column's width is set from it.
+    scrolled->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* outer = new QHBoxLayout(scrolled);
     outer->setContentsMargins(40, 52, 40, 36);
     outer->setSpacing(0);
@@ -204,7 +180,7 @@ VuroOnboardingView::VuroOnboardingView(VuroOnboardingModel& model, OnboardingLoc
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(16, 12, 16, 12);
         line->setSpacing(12);
-        line->addWidget(new SymbolTile(feature.icon, row), 0, Qt::AlignVCenter);
+        line->addWidget(new SymbolTile(feature.icon, 36, 8, 16, row), 0, Qt::AlignVCenter);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(new Label(feature.title, systemFont(13, QFont::DemiBold), Colors::primary, row));

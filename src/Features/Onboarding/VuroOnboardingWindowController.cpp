@@ -162,25 +162,33 @@ void VuroOnboardingWindowController::presentAnimated(QWidget* window)
         return;
     }
     m_isPresenting = true;
-    auto* fade = new QVariantAnimation(window);
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.22, 0.9), QPointF(0.24, 1.0), QPointF(1, 1));
-    fade->setEasingCurve(curve);
-    fade->setDuration(presentDurationMs);
-    fade->setStartValue(window->windowOpacity());
-    fade->setEndValue(1.0);
+    fade(window, presentDurationMs, curve, 1.0, [this](QWidget* shown) {
+        shown->setWindowOpacity(1.0);
+        m_isPresenting = false;
+    });
+}
+
+void VuroOnboardingWindowController::fade(QWidget* window, int durationMs, const QEasingCurve& curve, double opacity,
+                                          std::function<void(QWidget*)> done)
+{
+    auto* animation = new QVariantAnimation(window);
+    animation->setEasingCurve(curve);
+    animation->setDuration(durationMs);
+    animation->setStartValue(window->windowOpacity());
+    animation->setEndValue(opacity);
     QPointer<QWidget> target(window);
-    connect(fade, &QVariantAnimation::valueChanged, window, [target](const QVariant& value) {
+    connect(animation, &QVariantAnimation::valueChanged, window, [target](const QVariant& value) {
         if (target)
             target->setWindowOpacity(value.toDouble());
     });
-    connect(fade, &QVariantAnimation::finished, this, [this, target] {
+    connect(animation, &QVariantAnimation::finished, this, [target, done = std::move(done)] {
         if (target)
-            target->setWindowOpacity(1.0);
-        m_isPresenting = false;
+            done(target);
     });
-    m_fade = fade;
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    m_fade = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void VuroOnboardingWindowController::close()
@@ -200,24 +208,10 @@ void VuroOnboardingWindowController::dismissAnimated(QWidget* window)
         m_fade->stop();
     m_isPresenting = false;
     m_isDismissing = true;
-    auto* fade = new QVariantAnimation(window);
-    fade->setEasingCurve(QEasingCurve::InQuad);
-    fade->setDuration(dismissDurationMs);
-    fade->setStartValue(window->windowOpacity());
-    fade->setEndValue(0.0);
-    QPointer<QWidget> target(window);
-    connect(fade, &QVariantAnimation::valueChanged, window, [target](const QVariant& value) {
-        if (target)
-            target->setWindowOpacity(value.toDouble());
+    fade(window, dismissDurationMs, QEasingCurve(QEasingCurve::InQuad), 0.0, [](QWidget* faded) {
+        faded->close();
+        faded->setWindowOpacity(1.0);
     });
-    connect(fade, &QVariantAnimation::finished, this, [target] {
-        if (!target)
-            return;
-        target->close();
-        target->setWindowOpacity(1.0);
-    });
-    m_fade = fade;
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void VuroOnboardingWindowController::fitWithinScreen(QWidget* window)

@@ -11,6 +11,7 @@
 
 class ApplicationActivation;
 class DiagnosticLogger;
+class QEasingCurve;
 class QScreen;
 class QVariantAnimation;
 class QWindow;
@@ -71,6 +72,8 @@ private:
     void activate();
     void presentAnimated(QWidget* window);
     void dismissAnimated(QWidget* window);
+    // Animates the window's opacity to `opacity`; `done` runs at the end while the window lives.
+    void fade(QWidget* window, int durationMs, const QEasingCurve& curve, double opacity, std::function<void(QWidget*)> done);
     void fitWithinScreen(QWidget* window);
     void windowWillClose(QWidget* window);
 

@@ -48,6 +48,8 @@ OnboardingStepContainer::OnboardingStepContainer(QWidget* content, std::function
 
     auto* scrolled = new QWidget;
     scrolled->setAutoFillBackground(false);
+    // Its width is the viewport's; the column's width is set from it.
+    scrolled->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* outer = new QVBoxLayout(scrolled);
     outer->setContentsMargins(OnboardingStepGeometry::sideMargin, 0, OnboardingStepGeometry::sideMargin,
                               OnboardingStepGeometry::bottomMargin);

@@ -2,6 +2,7 @@
 
 #include "Platform/MotionPreference.h"
 #include "Shared/Styles/ApplicationTheme.h"
+#include "Shared/Styles/DesignTokens.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -108,6 +109,30 @@ void Label::recolour()
     m_recolouring = false;
 }
 
+void paintRoundedRect(QPainter& painter, const QRectF& frame, double radius, const QColor& fill, const std::optional<QColor>& stroke)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(frame, radius, radius);
+    painter.fillPath(shape, fill);
+    if (stroke)
+        painter.strokePath(shape, QPen(*stroke, 1));
+}
+
+SymbolTile::SymbolTile(const QString& symbol, int size, double radius, int symbolSize, QWidget* parent)
+    : QWidget(parent), m_symbol(symbol), m_radius(radius), m_symbolSize(symbolSize)
+{
+    setFixedSize(size, size);
+}
+
+void SymbolTile::paintEvent(QPaintEvent*)
+{
+    const ColorScheme scheme = schemeOf(*this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintRoundedRect(p, QRectF(rect()), m_radius, Colors::secondaryButtonFill.resolve(scheme));
+    drawCentred(p, tintedSymbol(m_symbol, m_symbolSize, Colors::primary.resolve(scheme), devicePixelRatioF()), QRectF(rect()));
+}
+
 ButtonLook buttonLook(ButtonStyle style, bool disabled, bool pressed, ColorScheme scheme)
 {
     switch (style) {
@@ -176,17 +201,11 @@ void Button::paintEvent(QPaintEvent*)
     p.setOpacity(l.opacity);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = frame.height() / 2;
-    QPainterPath capsule;
-    capsule.addRoundedRect(frame, radius, radius);
-    p.fillPath(capsule, l.fill);
+    paintRoundedRect(p, frame, radius, l.fill);
     p.setFont(l.font);
     p.setPen(l.label);
     p.drawText(rect(), Qt::AlignCenter, text());
-    p.strokePath(capsule, QPen(l.stroke, 1));
-    if (hasFocus()) {
-        QPen focus(palette().color(QPalette::Highlight), 2);
-        p.strokePath(capsule, focus);
-    }
+    paintRoundedRect(p, frame, radius, Qt::transparent, hasFocus() ? palette().color(QPalette::Highlight) : l.stroke);
 }
 
 } // namespace VSDesignSystem

@@ -7,8 +7,12 @@
 #include <QFont>
 #include <QLabel>
 
+#include <optional>
+
 class MotionPreference;
+class QPainter;
 class QPalette;
+class QRectF;
 
 // The onboarding's own look, used by the splash, every onboarding step and the feature tour:
 // greys made from plain white and black only, two text styles and three capsule buttons.
@@ -76,6 +80,25 @@ private:
 
     ColorToken m_color;
     bool m_recolouring = false;
+};
+
+// A rounded rectangle filled, then stroked 1 point wide over the fill when a stroke is given.
+void paintRoundedRect(QPainter& painter, const QRectF& frame, double radius, const QColor& fill,
+                      const std::optional<QColor>& stroke = std::nullopt);
+
+// A symbol in `primary` centred on a rounded tile of `secondaryButtonFill`.
+class SymbolTile : public QWidget {
+    Q_OBJECT
+public:
+    SymbolTile(const QString& symbol, int size, double radius, int symbolSize, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_symbol;
+    double m_radius;
+    int m_symbolSize;
 };
 
 enum class ButtonStyle { primary, secondary, success };

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,38 +26,6 @@ std::optional<QString> PermissionRowStatus::blockedLabel() const
     return label;
 }
 
-namespace {
-
-void fillAndStroke(QPainter& p, const QRectF& frame, double radius, const QColor& fill, const std::optional<QColor>& stroke)
-{
-    QPainterPath shape;
-    shape.addRoundedRect(frame, radius, radius);
-    p.fillPath(shape, fill);
-    if (stroke)
-        p.strokePath(shape, QPen(*stroke, 1));
-}
-
-} // namespace
-
-// The permission's symbol on its rounded tile.
-class PermissionRow::Tile : public QWidget {
-public:
-    static constexpr int size = 44;
-    explicit Tile(const QString& icon, QWidget* parent) : QWidget(parent), m_icon(icon) { setFixedSize(size, size); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const ColorScheme scheme = schemeOf(*this);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        fillAndStroke(p, QRectF(rect()), 10, Colors::secondaryButtonFill.resolve(scheme), std::nullopt);
-        drawCentred(p, tintedSymbol(m_icon, 24, Colors::primary.resolve(scheme), devicePixelRatioF()), QRectF(rect()));
-    }
-
-private:
-    QString m_icon;
-};
 
 // A short text (and an optional symbol) on a rounded tint.
 class PermissionRow::Pill : public QWidget {
@@ -104,7 +71,7 @@ protected:
         const ColorScheme scheme = schemeOf(*this);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        fillAndStroke(p, QRectF(rect()), m_look.radius, m_look.background(scheme), std::nullopt);
+        paintRoundedRect(p, QRectF(rect()), m_look.radius, m_look.background(scheme), std::nullopt);
         const QColor fg = m_look.foreground(scheme);
         QRect text = rect().adjusted(m_look.horizontal, 0, -m_look.horizontal, 0);
         if (!m_look.icon.isEmpty()) {
@@ -149,7 +116,7 @@ PermissionRow::PermissionRow(const QString& icon, const QString& title, const QS
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(16);
 
-    m_tile = new Tile(icon, this);
+    m_tile = new SymbolTile(icon, 44, 10, 24, this);
     row->addWidget(m_tile, 0, Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;
@@ -310,6 +277,6 @@ void PermissionRow::paintEvent(QPaintEvent*)
     const ColorScheme scheme = schemeOf(*this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    fillAndStroke(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Colors::cardFill.resolve(scheme),
+    paintRoundedRect(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, Colors::cardFill.resolve(scheme),
                   Colors::cardStroke.resolve(scheme));
 }

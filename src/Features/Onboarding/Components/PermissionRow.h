@@ -69,7 +69,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class Tile;
     class Pill;
     class WarningMark;
 
@@ -80,7 +79,7 @@ private:
     std::function<void()> m_onGrant;
     PermissionRowStatus m_status;
     bool m_required;
-    Tile* m_tile;
+    QWidget* m_tile;
     WarningMark* m_mark;
     VSDesignSystem::Label* m_title;
     VSDesignSystem::Label* m_description;

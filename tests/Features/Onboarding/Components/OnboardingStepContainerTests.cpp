@@ -3,6 +3,7 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Shared/Styles/ApplicationTheme.h"
 
+#include <QEnterEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,6 +77,20 @@ TEST(OnboardingStepContainer, Geometry)
     EXPECT_EQ(OnboardingStepGeometry::backButtonFrame({800, 683}), QRect(24, 284, 32, 32));
 }
 
+TEST(OnboardingStepContainer, TheColumnFollowsTheWindowsWidthBothWays)
+{
+    auto* content = new QLabel(u"Step"_s);
+    OnboardingStepContainer step(content);
+    step.show();
+    for (const int width : {800, 500, 700, 420}) {
+        step.resize(width, 600);
+        QApplication::processEvents();
+        const int column = OnboardingStepGeometry::columnWidth(width);
+        EXPECT_EQ(content->width(), column) << width;
+        EXPECT_EQ(content->mapTo(&step, QPoint()).x(), (width - column) / 2) << width;
+    }
+}
+
 TEST(OnboardingStepContainer, BackButtonOnlyWithABackAction)
 {
     {
@@ -139,4 +154,24 @@ TEST(OnboardingStepContainer, WrappedTextsGetTheirHeightAtTheColumnsWidth)
     text->setText(text->text().repeated(2));
     QApplication::processEvents();
     EXPECT_GE(text->height(), text->heightForWidth(280)) << "a longer text takes its height again";
+}
+
+TEST(OnboardingStepContainer, TheBackButtonFillsWhileThePointerIsOverIt)
+{
+    OnboardingStepContainer step(new QLabel(u"Step"_s), [] {});
+    step.resize(800, 600);
+    step.show();
+    auto* back = static_cast<OnboardingBackButton*>(step.backButton());
+    EXPECT_FALSE(back->isHovered());
+    EXPECT_EQ(back->hoverProgress(), 0);
+
+    QEnterEvent enter(QPointF(16, 16), QPointF(16, 16), back->mapToGlobal(QPointF(16, 16)));
+    QCoreApplication::sendEvent(back, &enter);
+    EXPECT_TRUE(back->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return back->hoverProgress() == 1.0; })) << "faded in";
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(back, &leave);
+    EXPECT_FALSE(back->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return back->hoverProgress() == 0.0; })) << "faded out";
 }

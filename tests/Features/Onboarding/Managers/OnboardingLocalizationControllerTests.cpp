@@ -99,11 +99,11 @@ TEST(OnboardingLocalizationController, FormatsInTheChosenLanguage)
 {
     TestLanguages languages({{u"onboarding.language.auto-description"_s, u"Wie das System. Derzeit %@."_s}});
     OnboardingLocalizationController controller(languages.manager());
-    EXPECT_EQ(controller.format(u"onboarding.language.auto-description"_s, u"Follow macOS. Currently %@."_s, QString(),
+    EXPECT_EQ(controller.format(u"onboarding.language.auto-description"_s, u"Follow the system. Currently %@."_s, QString(),
                                 {u"English"_s}),
-              u"Follow macOS. Currently English."_s);
+              u"Follow the system. Currently English."_s);
     controller.selectLanguage(u"de"_s);
-    EXPECT_EQ(controller.format(u"onboarding.language.auto-description"_s, u"Follow macOS. Currently %@."_s, QString(),
+    EXPECT_EQ(controller.format(u"onboarding.language.auto-description"_s, u"Follow the system. Currently %@."_s, QString(),
                                 {u"Deutsch"_s}),
               u"Wie das System. Derzeit Deutsch."_s);
     EXPECT_EQ(controller.format(u"not.a.key"_s, u"%d of %d"_s, QString(), {qint64(1234), qint64(2)}), u"1234 of 2"_s);
