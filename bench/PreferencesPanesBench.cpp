@@ -1,5 +1,5 @@
-// The shortcuts pane on a real X server, over the process's services in a scratch home: from
-// building the pane to its first frame on screen (target two 60 Hz frames, 33 ms); a recorded
+// The shortcuts and cloud panes on a real X server, over the process's services in a scratch home:
+// from building either pane to its first frame on screen (target two 60 Hz frames, 33 ms); a recorded
 // shortcut from the pane's answer to its hot key grabbed again (one frame, 16.7 ms); and Reset to
 // Defaults with every section and one registration pass (100 ms). The cloud pane's sheets: the
 // GUI thread's longest stall (the largest gap between turns of its event loop, seen by a 1 ms
@@ -64,7 +64,8 @@ private:
     bool m_painted = false;
 };
 
-void BM_ShortcutsTabFirstFrame(benchmark::State& state)
+// From building a tab's pane to its first frame.
+void tabToFirstFrame(benchmark::State& state, PreferencesTab tab)
 {
     QWidget* shown = nullptr;
     PaintWatch watch(shown);
@@ -72,7 +73,7 @@ void BM_ShortcutsTabFirstFrame(benchmark::State& state)
         watch.reset();
         QElapsedTimer timer;
         timer.start();
-        std::unique_ptr<QWidget> pane = LivePreferencesPanes::make(PreferencesTab::shortcuts);
+        std::unique_ptr<QWidget> pane = LivePreferencesPanes::make(tab);
         shown = pane.get();
         pane->resize(760, 900);
         pane->show();
@@ -87,7 +88,28 @@ void BM_ShortcutsTabFirstFrame(benchmark::State& state)
         settle(20);
     }
 }
+
+void BM_ShortcutsTabFirstFrame(benchmark::State& state)
+{
+    tabToFirstFrame(state, PreferencesTab::shortcuts);
+}
 BENCHMARK(BM_ShortcutsTabFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CloudTabFirstFrame(benchmark::State& state)
+{
+    tabToFirstFrame(state, PreferencesTab::cloud);
+}
+BENCHMARK(BM_CloudTabFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The shortcuts pane on screen with every row: the rows below its first frame come after it.
+std::unique_ptr<QWidget> shownShortcutsPane()
+{
+    std::unique_ptr<QWidget> pane = LivePreferencesPanes::make(PreferencesTab::shortcuts);
+    pane->resize(760, 900);
+    pane->show();
+    settle(300);
+    return pane;
+}
 
 PreferencesShortcutsSettingsModel& modelOf(QWidget& pane)
 {
@@ -96,7 +118,7 @@ PreferencesShortcutsSettingsModel& modelOf(QWidget& pane)
 
 void BM_RecordToReregistered(benchmark::State& state)
 {
-    const std::unique_ptr<QWidget> pane = LivePreferencesPanes::make(PreferencesTab::shortcuts);
+    const std::unique_ptr<QWidget> pane = shownShortcutsPane();
     auto& model = modelOf(*pane);
     KeyboardShortcutManager& manager = KeyboardShortcutManager::shared();
     const ShortcutConfig keys[] = {{38, ShortcutConfig::commandMask | ShortcutConfig::optionMask},
@@ -120,7 +142,7 @@ BENCHMARK(BM_RecordToReregistered)->Iterations(50)->UseManualTime()->Unit(benchm
 
 void BM_ResetToDefaults(benchmark::State& state)
 {
-    const std::unique_ptr<QWidget> pane = LivePreferencesPanes::make(PreferencesTab::shortcuts);
+    const std::unique_ptr<QWidget> pane = shownShortcutsPane();
     auto& model = modelOf(*pane);
     for (auto _ : state) {
         model.handleGlobalShortcutChange(ShortcutConfig{38, ShortcutConfig::commandMask | ShortcutConfig::optionMask},

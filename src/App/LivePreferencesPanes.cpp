@@ -166,6 +166,7 @@ std::unique_ptr<QWidget> shortcutsPane()
         .suppression = shortcutRecorderSuppression(),
         .scheduler = DelayScheduler::system(),
         .dialogs = QtAnnotateWindowDialogs::shared(),
+        .buildLaterSectionsAfterFirstFrame = true,
     });
     model->setParent(view.get());
     cards->setParent(view.get());

@@ -26,6 +26,7 @@
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWindow>
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
@@ -456,6 +458,7 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
     PaneBuilder build(m_parts, m_refreshers, this);
 
     auto* content = new QWidget;
+    m_content = content;
     auto* form = new QVBoxLayout(content);
     form->setContentsMargins(20, 20, 20, 20);
 
@@ -571,6 +574,36 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         build.globalRow(capture.rows, Kind::ocr, u"text.viewfinder"_s, PS::captureTextDescription());
         build.globalRow(capture.rows, Kind::smartElement, u"dot.viewfinder"_s, PS::smartElementCaptureDescription());
     }
+    if (!m_parts.buildLaterSectionsAfterFirstFrame)
+        buildLaterSections();
+    form->addStretch(1);
+
+    // The bar with Reset to Defaults stays below the scrolling form.
+    PreferencesPaneLayout::fillWithScrollingPage(this, content);
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(20, 8, 20, 12);
+    bar->addStretch(1);
+    m_resetToDefaults = new QPushButton(PS::resetToDefaults(), this);
+    connect(m_resetToDefaults, &QPushButton::clicked, &model, &PreferencesShortcutsSettingsModel::resetToDefaults);
+    bar->addWidget(m_resetToDefaults);
+    outer->addLayout(bar);
+
+    connect(&model, &PreferencesShortcutsSettingsModel::changed, this, &PreferencesShortcutsSettingsView::refresh);
+    // Whichever window becomes the focus window, the permission is read again.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, &model, &PreferencesShortcutsSettingsModel::refreshAccessibilityGranted);
+    if (!m_laterSectionsBuilt)
+        content->installEventFilter(this);
+    refresh();
+}
+
+void PreferencesShortcutsSettingsView::buildLaterSections()
+{
+    namespace PS = L10n::PreferencesShortcuts;
+    auto& model = m_parts.model;
+    PaneBuilder build(m_parts, m_refreshers, this);
+    auto* sections = static_cast<QVBoxLayout*>(m_sections->layout());
+    const auto reset = [&model](ShortcutSettingsSection section) { return [&model, section] { model.resetSection(section); }; };
     {
         auto recording = addSection(sections, PS::recordingSection(), reset(ShortcutSettingsSection::recording));
         build.globalRow(recording.rows, Kind::recording, u"record.circle"_s, PS::recordVideoDescription());
@@ -665,23 +698,19 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         for (const auto& row : ReadOnlyShortcut::editorReference())
             reference.rows->addWidget(new ReadOnlyShortcutRow(row, reference.widget));
     }
-    form->addStretch(1);
+    m_laterSectionsBuilt = true;
+}
 
-    // The bar with Reset to Defaults stays below the scrolling form.
-    PreferencesPaneLayout::fillWithScrollingPage(this, content);
-    auto* outer = static_cast<QVBoxLayout*>(layout());
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(20, 8, 20, 12);
-    bar->addStretch(1);
-    m_resetToDefaults = new QPushButton(PS::resetToDefaults(), this);
-    connect(m_resetToDefaults, &QPushButton::clicked, &model, &PreferencesShortcutsSettingsModel::resetToDefaults);
-    bar->addWidget(m_resetToDefaults);
-    outer->addLayout(bar);
-
-    connect(&model, &PreferencesShortcutsSettingsModel::changed, this, &PreferencesShortcutsSettingsView::refresh);
-    // Whichever window becomes the focus window, the permission is read again.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, &model, &PreferencesShortcutsSettingsModel::refreshAccessibilityGranted);
-    refresh();
+bool PreferencesShortcutsSettingsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Paint && !m_laterSectionsBuilt) {
+        m_content->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            buildLaterSections();
+            refresh();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 PreferencesShortcutsSettingsView::~PreferencesShortcutsSettingsView()

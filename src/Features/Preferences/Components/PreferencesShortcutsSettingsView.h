@@ -94,6 +94,9 @@ public:
         DelayScheduler& scheduler;
         // The confirmation of the pane-wide switch and the notice that no keyboard settings started.
         AnnotateWindowDialogs& dialogs;
+        // The sections after the capture section come once the pane has drawn its first frame,
+        // which then shows without waiting for some sixty rows below it.
+        bool buildLaterSectionsAfterFirstFrame = false;
     };
 
     explicit PreferencesShortcutsSettingsView(Parts parts, QWidget* parent = nullptr);
@@ -106,8 +109,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildLaterSections();
     void refresh();
 
     Parts m_parts;
@@ -115,5 +120,7 @@ private:
     QWidget* m_status = nullptr;
     QWidget* m_fnHint = nullptr;
     QWidget* m_sections = nullptr;
+    QWidget* m_content = nullptr;
+    bool m_laterSectionsBuilt = false;
     QPushButton* m_resetToDefaults = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "Features/Preferences/Components/PreferencesQuickAccessActionShortcutsSection.h"
 #include "Shared/Components/GlobalShortcutSuppression.h"
 #include "Shared/Components/KeyCapView.h"
+#include "Shared/Components/ShortcutRecorderModel.h"
+#include "Shared/Components/SingleKeyRecorderView.h"
 #include "Shared/Localization/L10nShortcuts.h"
 #include "support/FakeHotKeyRegistrar.h"
 
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -88,10 +91,15 @@ TEST(PreferencesGuideStep, InlineMarkdownIsRendered)
 
 class ShortcutsPaneView : public testing::Test {
 protected:
-    std::unique_ptr<PreferencesShortcutsSettingsView> makeView()
+    std::unique_ptr<PreferencesShortcutsSettingsView> makeView(bool laterSectionsAfterFirstFrame = false)
     {
-        return std::make_unique<PreferencesShortcutsSettingsView>(PreferencesShortcutsSettingsView::Parts{
-            .model = *pane, .cardShortcuts = *cards, .suppression = suppression, .scheduler = parts.scheduler, .dialogs = dialogs});
+        return std::make_unique<PreferencesShortcutsSettingsView>(
+            PreferencesShortcutsSettingsView::Parts{.model = *pane,
+                                                    .cardShortcuts = *cards,
+                                                    .suppression = suppression,
+                                                    .scheduler = parts.scheduler,
+                                                    .dialogs = dialogs,
+                                                    .buildLaterSectionsAfterFirstFrame = laterSectionsAfterFirstFrame});
     }
 
     FakeHotKeyRegistrar registrar;
@@ -130,6 +138,36 @@ TEST_F(ShortcutsPaneView, SwitchingShortcutsOffAsksFirstAndLeavesOnlyTheGlobalSe
     view->resetToDefaultsButton()->click();
     EXPECT_EQ(parts.manager.shortcut(GlobalShortcutKind::area), ShortcutConfig::defaultArea);
     view.reset();
+}
+
+template <typename T>
+qsizetype countOf(const QWidget& view)
+{
+    return view.findChildren<T*>().size();
+}
+
+// Built after the first frame, the later sections come complete and follow the model as the
+// first ones do.
+TEST_F(ShortcutsPaneView, SectionsBuiltAfterTheFirstFrameMatchThoseBuiltAtOnce)
+{
+    const auto whole = makeView();
+    auto view = makeView(true);
+    ASSERT_LT(countOf<ShortcutRecorderModel>(*view), countOf<ShortcutRecorderModel>(*whole));
+    pane->setGlobalEnabled(GlobalShortcutKind::history, false);
+    view->resize(700, 900);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countOf<ReadOnlyShortcutRow>(*view) == 9; }));
+    EXPECT_EQ(countOf<ShortcutRecorderModel>(*view), countOf<ShortcutRecorderModel>(*whole));
+    EXPECT_EQ(countOf<SingleKeyRecorderView>(*view), countOf<SingleKeyRecorderView>(*whole));
+
+    ShortcutRecorderModel* history = nullptr;
+    for (auto* row : view->findChildren<ShortcutRecorderModel*>())
+        if (row->fields().label == displayName(GlobalShortcutKind::history))
+            history = row;
+    ASSERT_TRUE(history);
+    EXPECT_FALSE(history->isInteractionEnabled());
+    pane->setGlobalEnabled(GlobalShortcutKind::history, true);
+    EXPECT_TRUE(history->isInteractionEnabled());
 }
 
 TEST_F(ShortcutsPaneView, TheKeyboardSettingsButtonSaysWhenNothingStarts)
