@@ -260,6 +260,10 @@ constexpr std::array kSymbols{
     SymbolEntry{u"lock.rotation", u"system-lock-screen"},
     SymbolEntry{u"shield.checkered", u"security-high"},
     SymbolEntry{u"arrow.up.right.square", u"go-jump"},
+    // The cloud uploads window.
+    SymbolEntry{u"doc.fill", u"text-x-generic"},
+    SymbolEntry{u"icloud.slash", u"network-offline"},
+    SymbolEntry{u"line.3.horizontal.decrease", u"view-filter"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
