@@ -233,21 +233,32 @@ void CloudUploadHistoryWindowController::setupEscapeMonitors()
     if (!m_d.globalInput)
         return;
     QPointer<CloudUploadHistoryWindowController> self(this);
+    m_localEscapeSeen = false;
     m_globalEscapeMonitor = m_d.globalInput->subscribe({
-        .escape = [self] {
-            // Modifiers held with it make it no plain Escape.
+        .escape = [self, panel = QPointer(m_panel)] {
+            if (!self)
+                return;
+            // Modifiers held with it make it no plain Escape; a key typed into one of our windows
+            // (an alert over the panel) is the local filter's, whichever connection is read first.
             const bool plain = QGuiApplication::queryKeyboardModifiers() == Qt::NoModifier;
-            // Read on a later turn, as the local filter has seen the key by then.
-            QTimer::singleShot(0, self, [self, plain] {
-                if (!self || !plain)
+            const bool oursWhenHeard = self->programHasFocus();
+            // Decided on a later turn, as the local filter has seen the key by then; a key heard
+            // for a window that is gone by then does not close the next one.
+            QTimer::singleShot(0, self, [self, plain, oursWhenHeard, panel] {
+                if (!self)
                     return;
-                // The program's own windows are the local filter's.
-                const bool ours = self->m_d.programHasFocus ? self->m_d.programHasFocus() : QGuiApplication::focusWindow() != nullptr;
-                if (!ours && self->canCloseForEscape())
+                const bool ours = oursWhenHeard || self->m_localEscapeSeen || self->programHasFocus();
+                self->m_localEscapeSeen = false;
+                if (plain && !ours && panel && self->m_panel == panel && self->canCloseForEscape())
                     self->closeWindow();
             });
         },
     });
+}
+
+bool CloudUploadHistoryWindowController::programHasFocus() const
+{
+    return m_d.programHasFocus ? m_d.programHasFocus() : QGuiApplication::focusWindow() != nullptr;
 }
 
 void CloudUploadHistoryWindowController::removeEscapeMonitors()
@@ -263,6 +274,8 @@ bool CloudUploadHistoryWindowController::eventFilter(QObject* watched, QEvent* e
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_panel)
         return false;
+    if (static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        m_localEscapeSeen = true;
     // Only the window's own keys: another window of the program keeps its Escape.
     if (static_cast<QWidget*>(watched)->window() != m_panel)
         return false;

@@ -99,6 +99,7 @@ protected:
 
 private:
     bool canCloseForEscape() const;
+    bool programHasFocus() const;
     void setupEscapeMonitors();
     void removeEscapeMonitors();
     CloudUploadFloatingPosition storedPosition() const;
@@ -106,5 +107,7 @@ private:
     Dependencies m_d;
     QPointer<CloudUploadHistoryPanel> m_panel;
     bool m_localEscapeMonitor = false;
+    // An Escape reached one of our windows since the global monitor last heard one.
+    bool m_localEscapeSeen = false;
     GlobalInputMonitor::Subscription m_globalEscapeMonitor;
 };

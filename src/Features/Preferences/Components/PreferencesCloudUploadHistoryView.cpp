@@ -404,8 +404,7 @@ QWidget* PreferencesCloudUploadHistoryView::makeBanner()
     palette.setColor(QPalette::WindowText, kOrange);
     m_bannerText->setPalette(palette);
     m_bannerText->setTextFormat(Qt::PlainText);
-    row->addWidget(m_bannerText);
-    row->addStretch(1);
+    row->addWidget(m_bannerText, 1);
     auto* dismiss = new QPushButton(L10n::PreferencesCloudHistory::dismiss(), banner);
     dismiss->setFont(chromeFont(10, QFont::Normal));
     connect(dismiss, &QPushButton::clicked, this, [this] { m_model->dismissError(); });
@@ -454,12 +453,17 @@ void PreferencesCloudUploadHistoryView::confirmClearAll()
     alert->setWindowModality(Qt::ApplicationModal);
     QPushButton* deleteAll = alert->addButton(L10n::PreferencesCloudHistory::deleteFromCloudAndClear(), QMessageBox::DestructiveRole);
     QPushButton* clearOnly = alert->addButton(L10n::PreferencesCloudHistory::clearHistoryOnly(), QMessageBox::ActionRole);
-    alert->addButton(L10n::Common::cancel(), QMessageBox::RejectRole);
+    alert->setEscapeButton(alert->addButton(L10n::Common::cancel(), QMessageBox::RejectRole));
     connect(alert, &QMessageBox::buttonClicked, this, [this, deleteAll, clearOnly](QAbstractButton* button) {
         if (button == deleteAll)
             m_model->deleteAllFromCloud();
         else if (button == clearOnly)
             m_model->clearHistoryOnly();
+    });
+    // The window takes the focus back from the alert, as the window manager may not hand it on.
+    connect(alert, &QDialog::finished, this, [this] {
+        if (QWidget* top = window(); top && top->isVisible())
+            top->activateWindow();
     });
     m_alert = alert;
     alert->open();
