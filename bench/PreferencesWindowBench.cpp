@@ -47,21 +47,9 @@ struct Rig {
             .navigation = navigation, .activation = activation, .defaults = defaults, .logger = logger,
             .panes = &LivePreferencesPanes::make, .sidebarFooter = &LivePreferencesPanes::sidebarFooter});
     }
-    // Runs `step` and answers the milliseconds to the first painted frame of the window; negative
-    // when nothing was painted within 5 s.
     double timeToFrame(const std::function<void()>& step)
     {
-        QElapsedTimer timer;
-        timer.start();
-        watch.watch(controller->window());
-        step();
-        // The first open makes the window: its paints count from its making.
-        if (controller->window() != watch.widget())
-            watch.watch(controller->window());
-        if (!waitFor([&] { return watch.painted(); }))
-            return -1;
-        xRoundTrip();
-        return double(timer.nsecsElapsed()) / 1e6;
+        return ::timeToFrame(watch, step, [this] { return controller->window(); });
     }
 };
 

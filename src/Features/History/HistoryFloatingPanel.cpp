@@ -107,13 +107,17 @@ void HistoryFloatingPanel::applyCornerRadius(double radius)
     applyShape();
 }
 
+void cutRoundedWindowShape(QWidget& window, double radius)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(window.rect()), radius, radius);
+    window.setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
 void HistoryFloatingPanel::applyShape()
 {
-    if (m_translucent)
-        return;
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    if (!m_translucent)
+        cutRoundedWindowShape(*this, m_cornerRadius);
 }
 
 void HistoryFloatingPanel::setContentView(QWidget* content)

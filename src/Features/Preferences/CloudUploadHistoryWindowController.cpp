@@ -18,8 +18,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainterPath>
-#include <QRegion>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -86,11 +84,8 @@ void CloudUploadHistoryPanel::resizeEvent(QResizeEvent* event)
 
 void CloudUploadHistoryPanel::applyShape()
 {
-    if (m_translucent)
-        return;
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    if (!m_translucent)
+        cutRoundedWindowShape(*this, cornerRadius);
 }
 
 CloudUploadHistoryWindowController::CloudUploadHistoryWindowController() : CloudUploadHistoryWindowController(Dependencies{})

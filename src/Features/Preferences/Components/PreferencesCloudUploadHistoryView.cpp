@@ -116,6 +116,27 @@ private:
     int m_angle = 0;
 };
 
+// The upload count on its capsule.
+class CountBadge final : public QLabel {
+public:
+    using QLabel::QLabel;
+    ColorScheme scheme = ColorScheme::light;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+            painter.setPen(QPen(pillBorder(scheme), 1));
+            painter.setBrush(unselectedPillBackground(scheme));
+            painter.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
 }  // namespace
 
 CloudUploadsToolbarButton::CloudUploadsToolbarButton(QString symbol, QString help, bool isDestructive, QWidget* parent)
@@ -150,7 +171,7 @@ void CloudUploadsToolbarButton::paintEvent(QPaintEvent*)
     painter.setBrush(controlButtonBackground(m_scheme));
     painter.drawEllipse(circle);
     const QColor colour = m_destructive ? QColor(255, 59, 48) : primary(m_scheme, 0.86);
-    drawCentred(painter, tintedSymbol(m_symbol, 11, colour, devicePixelRatioF()), circle);
+    drawCentred(painter, cloudUploadsSymbol(m_symbol, 11, colour, devicePixelRatioF()), circle);
     if (m_badge > 0) {
         const QRectF badge(circle.right() - 14 + 3, circle.top() - 3, 14, 14);
         painter.setBrush(accent());
@@ -267,7 +288,7 @@ QWidget* PreferencesCloudUploadHistoryView::makeToolbar()
     m_spinner = new SpinnerView(bar);
     m_spinner->hide();
     trailing->addWidget(m_spinner);
-    m_count = new QLabel(bar);
+    m_count = new CountBadge(bar);
     m_count->setFont(chromeFont(11, QFont::DemiBold));
     m_count->setContentsMargins(11, 8, 11, 8);
     trailing->addWidget(m_count);
@@ -293,7 +314,7 @@ QWidget* PreferencesCloudUploadHistoryView::makeSearchField()
         painter.setPen(QPen(chromeSurfaceBorder(s), 1));
         painter.setBrush(chromeSurfaceFill(s, m_model->backgroundStyle()));
         painter.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        drawCentred(painter, tintedSymbol(u"magnifyingglass"_s, 12, secondary(s, 0.9), devicePixelRatioF()), QRectF(14, 0, 12, r.height()));
+        drawCentred(painter, cloudUploadsSymbol(u"magnifyingglass"_s, 12, secondary(s, 0.9), devicePixelRatioF()), QRectF(14, 0, 12, r.height()));
     };
     box->setFixedWidth(260);
     auto* row = new QHBoxLayout(box);
@@ -396,7 +417,7 @@ QWidget* PreferencesCloudUploadHistoryView::makeBanner()
     row->setContentsMargins(16, 6, 16, 6);
     row->setSpacing(6);
     auto* icon = new QLabel(banner);
-    icon->setPixmap(tintedSymbol(u"exclamationmark.triangle.fill"_s, 11, kOrange, devicePixelRatioF()));
+    icon->setPixmap(cloudUploadsSymbol(u"exclamationmark.triangle.fill"_s, 11, kOrange, devicePixelRatioF()));
     row->addWidget(icon);
     m_bannerText = new QLabel(banner);
     m_bannerText->setFont(chromeFont(11, QFont::Normal));
@@ -479,6 +500,7 @@ void PreferencesCloudUploadHistoryView::applyScheme()
     for (CloudUploadsToolbarButton* button : {m_filterButton, m_clearAll, m_close})
         button->setColorScheme(s);
     static_cast<SpinnerView*>(m_spinner)->scheme = s;
+    static_cast<CountBadge*>(m_count)->scheme = s;
     static_cast<CloudUploadCardActionButton*>(m_searchClear)->setLook(u"xmark.circle.fill"_s, secondary(s, 0.8));
     QPalette palette = m_search->palette();
     palette.setColor(QPalette::Text, primary(s));
@@ -491,8 +513,9 @@ void PreferencesCloudUploadHistoryView::applyScheme()
     palette.setColor(QPalette::WindowText, secondary(s));
     m_emptyTitle->setPalette(palette);
     if (auto* icon = m_empty->findChild<QLabel*>(u"emptyIcon"_s))
-        icon->setPixmap(tintedSymbol(u"icloud.slash"_s, 32, secondary(s), devicePixelRatioF()));
+        icon->setPixmap(cloudUploadsSymbol(u"icloud.slash"_s, 32, secondary(s), devicePixelRatioF()));
     m_cardContext.scheme = s;
+    m_refreshAllCards = true;
     render();
     update();
 }
@@ -501,8 +524,11 @@ void PreferencesCloudUploadHistoryView::render()
 {
     CloudUploadHistoryListModel& model = *m_model;
     const QList<CloudUploadRecord> records = model.filteredRecords();
-    for (HistoryStatusFilter filter : kHistoryStatusFilters)
-        m_pills[std::size_t(filter)]->setSelected(model.statusFilter() == filter, HistoryMotion::spring(0.24, 0.9));
+    for (HistoryStatusFilter filter : kHistoryStatusFilters) {
+        HistorySelectionPill* pill = m_pills[std::size_t(filter)];
+        if (pill->isSelected() != (model.statusFilter() == filter))
+            pill->setSelected(model.statusFilter() == filter, HistoryMotion::spring(0.24, 0.9));
+    }
     if (m_search->text() != model.searchText())
         m_search->setText(model.searchText());
     m_searchClear->setVisible(!model.searchText().isEmpty());
@@ -536,6 +562,8 @@ void PreferencesCloudUploadHistoryView::render()
     const bool filtered = !model.searchText().isEmpty() || model.hasActiveFilters();
     m_emptyTitle->setText(filtered ? L10n::PreferencesCloudHistory::noResultsFound() : L10n::PreferencesCloudHistory::noUploadsYet());
     m_emptyReset->setVisible(model.hasActiveFilters());
+    // The cards are drawn again only when what they share changed.
+    const bool contextChanged = m_cardContext.isDeleting != model.isDeleting() || m_cardContext.scheme != scheme();
     m_cardContext.isDeleting = model.isDeleting();
     m_cardContext.scheme = scheme();
     if (records.isEmpty()) {
@@ -544,5 +572,7 @@ void PreferencesCloudUploadHistoryView::render()
         m_content->setCurrentWidget(m_grid);
     }
     m_grid->setRecords(records);
-    m_grid->refreshCards();
+    if (contextChanged || m_refreshAllCards)
+        m_grid->refreshCards();
+    m_refreshAllCards = false;
 }

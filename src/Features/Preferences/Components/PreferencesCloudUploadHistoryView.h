@@ -129,5 +129,5 @@ private:
     QPushButton* m_emptyReset = nullptr;
     CloudUploadGridView* m_grid = nullptr;
     QPointer<QMessageBox> m_alert;
-    bool m_rendering = false;
+    bool m_refreshAllCards = true;
 };

@@ -22,15 +22,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct ViewRig {
-    CloudUploadsRig& rig;
     QStringList opened;
     QStringList copied;
     std::unique_ptr<PreferencesCloudUploadHistoryView> view;
 
-    explicit ViewRig(CloudUploadsRig& r) : rig(r)
+    explicit ViewRig(const CloudUploadHistoryListModel::Dependencies& model)
     {
         view = std::make_unique<PreferencesCloudUploadHistoryView>(PreferencesCloudUploadHistoryView::Dependencies{
-            .model = rig.dependencies(),
+            .model = model,
             .openLink = [this](const QUrl& url) { opened << url.toString(); },
             .copyText = [this](const QString& text) { copied << text; },
         });
@@ -70,7 +69,7 @@ TEST(PreferencesCloudUploadHistoryView, ListsNewestFirstAndCountsWhatItShows)
 {
     CloudUploadsRig f;
     f.add({f.record(u"older.png"_s, 300), f.record(u"newest.png"_s, 10), f.record(u"middle.pdf"_s, 100)});
-    ViewRig v(f);
+    ViewRig v(f.dependencies());
     EXPECT_EQ(v.gridNames(), (QStringList{u"newest.png"_s, u"middle.pdf"_s, u"older.png"_s}));
     EXPECT_EQ(v.view->grid().cards().size(), 3);
     EXPECT_EQ(v.view->uploadCount().text(), L10n::PreferencesCloudHistory::uploadsCount(3));
@@ -85,14 +84,14 @@ TEST(PreferencesCloudUploadHistoryView, EmptyStatesAndTheirResets)
 {
     CloudUploadsRig f;
     {
-        ViewRig empty(f);
+        ViewRig empty(f.dependencies());
         EXPECT_TRUE(empty.view->emptyState().isVisible());
         EXPECT_EQ(empty.view->emptyTitle().text(), L10n::PreferencesCloudHistory::noUploadsYet());
         EXPECT_FALSE(empty.view->emptyResetButton().isVisible());
         EXPECT_FALSE(empty.view->clearAllButton().isEnabled());
     }
     f.add({f.record(u"a.png"_s, 10, 100, CloudProviderType::awsS3)});
-    ViewRig v(f);
+    ViewRig v(f.dependencies());
     EXPECT_FALSE(v.view->emptyState().isVisible());
 
     v.typeSearch(u"zzz"_s);
@@ -130,7 +129,7 @@ TEST(PreferencesCloudUploadHistoryView, ACardsDeleteWithoutAProviderShowsTheBann
     CloudUploadsRig f;
     const CloudUploadRecord record = f.record(u"kept.png"_s, 10);
     f.add({record});
-    ViewRig v(f);
+    ViewRig v(f.dependencies());
     CloudUploadCardView* card = v.hoveredCard(record.id);
     ASSERT_TRUE(card);
     ASSERT_TRUE(card->deleteButton()->isVisible());
@@ -162,7 +161,7 @@ TEST(PreferencesCloudUploadHistoryView, AServerThatIsDownShowsItsFailure)
     f.build();
     const CloudUploadRecord record = f.record(u"far.png"_s, 10);
     f.add({record});
-    ViewRig v(f);
+    ViewRig v(f.dependencies());
     v.view->model().deleteRecord(record);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !v.view->model().isDeleting(); }, 20000));
     ASSERT_TRUE(v.view->errorBanner().isVisible());
@@ -176,7 +175,7 @@ TEST(PreferencesCloudUploadHistoryView, TheClearAllAlertClearsTheHistoryAloneOnR
     const CloudUploadRecord record = f.record(u"one.png"_s, 10);
     f.add({record});
     f.writeThumbnail(record.id);
-    ViewRig v(f);
+    ViewRig v(f.dependencies());
     v.view->clearAllButton().click();
     QMessageBox* alert = v.view->clearAllAlert();
     ASSERT_TRUE(alert);
@@ -263,21 +262,7 @@ TEST(CloudUploadPreviewLoader, RefusesWhatIsNoImageOrTooLarge)
 
 namespace {
 
-// The rig over the local S3 server, set up as a user would.
-struct S3rverUploads : CloudUploadsRig {
-    S3rverUploads()
-    {
-        defaults.set(CloudSettings::storageModeKey, QStringLiteral("custom"));
-        defaults.set(CloudSettings::providerTypeKey, QStringLiteral("aws_s3"));
-        defaults.set(CloudSettings::bucketKey, S3rver::bucket);
-        defaults.set(CloudSettings::regionKey, QStringLiteral("us-east-1"));
-        defaults.set(CloudSettings::endpointKey, S3rver::url().toString());
-        defaults.set(CloudSettings::expireTimeKey, QStringLiteral("7d"));
-        defaults.set(CloudSettings::configuredKey, true);
-        keychain.items.insert(current(CloudKeychainItem::accessKey), S3rver::accessKey.toUtf8());
-        keychain.items.insert(current(CloudKeychainItem::secretKey), S3rver::secretKey.toUtf8());
-        build();
-    }
+struct S3rverUploads : S3rverUploadsRig {
     // Uploads a picture; answers its record once the history lists it with its preview file.
     CloudUploadRecord upload(const QString& name)
     {
@@ -302,7 +287,7 @@ TEST(PreferencesCloudUploadHistoryViewS3rver, ACardsTrashRemovesObjectRowAndPrev
     S3rverUploads f;
     const CloudUploadRecord gone = f.upload(u"gone.png"_s);
     const CloudUploadRecord stays = f.upload(u"stays.png"_s);
-    ViewRig v(f);
+    ViewRig v(f.dependencies());
     CloudUploadCardView* card = v.hoveredCard(gone.id);
     ASSERT_TRUE(card);
     QTest::mouseClick(card->deleteButton(), Qt::LeftButton);
@@ -321,7 +306,7 @@ TEST(PreferencesCloudUploadHistoryViewS3rver, DeleteAllTakesTheHiddenRecordsAndC
     const CloudUploadRecord a = f.upload(u"alpha.png"_s);
     const CloudUploadRecord b = f.upload(u"beta.png"_s);
     {
-        ViewRig v(f);
+        ViewRig v(f.dependencies());
         v.typeSearch(u"alpha"_s);
         EXPECT_EQ(v.gridNames(), QStringList{u"alpha.png"_s});
         v.view->model().deleteAllFromCloud();
@@ -331,7 +316,7 @@ TEST(PreferencesCloudUploadHistoryViewS3rver, DeleteAllTakesTheHiddenRecordsAndC
         EXPECT_FALSE(QFile::exists(f.thumbnails.thumbnailPath(b.id)));
     }
     const CloudUploadRecord c = f.upload(u"gamma.png"_s);
-    ViewRig v(f);
+    ViewRig v(f.dependencies());
     v.view->model().clearHistoryOnly();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.history.records().isEmpty(); }, 5000));
     EXPECT_EQ(f.fetch(c.publicURL).statusCode, 200);

@@ -43,10 +43,26 @@ QColor ringColour(ColorScheme scheme)
 
 void paintSymbolCentred(QPainter& painter, const QString& name, double size, const QColor& colour, const QRectF& frame, qreal ratio)
 {
-    drawCentred(painter, tintedSymbol(name, int(std::lround(size)), colour, ratio), frame);
+    drawCentred(painter, cloudUploadsSymbol(name, int(std::lround(size)), colour, ratio), frame);
 }
 
 }  // namespace
+
+QPixmap cloudUploadsSymbol(const QString& name, int size, const QColor& colour, qreal ratio)
+{
+    // The theme's icon is looked up and drawn anew on every call otherwise: the grid draws a
+    // dozen cards with several symbols each on every frame.
+    static QHash<QString, QPixmap> cache;
+    const QString key = u"%1|%2|%3|%4"_s.arg(name).arg(size).arg(colour.rgba(), 0, 16).arg(ratio);
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 256)
+        cache.clear();
+    const QPixmap made = tintedSymbol(name, size, colour, ratio);
+    cache.insert(key, made);
+    return made;
+}
 
 void paintCloudUploadPreview(QPainter& painter, const QRectF& rect, const CloudUploadRecord& record, bool expired,
                              CloudUploadPreviewLoader* previews, ColorScheme scheme, double iconSize, double cornerRadius,

@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -30,6 +31,9 @@ struct CloudUploadCardContext {
     HistoryBackgroundStyle style = HistoryBackgroundStyle::hud;
     bool isDeleting = false;
 };
+
+// A symbol tinted in one colour, made once per name, size, colour and pixel ratio (GUI thread).
+QPixmap cloudUploadsSymbol(const QString& name, int size, const QColor& colour, qreal ratio);
 
 // Paints an upload's picture area into `rect`: the preview (or a small progress mark while it
 // loads, or the file kind's symbol and extension), the "Expired" capsule of an expired upload at

@@ -13,10 +13,6 @@
 CloudUploadPreviewLoader::CloudUploadPreviewLoader(QString thumbnailsDirectory, QNetworkAccessManager* network, QObject* parent)
     : QObject(parent), m_directory(std::move(thumbnailsDirectory)), m_network(network)
 {
-    if (!m_network) {
-        m_ownNetwork = std::make_unique<QNetworkAccessManager>();
-        m_network = m_ownNetwork.get();
-    }
     m_workers.setMaxThreadCount(2);
 }
 
@@ -74,10 +70,10 @@ const CloudUploadPreviewLoader::Preview& CloudUploadPreviewLoader::preview(const
     return m_previews[record.id];
 }
 
-void CloudUploadPreviewLoader::decode(const QUuid& id, QByteArray bytes, QSize size, std::function<void(QImage)> done)
+void CloudUploadPreviewLoader::decode(QByteArray bytes, QSize size, std::function<void(QImage)> done)
 {
     QPointer<CloudUploadPreviewLoader> self(this);
-    m_workers.start([self, id, bytes = std::move(bytes), size, done = std::move(done)] {
+    m_workers.start([self, bytes = std::move(bytes), size, done = std::move(done)] {
         QImage image = decodeFilling(bytes, size);
         QMetaObject::invokeMethod(
             self.data(), [self, image = std::move(image), done] {
@@ -85,7 +81,6 @@ void CloudUploadPreviewLoader::decode(const QUuid& id, QByteArray bytes, QSize s
                     done(image);
             },
             Qt::QueuedConnection);
-        Q_UNUSED(id);
     });
 }
 
@@ -116,6 +111,11 @@ void CloudUploadPreviewLoader::startRemote(const CloudUploadRecord& record, QSiz
     QNetworkRequest request(record.publicURL);
     request.setTransferTimeout(kTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Made at the first download: most windows show saved previews only.
+    if (!m_network) {
+        m_ownNetwork = std::make_unique<QNetworkAccessManager>();
+        m_network = m_ownNetwork.get();
+    }
     QNetworkReply* reply = m_network->get(request);
     reply->setParent(this);
     const QUuid id = record.id;
@@ -132,7 +132,7 @@ void CloudUploadPreviewLoader::startRemote(const CloudUploadRecord& record, QSiz
         QByteArray bytes = reply->readAll();
         if (bytes.size() > kMaxDownloadBytes)
             return finish(id, {});
-        decode(id, std::move(bytes), size, [this, id](QImage image) { finish(id, std::move(image)); });
+        decode(std::move(bytes), size, [this, id](QImage image) { finish(id, std::move(image)); });
     });
 }
 

@@ -51,7 +51,7 @@ signals:
 private:
     void startFile(const CloudUploadRecord& record, QSize size, const QString& path);
     void startRemote(const CloudUploadRecord& record, QSize size);
-    void decode(const QUuid& id, QByteArray bytes, QSize size, std::function<void(QImage)> done);
+    void decode(QByteArray bytes, QSize size, std::function<void(QImage)> done);
     void finish(const QUuid& id, QImage image);
 
     QString m_directory;
