@@ -85,19 +85,11 @@ struct Rig {
     }
 };
 
-void report(benchmark::State& state, double ms)
-{
-    if (ms < 0)
-        state.SkipWithError("the window was not painted");
-    else
-        state.SetIterationTime(ms / 1000);
-}
-
 void BM_FirstOpenColdPreviews(benchmark::State& state)
 {
     for (auto _ : state) {
         Rig rig;
-        report(state, rig.toggleOpen());
+        reportFrameTime(state, rig.toggleOpen());
     }
 }
 BENCHMARK(BM_FirstOpenColdPreviews)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -112,7 +104,7 @@ void BM_ReopenWarmPreviews(benchmark::State& state)
     for (auto _ : state) {
         rig.controller->closeWindow();
         settle(50);
-        report(state, rig.toggleOpen());
+        reportFrameTime(state, rig.toggleOpen());
     }
 }
 BENCHMARK(BM_ReopenWarmPreviews)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -158,7 +150,7 @@ void BM_SearchKeystroke(benchmark::State& state)
             next = 0;
         }
         const QChar c = keys[next++];
-        report(state, rig.timeToFrame(
+        reportFrameTime(state, rig.timeToFrame(
                           [&] {
                               QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
                               QApplication::sendEvent(&field, &press);

@@ -2,6 +2,8 @@
 
 #include "PrivateDisplayBench.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -55,4 +57,13 @@ inline double timeToFrame(PaintWatch& watch, const std::function<void()>& step, 
         return -1;
     xRoundTrip();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The iteration's time from timeToFrame; an error when nothing was painted.
+inline void reportFrameTime(benchmark::State& state, double ms)
+{
+    if (ms < 0)
+        state.SkipWithError("the window was not painted");
+    else
+        state.SetIterationTime(ms / 1000);
 }

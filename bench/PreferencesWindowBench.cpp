@@ -53,20 +53,12 @@ struct Rig {
     }
 };
 
-void report(benchmark::State& state, double ms)
-{
-    if (ms < 0)
-        state.SkipWithError("the window was not painted");
-    else
-        state.SetIterationTime(ms / 1000);
-}
-
 void BM_FirstOpen(benchmark::State& state)
 {
     for (auto _ : state) {
         Rig rig;
         rig.make();
-        report(state, rig.timeToFrame([&] { rig.controller->show(); }));
+        reportFrameTime(state, rig.timeToFrame([&] { rig.controller->show(); }));
     }
 }
 BENCHMARK(BM_FirstOpen)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -79,7 +71,7 @@ void BM_Reopen(benchmark::State& state)
     for (auto _ : state) {
         rig.controller->window()->close();
         settle(50);
-        report(state, rig.timeToFrame([&] { rig.controller->show(); }));
+        reportFrameTime(state, rig.timeToFrame([&] { rig.controller->show(); }));
     }
 }
 BENCHMARK(BM_Reopen)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -93,7 +85,7 @@ void BM_PaneSwitch(benchmark::State& state)
     for (auto _ : state) {
         rig.navigation.select(PreferencesTab::about == tab ? PreferencesTab::general : PreferencesTab::about);
         settle(30);
-        report(state, rig.timeToFrame([&] { rig.navigation.select(tab); }));
+        reportFrameTime(state, rig.timeToFrame([&] { rig.navigation.select(tab); }));
     }
     state.SetLabel(toRaw(tab).toString().toStdString());
 }

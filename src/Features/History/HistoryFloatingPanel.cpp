@@ -78,17 +78,22 @@ HistoryFloatingPanel::HistoryFloatingPanel(QRect frame, bool translucent, QWidge
 {
     // Without a compositing manager an alpha channel shows as black: the window stays opaque and
     // its rounded shape is cut by a mask instead.
-    setAttribute(Qt::WA_TranslucentBackground, translucent);
-    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setGeometry(frame);
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    winId();
-    if (QWindow* window = windowHandle())
-        OverlayWindowState::applyAllDesktopsAboveState(*window);
+    prepareFloatingPanelWindow(*this, frame, translucent);
     qApp->installEventFilter(this);
+}
+
+void prepareFloatingPanelWindow(QWidget& window, QRect frame, bool translucent)
+{
+    window.setAttribute(Qt::WA_TranslucentBackground, translucent);
+    window.setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.setMouseTracking(true);
+    window.setGeometry(frame);
+    auto* fill = new QVBoxLayout(&window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    window.winId();
+    if (QWindow* handle = window.windowHandle())
+        OverlayWindowState::applyAllDesktopsAboveState(*handle);
 }
 
 HistoryFloatingPanel::~HistoryFloatingPanel()

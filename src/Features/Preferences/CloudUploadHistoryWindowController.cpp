@@ -3,7 +3,6 @@
 #include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
 #include "Platform/AppPaths.h"
 #include "Platform/Clock.h"
-#include "Platform/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/ScreenTopology.h"
 #include "Platform/ShortcutConfig.h"
@@ -43,17 +42,8 @@ CloudUploadHistoryPanel::CloudUploadHistoryPanel(QRect frame, bool translucent)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_translucent(translucent)
 {
     // Without a compositing manager an alpha channel shows as black: opaque, the corners cut.
-    setAttribute(Qt::WA_TranslucentBackground, translucent);
-    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
     setWindowTitle(L10n::PreferencesCloudHistory::windowTitle());
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setGeometry(frame);
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    winId();
-    if (QWindow* window = windowHandle())
-        OverlayWindowState::applyAllDesktopsAboveState(*window);
+    prepareFloatingPanelWindow(*this, frame, translucent);
     applyShape();
 }
 
