@@ -250,6 +250,12 @@ ColorScheme PreferencesCloudUploadHistoryView::scheme() const
     return m_d.theme ? m_d.theme->systemAppearance() : ColorScheme::light;
 }
 
+void PreferencesCloudUploadHistoryView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_shown = true;
+}
+
 void PreferencesCloudUploadHistoryView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -527,7 +533,8 @@ void PreferencesCloudUploadHistoryView::render()
     for (HistoryStatusFilter filter : kHistoryStatusFilters) {
         HistorySelectionPill* pill = m_pills[std::size_t(filter)];
         if (pill->isSelected() != (model.statusFilter() == filter))
-            pill->setSelected(model.statusFilter() == filter, HistoryMotion::spring(0.24, 0.9));
+            pill->setSelected(model.statusFilter() == filter,
+                              m_shown ? std::optional(HistoryMotion::spring(0.24, 0.9)) : std::nullopt);
     }
     if (m_search->text() != model.searchText())
         m_search->setText(model.searchText());

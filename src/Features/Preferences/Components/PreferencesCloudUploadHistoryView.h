@@ -90,6 +90,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeToolbar();
@@ -130,4 +131,6 @@ private:
     CloudUploadGridView* m_grid = nullptr;
     QPointer<QMessageBox> m_alert;
     bool m_refreshAllCards = true;
+    // Until first shown the pills take their state without motion.
+    bool m_shown = false;
 };
