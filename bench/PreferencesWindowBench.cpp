@@ -47,38 +47,18 @@ struct Rig {
             .navigation = navigation, .activation = activation, .defaults = defaults, .logger = logger,
             .panes = &LivePreferencesPanes::make, .sidebarFooter = &LivePreferencesPanes::sidebarFooter});
     }
-    // Runs `step` and answers the milliseconds to the first painted frame of the window; negative
-    // when nothing was painted within 5 s.
     double timeToFrame(const std::function<void()>& step)
     {
-        QElapsedTimer timer;
-        timer.start();
-        watch.watch(controller->window());
-        step();
-        // The first open makes the window: its paints count from its making.
-        if (controller->window() != watch.widget())
-            watch.watch(controller->window());
-        if (!waitFor([&] { return watch.painted(); }))
-            return -1;
-        xRoundTrip();
-        return double(timer.nsecsElapsed()) / 1e6;
+        return ::timeToFrame(watch, step, [this] { return controller->window(); });
     }
 };
-
-void report(benchmark::State& state, double ms)
-{
-    if (ms < 0)
-        state.SkipWithError("the window was not painted");
-    else
-        state.SetIterationTime(ms / 1000);
-}
 
 void BM_FirstOpen(benchmark::State& state)
 {
     for (auto _ : state) {
         Rig rig;
         rig.make();
-        report(state, rig.timeToFrame([&] { rig.controller->show(); }));
+        reportFrameTime(state, rig.timeToFrame([&] { rig.controller->show(); }));
     }
 }
 BENCHMARK(BM_FirstOpen)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -91,7 +71,7 @@ void BM_Reopen(benchmark::State& state)
     for (auto _ : state) {
         rig.controller->window()->close();
         settle(50);
-        report(state, rig.timeToFrame([&] { rig.controller->show(); }));
+        reportFrameTime(state, rig.timeToFrame([&] { rig.controller->show(); }));
     }
 }
 BENCHMARK(BM_Reopen)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -105,7 +85,7 @@ void BM_PaneSwitch(benchmark::State& state)
     for (auto _ : state) {
         rig.navigation.select(PreferencesTab::about == tab ? PreferencesTab::general : PreferencesTab::about);
         settle(30);
-        report(state, rig.timeToFrame([&] { rig.navigation.select(tab); }));
+        reportFrameTime(state, rig.timeToFrame([&] { rig.navigation.select(tab); }));
     }
     state.SetLabel(toRaw(tab).toString().toStdString());
 }

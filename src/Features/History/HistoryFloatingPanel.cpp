@@ -78,17 +78,22 @@ HistoryFloatingPanel::HistoryFloatingPanel(QRect frame, bool translucent, QWidge
 {
     // Without a compositing manager an alpha channel shows as black: the window stays opaque and
     // its rounded shape is cut by a mask instead.
-    setAttribute(Qt::WA_TranslucentBackground, translucent);
-    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
-    setGeometry(frame);
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    winId();
-    if (QWindow* window = windowHandle())
-        OverlayWindowState::applyAllDesktopsAboveState(*window);
+    prepareFloatingPanelWindow(*this, frame, translucent);
     qApp->installEventFilter(this);
+}
+
+void prepareFloatingPanelWindow(QWidget& window, QRect frame, bool translucent)
+{
+    window.setAttribute(Qt::WA_TranslucentBackground, translucent);
+    window.setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.setMouseTracking(true);
+    window.setGeometry(frame);
+    auto* fill = new QVBoxLayout(&window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    window.winId();
+    if (QWindow* handle = window.windowHandle())
+        OverlayWindowState::applyAllDesktopsAboveState(*handle);
 }
 
 HistoryFloatingPanel::~HistoryFloatingPanel()
@@ -107,13 +112,17 @@ void HistoryFloatingPanel::applyCornerRadius(double radius)
     applyShape();
 }
 
+void cutRoundedWindowShape(QWidget& window, double radius)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(window.rect()), radius, radius);
+    window.setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
 void HistoryFloatingPanel::applyShape()
 {
-    if (m_translucent)
-        return;
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    if (!m_translucent)
+        cutRoundedWindowShape(*this, m_cornerRadius);
 }
 
 void HistoryFloatingPanel::setContentView(QWidget* content)

@@ -44,6 +44,14 @@ inline const QString deleteSelection = QStringLiteral("historyDeleteSelection");
 inline const QString activateSelection = QStringLiteral("historyActivateSelection");
 }  // namespace HistoryPanelNotifications
 
+// Makes `window` a floating panel's window at `frame`: translucent (an alpha channel) or not, a
+// utility window on every desktop above the others, taking the focus, its content to fill it.
+void prepareFloatingPanelWindow(QWidget& window, QRect frame, bool translucent);
+
+// Cuts the window's shape to a rounded rectangle of `radius` over its current size: the corners of
+// a window without an alpha channel.
+void cutRoundedWindowShape(QWidget& window, double radius);
+
 // The window of the floating history panel: frameless, above other windows on every desktop, out
 // of the task bar and pager; it takes the keyboard focus when activated. Key presses in it (in any
 // widget inside) become the panel's commands before the focused widget sees them: the selection

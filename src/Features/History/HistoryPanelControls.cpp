@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace HistoryChrome {
@@ -42,7 +43,8 @@ QColor black(double opacity)
 
 QColor mix(const QColor& from, const QColor& to, double t)
 {
-    const auto blend = [t](float a, float b) { return float(a + (b - a) * t); };
+    // A spring's overshoot takes `t` past 1: the blend stays a colour.
+    const auto blend = [t](float a, float b) { return std::clamp(float(a + (b - a) * t), 0.0f, 1.0f); };
     return QColor::fromRgbF(blend(from.redF(), to.redF()), blend(from.greenF(), to.greenF()),
                             blend(from.blueF(), to.blueF()), blend(from.alphaF(), to.alphaF()));
 }

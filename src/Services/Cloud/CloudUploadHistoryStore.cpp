@@ -169,8 +169,20 @@ void CloudUploadHistoryStore::removeByKey(const QString& key)
         qCInfo(lcCloudUploadHistoryStore, "Removed overwritten record for key: <private>");
 }
 
-void CloudUploadHistoryStore::removeAll()
+std::optional<QList<QUuid>> CloudUploadHistoryStore::removeAll()
 {
-    write("remove all upload records", "Failed to remove all records",
-          [](SQLite::Database& db) { return db.exec(R"(DELETE FROM "cloudUploadRecord")"); });
+    return write("remove all upload records", "Failed to remove all records", [](SQLite::Database& db) {
+        QList<QUuid> ids;
+        SQLite::Statement q(db, R"(SELECT "id" FROM "cloudUploadRecord")");
+        const DatabaseRow row(q);
+        while (q.executeStep()) {
+            // A row whose id cannot be read goes all the same; it has no preview file to find.
+            try {
+                ids.append(row.uuid("id"));
+            } catch (...) {
+            }
+        }
+        db.exec(R"(DELETE FROM "cloudUploadRecord")");
+        return ids;
+    });
 }

@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <optional>
 
 class DatabasePool;
 class DatabaseRegistry;
@@ -45,8 +46,9 @@ public:
     void remove(const QList<QUuid>& ids);
     // Every row whose key is exactly `key`.
     void removeByKey(const QString& key);
-    // Every row; cloud objects and preview files stay.
-    void removeAll();
+    // Every row; cloud objects and preview files stay. Answers the ids of the rows removed, none
+    // when the database failed and the rows stayed.
+    std::optional<QList<QUuid>> removeAll();
 
     // Tells the views that something they show besides the rows (a preview file) changed.
     void notifyChanged() { emit recordsChanged(); }

@@ -34,6 +34,7 @@ QString expired();
 QString uploadsCount(qint64 count);
 QString failedToDelete(const QString& fileName, const QString& reason);
 QString someFilesCouldNotBeDeleted(const QString& reason);
+QString clearHistoryFailed();
 } // namespace PreferencesCloudHistory
 
 // Export and import of the encrypted credential archive.

@@ -278,6 +278,10 @@ constexpr std::array kSymbols{
     SymbolEntry{u"checkmark.seal", u"security-high"},
     SymbolEntry{u"gearshape.2", u"settings-configure"},
     SymbolEntry{u"ant.fill", u"tools-report-bug"},
+    // The cloud uploads window.
+    SymbolEntry{u"doc.fill", u"text-x-generic"},
+    SymbolEntry{u"icloud.slash", u"network-offline"},
+    SymbolEntry{u"line.3.horizontal.decrease", u"view-filter"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -141,7 +141,7 @@ struct ViewModelStandIns {
     RecordingCoordinator recording;
     ScreenRecordingManager recorder;
     ScrollingCaptureCoordinator scrolling{availability};
-    CloudUploadHistoryWindowController cloudUploads{availability};
+    CloudUploadHistoryWindowController cloudUploads;
     // In-place sessions over the view model's settings, with a platform that grabs nothing.
     UserDefaults* inlineDefaults = nullptr;
     DiagnosticLogger& inlineLogger;

@@ -97,7 +97,7 @@ TEST_F(CloudUploadHistoryStoreTest, RemovesByIdIdsKeyAndAll)
     store.remove(QList<QUuid>{added[3].id, added[4].id});
     store.remove(QList<QUuid>{});
     ASSERT_TRUE(waitForNames(store, {u"6"_s}));
-    store.removeAll();
+    EXPECT_EQ(store.removeAll(), std::optional(QList<QUuid>{added[5].id}));
     ASSERT_TRUE(waitForNames(store, {}));
 }
 
@@ -134,7 +134,7 @@ TEST_F(CloudUploadHistoryStoreTest, WithoutDatabaseStaysEmpty)
     DatabaseRegistry unavailable(home.path() + u"/blocker/folder"_s, clock);
     CloudUploadHistoryStore store(unavailable, logger);
     store.add(makeRecord(u"a.png"_s, u"a"_s, kNow));
-    store.removeAll();
+    EXPECT_FALSE(store.removeAll().has_value());
     QTest::qWait(0);
     EXPECT_TRUE(store.records().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(home.path() + u"/blocker/folder"_s));

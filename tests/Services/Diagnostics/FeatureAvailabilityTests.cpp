@@ -1,6 +1,5 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 
-#include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Features/Recording/RecordingCoordinator.h"
@@ -63,9 +62,6 @@ TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
     scrolling.beginSession(QRectF(0, 0, 100, 100), ImageFormat::png(), {}, nullptr, [&] { ++ended; });
     EXPECT_EQ(ended, 2);
     EXPECT_FALSE(scrolling.isActive());
-
-    CloudUploadHistoryWindowController uploads(availability);
-    EXPECT_FALSE(uploads.toggleWindow());  // nothing was shown
 
     EXPECT_EQ(ScreenRecordingManager().state(), RecordingState::idle);
     EXPECT_EQ(toRaw(RecordingState::stopping), u"stopping");

@@ -91,6 +91,9 @@ constexpr Entry kPreferencesCloudHistory[] = {
     {"someFilesCouldNotBeDeleted", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.some-files-could-not-be-deleted",
          "Cloud uploads window: error when deleting all upload records partly fails; %@ is the lower-level error message"),
         u"Some files could not be deleted: %@", "@"},
+    {"clearHistoryFailed", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.clear-history-failed",
+         "Cloud uploads window: error when the upload history could not be cleared"),
+        u"The upload history could not be cleared."},
 };
 
 constexpr Entry kCloudTransfer[] = {
@@ -768,6 +771,7 @@ QString PreferencesCloudHistory::someFilesCouldNotBeDeleted(const QString& reaso
 {
     DZ_L10N_FORMAT(kPreferencesCloudHistory, someFilesCouldNotBeDeleted, reason);
 }
+DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, clearHistoryFailed)
 
 DZ_L10N_TEXT(CloudTransfer, kCloudTransfer, importTitle)
 DZ_L10N_TEXT(CloudTransfer, kCloudTransfer, importDescription)

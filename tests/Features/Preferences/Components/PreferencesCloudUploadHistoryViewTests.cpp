@@ -1,0 +1,324 @@
+#include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
+
+#include "Features/History/HistoryPanelControls.h"
+#include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
+#include "Features/Preferences/Models/CloudUploadsRig.h"
+#include "Shared/Localization/L10nCloud.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ViewRig {
+    QStringList opened;
+    QStringList copied;
+    std::unique_ptr<PreferencesCloudUploadHistoryView> view;
+
+    explicit ViewRig(const CloudUploadHistoryListModel::Dependencies& model)
+    {
+        view = std::make_unique<PreferencesCloudUploadHistoryView>(PreferencesCloudUploadHistoryView::Dependencies{
+            .model = model,
+            .openLink = [this](const QUrl& url) { opened << url.toString(); },
+            .copyText = [this](const QString& text) { copied << text; },
+        });
+        view->show();
+    }
+    QStringList gridNames() { return CloudUploadsRig::names(view->grid().records()); }
+    CloudUploadCardView* hoveredCard(const QUuid& id)
+    {
+        CloudUploadCardView* card = view->grid().card(id);
+        if (!card)
+            return nullptr;
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(card, &enter);
+        return card;
+    }
+    void typeSearch(const QString& text)
+    {
+        view->searchField().clear();
+        QTest::keyClicks(&view->searchField(), text);
+    }
+};
+
+QByteArray pngBytes(QColor colour, QSize size = {64, 40})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+TEST(PreferencesCloudUploadHistoryView, ListsNewestFirstAndCountsWhatItShows)
+{
+    CloudUploadsRig f;
+    f.add({f.record(u"older.png"_s, 300), f.record(u"newest.png"_s, 10), f.record(u"middle.pdf"_s, 100)});
+    ViewRig v(f.dependencies());
+    EXPECT_EQ(v.gridNames(), (QStringList{u"newest.png"_s, u"middle.pdf"_s, u"older.png"_s}));
+    EXPECT_EQ(v.view->grid().cards().size(), 3);
+    EXPECT_EQ(v.view->uploadCount().text(), L10n::PreferencesCloudHistory::uploadsCount(3));
+    EXPECT_TRUE(v.view->clearAllButton().isEnabled());
+
+    v.typeSearch(u"PNG"_s);
+    EXPECT_EQ(v.gridNames(), (QStringList{u"newest.png"_s, u"older.png"_s}));
+    EXPECT_EQ(v.view->uploadCount().text(), L10n::PreferencesCloudHistory::uploadsCount(2));
+}
+
+TEST(PreferencesCloudUploadHistoryView, EmptyStatesAndTheirResets)
+{
+    CloudUploadsRig f;
+    {
+        ViewRig empty(f.dependencies());
+        EXPECT_TRUE(empty.view->emptyState().isVisible());
+        EXPECT_EQ(empty.view->emptyTitle().text(), L10n::PreferencesCloudHistory::noUploadsYet());
+        EXPECT_FALSE(empty.view->emptyResetButton().isVisible());
+        EXPECT_FALSE(empty.view->clearAllButton().isEnabled());
+    }
+    f.add({f.record(u"a.png"_s, 10, 100, CloudProviderType::awsS3)});
+    ViewRig v(f.dependencies());
+    EXPECT_FALSE(v.view->emptyState().isVisible());
+
+    v.typeSearch(u"zzz"_s);
+    EXPECT_TRUE(v.view->emptyState().isVisible());
+    EXPECT_EQ(v.view->emptyTitle().text(), L10n::PreferencesCloudHistory::noResultsFound());
+    EXPECT_FALSE(v.view->emptyResetButton().isVisible()) << "a search alone offers no reset";
+
+    // A filter that matches nothing; its reset also empties the search and the grid returns.
+    v.view->providerPicker().setCurrentIndex(3);
+    emit v.view->providerPicker().activated(3);
+    v.view->sortPicker().setCurrentIndex(1);
+    emit v.view->sortPicker().activated(1);
+    EXPECT_EQ(v.view->filterButton().badge(), 2);
+    EXPECT_TRUE(v.view->emptyResetButton().isVisible());
+    v.view->emptyResetButton().click();
+    EXPECT_EQ(v.view->searchField().text(), QString());
+    EXPECT_EQ(v.view->model().sortOrder(), HistorySortOrder::newestFirst);
+    EXPECT_EQ(v.view->filterButton().badge(), 0);
+    EXPECT_EQ(v.gridNames(), QStringList{u"a.png"_s});
+
+    // The popover's reset keeps the search; the status pills count in the reset but not the badge.
+    v.typeSearch(u"a"_s);
+    v.view->statusPill(HistoryStatusFilter::active).click();
+    EXPECT_EQ(v.view->filterButton().badge(), 0);
+    v.view->toggleFilterPopover();
+    EXPECT_TRUE(v.view->popoverResetButton().isVisible());
+    v.view->popoverResetButton().click();
+    EXPECT_EQ(v.view->model().statusFilter(), HistoryStatusFilter::all);
+    EXPECT_EQ(v.view->searchField().text(), u"a"_s);
+    EXPECT_FALSE(v.view->popoverResetButton().isVisible());
+}
+
+TEST(PreferencesCloudUploadHistoryView, ACardsDeleteWithoutAProviderShowsTheBannerAndKeepsTheCard)
+{
+    CloudUploadsRig f;
+    const CloudUploadRecord record = f.record(u"kept.png"_s, 10);
+    f.add({record});
+    ViewRig v(f.dependencies());
+    CloudUploadCardView* card = v.hoveredCard(record.id);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->deleteButton()->isVisible());
+    QTest::mouseClick(card->deleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(v.view->progressIndicator().isVisible());
+    EXPECT_FALSE(card->deleteButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.view->model().isDeleting(); }, 5000));
+    EXPECT_TRUE(v.view->errorBanner().isVisible());
+    EXPECT_EQ(v.view->errorText().text(),
+              L10n::PreferencesCloudHistory::failedToDelete(u"kept.png"_s, CloudError::notConfigured().description()));
+    EXPECT_EQ(v.gridNames(), QStringList{u"kept.png"_s});
+    EXPECT_TRUE(card->deleteButton()->isEnabled());
+
+    // The copy and open buttons hand the link on; only http(s) links are opened.
+    card->copyButton()->click();
+    EXPECT_EQ(v.copied, QStringList{record.publicURL.toString()});
+    EXPECT_TRUE(card->isCopied());
+    card->openButton()->click();
+    EXPECT_EQ(v.opened, QStringList{record.publicURL.toString()});
+}
+
+TEST(PreferencesCloudUploadHistoryView, AServerThatIsDownShowsItsFailure)
+{
+    CloudUploadsRig f;
+    f.saveCustom(CloudProviderType::awsS3);
+    f.defaults.set(CloudSettings::endpointKey, u"http://127.0.0.1:1"_s);
+    f.keychain.items.insert(f.current(CloudKeychainItem::accessKey), "AKIA");
+    f.keychain.items.insert(f.current(CloudKeychainItem::secretKey), "secret");
+    f.build();
+    const CloudUploadRecord record = f.record(u"far.png"_s, 10);
+    f.add({record});
+    ViewRig v(f.dependencies());
+    v.view->model().deleteRecord(record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.view->model().isDeleting(); }, 20000));
+    ASSERT_TRUE(v.view->errorBanner().isVisible());
+    EXPECT_TRUE(v.view->errorText().text().startsWith(u"Failed to delete far.png: "_s)) << v.view->errorText().text();
+    EXPECT_EQ(f.history.records().size(), 1);
+}
+
+TEST(PreferencesCloudUploadHistoryView, TheClearAllAlertClearsTheHistoryAloneOnRequest)
+{
+    CloudUploadsRig f;
+    const CloudUploadRecord record = f.record(u"one.png"_s, 10);
+    f.add({record});
+    f.writeThumbnail(record.id);
+    ViewRig v(f.dependencies());
+    v.view->clearAllButton().click();
+    QMessageBox* alert = v.view->clearAllAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), L10n::PreferencesCloudHistory::clearAllMessage());
+    QAbstractButton* clearOnly = nullptr;
+    for (QAbstractButton* button : alert->buttons())
+        if (button->text() == L10n::PreferencesCloudHistory::clearHistoryOnly())
+            clearOnly = button;
+    ASSERT_TRUE(clearOnly);
+    clearOnly->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.view->emptyState().isVisible(); }, 5000));
+    EXPECT_FALSE(QFile::exists(f.thumbnails.thumbnailPath(record.id)));
+}
+
+TEST(CloudUploadPreviewLoader, FromTheThumbnailFromTheLinkOnceOrNone)
+{
+    CloudUploadsRig f;
+    LoopbackHttpServer server;
+    server.script = [](const LoopbackHttpServer::Received&) { return LoopbackHttpServer::Reply(200, pngBytes(Qt::red), {}, "image/png"); };
+    CloudUploadRecord local = f.record(u"local.png"_s, 10, 100, CloudProviderType::awsS3, CloudExpireTime::sevenDays, u"image/png"_s);
+    f.writeThumbnail(local.id, Qt::green);
+    CloudUploadRecord remote = f.record(u"remote.png"_s, 10, 100, CloudProviderType::awsS3, CloudExpireTime::sevenDays, u"image/png"_s);
+    remote.publicURL = server.url(u"/remote.png"_s);
+    CloudUploadRecord pdf = f.record(u"doc.pdf"_s, 10, 100, CloudProviderType::awsS3, CloudExpireTime::sevenDays, u"application/pdf"_s);
+    pdf.publicURL = server.url(u"/doc.pdf"_s);
+    CloudUploadRecord ftp = f.record(u"ftp.png"_s, 10, 100, CloudProviderType::awsS3, CloudExpireTime::sevenDays, u"image/png"_s);
+    ftp.publicURL = QUrl(u"ftp://127.0.0.1/ftp.png"_s);
+    CloudUploadRecord broken = f.record(u"broken.png"_s, 10, 100, CloudProviderType::awsS3, CloudExpireTime::sevenDays, u"image/png"_s);
+    broken.publicURL = server.url(u"/broken.png"_s);
+    {
+        QDir().mkpath(f.thumbnails.thumbnailsDirectory());
+        QFile file(f.thumbnails.thumbnailPath(broken.id));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+    }
+
+    CloudUploadPreviewLoader loader(f.thumbnails.thumbnailsDirectory());
+    const QSize size(160, 100);
+    using State = CloudUploadPreviewLoader::State;
+    for (const CloudUploadRecord* r : {&local, &remote, &pdf, &ftp, &broken})
+        loader.preview(*r, size);
+    EXPECT_EQ(loader.preview(pdf, size).state, State::none);
+    EXPECT_EQ(loader.preview(ftp, size).state, State::none);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return loader.preview(local, size).state != State::loading && loader.preview(remote, size).state != State::loading
+               && loader.preview(broken, size).state != State::loading;
+    }, 10000));
+    ASSERT_EQ(loader.preview(local, size).state, State::loaded);
+    EXPECT_EQ(loader.preview(local, size).image.size(), size);
+    EXPECT_EQ(QColor(loader.preview(local, size).image.pixel(80, 50)).green() > 200, true);
+    ASSERT_EQ(loader.preview(remote, size).state, State::loaded);
+    EXPECT_EQ(QColor(loader.preview(remote, size).image.pixel(80, 50)).red() > 200, true);
+    EXPECT_EQ(loader.preview(broken, size).state, State::loaded) << "an unreadable file falls back to the link";
+
+    // Drawn again: no second request. Only the image links were asked for.
+    loader.preview(remote, size);
+    QStringList paths;
+    for (const auto& r : server.received)
+        paths << QString::fromLatin1(r.path);
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{u"/broken.png"_s, u"/remote.png"_s}));
+}
+
+TEST(CloudUploadPreviewLoader, RefusesWhatIsNoImageOrTooLarge)
+{
+    EXPECT_TRUE(CloudUploadPreviewLoader::decodeFilling("garbage", {10, 10}).isNull());
+    EXPECT_TRUE(CloudUploadPreviewLoader::decodeFilling({}, {10, 10}).isNull());
+    EXPECT_FALSE(CloudUploadPreviewLoader::isFetchable(QUrl(u"file:///etc/passwd"_s)));
+    EXPECT_FALSE(CloudUploadPreviewLoader::isFetchable(QUrl(u"javascript:alert(1)"_s)));
+    EXPECT_TRUE(CloudUploadPreviewLoader::isFetchable(QUrl(u"HTTPS://host.example/a.png"_s)));
+
+    CloudUploadsRig f;
+    LoopbackHttpServer server;
+    server.script = [](const LoopbackHttpServer::Received&) {
+        return LoopbackHttpServer::Reply(200, QByteArray(CloudUploadPreviewLoader::kMaxDownloadBytes + 1, 'x'), {}, "image/png");
+    };
+    CloudUploadRecord huge = f.record(u"huge.png"_s, 10, 100, CloudProviderType::awsS3, CloudExpireTime::sevenDays, u"image/png"_s);
+    huge.publicURL = server.url(u"/huge.png"_s);
+    CloudUploadPreviewLoader loader(f.thumbnails.thumbnailsDirectory());
+    loader.preview(huge, {50, 50});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.preview(huge, {50, 50}).state != CloudUploadPreviewLoader::State::loading; }, 20000));
+    EXPECT_EQ(loader.preview(huge, {50, 50}).state, CloudUploadPreviewLoader::State::none);
+}
+
+namespace {
+
+struct S3rverUploads : S3rverUploadsRig {
+    // Uploads a picture; answers its record once the history lists it with its preview file.
+    CloudUploadRecord upload(const QString& name)
+    {
+        const qsizetype before = history.records().size();
+        const UploadResult uploaded = awaitUpload([&](auto done) { manager->upload(png(name), std::nullopt, std::nullopt, done); });
+        EXPECT_TRUE(uploaded.has_value());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return history.records().size() == before + 1; }, 5000));
+        CloudUploadRecord record;
+        for (const CloudUploadRecord& r : history.records())
+            if (r.fileName == name)
+                record = r;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(thumbnails.thumbnailPath(record.id)); }, 10000));
+        return record;
+    }
+};
+
+}  // namespace
+
+TEST(PreferencesCloudUploadHistoryViewS3rver, ACardsTrashRemovesObjectRowAndPreview)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverUploads f;
+    const CloudUploadRecord gone = f.upload(u"gone.png"_s);
+    const CloudUploadRecord stays = f.upload(u"stays.png"_s);
+    ViewRig v(f.dependencies());
+    CloudUploadCardView* card = v.hoveredCard(gone.id);
+    ASSERT_TRUE(card);
+    QTest::mouseClick(card->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.gridNames() == QStringList{u"stays.png"_s}; }, 10000));
+    EXPECT_FALSE(v.view->model().isDeleting());
+    EXPECT_FALSE(v.view->errorBanner().isVisible());
+    EXPECT_EQ(f.fetch(gone.publicURL).statusCode, 404);
+    EXPECT_FALSE(QFile::exists(f.thumbnails.thumbnailPath(gone.id)));
+    EXPECT_EQ(f.fetch(stays.publicURL).statusCode, 200);
+}
+
+TEST(PreferencesCloudUploadHistoryViewS3rver, DeleteAllTakesTheHiddenRecordsAndClearingTheHistoryKeepsTheObjects)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverUploads f;
+    const CloudUploadRecord a = f.upload(u"alpha.png"_s);
+    const CloudUploadRecord b = f.upload(u"beta.png"_s);
+    {
+        ViewRig v(f.dependencies());
+        v.typeSearch(u"alpha"_s);
+        EXPECT_EQ(v.gridNames(), QStringList{u"alpha.png"_s});
+        v.view->model().deleteAllFromCloud();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.history.records().isEmpty(); }, 10000));
+        EXPECT_EQ(f.fetch(a.publicURL).statusCode, 404);
+        EXPECT_EQ(f.fetch(b.publicURL).statusCode, 404);
+        EXPECT_FALSE(QFile::exists(f.thumbnails.thumbnailPath(b.id)));
+    }
+    const CloudUploadRecord c = f.upload(u"gamma.png"_s);
+    ViewRig v(f.dependencies());
+    v.view->model().clearHistoryOnly();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history.records().isEmpty(); }, 5000));
+    EXPECT_EQ(f.fetch(c.publicURL).statusCode, 200);
+    EXPECT_FALSE(QFile::exists(f.thumbnails.thumbnailPath(c.id)));
+}
