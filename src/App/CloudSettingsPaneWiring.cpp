@@ -3,6 +3,7 @@
 #include "App/CloudCredentialFormWiring.h"
 #include "App/CloudSettingsSheetsWiring.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Preferences/Components/PreferencesCloudSettingsView.h"
 #include "Features/Preferences/Models/CloudSettingsSheets.h"
 #include "Features/Preferences/Models/CloudTransferPayloadLoader.h"
@@ -39,9 +40,9 @@ std::unique_ptr<QWidget> makePane(CloudSettingsSheets& sheets)
             loadCloudTransferPayload(CloudCredentialFormWiring::services(), DiagnosticLogger::shared(), std::move(done));
         },
         .refreshUsage = &refreshOwnUsage,
-        // The floating uploads window takes the stored position each time it opens; moving one
-        // already on screen comes with that window.
-        .updateUploadsWindowPosition = [](CloudUploadFloatingPosition) {},
+        .updateUploadsWindowPosition = [](CloudUploadFloatingPosition position) {
+            CloudUploadHistoryWindowController::shared().updatePosition(position);
+        },
     });
     auto view = std::make_unique<PreferencesCloudSettingsView>(
         *model, [](PreferencesCloudCredentialFormModel::Inputs inputs, QWidget* parent) {
