@@ -4,6 +4,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
 #include "Features/History/HistoryFloatingManager.h"
+#include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Capture/ViewModelFixture.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
@@ -138,7 +139,7 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         {ShortcutAction::delete_, {}, {}},
         {ShortcutAction::annotate, {u"Annotate manual window opened"_s}, {}},
         {ShortcutAction::videoEditor, {}, u"Open Video Editor"_s},
-        {ShortcutAction::cloudUploads, {}, u"Cloud Uploads"_s},
+        {ShortcutAction::cloudUploads, {}, {}},
         // The test's clipboard holds no image.
         {ShortcutAction::uploadClipboardToCloud, {}, {}, L10n::CloudOperation::manualUploadNoClipboardImage()},
         {ShortcutAction::shortcutList, {}, {}},
@@ -180,6 +181,10 @@ TEST(ShortcutDispatch, EveryActionReachesItsCommandOrItsStandIn)
         if (c.action == ShortcutAction::shortcutList) {
             EXPECT_TRUE(ShortcutOverlayManager::shared().isVisible());
             ShortcutOverlayManager::shared().hide();
+        }
+        if (c.action == ShortcutAction::cloudUploads) {
+            EXPECT_TRUE(CloudUploadHistoryWindowController::shared().isVisible());
+            CloudUploadHistoryWindowController::shared().closeWindow();
         }
         // Only text recognition and the recording entries open the selection overlay.
         if (c.overlay) {
