@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <utility>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -124,8 +126,12 @@ TEST(PreferencesPaneViews, PermissionsRefreshWaitsForTheCheck)
     auto* refresh = view.findChild<QPushButton*>(u"refreshStatus"_s);
     ASSERT_TRUE(refresh);
     EXPECT_FALSE(refresh->isEnabled());  // shown: a check runs
-    ASSERT_EQ(pending.size(), 1u);
-    pending.front()();
+    // A platform that activates the program on the first show starts a second one.
+    ASSERT_FALSE(pending.empty());
+    for (const auto& done : std::exchange(pending, {})) {
+        EXPECT_FALSE(refresh->isEnabled());
+        done();
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return refresh->isEnabled(); }));
 
     QStringList texts;
