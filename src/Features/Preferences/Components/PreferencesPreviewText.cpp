@@ -17,9 +17,9 @@ void PreferencesPreviewText::setText(const QString& text)
 {
     if (text == m_text)
         return;
-    const int before = heightForWidth(width());
     m_text = text;
-    if (heightForWidth(width()) != before || width() == 0)
+    // The height it was given is the one its old text needed at this width.
+    if (width() == 0 || heightForWidth(width()) != height())
         updateGeometry();
     update();
 }
