@@ -1,6 +1,6 @@
 #include "Features/Onboarding/Components/OnboardingStepWidgets.h"
 
-#include "Features/Onboarding/Components/OnboardingStepContainer.h"
+#include "Features/Onboarding/Components/OnboardingStepParts.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
 #include "Shared/Styles/DesignTokens.h"
 
@@ -58,9 +58,7 @@ QVBoxLayout* framed(QWidget* view, QWidget* content, std::function<void()> onBac
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* outer = new QVBoxLayout(view);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new OnboardingStepContainer(content, std::move(onBack), view));
+    hostInStepContainer(view, content, std::move(onBack));
     return column;
 }
 
