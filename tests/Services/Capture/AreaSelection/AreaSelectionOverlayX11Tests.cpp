@@ -170,17 +170,21 @@ static void cancelFromEveryState(bool compositor)
 {
     PrivateXServer server;
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    if (compositor) {
-        ASSERT_TRUE(server.startCompositor());
-    }
     X11WindowFixture fixture(server.displayName());
     ASSERT_TRUE(fixture.isConnected());
     fixture.setRootBackground(QColor(200, 200, 200));
-    const uint32_t window = fixture.showManaged(QRect(1000, 200, 400, 300), QColor(200, 40, 40), u"Hovered"_s);
-    const QPoint inWindow = fixture.rootGeometry(window).center();
     XTestInput input(server.displayName());
     input.move(QPoint(100, 100));
-    // The screen as it looks without the overlay (a compositor paints the root its own way).
+    if (compositor) {
+        // A compositor paints the root its own way, once it has drawn its first frame: the
+        // screen is read after that, not while the plain root still shows.
+        const QColor plain = input.pixel(QPoint(400, 350));
+        ASSERT_TRUE(server.startCompositor());
+        X11WindowFixture::waitUntil([&] { return input.pixel(QPoint(400, 350)) != plain; }, 2000);
+    }
+    const uint32_t window = fixture.showManaged(QRect(1000, 200, 400, 300), QColor(200, 40, 40), u"Hovered"_s);
+    const QPoint inWindow = fixture.rootGeometry(window).center();
+    // The screen as it looks without the overlay.
     const QColor screen = input.pixel(QPoint(400, 350));
     ASSERT_EQ(input.pixel(QPoint(800, 800)), screen);
 
