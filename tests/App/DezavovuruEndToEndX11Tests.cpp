@@ -536,8 +536,15 @@ TEST(DezavovuruEndToEnd, ACaptureOpensTheEditorOnItsFile)
     const auto editorWindow = [](QRect r, bool) { return r.width() >= 800 && r.height() >= 600; };
     ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", editorWindow).has_value(); }, 15000));
 
-    client.type({9 /* Escape */});
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Annotate window close request via Esc"_s); }, 10000)) << log().toStdString();
+    // The window manager gives the new window the focus a moment after it maps: press until the
+    // editor hears it.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            client.type({9 /* Escape */});
+            return waitFor([&] { return log().contains(u"Annotate window close request via Esc"_s); }, 500);
+        },
+        15000))
+        << log().toStdString();
     EXPECT_TRUE(waitFor([&] { return !client.findWindow("dezavovuru", editorWindow).has_value(); }, 10000));
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
