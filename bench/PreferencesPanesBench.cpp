@@ -1,5 +1,6 @@
 // The shortcuts and cloud panes on a real X server, over the process's services in a scratch home:
-// from building either pane to its first frame on screen (target two 60 Hz frames, 33 ms); a recorded
+// from building either pane to its first frame on screen, after the process has shown another tab
+// (target two 60 Hz frames, 33 ms); a recorded
 // shortcut from the pane's answer to its hot key grabbed again (one frame, 16.7 ms); and Reset to
 // Defaults with every section and one registration pass (100 ms). The cloud pane's sheets: the
 // GUI thread's longest stall (the largest gap between turns of its event loop, seen by a 1 ms
@@ -37,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -64,9 +66,24 @@ private:
     bool m_painted = false;
 };
 
+// The settings window shows a tab before the user picks another: the process has laid out text
+// and shown a window. One General pane, shown once per process, pays those costs (the font
+// database, the style) before any timing.
+void showAnotherTabOnce()
+{
+    static bool shown = false;
+    if (std::exchange(shown, true))
+        return;
+    std::unique_ptr<QWidget> pane = LivePreferencesPanes::make(PreferencesTab::general);
+    pane->resize(760, 900);
+    pane->show();
+    settle(300);
+}
+
 // From building a tab's pane to its first frame.
 void tabToFirstFrame(benchmark::State& state, PreferencesTab tab)
 {
+    showAnotherTabOnce();
     QWidget* shown = nullptr;
     PaintWatch watch(shown);
     for (auto _ : state) {

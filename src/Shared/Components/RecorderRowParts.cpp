@@ -1,5 +1,6 @@
 #include "Shared/Components/RecorderRowParts.h"
 
+#include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "Shared/Components/ShortcutValidationFrame.h"
 #include "Shared/Localization/L10n.h"
@@ -14,7 +15,7 @@ namespace RecorderRowParts {
 
 QLabel* text(const QString& text, int pixelSize, int weight, QColor colour, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new PlainTextLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPixelSize(pixelSize);

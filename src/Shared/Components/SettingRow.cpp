@@ -1,5 +1,6 @@
 #include "Shared/Components/SettingRow.h"
 
+#include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/TooltipView.h"
 #include "Shared/Styles/DesignTokens.h"
 
@@ -66,7 +67,7 @@ SettingRow::SettingRow(Options options, QWidget* content, QWidget* parent)
     auto* textLayout = new QVBoxLayout(text);
     textLayout->setContentsMargins(0, 0, 0, 0);
     textLayout->setSpacing(textSpacing);
-    m_title = new QLabel(m_options.title, text);
+    m_title = new PlainTextLabel(m_options.title, text);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
     m_title->setFont(titleFont());
@@ -78,7 +79,7 @@ SettingRow::SettingRow(Options options, QWidget* content, QWidget* parent)
         textLayout->addWidget(m_title);
     }
     if (m_options.description) {
-        m_description = new QLabel(*m_options.description, text);
+        m_description = new PlainTextLabel(*m_options.description, text);
         m_description->setTextFormat(Qt::PlainText);
         m_description->setWordWrap(true);
         m_description->setFont(descriptionFont());

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 
+#include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/SettingRow.h"
 #include "Shared/Styles/SymbolIcon.h"
 
@@ -37,7 +38,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
     layout->addWidget(symbol);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new QLabel(title, row);
+    auto* titleLabel = new PlainTextLabel(title, row);
     titleLabel->setObjectName(u"settingRowTitle"_s);
     if (titleAccessory) {
         auto* titleLine = new QHBoxLayout;
@@ -50,7 +51,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
         texts->addWidget(titleLabel);
     }
     if (!description.isEmpty()) {
-        auto* descriptionLabel = new QLabel(description, row);
+        auto* descriptionLabel = new PlainTextLabel(description, row);
         descriptionLabel->setObjectName(u"settingRowDescription"_s);
         descriptionLabel->setWordWrap(true);
         descriptionLabel->setForegroundRole(QPalette::PlaceholderText);
@@ -67,7 +68,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
 
 QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header)
 {
-    auto* headerLabel = new QLabel(header);
+    auto* headerLabel = new PlainTextLabel(header);
     QFont font = headerLabel->font();
     font.setBold(true);
     headerLabel->setFont(font);

@@ -9,6 +9,7 @@
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Shared/Components/KeyCapView.h"
+#include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/RecorderRowParts.h"
 #include "Shared/Components/SettingRow.h"
 #include "Shared/Components/ShortcutButtonStyle.h"
@@ -125,7 +126,7 @@ Section addSection(QVBoxLayout* form, const QString& title, std::function<void()
     auto* outer = new QVBoxLayout(widget);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* header = new QHBoxLayout;
-    auto* label = new QLabel(title, widget);
+    auto* label = new PlainTextLabel(title, widget);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -168,7 +169,7 @@ ReadOnlyShortcutRow::ReadOnlyShortcutRow(const ReadOnlyShortcut::Row& row, QWidg
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(12);
     layout->addWidget(symbol(row.icon, 18, 24, this));
-    auto* label = new QLabel(row.label, this);
+    auto* label = new PlainTextLabel(row.label, this);
     label->setMinimumWidth(100);
     layout->addWidget(label);
     layout->addStretch(1);
@@ -181,7 +182,7 @@ ReadOnlyShortcutRow::ReadOnlyShortcutRow(const ReadOnlyShortcut::Row& row, QWidg
     auto* box = new RoundedBox(withAlpha(Qt::gray, 0.1), 6, this);
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(12, 6, 12, 6);
-    m_text = new QLabel(row.shortcut, box);
+    m_text = new PlainTextLabel(row.shortcut, box);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, secondaryLabel(this));
@@ -204,7 +205,7 @@ PreferencesGuideStep::PreferencesGuideStep(const QString& step, const QString& t
     number->setAlignment(Qt::AlignCenter);
     badgeLayout->addWidget(number);
     layout->addWidget(badge);
-    m_text = new QLabel(this);
+    m_text = new PlainTextLabel(QString(), this);
     m_text->setTextFormat(Qt::MarkdownText);
     m_text->setText(text);
     m_text->setWordWrap(true);
@@ -490,15 +491,19 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         headTexts->addWidget(caption(PS::systemConflictDescription(), banner.widget));
         head->addLayout(headTexts, 1);
         banner.rows->addLayout(head);
-        auto* guide = new RoundedBox(withAlpha(PreferencesPaneLayout::orange(), 0.06), 8, banner.widget);
-        auto* guideLayout = new QVBoxLayout(guide);
-        guideLayout->setContentsMargins(10, 10, 10, 10);
-        guideLayout->setSpacing(6);
-        guideLayout->addWidget(text(PS::howToDisable(), 10, QFont::DemiBold, secondaryLabel(guide), guide));
-        guideLayout->addWidget(new PreferencesGuideStep(u"1"_s, L10n::Onboarding::guideStep1(), guide));
-        guideLayout->addWidget(new PreferencesGuideStep(u"2"_s, L10n::Onboarding::guideStep2(), guide));
-        guideLayout->addWidget(new PreferencesGuideStep(u"3"_s, L10n::Onboarding::guideStep3(), guide));
-        banner.rows->addWidget(guide);
+        // The guide's formatted steps are laid out only once a clash shows the banner.
+        const int guideIndex = banner.rows->count();
+        const auto addGuide = [rows = banner.rows, parent = banner.widget, guideIndex] {
+            auto* guide = new RoundedBox(withAlpha(PreferencesPaneLayout::orange(), 0.06), 8, parent);
+            auto* guideLayout = new QVBoxLayout(guide);
+            guideLayout->setContentsMargins(10, 10, 10, 10);
+            guideLayout->setSpacing(6);
+            guideLayout->addWidget(text(PS::howToDisable(), 10, QFont::DemiBold, secondaryLabel(guide), guide));
+            guideLayout->addWidget(new PreferencesGuideStep(u"1"_s, L10n::Onboarding::guideStep1(), guide));
+            guideLayout->addWidget(new PreferencesGuideStep(u"2"_s, L10n::Onboarding::guideStep2(), guide));
+            guideLayout->addWidget(new PreferencesGuideStep(u"3"_s, L10n::Onboarding::guideStep3(), guide));
+            rows->insertWidget(guideIndex, guide);
+        };
         auto* buttons = new QHBoxLayout;
         auto* settings = new QPushButton(SymbolIcon::named(u"gear"_s), PS::openKeyboardShortcutsSettings(), banner.widget);
         connect(settings, &QPushButton::clicked, this, [this] {
@@ -511,7 +516,11 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         buttons->addWidget(refreshButton(model, L10n::Common::refresh(), m_refreshers, banner.widget));
         buttons->addStretch(1);
         banner.rows->addLayout(buttons);
-        m_refreshers.push_back([&model, clear = clear.widget, banner = banner.widget] {
+        m_refreshers.push_back([&model, clear = clear.widget, banner = banner.widget, addGuide, guided = false]() mutable {
+            if (model.hasSystemConflict() && !guided) {
+                addGuide();
+                guided = true;
+            }
             setVisibleIfChanged(clear, !model.hasSystemConflict());
             setVisibleIfChanged(banner, model.hasSystemConflict());
         });

@@ -183,6 +183,13 @@ TEST_F(ShortcutsPaneView, TheKeyboardSettingsButtonSaysWhenNothingStarts)
             settings = button;
     ASSERT_TRUE(settings);
     ASSERT_TRUE(settings->isVisible());
+    // The banner's guide: three steps, above its buttons.
+    const auto steps = view->findChildren<PreferencesGuideStep*>();
+    ASSERT_EQ(steps.size(), 3);
+    for (const auto* step : steps) {
+        EXPECT_TRUE(step->isVisible());
+        EXPECT_LT(step->mapTo(view.get(), QPoint()).y(), settings->mapTo(view.get(), QPoint()).y());
+    }
     settings->click();
     EXPECT_EQ(dialogs.alerts.back(), L10n::PreferencesShortcuts::keyboardSettingsUnavailable());
 }
