@@ -1,5 +1,7 @@
 #include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
 
+#include "Features/History/HistoryAnimatedValue.h"
+#include "Features/History/HistoryCardEffect.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
 #include "Features/Preferences/Models/CloudUploadsRig.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVariantAnimation>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -122,6 +125,74 @@ TEST(PreferencesCloudUploadHistoryView, EmptyStatesAndTheirResets)
     EXPECT_EQ(v.view->model().statusFilter(), HistoryStatusFilter::all);
     EXPECT_EQ(v.view->searchField().text(), u"a"_s);
     EXPECT_FALSE(v.view->popoverResetButton().isVisible());
+}
+
+TEST(CloudUploadCardHoverLook, BorderShadowAndScaleAtRestAndHovered)
+{
+    using HistoryChrome::black;
+    using HistoryChrome::white;
+    const struct {
+        double hover;
+        ColorScheme scheme;
+        QColor border, shadow;
+        double radius, offset, scale;
+    } cases[] = {
+        {0, ColorScheme::dark, white(0.06), black(0.18), 8, 5, 1},
+        {1, ColorScheme::dark, white(0.16), black(0.18), 12, 7, 1.005},
+        {0, ColorScheme::light, white(0.55), black(0.08), 8, 5, 1},
+        {1, ColorScheme::light, black(0.08), black(0.08), 12, 7, 1.005},
+        // Halfway, and past either end (it never draws beyond the two looks).
+        {0.5, ColorScheme::dark, HistoryChrome::mix(white(0.06), white(0.16), 0.5), black(0.18), 10, 6, 1.0025},
+        {-0.2, ColorScheme::light, white(0.55), black(0.08), 8, 5, 1},
+        {1.3, ColorScheme::light, black(0.08), black(0.08), 12, 7, 1.005},
+    };
+    for (const auto& c : cases) {
+        const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(c.hover, c.scheme);
+        EXPECT_EQ(look.border.rgba(), c.border.rgba()) << c.hover;
+        EXPECT_EQ(look.shadow.rgba(), c.shadow.rgba()) << c.hover;
+        EXPECT_DOUBLE_EQ(look.shadowRadius, c.radius) << c.hover;
+        EXPECT_DOUBLE_EQ(look.shadowOffsetY, c.offset) << c.hover;
+        EXPECT_DOUBLE_EQ(look.scale, c.scale) << c.hover;
+    }
+}
+
+TEST(PreferencesCloudUploadHistoryView, HoveringMovesShadowAndScaleOfThatCardAloneOverASixthOfASecond)
+{
+    CloudUploadsRig f;
+    const CloudUploadRecord hovered = f.record(u"hovered.png"_s, 10), other = f.record(u"other.png"_s, 20);
+    f.add({hovered, other});
+    ViewRig v(f.dependencies());
+    CloudUploadCardView* card = v.view->grid().card(hovered.id);
+    CloudUploadCardView* still = v.view->grid().card(other.id);
+    ASSERT_TRUE(card && still);
+    const auto expectDrawnAt = [](const CloudUploadCardView& c, double hover) {
+        const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(hover, ColorScheme::light);
+        const HistoryCardEffect::Parameters& drawn = c.effect().parameters();
+        EXPECT_DOUBLE_EQ(drawn.scale, look.scale);
+        EXPECT_DOUBLE_EQ(drawn.blurRadius, look.shadowRadius);
+        EXPECT_DOUBLE_EQ(drawn.offsetY, look.shadowOffsetY);
+        EXPECT_EQ(drawn.color.rgba(), look.shadow.rgba());
+        EXPECT_EQ(drawn.preview, QRectF(c.rect()));
+        EXPECT_DOUBLE_EQ(drawn.cornerRadius, 20);
+    };
+    expectDrawnAt(*card, 0);
+
+    ASSERT_EQ(v.hoveredCard(hovered.id), card);
+    EXPECT_TRUE(card->isHovering());
+    EXPECT_TRUE(card->copyButton()->isVisible());
+    EXPECT_DOUBLE_EQ(card->hoverMotion().target(), 1);
+    EXPECT_TRUE(card->hoverMotion().isRunning());
+    EXPECT_EQ(card->hoverMotion().animation().duration(), 160);
+    card->hoverMotion().finish();
+    expectDrawnAt(*card, 1);
+    expectDrawnAt(*still, 0);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(card, &leave);
+    EXPECT_FALSE(card->copyButton()->isVisible());
+    EXPECT_TRUE(card->hoverMotion().isRunning());
+    card->hoverMotion().finish();
+    expectDrawnAt(*card, 0);
 }
 
 TEST(PreferencesCloudUploadHistoryView, ACardsDeleteWithoutAProviderShowsTheBannerAndKeepsTheCard)

@@ -1,6 +1,9 @@
 #include "Features/Preferences/Components/CloudUploads/CloudUploadCardView.h"
 
+#include "Features/History/HistoryAnimatedValue.h"
+#include "Features/History/HistoryCardEffect.h"
 #include "Features/History/HistoryExpandedGridView.h"
+#include "Features/History/HistoryPanelAnimator.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
 #include "Features/Preferences/Models/CloudUploadHistoryListModel.h"
@@ -14,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -131,6 +135,19 @@ void paintCloudUploadPreview(QPainter& painter, const QRectF& rect, const CloudU
     painter.restore();
 }
 
+CloudUploadCardHoverLook cloudUploadCardHoverLook(double hover, ColorScheme scheme)
+{
+    const bool dark = scheme == ColorScheme::dark;
+    const double t = std::clamp(hover, 0.0, 1.0);
+    const QColor resting = dark ? white(0.06) : white(0.55);
+    const QColor hovered = dark ? white(0.16) : black(0.08);
+    return {.border = t >= 1 ? hovered : t <= 0 ? resting : mix(resting, hovered, t),
+            .shadow = dark ? black(0.18) : black(0.08),
+            .shadowRadius = 8 + 4 * t,
+            .shadowOffsetY = 5 + 2 * t,
+            .scale = 1 + 0.005 * t};
+}
+
 CloudUploadCardActionButton::CloudUploadCardActionButton(QString symbol, QColor colour, QWidget* parent)
     : QAbstractButton(parent), m_symbol(std::move(symbol)), m_colour(std::move(colour))
 {
@@ -167,8 +184,14 @@ CloudUploadCardView::CloudUploadCardView(CloudUploadRecord record, const CloudUp
     : QWidget(parent), m_record(std::move(record)), m_context(context),
       m_copy(new CloudUploadCardActionButton(u"doc.on.doc"_s, Qt::white, this)),
       m_open(new CloudUploadCardActionButton(u"safari"_s, Qt::white, this)),
-      m_delete(new CloudUploadCardActionButton(u"trash"_s, QColor(255, 59, 48), this))
+      m_delete(new CloudUploadCardActionButton(u"trash"_s, QColor(255, 59, 48), this)),
+      m_hover(new HistoryAnimatedValue(0, this)), m_effect(new HistoryCardEffect(this))
 {
+    setGraphicsEffect(m_effect);
+    connect(m_hover, &HistoryAnimatedValue::valueChanged, this, [this] {
+        updateEffect();
+        update();
+    });
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     connect(m_copy, &QAbstractButton::clicked, this, &CloudUploadCardView::copyLink);
@@ -209,7 +232,20 @@ void CloudUploadCardView::refresh()
         button->setVisible(m_hovering);
         button->setEnabled(!m_context.isDeleting);
     }
+    updateEffect();
     update();
+}
+
+void CloudUploadCardView::updateEffect()
+{
+    const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(m_hover->value(), m_context.scheme);
+    // Whole-point blur radii: the few blurred shadows of a hover are made once and then reused.
+    m_effect->setParameters({.scale = look.scale,
+                             .preview = QRectF(rect()),
+                             .cornerRadius = kCardRadius,
+                             .blurRadius = std::round(look.shadowRadius),
+                             .offsetY = look.shadowOffsetY,
+                             .color = look.shadow});
 }
 
 void CloudUploadCardView::setHovering(bool hovering)
@@ -217,6 +253,7 @@ void CloudUploadCardView::setHovering(bool hovering)
     if (hovering == m_hovering)
         return;
     m_hovering = hovering;
+    m_hover->setTarget(hovering ? 1 : 0, HistoryMotion::eased(0.16, HistoryPanelEasing::easeOut()));
     refresh();
 }
 
@@ -236,6 +273,7 @@ void CloudUploadCardView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutButtons();
+    updateEffect();
 }
 
 void CloudUploadCardView::layoutButtons()
@@ -292,8 +330,7 @@ void CloudUploadCardView::paintEvent(QPaintEvent*)
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QColor fill = m_context.style == HistoryBackgroundStyle::solid ? (dark ? white(0.08) : white(0.92))
                                                                         : (dark ? white(0.07) : white(0.70));
-    const QColor border = m_hovering ? (dark ? white(0.16) : black(0.08)) : (dark ? white(0.06) : white(0.55));
-    painter.setPen(QPen(border, 1));
+    painter.setPen(QPen(cloudUploadCardHoverLook(m_hover->value(), scheme).border, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(card, kCardRadius, kCardRadius);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsEffect>
+#include <QRectF>
+
+// Draws a card at its hover or selection scale about its centre, with a soft shadow of a rounded
+// rectangle beneath, both reaching past the widget's own rectangle. The blurred shadows are made
+// once per size, blur, corner radius and colour and shared by every card (GUI thread).
+class HistoryCardEffect : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    struct Parameters {
+        double scale = 1;
+        QRectF preview;  // the shadow's shape, widget coordinates
+        double cornerRadius = 0;
+        double blurRadius = 0;  // widget coordinates
+        double offsetY = 0;
+        QColor color = Qt::transparent;
+        bool operator==(const Parameters&) const = default;
+    };
+
+    void setParameters(const Parameters& parameters);
+    const Parameters& parameters() const { return m_p; }
+    QRectF boundingRectFor(const QRectF& rect) const override;
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    void drawShadow(QPainter& painter, const QRectF& preview, double factor);
+
+    Parameters m_p;
+};
