@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVariantAnimation>
 #include <QTest>
 
@@ -193,6 +194,57 @@ TEST(PreferencesCloudUploadHistoryView, HoveringMovesShadowAndScaleOfThatCardAlo
     EXPECT_TRUE(card->hoverMotion().isRunning());
     card->hoverMotion().finish();
     expectDrawnAt(*card, 0);
+}
+
+TEST(CloudUploadsPopoverPlacement, UnderTheButtonInsideTheScreenWithTheArrowAtTheButton)
+{
+    using P = CloudUploadsPopoverPlacement;
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize body(220, 300);
+    const int h = 300 + P::arrowHeight;
+    const struct {
+        const char* what;
+        QRect button, area;
+        P placement;
+    } cases[] = {
+        {"room all round: centred under it", QRect(900, 100, 34, 34), screen, {QRect(807, 134, 220, h), true, 110}},
+        {"near the right edge: pushed in, the arrow follows the button", QRect(1840, 100, 34, 34), screen,
+         {QRect(1700, 134, 220, h), true, 157}},
+        {"at the right edge: the arrow stops short of the corner", QRect(1886, 100, 34, 34), screen,
+         {QRect(1700, 134, 220, h), true, 220 - 19}},
+        {"at the left edge", QRect(0, 100, 34, 34), screen, {QRect(0, 134, 220, h), true, 19}},
+        {"a second screen to the right", QRect(1925, 50, 34, 34), QRect(1920, 0, 1280, 1024),
+         {QRect(1920, 84, 220, h), true, 22}},
+        {"no room below: over it, the arrow on the bottom edge", QRect(900, 900, 34, 34), screen,
+         {QRect(807, 900 - h, 220, h), false, 110}},
+        {"room neither below nor above: under it", QRect(900, 100, 34, 34), QRect(0, 0, 1920, 300),
+         {QRect(807, 134, 220, h), true, 110}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cloudUploadsPopoverPlacement(c.button, body, c.area), c.placement) << c.what;
+}
+
+TEST(PreferencesCloudUploadHistoryView, TheFilterPopoverPointsItsArrowAtTheFilterButton)
+{
+    CloudUploadsRig f;
+    ViewRig v(f.dependencies());
+    v.view->toggleFilterPopover();
+    QWidget& popover = v.view->filterPopover();
+    ASSERT_TRUE(popover.isVisible());
+    const CloudUploadsPopoverPlacement& placement = v.view->filterPopoverPlacement();
+    const QRect button(v.view->filterButton().mapToGlobal(QPoint(0, 0)), v.view->filterButton().size());
+    const QSize body(popover.width(), popover.height() - CloudUploadsPopoverPlacement::arrowHeight);
+    EXPECT_EQ(placement, cloudUploadsPopoverPlacement(button, body, v.view->filterButton().screen()->availableGeometry()));
+    EXPECT_EQ(popover.geometry(), placement.frame);
+    ASSERT_TRUE(placement.arrowAtTop);
+    // The window is its outline: the arrow's tip is there, the corner beside it is not.
+    const int tip = int(placement.arrowTipX);
+    EXPECT_TRUE(popover.mask().contains(QPoint(tip, 3)));
+    EXPECT_FALSE(popover.mask().contains(QPoint(tip - 2 * int(CloudUploadsPopoverPlacement::arrowHalfWidth), 2)));
+    EXPECT_FALSE(popover.mask().contains(QPoint(1, CloudUploadsPopoverPlacement::arrowHeight + 1)));
+    EXPECT_TRUE(popover.mask().contains(QPoint(popover.width() / 2, popover.height() / 2)));
+    // The controls sit under the arrow.
+    EXPECT_GE(v.view->providerPicker().mapTo(&popover, QPoint(0, 0)).y(), 14 + CloudUploadsPopoverPlacement::arrowHeight);
 }
 
 TEST(PreferencesCloudUploadHistoryView, ACardsDeleteWithoutAProviderShowsTheBannerAndKeepsTheCard)
