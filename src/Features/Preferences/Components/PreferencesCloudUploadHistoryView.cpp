@@ -6,6 +6,7 @@
 #include "Platform/Clock.h"
 #include "Platform/UrlOpener.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
+#include "Shared/Components/TooltipView.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/DesignTokens.h"
@@ -140,22 +141,11 @@ protected:
     }
 };
 
-// The popover's outline: its rounded body and the arrow on the edge the placement names.
+// The popover's outline with the arrow the placement names.
 QPainterPath popoverShape(const QRectF& r, const CloudUploadsPopoverPlacement& placement)
 {
     using P = CloudUploadsPopoverPlacement;
-    const double h = P::arrowHeight;
-    const QRectF body = placement.arrowAtTop ? r.adjusted(0, h, 0, 0) : r.adjusted(0, 0, 0, -h);
-    QPainterPath shape;
-    shape.addRoundedRect(body, P::cornerRadius, P::cornerRadius);
-    const double tip = r.left() + placement.arrowTipX;
-    const double base = placement.arrowAtTop ? body.top() + 1 : body.bottom() - 1;
-    QPainterPath arrow;
-    arrow.moveTo(tip - P::arrowHalfWidth, base);
-    arrow.lineTo(tip, placement.arrowAtTop ? r.top() : r.bottom());
-    arrow.lineTo(tip + P::arrowHalfWidth, base);
-    arrow.closeSubpath();
-    return shape.united(arrow);
+    return popoverOutline(r, P::cornerRadius, P::arrowHeight, P::arrowHalfWidth, placement.arrowTipX, placement.arrowAtTop);
 }
 
 }  // namespace
@@ -458,7 +448,6 @@ void PreferencesCloudUploadHistoryView::placeFilterPopover()
     const bool top = m_popoverPlacement.arrowAtTop;
     column->setContentsMargins(14, 14 + (top ? P::arrowHeight : 0), 14, 14 + (top ? 0 : P::arrowHeight));
     m_popover->setGeometry(m_popoverPlacement.frame);
-    // Outside the outline the window is not there: no compositor is needed for the arrow and corners.
     m_popover->setMask(QRegion(popoverShape(QRectF(QPointF(0, 0), QSizeF(m_popoverPlacement.frame.size())), m_popoverPlacement)
                                    .toFillPolygon()
                                    .toPolygon()));
