@@ -52,6 +52,17 @@ const QImage& tintedShadow(const ShadowKey& key, int margin)
 
 }  // namespace
 
+void paintCardShadow(QPainter& painter, const QRectF& shape, double cornerRadius, double blurRadius, double offsetY,
+                     const QColor& color, double pixelRatio)
+{
+    const double blur = blurRadius * pixelRatio;
+    const int margin = int(std::ceil(blur * 1.5));
+    const QSize size = (shape.size() * pixelRatio).toSize() + QSize(2 * margin, 2 * margin);
+    const QImage& shadow = tintedShadow({size.width(), size.height(), blur, cornerRadius * pixelRatio, color.rgba()}, margin);
+    const QPointF origin = shape.topLeft() + QPointF(-margin / pixelRatio, -margin / pixelRatio + offsetY);
+    painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / pixelRatio), shadow);
+}
+
 void HistoryCardEffect::setParameters(const Parameters& parameters)
 {
     if (m_p == parameters)
@@ -82,18 +93,7 @@ void HistoryCardEffect::draw(QPainter* painter)
     painter->scale(m_p.scale, m_p.scale);
     painter->translate(-centre);
     if (m_p.color.alpha() > 0 && !m_p.preview.isEmpty())
-        drawShadow(*painter, m_p.preview, source.devicePixelRatio());
+        paintCardShadow(*painter, m_p.preview, m_p.cornerRadius, m_p.blurRadius, m_p.offsetY, m_p.color, source.devicePixelRatio());
     painter->drawPixmap(offset, source);
     painter->restore();
-}
-
-// In logical coordinates; the shadow is made at `factor` pixels a point.
-void HistoryCardEffect::drawShadow(QPainter& painter, const QRectF& preview, double factor)
-{
-    const double blur = m_p.blurRadius * factor;
-    const int margin = int(std::ceil(blur * 1.5));
-    const QSize size = (preview.size() * factor).toSize() + QSize(2 * margin, 2 * margin);
-    const QImage& shadow = tintedShadow({size.width(), size.height(), blur, m_p.cornerRadius * factor, m_p.color.rgba()}, margin);
-    const QPointF origin = preview.topLeft() + QPointF(-margin / factor, -margin / factor + m_p.offsetY);
-    painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / factor), shadow);
 }

@@ -177,8 +177,12 @@ TEST(PreferencesCloudUploadHistoryView, HoveringMovesShadowAndScaleOfThatCardAlo
         EXPECT_DOUBLE_EQ(drawn.cornerRadius, 20);
     };
     expectDrawnAt(*card, 0);
+    // At rest the grid paints the shadows; a card draws through its effect only while lifted.
+    EXPECT_FALSE(card->isLifted());
+    EXPECT_FALSE(card->effect().isEnabled());
 
     ASSERT_EQ(v.hoveredCard(hovered.id), card);
+    EXPECT_TRUE(card->effect().isEnabled());
     EXPECT_TRUE(card->isHovering());
     EXPECT_TRUE(card->copyButton()->isVisible());
     EXPECT_DOUBLE_EQ(card->hoverMotion().target(), 1);
@@ -186,14 +190,18 @@ TEST(PreferencesCloudUploadHistoryView, HoveringMovesShadowAndScaleOfThatCardAlo
     EXPECT_EQ(card->hoverMotion().animation().duration(), 160);
     card->hoverMotion().finish();
     expectDrawnAt(*card, 1);
+    EXPECT_TRUE(card->effect().isEnabled());
     expectDrawnAt(*still, 0);
+    EXPECT_FALSE(still->effect().isEnabled());
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(card, &leave);
     EXPECT_FALSE(card->copyButton()->isVisible());
     EXPECT_TRUE(card->hoverMotion().isRunning());
+    EXPECT_TRUE(card->effect().isEnabled());
     card->hoverMotion().finish();
     expectDrawnAt(*card, 0);
+    EXPECT_FALSE(card->effect().isEnabled());
 }
 
 TEST(CloudUploadsPopoverPlacement, UnderTheButtonInsideTheScreenWithTheArrowAtTheButton)

@@ -12,6 +12,8 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -148,6 +150,13 @@ CloudUploadCardHoverLook cloudUploadCardHoverLook(double hover, ColorScheme sche
             .scale = 1 + 0.005 * t};
 }
 
+QRect cloudUploadCardShadowBounds(const QRect& card)
+{
+    const CloudUploadCardHoverLook lifted = cloudUploadCardHoverLook(1, ColorScheme::light);
+    const int reach = int(std::ceil(lifted.shadowRadius * 1.5)) + 2;
+    return card.adjusted(-reach, -reach, reach, reach + int(std::ceil(lifted.shadowOffsetY)));
+}
+
 CloudUploadCardActionButton::CloudUploadCardActionButton(QString symbol, QColor colour, QWidget* parent)
     : QAbstractButton(parent), m_symbol(std::move(symbol)), m_colour(std::move(colour))
 {
@@ -192,6 +201,7 @@ CloudUploadCardView::CloudUploadCardView(CloudUploadRecord record, const CloudUp
         updateEffect();
         update();
     });
+    connect(m_hover, &HistoryAnimatedValue::settled, this, &CloudUploadCardView::updateEffect);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     connect(m_copy, &QAbstractButton::clicked, this, &CloudUploadCardView::copyLink);
@@ -236,9 +246,21 @@ void CloudUploadCardView::refresh()
     update();
 }
 
+bool CloudUploadCardView::isLifted() const
+{
+    return m_hover->value() > 0 || m_hover->isRunning();
+}
+
 void CloudUploadCardView::updateEffect()
 {
     const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(m_hover->value(), m_context.scheme);
+    // Drawing through the effect costs a pixmap of the card a frame, so only a lifted card does.
+    if (isLifted() != m_effect->isEnabled()) {
+        m_effect->setEnabled(isLifted());
+        if (QWidget* grid = parentWidget()) {
+            grid->update(cloudUploadCardShadowBounds(geometry()));
+        }
+    }
     // Whole-point blur radii: the few blurred shadows of a hover are made once and then reused.
     m_effect->setParameters({.scale = look.scale,
                              .preview = QRectF(rect()),
@@ -415,6 +437,7 @@ void CloudUploadGridView::refreshCards()
     for (const QPointer<CloudUploadCardView>& card : std::as_const(m_cards))
         if (card)
             card->refresh();
+    viewport()->update();
 }
 
 CloudUploadCardView* CloudUploadGridView::card(const QUuid& id) const
@@ -429,6 +452,19 @@ QList<CloudUploadCardView*> CloudUploadGridView::cards() const
         if (card)
             out << card;
     return out;
+}
+
+void CloudUploadGridView::paintEvent(QPaintEvent*)
+{
+    // The shadows of the cards at rest, under every card.
+    QPainter painter(viewport());
+    const qreal ratio = viewport()->devicePixelRatioF();
+    for (const QPointer<CloudUploadCardView>& card : std::as_const(m_cards)) {
+        if (!card || card->isLifted())
+            continue;
+        const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(0, m_context.scheme);
+        paintCardShadow(painter, QRectF(card->geometry()), kCardRadius, look.shadowRadius, look.shadowOffsetY, look.shadow, ratio);
+    }
 }
 
 void CloudUploadGridView::resizeEvent(QResizeEvent* event)
@@ -457,19 +493,32 @@ void CloudUploadGridView::relayout()
     const int top = verticalScrollBar()->value();
     const auto [first, last] = layout.visibleRange(top, viewport()->height());
     QHash<QUuid, QPointer<CloudUploadCardView>> kept;
+    // The shadows reach past the cards: where a card comes, goes or moves, they are painted again.
+    QRegion moved;
     for (qsizetype i = first; i < last; ++i) {
         const CloudUploadRecord& record = m_records[i];
         CloudUploadCardView* card = m_cards.take(record.id);
+        const QRect place = layout.cardRect(i).translated(0, -top).toRect();
         if (!card) {
             card = new CloudUploadCardView(record, m_context, viewport());
             card->show();
+            moved += cloudUploadCardShadowBounds(place);
         } else {
             card->setRecord(record);
+            if (card->geometry() != place) {
+                moved += cloudUploadCardShadowBounds(card->geometry());
+                moved += cloudUploadCardShadowBounds(place);
+            }
         }
-        card->setGeometry(layout.cardRect(i).translated(0, -top).toRect());
+        card->setGeometry(place);
         kept.insert(record.id, card);
     }
-    for (const QPointer<CloudUploadCardView>& gone : std::as_const(m_cards))
+    for (const QPointer<CloudUploadCardView>& gone : std::as_const(m_cards)) {
+        if (gone)
+            moved += cloudUploadCardShadowBounds(gone->geometry());
         delete gone.data();
+    }
     m_cards = std::move(kept);
+    if (!moved.isEmpty())
+        viewport()->update(moved);
 }

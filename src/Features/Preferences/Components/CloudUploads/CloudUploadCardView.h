@@ -54,6 +54,8 @@ struct CloudUploadCardHoverLook {
     double scale = 1;
 };
 CloudUploadCardHoverLook cloudUploadCardHoverLook(double hover, ColorScheme scheme);
+// What a card's shadow and scale reach, at most, around the card's rectangle.
+QRect cloudUploadCardShadowBounds(const QRect& card);
 
 // One circular symbol button of a card.
 class CloudUploadCardActionButton final : public QAbstractButton {
@@ -94,8 +96,10 @@ public:
     bool isHovering() const { return m_hovering; }
     // The hover fraction the card is drawn at, following the pointer over 0.16 s.
     HistoryAnimatedValue& hoverMotion() { return *m_hover; }
-    // The shadow and scale the card is drawn with now.
+    // The shadow and scale the card is drawn with while it is lifted (hovered, or moving to or
+    // from it); at rest the grid paints the card's shadow and the card draws itself unscaled.
     const HistoryCardEffect& effect() const { return *m_effect; }
+    bool isLifted() const;
     bool isCopied() const { return m_copied; }
     QRectF previewRect() const;
     CloudUploadCardActionButton* copyButton() const { return m_copy; }
@@ -145,6 +149,7 @@ public:
     QList<CloudUploadCardView*> cards() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
