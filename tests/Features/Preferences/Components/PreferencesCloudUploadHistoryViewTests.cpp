@@ -204,6 +204,23 @@ TEST(PreferencesCloudUploadHistoryView, HoveringMovesShadowAndScaleOfThatCardAlo
     EXPECT_FALSE(card->effect().isEnabled());
 }
 
+TEST(PreferencesCloudUploadHistoryView, ACardAtRestCastsItsShadowBelowIt)
+{
+    CloudUploadsRig f;
+    const CloudUploadRecord record = f.record(u"shadowed.png"_s, 10);
+    f.add({record});
+    ViewRig v(f.dependencies());
+    CloudUploadCardView* card = v.view->grid().card(record.id);
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->isLifted());
+    const QImage shot = v.view->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QPoint bottom = card->mapTo(v.view.get(), QPoint(card->width() / 2, card->height()));
+    const auto lightness = [&](int below) { return QColor(shot.pixel((QPointF(bottom.x(), bottom.y() + below) * ratio).toPoint())).lightness(); };
+    // Just under the card the shadow darkens the backdrop; well beyond its reach it does not.
+    EXPECT_GE(lightness(40) - lightness(2), 6);
+}
+
 TEST(CloudUploadsPopoverPlacement, UnderTheButtonInsideTheScreenWithTheArrowAtTheButton)
 {
     using P = CloudUploadsPopoverPlacement;
