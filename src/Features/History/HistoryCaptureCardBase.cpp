@@ -1,6 +1,7 @@
 #include "Features/History/HistoryCaptureCardBase.h"
 
 #include "Features/History/HistoryCardContext.h"
+#include "Features/History/HistoryCardEffect.h"
 #include "Features/History/HistoryCloudUploadOverlayView.h"
 #include "Features/History/HistoryFloatingContentState.h"
 #include "Features/History/HistoryPanelTexts.h"
@@ -17,7 +18,6 @@
 #include <QDrag>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGraphicsEffect>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,113 +29,8 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 
 using namespace Qt::StringLiterals;
-
-// Draws the card at its hover or selection scale about its centre, with the preview's shadow
-// beneath, both reaching past the widget's own rectangle.
-class HistoryCardEffect : public QGraphicsEffect {
-public:
-    using QGraphicsEffect::QGraphicsEffect;
-
-    struct Parameters {
-        double scale = 1;
-        QRectF preview;  // widget coordinates
-        double cornerRadius = 0;
-        double blurRadius = 0;  // widget coordinates
-        double offsetY = 0;
-        QColor color = Qt::transparent;
-        bool operator==(const Parameters&) const = default;
-    };
-
-    void setParameters(const Parameters& parameters)
-    {
-        if (m_p == parameters)
-            return;
-        m_p = parameters;
-        updateBoundingRect();
-        update();
-    }
-
-    QRectF boundingRectFor(const QRectF& rect) const override
-    {
-        const double grow = std::max(rect.width(), rect.height()) * std::max(0.0, m_p.scale - 1) / 2 + 1;
-        const double shadow = m_p.color.alpha() > 0 ? m_p.blurRadius * 1.5 : 0;
-        return rect.adjusted(-grow - shadow, -grow - shadow, grow + shadow, grow + shadow + m_p.offsetY);
-    }
-
-protected:
-    void draw(QPainter* painter) override
-    {
-        QPoint offset;
-        const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (source.isNull()) {
-            drawSource(painter);
-            return;
-        }
-        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
-        painter->save();
-        painter->translate(centre);
-        painter->scale(m_p.scale, m_p.scale);
-        painter->translate(-centre);
-        if (m_p.color.alpha() > 0 && !m_p.preview.isEmpty())
-            drawShadow(*painter, m_p.preview, source.devicePixelRatio());
-        painter->drawPixmap(offset, source);
-        painter->restore();
-    }
-
-private:
-    // In logical coordinates; the shadow is made at `factor` pixels a point.
-    void drawShadow(QPainter& painter, const QRectF& preview, double factor)
-    {
-        const double blur = m_p.blurRadius * factor;
-        const int margin = int(std::ceil(blur * 1.5));
-        const QSize size = (preview.size() * factor).toSize() + QSize(2 * margin, 2 * margin);
-        const QImage& shadow = tintedShadow({size.width(), size.height(), blur, m_p.cornerRadius * factor, m_p.color.rgba()}, margin);
-        const QPointF origin = preview.topLeft() + QPointF(-margin / factor, -margin / factor + m_p.offsetY);
-        painter.drawImage(QRectF(origin, QSizeF(shadow.size()) / factor), shadow);
-    }
-
-    struct ShadowKey {
-        int width = 0, height = 0;
-        double blur = 0, cornerRadius = 0;
-        QRgb color = 0;
-        bool operator==(const ShadowKey&) const = default;
-    };
-
-    // The blurred, tinted shadow of a rounded rectangle. Cards of one panel share their few sizes
-    // and colours, so the shadows are made once for all of them (GUI thread).
-    static const QImage& tintedShadow(const ShadowKey& key, int margin)
-    {
-        static std::vector<std::pair<ShadowKey, QImage>> made;
-        for (const auto& [k, image] : made)
-            if (k == key)
-                return image;
-        QImage mask(QSize(key.width, key.height), QImage::Format_Alpha8);
-        mask.fill(0);
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawRoundedRect(QRectF(margin, margin, key.width - 2 * margin, key.height - 2 * margin), key.cornerRadius, key.cornerRadius);
-        p.end();
-        const QImage blurred = OvetDadevovizaTheme::blurredMask(mask, key.blur);
-        QImage tinted(blurred.size(), QImage::Format_ARGB32_Premultiplied);
-        tinted.fill(QColor::fromRgba(key.color));
-        QPainter t(&tinted);
-        t.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        t.drawImage(0, 0, blurred);
-        t.end();
-        constexpr size_t kept = 16;  // a few sizes, hover and selection colours, two scales
-        if (made.size() >= kept)
-            made.erase(made.begin());
-        made.emplace_back(key, std::move(tinted));
-        return made.back().second;
-    }
-
-    Parameters m_p;
-};
 
 namespace {
 

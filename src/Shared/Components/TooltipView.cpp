@@ -76,21 +76,31 @@ QSize HintPopover::sizeHint() const
     return contentSize(m_text) + QSize(0, arrowHeight);
 }
 
+QPainterPath popoverOutline(const QRectF& frame, double cornerRadius, double arrowHeight, double arrowHalfWidth, double tipX,
+                            bool arrowAtTop)
+{
+    const QRectF body = arrowAtTop ? frame.adjusted(0, arrowHeight, 0, 0) : frame.adjusted(0, 0, 0, -arrowHeight);
+    QPainterPath shape;
+    shape.addRoundedRect(body, cornerRadius, cornerRadius);
+    // The arrow's base reaches a point into the body, so the two join without a seam.
+    const double tip = frame.left() + tipX;
+    const double base = arrowAtTop ? body.top() + 1 : body.bottom() - 1;
+    QPainterPath arrow;
+    arrow.moveTo(tip - arrowHalfWidth, base);
+    arrow.lineTo(tip, arrowAtTop ? frame.top() : frame.bottom());
+    arrow.lineTo(tip + arrowHalfWidth, base);
+    arrow.closeSubpath();
+    return shape.united(arrow);
+}
+
 void HintPopover::showBelow(const QRect& anchor)
 {
     const QSize size = sizeHint();
     resize(size);
     move(anchor.center().x() - size.width() / 2, anchor.bottom() + 1);
-    // A shape of its own, so the arrow needs no translucency (and no compositing manager).
-    QPainterPath shape;
-    const QRectF body(0, arrowHeight, size.width(), size.height() - arrowHeight);
-    shape.addRoundedRect(body, 6, 6);
-    const double middle = size.width() / 2.0;
-    shape.moveTo(middle - arrowHeight, arrowHeight + 1);
-    shape.lineTo(middle, 0);
-    shape.lineTo(middle + arrowHeight, arrowHeight + 1);
-    shape.closeSubpath();
-    setMask(QRegion(shape.simplified().toFillPolygon().toPolygon()));
+    setMask(QRegion(popoverOutline(QRectF(QPointF(0, 0), QSizeF(size)), 6, arrowHeight, arrowHeight, size.width() / 2.0)
+                        .toFillPolygon()
+                        .toPolygon()));
     show();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointer>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -30,6 +32,13 @@ struct HintVariant {
 // layout: `view` itself for the inline variant, a new row of the view and the symbol for the icon
 // variant (the view is reparented into it). Callers without a hint do not call it.
 QWidget* hint(QWidget* view, const QString& text, HintVariant variant);
+
+// The outline of a popover filling `frame`: a rounded body and an arrow `arrowHeight` high and
+// `2 * arrowHalfWidth` wide whose tip touches the frame's top edge (or its bottom edge) at `tipX`
+// from the frame's left. Popovers take it as their mask, so the arrow needs no translucency (and
+// no compositing manager).
+QPainterPath popoverOutline(const QRectF& frame, double cornerRadius, double arrowHeight, double arrowHalfWidth, double tipX,
+                            bool arrowAtTop = true);
 
 // The popover's text: 11 points, primary label colour, wrapping within 240 points.
 class HintPopover final : public QWidget {

@@ -238,10 +238,11 @@ void forEachPiece(QStringView format, Literal&& literal, Visit&& visit)
     literal(format.sliced(runStart));
 }
 
-QString integerText(qint64 value)
+QString integerText(qint64 value, bool grouped)
 {
     QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    if (!grouped)
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value);
 }
 
@@ -361,7 +362,7 @@ QString formatted(QStringView format, std::span<const Argument> arguments)
                 return;
             }
             const Argument& argument = arguments[p.position];
-            out += argument.isText() ? argument.text() : integerText(argument.integer());
+            out += argument.isText() ? argument.text() : integerText(argument.integer(), argument.isGrouped());
         });
     return out;
 }

@@ -64,6 +64,11 @@ inline constexpr std::string_view defaultTable = "Localizable";
 // The language the English defaults are written in.
 inline constexpr std::string_view sourceLanguage = "en";
 
+// A count for "%d" written with the current locale's digit grouping ("1.234" in German).
+struct GroupedCount {
+    qint64 value = 0;
+};
+
 // A value inserted into a formatted text: a text for "%@", a signed integer for "%d" and "%ld".
 class Argument {
 public:
@@ -73,15 +78,18 @@ public:
     Argument(I value) : m_integer(value)
     {
     }
+    Argument(GroupedCount count) : m_integer(count.value), m_grouped(true) { }
 
     bool isText() const { return m_isText; }
     const QString& text() const { return m_text; }
     qint64 integer() const { return m_integer; }
+    bool isGrouped() const { return m_grouped; }
 
 private:
     QString m_text;
     qint64 m_integer = 0;
     bool m_isText = false;
+    bool m_grouped = false;
 };
 
 // The text of `key` in the language of the running process, or `defaultValue` when no translation
@@ -100,7 +108,7 @@ QString text(const Entry& entry, const QString& localeIdentifier);
 QString format(const Entry& entry, std::initializer_list<Argument> arguments);
 
 // Inserts `arguments` into `format` under the current locale: "%@" a text, "%d"/"%ld" an integer in
-// decimal without digit grouping, "%1$@"/"%2$d" a numbered argument, "%%" a percent sign. A
+// decimal without digit grouping (with it for a GroupedCount), "%1$@"/"%2$d" a numbered argument, "%%" a percent sign. A
 // placeholder without a matching argument is copied as it stands.
 QString formatted(QStringView format, std::span<const Argument> arguments);
 // The kinds of the arguments `format` takes, by position ("@d" for "%@ … %d"); nullopt when a

@@ -55,6 +55,8 @@ constexpr char kindOf()
 {
     if constexpr (std::is_convertible_v<A, QString>)
         return '@';
+    else if constexpr (std::same_as<A, GroupedCount>)
+        return 'd';
     else {
         static_assert(std::signed_integral<A>, "formatters take texts and signed integers");
         return 'd';

@@ -1,5 +1,6 @@
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nCombine.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nMenubar.h"
@@ -255,6 +256,30 @@ TEST(L10nFormat, InsertsEachPlaceholderKind)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(L10n::formatted(u"%d"_s, std::vector<A> {A(3840)}), u"3840"_s);
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(L10nFormat, AGroupedCountTakesTheLocalesDigitGrouping)
+{
+    const QLocale saved;
+    const struct {
+        QLocale locale;
+        qint64 count;
+        QString text;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), 1234, u"1.234 uploads"_s},
+        {QLocale(QLocale::German, QLocale::Germany), 999, u"999 uploads"_s},
+        {QLocale(QLocale::German, QLocale::Germany), 0, u"0 uploads"_s},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1234567, u"1,234,567 uploads"_s},
+        {QLocale(QLocale::French, QLocale::France), 12000, u"12\u202F000 uploads"_s},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(L10n::PreferencesCloudHistory::uploadsCount(c.count), c.text) << c.locale.name().toStdString();
+    }
+    // A plain integer beside it stays ungrouped.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(L10n::formatted(u"%d of %d"_s, std::vector<L10n::Argument> {L10n::GroupedCount {4096}, 4096}), u"4.096 of 4096"_s);
+    QLocale::setDefault(saved);
 }
 
 TEST(L10nFormat, ArgumentKindsFollowThePositions)

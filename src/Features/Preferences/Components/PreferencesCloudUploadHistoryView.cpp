@@ -6,6 +6,7 @@
 #include "Platform/Clock.h"
 #include "Platform/UrlOpener.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
+#include "Shared/Components/TooltipView.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/DesignTokens.h"
@@ -21,10 +22,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -137,7 +141,32 @@ protected:
     }
 };
 
+// The popover's outline with the arrow the placement names.
+QPainterPath popoverShape(const QRectF& r, const CloudUploadsPopoverPlacement& placement)
+{
+    using P = CloudUploadsPopoverPlacement;
+    return popoverOutline(r, P::cornerRadius, P::arrowHeight, P::arrowHalfWidth, placement.arrowTipX, placement.arrowAtTop);
+}
+
 }  // namespace
+
+CloudUploadsPopoverPlacement cloudUploadsPopoverPlacement(const QRect& button, const QSize& body, const QRect& area)
+{
+    using P = CloudUploadsPopoverPlacement;
+    P placement;
+    const QSize size(body.width(), body.height() + P::arrowHeight);
+    const int below = button.y() + button.height();
+    const bool roomBelow = below + size.height() <= area.y() + area.height();
+    const bool roomAbove = button.y() - size.height() >= area.y();
+    placement.arrowAtTop = roomBelow || !roomAbove;
+    const int y = placement.arrowAtTop ? below : button.y() - size.height();
+    const double centre = button.x() + button.width() / 2.0;
+    const int x = std::max(area.x(), std::min(int(std::lround(centre - size.width() / 2.0)), area.x() + area.width() - size.width()));
+    placement.frame = QRect(QPoint(x, y), size);
+    const double inset = P::cornerRadius + P::arrowHalfWidth;
+    placement.arrowTipX = std::clamp(centre - x, inset, std::max(inset, size.width() - inset));
+    return placement;
+}
 
 CloudUploadsToolbarButton::CloudUploadsToolbarButton(QString symbol, QString help, bool isDestructive, QWidget* parent)
     : QAbstractButton(parent), m_symbol(std::move(symbol)), m_destructive(isDestructive)
@@ -351,7 +380,7 @@ void PreferencesCloudUploadHistoryView::makePopover()
     popover->paint = [this](QPainter& painter, const QRectF& r) {
         painter.setPen(QPen(chromeSurfaceBorder(scheme()), 1));
         painter.setBrush(scheme() == ColorScheme::dark ? QColor(44, 44, 48) : QColor(246, 246, 248));
-        painter.drawRoundedRect(r, 10, 10);
+        painter.drawPath(popoverShape(r, m_popoverPlacement));
     };
     popover->setFixedWidth(220);
     auto* column = new QVBoxLayout(popover);
@@ -401,10 +430,28 @@ void PreferencesCloudUploadHistoryView::toggleFilterPopover()
         m_popover->hide();
         return;
     }
-    m_popover->adjustSize();
-    const QPoint below = m_filterButton->mapToGlobal(QPoint(m_filterButton->width() / 2, m_filterButton->height() + 4));
-    m_popover->move(below.x() - m_popover->width() / 2, below.y());
+    placeFilterPopover();
     m_popover->show();
+}
+
+void PreferencesCloudUploadHistoryView::placeFilterPopover()
+{
+    using P = CloudUploadsPopoverPlacement;
+    auto* column = m_popover->layout();
+    column->setContentsMargins(14, 14, 14, 14);
+    m_popover->adjustSize();
+    const QRect button(m_filterButton->mapToGlobal(QPoint(0, 0)), m_filterButton->size());
+    const QScreen* screen = m_filterButton->screen();
+    // Without a screen nothing bounds it.
+    const QRect area = screen ? screen->availableGeometry() : QRect(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
+    m_popoverPlacement = cloudUploadsPopoverPlacement(button, m_popover->size(), area);
+    const bool top = m_popoverPlacement.arrowAtTop;
+    column->setContentsMargins(14, 14 + (top ? P::arrowHeight : 0), 14, 14 + (top ? 0 : P::arrowHeight));
+    m_popover->setGeometry(m_popoverPlacement.frame);
+    m_popover->setMask(QRegion(popoverShape(QRectF(QPointF(0, 0), QSizeF(m_popoverPlacement.frame.size())), m_popoverPlacement)
+                                   .toFillPolygon()
+                                   .toPolygon()));
+    m_popover->update();
 }
 
 QWidget* PreferencesCloudUploadHistoryView::makeBanner()
@@ -561,7 +608,7 @@ void PreferencesCloudUploadHistoryView::render()
     m_sortPicker->setCurrentIndex(int(model.sortOrder()));
     m_popoverReset->setVisible(model.hasActiveFilters());
     if (m_popover->isVisible())
-        m_popover->adjustSize();
+        placeFilterPopover();
 
     m_banner->setVisible(model.deleteError().has_value());
     m_bannerText->setText(model.deleteError().value_or(QString()));

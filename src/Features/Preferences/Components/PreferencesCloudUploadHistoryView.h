@@ -22,6 +22,22 @@ class QPushButton;
 class QStackedLayout;
 class ThemeManager;
 
+// Where the filter popover opens for its button (global coordinates): under the button, its arrow
+// on the top edge pointing up at the button's bottom edge; over it, the arrow on the bottom edge,
+// when the screen's area has no room below but room above. The popover stays inside the area and
+// the arrow's tip at the button's centre as far as the popover's rounded corners allow.
+struct CloudUploadsPopoverPlacement {
+    static constexpr int arrowHeight = 9;
+    static constexpr double arrowHalfWidth = 9, cornerRadius = 10;
+
+    QRect frame;  // the popover's window, arrow included
+    bool arrowAtTop = true;
+    double arrowTipX = 0;  // in the popover's coordinates
+    bool operator==(const CloudUploadsPopoverPlacement&) const = default;
+};
+// `body` is the popover's size without its arrow.
+CloudUploadsPopoverPlacement cloudUploadsPopoverPlacement(const QRect& button, const QSize& body, const QRect& area);
+
 // A circular symbol button of the uploads toolbar, red when destructive, with an optional count
 // badge at its top-trailing corner.
 class CloudUploadsToolbarButton final : public QAbstractButton {
@@ -72,6 +88,7 @@ public:
     CloudUploadsToolbarButton& clearAllButton() { return *m_clearAll; }
     CloudUploadsToolbarButton& closeButton() { return *m_close; }
     QWidget& filterPopover() { return *m_popover; }
+    const CloudUploadsPopoverPlacement& filterPopoverPlacement() const { return m_popoverPlacement; }
     QComboBox& providerPicker() { return *m_providerPicker; }
     QComboBox& expirePicker() { return *m_expirePicker; }
     QComboBox& sortPicker() { return *m_sortPicker; }
@@ -96,6 +113,7 @@ private:
     QWidget* makeToolbar();
     QWidget* makeSearchField();
     void makePopover();
+    void placeFilterPopover();
     QWidget* makeBanner();
     QWidget* makeEmptyState();
     void render();
@@ -118,6 +136,7 @@ private:
     CloudUploadsToolbarButton* m_clearAll = nullptr;
     CloudUploadsToolbarButton* m_close = nullptr;
     QWidget* m_popover = nullptr;
+    CloudUploadsPopoverPlacement m_popoverPlacement;
     QComboBox* m_providerPicker = nullptr;
     QComboBox* m_expirePicker = nullptr;
     QComboBox* m_sortPicker = nullptr;

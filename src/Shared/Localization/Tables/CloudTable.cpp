@@ -762,7 +762,7 @@ DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, dismiss)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, noUploadsYet)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, noResultsFound)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, expired)
-QString PreferencesCloudHistory::uploadsCount(qint64 count) { DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCount, count); }
+QString PreferencesCloudHistory::uploadsCount(qint64 count) { DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCount, GroupedCount{count}); }
 QString PreferencesCloudHistory::failedToDelete(const QString& fileName, const QString& reason)
 {
     DZ_L10N_FORMAT(kPreferencesCloudHistory, failedToDelete, fileName, reason);

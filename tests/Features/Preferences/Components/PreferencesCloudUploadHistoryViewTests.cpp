@@ -1,5 +1,7 @@
 #include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
 
+#include "Features/History/HistoryAnimatedValue.h"
+#include "Features/History/HistoryCardEffect.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
 #include "Features/Preferences/Models/CloudUploadsRig.h"
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QVariantAnimation>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -122,6 +126,150 @@ TEST(PreferencesCloudUploadHistoryView, EmptyStatesAndTheirResets)
     EXPECT_EQ(v.view->model().statusFilter(), HistoryStatusFilter::all);
     EXPECT_EQ(v.view->searchField().text(), u"a"_s);
     EXPECT_FALSE(v.view->popoverResetButton().isVisible());
+}
+
+TEST(CloudUploadCardHoverLook, BorderShadowAndScaleAtRestAndHovered)
+{
+    using HistoryChrome::black;
+    using HistoryChrome::white;
+    const struct {
+        double hover;
+        ColorScheme scheme;
+        QColor border, shadow;
+        double radius, offset, scale;
+    } cases[] = {
+        {0, ColorScheme::dark, white(0.06), black(0.18), 8, 5, 1},
+        {1, ColorScheme::dark, white(0.16), black(0.18), 12, 7, 1.005},
+        {0, ColorScheme::light, white(0.55), black(0.08), 8, 5, 1},
+        {1, ColorScheme::light, black(0.08), black(0.08), 12, 7, 1.005},
+        // Halfway, and past either end (it never draws beyond the two looks).
+        {0.5, ColorScheme::dark, HistoryChrome::mix(white(0.06), white(0.16), 0.5), black(0.18), 10, 6, 1.0025},
+        {-0.2, ColorScheme::light, white(0.55), black(0.08), 8, 5, 1},
+        {1.3, ColorScheme::light, black(0.08), black(0.08), 12, 7, 1.005},
+    };
+    for (const auto& c : cases) {
+        const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(c.hover, c.scheme);
+        EXPECT_EQ(look.border.rgba(), c.border.rgba()) << c.hover;
+        EXPECT_EQ(look.shadow.rgba(), c.shadow.rgba()) << c.hover;
+        EXPECT_DOUBLE_EQ(look.shadowRadius, c.radius) << c.hover;
+        EXPECT_DOUBLE_EQ(look.shadowOffsetY, c.offset) << c.hover;
+        EXPECT_DOUBLE_EQ(look.scale, c.scale) << c.hover;
+    }
+}
+
+TEST(PreferencesCloudUploadHistoryView, HoveringMovesShadowAndScaleOfThatCardAloneOverASixthOfASecond)
+{
+    CloudUploadsRig f;
+    const CloudUploadRecord hovered = f.record(u"hovered.png"_s, 10), other = f.record(u"other.png"_s, 20);
+    f.add({hovered, other});
+    ViewRig v(f.dependencies());
+    CloudUploadCardView* card = v.view->grid().card(hovered.id);
+    CloudUploadCardView* still = v.view->grid().card(other.id);
+    ASSERT_TRUE(card && still);
+    const auto expectDrawnAt = [](const CloudUploadCardView& c, double hover) {
+        const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(hover, ColorScheme::light);
+        const HistoryCardEffect::Parameters& drawn = c.effect().parameters();
+        EXPECT_DOUBLE_EQ(drawn.scale, look.scale);
+        EXPECT_DOUBLE_EQ(drawn.blurRadius, look.shadowRadius);
+        EXPECT_DOUBLE_EQ(drawn.offsetY, look.shadowOffsetY);
+        EXPECT_EQ(drawn.color.rgba(), look.shadow.rgba());
+        EXPECT_EQ(drawn.preview, QRectF(c.rect()));
+        EXPECT_DOUBLE_EQ(drawn.cornerRadius, 20);
+    };
+    expectDrawnAt(*card, 0);
+    // At rest the grid paints the shadows; a card draws through its effect only while lifted.
+    EXPECT_FALSE(card->isLifted());
+    EXPECT_FALSE(card->effect().isEnabled());
+
+    ASSERT_EQ(v.hoveredCard(hovered.id), card);
+    EXPECT_TRUE(card->effect().isEnabled());
+    EXPECT_TRUE(card->isHovering());
+    EXPECT_TRUE(card->copyButton()->isVisible());
+    EXPECT_DOUBLE_EQ(card->hoverMotion().target(), 1);
+    EXPECT_TRUE(card->hoverMotion().isRunning());
+    EXPECT_EQ(card->hoverMotion().animation().duration(), 160);
+    card->hoverMotion().finish();
+    expectDrawnAt(*card, 1);
+    EXPECT_TRUE(card->effect().isEnabled());
+    expectDrawnAt(*still, 0);
+    EXPECT_FALSE(still->effect().isEnabled());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(card, &leave);
+    EXPECT_FALSE(card->copyButton()->isVisible());
+    EXPECT_TRUE(card->hoverMotion().isRunning());
+    EXPECT_TRUE(card->effect().isEnabled());
+    card->hoverMotion().finish();
+    expectDrawnAt(*card, 0);
+    EXPECT_FALSE(card->effect().isEnabled());
+}
+
+TEST(PreferencesCloudUploadHistoryView, ACardAtRestCastsItsShadowBelowIt)
+{
+    CloudUploadsRig f;
+    const CloudUploadRecord record = f.record(u"shadowed.png"_s, 10);
+    f.add({record});
+    ViewRig v(f.dependencies());
+    CloudUploadCardView* card = v.view->grid().card(record.id);
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->isLifted());
+    const QImage shot = v.view->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QPoint bottom = card->mapTo(v.view.get(), QPoint(card->width() / 2, card->height()));
+    const auto lightness = [&](int below) { return QColor(shot.pixel((QPointF(bottom.x(), bottom.y() + below) * ratio).toPoint())).lightness(); };
+    // Just under the card the shadow darkens the backdrop; well beyond its reach it does not.
+    EXPECT_GE(lightness(40) - lightness(2), 6);
+}
+
+TEST(CloudUploadsPopoverPlacement, UnderTheButtonInsideTheScreenWithTheArrowAtTheButton)
+{
+    using P = CloudUploadsPopoverPlacement;
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize body(220, 300);
+    const int h = 300 + P::arrowHeight;
+    const struct {
+        const char* what;
+        QRect button, area;
+        P placement;
+    } cases[] = {
+        {"room all round: centred under it", QRect(900, 100, 34, 34), screen, {QRect(807, 134, 220, h), true, 110}},
+        {"near the right edge: pushed in, the arrow follows the button", QRect(1840, 100, 34, 34), screen,
+         {QRect(1700, 134, 220, h), true, 157}},
+        {"at the right edge: the arrow stops short of the corner", QRect(1886, 100, 34, 34), screen,
+         {QRect(1700, 134, 220, h), true, 220 - 19}},
+        {"at the left edge", QRect(0, 100, 34, 34), screen, {QRect(0, 134, 220, h), true, 19}},
+        {"a second screen to the right", QRect(1925, 50, 34, 34), QRect(1920, 0, 1280, 1024),
+         {QRect(1920, 84, 220, h), true, 22}},
+        {"no room below: over it, the arrow on the bottom edge", QRect(900, 900, 34, 34), screen,
+         {QRect(807, 900 - h, 220, h), false, 110}},
+        {"room neither below nor above: under it", QRect(900, 100, 34, 34), QRect(0, 0, 1920, 300),
+         {QRect(807, 134, 220, h), true, 110}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cloudUploadsPopoverPlacement(c.button, body, c.area), c.placement) << c.what;
+}
+
+TEST(PreferencesCloudUploadHistoryView, TheFilterPopoverPointsItsArrowAtTheFilterButton)
+{
+    CloudUploadsRig f;
+    ViewRig v(f.dependencies());
+    v.view->toggleFilterPopover();
+    QWidget& popover = v.view->filterPopover();
+    ASSERT_TRUE(popover.isVisible());
+    const CloudUploadsPopoverPlacement& placement = v.view->filterPopoverPlacement();
+    const QRect button(v.view->filterButton().mapToGlobal(QPoint(0, 0)), v.view->filterButton().size());
+    const QSize body(popover.width(), popover.height() - CloudUploadsPopoverPlacement::arrowHeight);
+    EXPECT_EQ(placement, cloudUploadsPopoverPlacement(button, body, v.view->filterButton().screen()->availableGeometry()));
+    EXPECT_EQ(popover.geometry(), placement.frame);
+    ASSERT_TRUE(placement.arrowAtTop);
+    // The window is its outline: the arrow's tip is there, the corner beside it is not.
+    const int tip = int(placement.arrowTipX);
+    EXPECT_TRUE(popover.mask().contains(QPoint(tip, 3)));
+    EXPECT_FALSE(popover.mask().contains(QPoint(tip - 2 * int(CloudUploadsPopoverPlacement::arrowHalfWidth), 2)));
+    EXPECT_FALSE(popover.mask().contains(QPoint(1, CloudUploadsPopoverPlacement::arrowHeight + 1)));
+    EXPECT_TRUE(popover.mask().contains(QPoint(popover.width() / 2, popover.height() / 2)));
+    // The controls sit under the arrow.
+    EXPECT_GE(v.view->providerPicker().mapTo(&popover, QPoint(0, 0)).y(), 14 + CloudUploadsPopoverPlacement::arrowHeight);
 }
 
 TEST(PreferencesCloudUploadHistoryView, ACardsDeleteWithoutAProviderShowsTheBannerAndKeepsTheCard)

@@ -1,6 +1,9 @@
 #include "Features/Preferences/Components/CloudUploads/CloudUploadCardView.h"
 
+#include "Features/History/HistoryAnimatedValue.h"
+#include "Features/History/HistoryCardEffect.h"
 #include "Features/History/HistoryExpandedGridView.h"
+#include "Features/History/HistoryPanelAnimator.h"
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
 #include "Features/Preferences/Models/CloudUploadHistoryListModel.h"
@@ -9,11 +12,14 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -131,6 +137,26 @@ void paintCloudUploadPreview(QPainter& painter, const QRectF& rect, const CloudU
     painter.restore();
 }
 
+CloudUploadCardHoverLook cloudUploadCardHoverLook(double hover, ColorScheme scheme)
+{
+    const bool dark = scheme == ColorScheme::dark;
+    const double t = std::clamp(hover, 0.0, 1.0);
+    const QColor resting = dark ? white(0.06) : white(0.55);
+    const QColor hovered = dark ? white(0.16) : black(0.08);
+    return {.border = t >= 1 ? hovered : t <= 0 ? resting : mix(resting, hovered, t),
+            .shadow = dark ? black(0.18) : black(0.08),
+            .shadowRadius = 8 + 4 * t,
+            .shadowOffsetY = 5 + 2 * t,
+            .scale = 1 + 0.005 * t};
+}
+
+QRect cloudUploadCardShadowBounds(const QRect& card)
+{
+    const CloudUploadCardHoverLook lifted = cloudUploadCardHoverLook(1, ColorScheme::light);
+    const int reach = int(std::ceil(lifted.shadowRadius * 1.5)) + 2;
+    return card.adjusted(-reach, -reach, reach, reach + int(std::ceil(lifted.shadowOffsetY)));
+}
+
 CloudUploadCardActionButton::CloudUploadCardActionButton(QString symbol, QColor colour, QWidget* parent)
     : QAbstractButton(parent), m_symbol(std::move(symbol)), m_colour(std::move(colour))
 {
@@ -167,8 +193,15 @@ CloudUploadCardView::CloudUploadCardView(CloudUploadRecord record, const CloudUp
     : QWidget(parent), m_record(std::move(record)), m_context(context),
       m_copy(new CloudUploadCardActionButton(u"doc.on.doc"_s, Qt::white, this)),
       m_open(new CloudUploadCardActionButton(u"safari"_s, Qt::white, this)),
-      m_delete(new CloudUploadCardActionButton(u"trash"_s, QColor(255, 59, 48), this))
+      m_delete(new CloudUploadCardActionButton(u"trash"_s, QColor(255, 59, 48), this)),
+      m_hover(new HistoryAnimatedValue(0, this)), m_effect(new HistoryCardEffect(this))
 {
+    setGraphicsEffect(m_effect);
+    connect(m_hover, &HistoryAnimatedValue::valueChanged, this, [this] {
+        updateEffect();
+        update();
+    });
+    connect(m_hover, &HistoryAnimatedValue::settled, this, &CloudUploadCardView::updateEffect);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     connect(m_copy, &QAbstractButton::clicked, this, &CloudUploadCardView::copyLink);
@@ -209,7 +242,32 @@ void CloudUploadCardView::refresh()
         button->setVisible(m_hovering);
         button->setEnabled(!m_context.isDeleting);
     }
+    updateEffect();
     update();
+}
+
+bool CloudUploadCardView::isLifted() const
+{
+    return m_hover->value() > 0 || m_hover->isRunning();
+}
+
+void CloudUploadCardView::updateEffect()
+{
+    const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(m_hover->value(), m_context.scheme);
+    // Drawing through the effect costs a pixmap of the card a frame, so only a lifted card does.
+    if (isLifted() != m_effect->isEnabled()) {
+        m_effect->setEnabled(isLifted());
+        if (QWidget* grid = parentWidget()) {
+            grid->update(cloudUploadCardShadowBounds(geometry()));
+        }
+    }
+    // Whole-point blur radii: the few blurred shadows of a hover are made once and then reused.
+    m_effect->setParameters({.scale = look.scale,
+                             .preview = QRectF(rect()),
+                             .cornerRadius = kCardRadius,
+                             .blurRadius = std::round(look.shadowRadius),
+                             .offsetY = look.shadowOffsetY,
+                             .color = look.shadow});
 }
 
 void CloudUploadCardView::setHovering(bool hovering)
@@ -217,6 +275,7 @@ void CloudUploadCardView::setHovering(bool hovering)
     if (hovering == m_hovering)
         return;
     m_hovering = hovering;
+    m_hover->setTarget(hovering ? 1 : 0, HistoryMotion::eased(0.16, HistoryPanelEasing::easeOut()));
     refresh();
 }
 
@@ -236,6 +295,7 @@ void CloudUploadCardView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutButtons();
+    updateEffect();
 }
 
 void CloudUploadCardView::layoutButtons()
@@ -292,8 +352,7 @@ void CloudUploadCardView::paintEvent(QPaintEvent*)
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QColor fill = m_context.style == HistoryBackgroundStyle::solid ? (dark ? white(0.08) : white(0.92))
                                                                         : (dark ? white(0.07) : white(0.70));
-    const QColor border = m_hovering ? (dark ? white(0.16) : black(0.08)) : (dark ? white(0.06) : white(0.55));
-    painter.setPen(QPen(border, 1));
+    painter.setPen(QPen(cloudUploadCardHoverLook(m_hover->value(), scheme).border, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(card, kCardRadius, kCardRadius);
 
@@ -378,6 +437,7 @@ void CloudUploadGridView::refreshCards()
     for (const QPointer<CloudUploadCardView>& card : std::as_const(m_cards))
         if (card)
             card->refresh();
+    viewport()->update();
 }
 
 CloudUploadCardView* CloudUploadGridView::card(const QUuid& id) const
@@ -392,6 +452,19 @@ QList<CloudUploadCardView*> CloudUploadGridView::cards() const
         if (card)
             out << card;
     return out;
+}
+
+void CloudUploadGridView::paintEvent(QPaintEvent*)
+{
+    // The shadows of the cards at rest, under every card.
+    QPainter painter(viewport());
+    const qreal ratio = viewport()->devicePixelRatioF();
+    for (const QPointer<CloudUploadCardView>& card : std::as_const(m_cards)) {
+        if (!card || card->isLifted())
+            continue;
+        const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(0, m_context.scheme);
+        paintCardShadow(painter, QRectF(card->geometry()), kCardRadius, look.shadowRadius, look.shadowOffsetY, look.shadow, ratio);
+    }
 }
 
 void CloudUploadGridView::resizeEvent(QResizeEvent* event)
@@ -420,19 +493,32 @@ void CloudUploadGridView::relayout()
     const int top = verticalScrollBar()->value();
     const auto [first, last] = layout.visibleRange(top, viewport()->height());
     QHash<QUuid, QPointer<CloudUploadCardView>> kept;
+    // The shadows reach past the cards: where a card comes, goes or moves, they are painted again.
+    QRegion moved;
     for (qsizetype i = first; i < last; ++i) {
         const CloudUploadRecord& record = m_records[i];
         CloudUploadCardView* card = m_cards.take(record.id);
+        const QRect place = layout.cardRect(i).translated(0, -top).toRect();
         if (!card) {
             card = new CloudUploadCardView(record, m_context, viewport());
             card->show();
+            moved += cloudUploadCardShadowBounds(place);
         } else {
             card->setRecord(record);
+            if (card->geometry() != place) {
+                moved += cloudUploadCardShadowBounds(card->geometry());
+                moved += cloudUploadCardShadowBounds(place);
+            }
         }
-        card->setGeometry(layout.cardRect(i).translated(0, -top).toRect());
+        card->setGeometry(place);
         kept.insert(record.id, card);
     }
-    for (const QPointer<CloudUploadCardView>& gone : std::as_const(m_cards))
+    for (const QPointer<CloudUploadCardView>& gone : std::as_const(m_cards)) {
+        if (gone)
+            moved += cloudUploadCardShadowBounds(gone->geometry());
         delete gone.data();
+    }
     m_cards = std::move(kept);
+    if (!moved.isEmpty())
+        viewport()->update(moved);
 }

@@ -16,6 +16,8 @@
 #include <functional>
 
 class CloudUploadPreviewLoader;
+class HistoryAnimatedValue;
+class HistoryCardEffect;
 class QDateTime;
 class QPainter;
 
@@ -41,6 +43,19 @@ QPixmap cloudUploadsSymbol(const QString& name, int size, const QColor& colour, 
 void paintCloudUploadPreview(QPainter& painter, const QRectF& rect, const CloudUploadRecord& record, bool expired,
                              CloudUploadPreviewLoader* previews, ColorScheme scheme, double iconSize, double cornerRadius,
                              qreal pixelRatio);
+
+// How a card is drawn at a hover fraction, 0 resting to 1 hovered: its border, its shadow (radius
+// and downward offset in points) and the scale about its centre move together.
+struct CloudUploadCardHoverLook {
+    QColor border;
+    QColor shadow;
+    double shadowRadius = 8;
+    double shadowOffsetY = 5;
+    double scale = 1;
+};
+CloudUploadCardHoverLook cloudUploadCardHoverLook(double hover, ColorScheme scheme);
+// What a card's shadow and scale reach, at most, around the card's rectangle.
+QRect cloudUploadCardShadowBounds(const QRect& card);
 
 // One circular symbol button of a card.
 class CloudUploadCardActionButton final : public QAbstractButton {
@@ -79,6 +94,12 @@ public:
     // The shared context changed (scheme, style, delete in progress).
     void refresh();
     bool isHovering() const { return m_hovering; }
+    // The hover fraction the card is drawn at, following the pointer over 0.16 s.
+    HistoryAnimatedValue& hoverMotion() { return *m_hover; }
+    // The shadow and scale the card is drawn with while it is lifted (hovered, or moving to or
+    // from it); at rest the grid paints the card's shadow and the card draws itself unscaled.
+    const HistoryCardEffect& effect() const { return *m_effect; }
+    bool isLifted() const;
     bool isCopied() const { return m_copied; }
     QRectF previewRect() const;
     CloudUploadCardActionButton* copyButton() const { return m_copy; }
@@ -96,6 +117,7 @@ protected:
 
 private:
     void setHovering(bool hovering);
+    void updateEffect();
     void layoutButtons();
     void openLink();
 
@@ -104,6 +126,8 @@ private:
     CloudUploadCardActionButton* m_copy;
     CloudUploadCardActionButton* m_open;
     CloudUploadCardActionButton* m_delete;
+    HistoryAnimatedValue* m_hover;
+    HistoryCardEffect* m_effect;
     bool m_hovering = false;
     bool m_copied = false;
 };
@@ -125,6 +149,7 @@ public:
     QList<CloudUploadCardView*> cards() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

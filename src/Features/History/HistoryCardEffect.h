@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsEffect>
+#include <QRectF>
+
+class QPainter;
+
+// Paints the soft shadow of the rounded rectangle `shape` (painter coordinates), `blurRadius` and
+// `offsetY` in the same units, made at `pixelRatio` pixels a unit. The blurred shadows are made
+// once per size, blur, corner radius and colour and shared by every caller (GUI thread).
+void paintCardShadow(QPainter& painter, const QRectF& shape, double cornerRadius, double blurRadius, double offsetY,
+                     const QColor& color, double pixelRatio);
+
+// Draws a card at its hover or selection scale about its centre, with a soft shadow of a rounded
+// rectangle beneath (paintCardShadow), both reaching past the widget's own rectangle.
+class HistoryCardEffect : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    struct Parameters {
+        double scale = 1;
+        QRectF preview;  // the shadow's shape, widget coordinates
+        double cornerRadius = 0;
+        double blurRadius = 0;  // widget coordinates
+        double offsetY = 0;
+        QColor color = Qt::transparent;
+        bool operator==(const Parameters&) const = default;
+    };
+
+    void setParameters(const Parameters& parameters);
+    const Parameters& parameters() const { return m_p; }
+    QRectF boundingRectFor(const QRectF& rect) const override;
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    Parameters m_p;
+};
