@@ -191,17 +191,21 @@ TEST(PreferencesCloudUploadHistoryView, HoveringMovesShadowAndScaleOfThatCardAlo
     card->hoverMotion().finish();
     expectDrawnAt(*card, 1);
     EXPECT_TRUE(card->effect().isEnabled());
+    EXPECT_DOUBLE_EQ(card->copyButton()->opacity(), 1);
     expectDrawnAt(*still, 0);
     EXPECT_FALSE(still->effect().isEnabled());
 
+    // The buttons fade out with the rest, taking no clicks meanwhile, and then go.
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(card, &leave);
-    EXPECT_FALSE(card->copyButton()->isVisible());
+    EXPECT_TRUE(card->copyButton()->isVisible());
+    EXPECT_TRUE(card->copyButton()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(card->hoverMotion().isRunning());
     EXPECT_TRUE(card->effect().isEnabled());
     card->hoverMotion().finish();
     expectDrawnAt(*card, 0);
     EXPECT_FALSE(card->effect().isEnabled());
+    EXPECT_FALSE(card->copyButton()->isVisible());
 }
 
 TEST(PreferencesCloudUploadHistoryView, ACardAtRestCastsItsShadowBelowIt)

@@ -178,9 +178,19 @@ void CloudUploadCardActionButton::setColorScheme(ColorScheme scheme)
     update();
 }
 
+void CloudUploadCardActionButton::setOpacity(double opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == m_opacity)
+        return;
+    m_opacity = opacity;
+    update();
+}
+
 void CloudUploadCardActionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setOpacity(m_opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(ringColour(m_scheme), 1));
@@ -198,10 +208,14 @@ CloudUploadCardView::CloudUploadCardView(CloudUploadRecord record, const CloudUp
 {
     setGraphicsEffect(m_effect);
     connect(m_hover, &HistoryAnimatedValue::valueChanged, this, [this] {
+        updateOverlay();
         updateEffect();
         update();
     });
-    connect(m_hover, &HistoryAnimatedValue::settled, this, &CloudUploadCardView::updateEffect);
+    connect(m_hover, &HistoryAnimatedValue::settled, this, [this] {
+        updateOverlay();
+        updateEffect();
+    });
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     connect(m_copy, &QAbstractButton::clicked, this, &CloudUploadCardView::copyLink);
@@ -239,11 +253,23 @@ void CloudUploadCardView::refresh()
 {
     for (CloudUploadCardActionButton* button : {m_copy, m_open, m_delete}) {
         button->setColorScheme(m_context.scheme);
-        button->setVisible(m_hovering);
         button->setEnabled(!m_context.isDeleting);
     }
+    updateOverlay();
     updateEffect();
     update();
+}
+
+// The dimming and the buttons fade with the hover; the buttons take clicks only while the pointer
+// is over the card, not while they fade out.
+void CloudUploadCardView::updateOverlay()
+{
+    const double shown = std::clamp(m_hover->value(), 0.0, 1.0);
+    for (CloudUploadCardActionButton* button : {m_copy, m_open, m_delete}) {
+        button->setOpacity(shown);
+        button->setAttribute(Qt::WA_TransparentForMouseEvents, !m_hovering);
+        button->setVisible(m_hovering || shown > 0);
+    }
 }
 
 bool CloudUploadCardView::isLifted() const
@@ -360,9 +386,9 @@ void CloudUploadCardView::paintEvent(QPaintEvent*)
     const bool expired = m_record.isExpired(now);
     const QRectF preview = previewRect();
     paintCloudUploadPreview(painter, preview, m_record, expired, m_context.previews, scheme, 30, kPreviewRadius, devicePixelRatioF());
-    if (m_hovering) {
+    if (const double shown = std::clamp(m_hover->value(), 0.0, 1.0); shown > 0) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(black(0.34));
+        painter.setBrush(black(0.34 * shown));
         painter.drawRoundedRect(preview, kPreviewRadius, kPreviewRadius);
     }
 

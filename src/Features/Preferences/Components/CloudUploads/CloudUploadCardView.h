@@ -65,6 +65,9 @@ public:
     void setLook(QString symbol, QColor colour);
     QString symbol() const { return m_symbol; }
     void setColorScheme(ColorScheme scheme);
+    // How much of the button shows while the card's overlay fades in or out.
+    void setOpacity(double opacity);
+    double opacity() const { return m_opacity; }
     QSize sizeHint() const override { return {30, 30}; }
 
 protected:
@@ -74,6 +77,7 @@ private:
     QString m_symbol;
     QColor m_colour;
     ColorScheme m_scheme = ColorScheme::light;
+    double m_opacity = 1;
 };
 
 // The card of one upload: its preview, name, age and size, and while the pointer is over it the
@@ -117,6 +121,7 @@ protected:
 
 private:
     void setHovering(bool hovering);
+    void updateOverlay();
     void updateEffect();
     void layoutButtons();
     void openLink();
