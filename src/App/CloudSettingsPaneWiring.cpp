@@ -17,11 +17,6 @@
 
 namespace CloudSettingsPaneWiring {
 
-CloudSettingsSheets& liveSheets()
-{
-    return CloudSettingsSheetsWiring::live();
-}
-
 void refreshOwnUsage()
 {
     CloudUsageKeyringSource::shared().reload([] { CloudUsageService::shared().fetchUsage(true); });

@@ -11,8 +11,6 @@ namespace CloudSettingsPaneWiring {
 
 // The pane, presenting its password, export and import sheets through `sheets`.
 std::unique_ptr<QWidget> makePane(CloudSettingsSheets& sheets);
-// The sheets this build presents.
-CloudSettingsSheets& liveSheets();
 // Counts the saved own storage again, with the keyring's pair read anew; nobody waits for it.
 void refreshOwnUsage();
 

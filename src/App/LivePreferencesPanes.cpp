@@ -2,6 +2,7 @@
 
 #include "App/CapturePaneWiring.h"
 #include "App/CloudSettingsPaneWiring.h"
+#include "App/CloudSettingsSheetsWiring.h"
 #include "App/LiveConfigurationService.h"
 #include "App/LiveHistoryWindowController.h"
 #include "App/PreferencesPaneWiring.h"
@@ -215,8 +216,7 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
         return paneOver<PreferencesManualUploadView>(model, QtAnnotateWindowDialogs::shared(), UrlOpener::shared());
     }
     case PreferencesTab::cloud:
-        // The pane's sheets: CloudSettingsPaneWiring::liveSheets() until the live sheets join.
-        return CloudSettingsPaneWiring::makePane(CloudSettingsPaneWiring::liveSheets());
+        return CloudSettingsPaneWiring::makePane(CloudSettingsSheetsWiring::live());
     case PreferencesTab::about:
         return paneOver<PreferencesAboutSettingsView>(new PreferencesAboutSettingsModel(PreferencesPaneWiring::about()));
     default:

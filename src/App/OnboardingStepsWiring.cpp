@@ -82,9 +82,6 @@ ShortcutsStepModel::Dependencies shortcuts()
             return system.hasConflictingSystemShortcuts(reading);
         },
         .openKeyboardSettings = [&system] { system.openSystemDadevovizaSettings(); },
-        .onDecline = {},
-        .onAccept = {},
-        .texts = {},
     };
 }
 

@@ -95,7 +95,6 @@ QRect VuroOnboardingWindowController::preferredFrame(QRect visible)
 void VuroOnboardingWindowController::show()
 {
     m_d.activation.setPolicy(ActivationPolicy::regular);
-    activate();
     if (!m_window)
         m_window = makeWindow();
     QWidget* window = m_window;
@@ -116,14 +115,7 @@ void VuroOnboardingWindowController::show()
             return;
         m_window->raise();
         m_window->activateWindow();
-        activate();
     });
-}
-
-void VuroOnboardingWindowController::activate()
-{
-    if (m_window)
-        m_window->activateWindow();
 }
 
 QWidget* VuroOnboardingWindowController::makeWindow()

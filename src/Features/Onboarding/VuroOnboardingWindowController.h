@@ -69,7 +69,6 @@ protected:
 
 private:
     QWidget* makeWindow();
-    void activate();
     void presentAnimated(QWidget* window);
     void dismissAnimated(QWidget* window);
     // Animates the window's opacity to `opacity`; `done` runs at the end while the window lives.

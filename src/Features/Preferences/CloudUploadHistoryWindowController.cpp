@@ -1,7 +1,6 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
 #include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
-#include "Platform/AppPaths.h"
 #include "Platform/Clock.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/ScreenTopology.h"
@@ -9,8 +8,6 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
-#include "Services/Cloud/CloudUploadThumbnails.h"
-#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Styles/ThemeManager.h"
 
@@ -100,11 +97,9 @@ CloudUploadHistoryWindowController& CloudUploadHistoryWindowController::shared()
     // Kept for the whole run: its window must not be torn down after the application object.
     static CloudUploadHistoryWindowController* controller = new CloudUploadHistoryWindowController({
         .makeContent = [](CloudUploadHistoryWindowController& owner) -> QWidget* {
-            // The manager's own preview folder; removing files needs no worker of its own.
-            static CloudUploadThumbnails thumbnails(CloudUploadThumbnails::defaultThumbnailsDirectory(AppPaths::shared()),
-                                                    DiagnosticLogger::shared(), nullptr);
             return new PreferencesCloudUploadHistoryView({
-                .model = {.store = CloudUploadHistoryStore::shared(), .cloud = CloudManager::shared(), .thumbnails = thumbnails,
+                .model = {.store = CloudUploadHistoryStore::shared(), .cloud = CloudManager::shared(),
+                          .thumbnails = CloudManager::shared().thumbnails(),
                           .clock = Clock::system(),
                           .backgroundStyle = currentStoredHistoryBackgroundStyle(UserDefaults::shared())},
                 .theme = &ThemeManager::shared(),
@@ -136,9 +131,9 @@ QRect CloudUploadHistoryWindowController::frameFor(QSize size, CloudUploadFloati
     const QRect visible = screens[*active].visibleFrame;
     const double flip = visible.y() + visible.height();
     DisplayInfo display;
-    display.visibleFrame = QRectF(visible.x(), flip - (visible.y() + visible.height()), visible.width(), visible.height());
+    display.visibleFrame = flippedRect(QRectF(visible), flip);
     const QPointF origin = CloudUploadFloatingPositions::calculateOrigin(position, QSizeF(size), display, padding);
-    return QRectF(QPointF(origin.x(), flip - (origin.y() + size.height())), QSizeF(size)).toRect();
+    return flippedRect(QRectF(origin, QSizeF(size)), flip).toRect();
 }
 
 bool CloudUploadHistoryWindowController::isVisible() const
@@ -194,14 +189,14 @@ void CloudUploadHistoryWindowController::updatePosition(CloudUploadFloatingPosit
         return;
     const QRect target = frameFor(m_panel->size(), position);
     const bool reduced = m_d.environment.reduceMotion && m_d.environment.reduceMotion();
-    HistoryPanelAnimation animation;
-    animation.frame = target;
-    animation.seconds = reduced ? 0 : moveSeconds;
-    animation.easing = HistoryPanelEasing::easeInEaseOut();
     if (reduced) {
         m_panel->setGeometry(target);
         return;
     }
+    HistoryPanelAnimation animation;
+    animation.frame = target;
+    animation.seconds = moveSeconds;
+    animation.easing = HistoryPanelEasing::easeInEaseOut();
     m_d.animator->animate(*m_panel, animation, {});
 }
 

@@ -63,6 +63,8 @@ public:
     static CloudManager& shared();
 
     CloudManagerState& state() { return m_d.state; }
+    // The previews of the uploads, kept beside the history.
+    CloudUploadThumbnails& thumbnails() { return m_d.thumbnails; }
 
     bool isConfigured() const override;
     void reserveUpload(const QString& fileName, ReserveCompletion done) override;

@@ -143,8 +143,6 @@ void PermissionsStepModel::applicationBecameActive()
 
 void PermissionsStepModel::refreshPermissions()
 {
-    if (m_deps.ensureExportLocationInitialized)
-        m_deps.ensureExportLocationInitialized();
     if (m_deps.refreshIdentity)
         m_deps.refreshIdentity();
     if (m_deps.checkScreenRecording) {

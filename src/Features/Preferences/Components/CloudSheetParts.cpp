@@ -1,5 +1,7 @@
 #include "Features/Preferences/Components/CloudSheetParts.h"
 
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
+#include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -31,8 +33,6 @@ void tint(QWidget* widget, ColorToken::Source source)
 {
     tint(widget, ColorToken{source, 1}.resolve(widget->palette()));
 }
-
-const QColor kRed(0xff, 0x3b, 0x30);
 
 } // namespace
 
@@ -76,9 +76,8 @@ QVBoxLayout* header(QWidget* sheet, const QString& symbol, int symbolSize, const
 
 QLabel* plainLabel(const QString& text, QWidget* parent, double points)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainTextLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
     if (points != 13)
         label->setFont(font(label, points));
     return label;
@@ -109,7 +108,7 @@ QLabel* errorLabel(QWidget* parent)
 {
     QLabel* message = plainLabel({}, parent, 11);
     message->setWordWrap(true);
-    tint(message, kRed);
+    tint(message, PreferencesPaneLayout::red());
     message->hide();
     return message;
 }

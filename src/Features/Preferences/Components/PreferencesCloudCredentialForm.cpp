@@ -55,8 +55,6 @@ void tint(QLabel* label, const QColor& colour)
 
 QColor secondary(const QWidget* widget) { return ColorToken {ColorToken::Source::secondaryLabel, 1}.resolve(widget->palette()); }
 QColor accent(const QWidget* widget) { return ColorToken {ColorToken::Source::accent, 1}.resolve(widget->palette()); }
-QColor red() { return QColor(0xff, 0x3b, 0x30); }
-
 QLabel* symbolLabel(const QString& symbol, const QColor& colour, QWidget* parent)
 {
     auto* icon = new QLabel(parent);
@@ -282,7 +280,7 @@ void PreferencesCloudCredentialForm::build()
 
     // 6. Status and buttons.
     section(form, QString(), &rows);
-    m_errorRow = noteRow(u"xmark.circle.fill"_s, red(), QString(), this, nullptr, &m_errorText);
+    m_errorRow = noteRow(u"xmark.circle.fill"_s, PreferencesPaneLayout::red(), QString(), this, nullptr, &m_errorText);
     m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     rows->addWidget(m_errorRow);
     m_successRow = noteRow(u"checkmark.circle.fill"_s, PreferencesPaneLayout::green(), T::connectionVerifiedSuccessfully(), this);

@@ -265,7 +265,7 @@ void PreferencesCloudSettingsView::buildSummary(QVBoxLayout* middle)
     exportButton->setObjectName(u"cloudSummaryExport"_s);
     reset->setObjectName(u"cloudSummaryReset"_s);
     QPalette palette = reset->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0xff, 0x3b, 0x30));
+    palette.setColor(QPalette::ButtonText, PreferencesPaneLayout::red());
     reset->setPalette(palette);
     connect(edit, &QPushButton::clicked, model, &PreferencesCloudSettingsModel::handleEditTapped);
     connect(import, &QPushButton::clicked, model, &PreferencesCloudSettingsModel::handleImportTapped);

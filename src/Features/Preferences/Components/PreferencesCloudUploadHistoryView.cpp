@@ -36,14 +36,6 @@ using namespace HistoryChrome;
 
 namespace {
 
-const QColor kOrange = QColor::fromRgbF(1.0f, 0.584f, 0.0f);
-
-QColor orange(double opacity)
-{
-    QColor c = kOrange;
-    c.setAlphaF(float(opacity));
-    return c;
-}
 
 QColor controlButtonBackground(ColorScheme scheme)
 {
@@ -462,20 +454,20 @@ QWidget* PreferencesCloudUploadHistoryView::makeBanner()
         painter.setPen(Qt::NoPen);
         painter.setBrush(dark ? QColor(40, 40, 44, 150) : QColor(255, 255, 255, 150));
         painter.drawRoundedRect(r, 14, 14);
-        painter.setBrush(orange(dark ? 0.18 : 0.11));
-        painter.setPen(QPen(orange(0.22), 1));
+        painter.setBrush(withOpacity(cloudUploadsOrange(), dark ? 0.18 : 0.11));
+        painter.setPen(QPen(withOpacity(cloudUploadsOrange(), 0.22), 1));
         painter.drawRoundedRect(r, 14, 14);
     };
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(16, 6, 16, 6);
     row->setSpacing(6);
     auto* icon = new QLabel(banner);
-    icon->setPixmap(cloudUploadsSymbol(u"exclamationmark.triangle.fill"_s, 11, kOrange, devicePixelRatioF()));
+    icon->setPixmap(cloudUploadsSymbol(u"exclamationmark.triangle.fill"_s, 11, cloudUploadsOrange(), devicePixelRatioF()));
     row->addWidget(icon);
     m_bannerText = new QLabel(banner);
     m_bannerText->setFont(chromeFont(11, QFont::Normal));
     QPalette palette = m_bannerText->palette();
-    palette.setColor(QPalette::WindowText, kOrange);
+    palette.setColor(QPalette::WindowText, cloudUploadsOrange());
     m_bannerText->setPalette(palette);
     m_bannerText->setTextFormat(Qt::PlainText);
     row->addWidget(m_bannerText, 1);

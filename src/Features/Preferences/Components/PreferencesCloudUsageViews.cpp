@@ -1,6 +1,7 @@
 #include "Features/Preferences/Components/PreferencesCloudUsageViews.h"
 
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
+#include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -19,7 +20,7 @@ namespace {
 
 QLabel* sizedLabel(const QString& text, int pointSize, QWidget* parent, bool secondary = true)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new PlainTextLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPointSize(pointSize);
@@ -155,10 +156,10 @@ PreferencesCloudUsageFooter::PreferencesCloudUsageFooter(const CloudUsageFooterC
         m_time = sizedLabel(QString(), 10, this);
         m_time->setObjectName(u"cloudUsageUpdated"_s);
         row->addWidget(m_time);
-        m_ticker = new QTimer(this);
-        m_ticker->setInterval(1000);
-        connect(m_ticker, &QTimer::timeout, this, &PreferencesCloudUsageFooter::updateTime);
-        m_ticker->start();
+        auto* ticker = new QTimer(this);
+        ticker->setInterval(1000);
+        connect(ticker, &QTimer::timeout, this, &PreferencesCloudUsageFooter::updateTime);
+        ticker->start();
         updateTime();
     }
     row->addStretch(1);

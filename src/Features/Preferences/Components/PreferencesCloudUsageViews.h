@@ -7,7 +7,6 @@
 #include <functional>
 
 class QLabel;
-class QTimer;
 
 // The building blocks of the cloud pane's usage displays, each drawn from the values it is given.
 namespace PreferencesCloudUsageViews {
@@ -37,5 +36,4 @@ private:
 
     CloudUsageFooterContent m_content;
     QLabel* m_time = nullptr;
-    QTimer* m_ticker = nullptr;
 };

@@ -93,6 +93,11 @@ QColor orange()
     return QColor(0xff, 0x95, 0x00);
 }
 
+QColor red()
+{
+    return QColor(0xff, 0x3b, 0x30);
+}
+
 namespace {
 
 // Hands the content to its scroll area when the area is first shown, at its real size. Given

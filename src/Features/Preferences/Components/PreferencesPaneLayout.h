@@ -19,6 +19,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
 QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header);
 QColor green();
 QColor orange();
+QColor red();
 // Fills `pane` with a scrolling page holding `content`, so that a long pane stays reachable.
 void fillWithScrollingPage(QWidget* pane, QWidget* content);
 

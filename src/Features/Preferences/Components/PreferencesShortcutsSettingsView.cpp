@@ -205,7 +205,7 @@ PreferencesGuideStep::PreferencesGuideStep(const QString& step, const QString& t
     number->setAlignment(Qt::AlignCenter);
     badgeLayout->addWidget(number);
     layout->addWidget(badge);
-    m_text = new PlainTextLabel(QString(), this);
+    m_text = new QLabel(this);
     m_text->setTextFormat(Qt::MarkdownText);
     m_text->setText(text);
     m_text->setWordWrap(true);

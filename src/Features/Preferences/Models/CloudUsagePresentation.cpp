@@ -1,6 +1,7 @@
 #include "Features/Preferences/Models/CloudUsagePresentation.h"
 
 #include "Services/Cloud/CloudProviderType.h"
+#include "Services/Cloud/VuroCloudAPI.h"
 #include "Shared/Localization/L10nCloud.h"
 
 #include <QLocale>
@@ -136,9 +137,6 @@ QString usageUpdatedText(const QDateTime& fetchedAt, const QDateTime& now)
 
 QList<CloudExpireTime> hostedExpireChoices()
 {
-    QList<CloudExpireTime> choices;
-    for (const CloudExpireTimeInfo& info : kCloudExpireTimes)
-        if (info.isHosted)
-            choices.append(info.time);
-    return choices;
+    const std::vector<CloudExpireTime> options = VuroCloudAPI::expireTimeOptions();
+    return QList<CloudExpireTime>(options.begin(), options.end());
 }

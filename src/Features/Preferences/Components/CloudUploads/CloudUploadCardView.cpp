@@ -28,14 +28,6 @@ using namespace HistoryChrome;
 namespace {
 
 constexpr double kPreviewRadius = 16, kCardRadius = 20, kTitleSize = 11, kMetaSize = 9.5;
-const QColor kOrange = QColor::fromRgbF(1.0f, 0.584f, 0.0f);
-
-QColor orange(double opacity)
-{
-    QColor c = kOrange;
-    c.setAlphaF(float(opacity));
-    return c;
-}
 
 QColor materialFill(ColorScheme scheme)
 {
@@ -53,6 +45,11 @@ void paintSymbolCentred(QPainter& painter, const QString& name, double size, con
 }
 
 }  // namespace
+
+QColor cloudUploadsOrange()
+{
+    return QColor::fromRgbF(1.0f, 0.584f, 0.0f);
+}
 
 QPixmap cloudUploadsSymbol(const QString& name, int size, const QColor& colour, qreal ratio)
 {
@@ -117,7 +114,7 @@ void paintCloudUploadPreview(QPainter& painter, const QRectF& rect, const CloudU
         const QFontMetricsF metrics(font);
         const QRectF capsule(rect.left() + 8, rect.top() + 8, metrics.horizontalAdvance(text) + 14, metrics.height() + 8);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(orange(0.92));
+        painter.setBrush(withOpacity(cloudUploadsOrange(), 0.92));
         painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
         painter.setFont(font);
         painter.setPen(Qt::white);
@@ -302,7 +299,9 @@ void CloudUploadCardView::setHovering(bool hovering)
         return;
     m_hovering = hovering;
     m_hover->setTarget(hovering ? 1 : 0, HistoryMotion::eased(0.16, HistoryPanelEasing::easeOut()));
-    refresh();
+    updateOverlay();
+    updateEffect();
+    update();
 }
 
 void CloudUploadCardView::enterEvent(QEnterEvent* event)
@@ -420,7 +419,7 @@ void CloudUploadCardView::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(x, y, textWidth, metaHeight), Qt::AlignLeft | Qt::AlignVCenter, size);
     if (expired) {
         painter.setFont(chromeFont(kMetaSize, QFont::DemiBold));
-        painter.setPen(kOrange);
+        painter.setPen(cloudUploadsOrange());
         painter.drawText(QRectF(inset, y, textWidth, metaHeight), Qt::AlignRight | Qt::AlignVCenter, L10n::PreferencesCloudHistory::expired());
     }
 }
@@ -485,10 +484,10 @@ void CloudUploadGridView::paintEvent(QPaintEvent*)
     // The shadows of the cards at rest, under every card.
     QPainter painter(viewport());
     const qreal ratio = viewport()->devicePixelRatioF();
+    const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(0, m_context.scheme);
     for (const QPointer<CloudUploadCardView>& card : std::as_const(m_cards)) {
         if (!card || card->isLifted())
             continue;
-        const CloudUploadCardHoverLook look = cloudUploadCardHoverLook(0, m_context.scheme);
         paintCardShadow(painter, QRectF(card->geometry()), kCardRadius, look.shadowRadius, look.shadowOffsetY, look.shadow, ratio);
     }
 }

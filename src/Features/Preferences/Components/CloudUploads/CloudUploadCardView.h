@@ -34,6 +34,9 @@ struct CloudUploadCardContext {
     bool isDeleting = false;
 };
 
+// The uploads window's orange (expired marks, warnings).
+QColor cloudUploadsOrange();
+
 // A symbol tinted in one colour, made once per name, size, colour and pixel ratio (GUI thread).
 QPixmap cloudUploadsSymbol(const QString& name, int size, const QColor& colour, qreal ratio);
 
