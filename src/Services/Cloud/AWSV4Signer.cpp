@@ -55,18 +55,6 @@ QByteArray trimmedValue(const QByteArray& value)
     return value.mid(begin, end - begin);
 }
 
-// The Host header as a client sends it: the host, and the port when it is not the scheme's own.
-QByteArray hostHeader(const QUrl& url)
-{
-    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    const int port = url.port();
-    const QString scheme = url.scheme().toLower();
-    const bool defaultPort = port < 0 || (scheme == u"https"_s && port == 443) || (scheme == u"http"_s && port == 80);
-    return defaultPort ? host : host + ':' + QByteArray::number(port);
-}
-
 } // namespace
 
 QByteArray AWSV4Signer::uriEncode(QByteArrayView utf8, bool keepSlash)
@@ -169,7 +157,7 @@ std::expected<URLRequest, CloudError> AWSV4Signer::sign(const URLRequest& reques
     QNetworkRequest& headers = signedRequest.request;
     // A request signed before (a retry) must not sign its old Authorization into the new one.
     headers.setRawHeader("Authorization", {});
-    headers.setRawHeader("Host", hostHeader(url));
+    headers.setRawHeader("Host", httpHostHeader(url));
     headers.setRawHeader("x-amz-date", amzDateString(at).toUtf8());
     headers.setRawHeader("x-amz-content-sha256", payloadHash);
 

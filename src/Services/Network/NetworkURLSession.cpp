@@ -1,6 +1,7 @@
 #include "Services/Network/NetworkURLSession.h"
 
 #include "Services/Network/CancellationToken.h"
+#include "Services/Network/HTTPUploadClient.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 
 #include <QFile>
@@ -51,8 +52,7 @@ QNetworkRequest timed(const URLRequest& request)
     return timed;
 }
 
-void finishWith(QNetworkReply* reply, const URLRequest& request, std::function<void(URLSessionProtocol::Result)> done,
-                std::shared_ptr<URLSessionUploadProgressDelegate> keepAlive = {})
+void finishWith(QNetworkReply* reply, const URLRequest& request, std::function<void(URLSessionProtocol::Result)> done)
 {
     auto cancelled = std::make_shared<bool>(false);
     std::shared_ptr<CancellationToken> token = request.cancellation;
@@ -65,7 +65,7 @@ void finishWith(QNetworkReply* reply, const URLRequest& request, std::function<v
         });
     }
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, done = std::move(done), keepAlive = std::move(keepAlive), token, handler, cancelled] {
+                     [reply, done = std::move(done), token, handler, cancelled] {
         if (token)
             token->remove(handler);
         reply->deleteLater();
@@ -83,6 +83,17 @@ QByteArray URLResponse::header(const QByteArray& name) const
     return {};
 }
 
+QByteArray httpHostHeader(const QUrl& url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    const int port = url.port();
+    const QString scheme = url.scheme().toLower();
+    const bool defaultPort = port < 0 || (scheme == u"https"_s && port == 443) || (scheme == u"http"_s && port == 80);
+    return defaultPort ? host : host + ':' + QByteArray::number(port);
+}
+
 QString URLSessionError::description() const
 {
     switch (code) {
@@ -93,6 +104,13 @@ QString URLSessionError::description() const
     }
     return detail.isEmpty() ? u"The network request failed."_s : u"The network request failed: %1"_s.arg(detail);
 }
+
+NetworkURLSession::NetworkURLSession(QNetworkAccessManager& manager)
+    : m_manager(manager), m_uploads(std::make_unique<HTTPUploadClient>())
+{
+}
+
+NetworkURLSession::~NetworkURLSession() = default;
 
 NetworkURLSession& NetworkURLSession::shared()
 {
@@ -120,16 +138,16 @@ void NetworkURLSession::upload(const URLRequest& request, const QString& filePat
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly))
         return done(std::unexpected(URLSessionError{URLSessionError::Code::fileUnreadable, 0, filePath}));
-    QNetworkRequest withLength = timed(request);
-    if (!withLength.header(QNetworkRequest::ContentLengthHeader).isValid())
-        withLength.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
-    QNetworkReply* reply = m_manager.sendCustomRequest(withLength, request.method, file.get());
-    file.release()->setParent(reply);
+    URLRequest withLength = request;
+    if (!withLength.request.header(QNetworkRequest::ContentLengthHeader).isValid())
+        withLength.request.setHeader(QNetworkRequest::ContentLengthHeader, file->size());
+    HTTPUploadClient::Progress progress;
     if (delegate) {
-        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [delegate, last = qint64(0)](qint64 sent, qint64 total) mutable {
+        progress = [delegate, last = qint64(0)](qint64 sent, qint64 total) mutable {
             delegate->didSendBodyData(sent - last, sent, total);
             last = sent;
-        });
+        };
     }
-    finishWith(reply, request, std::move(done), std::move(delegate));
+    m_uploads->upload(withLength, std::move(file), std::move(progress),
+                      [done = std::move(done), delegate = std::move(delegate)](Result result) { done(std::move(result)); });
 }

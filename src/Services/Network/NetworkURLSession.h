@@ -2,13 +2,18 @@
 
 #include "Services/Network/URLSessionProtocol.h"
 
+#include <memory>
+
+class HTTPUploadClient;
 class QNetworkAccessManager;
 
 // URLSessionProtocol over Qt Network. Lives on one thread (the GUI thread for the process's
-// session) and answers there; upload progress comes from QNetworkReply::uploadProgress.
+// session) and answers there. Data requests go through the manager; file uploads through an
+// HTTP/1.1 client of the session's own, which writes without delay (see HTTPUploadClient).
 class NetworkURLSession final : public URLSessionProtocol {
 public:
-    explicit NetworkURLSession(QNetworkAccessManager& manager) : m_manager(manager) {}
+    explicit NetworkURLSession(QNetworkAccessManager& manager);
+    ~NetworkURLSession() override;
 
     // Over a manager of its own; never destroyed.
     static NetworkURLSession& shared();
@@ -19,4 +24,5 @@ public:
 
 private:
     QNetworkAccessManager& m_manager;
+    std::unique_ptr<HTTPUploadClient> m_uploads;
 };

@@ -36,6 +36,9 @@ struct URLResponse {
     QByteArray header(const QByteArray& name) const;  // case-insensitive; empty when absent
 };
 
+// The Host header as a client sends it: the host, and the port when it is not the scheme's own.
+QByteArray httpHostHeader(const QUrl& url);
+
 // The request never got an answer.
 struct URLSessionError {
     enum class Code { fileUnreadable, cancelled, timedOut, transportFailed };
