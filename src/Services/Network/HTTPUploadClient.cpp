@@ -49,6 +49,11 @@ QByteArray requestHead(const URLRequest& request)
     return head + "\r\n";
 }
 
+bool hasLineBreak(QByteArrayView text)
+{
+    return text.contains('\r') || text.contains('\n') || text.contains('\0');
+}
+
 int replyErrorOf(QAbstractSocket::SocketError error)
 {
     switch (error) {
@@ -90,6 +95,19 @@ public:
     {
         if (m_finished)
             return;
+        const QUrl& url = m_request.request.url();
+        const QString scheme = url.scheme().toLower();
+        if ((scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
+            return fail({URLSessionError::Code::transportFailed, QNetworkReply::ProtocolUnknownError,
+                         u"Only http and https addresses can be uploaded to."_s});
+        // A line break in a header would let its value start a header or request of its own.
+        const QList<QByteArray> names = m_request.request.rawHeaderList();
+        if (hasLineBreak(m_request.method) || m_request.method.contains(' ')
+            || std::ranges::any_of(names, [this](const QByteArray& name) {
+                   return hasLineBreak(name) || hasLineBreak(m_request.request.rawHeader(name));
+               }))
+            return fail({URLSessionError::Code::transportFailed, QNetworkReply::ProtocolFailure,
+                             u"The request has a header that cannot be sent."_s});
         m_timer.start();
         if (QAbstractSocket* idle = m_client.takeIdle(m_key)) {
             attach(idle, true);
@@ -202,7 +220,8 @@ private:
             detach();
             release(false);
             m_parser = HTTPResponseParser();
-            m_queued = m_onWire = m_reported = 0;
+            // Progress stays where it was until the new connection passes it.
+            m_queued = m_onWire = 0;
             if (!m_body->seek(0))
                 return fail({URLSessionError::Code::fileUnreadable, 0, m_body->fileName()});
             return openConnection();

@@ -225,6 +225,43 @@ TEST(HTTPUploadClient, AServerThatAnswersBeforeTheBodyEndsIsHeard)
     EXPECT_EQ(client.idleConnectionCount(), 0);
 }
 
+TEST(HTTPUploadClient, RequestsThatCannotBeSentSafelyFailBeforeAnyConnection)
+{
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    KeepAliveServer server(listener);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, u"shot.png"_s, noise(100));
+    HTTPUploadClient client;
+
+    const struct {
+        const char* name;
+        QUrl url;
+        QByteArray header;
+        QByteArray value;
+    } cases[] = {
+        {"another scheme", server.url(u"ftp"_s, u"/a"_s), "X-A", "b"},
+        {"no host", QUrl(u"http:///a"_s), "X-A", "b"},
+        {"a line break in a value", server.url(u"http"_s, u"/a"_s), "X-Amz-Meta-Name", "a\r\nX-Injected: 1"},
+        {"a line break in a name", server.url(u"http"_s, u"/a"_s), "X-A\nX-B", "c"},
+    };
+    for (const auto& c : cases) {
+        auto file = std::make_unique<QFile>(path);
+        ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+        URLRequest request;
+        request.request = QNetworkRequest(c.url);
+        request.request.setRawHeader(c.header, c.value);
+        request.method = "PUT";
+        std::optional<URLSessionProtocol::Result> result;
+        client.upload(request, std::move(file), {}, [&](URLSessionProtocol::Result r) { result = std::move(r); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000)) << c.name;
+        ASSERT_FALSE(result->has_value()) << c.name;
+        EXPECT_EQ(result->error().code, URLSessionError::Code::transportFailed) << c.name;
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(server.connections, 0);
+}
+
 TEST(HTTPUploadClient, ASilentServerTimesOutAndACancelEndsTheUploadAtOnce)
 {
     QTcpServer silent;
