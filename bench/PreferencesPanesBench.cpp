@@ -8,6 +8,7 @@
 // at the full 300,000 iterations (one frame, 16.7 ms). Runs itself on an X server of its own when
 // $DISPLAY is not set.
 
+#include "PaintWatch.h"
 #include "PrivateDisplayWidgetsBench.h"
 
 #include "App/LivePreferencesPanes.h"
@@ -44,28 +45,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Notes when a widget of the pane was painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget*& pane) : m_pane(pane) { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    void reset() { m_painted = false; }
-    bool painted() const { return m_painted; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && m_pane && watched->isWidgetType()
-            && (watched == m_pane || m_pane->isAncestorOf(static_cast<QWidget*>(watched))))
-            m_painted = true;
-        return false;
-    }
-
-private:
-    QWidget*& m_pane;
-    bool m_painted = false;
-};
-
 // The settings window shows a tab before the user picks another: the process has laid out text
 // and shown a window. One General pane, shown once per process, pays those costs (the font
 // database, the style) before any timing.
@@ -84,14 +63,12 @@ void showAnotherTabOnce()
 void tabToFirstFrame(benchmark::State& state, PreferencesTab tab)
 {
     showAnotherTabOnce();
-    QWidget* shown = nullptr;
-    PaintWatch watch(shown);
+    PaintWatch watch;
     for (auto _ : state) {
-        watch.reset();
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<QWidget> pane = LivePreferencesPanes::make(tab);
-        shown = pane.get();
+        watch.watch(pane.get());
         pane->resize(760, 900);
         pane->show();
         if (!waitFor([&] { return watch.painted(); })) {
@@ -100,7 +77,7 @@ void tabToFirstFrame(benchmark::State& state, PreferencesTab tab)
         }
         xRoundTrip();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        shown = nullptr;
+        watch.watch(nullptr);
         pane.reset();
         settle(20);
     }
