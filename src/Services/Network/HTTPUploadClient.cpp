@@ -107,7 +107,7 @@ public:
                    return hasLineBreak(name) || hasLineBreak(m_request.request.rawHeader(name));
                }))
             return fail({URLSessionError::Code::transportFailed, QNetworkReply::ProtocolFailure,
-                             u"The request has a header that cannot be sent."_s});
+                         u"The request has a header that cannot be sent."_s});
         m_timer.start();
         if (QAbstractSocket* idle = m_client.takeIdle(m_key)) {
             attach(idle, true);
@@ -201,7 +201,7 @@ private:
         if (m_parser.state() == HTTPResponseParser::State::invalid)
             return fail({URLSessionError::Code::transportFailed, QNetworkReply::ProtocolFailure, m_parser.error()});
         const bool bodySent = m_queued == m_total && m_socket->bytesToWrite() == 0;
-        finish(m_parser.response(), m_parser.keepsConnection() && bodySent);
+        complete(m_parser.response(), m_parser.keepsConnection() && bodySent);
     }
 
     void ended(QAbstractSocket::SocketError error)
@@ -213,7 +213,7 @@ private:
         if (m_parser.feed(m_socket->readAll()) == HTTPResponseParser::State::incomplete && error == QAbstractSocket::RemoteHostClosedError)
             m_parser.finish();
         if (m_parser.state() == HTTPResponseParser::State::complete)
-            return finish(m_parser.response(), false);
+            return complete(m_parser.response(), false);
         // A kept connection the server had closed meanwhile: once more on a new one.
         if (m_reused && !m_parser.hasReceivedBytes() && !m_retried) {
             m_retried = true;
@@ -249,11 +249,6 @@ private:
         if (m_finished)
             return;
         complete(std::unexpected(error), false);
-    }
-
-    void finish(const URLResponse& response, bool keepConnection)
-    {
-        complete(response, keepConnection);
     }
 
     void complete(URLSessionProtocol::Result result, bool keepConnection)
