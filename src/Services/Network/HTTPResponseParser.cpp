@@ -91,7 +91,8 @@ HTTPResponseParser::State HTTPResponseParser::startBody()
     }
     if (const QByteArray coding = m_response.header("Transfer-Encoding"); !coding.isEmpty()) {
         // Chunked when it is the last coding; any other coding runs to the connection's end.
-        m_step = tokens(coding).value(tokens(coding).size() - 1) == "chunked" ? Step::chunkSize : Step::bodyToEnd;
+        const QList<QByteArray> codings = tokens(coding);
+        m_step = !codings.isEmpty() && codings.last() == "chunked" ? Step::chunkSize : Step::bodyToEnd;
         m_closeRequested = m_closeRequested || m_step == Step::bodyToEnd;
         return State::incomplete;
     }

@@ -95,9 +95,7 @@ public:
     {
         if (m_finished)
             return;
-        const QUrl& url = m_request.request.url();
-        const QString scheme = url.scheme().toLower();
-        if ((scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
+        if (!isHttpURL(m_request.request.url()))
             return fail({URLSessionError::Code::transportFailed, QNetworkReply::ProtocolUnknownError,
                          u"Only http and https addresses can be uploaded to."_s});
         // A line break in a header would let its value start a header or request of its own.

@@ -83,6 +83,12 @@ QByteArray URLResponse::header(const QByteArray& name) const
     return {};
 }
 
+bool isHttpURL(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return !url.host().isEmpty() && (scheme == u"https"_s || scheme == u"http"_s);
+}
+
 QByteArray httpHostHeader(const QUrl& url)
 {
     QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();

@@ -36,6 +36,9 @@ struct URLResponse {
     QByteArray header(const QByteArray& name) const;  // case-insensitive; empty when absent
 };
 
+// An http or https URL with a host.
+bool isHttpURL(const QUrl& url);
+
 // The Host header as a client sends it: the host, and the port when it is not the scheme's own.
 QByteArray httpHostHeader(const QUrl& url);
 

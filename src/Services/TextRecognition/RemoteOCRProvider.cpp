@@ -78,15 +78,9 @@ std::optional<QUrl> RemoteOCRProvider::endpointURL(const QString& baseURL)
     return url;
 }
 
-bool RemoteOCRProvider::isWebEndpoint(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return !url.host().isEmpty() && (scheme == u"https"_s || scheme == u"http"_s);
-}
-
 bool RemoteOCRProvider::mayCarryKey(const QUrl& url)
 {
-    if (!isWebEndpoint(url))
+    if (!isHttpURL(url))
         return false;
     if (url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0)
         return true;
@@ -237,7 +231,7 @@ void RemoteOCRProvider::performCompletion(const QImage& image, const QString& pr
     const std::optional<QUrl> endpoint = endpointURL(m_model.baseURL);
     if (!endpoint)
         return done(std::unexpected(RemoteOCRError::of(RemoteOCRError::Kind::invalidBaseURL)));
-    if (!isWebEndpoint(*endpoint))
+    if (!isHttpURL(*endpoint))
         return done(std::unexpected(RemoteOCRError::of(RemoteOCRError::Kind::invalidBaseURL)));
     const std::optional<QByteArray> jpeg = jpegData(image);
     if (!jpeg)

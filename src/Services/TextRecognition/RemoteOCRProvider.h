@@ -69,8 +69,6 @@ public:
     // The base URL trimmed, trailing slashes dropped, then "/v1/chat/completions" (or only
     // "/chat/completions" after "/v1") appended unless it already ends with "/chat/completions".
     static std::optional<QUrl> endpointURL(const QString& baseURL);
-    // http or https with a host.
-    static bool isWebEndpoint(const QUrl& url);
     // Where an API key may go: https, or http to a loopback host.
     static bool mayCarryKey(const QUrl& url);
     static QString defaultPrompt(OCRContentType type);

@@ -144,17 +144,23 @@ QByteArray noise(qsizetype size)
     return bytes;
 }
 
+// A keep-alive server on the loopback interface, a scratch folder and a client.
+class HTTPUploadClientOnLoopback : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(listener.listen(QHostAddress::LocalHost)); }
+
+    QTcpServer listener;
+    KeepAliveServer server {listener};
+    QTemporaryDir dir;
+    HTTPUploadClient client;
+};
+
 } // namespace
 
-TEST(HTTPUploadClient, KeepsOneConnectionAliveAcrossUploadsAndSendsEachBodyWhole)
+TEST_F(HTTPUploadClientOnLoopback, KeepsOneConnectionAliveAcrossUploadsAndSendsEachBodyWhole)
 {
-    QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    KeepAliveServer server(listener);
-    QTemporaryDir dir;
     const QByteArray contents = noise(3 * 1024 * 1024 + 17);
     const QString path = writeFile(dir, u"shot.png"_s, contents);
-    HTTPUploadClient client;
 
     for (int n = 1; n <= 3; ++n) {
         const Outcome outcome = upload(client, server.url(u"http"_s, u"/bucket/a%20b+c.png?x-id=PutObject"_s), path);
@@ -177,15 +183,10 @@ TEST(HTTPUploadClient, KeepsOneConnectionAliveAcrossUploadsAndSendsEachBodyWhole
     EXPECT_EQ(client.idleConnectionCount(), 1);
 }
 
-TEST(HTTPUploadClient, AKeptConnectionTheServerDroppedIsReplacedOnce)
+TEST_F(HTTPUploadClientOnLoopback, AKeptConnectionTheServerDroppedIsReplacedOnce)
 {
-    QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    KeepAliveServer server(listener);
-    QTemporaryDir dir;
     const QByteArray contents = noise(200 * 1024);
     const QString path = writeFile(dir, u"shot.png"_s, contents);
-    HTTPUploadClient client;
     ASSERT_TRUE(upload(client, server.url(u"http"_s, u"/a"_s), path).result->has_value());
 
     // The kept connection dies when the next request comes, as when the server timed it out
@@ -208,15 +209,10 @@ TEST(HTTPUploadClient, AKeptConnectionTheServerDroppedIsReplacedOnce)
     EXPECT_EQ(server.connections, 3);
 }
 
-TEST(HTTPUploadClient, AServerThatAnswersBeforeTheBodyEndsIsHeard)
+TEST_F(HTTPUploadClientOnLoopback, AServerThatAnswersBeforeTheBodyEndsIsHeard)
 {
-    QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    KeepAliveServer server(listener);
     server.behaviour = [](const KeepAliveServer::Request&) { return KeepAliveServer::Behaviour::answerEarly; };
-    QTemporaryDir dir;
     const QString path = writeFile(dir, u"big.png"_s, noise(32 * 1024 * 1024));
-    HTTPUploadClient client;
 
     const Outcome outcome = upload(client, server.url(u"http"_s, u"/a"_s), path);
     ASSERT_TRUE(outcome.result->has_value()) << outcome.result->error().description().toStdString();
@@ -225,14 +221,9 @@ TEST(HTTPUploadClient, AServerThatAnswersBeforeTheBodyEndsIsHeard)
     EXPECT_EQ(client.idleConnectionCount(), 0);
 }
 
-TEST(HTTPUploadClient, RequestsThatCannotBeSentSafelyFailBeforeAnyConnection)
+TEST_F(HTTPUploadClientOnLoopback, RequestsThatCannotBeSentSafelyFailBeforeAnyConnection)
 {
-    QTcpServer listener;
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
-    KeepAliveServer server(listener);
-    QTemporaryDir dir;
     const QString path = writeFile(dir, u"shot.png"_s, noise(100));
-    HTTPUploadClient client;
 
     const struct {
         const char* name;
