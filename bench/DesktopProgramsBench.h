@@ -45,6 +45,8 @@ public:
         m_protocols = atom("WM_PROTOCOLS");
         m_delete = atom("WM_DELETE_WINDOW");
         m_moveResize = atom("_NET_MOVERESIZE_WINDOW");
+        m_name = atom("_NET_WM_NAME");
+        m_utf8 = atom("UTF8_STRING");
     }
     ~DesktopWindows() { xcb_disconnect(m_c); }
     DesktopWindows(const DesktopWindows&) = delete;
@@ -70,6 +72,16 @@ public:
     {
         auto* reply = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, window), nullptr);
         const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return result;
+    }
+    QString title(xcb_window_t window) const
+    {
+        auto* reply = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, m_name, m_utf8, 0, 1024), nullptr);
+        if (!reply)
+            return {};
+        const QString result = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                                 xcb_get_property_value_length(reply));
         std::free(reply);
         return result;
     }
@@ -123,7 +135,7 @@ private:
 
     xcb_connection_t* m_c;
     xcb_window_t m_root = 0;
-    xcb_atom_t m_clientList = 0, m_protocols = 0, m_delete = 0, m_moveResize = 0;
+    xcb_atom_t m_clientList = 0, m_protocols = 0, m_delete = 0, m_moveResize = 0, m_name = 0, m_utf8 = 0;
 };
 
 // Polls without sleeping longer than half a millisecond: the figures are milliseconds.
@@ -144,6 +156,7 @@ bool pollFor(F condition, int timeoutMs)
 struct DesktopCommand {
     QString program;
     QStringList arguments;
+    QString title {};  // when set, the window to wait for has this title
 };
 
 // Our program and Flameshot, resident in a temporary home (XDG folders inside it), with the
@@ -223,7 +236,7 @@ struct DesktopProgramsRig {
         const bool ok = pollFor(
             [&] {
                 for (const xcb_window_t w : windows.clients())
-                    if (!before.contains(w) && windows.viewable(w)) {
+                    if (!before.contains(w) && windows.viewable(w) && (command.title.isEmpty() || windows.title(w) == command.title)) {
                         shown = w;
                         return true;
                     }

@@ -29,6 +29,8 @@
 #include <functional>
 #include <optional>
 
+#include <poll.h>
+
 namespace {
 
 constexpr xcb_keysym_t kLetter = 'x';
@@ -122,7 +124,9 @@ public:
             }
             if (timer.elapsed() > timeoutMs)
                 return false;
-            QThread::usleep(200);
+            // Woken by the report itself, so the time read is not rounded up to a sleep.
+            pollfd connection {.fd = xcb_get_file_descriptor(m_c), .events = POLLIN, .revents = 0};
+            ::poll(&connection, 1, int(std::max<qint64>(1, timeoutMs - timer.elapsed())));
         }
     }
     // Until no window has been drawn to for `quietMs` (at most two seconds).
@@ -191,11 +195,11 @@ struct Rig : DesktopProgramsRig {
         // Places measured on the bench's own X server (1920×1080, openbox, DejaVu fonts).
         targets = {
             Target {.name = "dezavovuru",
-                    .open = {dezavovuru, {u"--action=openPreferences"_s}},
+                    .open = {dezavovuru, {u"--action=openPreferences"_s}, u"General"_s},
                     .reach = {{Step::Kind::click, {61, 115}}, {Step::Kind::scrollDown, {500, 300}, 8}},
                     .field = {622, 291}},
             Target {.name = "flameshot",
-                    .open = {flameshotPath, {u"config"_s}},
+                    .open = {flameshotPath, {u"config"_s}, u"Configuration"_s},
                     .reach = {{Step::Kind::click, {189, 25}}},
                     .field = {271, 591}},
         };
@@ -205,10 +209,25 @@ struct Rig : DesktopProgramsRig {
             if (!shown)
                 return u"the %1 window did not appear"_s.arg(QLatin1String(target.name));
             target.window = shown->first;
-            // Side by side: the preview of one is never under the other.
-            windows.move(target.window, left, 60);
+            // Side by side: the preview of one is never under the other. A window manager
+            // still placing a window just mapped may undo the first request.
+            const auto placed = [&] {
+                const auto origin = windows.origin(target.window);
+                return origin && std::abs(origin->first - left) < 20 && std::abs(origin->second - 60) < 40;
+            };
+            for (int attempt = 0; attempt < 10 && !placed(); ++attempt) {
+                windows.move(target.window, left, 60);
+                settle(300);
+            }
+            if (!placed()) {
+                const auto origin = windows.origin(target.window).value_or(std::pair {-1, -1});
+                return u"the %1 window stays at %2,%3, not at %4,60"_s.arg(QLatin1String(target.name))
+                    .arg(origin.first)
+                    .arg(origin.second)
+                    .arg(left);
+            }
             left += 900;
-            settle(500);
+            settle(200);
             input->watch(target.window);
             for (const Step& step : target.reach) {
                 if (step.kind == Step::Kind::click)

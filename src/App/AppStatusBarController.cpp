@@ -24,6 +24,8 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Styles/SymbolIcon.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -241,18 +243,29 @@ void AppStatusBarController::renderStatusItem()
     }
 }
 
+namespace {
+
+const QEvent::Type kRenderStatusItemEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
+
+// A settings change redraws the tray item after the windows have repainted: the repaint
+// requests are posted at Qt::LowEventPriority, and a field typed into shows its key first.
 void AppStatusBarController::scheduleRenderStatusItem()
 {
     if (m_isStatusItemRenderScheduled)
         return;
     m_isStatusItemRenderScheduled = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_isStatusItemRenderScheduled = false;
-            renderStatusItem();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(kRenderStatusItemEvent), Qt::LowEventPriority - 1);
+}
+
+bool AppStatusBarController::event(QEvent* event)
+{
+    if (event->type() != kRenderStatusItemEvent)
+        return QObject::event(event);
+    m_isStatusItemRenderScheduled = false;
+    renderStatusItem();
+    return true;
 }
 
 void AppStatusBarController::observeRecordingState()
@@ -261,7 +274,7 @@ void AppStatusBarController::observeRecordingState()
         return;
     m_observing = true;
     connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::stateChanged, this, [this] { renderStatusItem(); });
-    connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this] { scheduleRenderStatusItem(); }, Qt::QueuedConnection);
+    connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this] { scheduleRenderStatusItem(); });
 }
 
 void AppStatusBarController::statusBarActivated(int reason)

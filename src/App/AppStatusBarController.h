@@ -70,6 +70,9 @@ public:
     QImage currentStatusImage() const { return m_currentImage; }
     QString currentToolTip() const { return m_currentToolTip; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     AppStatusBarController();
     void syncStatusItemVisibility();

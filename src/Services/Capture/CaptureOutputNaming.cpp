@@ -9,7 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,12 @@ QString tokenValue(QString value)
 bool isInvalidCharacter(QChar c)
 {
     return invalidPathComponentCharacters.contains(c);
+}
+
+// White space as a Unicode regular expression's \s knows it.
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c == QChar(0x180e);
 }
 
 QString trimDotsAndBlanks(const QString& text)
@@ -65,21 +72,23 @@ QString fallbackName(CaptureOutputKind kind, const QDateTime& date)
 QString parseTemplate(const QString& templateText, CaptureOutputKind kind, const QDateTime& date,
                       const CaptureContext& context)
 {
+    // A value is worked out only for a token the template holds: reading the time zone is slow.
     QString text = templateText;
+    const QDateTime local = date.toLocalTime();
     for (const DateToken& token : dateTokenStyles) {
         if (text.contains(token.token))
-            text.replace(token.token.toString(), tokenValue(format(date, token.pattern)));
+            text.replace(token.token.toString(), tokenValue(format(local, token.pattern)));
     }
-    const QString appName = tokenValue(context.appName.value_or(QString()));
-    const std::array<std::pair<QStringView, QString>, 4> others{{
-        {u"{type}", typeTokenValue(kind).toString()},
-        {u"{timestamp}", QString::number(date.toMSecsSinceEpoch() / 1000)},
+    const auto appName = [&] { return tokenValue(context.appName.value_or(QString())); };
+    const std::array<std::pair<QStringView, std::function<QString()>>, 4> others{{
+        {u"{type}", [&] { return typeTokenValue(kind).toString(); }},
+        {u"{timestamp}", [&] { return QString::number(date.toMSecsSinceEpoch() / 1000); }},
         {u"{appName}", appName},
         {u"{app_name}", appName},
     }};
     for (const auto& [token, value] : others) {
         if (text.contains(token))
-            text.replace(token.toString(), value);
+            text.replace(token.toString(), value());
     }
     return text;
 }
@@ -89,14 +98,24 @@ QString sanitizePathComponent(const QString& component)
     const QString trimmed = component.trimmed();
     if (trimmed.isEmpty())
         return {};
+    // A run of blanks becomes one space, a run of "_" one "_".
     QString text;
     text.reserve(trimmed.size());
-    for (const QChar c : trimmed)
-        text.append(isInvalidCharacter(c) ? u'_' : c);
-    static const QRegularExpression blanks(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression underscores(u"_{2,}"_s);
-    text.replace(blanks, u" "_s);
-    text.replace(underscores, u"_"_s);
+    bool inBlanks = false;
+    for (QChar c : trimmed) {
+        if (isInvalidCharacter(c))
+            c = u'_';
+        if (isBlank(c)) {
+            if (!inBlanks)
+                text.append(u' ');
+            inBlanks = true;
+            continue;
+        }
+        inBlanks = false;
+        if (c == u'_' && text.endsWith(u'_'))
+            continue;
+        text.append(c);
+    }
     return trimDotsAndBlanks(text);
 }
 

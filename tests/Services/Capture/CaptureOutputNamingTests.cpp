@@ -103,6 +103,7 @@ TEST(CaptureOutputNaming, TemplatesExpandAndClean)
         {u"a:b*c?d|e\"f<g>h\\i%j"_s, none, u"a_b_c_d_e_f_g_h_i_j"_s},
         {u"a   b\u00a0\u00a0c"_s, none, u"a b c"_s},
         {u"a__b::c"_s, none, u"a_b_c"_s},
+        {u"a\u3000\u2028\u2003b_\u205f_c"_s, none, u"a b_ _c"_s},
         {u"  ..name.. "_s, none, u"name"_s},
         {u"tab\there"_s, none, u"tab_here"_s},
         // Folders.

@@ -36,6 +36,14 @@ constexpr int kSliderSteps = 1000;
 // The 11 point notes beside a 13 point body text.
 constexpr double kNoteScale = 11.0 / 13.0;
 
+// Templates and their previews are laid out again on every keystroke. Latin text then skips
+// OpenType shaping (kerning is still applied); scripts that need shaping keep it.
+QFont withoutShaping(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 QColor blue() { return QColor(0x00, 0x7a, 0xff); }
 QColor secondary(const QWidget* widget) { return widget->palette().color(QPalette::PlaceholderText); }
 
@@ -220,6 +228,11 @@ QWidget* CaptureSettingsView::templateField(CaptureSetting setting)
     auto* field = new QLineEdit;
     field->setObjectName(objectNameOf(setting));
     field->setFixedWidth(260);
+    field->setFont(withoutShaping(field->font()));
+    // The field fills its corners with the page's colour, so a keystroke repaints the field
+    // alone and not the row and group behind it.
+    field->setBackgroundRole(QPalette::Window);
+    field->setAutoFillBackground(true);
     connect(field, &QLineEdit::textEdited, this, [this, setting](const QString& text) { m_model.setText(setting, text); });
     m_refreshers.push_back([this, field, setting] {
         const QString stored = m_model.text(setting);
@@ -324,7 +337,7 @@ void CaptureSettingsView::buildGeneral(QVBoxLayout* form)
         auto* line = new PreferencesPreviewText(previews);
         line->setObjectName(name);
         line->setForegroundRole(QPalette::PlaceholderText);
-        QFont font = line->font();
+        QFont font = withoutShaping(line->font());
         font.setPointSizeF(font.pointSizeF() * kNoteScale);
         line->setFont(font);
         return line;
@@ -335,8 +348,9 @@ void CaptureSettingsView::buildGeneral(QVBoxLayout* form)
     previewLines->addWidget(recordingPreview);
     naming->addWidget(previews);
     m_refreshers.push_back([this, dadevovizaPreview, recordingPreview] {
-        dadevovizaPreview->setText(T::dadevovizaPreview(m_model.filenamePreview(CaptureOutputKind::dadevoviza)));
-        recordingPreview->setText(T::recordingPreview(m_model.filenamePreview(CaptureOutputKind::recording)));
+        const QDateTime date = m_model.previewDate();
+        dadevovizaPreview->setText(T::dadevovizaPreview(m_model.filenamePreview(CaptureOutputKind::dadevoviza, date)));
+        recordingPreview->setText(T::recordingPreview(m_model.filenamePreview(CaptureOutputKind::recording, date)));
     });
     naming->addWidget(resetRow(T::resetNamingDefaults(), "resetNamingDefaults", [this] { m_model.resetOutputNamingDefaults(); }));
 

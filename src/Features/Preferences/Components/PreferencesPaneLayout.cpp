@@ -8,13 +8,38 @@
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace PreferencesPaneLayout {
+
+namespace {
+
+// A group's outline. Fusion draws a styled panel as its outline alone, so a repaint that lies
+// inside it (a field or a preview line changing) has nothing of the group to draw.
+class GroupFrame : public QFrame {
+public:
+    GroupFrame() { setFrameShape(QFrame::StyledPanel); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const int band = frameWidth();
+        const auto* proxy = qobject_cast<const QProxyStyle*>(style());
+        const QStyle* drawing = proxy ? proxy->baseStyle() : style();
+        if (drawing->name() == u"fusion"_s && frameRect().adjusted(band, band, -band, -band).contains(event->rect()))
+            return;
+        QFrame::paintEvent(event);
+    }
+};
+
+} // namespace
 
 QWidget* settingRow(const QString& icon, const QString& title, const QString& description, QWidget* control, QWidget* parent,
                     QWidget* titleAccessory)
@@ -73,8 +98,7 @@ QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header)
     font.setBold(true);
     headerLabel->setFont(font);
     form->addWidget(headerLabel);
-    auto* box = new QFrame;
-    box->setFrameShape(QFrame::StyledPanel);
+    auto* box = new GroupFrame;
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(12, 6, 12, 6);
     rows->setSpacing(4);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QTextLayout>
 #include <QWidget>
+
+#include <memory>
 
 // Plain text that wraps at word boundaries, for lines that change on every keystroke.
 // A new text that keeps its wrapped height at the current width is only repainted: the
 // page's layout is not asked again, so typing costs one small paint, not a relayout.
+// The text is laid out once per text and width, for its height and its paint alike, and
+// the line fills its own background, so the group behind it is not repainted with it.
 class PreferencesPreviewText : public QWidget {
     Q_OBJECT
 
@@ -24,7 +29,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    struct Lines {
+        int width = -1;
+        qreal widest = 0;
+        int height = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const Lines& linesAt(int width) const;
 
     QString m_text;
+    mutable Lines m_lines;
 };

@@ -449,11 +449,20 @@ QString CaptureSettingsModel::fileExtension(CaptureOutputKind kind) const
     return toRaw(videoFormatFromRaw(text(CaptureSetting::format)).value_or(VideoFormat::mov)).toString();
 }
 
+QDateTime CaptureSettingsModel::previewDate() const
+{
+    return m_deps.now ? m_deps.now() : QDateTime::currentDateTime();
+}
+
 QString CaptureSettingsModel::filenamePreview(CaptureOutputKind kind) const
+{
+    return filenamePreview(kind, previewDate());
+}
+
+QString CaptureSettingsModel::filenamePreview(CaptureOutputKind kind, const QDateTime& date) const
 {
     const CaptureSetting setting =
         kind == CaptureOutputKind::dadevoviza ? CaptureSetting::dadevovizaFileNameTemplate : CaptureSetting::recordingFileNameTemplate;
-    const QDateTime date = m_deps.now ? m_deps.now() : QDateTime::currentDateTime();
     const CaptureContext sample{.appName = u"Safari"_s, .windowTitle = std::nullopt};
     const QString base = CaptureOutputNaming::resolveTemplateBaseName(previewTemplate(text(setting), kind), kind, date, sample);
     return base + u'.' + fileExtension(kind);

@@ -112,6 +112,9 @@ public:
     static QString previewTemplate(const QString& storedTemplate, CaptureOutputKind kind);
     QString fileExtension(CaptureOutputKind kind) const;
     QString filenamePreview(CaptureOutputKind kind) const;
+    // Both previews of one refresh share one reading of the clock.
+    QDateTime previewDate() const;
+    QString filenamePreview(CaptureOutputKind kind, const QDateTime& date) const;
     void resetOutputNamingDefaults();
 
     // The microphone.

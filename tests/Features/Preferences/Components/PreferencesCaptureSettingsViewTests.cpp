@@ -147,6 +147,35 @@ TEST(CaptureSettingsView, TypingATemplateStoresItAndThePreviewFollows)
     EXPECT_EQ(w.defaults.string(u"recording.fileNameTemplate"_s), u"recording-{dateCompact}-{timeCompact}"_s);
 }
 
+// Typing costs the field's and the previews' paint only: nothing behind them is drawn again.
+TEST(CaptureSettingsView, AKeystrokeRepaintsTheFieldAndThePreviewsAlone)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.view));
+    QLineEdit* field = w.control<QLineEdit>(u"dadevoviza.fileNameTemplate"_s);
+    field->setFocus();
+    QTest::qWait(50);
+
+    struct PaintLog : QObject {
+        QList<QObject*> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted << watched;
+            return false;
+        }
+    } log;
+    qApp->installEventFilter(&log);
+    QTest::keyClick(field, Qt::Key_X);
+    QTest::qWait(50);
+    qApp->removeEventFilter(&log);
+
+    ASSERT_TRUE(log.painted.contains(field));
+    for (QObject* painted : std::as_const(log.painted))
+        EXPECT_TRUE(painted == field || qobject_cast<PreferencesPreviewText*>(painted))
+            << painted->metaObject()->className() << " " << painted->objectName().toStdString();
+}
+
 TEST(CaptureSettingsView, DependentSwitchIsDisabledWhileItsLeadingOneIsOff)
 {
     Window w;

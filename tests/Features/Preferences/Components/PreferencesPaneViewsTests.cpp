@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -57,6 +59,48 @@ TEST(PreferencesPaneViews, ScrollingPageAndPreviewLineFollowTheirWidth)
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview->height() > 2 * oneLine; }));
     EXPECT_EQ(preview->y(), top);
     EXPECT_LE(preview->width(), scroll->viewport()->width());
+}
+
+// A preview line lays its text out itself: it must take the height QPainter::drawText gives
+// word-wrapped text, whatever the text holds, and draw the same pixels for left-to-right text.
+TEST(PreferencesPaneViews, PreviewLineDrawsAsWrappedDrawTextDoes)
+{
+    const QString words = QStringList(9, u"Safari-window"_s).join(u' ');
+    const struct {
+        QString text;
+        int width;
+        bool samePixels = true;
+    } cases[] = {
+        {u"Dezavovuru preview: dadevoviza-20260102-030405.png"_s, 400},
+        {words, 200},
+        {words, 37},  // narrower than a word: words overflow, never break
+        {u"line one\nline two\tand a tab"_s, 300},
+        {u"\u05e9\u05dc\u05d5\u05dd preview \u0645\u0631\u062d\u0628\u0627"_s, 120, false},
+    };
+    for (const auto& c : cases) {
+        PreferencesPreviewText line;
+        line.setText(c.text);
+        const QFontMetrics metrics(line.font());
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const int expectedHeight =
+            std::max(metrics.height(), metrics.boundingRect(QRect(0, 0, c.width, 100000), flags, c.text).height());
+        EXPECT_EQ(line.heightForWidth(c.width), expectedHeight) << c.text.toStdString();
+
+        if (!c.samePixels)
+            continue;
+        line.resize(c.width, expectedHeight);
+        QImage drawn(line.size(), QImage::Format_ARGB32_Premultiplied);
+        line.render(&drawn);
+        QImage expected(line.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(line.palette().color(QPalette::Window));
+        {
+            QPainter painter(&expected);
+            painter.setFont(line.font());
+            painter.setPen(line.palette().color(line.foregroundRole()));
+            painter.drawText(QRect(QPoint(), line.size()), flags, c.text);
+        }
+        EXPECT_EQ(drawn, expected) << c.text.toStdString();
+    }
 }
 
 TEST(PreferencesPaneViews, BadgeClickChecksAndHoverFollowsThePointer)
