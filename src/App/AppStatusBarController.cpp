@@ -8,6 +8,7 @@
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
+#include "Platform/PostAfterRepaints.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenRecordingManager.h"
@@ -24,8 +25,6 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Styles/SymbolIcon.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -249,14 +248,14 @@ const QEvent::Type kRenderStatusItemEvent = QEvent::Type(QEvent::registerEventTy
 
 } // namespace
 
-// A settings change redraws the tray item after the windows have repainted: the repaint
-// requests are posted at Qt::LowEventPriority, and a field typed into shows its key first.
+// A settings change redraws the tray item once the windows have repainted: a field typed
+// into shows its key first.
 void AppStatusBarController::scheduleRenderStatusItem()
 {
     if (m_isStatusItemRenderScheduled)
         return;
     m_isStatusItemRenderScheduled = true;
-    QCoreApplication::postEvent(this, new QEvent(kRenderStatusItemEvent), Qt::LowEventPriority - 1);
+    postAfterRepaints(this, new QEvent(kRenderStatusItemEvent));
 }
 
 bool AppStatusBarController::event(QEvent* event)

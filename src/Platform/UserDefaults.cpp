@@ -1,6 +1,7 @@
 #include "Platform/UserDefaults.h"
 
 #include "Platform/AppPaths.h"
+#include "Platform/PostAfterRepaints.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -515,8 +516,7 @@ void UserDefaults::setWithDeferredWrite(const QString& key, const QVariant& valu
         }
     }
     if (post) {
-        // Below the priority of the repaint requests, which are posted at Qt::LowEventPriority.
-        QCoreApplication::postEvent(this, new QEvent(kDeferredWriteEvent), Qt::LowEventPriority - 1);
+        postAfterRepaints(this, new QEvent(kDeferredWriteEvent));
         if (!m_flushesAtQuit && QCoreApplication::instance()) {
             m_flushesAtQuit = true;
             connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &UserDefaults::flushDeferredWrite);

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 
 namespace CaptureOutputNaming {
@@ -79,17 +77,15 @@ QString parseTemplate(const QString& templateText, CaptureOutputKind kind, const
         if (text.contains(token.token))
             text.replace(token.token.toString(), tokenValue(format(local, token.pattern)));
     }
-    const auto appName = [&] { return tokenValue(context.appName.value_or(QString())); };
-    const std::array<std::pair<QStringView, std::function<QString()>>, 4> others{{
-        {u"{type}", [&] { return typeTokenValue(kind).toString(); }},
-        {u"{timestamp}", [&] { return QString::number(date.toMSecsSinceEpoch() / 1000); }},
-        {u"{appName}", appName},
-        {u"{app_name}", appName},
-    }};
-    for (const auto& [token, value] : others) {
+    const auto replace = [&text](QStringView token, const auto& value) {
         if (text.contains(token))
             text.replace(token.toString(), value());
-    }
+    };
+    const auto appName = [&] { return tokenValue(context.appName.value_or(QString())); };
+    replace(u"{type}", [&] { return typeTokenValue(kind).toString(); });
+    replace(u"{timestamp}", [&] { return QString::number(date.toMSecsSinceEpoch() / 1000); });
+    replace(u"{appName}", appName);
+    replace(u"{app_name}", appName);
     return text;
 }
 

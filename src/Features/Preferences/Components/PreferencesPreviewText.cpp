@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLine>
 
 #include <cmath>
@@ -44,7 +45,8 @@ const PreferencesPreviewText::Lines& PreferencesPreviewText::linesAt(int width) 
     m_lines.width = width;
     m_lines.layout = std::make_unique<QTextLayout>(text, font(), this);
     QTextLayout& layout = *m_lines.layout;
-    QTextOption option(Qt::AlignLeft);
+    // Each line starts at the leading edge: the right one for right-to-left widgets.
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(layoutDirection());
     layout.setTextOption(option);
@@ -57,7 +59,6 @@ const PreferencesPreviewText::Lines& PreferencesPreviewText::linesAt(int width) 
         height = std::ceil(height + metrics.leading());
         line.setPosition(QPointF(0, height));
         height += line.height();
-        m_lines.widest = std::max(m_lines.widest, line.naturalTextWidth());
     }
     layout.endLayout();
     m_lines.height = int(std::ceil(std::max(height, 0.0)));
@@ -89,8 +90,7 @@ void PreferencesPreviewText::paintEvent(QPaintEvent*)
     const Lines& lines = linesAt(width());
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const qreal left = layoutDirection() == Qt::RightToLeft ? width() - lines.widest : 0;
-    lines.layout->draw(&painter, QPointF(left, 0));
+    lines.layout->draw(&painter, QPointF(0, 0));
 }
 
 void PreferencesPreviewText::changeEvent(QEvent* event)

@@ -31,7 +31,6 @@ protected:
 private:
     struct Lines {
         int width = -1;
-        qreal widest = 0;
         int height = 0;
         std::unique_ptr<QTextLayout> layout;
     };

@@ -103,6 +103,29 @@ TEST(PreferencesPaneViews, PreviewLineDrawsAsWrappedDrawTextDoes)
     }
 }
 
+// In a right-to-left widget every wrapped line ends at the right edge, the short last one too.
+TEST(PreferencesPaneViews, PreviewLineLinesStartAtTheLeadingEdge)
+{
+    PreferencesPreviewText line;
+    line.setLayoutDirection(Qt::RightToLeft);
+    line.setText(u"preview preview preview x"_s);
+    const int width = QFontMetrics(line.font()).horizontalAdvance(u"preview preview"_s) + 4;
+    line.resize(width, line.heightForWidth(width));
+    QImage drawn(line.size(), QImage::Format_ARGB32_Premultiplied);
+    line.render(&drawn);
+    const QRgb background = line.palette().color(QPalette::Window).rgba();
+    const int lineHeight = QFontMetrics(line.font()).height();
+    ASSERT_GE(line.height(), 2 * lineHeight);
+    for (int top = 0; top + lineHeight <= line.height(); top += lineHeight) {
+        int rightmost = -1;
+        for (int y = top; y < top + lineHeight; ++y)
+            for (int x = 0; x < width; ++x)
+                if (drawn.pixel(x, y) != background)
+                    rightmost = std::max(rightmost, x);
+        EXPECT_GE(rightmost, width - 4) << "line at " << top;
+    }
+}
+
 TEST(PreferencesPaneViews, BadgeClickChecksAndHoverFollowsThePointer)
 {
     UserDefaults defaults{QString()};
