@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QThread>
 #include <QWidget>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -41,8 +46,11 @@ const PaletteColours kDark {
     .disabledText = QColor(110, 110, 115),
 };
 
-// Fusion outlines check boxes and radio buttons with the window colour darkened, which all but
-// vanishes on a dark window; on a dark palette this draws the outline in the light role instead.
+// Fusion as the application draws it:
+// - it outlines check boxes and radio buttons with the window colour darkened, which all but
+//   vanishes on a dark window; on a dark palette the outline is drawn in the light role instead;
+// - a line edit's frame is two antialiased rounded outlines, stroked again on every repaint of
+//   the field (each keystroke); it is drawn once per size, focus and colours and then copied.
 class OutlinedIndicatorStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -50,6 +58,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_FrameLineEdit && drawCachedLineEditFrame(option, painter, widget))
+            return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool indicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
         if (!indicator || ApplicationTheme::schemeOf(option->palette) != ColorScheme::dark)
@@ -64,6 +74,48 @@ public:
         else
             painter->drawRect(frame.adjusted(0, 0, -1, -1));
         painter->restore();
+    }
+
+private:
+    // The frame reads the size, the focus and the window and highlight colours, nothing else.
+    bool drawCachedLineEditFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        const QRect rect = option->rect;
+        const QTransform& transform = painter->worldTransform();
+        const bool wholePixels = transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx())
+                                 && transform.dy() == std::round(transform.dy());
+        const bool plain = wholePixels && painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+        // Pixmaps belong to the GUI thread.
+        if (!plain || rect.isEmpty() || rect.width() > 4096 || rect.height() > 512
+            || option->palette.window().style() != Qt::SolidPattern || QThread::currentThread() != qApp->thread())
+            return false;
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QString key = u"dz-lineedit-frame-%1x%2-%3-%4-%5-%6"_s.arg(rect.width())
+                                .arg(rect.height())
+                                .arg(ratio)
+                                .arg(option->state & State_HasFocus ? 1 : 0)
+                                .arg(option->palette.window().color().rgba(), 0, 16)
+                                .arg(option->palette.highlight().color().rgba(), 0, 16);
+        QPixmap frame;
+        if (!QPixmapCache::find(key, &frame)) {
+            frame = QPixmap((QSizeF(rect.size()) * ratio).toSize());
+            frame.setDevicePixelRatio(ratio);
+            frame.fill(Qt::transparent);
+            QPainter drawing(&frame);
+            const auto drawAtOrigin = [&]<typename Option>(const Option& original) {
+                Option at = original;
+                at.rect = QRect(QPoint(0, 0), rect.size());
+                QProxyStyle::drawPrimitive(PE_FrameLineEdit, &at, &drawing, widget);
+            };
+            if (const auto* lineEdit = qstyleoption_cast<const QStyleOptionFrame*>(option))
+                drawAtOrigin(*lineEdit);
+            else
+                drawAtOrigin(*option);
+            drawing.end();
+            QPixmapCache::insert(key, frame);
+        }
+        painter->drawPixmap(rect.topLeft(), frame);
+        return true;
     }
 };
 

@@ -9,7 +9,10 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QIcon>
+#include <QPainter>
+#include <QStyleFactory>
 #include <QTest>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -202,5 +205,55 @@ TEST_F(ApplicationThemeTest, UncheckedBoxesKeepAVisibleOutlineOnTheDarkPalette)
         for (int x = indicator.left(); x <= indicator.right(); ++x)
             brightest = std::max(brightest, image.pixelColor(x, indicator.center().y()).lightness());
         EXPECT_GE(brightest - window, 40);
+    }
+}
+
+TEST_F(ApplicationThemeTest, LineEditFramesDrawAsFusionDrawsThemFromTheFirstPaintOn)
+{
+    ApplicationTheme theme;
+    theme.apply(ColorScheme::light);
+    ASSERT_NE(dynamic_cast<QProxyStyle*>(QApplication::style()), nullptr) << "the application's Fusion is in place";
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"fusion"_s));
+    // Each size and state twice: the first paint draws the frame, the second copies it; a state
+    // drawn before under the same size must not come back for another.
+    struct Case {
+        ColorScheme scheme;
+        QSize size;
+        bool focus;
+    } const cases[] = {
+        {ColorScheme::light, {260, 30}, true},  {ColorScheme::light, {260, 30}, false}, {ColorScheme::light, {120, 24}, false},
+        {ColorScheme::dark, {260, 30}, false}, {ColorScheme::dark, {260, 30}, true},
+    };
+    const auto draw = [](const QStyle& style, const QStyleOptionFrame& option) {
+        QImage image(option.rect.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+        image.fill(option.palette.color(QPalette::Window));
+        QPainter painter(&image);
+        painter.translate(4, 4);
+        style.drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter);
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(u"%1 %2x%3 focus %4"_s.arg(c.scheme == ColorScheme::dark ? u"dark"_s : u"light"_s)
+                         .arg(c.size.width())
+                         .arg(c.size.height())
+                         .arg(c.focus)
+                         .toStdString());
+        QStyleOptionFrame option;
+        option.rect = QRect(QPoint(), c.size);
+        option.palette = ApplicationTheme::ownPalette(c.scheme);
+        option.state = QStyle::State_Enabled | (c.focus ? QStyle::State_HasFocus : QStyle::State_None);
+        option.lineWidth = 1;
+        const QImage expected = draw(*fusion, option);
+        for (int paint = 0; paint < 2; ++paint) {
+            const QImage drawn = draw(*QApplication::style(), option);
+            int worst = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor a = drawn.pixelColor(x, y);
+                    const QColor b = expected.pixelColor(x, y);
+                    worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+                }
+            EXPECT_LE(worst, 2) << "paint " << paint;
+        }
     }
 }

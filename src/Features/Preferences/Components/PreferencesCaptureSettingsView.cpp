@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSlider>
 #include <QTabBar>
@@ -116,6 +117,7 @@ void CaptureSettingsView::showEvent(QShowEvent* event)
 void CaptureSettingsView::buildPage()
 {
     m_refreshers.clear();
+    m_templateRefreshers.clear();
     m_sectionTitles.clear();
     if (m_alert)
         m_alert->deleteLater();
@@ -233,8 +235,12 @@ QWidget* CaptureSettingsView::templateField(CaptureSetting setting)
     // alone and not the row and group behind it.
     field->setBackgroundRole(QPalette::Window);
     field->setAutoFillBackground(true);
-    connect(field, &QLineEdit::textEdited, this, [this, setting](const QString& text) { m_model.setText(setting, text); });
-    m_refreshers.push_back([this, field, setting] {
+    connect(field, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
+        // A keystroke changes this template alone: only what shows a template refreshes.
+        const QScopedValueRollback typing(m_typingTemplate, true);
+        m_model.setText(setting, text);
+    });
+    addTemplateRefresher([this, field, setting] {
         const QString stored = m_model.text(setting);
         if (field->text() != stored) {
             field->setText(stored);
@@ -347,7 +353,7 @@ void CaptureSettingsView::buildGeneral(QVBoxLayout* form)
     previewLines->addWidget(dadevovizaPreview);
     previewLines->addWidget(recordingPreview);
     naming->addWidget(previews);
-    m_refreshers.push_back([this, dadevovizaPreview, recordingPreview] {
+    addTemplateRefresher([this, dadevovizaPreview, recordingPreview] {
         const QDateTime date = m_model.previewDate();
         dadevovizaPreview->setText(T::dadevovizaPreview(m_model.filenamePreview(CaptureOutputKind::dadevoviza, date)));
         recordingPreview->setText(T::recordingPreview(m_model.filenamePreview(CaptureOutputKind::recording, date)));
@@ -482,9 +488,15 @@ void CaptureSettingsView::buildOcr(QVBoxLayout* form)
     actions->addWidget(row(u"link"_s, T::ocrLinkDetectionTitle(), T::ocrLinkDetectionDescription(), toggle(S::ocrLinkDetection)));
 }
 
+void CaptureSettingsView::addTemplateRefresher(const std::function<void()>& refresher)
+{
+    m_refreshers.push_back(refresher);
+    m_templateRefreshers.push_back(refresher);
+}
+
 void CaptureSettingsView::refresh()
 {
-    for (const auto& refresher : m_refreshers)
+    for (const auto& refresher : m_typingTemplate ? m_templateRefreshers : m_refreshers)
         refresher();
     showAlertIfNeeded();
 }

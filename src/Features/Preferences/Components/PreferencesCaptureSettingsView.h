@@ -48,6 +48,9 @@ private:
                   const QString& actionTitle = {}, std::function<void()> action = {});
     QWidget* resetRow(const QString& title, const char* name, std::function<void()> action);
     QWidget* row(const QString& icon, const QString& title, const QString& description, QWidget* control);
+    // Registers what shows a file-name template (the fields, the previews): a keystroke in a
+    // template field refreshes only these.
+    void addTemplateRefresher(const std::function<void()>& refresher);
     void refresh();
     void showAlertIfNeeded();
 
@@ -58,6 +61,8 @@ private:
     QWidget* m_page = nullptr;
     QStringList m_sectionTitles;
     std::vector<std::function<void()>> m_refreshers;
+    std::vector<std::function<void()>> m_templateRefreshers;
+    bool m_typingTemplate = false;
     QPointer<QMessageBox> m_alert;
     bool m_hasAppeared = false;
 };
