@@ -14,8 +14,10 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
@@ -486,6 +488,7 @@ bool UserDefaults::set(const QString& key, const QVariant& value)
 
 namespace {
 const QEvent::Type kDeferredWriteEvent = QEvent::Type(QEvent::registerEventType());
+constexpr std::chrono::milliseconds kDeferredWriteDelay(16);
 } // namespace
 
 void UserDefaults::setWithDeferredWrite(const QString& key, const QVariant& value)
@@ -547,7 +550,9 @@ void UserDefaults::flushDeferredWrite()
 bool UserDefaults::event(QEvent* event)
 {
     if (event->type() == kDeferredWriteEvent) {
-        flushDeferredWrite();
+        // The repaints asked for before it are done. The write waits one more frame, so the X
+        // server and the compositor put them on screen without sharing the CPU with the disk.
+        QTimer::singleShot(kDeferredWriteDelay, Qt::PreciseTimer, this, &UserDefaults::flushDeferredWrite);
         return true;
     }
     return QObject::event(event);

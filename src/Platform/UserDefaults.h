@@ -80,9 +80,9 @@ public:
     bool set(const QString& key, const QVariant& value);
     // False when the file could not be written (the key is gone from memory all the same).
     bool remove(const QString& key);
-    // Stores a value as set() does, but writes the file only once the windows have painted: on a
-    // later turn of the event loop, after the repaints already asked for, one write for every
-    // change made before it (so typing waits on no disk). A failure is told by `writeFailed`. The
+    // Stores a value as set() does, but writes the file only once the windows have painted: after
+    // the repaints already asked for and one 60 Hz frame more, one write for every change made
+    // before it (so typing waits on no disk). A failure is told by `writeFailed`. The
     // write is also made by flushDeferredWrite(), before the application quits and when the store
     // goes; set() and remove() write it with theirs.
     void setWithDeferredWrite(const QString& key, const QVariant& value);

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QPoint>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -366,7 +367,7 @@ TEST_F(UserDefaultsTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver)
     EXPECT_EQ(contentsOf(file()), garbage);
 }
 
-// A deferred change is read and told at once and written once after the repaints posted before
+// A deferred change is read and told at once and written once, after the repaints posted before
 // it; a failed deferred write is told; a store that goes writes what waits.
 TEST_F(UserDefaultsTest, DeferredChangesAreToldAtOnceAndWrittenOnceAfterThePaintsAskedFor)
 {
@@ -401,16 +402,14 @@ TEST_F(UserDefaultsTest, DeferredChangesAreToldAtOnceAndWrittenOnceAfterThePaint
         EXPECT_EQ(d.string(u"template"_s), u"sho"_s);
         EXPECT_EQ(changes.count(), 3);
         EXPECT_EQ(writes, 0);
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return writes == 1; }));
         EXPECT_EQ(paintsBeforeWrite, 0);
-        EXPECT_EQ(writes, 1);
         EXPECT_EQ(UserDefaults(file()).string(u"template"_s), u"sho"_s);
 
         // A failure is told with the key.
         *switchable.failure = u"No space left on device"_s;
         d.setWithDeferredWrite(u"template"_s, u"shot"_s);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(failures.count(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failures.count() == 1; }));
         EXPECT_EQ(failures.at(0).at(0).toString(), u"template"_s);
         switchable.failure->clear();
         d.setWithDeferredWrite(u"template"_s, u"shot-"_s);

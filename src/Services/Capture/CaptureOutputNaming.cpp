@@ -54,12 +54,71 @@ bool exists(const QString& path)
 
 } // namespace
 
+namespace {
+
+// The numeric styles of the table written straight from the fields, for a locale that writes
+// ASCII digits; anything else is left to QLocale. Nullopt when the style is not of that kind.
+std::optional<QString> numericFormat(const QDateTime& local, QStringView style)
+{
+    const QDate date = local.date();
+    const QTime time = local.time();
+    if (date.year() < 1000 || date.year() > 9999)
+        return std::nullopt;
+    QString text;
+    text.reserve(style.size());
+    const auto digits = [&text](int value, int width) {
+        char buffer[4];
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            buffer[i] = char('0' + value % 10);
+        text.append(QLatin1StringView(buffer, width));
+    };
+    for (qsizetype i = 0; i < style.size();) {
+        const QChar c = style[i];
+        qsizetype run = 1;
+        while (i + run < style.size() && style[i + run] == c)
+            ++run;
+        const char16_t letter = c.unicode();
+        if (letter == u'-' || letter == u'_')
+            text.append(style.mid(i, run));
+        else if (letter == u'y' && run == 4)
+            digits(date.year(), 4);
+        else if (letter == u'y' && run == 2)
+            digits(date.year() % 100, 2);
+        else if (letter == u'S' && run == 3)
+            digits(time.msec(), 3);
+        else if (run != 2)
+            return std::nullopt;
+        else if (letter == u'M')
+            digits(date.month(), 2);
+        else if (letter == u'd')
+            digits(date.day(), 2);
+        else if (letter == u'H')
+            digits(time.hour(), 2);
+        else if (letter == u'm')
+            digits(time.minute(), 2);
+        else if (letter == u's')
+            digits(time.second(), 2);
+        else
+            return std::nullopt;
+        i += run;
+    }
+    return text;
+}
+
+} // namespace
+
 QString format(const QDateTime& date, QStringView style)
 {
+    const QDateTime local = date.toLocalTime();
+    const QLocale locale;
+    if (locale.zeroDigit() == u"0"_s) {
+        if (std::optional<QString> text = numericFormat(local, style))
+            return *std::move(text);
+    }
     // Qt writes milliseconds as "zzz"; every other letter of the table means the same in both.
     QString pattern = style.toString();
     pattern.replace(u"SSS"_s, u"zzz"_s);
-    return QLocale().toString(date.toLocalTime(), pattern);
+    return locale.toString(local, pattern);
 }
 
 QString fallbackName(CaptureOutputKind kind, const QDateTime& date)

@@ -90,12 +90,13 @@ private:
             || option->palette.window().style() != Qt::SolidPattern || QThread::currentThread() != qApp->thread())
             return false;
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QString key = u"dz-lineedit-frame-%1x%2-%3-%4-%5-%6"_s.arg(rect.width())
-                                .arg(rect.height())
-                                .arg(ratio)
-                                .arg(option->state & State_HasFocus ? 1 : 0)
-                                .arg(option->palette.window().color().rgba(), 0, 16)
-                                .arg(option->palette.highlight().color().rgba(), 0, 16);
+        // Formatting a key with QString::arg costs more than the copy it finds.
+        const quint32 fields[] = {0x647a6c65u /* a tag of our own */,
+                                  quint32(rect.width()) << 16 | quint32(rect.height()),
+                                  quint32(std::lround(ratio * 1000)) << 1 | (option->state & State_HasFocus ? 1u : 0u),
+                                  option->palette.window().color().rgba(),
+                                  option->palette.highlight().color().rgba()};
+        const QString key(reinterpret_cast<const QChar*>(fields), qsizetype(sizeof(fields) / sizeof(QChar)));
         QPixmap frame;
         if (!QPixmapCache::find(key, &frame)) {
             frame = QPixmap((QSizeF(rect.size()) * ratio).toSize());

@@ -167,6 +167,34 @@ TEST(CaptureOutputNaming, MonthNamesFollowTheLocale)
     }
 }
 
+TEST(CaptureOutputNaming, DateStylesWriteWhatTheLocaleWrites)
+{
+    // Numeric styles take a short way for ASCII digits; it must agree with the locale's own
+    // writing, and locales with other digits and years outside 1000-9999 keep that writing.
+    const QDateTime dates[] = {
+        QDateTime(QDate(2026, 12, 20), QTime(7, 5, 9, 7)),
+        QDateTime(QDate(1999, 1, 2), QTime(23, 59, 59, 999)),
+        QDateTime(QDate(2026, 3, 29), QTime(0, 0, 0, 0), QTimeZone(QByteArrayLiteral("Asia/Tokyo"))),
+        QDateTime(QDate(987, 6, 5), QTime(4, 3, 2, 1)),
+    };
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian, QLocale::Iran)};
+    for (const QLocale& each : locales) {
+        DefaultLocale locale(each);
+        for (const QDateTime& date : dates) {
+            for (const naming::DateToken& token : naming::dateTokenStyles) {
+                QString pattern = token.pattern.toString();
+                pattern.replace(u"SSS"_s, u"zzz"_s);
+                EXPECT_EQ(naming::format(date, token.pattern), each.toString(date.toLocalTime(), pattern))
+                    << each.name().toStdString() << " " << date.toString(Qt::ISODateWithMs).toStdString() << " "
+                    << token.pattern.toString().toStdString();
+            }
+        }
+    }
+    DefaultLocale arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(naming::format(dates[0], u"yyyy"), u"\u0662\u0660\u0662\u0666"_s);
+}
+
 TEST(CaptureOutputNaming, CustomNamesWinWhenSomethingIsLeft)
 {
     UserDefaults defaults{QString()};
