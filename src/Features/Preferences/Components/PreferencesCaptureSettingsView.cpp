@@ -3,6 +3,7 @@
 #include "Features/Preferences/Components/PreferencesAfterCaptureMatrixView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
+#include "Shared/Components/BackingStoreSettler.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nOnboarding.h"
@@ -235,6 +236,7 @@ QWidget* CaptureSettingsView::templateField(CaptureSetting setting)
     // alone and not the row and group behind it.
     field->setBackgroundRole(QPalette::Window);
     field->setAutoFillBackground(true);
+    BackingStoreSettler::attach(field);
     connect(field, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
         // A keystroke changes this template alone: only what shows a template refreshes.
         const QScopedValueRollback typing(m_typingTemplate, true);
