@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -96,7 +97,12 @@ private:
                                   quint32(std::lround(ratio * 1000)) << 1 | (option->state & State_HasFocus ? 1u : 0u),
                                   option->palette.window().color().rgba(),
                                   option->palette.highlight().color().rgba()};
-        const QString key(reinterpret_cast<const QChar*>(fields), qsizetype(sizeof(fields) / sizeof(QChar)));
+        QChar units[2 * std::size(fields)];
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            units[2 * i] = QChar(char16_t(fields[i] & 0xffffu));
+            units[2 * i + 1] = QChar(char16_t(fields[i] >> 16));
+        }
+        const QString key(units, qsizetype(std::size(units)));
         QPixmap frame;
         if (!QPixmapCache::find(key, &frame)) {
             frame = QPixmap((QSizeF(rect.size()) * ratio).toSize());
