@@ -1,6 +1,7 @@
 // The Capture pane on a real X server, over a settings file in a scratch home: from a sub-pane
 // switch to the first frame of the new sub-pane on screen; from a keystroke in the screenshot
-// template to the repainted preview (the write to the settings file included); from a slider
+// template to the repainted preview (the settings file is written a frame after a repaint: with
+// keys about 6 ms apart, among the later keys, at times inside one's time); from a slider
 // step to its repainted value text. Each to its paint done and the X server through everything
 // sent. Targets: two 60 Hz frames (33 ms) for a sub-pane, one frame (16.7 ms) for the keystroke
 // and the step. Runs itself on an X server of its own when $DISPLAY is not set.

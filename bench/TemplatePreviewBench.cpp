@@ -1,8 +1,9 @@
 // Typing a file-name template, beside Flameshot's Filename Editor, whose preview also follows
 // typing: with both programs resident and both windows open side by side, a key typed into each
 // one's template field through XTest is timed until the X server reports the first drawing
-// (XDamage) over that window's preview. Ours stores the template on every keystroke, so the
-// figure includes the write; Flameshot stores on Save. Before timing, one key per window finds
+// (XDamage) over that window's preview. Ours stores the template after every keystroke, a 60 Hz
+// frame after the repaint, so the write falls in the quiet wait before the next key; Flameshot
+// stores on Save. Before timing, one key per window finds
 // its preview: the drawing it causes away from the field's own line. The two windows alternate,
 // each typing a letter and then erasing it. Needs a session bus (run it inside `dbus-run-session`);
 // runs itself on an X server of its own when $DISPLAY is not set.
