@@ -52,10 +52,6 @@ bool exists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-} // namespace
-
-namespace {
-
 // The numeric styles of the table written straight from the fields, for a locale that writes
 // ASCII digits; anything else is left to QLocale. Nullopt when the style is not of that kind.
 std::optional<QString> numericFormat(const QDateTime& local, QStringView style)

@@ -58,7 +58,7 @@ bool BackingStoreSettler::settle()
     QWindow* handle = window->windowHandle();
     // Qt clears a region it is told a paint starts in when the window has an alpha channel.
     if (painted.isEmpty() || !m_widget->isVisible() || !handle || !handle->isExposed() || handle->format().hasAlpha()
-        || window->testAttribute(Qt::WA_TranslucentBackground) || originInWindow() != m_origin)
+        || originInWindow() != m_origin)
         return false;
     QBackingStore* store = window->backingStore();
     if (!store)

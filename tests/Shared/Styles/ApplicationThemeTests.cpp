@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QIcon>
 #include <QPainter>
-#include <QStyleFactory>
-#include <QTest>
 #include <QProxyStyle>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
