@@ -16,7 +16,9 @@ struct CloudUploadsRigOn : Base {
                              CloudExpireTime expiry = CloudExpireTime::sevenDays,
                              std::optional<QString> contentType = std::nullopt) const
     {
-        return {QUuid::createUuid(), name, QUrl(QStringLiteral("https://share.example/u/") + name), QStringLiteral("k/") + name,
+        // The link is on a loopback port nothing listens on: a card's preview download fails at
+        // once, with no name lookup and no outside network.
+        return {QUuid::createUuid(), name, QUrl(QStringLiteral("https://127.0.0.1:1/u/") + name), QStringLiteral("k/") + name,
                 size, this->clock.now().addSecs(-ageSeconds), provider, expiry, contentType};
     }
     // Adds the records and waits until the store lists them all.
