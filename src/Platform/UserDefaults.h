@@ -138,7 +138,7 @@ private:
     std::optional<UserDefaultsWriteFailure> m_firstWriteFailure;
     // The last write failed: what memory holds is not all in the file.
     bool m_unsaved = false;
-    // A deferred write is waiting for its posted event: the key it is for.
+    // A deferred write is waiting (for its posted event, then its frame): the key it is for.
     QString m_deferredKey;
     bool m_deferredPosted = false;
     bool m_flushesAtQuit = false;
