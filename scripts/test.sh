@@ -6,9 +6,17 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 bash scripts/s3rver.sh install
 
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON >/dev/null
+# The test build compiles 16 sources as one (unity build), with line tables only as debug data (what
+# the sanitizers' reports need) and without the benchmarks: a cold build fits two cores.
+started=$SECONDS
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON -DDZ_BUILD_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/debug
+built=$SECONDS
 
 # The session bus is the tests' own (scripts/test-bus.conf): nothing installed on the machine is
 # activated inside it.
-exec dbus-run-session --config-file="$PWD/scripts/test-bus.conf" -- bash scripts/test-session.sh build/debug "$@"
+status=0
+dbus-run-session --config-file="$PWD/scripts/test-bus.conf" -- bash scripts/test-session.sh build/debug "$@" || status=$?
+echo "Wall time on $(nproc) cores: build $((built - started)) s, tests $((SECONDS - built)) s" >&2
+exit "$status"

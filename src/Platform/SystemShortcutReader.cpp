@@ -57,7 +57,7 @@ struct KeyName {
     bool shifted;  // the symbol is the key's shifted level on a US keyboard
 };
 // Key names of GTK (X keysym names) and Qt's portable text that are not the key's own character.
-constexpr KeyName kKeyNames[] = {
+constexpr KeyName kToolkitKeyNames[] = {
     {u"Return", 36, false}, {u"Tab", 48, false}, {u"space", 49, false}, {u"BackSpace", 51, false},
     {u"Escape", 53, false}, {u"Esc", 53, false}, {u"Delete", 117, false}, {u"Del", 117, false},
     {u"Home", 115, false}, {u"End", 119, false}, {u"Page_Up", 116, false}, {u"Prior", 116, false},
@@ -88,7 +88,7 @@ std::optional<ShortcutConfig> keyForName(QStringView name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    for (const auto& entry : kKeyNames)
+    for (const auto& entry : kToolkitKeyNames)
         if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
             return ShortcutConfig{entry.keyCode, entry.shifted ? ShortcutConfig::shiftMask : 0u};
     // Letters, digits and function keys by the names of a US keyboard; the main block comes first.

@@ -124,6 +124,8 @@ std::expected<FFmpegApi, VideoFrameError> loadFFmpeg(const FFmpegLibraryNames& n
         return missing(names.library, #function);
     DZ_FFMPEG_FUNCTIONS(DZ_FFMPEG_RESOLVE)
 #undef DZ_FFMPEG_RESOLVE
+#undef DZ_FFMPEG_FUNCTIONS
+#undef DZ_FFMPEG_SIDE_DATA_FUNCTION
     return api;
 }
 

@@ -8,36 +8,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Kind { ordinary, menu, desktop, dock, tooltip, notification, dragging };
+enum class WindowKind { ordinary, menu, desktop, dock, tooltip, notification, dragging };
 
 struct TypeInfo {
     QStringView atom;
-    Kind kind;
+    WindowKind kind;
 };
 
 // Every _NET_WM_WINDOW_TYPE of the EWMH; the first one a window lists that is known here decides.
 constexpr std::array kWindowTypes{
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_DESKTOP", Kind::desktop},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_DOCK", Kind::dock},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_TOOLBAR", Kind::ordinary},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_MENU", Kind::menu},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_UTILITY", Kind::ordinary},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_SPLASH", Kind::ordinary},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_DIALOG", Kind::ordinary},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", Kind::menu},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_POPUP_MENU", Kind::menu},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_TOOLTIP", Kind::tooltip},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_NOTIFICATION", Kind::notification},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_COMBO", Kind::menu},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_DND", Kind::dragging},
-    TypeInfo{u"_NET_WM_WINDOW_TYPE_NORMAL", Kind::ordinary},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_DESKTOP", WindowKind::desktop},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_DOCK", WindowKind::dock},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_TOOLBAR", WindowKind::ordinary},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_MENU", WindowKind::menu},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_UTILITY", WindowKind::ordinary},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_SPLASH", WindowKind::ordinary},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_DIALOG", WindowKind::ordinary},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", WindowKind::menu},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_POPUP_MENU", WindowKind::menu},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_TOOLTIP", WindowKind::tooltip},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_NOTIFICATION", WindowKind::notification},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_COMBO", WindowKind::menu},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_DND", WindowKind::dragging},
+    TypeInfo{u"_NET_WM_WINDOW_TYPE_NORMAL", WindowKind::ordinary},
 };
 
 } // namespace
 
 int layerForWindow(const std::vector<QString>& windowTypes, const std::vector<QString>& states, bool overrideRedirect)
 {
-    std::optional<Kind> kind;
+    std::optional<WindowKind> kind;
     for (const QString& type : windowTypes) {
         for (const TypeInfo& info : kWindowTypes) {
             if (type == info.atom) {
@@ -49,16 +49,16 @@ int layerForWindow(const std::vector<QString>& windowTypes, const std::vector<QS
             break;
     }
 
-    switch (kind.value_or(Kind::ordinary)) {
-    case Kind::desktop: return WindowLayer::desktop;
-    case Kind::dock: return WindowLayer::dock;
-    case Kind::tooltip: return WindowLayer::help;
-    case Kind::notification: return WindowLayer::status;
-    case Kind::dragging: return WindowLayer::dragging;
-    case Kind::menu:
+    switch (kind.value_or(WindowKind::ordinary)) {
+    case WindowKind::desktop: return WindowLayer::desktop;
+    case WindowKind::dock: return WindowLayer::dock;
+    case WindowKind::tooltip: return WindowLayer::help;
+    case WindowKind::notification: return WindowLayer::status;
+    case WindowKind::dragging: return WindowLayer::dragging;
+    case WindowKind::menu:
         // A managed menu is a torn-off one, kept above like a palette.
         return overrideRedirect ? WindowLayer::popUpMenu : WindowLayer::floating;
-    case Kind::ordinary: break;
+    case WindowKind::ordinary: break;
     }
     // Override-redirect windows are menus, popovers and other transient surfaces.
     if (overrideRedirect)

@@ -15,7 +15,7 @@
 namespace {
 
 // X keycodes of Xvfb's US keyboard.
-constexpr uint8_t kEscape = 9, kA = 38, kShift = 50;
+constexpr uint8_t kXKeyEscape = 9, kXKeyA = 38, kXKeyShift = 50;
 
 bool waitFor(const std::function<bool()>& condition)
 {
@@ -61,11 +61,11 @@ TEST_F(GlobalInputMonitorTest, EachSubscriberHearsOnlyWhatItAskedFor)
     auto d = m_monitor->subscribe({.motion = [&](QPoint p) { motionOnly.lastMotion = p; }});
     ASSERT_TRUE(m_monitor->isRunning());
 
-    m_input->key(kA);
-    m_input->keyState(kShift, true);
-    m_input->key(kA);
-    m_input->keyState(kShift, false);
-    m_input->key(kEscape);
+    m_input->key(kXKeyA);
+    m_input->keyState(kXKeyShift, true);
+    m_input->key(kXKeyA);
+    m_input->keyState(kXKeyShift, false);
+    m_input->key(kXKeyEscape);
     m_input->button(1, true);
     m_input->button(1, false);
     m_input->button(4, true);
@@ -110,7 +110,7 @@ TEST_F(GlobalInputMonitorTest, RunsOnlyWhileSomeoneIsSubscribed)
         ++escapes;
         self.reset();
     }});
-    m_input->key(kEscape);
+    m_input->key(kXKeyEscape);
     ASSERT_TRUE(waitFor([&] { return escapes == 1; }));
     EXPECT_FALSE(m_monitor->isRunning());
     // Outliving the monitor is safe.

@@ -26,14 +26,14 @@ namespace {
 using namespace std::chrono_literals;
 
 // Another program on the same server: takes the keyboard, owns a window of its own.
-class OtherClient {
+class OtherProgram {
 public:
-    OtherClient()
+    OtherProgram()
     {
         m_c = xcb_connect(nullptr, nullptr);
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
     }
-    ~OtherClient()
+    ~OtherProgram()
     {
         if (m_window)
             xcb_destroy_window(m_c, m_window);
@@ -170,7 +170,7 @@ protected:
     uint32_t m_root = 0;
     std::unique_ptr<XcbInlineSessionPlatform> platform;
     KeyCountingWindow window;
-    OtherClient other;
+    OtherProgram other;
 };
 
 TEST_F(XcbInlineSessionPlatformTest, KeyboardGrabKeepsOtherProgramsOutUntilReleased)

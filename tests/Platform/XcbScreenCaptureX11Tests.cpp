@@ -535,3 +535,5 @@ TEST(XcbScreenCaptureX11, PermissionIsAWorkingConnection)
     EXPECT_FALSE(services.windows->activeWindow());
     EXPECT_FALSE(services.permission->preflight());
 }
+
+#undef DZ_PRIVATE_SERVER

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QColor kCyan(50, 173, 230);
+const QColor kDefaultSpinnerColor(50, 173, 230);
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void AppToastSpinnerView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal lineWidth = std::max(m_size * 0.15, 2.0);
-    const QList<QColor> colors = m_colors.isEmpty() ? QList<QColor>{kCyan} : m_colors;
+    const QList<QColor> colors = m_colors.isEmpty() ? QList<QColor>{kDefaultSpinnerColor} : m_colors;
 
     painter.translate(QRectF(rect()).center());
     painter.rotate(m_angle);

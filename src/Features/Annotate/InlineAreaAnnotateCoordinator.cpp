@@ -22,7 +22,7 @@ InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(EnvironmentFactory 
 InlineAreaAnnotateCoordinator::~InlineAreaAnnotateCoordinator()
 {
     *m_alive = false;
-    QList<QPointer<InlineAreaAnnotatePanel>> panels = m_activeWindows + m_releasedPanels + m_idlePanels;
+    QList<QPointer<InlineAreaAnnotatePanel>> panels = m_activeWindows + m_closingPanels + m_releasedPanels + m_idlePanels;
     closeActiveWindows();
     // At once rather than deferred, so no panel (and no session it holds) outlives its owner; after
     // the application object is gone the process is ending and the widgets cannot be deleted.
@@ -188,9 +188,13 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
             if (alive.expired() || !weakPanel)
                 return;
             m_activeWindows.removeAll(weakPanel);
+            m_closingPanels.append(weakPanel);
             // The close runs inside the session's own call stack: the panel lets go of it afterwards.
             QTimer::singleShot(0, weakPanel, [this, alive, weakPanel, weakSession] {
-                if (!alive.expired() && weakPanel && !weakPanel->isVisible() && !m_activeWindows.contains(weakPanel))
+                if (alive.expired())
+                    return;
+                m_closingPanels.removeAll(weakPanel);
+                if (weakPanel && !weakPanel->isVisible() && !m_activeWindows.contains(weakPanel))
                     recycle(weakPanel, weakSession);
             });
         });

@@ -72,6 +72,8 @@ private:
 
     EnvironmentFactory m_makeEnvironment;
     QList<QPointer<InlineAreaAnnotatePanel>> m_activeWindows;
+    // Closed, waiting for the next turn of the event loop to let go of their session.
+    QList<QPointer<InlineAreaAnnotatePanel>> m_closingPanels;
     QList<QPointer<InlineAreaAnnotatePanel>> m_releasedPanels;
     QList<QPointer<InlineAreaAnnotatePanel>> m_idlePanels;
     std::weak_ptr<InlineAreaAnnotateSession> m_session;

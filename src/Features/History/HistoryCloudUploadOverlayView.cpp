@@ -12,13 +12,13 @@
 
 namespace {
 constexpr double kVeilOpacity = 0.52;
-constexpr double kSpacing = 8, kSideInset = 10;
-constexpr double kTitleSize = 11, kMinimumTitleFactor = 0.85;
+constexpr double kOverlaySpacing = 8, kOverlaySideInset = 10;
+constexpr double kOverlayTitleSize = 11, kMinimumTitleFactor = 0.85;
 constexpr double kSpinnerSize = 16, kSpinnerLine = 2;
 constexpr double kCheckSize = 26;
 constexpr int kSpinnerTurnMs = 900;
 
-QFont titleFont(double size)
+QFont overlayTitleFont(double size)
 {
     return historyFont(size, QFont::DemiBold);
 }
@@ -130,16 +130,16 @@ void HistoryCloudUploadOverlayView::paintEvent(QPaintEvent*)
 
     // The icon and the one-line caption, centred as one column.
     const double iconSize = *m_shownState == HistoryCloudUploadState::uploading ? kSpinnerSize : kCheckSize;
-    const double width = std::max(0.0, bounds.width() - 2 * kSideInset);
-    QFont font = titleFont(kTitleSize);
+    const double width = std::max(0.0, bounds.width() - 2 * kOverlaySideInset);
+    QFont font = overlayTitleFont(kOverlayTitleSize);
     QString text = title(*m_shownState);
     const double natural = QFontMetricsF(font).horizontalAdvance(text);
     if (natural > width && natural > 0) {
-        font = titleFont(kTitleSize * std::max(kMinimumTitleFactor, width / natural));
+        font = overlayTitleFont(kOverlayTitleSize * std::max(kMinimumTitleFactor, width / natural));
         text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
     }
     const double textHeight = QFontMetricsF(font).height();
-    const double top = centre.y() - (iconSize + kSpacing + textHeight) / 2;
+    const double top = centre.y() - (iconSize + kOverlaySpacing + textHeight) / 2;
     const QRectF icon(centre.x() - iconSize / 2, top, iconSize, iconSize);
     if (*m_shownState == HistoryCloudUploadState::uploading) {
         p.setPen(QPen(QColor(255, 255, 255, 70), kSpinnerLine));
@@ -160,6 +160,6 @@ void HistoryCloudUploadOverlayView::paintEvent(QPaintEvent*)
     }
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(bounds.left() + kSideInset, icon.bottom() + kSpacing, width, textHeight),
+    p.drawText(QRectF(bounds.left() + kOverlaySideInset, icon.bottom() + kOverlaySpacing, width, textHeight),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 using namespace HistoryChrome;
 
 namespace {
-constexpr double kSideInset = 22, kVerticalInset = 18, kSpacing = 18, kButtonSize = 30, kButtonSpacing = 8;
+constexpr double kSideInset = 22, kVerticalInset = 18, kCompactSpacing = 18, kButtonSize = 30, kButtonSpacing = 8;
 constexpr double kPillSpacing = 10;
 }  // namespace
 
@@ -165,7 +165,7 @@ void HistoryCompactContentView::relayout()
         button->setGeometry(deviceRect(r, m_scale));
         right = r.left() - kButtonSpacing;
     }
-    const double bodyTop = content.top() + headerHeight + kSpacing;
+    const double bodyTop = content.top() + headerHeight + kCompactSpacing;
     const QRectF body(content.left(), bodyTop, content.width(), content.bottom() - bodyTop);
     m_carousel->setGeometry(deviceRect(body, m_scale));
     m_empty->setGeometry(deviceRect(body, m_scale));

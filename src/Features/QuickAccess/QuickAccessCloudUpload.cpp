@@ -3,6 +3,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Features/QuickAccess/QuickAccessCardOperationsHost.h"
 #include "Features/QuickAccess/QuickAccessCountdownTimer.h"
+#include "Features/QuickAccess/QuickAccessLogging.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -10,7 +11,6 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Shared/Localization/L10nCloud.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -21,10 +21,7 @@ constexpr QuickAccessCloudUpload::Progress kStartProgress{0.8, 400, QEasingCurve
 constexpr QuickAccessCloudUpload::Progress kDoneProgress{1, 150, QEasingCurve::InQuad};
 constexpr double kFailureToastSeconds = 2.5;
 
-QString fileName(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
+using QuickAccessLog::fileName;
 
 } // namespace
 

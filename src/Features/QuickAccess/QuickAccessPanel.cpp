@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kCardCornerRadius = 16;
+constexpr double kPanelCardCornerRadius = 16;
 
 // The screen the frame stands on (its centre), where the panel slides in and rests.
 QRect screenAreaOf(const QRect& frame)
@@ -167,7 +167,7 @@ void QuickAccessPanel::applyShape()
     QRegion cards;
     for (const QRectF& frame : QuickAccessStackLayout::cardFrames(m_itemCount, m_scale, size())) {
         QPainterPath card;
-        card.addRoundedRect(frame, kCardCornerRadius, kCardCornerRadius);
+        card.addRoundedRect(frame, kPanelCardCornerRadius, kPanelCardCornerRadius);
         cards += QRegion(card.toFillPolygon().toPolygon());
     }
     const QRegion visible = cards.intersected(region);

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<double> number(const QVariantMap& map, const QString& name)
+std::optional<double> storedNumber(const QVariantMap& map, const QString& name)
 {
     const auto it = map.constFind(name);
     return it == map.constEnd() ? std::nullopt : numberFromVariant(*it);
@@ -47,10 +47,10 @@ std::optional<QRectF> DadevovizaLastAreaStore::load(const QString& storedKey, co
     const std::optional<QVariantMap> stored = defaults.map(storedKey);
     if (!stored)
         return std::nullopt;
-    const std::optional<double> x = number(*stored, u"x"_s);
-    const std::optional<double> y = number(*stored, u"y"_s);
-    const std::optional<double> width = number(*stored, u"width"_s);
-    const std::optional<double> height = number(*stored, u"height"_s);
+    const std::optional<double> x = storedNumber(*stored, u"x"_s);
+    const std::optional<double> y = storedNumber(*stored, u"y"_s);
+    const std::optional<double> width = storedNumber(*stored, u"width"_s);
+    const std::optional<double> height = storedNumber(*stored, u"height"_s);
     if (!x || !y || !width || !height)
         return std::nullopt;
     const QRectF rect(*x, *y, *width, *height);

@@ -34,7 +34,7 @@ QString scaleText(double scale)
     return QString::asprintf("%.3f", scale);
 }
 
-CaptureError outsideDisplayBounds()
+CaptureError outsideDisplayBoundsError()
 {
     return CaptureError::captureFailed(L10n::ScreenCapture::selectionOutsideDisplayBounds());
 }
@@ -87,10 +87,10 @@ std::expected<PreparedAreaCaptureContext, CaptureError> makePreparedAreaCaptureC
     const QRectF bounds(0, 0, screenFrame.width(), screenFrame.height());
     const QRectF local = rect.normalized().translated(-screenFrame.topLeft()).intersected(bounds);
     if (local.isEmpty())
-        return std::unexpected(outsideDisplayBounds());
+        return std::unexpected(outsideDisplayBoundsError());
     const QRectF aligned = pixelAlignedRect(local, scale, bounds);
     if (aligned.isEmpty())
-        return std::unexpected(outsideDisplayBounds());
+        return std::unexpected(outsideDisplayBoundsError());
 
     const int cropWidth = roundedPixelLength(scale * aligned.width());
     const int cropHeight = roundedPixelLength(scale * aligned.height());

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kMinimumSide = 32;
+constexpr double kMinimumCandidateSide = 32;
 
 std::optional<QString> nonEmpty(const std::optional<QString>& text)
 {
@@ -195,7 +195,7 @@ WindowSelectionSnapshot WindowSelectionQueryService::snapshot(const std::vector<
         if (!entry.quartzBounds)
             continue;
         const QRectF frame = integralRect(appKitGlobalRect(*entry.quartzBounds, screens));
-        if (!(frame.width() > kMinimumSide && frame.height() > kMinimumSide))
+        if (!(frame.width() > kMinimumCandidateSide && frame.height() > kMinimumCandidateSide))
             continue;
         const std::optional<uint32_t> display = displayID(frame, screens);
         if (!display)
@@ -420,7 +420,7 @@ std::vector<ImmediateMenuBarPopoverCapture> WindowSelectionQueryService::capture
         if (!entry.layer || *entry.layer == 0 || !entry.quartzBounds)
             continue;
         const QRectF frame = integralRect(appKitGlobalRect(*entry.quartzBounds, screens));
-        if (!(frame.width() > kMinimumSide && frame.height() > kMinimumSide && entry.alpha > 0))
+        if (!(frame.width() > kMinimumCandidateSide && frame.height() > kMinimumCandidateSide && entry.alpha > 0))
             continue;
         const std::optional<uint32_t> display = displayID(frame, screens);
         const DisplayInfo* screen = display ? screens.display(*display) : nullptr;
@@ -464,7 +464,7 @@ std::vector<ImmediateQuickLookCapture> WindowSelectionQueryService::captureImmed
         if (!shouldRetainQuickLookWindow(entry))
             continue;
         const QRectF frame = integralRect(appKitGlobalRect(*entry.quartzBounds, screens));
-        if (!(frame.width() > kMinimumSide && frame.height() > kMinimumSide))
+        if (!(frame.width() > kMinimumCandidateSide && frame.height() > kMinimumCandidateSide))
             continue;
         const std::optional<uint32_t> display = displayID(frame, screens);
         const DisplayInfo* screen = display ? screens.display(*display) : nullptr;
@@ -487,8 +487,8 @@ std::vector<ImmediateQuickLookCapture> WindowSelectionQueryService::captureImmed
 
 bool WindowSelectionQueryService::shouldRetainQuickLookWindow(const RawWindowInfo& window)
 {
-    return window.isOnScreen && window.alpha > 0 && window.quartzBounds && window.quartzBounds->width() > kMinimumSide
-           && window.quartzBounds->height() > kMinimumSide && isQuickLookWindow(window);
+    return window.isOnScreen && window.alpha > 0 && window.quartzBounds && window.quartzBounds->width() > kMinimumCandidateSide
+           && window.quartzBounds->height() > kMinimumCandidateSide && isQuickLookWindow(window);
 }
 
 bool WindowSelectionQueryService::isQuickLookWindow(const RawWindowInfo& window)

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCloudManager, "dezavovuru.CloudManager")
+Q_LOGGING_CATEGORY(lcCloudCredentialCheck, "dezavovuru.CloudManager")
 
 } // namespace
 
@@ -47,9 +47,9 @@ void CloudCredentialCheck::applyLifecycleRule(
     auto finished = [this, provider, days, context, done = std::move(done)](std::expected<void, CloudError> result) {
         if (result) {
             if (days)
-                qCInfo(lcCloudManager, "Lifecycle rule applied: %d days", *days);
+                qCInfo(lcCloudCredentialCheck, "Lifecycle rule applied: %d days", *days);
             else
-                qCInfo(lcCloudManager, "Lifecycle rule removed — expiration is permanent");
+                qCInfo(lcCloudCredentialCheck, "Lifecycle rule removed — expiration is permanent");
             m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud,
                 days ? u"Cloud lifecycle rule applied"_s : u"Cloud lifecycle rule removed"_s, context);
         } else if (result.error().code == CloudError::Code::uploadFailed && result.error().statusCode == 403) {

@@ -9,7 +9,7 @@
 namespace {
 
 // The status a keychain gives stored data that cannot be decoded.
-constexpr qint32 kDecodeStatus = -26275;
+constexpr qint32 kPasswordHashDecodeStatus = -26275;
 
 QString service()
 {
@@ -28,7 +28,7 @@ CloudPasswordHashRead readOutcome(const Keychain::DataResult& result)
         QStringDecoder decoder(QStringDecoder::Utf8);
         QString text = decoder.decode(*result);
         if (decoder.hasError())
-            return {Outcome::failure, {}, kDecodeStatus};
+            return {Outcome::failure, {}, kPasswordHashDecodeStatus};
         return {Outcome::value, std::move(text), 0};
     }
     const KeychainError& error = result.error();

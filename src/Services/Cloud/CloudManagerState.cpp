@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCloudManager, "dezavovuru.CloudManager")
+Q_LOGGING_CATEGORY(lcCloudManagerState, "dezavovuru.CloudManager")
 
 constexpr QStringView kPartialMask = u"\u2022\u2022\u2022\u2022";
 
@@ -171,7 +171,7 @@ void CloudManagerState::saveConfiguration(const CloudConfiguration& config, cons
             publish(m_cachedMaskedAccessKey, CloudMasking::accessKeySummary(accessKey), &CloudManagerState::cachedMaskedAccessKeyChanged);
             if (m_hooks.invalidateUsage)
                 m_hooks.invalidateUsage();
-            qCInfo(lcCloudManager).noquote() << u"Cloud configuration saved: %1"_s.arg(displayName(saved.providerType));
+            qCInfo(lcCloudManagerState).noquote() << u"Cloud configuration saved: %1"_s.arg(displayName(saved.providerType));
             m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Cloud configuration saved"_s,
                 CloudManagerKeychain::cloudContext(saved));
             done({});
@@ -213,7 +213,7 @@ void CloudManagerState::clearConfiguration(std::function<void()> done)
     publish(m_cachedMaskedAccessKey, kCloudMaskedSecret.toString(), &CloudManagerState::cachedMaskedAccessKeyChanged);
     if (m_hooks.invalidateUsage)
         m_hooks.invalidateUsage();
-    qCInfo(lcCloudManager, "Cloud configuration cleared");
+    qCInfo(lcCloudManagerState, "Cloud configuration cleared");
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Cloud configuration cleared"_s);
 }
 

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCloudManager, "dezavovuru.CloudManager")
+Q_LOGGING_CATEGORY(lcCloudProviderFactory, "dezavovuru.CloudManager")
 
 } // namespace
 
@@ -144,7 +144,7 @@ void CloudProviderFactory::loadCredentialPair(const QString& context, std::funct
         m_keychain.read(secretItem, secretContext, [=, this](CloudKeychainReadOutcome second) {
             using Kind = CloudKeychainReadOutcome::Kind;
             if (first.kind == Kind::notFound && second.kind == Kind::notFound && m_state.isCustomStorageConfigured()) {
-                qCCritical(lcCloudManager).noquote()
+                qCCritical(lcCloudProviderFactory).noquote()
                     << u"Cloud configuration references missing credentials [%1]. Clearing stale configuration."_s.arg(context);
                 m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::cloud,
                     u"Cloud configuration references missing credentials; clearing stale configuration"_s, {{u"operation"_s, context}});

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr DiagnosticLogCategory kCategory = DiagnosticLogCategory::cloud;
+constexpr DiagnosticLogCategory kThumbnailLogCategory = DiagnosticLogCategory::cloud;
 
 std::filesystem::path fsPath(const QString& path)
 {
@@ -163,7 +163,7 @@ bool CloudUploadThumbnails::writeImage(const QString& filePath, const QUuid& rec
 {
     const QByteArray bytes = readWholeFile(filePath);
     if (bytes.isEmpty()) {
-        m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Cloud upload thumbnail skipped; image could not be loaded"_s,
+        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"Cloud upload thumbnail skipped; image could not be loaded"_s,
                      {{u"fileName"_s, QFileInfo(filePath).fileName()}});
         return false;
     }
@@ -175,22 +175,23 @@ bool CloudUploadThumbnails::writeImageThumbnail(const QByteArray& bytes, const Q
     const DiagnosticContext context{{u"fileName"_s, fileName}};
     const QImage image = decodeThumbnail(bytes, kImagePixels);
     if (image.isNull()) {
-        m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Cloud upload thumbnail skipped; image could not be loaded"_s, context);
+        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"Cloud upload thumbnail skipped; image could not be loaded"_s,
+                     context);
         return false;
     }
     if (const std::error_code error = makeDirectory(m_directory)) {
-        m_logger.logError(kCategory, error, u"Cloud upload thumbnail directory creation failed"_s, context);
+        m_logger.logError(kThumbnailLogCategory, error, u"Cloud upload thumbnail directory creation failed"_s, context);
         return false;
     }
     switch (writeJpeg(image, thumbnailPath(recordId))) {
     case JpegWrite::written:
         return true;
     case JpegWrite::openFailed:
-        m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Cloud upload thumbnail write failed"_s, context);
+        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"Cloud upload thumbnail write failed"_s, context);
         return false;
     case JpegWrite::encodeFailed:
     case JpegWrite::commitFailed:
-        m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Cloud upload thumbnail encoding failed"_s, context);
+        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"Cloud upload thumbnail encoding failed"_s, context);
         return false;
     }
     return false;
@@ -201,13 +202,14 @@ bool CloudUploadThumbnails::writeVideoFrame(const QString& filePath, const QUuid
     const DiagnosticContext context{{u"fileName"_s, QFileInfo(filePath).fileName()}};
     const QString message = u"Cloud upload video thumbnail extraction failed"_s;
     if (!m_videos) {
-        m_logger.logError(kCategory, VideoFrameError{VideoFrameErrorCode::notInstalled, u"no video reader"_s}, message, context);
+        m_logger.logError(kThumbnailLogCategory, VideoFrameError{VideoFrameErrorCode::notInstalled, u"no video reader"_s}, message,
+                          context);
         return false;
     }
     // The first frame, upright, at most 200 pixels on its longer side and never enlarged.
     const VideoFrameRead read = m_videos->readFirstFrame(filePath, QSize(kVideoPixels, kVideoPixels));
     if (!read.firstFrame) {
-        m_logger.logError(kCategory, read.firstFrame.error(), message, context);
+        m_logger.logError(kThumbnailLogCategory, read.firstFrame.error(), message, context);
         return false;
     }
     QImage frame = *read.firstFrame;
@@ -216,7 +218,7 @@ bool CloudUploadThumbnails::writeVideoFrame(const QString& filePath, const QUuid
     if (frame.isNull())
         return false;
     if (const std::error_code error = makeDirectory(m_directory)) {
-        m_logger.logError(kCategory, error, message, context);
+        m_logger.logError(kThumbnailLogCategory, error, message, context);
         return false;
     }
     DiagnosticErrorInfo failure;
@@ -225,7 +227,7 @@ bool CloudUploadThumbnails::writeVideoFrame(const QString& filePath, const QUuid
         return true;
     case JpegWrite::openFailed:
     case JpegWrite::commitFailed:
-        m_logger.logError(kCategory, failure, message, context);
+        m_logger.logError(kThumbnailLogCategory, failure, message, context);
         return false;
     case JpegWrite::encodeFailed:
         // Not turned into JPEG bytes: no file, and nothing to log.
@@ -242,6 +244,6 @@ void CloudUploadThumbnails::cleanupThumbnail(const QUuid& recordId) const
     std::error_code error;
     std::filesystem::remove(fsPath(path), error);
     if (error)
-        m_logger.logError(kCategory, error, u"Cloud upload thumbnail cleanup failed"_s,
+        m_logger.logError(kThumbnailLogCategory, error, u"Cloud upload thumbnail cleanup failed"_s,
                           {{u"recordId"_s, recordId.toString(QUuid::WithoutBraces).toUpper()}});
 }

@@ -56,7 +56,7 @@ PartBody readPart(std::ifstream& file, qint64 offset, qint64 length)
     return part;
 }
 
-const QByteArray& emptyPayloadHash()
+const QByteArray& cachedEmptyPayloadHash()
 {
     static const QByteArray hash = AWSV4Signer::sha256Hex(QByteArrayView());
     return hash;
@@ -223,7 +223,7 @@ private:
         initiation.request.setRawHeader("Content-Type", m_contentType.toUtf8());
         if (const std::optional<qint64> seconds = expireSeconds(m_expireTime))
             initiation.request.setRawHeader("Cache-Control", "public, max-age=" + QByteArray::number(*seconds));
-        send(std::move(initiation), emptyPayloadHash(), true, [this](Reply reply) {
+        send(std::move(initiation), cachedEmptyPayloadHash(), true, [this](Reply reply) {
             if (!reply)
                 return finish(std::unexpected(reply.error()));
             if (auto ok = accepted(*reply, u"InitiateMultipartUpload"_s); !ok)
@@ -355,7 +355,7 @@ private:
             return;
         m_finishing = true;
         qCCritical(lcMultipart, "Multipart upload failed, aborting upload <private>: %s", qUtf8Printable(loggable(error)));
-        send(request("DELETE", uploadIdQuery()), emptyPayloadHash(), false, [this, error](Reply reply) {
+        send(request("DELETE", uploadIdQuery()), cachedEmptyPayloadHash(), false, [this, error](Reply reply) {
             if (reply)
                 (void)accepted(*reply, u"AbortMultipartUpload"_s);
             deliver(std::unexpected(error));

@@ -36,7 +36,7 @@ struct CaptureTypeName {
 };
 constexpr CaptureTypeName kCaptureTypes[]{{"dadevoviza", "dadevoviza"}, {"recording", "recording"}};
 
-QStringList path(std::initializer_list<const char*> parts)
+QStringList keyPath(std::initializer_list<const char*> parts)
 {
     QStringList list;
     for (const char* part : parts)
@@ -143,7 +143,7 @@ void applyCustomModels(QList<CustomOCRModel> imported, UserDefaults& defaults, O
 void collectCustomOCRModels(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
                             VuroConfigurationStagedChanges& mutations)
 {
-    const std::optional<QString> text = reader.string(path({"capture", "ocr", "custom_models"}));
+    const std::optional<QString> text = reader.string(keyPath({"capture", "ocr", "custom_models"}));
     if (!text)
         return;
     std::optional<QList<CustomOCRModel>> models = CustomOCRModel::decodeList(text->toUtf8(), QDateTime::currentDateTimeUtc());
@@ -262,10 +262,10 @@ void VuroConfigurationSections::collectCapture(VuroConfigurationReader& reader, 
 {
     UserDefaults& defaults = context.defaults;
     const auto storeBool = [&](std::initializer_list<const char*> at, const QString& key) {
-        collectBool(reader, path(at), mutations, [&defaults, key](bool on) { defaults.set(key, on); });
+        collectBool(reader, keyPath(at), mutations, [&defaults, key](bool on) { defaults.set(key, on); });
     };
     const auto storeString = [&](std::initializer_list<const char*> at, const QString& key) {
-        collectString(reader, path(at), mutations, [&defaults, key](const QString& text) { defaults.set(key, text); });
+        collectString(reader, keyPath(at), mutations, [&defaults, key](const QString& text) { defaults.set(key, text); });
     };
 
     storeBool({"capture", "hide_desktop_icons"}, u"hideDesktopIcons"_s);
@@ -273,7 +273,7 @@ void VuroConfigurationSections::collectCapture(VuroConfigurationReader& reader, 
     storeString({"capture", "naming", "dadevoviza_template"}, u"dadevoviza.fileNameTemplate"_s);
     storeString({"capture", "naming", "recording_template"}, u"recording.fileNameTemplate"_s);
 
-    if (const std::optional<QString> format = reader.string(path({"capture", "dadevoviza", "format"}))) {
+    if (const std::optional<QString> format = reader.string(keyPath({"capture", "dadevoviza", "format"}))) {
         if (!kImageFormats.contains(*format, Qt::CaseSensitive)) {
             reader.error(u"capture.dadevoviza.format must be png, jpeg, or webp"_s);
             return;
@@ -299,7 +299,7 @@ void VuroConfigurationSections::collectCapture(VuroConfigurationReader& reader, 
     const VuroConfigurationCaptureStores& stores = context.stores().capture;
     for (const CaptureTypeName& type : kCaptureTypes) {
         for (const AfterCaptureCell& cell : kAfterCaptureCells) {
-            collectBool(reader, path({"capture", "after", type.table, cell.key}), mutations,
+            collectBool(reader, keyPath({"capture", "after", type.table, cell.key}), mutations,
                         [&stores, type = QString::fromUtf8(type.type), action = QString::fromUtf8(cell.action)](bool on) {
                             if (stores.setAfterCaptureAction)
                                 stores.setAfterCaptureAction(type, action, on);

@@ -16,7 +16,7 @@ const QStringList kActionKinds{u"copy"_s, u"saveOrOpen"_s, u"dismiss"_s, u"delet
 const QStringList kSlotKeys{u"center_top"_s,  u"center_bottom"_s, u"top_trailing"_s,
                             u"top_leading"_s, u"bottom_leading"_s, u"bottom_trailing"_s};
 
-QStringList path(const QString& key)
+QStringList quickAccessPath(const QString& key)
 {
     return {u"quick_access"_s, key};
 }
@@ -109,13 +109,13 @@ void VuroConfigurationSections::collectQuickAccess(VuroConfigurationReader& read
                 stores.setSetting(key, QVariant::fromValue(value));
         };
     };
-    const auto storeBool = [&](const QString& key) { collectBool(reader, path(key), mutations, setter(key)); };
+    const auto storeBool = [&](const QString& key) { collectBool(reader, quickAccessPath(key), mutations, setter(key)); };
     const auto storeDouble = [&](const QString& key, double lower, double upper) {
-        collectDouble(reader, path(key), lower, upper, mutations, setter(key));
+        collectDouble(reader, quickAccessPath(key), lower, upper, mutations, setter(key));
     };
     // A text of `allowed`, else `message`; false when the collector ends there.
     const auto storeChoice = [&](const QString& key, const QStringList& allowed, const QString& message) {
-        const std::optional<QString> text = reader.string(path(key));
+        const std::optional<QString> text = reader.string(quickAccessPath(key));
         if (!text)
             return true;
         if (!allowed.contains(*text, Qt::CaseSensitive)) {
@@ -127,7 +127,8 @@ void VuroConfigurationSections::collectQuickAccess(VuroConfigurationReader& read
     };
 
     storeBool(u"enabled"_s);
-    collectBool(reader, path(u"play_sounds"_s), mutations, [&defaults](bool on) { defaults.set(u"quickAccess.playSounds"_s, on); });
+    collectBool(reader, quickAccessPath(u"play_sounds"_s), mutations,
+                [&defaults](bool on) { defaults.set(u"quickAccess.playSounds"_s, on); });
     if (!storeChoice(u"position"_s, kPositions, u"quick_access.position is invalid"_s))
         return;
     storeBool(u"auto_dismiss"_s);
@@ -147,8 +148,8 @@ void VuroConfigurationSections::collectQuickAccess(VuroConfigurationReader& read
     if (!storeChoice(u"animation_style"_s, {u"slide"_s, u"scale"_s}, u"quick_access.animation_style must be slide or scale"_s))
         return;
 
-    std::optional<QStringList> order = knownActions(reader.stringArray(path(u"actions_order"_s)));
-    std::optional<QStringList> enabled = knownActions(reader.stringArray(path(u"enabled_actions"_s)));
+    std::optional<QStringList> order = knownActions(reader.stringArray(quickAccessPath(u"actions_order"_s)));
+    std::optional<QStringList> enabled = knownActions(reader.stringArray(quickAccessPath(u"enabled_actions"_s)));
     std::optional<std::map<QString, QString>> slotMap = quickAccessSlots(reader);
     if (!order && !enabled && !slotMap)
         return;

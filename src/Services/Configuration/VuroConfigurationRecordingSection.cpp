@@ -15,7 +15,7 @@ namespace {
 
 const QString kMouseColorKey = u"recording.mouseHighlight.color"_s;
 
-QStringList path(const char* table, const char* key)
+QStringList tablePath(const char* table, const char* key)
 {
     QStringList list = QString::fromUtf8(table).split(u'.');
     list.append(QString::fromUtf8(key));
@@ -142,18 +142,18 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
     UserDefaults& defaults = context.defaults;
     const VuroConfigurationRecordingStores& stores = context.stores().recording;
     const auto storeEnum = [&](const char* table, const char* key, const QStringList& allowed, const QString& settingsKey) {
-        collectEnumString(reader, path(table, key), allowed, mutations,
+        collectEnumString(reader, tablePath(table, key), allowed, mutations,
                           [&defaults, settingsKey](const QString& raw) { defaults.set(settingsKey, raw); });
     };
     const auto storeBool = [&](const char* table, const char* key, const QString& settingsKey) {
-        collectBool(reader, path(table, key), mutations, [&defaults, settingsKey](bool on) { defaults.set(settingsKey, on); });
+        collectBool(reader, tablePath(table, key), mutations, [&defaults, settingsKey](bool on) { defaults.set(settingsKey, on); });
     };
     const auto storeInt = [&](const char* table, const char* key, IntegerRange range, const QString& settingsKey) {
-        collectInt(reader, path(table, key), range.lower, range.upper, mutations,
+        collectInt(reader, tablePath(table, key), range.lower, range.upper, mutations,
                    [&defaults, settingsKey](std::int64_t n) { defaults.set(settingsKey, qint64(n)); });
     };
     const auto storeDouble = [&](const char* table, const char* key, NumberRange range, const QString& settingsKey) {
-        collectDouble(reader, path(table, key), range.lower, range.upper, mutations,
+        collectDouble(reader, tablePath(table, key), range.lower, range.upper, mutations,
                       [&defaults, settingsKey](double n) { defaults.set(settingsKey, n); });
     };
 
@@ -163,7 +163,7 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
     storeEnum("recording", "output_mode", allRecordingOutputModeRaws(), u"recording.outputMode"_s);
     storeBool("recording", "capture_system_audio", u"recording.captureAudio"_s);
     storeBool("recording", "capture_microphone", u"recording.captureMicrophone"_s);
-    collectString(reader, path("recording", "microphone_device_id"), mutations,
+    collectString(reader, tablePath("recording", "microphone_device_id"), mutations,
                   [&defaults](const QString& id) { defaults.set(u"recording.microphoneDeviceID"_s, id); });
     storeBool("recording", "remember_last_area", u"recording.rememberLastArea"_s);
     storeBool("recording", "include_didorazozavoru", u"recording.includeOwnApp"_s);
@@ -174,7 +174,7 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
 
     storeDouble("recording.mouse_highlight", "size", kHighlightSize, u"recording.mouseHighlight.size"_s);
     storeDouble("recording.mouse_highlight", "animation_duration", kHighlightAnimation, u"recording.mouseHighlight.animationDuration"_s);
-    if (const std::optional<QString> text = reader.string(path("recording.mouse_highlight", "color"))) {
+    if (const std::optional<QString> text = reader.string(tablePath("recording.mouse_highlight", "color"))) {
         const std::optional<QColor> color = VuroConfigurationColor::color(*text);
         if (!color) {
             reader.error(u"recording.mouse_highlight.color must be #RRGGBB or #RRGGBBAA"_s);
@@ -189,13 +189,13 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
     storeEnum("recording.keystrokes", "position", allKeystrokeOverlayPositionRaws(), u"recording.keystroke.position"_s);
     storeDouble("recording.keystrokes", "display_duration", kKeystrokeDuration, u"recording.keystroke.displayDuration"_s);
 
-    collectEnumString(reader, path("recording.annotation_shortcuts", "modifier"), allAnnotationShortcutModifierRaws(), mutations,
+    collectEnumString(reader, tablePath("recording.annotation_shortcuts", "modifier"), allAnnotationShortcutModifierRaws(), mutations,
                       [&defaults, &stores](const QString& raw) {
                           defaults.set(u"recording.annotation.shortcutModifier"_s, raw);
                           if (stores.setAnnotationShortcutModifier)
                               stores.setAnnotationShortcutModifier(raw);
                       });
-    collectDouble(reader, path("recording.annotation_shortcuts", "hold_duration"), kHoldDuration.lower, kHoldDuration.upper, mutations,
+    collectDouble(reader, tablePath("recording.annotation_shortcuts", "hold_duration"), kHoldDuration.lower, kHoldDuration.upper, mutations,
                   [&defaults, &stores](double seconds) {
                       defaults.set(u"recording.annotation.shortcutHoldDuration"_s, seconds);
                       if (stores.setAnnotationShortcutHoldDuration)

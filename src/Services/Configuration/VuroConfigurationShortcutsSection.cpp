@@ -118,7 +118,7 @@ void writeEntry(SimpleTOMLWriter& writer, const QString& section, bool enabled, 
     writer.stringArray(kModifiers, shortcut ? Codec::exportModifiers(*shortcut) : QStringList());
 }
 
-QString dotted(const QStringList& path)
+QString dottedPath(const QStringList& path)
 {
     return path.join(u'.');
 }
@@ -175,7 +175,7 @@ void collectGlobal(VuroConfigurationReader& reader, KeyboardShortcutManager& man
         const std::optional<QStringList> modifiers = reader.stringArray(path + QStringList{kModifiers});
         const std::optional<bool> enabled = reader.boolean(path + QStringList{kEnabled});
         const GlobalShortcutKind kind = table.kind;
-        const QString prefix = dotted(path);
+        const QString prefix = dottedPath(path);
         if (key && key->isEmpty()) {
             mutations.push_back([&manager, kind] {
                 manager.setShortcut(kind, std::nullopt);
@@ -225,7 +225,7 @@ void collectOverlay(VuroConfigurationReader& reader, UserDefaults& defaults, Vur
         const std::optional<bool> enabled = reader.boolean(path + QStringList{kEnabled});
         const std::optional<QString> key = reader.string(path + QStringList{kKey});
         const std::optional<QStringList> modifiers = reader.stringArray(path + QStringList{kModifiers});
-        const QString prefix = dotted(path);
+        const QString prefix = dottedPath(path);
         const SelectionMode mode = table.mode;
         const auto apply = [&defaults, mode](std::optional<AreaSelectionOverlayShortcut> shortcut) {
             AreaSelectionOverlayShortcut::store(mode, shortcut, defaults);
@@ -280,7 +280,7 @@ void collectOpenEditor(VuroConfigurationReader& reader, VuroConfigurationOpenEdi
     if (!key)
         return;
     const EntryShortcut entry =
-        entryShortcut(reader, dotted(path), *key, modifiers.value_or(QStringList()), store.shortcut(), withModifier);
+        entryShortcut(reader, dottedPath(path), *key, modifiers.value_or(QStringList()), store.shortcut(), withModifier);
     if (entry.shortcut)
         mutations.push_back([&store, shortcut = *entry.shortcut] { store.setShortcut(shortcut); });
 }
@@ -326,7 +326,7 @@ void collectCardActions(VuroConfigurationReader& reader, VuroConfigurationCardAc
             mutations.push_back([&store, action] { store.setShortcut(std::nullopt, action); });
             continue;
         }
-        const EntryShortcut entry = entryShortcut(reader, dotted(actionPath), *key, modifiers.value_or(QStringList()),
+        const EntryShortcut entry = entryShortcut(reader, dottedPath(actionPath), *key, modifiers.value_or(QStringList()),
                                                   store.shortcut(action), cardShortcut);
         if (entry.shortcut)
             mutations.push_back([&store, action, shortcut = *entry.shortcut] { store.setShortcut(shortcut, action); });
@@ -461,7 +461,7 @@ void collectAnnotateActions(VuroConfigurationReader& reader, VuroConfigurationAn
         };
         if (!key) {
             if (modifiers)
-                reader.error(dotted(actionPath) + u".modifiers requires key"_s);
+                reader.error(dottedPath(actionPath) + u".modifiers requires key"_s);
             else
                 stageWanted(wanted);
             continue;
@@ -471,7 +471,7 @@ void collectAnnotateActions(VuroConfigurationReader& reader, VuroConfigurationAn
             stageWanted(wanted.value_or(false));
             continue;
         }
-        const EntryShortcut entry = entryShortcut(reader, dotted(actionPath), *key, modifiers.value_or(QStringList()),
+        const EntryShortcut entry = entryShortcut(reader, dottedPath(actionPath), *key, modifiers.value_or(QStringList()),
                                                   store.actionShortcut(kind), withModifier);
         if (!entry.shortcut && !entry.keepStored)
             continue;

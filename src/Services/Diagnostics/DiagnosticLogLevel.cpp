@@ -2,14 +2,14 @@
 
 namespace {
 
-constexpr bool tableFollowsDeclarationOrder()
+constexpr bool levelTableFollowsDeclarationOrder()
 {
     for (std::size_t i = 0; i < kDiagnosticLogLevels.size(); ++i)
         if (static_cast<std::size_t>(kDiagnosticLogLevels[i].level) != i)
             return false;
     return true;
 }
-static_assert(tableFollowsDeclarationOrder(), "toRaw indexes the table by the level's value");
+static_assert(levelTableFollowsDeclarationOrder(), "toRaw indexes the table by the level's value");
 
 } // namespace
 

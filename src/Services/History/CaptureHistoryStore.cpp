@@ -35,7 +35,7 @@ Q_LOGGING_CATEGORY(lcCaptureHistoryStore, "dezavovuru.CaptureHistoryStore")
 
 namespace {
 
-constexpr DiagnosticLogCategory kCategory = DiagnosticLogCategory::history;
+constexpr DiagnosticLogCategory kStoreLogCategory = DiagnosticLogCategory::history;
 
 using ObservedRecords = std::expected<QList<CaptureHistoryRecord>, DatabaseError>;
 
@@ -119,12 +119,12 @@ void CaptureHistoryStore::databaseUnavailable(QStringView operation, const Datab
     if (operation.isEmpty()) {
         qCCritical(lcCaptureHistoryStore, "Capture history disabled; database unavailable: %s",
                    qUtf8Printable(error.description()));
-        m_logger.logError(kCategory, error, u"Capture history database unavailable"_s);
+        m_logger.logError(kStoreLogCategory, error, u"Capture history database unavailable"_s);
         return;
     }
     qCCritical(lcCaptureHistoryStore, "Skipped %s; database unavailable: %s", qUtf8Printable(operation.toString()),
                qUtf8Printable(error.description()));
-    m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Capture history operation skipped; database unavailable"_s,
+    m_logger.log(DiagnosticLogLevel::warning, kStoreLogCategory, u"Capture history operation skipped; database unavailable"_s,
                  {{u"operation"_s, operation}});
 }
 
@@ -150,7 +150,7 @@ void CaptureHistoryStore::startObservation()
                 }
                 qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
                            qUtf8Printable(result.error().description()));
-                m_logger.logError(kCategory, result.error(), u"Capture history database observation failed"_s);
+                m_logger.logError(kStoreLogCategory, result.error(), u"Capture history database observation failed"_s);
             },
             this);
     };
@@ -172,10 +172,10 @@ void CaptureHistoryStore::startObservation()
         } else {
             qCCritical(lcCaptureHistoryStore, "Database observation error: %s",
                        qUtf8Printable(initial->error().description()));
-            m_logger.logError(kCategory, initial->error(), u"Capture history database observation failed"_s);
+            m_logger.logError(kStoreLogCategory, initial->error(), u"Capture history database observation failed"_s);
         }
     }
-    m_logger.log(DiagnosticLogLevel::debug, kCategory, u"Capture history observation started"_s);
+    m_logger.log(DiagnosticLogLevel::debug, kStoreLogCategory, u"Capture history observation started"_s);
 }
 
 bool CaptureHistoryStore::isDatabaseAvailable()
@@ -196,7 +196,7 @@ bool CaptureHistoryStore::hasRecord(const QString& filePath)
     if (!count) {
         qCCritical(lcCaptureHistoryStore, "Failed to check record existence: %s",
                    qUtf8Printable(count.error().description()));
-        m_logger.logError(kCategory, count.error(), u"Capture history record existence check failed"_s,
+        m_logger.logError(kStoreLogCategory, count.error(), u"Capture history record existence check failed"_s,
                           {{u"fileName"_s, lastPathComponent(filePath)}});
         return false;
     }
@@ -210,7 +210,7 @@ void CaptureHistoryStore::addCapture(const QString& filePath, CaptureHistoryType
     if (auto read = fileSizeAt(filePath)) {
         size = *read;
     } else {
-        m_logger.logError(kCategory, read.error(), u"Capture history file attributes unavailable"_s,
+        m_logger.logError(kStoreLogCategory, read.error(), u"Capture history file attributes unavailable"_s,
                           {{u"fileName"_s, lastPathComponent(filePath)}, {u"type"_s, toRaw(captureType)}});
     }
     CaptureHistoryRecord record;
@@ -234,7 +234,7 @@ void CaptureHistoryStore::add(const CaptureHistoryRecord& record)
         return;
     if (!didorazozavoruHistoryEnabled(m_userDefaults)) {
         qCDebug(lcCaptureHistoryStore, "History disabled, skipping record for %s", qUtf8Printable(record.fileName));
-        m_logger.log(DiagnosticLogLevel::debug, kCategory, u"Capture history add skipped; history disabled"_s,
+        m_logger.log(DiagnosticLogLevel::debug, kStoreLogCategory, u"Capture history add skipped; history disabled"_s,
                      {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
         return;
     }
@@ -242,12 +242,12 @@ void CaptureHistoryStore::add(const CaptureHistoryRecord& record)
     if (!inserted) {
         qCCritical(lcCaptureHistoryStore, "Failed to add capture history record: %s",
                    qUtf8Printable(inserted.error().description()));
-        m_logger.logError(kCategory, inserted.error(), u"Capture history record add failed"_s,
+        m_logger.logError(kStoreLogCategory, inserted.error(), u"Capture history record add failed"_s,
                           {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}});
         return;
     }
     qCInfo(lcCaptureHistoryStore, "Capture history record added: %s", qUtf8Printable(record.fileName));
-    m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history record added"_s,
+    m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history record added"_s,
                  {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType)}, {u"fileSize"_s, record.fileSize}});
 }
 
@@ -260,7 +260,7 @@ void CaptureHistoryStore::refreshRecords()
     if (!list) {
         qCCritical(lcCaptureHistoryStore, "Failed to refresh capture history records: %s",
                    qUtf8Printable(list.error().description()));
-        m_logger.logError(kCategory, list.error(), u"Capture history refresh failed"_s);
+        m_logger.logError(kStoreLogCategory, list.error(), u"Capture history refresh failed"_s);
         return;
     }
     setRecords(std::move(*list));
@@ -291,18 +291,18 @@ void CaptureHistoryStore::removeByFilePath(const QString& filePath)
     if (!thumbnails || !removed) {
         const DatabaseError& error = !thumbnails ? thumbnails.error() : removed.error();
         qCCritical(lcCaptureHistoryStore, "Failed to remove record by path: %s", qUtf8Printable(error.description()));
-        m_logger.logError(kCategory, error, u"Capture history remove by file path failed"_s,
+        m_logger.logError(kStoreLogCategory, error, u"Capture history remove by file path failed"_s,
                           {{u"fileName"_s, lastPathComponent(filePath)}});
         return;
     }
     for (const QString& thumbnail : *thumbnails) {
         if (::unlink(QFile::encodeName(thumbnail).constData()) != 0 && errno != ENOENT)
-            m_logger.logError(kCategory, std::error_code(errno, std::generic_category()),
+            m_logger.logError(kStoreLogCategory, std::error_code(errno, std::generic_category()),
                               u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
     }
     if (*removed > 0) {
         qCInfo(lcCaptureHistoryStore, "Removed history record for file: %s", qUtf8Printable(filePath));
-        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history record removed by file path"_s,
+        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history record removed by file path"_s,
                      {{u"fileName"_s, lastPathComponent(filePath)}, {u"recordCount"_s, *removed}});
     }
 }
@@ -321,7 +321,7 @@ void CaptureHistoryStore::updateThumbnailPath(const QUuid& id, const std::option
     if (!updated) {
         qCCritical(lcCaptureHistoryStore, "Failed to update thumbnail path: %s",
                    qUtf8Printable(updated.error().description()));
-        m_logger.logError(kCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
+        m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history thumbnail path update failed"_s,
                           {{u"recordId"_s, id.toString(QUuid::WithoutBraces).toUpper()}});
     }
 }
@@ -335,7 +335,7 @@ std::optional<QList<CaptureHistoryRecord>> CaptureHistoryStore::readRecords()
     if (!list) {
         qCCritical(lcCaptureHistoryStore, "Failed to read capture history records: %s",
                    qUtf8Printable(list.error().description()));
-        m_logger.logError(kCategory, list.error(), u"Capture history read failed"_s);
+        m_logger.logError(kStoreLogCategory, list.error(), u"Capture history read failed"_s);
         return std::nullopt;
     }
     return std::move(*list);
@@ -345,7 +345,7 @@ void CaptureHistoryStore::deleteThumbnailFiles(const QStringList& paths)
 {
     for (const QString& thumbnail : paths) {
         if (::unlink(QFile::encodeName(thumbnail).constData()) != 0 && errno != ENOENT)
-            m_logger.logError(kCategory, std::error_code(errno, std::generic_category()),
+            m_logger.logError(kStoreLogCategory, std::error_code(errno, std::generic_category()),
                               u"Capture history thumbnail cleanup failed"_s, {{u"fileName"_s, lastPathComponent(thumbnail)}});
     }
 }
@@ -384,7 +384,7 @@ void CaptureHistoryStore::remove(const QList<QUuid>& ids)
     if (!removed) {
         qCCritical(lcCaptureHistoryStore, "Failed to remove capture history records: %s",
                    qUtf8Printable(removed.error().description()));
-        m_logger.logError(kCategory, removed.error(), u"Capture history records remove failed"_s,
+        m_logger.logError(kStoreLogCategory, removed.error(), u"Capture history records remove failed"_s,
                           {{u"requestedCount"_s, distinct.size()}});
         return;
     }
@@ -392,7 +392,7 @@ void CaptureHistoryStore::remove(const QList<QUuid>& ids)
     if (removed->count > 0) {
         refreshRecords();
         qCInfo(lcCaptureHistoryStore, "Capture history records removed: %d", removed->count);
-        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history records removed"_s,
+        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records removed"_s,
                      {{u"recordCount"_s, removed->count}});
     }
 }
@@ -413,7 +413,7 @@ int CaptureHistoryStore::updateFilePath(const QString& from, const QString& to)
     if (!updated) {
         qCCritical(lcCaptureHistoryStore, "Failed to update file path by old path: %s",
                    qUtf8Printable(updated.error().description()));
-        m_logger.logError(kCategory, updated.error(), u"Capture history file path update after move failed"_s, names);
+        m_logger.logError(kStoreLogCategory, updated.error(), u"Capture history file path update after move failed"_s, names);
         return 0;
     }
     if (*updated > 0) {
@@ -421,7 +421,7 @@ int CaptureHistoryStore::updateFilePath(const QString& from, const QString& to)
                qUtf8Printable(to));
         DiagnosticContext context = names;
         context.insert(u"recordCount"_s, QString::number(*updated));
-        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history file paths updated after move"_s, context);
+        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history file paths updated after move"_s, context);
     }
     return *updated;
 }
@@ -432,7 +432,7 @@ std::optional<qint64> CaptureHistoryStore::fileSizeFromAttributes(const QString&
     if (size)
         return *size;
     if (logsFailure)
-        m_logger.logError(kCategory, size.error(), u"Capture history current file size failed"_s,
+        m_logger.logError(kStoreLogCategory, size.error(), u"Capture history current file size failed"_s,
                           {{u"fileName"_s, lastPathComponent(path)}});
     return std::nullopt;
 }
@@ -478,7 +478,7 @@ QList<QUuid> CaptureHistoryStore::markFileChanged(const QString& filePath)
     if (!changed) {
         qCCritical(lcCaptureHistoryStore, "Failed to mark history file changed: %s",
                    qUtf8Printable(changed.error().description()));
-        m_logger.logError(kCategory, changed.error(), u"Capture history mark file changed failed"_s, {{u"fileName"_s, name}});
+        m_logger.logError(kStoreLogCategory, changed.error(), u"Capture history mark file changed failed"_s, {{u"fileName"_s, name}});
         return {};
     }
     if (changed->isEmpty())
@@ -491,7 +491,7 @@ QList<QUuid> CaptureHistoryStore::markFileChanged(const QString& filePath)
                                           {{u"filePath"_s, filePath}, {u"recordIDs"_s, QVariant::fromValue(*changed)}});
     qCInfo(lcCaptureHistoryStore, "Marked %lld history thumbnail(s) stale for file: %s", qint64(changed->size()),
            qUtf8Printable(name));
-    m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history records marked stale after file change"_s,
+    m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history records marked stale after file change"_s,
                  {{u"fileName"_s, name}, {u"recordCount"_s, changed->size()}});
     return *changed;
 }
@@ -514,12 +514,12 @@ void CaptureHistoryStore::removeOlderThan(int days)
     });
     if (!removed) {
         qCCritical(lcCaptureHistoryStore, "Failed to remove old records: %s", qUtf8Printable(removed.error().description()));
-        m_logger.logError(kCategory, removed.error(), u"Capture history age retention failed"_s, {{u"days"_s, days}});
+        m_logger.logError(kStoreLogCategory, removed.error(), u"Capture history age retention failed"_s, {{u"days"_s, days}});
         return;
     }
     if (*removed > 0) {
         qCInfo(lcCaptureHistoryStore, "Removed %d record(s) older than %d days", *removed, days);
-        m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history age retention removed records"_s,
+        m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history age retention removed records"_s,
                      {{u"days"_s, days}, {u"recordCount"_s, *removed}});
     }
 }
@@ -533,7 +533,7 @@ void CaptureHistoryStore::trimToMaxCount(int maxCount)
         return;
     const auto failed = [&](const DatabaseError& error) {
         qCCritical(lcCaptureHistoryStore, "Failed to trim records: %s", qUtf8Printable(error.description()));
-        m_logger.logError(kCategory, error, u"Capture history count retention failed"_s, {{u"maxCount"_s, maxCount}});
+        m_logger.logError(kStoreLogCategory, error, u"Capture history count retention failed"_s, {{u"maxCount"_s, maxCount}});
     };
     auto count = pool->read(
         [](SQLite::Database& db) { return db.execAndGet(R"(SELECT COUNT(*) FROM "captureHistoryRecord")").getInt64(); });
@@ -563,6 +563,6 @@ void CaptureHistoryStore::trimToMaxCount(int maxCount)
     if (!removed)
         return failed(removed.error());
     qCInfo(lcCaptureHistoryStore, "Trimmed %lld oldest record(s) to stay within max count %d", qint64(oldest->size()), maxCount);
-    m_logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history count retention trimmed records"_s,
+    m_logger.log(DiagnosticLogLevel::info, kStoreLogCategory, u"Capture history count retention trimmed records"_s,
                  {{u"maxCount"_s, maxCount}, {u"recordCount"_s, oldest->size()}});
 }

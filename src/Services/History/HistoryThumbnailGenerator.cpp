@@ -28,11 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr DiagnosticLogCategory kCategory = DiagnosticLogCategory::history;
+constexpr DiagnosticLogCategory kThumbnailLogCategory = DiagnosticLogCategory::history;
 
 Q_LOGGING_CATEGORY(lcThumbnails, "dezavovuru.HistoryThumbnailGenerator")
 
-std::filesystem::path fsPath(const QString& path)
+std::filesystem::path filesystemPath(const QString& path)
 {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -119,9 +119,9 @@ HistoryThumbnailGenerator::HistoryThumbnailGenerator(QString thumbnailsDirectory
       m_memory(std::make_unique<MemoryCache>())
 {
     std::error_code error;
-    std::filesystem::create_directories(fsPath(m_thumbnailsDirectory), error);
+    std::filesystem::create_directories(filesystemPath(m_thumbnailsDirectory), error);
     if (error)
-        m_logger.logError(kCategory, error, u"History thumbnail directory creation failed"_s);
+        m_logger.logError(kThumbnailLogCategory, error, u"History thumbnail directory creation failed"_s);
 }
 
 HistoryThumbnailGenerator::~HistoryThumbnailGenerator()
@@ -270,7 +270,7 @@ std::optional<QImage> HistoryThumbnailGenerator::resolve(const CaptureHistoryRec
     }
     if (!QFileInfo::exists(record.filePath)) {
         qCDebug(lcThumbnails, "File missing, skipping thumbnail: %s", qUtf8Printable(record.fileName));
-        m_logger.log(DiagnosticLogLevel::debug, kCategory, u"History thumbnail skipped; source file missing"_s,
+        m_logger.log(DiagnosticLogLevel::debug, kThumbnailLogCategory, u"History thumbnail skipped; source file missing"_s,
                      {{u"fileName"_s, record.fileName}, {u"type"_s, toRaw(record.captureType).toString()}});
         return std::nullopt;
     }
@@ -315,7 +315,7 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::g
         image = image.scaled(kThumbnailPixels, kThumbnailPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.isNull()) {
         qCCritical(lcThumbnails, "Failed to load image for thumbnail: %s", qUtf8Printable(record.fileName));
-        m_logger.log(DiagnosticLogLevel::warning, kCategory, u"History image thumbnail generation failed"_s,
+        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History image thumbnail generation failed"_s,
                      {{u"fileName"_s, record.fileName}});
         return std::nullopt;
     }
@@ -332,7 +332,8 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::g
                                                  QSize(kThumbnailPixels, kThumbnailPixels));
     if (!frame) {
         qCCritical(lcThumbnails, "Failed to generate video thumbnail: %s", qUtf8Printable(frame.error().description()));
-        m_logger.logError(kCategory, frame.error(), u"History video thumbnail generation failed"_s, {{u"fileName"_s, record.fileName}});
+        m_logger.logError(kThumbnailLogCategory, frame.error(), u"History video thumbnail generation failed"_s,
+                          {{u"fileName"_s, record.fileName}});
         return std::nullopt;
     }
     return save(*frame, record, key);
@@ -346,7 +347,8 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::s
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCCritical(lcThumbnails, "Failed to create thumbnail destination for %s", qUtf8Printable(id));
-        m_logger.log(DiagnosticLogLevel::warning, kCategory, u"History thumbnail destination creation failed"_s, {{u"recordId"_s, id}});
+        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History thumbnail destination creation failed"_s,
+                     {{u"recordId"_s, id}});
         return std::nullopt;
     }
     QImageWriter writer(&file, "jpeg");
@@ -354,15 +356,15 @@ std::optional<HistoryThumbnailGenerator::Generated> HistoryThumbnailGenerator::s
     const QImage opaque = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32) : image;
     if (!writer.write(opaque) || !file.commit()) {
         qCCritical(lcThumbnails, "Failed to encode thumbnail as JPEG for %s", qUtf8Printable(id));
-        m_logger.log(DiagnosticLogLevel::warning, kCategory, u"History thumbnail JPEG encode failed"_s, {{u"recordId"_s, id}});
+        m_logger.log(DiagnosticLogLevel::warning, kThumbnailLogCategory, u"History thumbnail JPEG encode failed"_s, {{u"recordId"_s, id}});
         return std::nullopt;
     }
     deleteThumbnailFiles(record.id, path);
     std::error_code error;
-    const auto size = std::filesystem::file_size(fsPath(path), error);
+    const auto size = std::filesystem::file_size(filesystemPath(path), error);
     if (error) {
         qCCritical(lcThumbnails, "Failed to read thumbnail metadata: %s", error.message().c_str());
-        m_logger.logError(kCategory, error, u"History thumbnail metadata read failed"_s, {{u"recordId"_s, id}});
+        m_logger.logError(kThumbnailLogCategory, error, u"History thumbnail metadata read failed"_s, {{u"recordId"_s, id}});
         return std::nullopt;
     }
     storeInMemory(record.id, key, image, std::max<qint64>(1, qint64(size)));
@@ -402,16 +404,16 @@ void HistoryThumbnailGenerator::deleteThumbnailFiles(const QUuid& recordId, cons
         if (kept && standardized(path) == *kept)
             continue;
         std::error_code error;
-        std::filesystem::remove(fsPath(path), error);
+        std::filesystem::remove(filesystemPath(path), error);
         if (error)
-            m_logger.logError(kCategory, error, u"History thumbnail old cache delete failed"_s, {{u"fileName"_s, name}});
+            m_logger.logError(kThumbnailLogCategory, error, u"History thumbnail old cache delete failed"_s, {{u"fileName"_s, name}});
     }
     const QString legacy = legacyThumbnailURL(recordId);
     if (kept && standardized(legacy) == *kept)
         return;
     std::error_code error;
-    std::filesystem::remove(fsPath(legacy), error);  // false without error when it is not there
+    std::filesystem::remove(filesystemPath(legacy), error);  // false without error when it is not there
     if (error)
-        m_logger.logError(kCategory, error, u"History thumbnail legacy cache delete failed"_s,
+        m_logger.logError(kThumbnailLogCategory, error, u"History thumbnail legacy cache delete failed"_s,
                           {{u"fileName"_s, QFileInfo(legacy).fileName()}});
 }

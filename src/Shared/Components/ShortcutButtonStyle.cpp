@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kRadius = 7;
+constexpr double kShortcutButtonCornerRadius = 7;
 
 QFont sizedFont(const QFont& base, int pixelSize, QFont::Weight weight)
 {
@@ -105,7 +105,7 @@ void ShortcutKeycapButton::paintEvent(QPaintEvent*)
                        frame.height() * scale);
     }
     QPainterPath path;
-    path.addRoundedRect(frame, kRadius, kRadius);
+    path.addRoundedRect(frame, kShortcutButtonCornerRadius, kShortcutButtonCornerRadius);
     painter.fillPath(path, ColorToken{ColorToken::Source::accent, 0.08}.resolve(palette()));
     painter.setPen(QPen(ColorToken{ColorToken::Source::accent, 0.5}.resolve(palette()), 1));
     painter.drawPath(path);

@@ -22,7 +22,7 @@ const AppToastPresentation kScanning{u"Scanning for sensitive data..."_s, AppToa
 const AppToastPresentation kRedacted{u"Redacted 3 regions"_s, AppToastStyle::success, AppToastVariant::compact,
                                      AppToastIconMode::symbol};
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 2000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -87,7 +87,7 @@ TEST(AppToastView, FollowsItsViewModelAndTheLeavingIconFadesOut)
     EXPECT_EQ(view.iconView()->presentation(), kRedacted);
     EXPECT_TRUE(view.iconView()->isVisible());
     EXPECT_FALSE(view.iconView()->spinner()->isSpinning());
-    ASSERT_TRUE(waitFor([&] { return !progress->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return !progress->isVisible(); }));
     EXPECT_FALSE(progress->spinner()->isSpinning());
 
     // Without animation the change is at once, with nothing leaving.
@@ -136,7 +136,7 @@ TEST(AppToastView, PaintsTheIconInItsBoxOnceItHasAppeared)
         const int height = static_cast<int>(m.minHeight) + 1;
         view.resize(240, height);
         view.show();
-        ASSERT_TRUE(waitFor([&] { return !tintedBounds(snapshot(view)).isEmpty(); })) << name;
+        ASSERT_TRUE(waitUntil([&] { return !tintedBounds(snapshot(view)).isEmpty(); })) << name;
         QTest::qWait(kContentChange * 3);
 
         const QRect tinted = tintedBounds(snapshot(view));

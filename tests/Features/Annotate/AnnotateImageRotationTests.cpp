@@ -31,10 +31,10 @@ QRgb pixelAtPoint(const QImage& image, QPointF point)
     return image.pixel(int(std::floor(point.x() * s)), image.height() - 1 - int(std::floor(point.y() * s)));
 }
 
-bool near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9; }
-bool near(const QRectF& a, const QRectF& b)
+bool almostEqual(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9; }
+bool almostEqual(const QRectF& a, const QRectF& b)
 {
-    return near(a.topLeft(), b.topLeft()) && std::abs(a.width() - b.width()) < 1e-9 && std::abs(a.height() - b.height()) < 1e-9;
+    return almostEqual(a.topLeft(), b.topLeft()) && std::abs(a.width() - b.width()) < 1e-9 && std::abs(a.height() - b.height()) < 1e-9;
 }
 
 }  // namespace
@@ -177,9 +177,9 @@ TEST(AnnotateImageRotation, TurningBackOrFourTimesRestoresGeometry)
     const QRectF rect(10.5, 20, 30, 40.75);
     for (const bool clockwise : {true, false}) {
         const QSizeF turned = size.transposed();
-        EXPECT_TRUE(near(rotatePoint(rotatePoint(point, size, clockwise), turned, !clockwise), point));
-        EXPECT_TRUE(near(rotateRect(rotateRect(rect, size, clockwise), turned, !clockwise), rect));
-        EXPECT_TRUE(near(rotateLayoutRectPreservingSize(rotateLayoutRectPreservingSize(rect, size, clockwise), turned, !clockwise),
+        EXPECT_TRUE(almostEqual(rotatePoint(rotatePoint(point, size, clockwise), turned, !clockwise), point));
+        EXPECT_TRUE(almostEqual(rotateRect(rotateRect(rect, size, clockwise), turned, !clockwise), rect));
+        EXPECT_TRUE(almostEqual(rotateLayoutRectPreservingSize(rotateLayoutRectPreservingSize(rect, size, clockwise), turned, !clockwise),
                          rect));
 
         QPointF p = point;
@@ -192,8 +192,8 @@ TEST(AnnotateImageRotation, TurningBackOrFourTimesRestoresGeometry)
             layout = rotateLayoutRectPreservingSize(layout, current, clockwise);
             current.transpose();
         }
-        EXPECT_TRUE(near(p, point));
-        EXPECT_TRUE(near(r, rect));
-        EXPECT_TRUE(near(layout, rect));
+        EXPECT_TRUE(almostEqual(p, point));
+        EXPECT_TRUE(almostEqual(r, rect));
+        EXPECT_TRUE(almostEqual(layout, rect));
     }
 }

@@ -27,7 +27,7 @@ std::optional<AnnotationItem> create(T tool, QPointF from, QPointF to, const QLi
     return AnnotationFactory::createAnnotation(tool, from, to, path, c);
 }
 
-void expectNear(const QPointF& actual, const QPointF& expected, double tolerance = 1e-9)
+void expectPointNear(const QPointF& actual, const QPointF& expected, double tolerance = 1e-9)
 {
     EXPECT_NEAR(actual.x(), expected.x(), tolerance);
     EXPECT_NEAR(actual.y(), expected.y(), tolerance);
@@ -132,7 +132,7 @@ TEST(AnnotationFactory, ArrowsTakeTheContextsStyle)
     const ArrowGeometry& arrow = item->type.as<AnnotationType::Arrow>()->geometry;
     // The alternate bend swaps the curved side: left of the chord.
     EXPECT_EQ(arrow.style(), ArrowStyle::curvedLeft);
-    expectNear(*arrow.controlPoint(), {50, 22});
+    expectPointNear(*arrow.controlPoint(), {50, 22});
     EXPECT_EQ(arrow.arrowType(), ArrowType::outlined);
     EXPECT_EQ(arrow.startHead(), ArrowEndpointStyle::circle);
     EXPECT_EQ(arrow.endHead(), ArrowEndpointStyle::arrow);
@@ -240,7 +240,7 @@ TEST(AnnotationDragConstraint, ShiftMakesSquaresInsideTheBounds)
     };
     for (const auto& c : cases) {
         const QPointF p = AnnotationDragConstraint::constrainedEndPoint(c.tool, ArrowStyle::straight, c.start, c.end, true, bounds);
-        expectNear(p, c.expected);
+        expectPointNear(p, c.expected);
         EXPECT_EQ(AnnotationDragConstraint::constrainedEndPoint(c.tool, ArrowStyle::straight, c.start, c.end, false, bounds), c.end);
     }
 }
@@ -272,6 +272,6 @@ TEST(AnnotationDragConstraint, ShiftSnapsLinesToFortyFiveDegrees)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(toRaw(c.tool).toString().toStdString() + " to " + std::to_string(c.end.x()) + ", " + std::to_string(c.end.y()));
-        expectNear(AnnotationDragConstraint::constrainedEndPoint(c.tool, c.style, {0, 0}, c.end, true, c.bounds), c.expected);
+        expectPointNear(AnnotationDragConstraint::constrainedEndPoint(c.tool, c.style, {0, 0}, c.end, true, c.bounds), c.expected);
     }
 }

@@ -16,8 +16,8 @@ namespace {
 constexpr QRgb kBackground = qRgb(10, 200, 10);
 
 // A canvas over the test's background colour.
-struct Canvas : YUpCanvas {
-    explicit Canvas(QSize size, QRgb background = kBackground, qreal dpr = 1) : YUpCanvas(size, background, dpr) {}
+struct BlurCanvas : YUpCanvas {
+    explicit BlurCanvas(QSize size, QRgb background = kBackground, qreal dpr = 1) : YUpCanvas(size, background, dpr) {}
     using YUpCanvas::YUpCanvas;
     QRgb at(int x, int y) const { return pixelAt(x, y); }
 };
@@ -31,7 +31,7 @@ QImage uniformImage(QSize size, QColor colour, QImage::Format format, qreal dpr 
     return image;
 }
 
-QImage noiseImage(QSize size, quint32 seed = 7, qreal dpr = 1)
+QImage noiseSource(QSize size, quint32 seed = 7, qreal dpr = 1)
 {
     QImage image(size * dpr, QImage::Format_RGB32);
     QRandomGenerator random(seed);
@@ -42,7 +42,7 @@ QImage noiseImage(QSize size, quint32 seed = 7, qreal dpr = 1)
     return image;
 }
 
-bool near(QRgb a, QRgb b, int tolerance = 1)
+bool nearRgb(QRgb a, QRgb b, int tolerance = 1)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance && std::abs(qBlue(a) - qBlue(b)) <= tolerance
         && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
@@ -52,7 +52,7 @@ bool near(QRgb a, QRgb b, int tolerance = 1)
 struct Breaks {
     int inside = 0, outside = 0;
 };
-Breaks countBreaks(const Canvas& canvas, const QRect& region, const std::function<bool(QRgb, int, int)>& inside,
+Breaks countBreaks(const BlurCanvas& canvas, const QRect& region, const std::function<bool(QRgb, int, int)>& inside,
     const std::function<bool(QRgb, int, int)>& outside)
 {
     Breaks breaks;
@@ -126,10 +126,10 @@ TEST(BlurEffectRenderer, ImageLooksKeepAUniformSourceUniformInsideTheRegionOnly)
         for (const ImageLook& look : kImageLooks) {
             SCOPED_TRACE(testing::Message() << look.name << " format " << c.format << " dpr " << c.dpr << " quality " << int(c.quality) << " "
                                             << c.size.width() << "x" << c.size.height());
-            Canvas canvas(c.size);
+            BlurCanvas canvas(c.size);
             canvas.paint([&](QPainter& p) { look.draw(p, source, source.deviceIndependentSize(), QRectF(c.region), QRectF(c.region), c.quality); });
             const Breaks breaks = countBreaks(
-                canvas, c.region, [&](QRgb px, int, int) { return near(px, colour.rgb()); }, [](QRgb px, int, int) { return px == kBackground; });
+                canvas, c.region, [&](QRgb px, int, int) { return nearRgb(px, colour.rgb()); }, [](QRgb px, int, int) { return px == kBackground; });
             EXPECT_EQ(breaks.inside, 0);
             EXPECT_EQ(breaks.outside, 0);
         }
@@ -139,11 +139,11 @@ TEST(BlurEffectRenderer, ImageLooksKeepAUniformSourceUniformInsideTheRegionOnly)
 // Drawn over the source itself, as the renderer does, a look changes no pixel outside its region.
 TEST(BlurEffectRenderer, ImageLooksLeaveThePixelsAroundTheRegionAlone)
 {
-    const QImage source = noiseImage({160, 120});
+    const QImage source = noiseSource({160, 120});
     const QRect region(30, 20, 90, 70);
     for (const ImageLook& look : kImageLooks) {
         SCOPED_TRACE(look.name);
-        Canvas canvas(source);
+        BlurCanvas canvas(source);
         canvas.paint([&](QPainter& p) { look.draw(p, source, source.size(), QRectF(region), QRectF(region), BlurRenderQuality::export_); });
         const Breaks breaks = countBreaks(
             canvas, region, [](QRgb, int, int) { return true; },
@@ -159,9 +159,9 @@ TEST(BlurEffectRenderer, OnePixelCellsCopyTheRegionInPlace)
 {
     for (const qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
-        const QImage source = noiseImage({80, 60}, 11, dpr);
+        const QImage source = noiseSource({80, 60}, 11, dpr);
         const QRect region(10, 35, 40, 20);  // points, y up: near the top of the image
-        Canvas canvas(QSize(80, 60), kBackground, dpr);
+        BlurCanvas canvas(QSize(80, 60), kBackground, dpr);
         canvas.paint([&](QPainter& p) { BlurEffectRenderer::drawPixelatedRegion(p, source, QRectF(region), 1 / dpr); });
         const QRect pixels(region.topLeft() * dpr, region.size() * dpr);
         const Breaks breaks = countBreaks(
@@ -174,8 +174,8 @@ TEST(BlurEffectRenderer, OnePixelCellsCopyTheRegionInPlace)
 
 TEST(BlurEffectRenderer, PixelationMakesCellsOfOneColour)
 {
-    const QImage source = noiseImage({100, 100});
-    Canvas canvas(QSize(100, 100));
+    const QImage source = noiseSource({100, 100});
+    BlurCanvas canvas(QSize(100, 100));
     canvas.paint([&](QPainter& p) { BlurEffectRenderer::drawPixelatedRegion(p, source, QRectF(20, 20, 40, 40), 10); });
     for (int y = 20; y < 60; ++y)
         for (int x = 20; x < 60; ++x)
@@ -183,7 +183,7 @@ TEST(BlurEffectRenderer, PixelationMakesCellsOfOneColour)
     EXPECT_NE(canvas.at(20, 20), canvas.at(30, 20));
 
     // A cell larger than the region: one colour, the region's average.
-    Canvas single(QSize(100, 100));
+    BlurCanvas single(QSize(100, 100));
     single.paint([&](QPainter& p) { BlurEffectRenderer::drawPixelatedRegion(p, source, QRectF(20, 20, 30, 12), 46); });
     const Breaks breaks = countBreaks(
         single, QRect(20, 20, 30, 12), [&](QRgb px, int, int) { return px == single.at(20, 20); }, [](QRgb, int, int) { return true; });
@@ -197,7 +197,7 @@ TEST(BlurEffectRenderer, GaussianSmoothsAnEdgeAndHexagonsMakeAFewCells)
     for (int y = 0; y < 60; ++y)
         for (int x = 50; x < 100; ++x)
             halves.setPixel(x, y, qRgb(255, 255, 255));
-    Canvas blurred(halves);
+    BlurCanvas blurred(halves);
     blurred.paint([&](QPainter& p) { BlurEffectRenderer::drawGaussianRegion(p, halves, QRectF(20, 10, 60, 40), 12, BlurRenderQuality::export_); });
     int previous = -1;
     for (int x = 20; x < 80; ++x) {
@@ -208,8 +208,8 @@ TEST(BlurEffectRenderer, GaussianSmoothsAnEdgeAndHexagonsMakeAFewCells)
     EXPECT_GT(qRed(blurred.at(49, 30)), 40);
     EXPECT_LT(qRed(blurred.at(50, 30)), 215);
 
-    const QImage noise = noiseImage({120, 120});
-    Canvas mosaic(QSize(120, 120));
+    const QImage noise = noiseSource({120, 120});
+    BlurCanvas mosaic(QSize(120, 120));
     mosaic.paint([&](QPainter& p) { BlurEffectRenderer::drawHexagonalRegion(p, noise, QRectF(20, 20, 60, 60), 12, BlurRenderQuality::export_); });
     QSet<QRgb> colours;
     for (int y = 20; y < 80; ++y)
@@ -227,34 +227,34 @@ TEST(BlurEffectRenderer, RegionsOutsideTheImage)
     const QImage source = uniformImage({100, 100}, QColor(200, 80, 40), QImage::Format_RGB32);
     for (const ImageLook& look : kImageLooks) {
         SCOPED_TRACE(look.name);
-        Canvas half(QSize(200, 100));
+        BlurCanvas half(QSize(200, 100));
         half.paint([&](QPainter& p) { look.draw(p, source, source.size(), QRectF(-50, 20, 100, 40), QRectF(100, 20, 100, 40), BlurRenderQuality::export_); });
         const Breaks halfBreaks = countBreaks(
-            half, QRect(150, 20, 50, 40), [](QRgb px, int, int) { return near(px, qRgb(200, 80, 40)); },
+            half, QRect(150, 20, 50, 40), [](QRgb px, int, int) { return nearRgb(px, qRgb(200, 80, 40)); },
             [](QRgb px, int, int) { return px == kBackground; });
         EXPECT_EQ(halfBreaks.inside, 0);
         EXPECT_EQ(halfBreaks.outside, 0);
 
-        Canvas outside(QSize(200, 100));
+        BlurCanvas outside(QSize(200, 100));
         outside.paint([&](QPainter& p) { look.draw(p, source, source.size(), QRectF(150, 20, 40, 40), QRectF(10, 10, 40, 40), BlurRenderQuality::export_); });
-        Canvas missing(QSize(200, 100));
+        BlurCanvas missing(QSize(200, 100));
         missing.paint([&](QPainter& p) { look.draw(p, QImage(), QSizeF(100, 100), QRectF(10, 10, 40, 40), QRectF(10, 10, 40, 40), BlurRenderQuality::export_); });
-        for (const Canvas* canvas : {&outside, &missing}) {
+        for (const BlurCanvas* canvas : {&outside, &missing}) {
             const Breaks breaks = countBreaks(
-                *canvas, QRect(10, 10, 40, 40), [](QRgb px, int, int) { return near(px, kFallback); },
+                *canvas, QRect(10, 10, 40, 40), [](QRgb px, int, int) { return nearRgb(px, kFallback); },
                 [](QRgb px, int, int) { return px == kBackground; });
             EXPECT_EQ(breaks.inside, 0);
             EXPECT_EQ(breaks.outside, 0);
         }
 
-        Canvas empty(QSize(100, 100));
+        BlurCanvas empty(QSize(100, 100));
         empty.paint([&](QPainter& p) { look.draw(p, source, source.size(), QRectF(10, 10, 0, 40), QRectF(10, 10, 0, 40), BlurRenderQuality::export_); });
-        EXPECT_EQ(empty.image, Canvas(QSize(100, 100)).image) << "a region without area draws nothing";
+        EXPECT_EQ(empty.image, BlurCanvas(QSize(100, 100)).image) << "a region without area draws nothing";
     }
     // The image variants without a bitmap cover their region with the fallback as well.
-    Canvas noImage(QSize(100, 100));
+    BlurCanvas noImage(QSize(100, 100));
     noImage.paint([](QPainter& p) { BlurEffectRenderer::drawPixelatedRegion(p, QImage(), QRectF(10, 10, 40, 40), 8); });
-    EXPECT_TRUE(near(noImage.at(30, 30), kFallback));
+    EXPECT_TRUE(nearRgb(noImage.at(30, 30), kFallback));
 }
 
 TEST(BlurEffectRenderer, StickersHideTheSourceUnderPaperOfTheirOwn)
@@ -270,12 +270,12 @@ TEST(BlurEffectRenderer, StickersHideTheSourceUnderPaperOfTheirOwn)
         {BlurType::tape, QColor::fromRgbF(0.98, 0.98, 0.96)},
         {BlurType::washi, QColor::fromRgbF(0.88, 0.95, 0.94)},
     };
-    const QImage noise = noiseImage({160, 120});
-    const QImage other = noiseImage({160, 120}, 99);
+    const QImage noise = noiseSource({160, 120});
+    const QImage other = noiseSource({160, 120}, 99);
     const QRect region(40, 30, 80, 60);
     for (const Sticker& sticker : stickers) {
         SCOPED_TRACE(toRaw(sticker.type).toString().toStdString());
-        Canvas first(QSize(160, 120)), second(QSize(160, 120));
+        BlurCanvas first(QSize(160, 120)), second(QSize(160, 120));
         first.paint([&](QPainter& p) { BlurEffectRenderer::drawRegion(p, sticker.type, noise, noise.size(), region, region, 20, BlurRenderQuality::export_); });
         second.paint([&](QPainter& p) { BlurEffectRenderer::drawRegion(p, sticker.type, other, other.size(), region, region, 20, BlurRenderQuality::export_); });
         EXPECT_EQ(first.image, second.image) << "a sticker does not depend on the source";
@@ -285,7 +285,7 @@ TEST(BlurEffectRenderer, StickersHideTheSourceUnderPaperOfTheirOwn)
         int paperPixels = 0;
         for (int y = region.top() + 4; y < region.bottom() - 4; ++y)
             for (int x = region.left() + 6; x < region.right() - 6; ++x)
-                paperPixels += near(first.at(x, y), sticker.paper.rgb(), 2) ? 1 : 0;
+                paperPixels += nearRgb(first.at(x, y), sticker.paper.rgb(), 2) ? 1 : 0;
         EXPECT_GT(paperPixels, (region.width() - 12) * (region.height() - 8) / 8);
         const Breaks breaks = countBreaks(
             first, region.adjusted(-8, -8, 8, 8), [](QRgb, int, int) { return true; }, [](QRgb px, int, int) { return px == kBackground; });
@@ -295,7 +295,7 @@ TEST(BlurEffectRenderer, StickersHideTheSourceUnderPaperOfTheirOwn)
 
 TEST(BlurEffectRenderer, StickersTearDifferentlyAtOtherPlaces)
 {
-    Canvas canvas(QSize(200, 60));
+    BlurCanvas canvas(QSize(200, 60));
     canvas.paint([](QPainter& p) {
         BlurEffectRenderer::drawWashiRegion(p, QRectF(10, 10, 80, 40), 12);
         BlurEffectRenderer::drawWashiRegion(p, QRectF(110, 10, 80, 40), 12);
@@ -316,7 +316,7 @@ TEST(BlurEffectRenderer, StickersTearDifferentlyAtOtherPlaces)
 
 TEST(BlurEffectRenderer, SolidCoversTheRegionInBlack)
 {
-    Canvas canvas(QSize(100, 100));
+    BlurCanvas canvas(QSize(100, 100));
     canvas.paint([](QPainter& p) {
         BlurEffectRenderer::drawRegion(p, BlurType::solid, QImage(), QSizeF(), QRectF(10, 20, 30, 40), QRectF(10, 20, 30, 40), 1,
             BlurRenderQuality::export_);
@@ -330,9 +330,9 @@ TEST(BlurEffectRenderer, SolidCoversTheRegionInBlack)
 TEST(BlurEffectRenderer, PreviewAndPlaceholderFrames)
 {
     const QRgb white = qRgb(255, 255, 255);
-    Canvas preview(QSize(100, 100), white);
+    BlurCanvas preview(QSize(100, 100), white);
     preview.paint([](QPainter& p) { BlurEffectRenderer::drawBlurPreview(p, QRectF(20, 20, 60, 60), Qt::red); });
-    EXPECT_TRUE(near(preview.at(50, 50), over(QColor::fromRgbF(0.5, 0.5, 0.5, 0.5), white), 2));
+    EXPECT_TRUE(nearRgb(preview.at(50, 50), over(QColor::fromRgbF(0.5, 0.5, 0.5, 0.5), white), 2));
     // The bottom edge is dashed: red runs with gaps between them.
     int red = 0, gaps = 0;
     const auto isRed = [](QRgb px) { return qRed(px) > 200 && qGreen(px) < 60; };
@@ -341,10 +341,10 @@ TEST(BlurEffectRenderer, PreviewAndPlaceholderFrames)
     EXPECT_GT(red, 25);
     EXPECT_GT(gaps, 15);
 
-    Canvas placeholder(QSize(100, 100), white);
+    BlurCanvas placeholder(QSize(100, 100), white);
     placeholder.paint([](QPainter& p) { BlurEffectRenderer::drawBlurPlaceholder(p, QRectF(20, 20, 60, 60)); });
-    EXPECT_TRUE(near(placeholder.at(50, 50), preview.at(50, 50)));
-    EXPECT_TRUE(near(placeholder.at(22, 19), qRgb(128, 128, 128), 2) || near(placeholder.at(22, 20), qRgb(128, 128, 128), 2));
+    EXPECT_TRUE(nearRgb(placeholder.at(50, 50), preview.at(50, 50)));
+    EXPECT_TRUE(nearRgb(placeholder.at(22, 19), qRgb(128, 128, 128), 2) || nearRgb(placeholder.at(22, 20), qRgb(128, 128, 128), 2));
 }
 
 TEST(BlurEffectRenderer, StrengthAndQualityRules)
@@ -395,10 +395,10 @@ TEST(BlurEffectRenderer, StickersWithoutAPatternStepAreBarePaper)
     const QRgb paper = QColor::fromRgbF(0.88, 0.95, 0.94).rgb();
     for (const qreal step : {0.0, -4.0, std::nan("")}) {
         SCOPED_TRACE(step);
-        Canvas canvas(QSize(100, 80));
+        BlurCanvas canvas(QSize(100, 80));
         canvas.paint([&](QPainter& p) { BlurEffectRenderer::drawWashiRegion(p, QRectF(10, 10, 80, 60), step); });
         const Breaks breaks = countBreaks(
-            canvas, QRect(16, 14, 68, 52), [&](QRgb px, int, int) { return near(px, paper, 2); }, [](QRgb, int, int) { return true; });
+            canvas, QRect(16, 14, 68, 52), [&](QRgb px, int, int) { return nearRgb(px, paper, 2); }, [](QRgb, int, int) { return true; });
         EXPECT_EQ(breaks.inside, 0);
     }
 }

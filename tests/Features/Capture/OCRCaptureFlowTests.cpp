@@ -153,7 +153,7 @@ struct OCRCaptureRun {
     bool awaitLog(const QString& text) { return QTest::qWaitFor([&] { return logCount(text) > 0; }, 20000); }
 };
 
-AreaSelectionResult rectSelection(const QRectF& rect, uint32_t display)
+AreaSelectionResult ocrRectSelection(const QRectF& rect, uint32_t display)
 {
     return AreaSelectionResult(AreaSelectionTarget::fromRect(rect), display, SelectionMode::dadevoviza);
 }
@@ -227,21 +227,21 @@ TEST(OCRCaptureFlow, EveryExitClearsTheFlagRestoresTheWindowAndTurnsTheIndicator
         switch (c.exit) {
         case Exit::goneAtResult:
             run.model.reset();
-            run.presenter().complete(rectSelection(kArea, run.screenID));
+            run.presenter().complete(ocrRectSelection(kArea, run.screenID));
             break;
         case Exit::cancelled:
             run.presenter().cancelSelection();
             break;
         case Exit::threw:
             run.engine.grabber->failure = ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"refused"_s};
-            run.presenter().complete(rectSelection(kArea, run.screenID));
+            run.presenter().complete(ocrRectSelection(kArea, run.screenID));
             break;
         case Exit::noImage:
             run.presenter().complete(popoverSelection(run.screenID));
             break;
         case Exit::copied:
         case Exit::copiedWithToast:
-            run.presenter().complete(rectSelection(kArea, run.screenID));
+            run.presenter().complete(ocrRectSelection(kArea, run.screenID));
             break;
         default:
             break;
@@ -319,7 +319,7 @@ TEST(OCRCaptureFlow, ARecogniserFailureNeverFailsTheCapture)
         ASSERT_TRUE(QTest::qWaitFor([&] { return run.presenter().starts == 1; }, 5000));
         // Right of the code when there is to be none.
         const QRectF area = c.withCode ? kArea : QRectF(800, 300, 400, 300);
-        run.presenter().complete(rectSelection(area, run.screenID));
+        run.presenter().complete(ocrRectSelection(area, run.screenID));
         ASSERT_TRUE(QTest::qWaitFor([&] { return run.logCount(kRestored) == 1; }, 20000)) << run.parts->log.lines().join(u'\n').toStdString();
         EXPECT_EQ(run.logCount(c.log), 1);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard.value_or(u"before"_s));

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AreaSelectionResult rectSelection(const QRectF& rect, uint32_t display)
+AreaSelectionResult cutoutRectSelection(const QRectF& rect, uint32_t display)
 {
     return AreaSelectionResult(AreaSelectionTarget::fromRect(rect), display, SelectionMode::dadevoviza);
 }
@@ -131,7 +131,7 @@ TEST_F(ObjectCutoutTest, EveryFailingExitEndsTheFlowOnce)
         parts->presenter->starts = 0;
         cutout = c.cutout;
         startAndSelect();
-        parts->presenter->complete(rectSelection(QRectF(5, 5, 40, 30), screenID));
+        parts->presenter->complete(cutoutRectSelection(QRectF(5, 5, 40, 30), screenID));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isAreaSelectionActive(); }));
         expectEnded();
         EXPECT_EQ(cutoutInput, QSize(40, 30));
@@ -171,7 +171,7 @@ TEST_F(ObjectCutoutTest, ViewModelGoneWhileTheOverlayIsOpenBringsTheWindowsBack)
 {
     startAndSelect();
     model.reset();
-    parts->presenter->complete(rectSelection(QRectF(5, 5, 40, 30), screenID));
+    parts->presenter->complete(cutoutRectSelection(QRectF(5, 5, 40, 30), screenID));
     EXPECT_TRUE(own.isVisible());
     EXPECT_EQ(restoredWindows, 1);
     EXPECT_EQ(parts->presenter->cancels, 1) << "the completed overlay is taken down";
@@ -206,7 +206,7 @@ TEST_F(ObjectCutoutTest, SavedFileKeepsTransparencyCropAndFormat)
             engine.defaults.remove(u"backgroundCutout.autoCropEnabled"_s);
         const int overridesBefore = parts->logCount({u"Object cutout format overridden to PNG"_s});
         startAndSelect();
-        parts->presenter->complete(rectSelection(QRectF(5, 5, 40, 30), screenID));
+        parts->presenter->complete(cutoutRectSelection(QRectF(5, 5, 40, 30), screenID));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isAreaSelectionActive(); }));
         expectEnded();
         const std::optional<CaptureResult> result = model->lastCaptureResult();

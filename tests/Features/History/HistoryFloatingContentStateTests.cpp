@@ -11,15 +11,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Mode = HistoryFloatingPresentationMode;
-const QDateTime kNow = QDateTime(QDate(2026, 12, 18), QTime(12, 0), QTimeZone::utc());
+const QDateTime kContentStateNow = QDateTime(QDate(2026, 12, 18), QTime(12, 0), QTimeZone::utc());
 
-CaptureHistoryRecord record(int n, CaptureHistoryType type = CaptureHistoryType::dadevoviza)
+CaptureHistoryRecord numberedRecord(int n, CaptureHistoryType type = CaptureHistoryType::dadevoviza)
 {
     CaptureHistoryRecord r;
     r.id = QUuid(uint(n), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     r.fileName = u"capture-%1.png"_s.arg(n);
     r.captureType = type;
-    r.capturedAt = kNow.addSecs(-n);
+    r.capturedAt = kContentStateNow.addSecs(-n);
     return r;
 }
 
@@ -27,11 +27,11 @@ QList<CaptureHistoryRecord> records(int count)
 {
     QList<CaptureHistoryRecord> list;
     for (int n = 0; n < count; ++n)
-        list << record(n, n % 3 == 2 ? CaptureHistoryType::video : CaptureHistoryType::dadevoviza);
+        list << numberedRecord(n, n % 3 == 2 ? CaptureHistoryType::video : CaptureHistoryType::dadevoviza);
     return list;
 }
 
-QUuid id(int n) { return record(n).id; }
+QUuid id(int n) { return numberedRecord(n).id; }
 
 struct RecordingActions final : HistoryRecordActions {
     QList<QList<QUuid>> copied;
@@ -57,7 +57,7 @@ struct RecordingActions final : HistoryRecordActions {
 };
 
 struct ContentTest : ::testing::Test {
-    ManualClock clock{kNow};
+    ManualClock clock{kContentStateNow};
     RecordingActions actions;
     int focused = 0;
     QList<QList<QUuid>> preloaded;
@@ -99,17 +99,17 @@ TEST_F(ContentTest, StripSelectionAndKind)
     EXPECT_EQ(state.selectedId(), id(0));
     EXPECT_EQ(state.compactSelectionRevealTrigger(), 1);
 
-    state.selectRecord(record(2));
+    state.selectRecord(numberedRecord(2));
     EXPECT_EQ(focused, 1);
     // A new capture: record 2 is still among the newest four.
     QList<CaptureHistoryRecord> newer = records(6);
-    newer.prepend(record(100));
+    newer.prepend(numberedRecord(100));
     state.setRecords(newer);
     EXPECT_EQ(state.selectedId(), id(2));
     EXPECT_EQ(state.compactSelectionRevealTrigger(), 1);
     // Two more: it drops out, the newest is selected and revealed.
-    newer.prepend(record(101));
-    newer.prepend(record(102));
+    newer.prepend(numberedRecord(101));
+    newer.prepend(numberedRecord(102));
     state.setRecords(newer);
     EXPECT_EQ(state.selectedId(), id(102));
     EXPECT_EQ(state.compactSelectionRevealTrigger(), 2);
@@ -123,7 +123,7 @@ TEST_F(ContentTest, StripSelectionAndKind)
     state.setDefaultFilter(CaptureHistoryType::gif);  // no longer followed
     EXPECT_EQ(state.effectiveCompactFilter(), CaptureHistoryType::dadevoviza);
     // The active pill again: its first record again, the strip back at its start.
-    state.selectRecord(record(0));
+    state.selectRecord(numberedRecord(0));
     state.setCompactScrollOffset(80);
     state.selectCompactFilter(CaptureHistoryType::dadevoviza);
     EXPECT_EQ(state.selectedId(), id(102));
@@ -157,7 +157,7 @@ TEST_F(ContentTest, BrowserClicks)
         {"click alone again", 1, false, false, selected({1}), 1},
     };
     for (const auto& s : steps) {
-        state.selectExpandedRecord(record(s.card), s.shift, s.command);
+        state.selectExpandedRecord(numberedRecord(s.card), s.shift, s.command);
         EXPECT_EQ(state.expandedSelectedIds(), s.selection) << s.name;
         EXPECT_EQ(state.expandedLastSelectedId(), s.anchor ? std::optional(id(*s.anchor)) : std::nullopt) << s.name;
         EXPECT_EQ(state.selectedId(), id(s.card)) << s.name;
@@ -165,7 +165,7 @@ TEST_F(ContentTest, BrowserClicks)
     EXPECT_EQ(focused, int(std::size(steps)));
 
     // The anchor filtered away: the selection is pruned, the anchor moves to a selected card.
-    state.selectExpandedRecord(record(3), true, false);
+    state.selectExpandedRecord(numberedRecord(3), true, false);
     EXPECT_EQ(state.expandedSelectedIds(), selected({1, 2, 3}));
     state.setExpandedRecords(records(8).mid(2));
     EXPECT_EQ(state.expandedSelectedIds(), selected({2, 3}));
@@ -173,15 +173,15 @@ TEST_F(ContentTest, BrowserClicks)
     EXPECT_TRUE(selected({2, 3}).contains(*state.expandedLastSelectedId()));
     // Every card deselected, then the anchor filtered away: no anchor, so a Shift-click adds the
     // card alone and makes it the anchor.
-    state.selectExpandedRecord(record(2), false, true);
-    state.selectExpandedRecord(record(3), false, true);
+    state.selectExpandedRecord(numberedRecord(2), false, true);
+    state.selectExpandedRecord(numberedRecord(3), false, true);
     EXPECT_TRUE(state.expandedSelectedIds().isEmpty());
     EXPECT_EQ(state.expandedLastSelectedId(), std::optional(id(3)));
-    state.setExpandedRecords(QList<CaptureHistoryRecord>{record(3), record(6), record(7)});
+    state.setExpandedRecords(QList<CaptureHistoryRecord>{numberedRecord(3), numberedRecord(6), numberedRecord(7)});
     EXPECT_EQ(state.expandedLastSelectedId(), std::optional(id(3))) << "a listed anchor stays, selected or not";
-    state.setExpandedRecords(QList<CaptureHistoryRecord>{record(5), record(6), record(7)});
+    state.setExpandedRecords(QList<CaptureHistoryRecord>{numberedRecord(5), numberedRecord(6), numberedRecord(7)});
     EXPECT_EQ(state.expandedLastSelectedId(), std::nullopt);
-    state.selectExpandedRecord(record(7), true, false);
+    state.selectExpandedRecord(numberedRecord(7), true, false);
     EXPECT_EQ(state.expandedSelectedIds(), selected({7}));
     EXPECT_EQ(state.expandedLastSelectedId(), std::optional(id(7)));
 
@@ -211,18 +211,18 @@ TEST_F(ContentTest, Commands)
     EXPECT_EQ(actions.opened, QList<QUuid>{id(0)});
 
     expanded(records(5));
-    state.selectExpandedRecord(record(3), false, false);
-    state.selectExpandedRecord(record(1), false, true);
+    state.selectExpandedRecord(numberedRecord(3), false, false);
+    state.selectExpandedRecord(numberedRecord(1), false, true);
     state.copySelectedRecord();
     EXPECT_EQ(actions.copied.back(), (QList<QUuid>{id(1), id(3)})) << "in list order";
     state.openSelectedRecord();
     EXPECT_EQ(actions.opened.size(), 1) << "two selected: nothing opens";
-    state.selectExpandedRecord(record(1), false, true);
-    state.selectExpandedRecord(record(3), false, true);  // none selected; selectedId is 3
+    state.selectExpandedRecord(numberedRecord(1), false, true);
+    state.selectExpandedRecord(numberedRecord(3), false, true);  // none selected; selectedId is 3
     state.openSelectedRecord();
     EXPECT_EQ(actions.opened.back(), id(3));
 
-    state.selectExpandedRecord(record(2), false, false);
+    state.selectExpandedRecord(numberedRecord(2), false, false);
     actions.deleteAnswer = 0;  // cancelled
     state.deleteSelectedRecords();
     EXPECT_EQ(actions.deleted.back(), QList<QUuid>{id(2)});

@@ -11,16 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow = QDateTime(QDate(2026, 12, 18), QTime(12, 0), QTimeZone::utc());
+const QDateTime kFilterNow = QDateTime(QDate(2026, 12, 18), QTime(12, 0), QTimeZone::utc());
 
-CaptureHistoryRecord record(const QString& name, CaptureHistoryType type, qint64 secondsAgo)
+CaptureHistoryRecord namedRecord(const QString& name, CaptureHistoryType type, qint64 secondsAgo)
 {
     CaptureHistoryRecord r;
     r.id = QUuid::createUuid();
     r.fileName = name;
     r.filePath = u"/captures/"_s + name;
     r.captureType = type;
-    r.capturedAt = kNow.addSecs(-secondsAgo);
+    r.capturedAt = kFilterNow.addSecs(-secondsAgo);
     return r;
 }
 
@@ -34,12 +34,12 @@ QStringList names(const QList<CaptureHistoryRecord>& records)
 
 // Newest first, as the store lists them.
 const QList<CaptureHistoryRecord> kRecords{
-    record(u"Report.png"_s, CaptureHistoryType::dadevoviza, 10),
-    record(u"clip.mp4"_s, CaptureHistoryType::video, 3'600),
-    record(u"my-REPORT.jpg"_s, CaptureHistoryType::dadevoviza, 86'400),
-    record(u"rapport.png"_s, CaptureHistoryType::dadevoviza, 86'401),
-    record(u"café.gif"_s, CaptureHistoryType::gif, 604'800),
-    record(u"old.png"_s, CaptureHistoryType::dadevoviza, 2'592'001),
+    namedRecord(u"Report.png"_s, CaptureHistoryType::dadevoviza, 10),
+    namedRecord(u"clip.mp4"_s, CaptureHistoryType::video, 3'600),
+    namedRecord(u"my-REPORT.jpg"_s, CaptureHistoryType::dadevoviza, 86'400),
+    namedRecord(u"rapport.png"_s, CaptureHistoryType::dadevoviza, 86'401),
+    namedRecord(u"café.gif"_s, CaptureHistoryType::gif, 604'800),
+    namedRecord(u"old.png"_s, CaptureHistoryType::dadevoviza, 2'592'001),
 };
 
 }  // namespace
@@ -73,14 +73,14 @@ TEST(HistoryRecordFilter, KindTimeTextAndLimit)
         {"negative limit: nothing", {}, u""_s, T::all, -1, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(names(filteredHistoryRecords(kRecords, c.type, c.text, c.time, c.limit, kNow)), c.expected) << c.name;
+        EXPECT_EQ(names(filteredHistoryRecords(kRecords, c.type, c.text, c.time, c.limit, kFilterNow)), c.expected) << c.name;
 }
 
 // The browser's list: nothing before the first pause, typing after 150 ms, filters and records at
 // once, the newest inputs win.
 TEST(HistorySearchViewModel, FollowsTextFiltersAndRecords)
 {
-    ManualClock clock(kNow);
+    ManualClock clock(kFilterNow);
     HistorySearchViewModel model(clock);
     int published = 0;
     QObject::connect(&model, &HistorySearchViewModel::filteredRecordsChanged, [&] { ++published; });

@@ -61,9 +61,9 @@ const QRect kTargetFrame(200, 200, 400, 300);
 constexpr uint32_t kVirtualC = 8;
 
 // Another program's window that takes file drops and reports the URIs.
-class DropTarget : public QWidget {
+class ReportingDropTarget : public QWidget {
 public:
-    DropTarget()
+    ReportingDropTarget()
     {
         setAcceptDrops(true);
         setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
@@ -91,7 +91,7 @@ TEST(QuickAccessCardDropTargetChild, ReportsWhatIsDropped)
 {
     if (ChildTestSession::entries(kTargetVariable).isEmpty())
         GTEST_SKIP() << "runs only as the child of the card tests";
-    DropTarget target;
+    ReportingDropTarget target;
     target.show();
     ASSERT_TRUE(ChildTestSession::waitFor([&] { return target.isVisible() && target.windowHandle()->isExposed(); }, 5000));
     ChildTestSession::say(u"TARGET 0 ready"_s);

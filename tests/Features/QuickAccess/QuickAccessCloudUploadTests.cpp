@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The stack as a list; records the holds, links and sounds asked for.
-struct FakeHost final : QuickAccessCardOperationsHost {
+struct FakeUploadHost final : QuickAccessCardOperationsHost {
     QList<QuickAccessItem> items;
     QList<QString> calls;  // "pause", "resume", "link", "sound" in order
     QList<std::tuple<QUuid, QUrl, QString>> links;
@@ -149,9 +149,9 @@ QString level(DiagnosticLogLevel l)
 
 const QString kCloud = u"["_s + toRaw(DiagnosticLogCategory::cloud).toString() + u"]"_s;
 
-struct Fixture {
+struct CloudUploadFixture {
     TestLogger log;
-    FakeHost host;
+    FakeUploadHost host;
     TestCloud cloud;
     CountingAccess access;
     AppToastManager toasts{AppToastEnvironment{[] { return QList<ScreenGeometry>{kScreen}; }, [] { return QPoint(10, 10); },
@@ -161,7 +161,7 @@ struct Fixture {
     std::unique_ptr<QuickAccessCloudUpload> upload;
     QuickAccessItem card = QuickAccessItem::dadevoviza(u"/tmp/dz-cloud/shot one.png"_s, QImage());
 
-    explicit Fixture(CloudManaging* cloudManager = nullptr)
+    explicit CloudUploadFixture(CloudManaging* cloudManager = nullptr)
     {
         QGuiApplication::clipboard()->setText(u"before the upload"_s);
         host.items << card;
@@ -194,7 +194,7 @@ using Progress = QuickAccessCloudUpload::Progress;
 
 TEST(QuickAccessCloudUpload, ReservedLinkIsCopiedEarlyAndTheCardHeldUntilTheRingHasShown)
 {
-    Fixture f;
+    CloudUploadFixture f;
     f.cloud.reservation = CloudUploadReservation{u"s3"_s, u"k/shot.png"_s, QUrl(u"https://cdn.example/k/shot.png"_s)};
     QList<std::pair<bool, double>> published;  // what an observer of the card sees at each change
     QObject::connect(f.upload.get(), &QuickAccessCloudUpload::cloudUploadStateChanged, [&](const QUuid& id) {
@@ -224,7 +224,7 @@ TEST(QuickAccessCloudUpload, ReservedLinkIsCopiedEarlyAndTheCardHeldUntilTheRing
     EXPECT_EQ(clipboardText(), u"https://cdn.example/k/shot.png"_s) << "the reserved link before the upload ends";
 
     f.clock->advance(0.1);
-    f.cloud.answer(Fixture::result(u"https://cdn.example/k/shot-final.png"_s, u"k/shot-final.png"_s));
+    f.cloud.answer(CloudUploadFixture::result(u"https://cdn.example/k/shot-final.png"_s, u"k/shot-final.png"_s));
     ASSERT_EQ(f.host.links.size(), 1);
     EXPECT_EQ(f.host.links[0], std::tuple(f.card.id, QUrl(u"https://cdn.example/k/shot-final.png"_s), u"k/shot-final.png"_s));
     EXPECT_EQ(clipboardText(), u"https://cdn.example/k/shot-final.png"_s);
@@ -248,7 +248,7 @@ TEST(QuickAccessCloudUpload, ReservedLinkIsCopiedEarlyAndTheCardHeldUntilTheRing
 
 TEST(QuickAccessCloudUpload, UnreservedLinkIsCopiedAtTheEndAndALongUploadEndsAtOnce)
 {
-    Fixture f;
+    CloudUploadFixture f;
     f.upload->uploadToCloud(f.card, false);
     processEvents();
     ASSERT_EQ(f.cloud.uploads.size(), 1);
@@ -256,7 +256,7 @@ TEST(QuickAccessCloudUpload, UnreservedLinkIsCopiedAtTheEndAndALongUploadEndsAtO
     EXPECT_EQ(clipboardText(), u"before the upload"_s);
 
     f.clock->advance(3);
-    f.cloud.answer(Fixture::result(u"https://cdn.example/shot.png"_s, u"shot.png"_s));
+    f.cloud.answer(CloudUploadFixture::result(u"https://cdn.example/shot.png"_s, u"shot.png"_s));
     EXPECT_EQ(clipboardText(), u"https://cdn.example/shot.png"_s);
     EXPECT_FALSE(f.upload->isCloudUploading(f.card.id)) << "no wait after 0.6 s have passed";
     EXPECT_EQ(f.host.calls, (QStringList{u"pause"_s, u"link"_s, u"sound"_s, u"resume"_s}));
@@ -275,7 +275,7 @@ TEST(QuickAccessCloudUpload, StaleCardUploadsAgainAndItsOlderObjectIsDeleted)
         {"deletion fails", CloudError::uploadFailed(403, L10n::CloudOperation::deleteFailed(u"AccessDenied"_s))},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        CloudUploadFixture f;
         f.cloud.deleteError = c.deleteError;
         f.card.cloudURL = QUrl(u"https://cdn.example/old.png"_s);
         f.card.cloudKey = u"old.png"_s;
@@ -287,7 +287,7 @@ TEST(QuickAccessCloudUpload, StaleCardUploadsAgainAndItsOlderObjectIsDeleted)
         EXPECT_EQ(f.lines(u"Quick access cloud upload started"_s).filter(u"hasOldCloudKey=true"_s).size(), 1) << c.name;
         processEvents();
         f.clock->advance(1);
-        f.cloud.answer(Fixture::result(u"https://cdn.example/new.png"_s, u"new.png"_s));
+        f.cloud.answer(CloudUploadFixture::result(u"https://cdn.example/new.png"_s, u"new.png"_s));
         EXPECT_TRUE(f.cloud.deletedKeys.isEmpty()) << c.name << ": the deletion runs in the background";
         processEvents();
         EXPECT_EQ(f.cloud.deletedKeys, QStringList{u"old.png"_s}) << c.name;
@@ -325,7 +325,7 @@ TEST(QuickAccessCloudUpload, FailureWithdrawsAnEarlyLinkAndTellsTheUser)
         {"not reserved", false, CloudError::uploadFailed(403, u"Forbidden"_s), std::nullopt},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        CloudUploadFixture f;
         if (c.reserves)
             f.cloud.reservation = CloudUploadReservation{u"r2"_s, u"k.png"_s, QUrl(u"https://r2.example/k.png"_s)};
         f.upload->uploadToCloud(f.card, false);
@@ -364,7 +364,7 @@ TEST(QuickAccessCloudUpload, FailureWithdrawsAnEarlyLinkAndTellsTheUser)
 
 TEST(QuickAccessCloudUpload, UploadingOrUploadedCardsAreOnlyLogged)
 {
-    Fixture f;
+    CloudUploadFixture f;
     f.upload->uploadToCloud(f.card, false);
     f.upload->uploadToCloud(f.card, false);  // a second click while the first runs
     processEvents();
@@ -387,7 +387,7 @@ TEST(QuickAccessCloudUpload, UploadingOrUploadedCardsAreOnlyLogged)
 TEST(QuickAccessCloudUpload, UnconfiguredStorageReportsNotConfigured)
 {
     CloudManagerRig unconfigured;
-    Fixture f(unconfigured.manager.get());
+    CloudUploadFixture f(unconfigured.manager.get());
 
     EXPECT_FALSE(f.upload->isActionEnabled(f.card));
     f.upload->uploadToCloud(f.card, false);
@@ -407,26 +407,26 @@ TEST(QuickAccessCloudUpload, UnconfiguredStorageReportsNotConfigured)
 TEST(QuickAccessCloudUpload, RunsOutliveTheirCardAndEndWithTheirUploader)
 {
     {
-        Fixture f;
+        CloudUploadFixture f;
         f.upload->uploadToCloud(f.card, false);
         processEvents();
         f.host.removeFromStack(f.card.id);
-        f.cloud.answer(Fixture::result(u"https://cdn.example/gone.png"_s, u"gone.png"_s));
+        f.cloud.answer(CloudUploadFixture::result(u"https://cdn.example/gone.png"_s, u"gone.png"_s));
         f.clock->advance(1);
         EXPECT_EQ(f.host.calls, (QStringList{u"pause"_s, u"link"_s, u"sound"_s, u"resume"_s}));
         EXPECT_FALSE(f.upload->isCloudUploading(f.card.id));
     }
     {
-        Fixture f;
+        CloudUploadFixture f;
         f.upload->uploadToCloud(f.card, false);
         processEvents();
         f.upload.reset();
         EXPECT_EQ(*f.access.stopped, 1);
-        f.cloud.answer(Fixture::result(u"https://cdn.example/late.png"_s, u"late.png"_s));
+        f.cloud.answer(CloudUploadFixture::result(u"https://cdn.example/late.png"_s, u"late.png"_s));
         EXPECT_TRUE(f.host.links.isEmpty());
     }
     {
-        Fixture f;
+        CloudUploadFixture f;
         f.cloud.reservation = CloudUploadReservation{u"s3"_s, u"k/late.png"_s, QUrl(u"https://cdn.example/k/late.png"_s)};
         f.cloud.reservations.hold = true;
         f.upload->uploadToCloud(f.card, false);
@@ -446,7 +446,7 @@ TEST(QuickAccessCloudUpload, ACardUploadsToTheStorageWithItsLinkCopiedEarly)
 {
     DZ_REQUIRE_S3RVER();
     S3rverManager cloud;
-    Fixture f(cloud.manager.get());
+    CloudUploadFixture f(cloud.manager.get());
     f.card = QuickAccessItem::dadevoviza(cloud.png(u"card shot.png"_s), QImage());
     f.host.items = {f.card};
     f.upload->uploadToCloud(f.card, true);

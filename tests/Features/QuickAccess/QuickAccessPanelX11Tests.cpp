@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kChildVariable = "DZ_QUICK_ACCESS_PANEL_CORNERS";
+constexpr const char* kCornersVariable = "DZ_QUICK_ACCESS_PANEL_CORNERS";
 // The parent moves the pointer here when it has seen enough.
 const QPoint kDonePoint(1, 1);
 
@@ -35,7 +35,7 @@ const QPoint kDonePoint(1, 1);
 
 TEST(QuickAccessPanelChild, ShowsACardInTheCornerItIsGiven)
 {
-    const QStringList corners = ChildTestSession::entries(kChildVariable);
+    const QStringList corners = ChildTestSession::entries(kCornersVariable);
     if (corners.isEmpty())
         GTEST_SKIP() << "runs only as the child of the panel tests";
     TestLogger log;
@@ -148,7 +148,7 @@ TEST(QuickAccessPanelX11, ACardShowsInTheCornerOfThePointersScreenWithoutTakingF
     const uint32_t focused = x.activeWindow();
     ASSERT_EQ(focused, below);
 
-    ChildTestSession child(server, {kChildVariable, {u"bottomRight"_s}, u"QuickAccessPanelChild.ShowsACardInTheCornerItIsGiven"_s, true});
+    ChildTestSession child(server, {kCornersVariable, {u"bottomRight"_s}, u"QuickAccessPanelChild.ShowsACardInTheCornerItIsGiven"_s, true});
     const QStringList panel = child.await(u"PANEL"_s, 0).split(u' ');
     ASSERT_EQ(panel.size(), 5) << panel.join(u' ').toStdString();
     const uint32_t window = panel[0].toUInt();

@@ -37,7 +37,7 @@ public:
     std::shared_ptr<int> stopped = std::make_shared<int>(0);
 };
 
-const QString kCategory = u"dezavovuru.ThumbnailGenerator"_s;
+const QString kGeneratorCategory = u"dezavovuru.ThumbnailGenerator"_s;
 
 class ThumbnailGeneratorTest : public ::testing::Test {
 protected:
@@ -176,7 +176,7 @@ TEST_F(ThumbnailGeneratorTest, BrokenFilesGiveNoImageAndLogErrors)
     }
     const ThumbnailGenerator g = generator();
     {
-        QtMessageCapture log(kCategory);
+        QtMessageCapture log(kGeneratorCategory);
         const ThumbnailResult result = generate(g, picture);
         EXPECT_FALSE(result.image.has_value());
         EXPECT_FALSE(result.duration.has_value());
@@ -189,7 +189,7 @@ TEST_F(ThumbnailGeneratorTest, BrokenFilesGiveNoImageAndLogErrors)
         EXPECT_EQ(sleeps, (std::vector{100ms, 300ms}));
     }
     {
-        QtMessageCapture log(kCategory);
+        QtMessageCapture log(kGeneratorCategory);
         const ThumbnailResult result = generate(g, video);
         EXPECT_FALSE(result.image.has_value());
         EXPECT_FALSE(result.duration.has_value());
@@ -213,7 +213,7 @@ TEST_F(ThumbnailGeneratorTest, LateFileIsFoundOnTheThirdAttempt)
             image.save(late, "PNG");
         }
     };
-    QtMessageCapture log(kCategory);
+    QtMessageCapture log(kGeneratorCategory);
     const ThumbnailResult result = generate(generator(), late);
     ASSERT_TRUE(result.image.has_value());
     EXPECT_EQ(thumbnailPointSize(*result.image), QSizeF(50, 40));

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-WindowInfo window(uint32_t id, std::optional<QString> owner, int layer, bool onScreen, bool desktop = false)
+WindowInfo listedWindow(uint32_t id, std::optional<QString> owner, int layer, bool onScreen, bool desktop = false)
 {
     WindowInfo w;
     w.windowId = id;
@@ -41,16 +41,16 @@ TEST(DesktopIconManager, PicksTheDesktopHostsAndTheirWindowsInSnapshotOrder)
     const DesktopIconManager manager(defaults);
     ShareableContent content;
     content.windows = {
-        window(1, u"Pcmanfm"_s, WindowLayer::normal, true),                    // an ordinary file-manager window
-        window(2, u"Pcmanfm"_s, -2147483623, true, true),                      // its desktop: the icons
-        window(3, u"Pcmanfm"_s, WindowLayer::normal, false),                   // minimised
-        window(4, u"Pcmanfm"_s, -5, true),                                     // below normal, not the desktop
-        window(5, u"pcmanfm"_s, WindowLayer::normal, true),                    // differs in case only
-        window(6, std::nullopt, -2147483623, true, true),                      // no owner: never picked
-        window(7, u"Conky"_s, -2147483623, true, true),                        // widget host, any layer
-        window(8, u"Xfce4-notifyd"_s, 25, false),                              // widget host, not shown
-        window(9, u"Xfce4-notifyd"_s, 25, true),
-        window(10, u"Firefox"_s, WindowLayer::normal, true),
+        listedWindow(1, u"Pcmanfm"_s, WindowLayer::normal, true),                    // an ordinary file-manager window
+        listedWindow(2, u"Pcmanfm"_s, -2147483623, true, true),                      // its desktop: the icons
+        listedWindow(3, u"Pcmanfm"_s, WindowLayer::normal, false),                   // minimised
+        listedWindow(4, u"Pcmanfm"_s, -5, true),                                     // below normal, not the desktop
+        listedWindow(5, u"pcmanfm"_s, WindowLayer::normal, true),                    // differs in case only
+        listedWindow(6, std::nullopt, -2147483623, true, true),                      // no owner: never picked
+        listedWindow(7, u"Conky"_s, -2147483623, true, true),                        // widget host, any layer
+        listedWindow(8, u"Xfce4-notifyd"_s, 25, false),                              // widget host, not shown
+        listedWindow(9, u"Xfce4-notifyd"_s, 25, true),
+        listedWindow(10, u"Firefox"_s, WindowLayer::normal, true),
     };
     content.applications = ShareableContent::applicationsOf(content.windows);
 
@@ -61,7 +61,7 @@ TEST(DesktopIconManager, PicksTheDesktopHostsAndTheirWindowsInSnapshotOrder)
     EXPECT_EQ(ids(manager.getWidgetWindows(content)), (std::vector<uint32_t>{7, 9}));
 
     ShareableContent withoutHosts;
-    withoutHosts.windows = {window(10, u"Firefox"_s, WindowLayer::normal, true)};
+    withoutHosts.windows = {listedWindow(10, u"Firefox"_s, WindowLayer::normal, true)};
     withoutHosts.applications = ShareableContent::applicationsOf(withoutHosts.windows);
     EXPECT_TRUE(manager.getFinderApps(withoutHosts).empty());
     EXPECT_TRUE(manager.getVisibleFinderWindows(withoutHosts).empty());

@@ -40,7 +40,7 @@ struct Fixture {
     const DisplayInfo& display(size_t i) const { return grabber->topology.displays()[i]; }
 };
 
-WindowInfo window(uint32_t id, int32_t pid)
+WindowInfo pidWindow(uint32_t id, int32_t pid)
 {
     WindowInfo w;
     w.windowId = id;
@@ -54,7 +54,7 @@ WindowInfo window(uint32_t id, int32_t pid)
 TEST(FrozenDisplaySnapshotCapture, FreezesEveryDisplayFromOneGrab)
 {
     Fixture f(SyntheticTopologies::mixedScale());
-    f.windows->all = {window(1, 4242), window(2, 7), window(3, 4242)};
+    f.windows->all = {pidWindow(1, 4242), pidWindow(2, 7), pidWindow(3, 4242)};
     auto snapshots = f.capture().captureDisplaySnapshotsCore({.showCursor = true, .excludeOwnApplication = true});
     ASSERT_TRUE(snapshots) << snapshots.error().description().toStdString();
     ASSERT_EQ(snapshots->size(), 2u);

@@ -15,16 +15,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(90, 90, 90), kRed(200, 20, 30), kBlue(10, 60, 220);
+const QColor kSnapshotBackground(90, 90, 90), kOuterRed(200, 20, 30), kInnerBlue(10, 60, 220);
 
 // How many pixels of `image` differ from what a window of `outer` with an inner window at
 // `inner` (both relative to the crop) would show.
-int mismatches(const QImage& image, const QRect& inner)
+int snapshotMismatches(const QImage& image, const QRect& inner)
 {
     int wrong = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != (inner.contains(x, y) ? kBlue : kRed))
+            if (image.pixelColor(x, y) != (inner.contains(x, y) ? kInnerBlue : kOuterRed))
                 ++wrong;
     return wrong;
 }
@@ -40,12 +40,12 @@ TEST(FrozenDisplaySnapshotCaptureX11, CropsOfTheFrozenScreenHoldExactlyAWindowsP
     ASSERT_TRUE(fixture.isConnected());
     // The main display is the right half, so the left one lies at negative x in points.
     ASSERT_TRUE(fixture.setMonitors({{u"RIGHT"_s, QRect(960, 0, 960, 1080)}, {u"LEFT"_s, QRect(0, 0, 960, 1080)}}));
-    fixture.setRootBackground(kBackground);
+    fixture.setRootBackground(kSnapshotBackground);
     const QRect onLeft(100, 200, 300, 160), inLeft(140, 230, 20, 10);
     const QRect spanning(860, 500, 240, 120), inSpanning(950, 540, 20, 20);  // the inner one spans the edge too
     for (const auto& [outer, inner] : {std::pair{onLeft, inLeft}, std::pair{spanning, inSpanning}}) {
-        fixture.showOverrideRedirect(outer, kRed, u"outer"_s);
-        fixture.showOverrideRedirect(inner, kBlue, u"inner"_s);
+        fixture.showOverrideRedirect(outer, kOuterRed, u"outer"_s);
+        fixture.showOverrideRedirect(inner, kInnerBlue, u"inner"_s);
     }
 
     for (const double scale : {1.0, 2.0}) {
@@ -81,7 +81,7 @@ TEST(FrozenDisplaySnapshotCaptureX11, CropsOfTheFrozenScreenHoldExactlyAWindowsP
         EXPECT_EQ(single->screenRect, leftFrame);
         EXPECT_EQ(single->scaleFactor, scale);
         ASSERT_EQ(single->image.size(), onLeft.size());
-        EXPECT_EQ(mismatches(single->image, inLeft.translated(-onLeft.topLeft())), 0);
+        EXPECT_EQ(snapshotMismatches(single->image, inLeft.translated(-onLeft.topLeft())), 0);
 
         // Across the two displays: one image, the seam invisible.
         const QRectF spanFrame = topology.bottomLeftFromRootPixels(QRectF(spanning));
@@ -90,14 +90,14 @@ TEST(FrozenDisplaySnapshotCaptureX11, CropsOfTheFrozenScreenHoldExactlyAWindowsP
         ASSERT_TRUE(composite) << composite.error().description().toStdString();
         EXPECT_EQ(composite->screenRect, spanFrame);
         ASSERT_EQ(composite->image.size(), spanning.size());
-        EXPECT_EQ(mismatches(composite->image, inSpanning.translated(-spanning.topLeft())), 0);
+        EXPECT_EQ(snapshotMismatches(composite->image, inSpanning.translated(-spanning.topLeft())), 0);
 
         // One pixel more on each side shows the background around the window.
         const double point = 1 / scale;
         auto wider = session.cropImage({leftFrame.adjusted(-point, -point, point, point), left.id, {}}, 1);
         ASSERT_TRUE(wider);
         EXPECT_EQ(wider->image.size(), onLeft.size() + QSize(2, 2));
-        EXPECT_EQ(wider->image.pixelColor(0, 0), kBackground);
-        EXPECT_EQ(wider->image.pixelColor(1, 1), kRed);
+        EXPECT_EQ(wider->image.pixelColor(0, 0), kSnapshotBackground);
+        EXPECT_EQ(wider->image.pixelColor(1, 1), kOuterRed);
     }
 }

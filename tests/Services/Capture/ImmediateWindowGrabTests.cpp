@@ -21,11 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int32_t kOwnPid = 4242;
+constexpr int32_t kOwnProcessId = 4242;
 
 using SyntheticTopologies::withTopPanel;
 
-WindowInfo window(uint32_t id, QRect rootFrame, int layer = WindowLayer::popUpMenu, QString owner = u"Tray"_s, int32_t pid = 100)
+WindowInfo popUpWindow(uint32_t id, QRect rootFrame, int layer = WindowLayer::popUpMenu, QString owner = u"Tray"_s, int32_t pid = 100)
 {
     return fakeWindow(id, rootFrame, layer, owner, pid);
 }
@@ -44,7 +44,7 @@ struct Grabs {
         o.topology = grabber;
         o.grabber = grabber;
         o.permission = permission;
-        o.ownProcessId = kOwnPid;
+        o.ownProcessId = kOwnProcessId;
         o.logger = &log.logger();
         service = std::make_unique<WindowSelectionQueryService>(o);
     }
@@ -182,13 +182,13 @@ TEST(ImmediateMenuBarPopoverCapture, GrabsOpenPopoversFromOneDisplayImage)
     Grabs g;
     g.paint(QRect(1500, 30, 400, 300), Qt::red);
     g.windows->all = {
-        window(1, QRect(1500, 30, 400, 300)),                                   // popover
-        window(2, QRect(100, 30, 200, 100)),                                    // second popover, same display
-        window(3, QRect(600, 30, 200, 100), WindowLayer::popUpMenu, u"plasmashell"_s),  // the desktop's own panel
-        window(4, QRect(900, 50, 200, 100)),                                    // 20 points below the panel
-        window(5, QRect(1200, 30, 200, 100), WindowLayer::normal),              // ordinary window
-        window(6, QRect(300, 30, 30, 100)),                                     // too narrow
-        window(7, QRect(700, 30, 200, 100), WindowLayer::dock, u"Panel"_s),     // a dock
+        popUpWindow(1, QRect(1500, 30, 400, 300)),                                   // popover
+        popUpWindow(2, QRect(100, 30, 200, 100)),                                    // second popover, same display
+        popUpWindow(3, QRect(600, 30, 200, 100), WindowLayer::popUpMenu, u"plasmashell"_s),  // the desktop's own panel
+        popUpWindow(4, QRect(900, 50, 200, 100)),                                    // 20 points below the panel
+        popUpWindow(5, QRect(1200, 30, 200, 100), WindowLayer::normal),              // ordinary window
+        popUpWindow(6, QRect(300, 30, 30, 100)),                                     // too narrow
+        popUpWindow(7, QRect(700, 30, 200, 100), WindowLayer::dock, u"Panel"_s),     // a dock
     };
     const auto grabs = g.service->captureImmediateMenuBarPopoverCaptures(false);
     ASSERT_EQ(grabs.size(), 2u);
@@ -214,7 +214,7 @@ TEST(ImmediateMenuBarPopoverCapture, ScaleClippingOwnWindowsAndPermission)
     // 400x300 points at scale 2: an 800x600-pixel image.
     {
         Grabs g(withTopPanel(2.0));
-        g.windows->all = {window(1, QRect(1000, 30, 800, 600))};
+        g.windows->all = {popUpWindow(1, QRect(1000, 30, 800, 600))};
         const auto grabs = g.service->captureImmediateMenuBarPopoverCaptures(false);
         ASSERT_EQ(grabs.size(), 1u);
         EXPECT_EQ(grabs[0].image.size(), QSize(800, 600));
@@ -225,7 +225,7 @@ TEST(ImmediateMenuBarPopoverCapture, ScaleClippingOwnWindowsAndPermission)
     // and the scale is measured against it.
     {
         Grabs g;
-        g.windows->all = {window(1, QRect(1800, 30, 400, 300))};
+        g.windows->all = {popUpWindow(1, QRect(1800, 30, 400, 300))};
         const auto grabs = g.service->captureImmediateMenuBarPopoverCaptures(false);
         ASSERT_EQ(grabs.size(), 1u);
         EXPECT_EQ(grabs[0].target.frame, QRectF(1800, 750, 400, 300));
@@ -235,8 +235,8 @@ TEST(ImmediateMenuBarPopoverCapture, ScaleClippingOwnWindowsAndPermission)
     // This program's popovers are left out when asked.
     {
         Grabs g;
-        g.windows->all = {window(1, QRect(1500, 30, 400, 300), WindowLayer::popUpMenu, u"Tray"_s, kOwnPid),
-                          window(2, QRect(100, 30, 200, 100))};
+        g.windows->all = {popUpWindow(1, QRect(1500, 30, 400, 300), WindowLayer::popUpMenu, u"Tray"_s, kOwnProcessId),
+                          popUpWindow(2, QRect(100, 30, 200, 100))};
         const auto grabs = g.service->captureImmediateMenuBarPopoverCaptures(true);
         ASSERT_EQ(grabs.size(), 1u);
         EXPECT_EQ(grabs[0].target.windowID, 2u);
@@ -245,7 +245,8 @@ TEST(ImmediateMenuBarPopoverCapture, ScaleClippingOwnWindowsAndPermission)
     {
         Grabs g;
         g.permission->granted = false;
-        g.windows->all = {window(1, QRect(1500, 30, 400, 300)), window(2, QRect(1500, 30, 400, 300), WindowLayer::normal, u"quicklookd"_s)};
+        g.windows->all = {popUpWindow(1, QRect(1500, 30, 400, 300)),
+                          popUpWindow(2, QRect(1500, 30, 400, 300), WindowLayer::normal, u"quicklookd"_s)};
         EXPECT_TRUE(g.service->captureImmediateMenuBarPopoverCaptures(false).empty());
         EXPECT_TRUE(g.service->captureImmediateQuickLookCaptures().empty());
         EXPECT_EQ(g.displayGrabs(), 0);
@@ -254,7 +255,7 @@ TEST(ImmediateMenuBarPopoverCapture, ScaleClippingOwnWindowsAndPermission)
     {
         Grabs g;
         g.grabber->failure = ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"refused"_s};
-        g.windows->all = {window(1, QRect(1500, 30, 400, 300))};
+        g.windows->all = {popUpWindow(1, QRect(1500, 30, 400, 300))};
         EXPECT_TRUE(g.service->captureImmediateMenuBarPopoverCaptures(false).empty());
     }
 }
@@ -297,9 +298,9 @@ TEST(ImmediateQuickLookCapture, GrabsPreviewWindowsClippedToTheirDisplay)
     Grabs g;
     g.paint(QRect(1700, 500, 220, 300), Qt::green);
     g.windows->all = {
-        window(1, QRect(1700, 500, 400, 300), WindowLayer::normal, u"QuickLookUIService"_s),
-        window(2, QRect(100, 100, 400, 300), WindowLayer::normal, u"Editor"_s),
-        window(3, QRect(100, 100, 400, 300), WindowLayer::normal, u"quicklook"_s),
+        popUpWindow(1, QRect(1700, 500, 400, 300), WindowLayer::normal, u"QuickLookUIService"_s),
+        popUpWindow(2, QRect(100, 100, 400, 300), WindowLayer::normal, u"Editor"_s),
+        popUpWindow(3, QRect(100, 100, 400, 300), WindowLayer::normal, u"quicklook"_s),
     };
     g.windows->all[2].isOnScreen = false;
     const auto grabs = g.service->captureImmediateQuickLookCaptures();

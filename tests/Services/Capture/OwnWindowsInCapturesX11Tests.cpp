@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(90, 90, 90), kRed(200, 20, 30), kGreen(20, 180, 60);
+const QColor kDesktopBackground(90, 90, 90), kOverlayRed(200, 20, 30), kToastGreen(20, 180, 60);
 
 int pixelsOf(const QImage& image, const QColor& colour)
 {
@@ -38,7 +38,7 @@ int pixelsOf(const QImage& image, const QColor& colour)
     return count;
 }
 
-QImage loaded(const QString& path)
+QImage loadedImage(const QString& path)
 {
     QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
     image.setColorSpace(QColorSpace());
@@ -46,7 +46,7 @@ QImage loaded(const QString& path)
 }
 
 // A window of another process (xmessage), which no capture may hide.
-struct OtherProgram {
+struct XMessageProgram {
     QProcess process;
     uint32_t window = 0;
     // Its client area as painted, in root pixels.
@@ -79,14 +79,14 @@ struct OtherProgram {
             return still;
         });
     }
-    ~OtherProgram()
+    ~XMessageProgram()
     {
         process.kill();
         process.waitForFinished();
     }
 };
 
-struct LiveManager : LiveCaptureManager {
+struct CachingLiveManager : LiveCaptureManager {
     using LiveCaptureManager::LiveCaptureManager;
 
     // Grants, fills the standard cache and answers what it holds.
@@ -123,11 +123,11 @@ TEST(OwnWindowsInCapturesX11, OurWindowsShownAfterTheContentWasReadAreLeftOutOfE
     X11WindowFixture fixture(server.displayName());
     ASSERT_TRUE(fixture.isConnected());
     ASSERT_TRUE(fixture.setMonitors({{u"LEFT"_s, QRect(0, 0, 960, 1080)}, {u"RIGHT"_s, QRect(960, 0, 960, 1080)}}));
-    fixture.setRootBackground(kBackground);
+    fixture.setRootBackground(kDesktopBackground);
 
-    LiveManager live(server.displayName());
+    CachingLiveManager live(server.displayName());
     ASSERT_TRUE(live.backend->isConnected());
-    OtherProgram other;
+    XMessageProgram other;
     ASSERT_TRUE(other.start(server, *live.backend, fixture, QPoint(500, 600)));
 
     const std::shared_ptr<const ShareableContent> cached = live.cachedContent();
@@ -135,8 +135,8 @@ TEST(OwnWindowsInCapturesX11, OurWindowsShownAfterTheContentWasReadAreLeftOutOfE
     ASSERT_TRUE(lists(*cached, other.window));
 
     // A toast and an overlay of ours, shown once the content is cached.
-    const uint32_t toast = fixture.showManaged(QRect(300, 300, 200, 150), kGreen, u"Our toast"_s);
-    const uint32_t overlay = fixture.showOverrideRedirect(QRect(100, 100, 200, 150), kRed, u"Our overlay"_s);
+    const uint32_t toast = fixture.showManaged(QRect(300, 300, 200, 150), kToastGreen, u"Our toast"_s);
+    const uint32_t overlay = fixture.showOverrideRedirect(QRect(100, 100, 200, 150), kOverlayRed, u"Our overlay"_s);
     {
         std::optional<ShareableContentResult> again;
         live.manager->loadShareableContent(nullptr, false, [&](const ShareableContentResult& r) { again = r; });
@@ -158,7 +158,7 @@ TEST(OwnWindowsInCapturesX11, OurWindowsShownAfterTheContentWasReadAreLeftOutOfE
     const auto saved = [&](const QStringList& files) {
         std::vector<Placed> out;
         for (qsizetype i = 0; i < files.size(); ++i)
-            out.push_back({loaded(files[i]), topology.displays()[size_t(i)].pixelGeometry.topLeft()});
+            out.push_back({loadedImage(files[i]), topology.displays()[size_t(i)].pixelGeometry.topLeft()});
         return out;
     };
     const auto allDisplays = [&](std::optional<std::set<uint32_t>> targets) {
@@ -176,7 +176,7 @@ TEST(OwnWindowsInCapturesX11, OurWindowsShownAfterTheContentWasReadAreLeftOutOfE
                       [&](CaptureResult r) { result = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
         EXPECT_TRUE(result && result->isSuccess());
-        return result && result->filePath() ? std::vector<Placed>{{loaded(*result->filePath()), rootPixels.topLeft()}}
+        return result && result->filePath() ? std::vector<Placed>{{loadedImage(*result->filePath()), rootPixels.topLeft()}}
                                             : std::vector<Placed>{};
     };
     const struct {
@@ -218,8 +218,8 @@ TEST(OwnWindowsInCapturesX11, OurWindowsShownAfterTheContentWasReadAreLeftOutOfE
         ASSERT_EQ(images.size(), c.images);
         bool sawForeign = false;
         for (const Placed& p : images) {
-            EXPECT_EQ(pixelsOf(p.image, kRed), 0) << "our overlay is in the image";
-            EXPECT_EQ(pixelsOf(p.image, kGreen), 0) << "our toast is in the image";
+            EXPECT_EQ(pixelsOf(p.image, kOverlayRed), 0) << "our overlay is in the image";
+            EXPECT_EQ(pixelsOf(p.image, kToastGreen), 0) << "our toast is in the image";
             const QRect where(p.origin, p.image.size());
             if (where.contains(other.client)) {
                 sawForeign = true;
@@ -244,17 +244,17 @@ TEST(OwnWindowsInCapturesX11, AnotherProgramsWindowAloneLeavesOurWindowOverItOut
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     X11WindowFixture fixture(server.displayName());
     ASSERT_TRUE(fixture.isConnected());
-    fixture.setRootBackground(kBackground);
+    fixture.setRootBackground(kDesktopBackground);
 
-    LiveManager live(server.displayName());
+    CachingLiveManager live(server.displayName());
     ASSERT_TRUE(live.backend->isConnected());
-    OtherProgram other;
+    XMessageProgram other;
     ASSERT_TRUE(other.start(server, *live.backend, fixture, QPoint(400, 300)));
     ASSERT_TRUE(live.cachedContent());
 
     // Ours, over a corner of the other program's window, shown after the content was cached.
     const QRect over(other.client.topLeft() + QPoint(5, 5), QSize(30, 20));
-    const uint32_t overlay = fixture.showOverrideRedirect(over, kRed, u"Our overlay"_s);
+    const uint32_t overlay = fixture.showOverrideRedirect(over, kOverlayRed, u"Our overlay"_s);
 
     const ScreenTopology topology = live.backend->currentTopology().value();
     const WindowInfo* info = nullptr;
@@ -277,9 +277,9 @@ TEST(OwnWindowsInCapturesX11, AnotherProgramsWindowAloneLeavesOurWindowOverItOut
                                     std::nullopt, [&](CaptureResult r) { result = std::move(r); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
         ASSERT_TRUE(result->isSuccess()) << result->error()->description().toStdString();
-        const QImage image = loaded(*result->filePath());
+        const QImage image = loadedImage(*result->filePath());
         EXPECT_EQ(image.size(), info->frame.size());
-        EXPECT_EQ(pixelsOf(image, kRed), 0) << "our overlay is in the window's image";
+        EXPECT_EQ(pixelsOf(image, kOverlayRed), 0) << "our overlay is in the window's image";
         EXPECT_GT(pixelsOf(image, QColor(Qt::yellow)), 0) << "the window itself is";
         EXPECT_TRUE(fixture.isViewable(overlay));
     }

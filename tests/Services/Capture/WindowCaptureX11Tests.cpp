@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(90, 90, 90), kRed(200, 20, 30), kBlue(10, 60, 220);
+const QColor kRootBackground(90, 90, 90), kPickedRed(200, 20, 30), kCoverBlue(10, 60, 220);
 
 int pixelsOtherThan(const QImage& image, const QColor& colour)
 {
@@ -39,11 +39,11 @@ TEST(WindowCaptureX11, OneWindowAloneWithACompositorAndByItsAreaWithout)
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     X11WindowFixture fixture(server.displayName());
     ASSERT_TRUE(fixture.isConnected());
-    fixture.setRootBackground(kBackground);
+    fixture.setRootBackground(kRootBackground);
     const QRect frame(400, 300, 200, 120);
-    const uint32_t window = fixture.showOverrideRedirect(frame, kRed, u"picked"_s);
+    const uint32_t window = fixture.showOverrideRedirect(frame, kPickedRed, u"picked"_s);
     // Covers part of the window: a window captured alone leaves it out.
-    const uint32_t cover = fixture.showOverrideRedirect(QRect(450, 330, 40, 40), kBlue, u"cover"_s);
+    const uint32_t cover = fixture.showOverrideRedirect(QRect(450, 330, 40, 40), kCoverBlue, u"cover"_s);
 
     XcbScreenCapture::Options options;
     options.displayName = server.displayName();
@@ -77,14 +77,14 @@ TEST(WindowCaptureX11, OneWindowAloneWithACompositorAndByItsAreaWithout)
     ASSERT_TRUE(server.startCompositor());
     const QImage alone = capture(u"alone"_s);
     ASSERT_EQ(alone.size(), frame.size());
-    EXPECT_EQ(pixelsOtherThan(alone, kRed), 0);
+    EXPECT_EQ(pixelsOtherThan(alone, kPickedRed), 0);
 
     ASSERT_TRUE(server.stopCompositor());
     fixture.destroy(cover);
     QTest::qWait(100);
     const QImage area = capture(u"area"_s);
     ASSERT_EQ(area.size(), frame.size());
-    EXPECT_EQ(pixelsOtherThan(area, kRed), 0);
+    EXPECT_EQ(pixelsOtherThan(area, kPickedRed), 0);
     EXPECT_EQ(log.lines().filter(u"Exact window capture failed; falling back to rect capture"_s).size(), 1);
     EXPECT_FALSE(manager.isCapturing());
 }

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kRed(200, 20, 30), kBlue(10, 60, 220), kGreen(20, 180, 60), kYellow(230, 210, 20);
+const QColor kWindowRed(200, 20, 30), kWindowBlue(10, 60, 220), kWindowGreen(20, 180, 60), kWindowYellow(230, 210, 20);
 
 #define DZ_PRIVATE_SERVER(server)       \
     DZ_REQUIRE_X11();                   \
@@ -99,8 +99,8 @@ TEST(WindowSelectionX11, OrderFollowsRaisingAndPointsPickTheFrontWindow)
     ASSERT_TRUE(fixture.isConnected());
     X11WindowFixture::Managed editor;
     editor.wmClass = u"Dz-Editor"_s;
-    const uint32_t back = fixture.showManaged(QRect(100, 100, 500, 400), kRed, u"Back"_s, editor);
-    const uint32_t front = fixture.showManaged(QRect(300, 300, 500, 400), kBlue, u"Front"_s);
+    const uint32_t back = fixture.showManaged(QRect(100, 100, 500, 400), kWindowRed, u"Back"_s, editor);
+    const uint32_t front = fixture.showManaged(QRect(300, 300, 500, 400), kWindowBlue, u"Front"_s);
     Live live(server, int32_t(getpid()));
 
     const WindowSelectionSnapshot before = live.query->immediateSnapshot(false);
@@ -155,10 +155,10 @@ TEST(WindowSelectionX11, PopoversUnderThePanelAreOfferedOnlyAtOnce)
     X11WindowFixture::Managed dock;
     dock.windowType = u"_NET_WM_WINDOW_TYPE_DOCK"_s;
     dock.strutTop = 30;
-    const uint32_t panel = fixture.showManaged(QRect(0, 0, 1920, 30), kGreen, u"Panel"_s, dock);
-    const uint32_t window = fixture.showManaged(QRect(200, 200, 600, 400), kBlue, u"Window"_s);
-    const uint32_t popover = fixture.showOverrideRedirect(QRect(1500, 30, 300, 400), kYellow, u"Tray menu"_s, u"_NET_WM_WINDOW_TYPE_POPUP_MENU"_s);
-    const uint32_t menu = fixture.showOverrideRedirect(QRect(400, 500, 200, 300), kRed, u"Context menu"_s, u"_NET_WM_WINDOW_TYPE_POPUP_MENU"_s);
+    const uint32_t panel = fixture.showManaged(QRect(0, 0, 1920, 30), kWindowGreen, u"Panel"_s, dock);
+    const uint32_t window = fixture.showManaged(QRect(200, 200, 600, 400), kWindowBlue, u"Window"_s);
+    const uint32_t popover = fixture.showOverrideRedirect(QRect(1500, 30, 300, 400), kWindowYellow, u"Tray menu"_s, u"_NET_WM_WINDOW_TYPE_POPUP_MENU"_s);
+    const uint32_t menu = fixture.showOverrideRedirect(QRect(400, 500, 200, 300), kWindowRed, u"Context menu"_s, u"_NET_WM_WINDOW_TYPE_POPUP_MENU"_s);
     // The fixture's windows count as another program's.
     Live live(server, 0);
     ASSERT_TRUE(X11WindowFixture::waitUntil([&] {
@@ -187,11 +187,11 @@ TEST(WindowSelectionX11, TheActiveWindowIsResolved)
     ASSERT_TRUE(fixture.isConnected());
     X11WindowFixture::Managed app;
     app.wmClass = u"Dz-Writer"_s;
-    const uint32_t first = fixture.showManaged(QRect(100, 100, 500, 400), kRed, u"First"_s, app);
-    const uint32_t second = fixture.showManaged(QRect(700, 300, 500, 400), kBlue, u"Second"_s, app);
+    const uint32_t first = fixture.showManaged(QRect(100, 100, 500, 400), kWindowRed, u"First"_s, app);
+    const uint32_t second = fixture.showManaged(QRect(700, 300, 500, 400), kWindowBlue, u"Second"_s, app);
     X11WindowFixture::Managed other;
     other.wmClass = u"Dz-Other"_s;
-    const uint32_t third = fixture.showManaged(QRect(1200, 500, 400, 300), kGreen, u"Third"_s, other);
+    const uint32_t third = fixture.showManaged(QRect(1200, 500, 400, 300), kWindowGreen, u"Third"_s, other);
     Live live(server, int32_t(getpid()));
 
     for (uint32_t window : {first, third, second}) {
@@ -208,3 +208,5 @@ TEST(WindowSelectionX11, TheActiveWindowIsResolved)
     ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return live.query->immediateSnapshot(false).orderedCandidates.empty(); }));
     EXPECT_EQ(live.active(), std::nullopt);
 }
+
+#undef DZ_PRIVATE_SERVER

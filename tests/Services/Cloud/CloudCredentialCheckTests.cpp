@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Records the lifecycle and validation calls and answers each with `answer`, on a later turn.
-struct ScriptedProvider final : CloudProvider {
+struct RecordingProvider final : CloudProvider {
     struct Log {
         QStringList calls;
         std::optional<QString> refreshToken;
@@ -43,11 +43,11 @@ struct ScriptedProvider final : CloudProvider {
 
 struct CheckFixture {
     TestLogger log;
-    std::shared_ptr<ScriptedProvider::Log> calls = std::make_shared<ScriptedProvider::Log>();
+    std::shared_ptr<RecordingProvider::Log> calls = std::make_shared<RecordingProvider::Log>();
     std::expected<void, CloudError> answer;
     CloudCredentialCheck check {[this](const CloudConfiguration&, const QString&, const QString&, const std::optional<QString>& token) {
                                     calls->refreshToken = token;
-                                    auto provider = std::make_unique<ScriptedProvider>();
+                                    auto provider = std::make_unique<RecordingProvider>();
                                     provider->log = calls;
                                     provider->answer = answer;
                                     return provider;

@@ -10,7 +10,7 @@ using Code = KeychainErrorCode;
 
 namespace {
 
-const CloudKeychainItem kAccess = CloudKeychainItem::accessKey;
+const CloudKeychainItem kAccessItem = CloudKeychainItem::accessKey;
 const QString kAccessAt = u"com.vuro.dadevoviza.cloud:com.vuro.dadevoviza.cloud.accessKey:dp"_s;
 const QString kLegacyAccessAt = u"com.didorazozavoru.cloud:com.didorazozavoru.cloud.accessKey:legacy"_s;
 
@@ -49,13 +49,13 @@ TEST(CloudKeychainStore, TheCurrentLocationSettlesEveryReadButNotFound)
     for (const auto& c : cases) {
         CloudKeychainFixture f;
         if (c.stored)
-            f.keychain.items.insert(f.current(kAccess), *c.stored);
+            f.keychain.items.insert(f.current(kAccessItem), *c.stored);
         if (c.refusal)
-            f.fail(Call::read, f.current(kAccess), *c.refusal);
-        f.keychain.items.insert(f.legacy(kAccess), "legacy-copy");
-        EXPECT_EQ(f.read(kAccess), c.expected) << c.name;
+            f.fail(Call::read, f.current(kAccessItem), *c.refusal);
+        f.keychain.items.insert(f.legacy(kAccessItem), "legacy-copy");
+        EXPECT_EQ(f.read(kAccessItem), c.expected) << c.name;
         // The legacy copy was not looked at: nothing moved.
-        EXPECT_EQ(f.stored(f.legacy(kAccess)), QByteArray("legacy-copy")) << c.name;
+        EXPECT_EQ(f.stored(f.legacy(kAccessItem)), QByteArray("legacy-copy")) << c.name;
         EXPECT_TRUE(f.log.lines().isEmpty()) << c.name << ": " << describe(f.log.lines());
     }
 }
@@ -85,28 +85,28 @@ TEST(CloudKeychainStore, ALegacyCopyIsMovedToTheCurrentLocation)
 TEST(CloudKeychainStore, ARefusedLegacyReadIsTheOutcome)
 {
     CloudKeychainFixture f;
-    f.keychain.items.insert(f.legacy(kAccess), "old");
-    f.fail(Call::read, f.legacy(kAccess), Code::interactionNotAllowed);
-    EXPECT_EQ(f.read(kAccess), CloudKeychainReadOutcome::interactionNotAllowed());
-    EXPECT_EQ(f.stored(f.current(kAccess)), std::nullopt);
+    f.keychain.items.insert(f.legacy(kAccessItem), "old");
+    f.fail(Call::read, f.legacy(kAccessItem), Code::interactionNotAllowed);
+    EXPECT_EQ(f.read(kAccessItem), CloudKeychainReadOutcome::interactionNotAllowed());
+    EXPECT_EQ(f.stored(f.current(kAccessItem)), std::nullopt);
 }
 
 TEST(CloudKeychainStore, AFailedMigrationStillAnswersTheValueAndKeepsTheCopyForTheNextRead)
 {
     CloudKeychainFixture f;
-    f.keychain.items.insert(f.legacy(kAccess), "old-s3cr3t");
-    f.fail(Call::write, f.current(kAccess), Code::failed, true);
-    EXPECT_EQ(f.read(kAccess, u"snapshot"_s), CloudKeychainReadOutcome::found(u"old-s3cr3t"_s));
-    EXPECT_EQ(f.stored(f.current(kAccess)), std::nullopt);
-    EXPECT_EQ(f.stored(f.legacy(kAccess)), QByteArray("old-s3cr3t"));
+    f.keychain.items.insert(f.legacy(kAccessItem), "old-s3cr3t");
+    f.fail(Call::write, f.current(kAccessItem), Code::failed, true);
+    EXPECT_EQ(f.read(kAccessItem, u"snapshot"_s), CloudKeychainReadOutcome::found(u"old-s3cr3t"_s));
+    EXPECT_EQ(f.stored(f.current(kAccessItem)), std::nullopt);
+    EXPECT_EQ(f.stored(f.legacy(kAccessItem)), QByteArray("old-s3cr3t"));
     const QStringList failed = f.log.lines().filter(u"[ERR][CLOUD]"_s).filter(u"Legacy keychain item migration failed: "_s);
     ASSERT_EQ(failed.size(), 1) << describe(f.log.lines());
     EXPECT_TRUE(failed[0].contains(u"item=accessKey"_s) && failed[0].contains(u"operation=snapshot"_s)) << failed[0];
     EXPECT_FALSE(failed[0].contains(u"s3cr3t"_s));
 
-    EXPECT_EQ(f.read(kAccess), CloudKeychainReadOutcome::found(u"old-s3cr3t"_s));
-    EXPECT_EQ(f.stored(f.current(kAccess)), QByteArray("old-s3cr3t"));
-    EXPECT_EQ(f.stored(f.legacy(kAccess)), std::nullopt);
+    EXPECT_EQ(f.read(kAccessItem), CloudKeychainReadOutcome::found(u"old-s3cr3t"_s));
+    EXPECT_EQ(f.stored(f.current(kAccessItem)), QByteArray("old-s3cr3t"));
+    EXPECT_EQ(f.stored(f.legacy(kAccessItem)), std::nullopt);
 }
 
 TEST(CloudKeychainStore, AWriteGoesToTheCurrentLocationAndRemovesTheLegacyCopy)
@@ -114,11 +114,11 @@ TEST(CloudKeychainStore, AWriteGoesToTheCurrentLocationAndRemovesTheLegacyCopy)
     for (bool existing : {true, false}) {
         CloudKeychainFixture f;
         if (existing)
-            f.keychain.items.insert(f.current(kAccess), "before");
-        f.keychain.items.insert(f.legacy(kAccess), "older");
-        EXPECT_EQ(f.upsert(kAccess, u"AKIA-é"_s), kAccessAt);
-        EXPECT_EQ(f.stored(f.current(kAccess)), QByteArray("AKIA-\xc3\xa9"));
-        EXPECT_EQ(f.stored(f.legacy(kAccess)), std::nullopt);
+            f.keychain.items.insert(f.current(kAccessItem), "before");
+        f.keychain.items.insert(f.legacy(kAccessItem), "older");
+        EXPECT_EQ(f.upsert(kAccessItem, u"AKIA-é"_s), kAccessAt);
+        EXPECT_EQ(f.stored(f.current(kAccessItem)), QByteArray("AKIA-\xc3\xa9"));
+        EXPECT_EQ(f.stored(f.legacy(kAccessItem)), std::nullopt);
         EXPECT_TRUE(f.log.lines().isEmpty()) << describe(f.log.lines());
     }
     CloudKeychainFixture f;
@@ -142,21 +142,21 @@ TEST(CloudKeychainStore, AFailedWriteIsAKeychainErrorNamingTheStepAndStatus)
     for (const auto& c : cases) {
         CloudKeychainFixture f;
         if (c.existing)
-            f.keychain.items.insert(f.current(kAccess), "before");
-        f.keychain.items.insert(f.legacy(kAccess), "older");
-        f.fail(c.call, f.current(kAccess), c.code);
-        EXPECT_EQ(f.upsert(kAccess, u"new"_s), std::unexpected(CloudError::keychainError(c.reason))) << c.name;
-        EXPECT_EQ(f.stored(f.current(kAccess)), c.existing ? std::optional(QByteArray("before")) : std::nullopt) << c.name;
-        EXPECT_EQ(f.stored(f.legacy(kAccess)), QByteArray("older")) << c.name;
+            f.keychain.items.insert(f.current(kAccessItem), "before");
+        f.keychain.items.insert(f.legacy(kAccessItem), "older");
+        f.fail(c.call, f.current(kAccessItem), c.code);
+        EXPECT_EQ(f.upsert(kAccessItem, u"new"_s), std::unexpected(CloudError::keychainError(c.reason))) << c.name;
+        EXPECT_EQ(f.stored(f.current(kAccessItem)), c.existing ? std::optional(QByteArray("before")) : std::nullopt) << c.name;
+        EXPECT_EQ(f.stored(f.legacy(kAccessItem)), QByteArray("older")) << c.name;
     }
 }
 
 TEST(CloudKeychainStore, AFailedCleanupIsLoggedAndTheWriteStillSucceeds)
 {
     CloudKeychainFixture f;
-    f.keychain.items.insert(f.legacy(kAccess), "older");
-    f.fail(Call::remove, f.legacy(kAccess), Code::accessDenied);
-    EXPECT_EQ(f.upsert(kAccess, u"new"_s), kAccessAt);
+    f.keychain.items.insert(f.legacy(kAccessItem), "older");
+    f.fail(Call::remove, f.legacy(kAccessItem), Code::accessDenied);
+    EXPECT_EQ(f.upsert(kAccessItem, u"new"_s), kAccessAt);
     const QStringList failed = f.log.lines().filter(u"[ERR][CLOUD]"_s).filter(u"Legacy keychain cleanup failed"_s);
     ASSERT_EQ(failed.size(), 1) << describe(f.log.lines());
     EXPECT_TRUE(failed[0].contains(u"{item=accessKey, location=%1, status=-25293}"_s.arg(kLegacyAccessAt))) << failed[0];
@@ -165,7 +165,7 @@ TEST(CloudKeychainStore, AFailedCleanupIsLoggedAndTheWriteStillSucceeds)
 TEST(CloudKeychainStore, AValueThatIsNotUnicodeIsNeverWritten)
 {
     CloudKeychainFixture f;
-    EXPECT_EQ(f.upsert(kAccess, QString(QChar(0xD800))),
+    EXPECT_EQ(f.upsert(kAccessItem, QString(QChar(0xD800))),
         std::unexpected(CloudError::keychainError(L10n::CloudOperation::failedToEncodeKeychainValue())));
     EXPECT_TRUE(f.keychain.items.isEmpty());
 }
@@ -173,16 +173,16 @@ TEST(CloudKeychainStore, AValueThatIsNotUnicodeIsNeverWritten)
 TEST(CloudKeychainStore, RemoveDeletesEveryLocationAndAnswersTheFailures)
 {
     CloudKeychainFixture f;
-    EXPECT_TRUE(f.remove(kAccess).isEmpty()) << "never stored";
-    f.keychain.items.insert(f.current(kAccess), "a");
-    f.keychain.items.insert(f.legacy(kAccess), "b");
-    EXPECT_TRUE(f.remove(kAccess).isEmpty());
+    EXPECT_TRUE(f.remove(kAccessItem).isEmpty()) << "never stored";
+    f.keychain.items.insert(f.current(kAccessItem), "a");
+    f.keychain.items.insert(f.legacy(kAccessItem), "b");
+    EXPECT_TRUE(f.remove(kAccessItem).isEmpty());
     EXPECT_TRUE(f.keychain.items.isEmpty());
     EXPECT_TRUE(f.log.lines().isEmpty()) << describe(f.log.lines());
 
-    f.fail(Call::remove, f.current(kAccess), Code::accessDenied);
-    f.fail(Call::remove, f.legacy(kAccess), Code::failed);
-    EXPECT_EQ(f.remove(kAccess), (QList<CloudKeychainDeleteIssue> {{kAccessAt, -25293}, {kLegacyAccessAt, -2070}}));
+    f.fail(Call::remove, f.current(kAccessItem), Code::accessDenied);
+    f.fail(Call::remove, f.legacy(kAccessItem), Code::failed);
+    EXPECT_EQ(f.remove(kAccessItem), (QList<CloudKeychainDeleteIssue> {{kAccessAt, -25293}, {kLegacyAccessAt, -2070}}));
     const QStringList issues = f.log.lines().filter(u"[ERR][CLOUD]"_s).filter(u"Cloud keychain delete issue collected"_s);
     ASSERT_EQ(issues.size(), 2) << describe(f.log.lines());
     EXPECT_TRUE(issues[0].contains(u"{location=%1, status=-25293}"_s.arg(kAccessAt))) << issues[0];

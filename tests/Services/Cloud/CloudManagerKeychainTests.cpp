@@ -13,7 +13,7 @@ using Item = CloudKeychainItem;
 
 namespace {
 
-struct ManagerFixture : CloudKeychainFixture {
+struct KeychainManagerFixture : CloudKeychainFixture {
     CloudManagerKeychain manager {store, log};
 
     std::expected<void, CloudError> save(
@@ -35,7 +35,7 @@ struct ManagerFixture : CloudKeychainFixture {
 TEST(CloudManagerKeychain, AFailedSecretKeyWritePutsTheEarlierPairBack)
 {
     for (bool earlier : {true, false}) {
-        ManagerFixture f;
+        KeychainManagerFixture f;
         if (earlier) {
             f.keychain.items.insert(f.current(Item::accessKey), "old-access");
             f.keychain.items.insert(f.current(Item::secretKey), "old-secret");
@@ -52,7 +52,7 @@ TEST(CloudManagerKeychain, AFailedSecretKeyWritePutsTheEarlierPairBack)
 
 TEST(CloudManagerKeychain, ARefusedSnapshotLeavesTheNewValueAndSaysSo)
 {
-    ManagerFixture f;
+    KeychainManagerFixture f;
     f.keychain.items.insert(f.current(Item::accessKey), "old-access");
     f.fail(Call::read, f.current(Item::accessKey), Code::interactionNotAllowed, true);
     f.fail(Call::write, f.current(Item::secretKey), Code::failed, true);
@@ -73,7 +73,7 @@ TEST(CloudManagerKeychain, ARefusedSnapshotLeavesTheNewValueAndSaysSo)
 
 TEST(CloudManagerKeychain, AGoogleDriveSaveWritesAndRollsBackTheRefreshTokenToo)
 {
-    ManagerFixture f;
+    KeychainManagerFixture f;
     EXPECT_EQ(f.save(CloudProviderType::googleDrive, u"id-1"_s, u"secret-1"_s, u"token-1"_s), (std::expected<void, CloudError>()));
     EXPECT_EQ(f.at(Item::googleClientId), QByteArray("id-1"));
     EXPECT_EQ(f.at(Item::googleClientSecret), QByteArray("secret-1"));
@@ -101,7 +101,7 @@ TEST(CloudManagerKeychain, AGoogleDriveSaveWritesAndRollsBackTheRefreshTokenToo)
 TEST(CloudManagerKeychain, ReadsGiveNoSecretWhenTheKeychainRefusesAndLogTheOperation)
 {
     {
-        ManagerFixture f;
+        KeychainManagerFixture f;
         EXPECT_EQ(f.loadAccessKey(), QString());
         EXPECT_TRUE(f.log.lines().isEmpty()) << f.log.lines().join(u'\n');
     }
@@ -115,7 +115,7 @@ TEST(CloudManagerKeychain, ReadsGiveNoSecretWhenTheKeychainRefusesAndLogTheOpera
         {Code::failed, u"[ERR][CLOUD]"_s, u"Cloud keychain read failed {operation=loadAccessKey, status=-2070}"_s},
     };
     for (const auto& c : cases) {
-        ManagerFixture f;
+        KeychainManagerFixture f;
         f.keychain.items.insert(f.current(Item::accessKey), "stored");
         f.fail(Call::read, f.current(Item::accessKey), c.code);
         EXPECT_EQ(f.loadAccessKey(), QString());
@@ -123,7 +123,7 @@ TEST(CloudManagerKeychain, ReadsGiveNoSecretWhenTheKeychainRefusesAndLogTheOpera
         EXPECT_EQ(lines.filter(c.level).filter(c.logged).size(), 1) << c.logged.toStdString() << "\n" << lines.join(u'\n').toStdString();
         EXPECT_EQ(lines.size(), 1) << lines.join(u'\n');
     }
-    ManagerFixture f;
+    KeychainManagerFixture f;
     f.keychain.items.insert(f.current(Item::googleRefreshToken), "");
     EXPECT_EQ(awaitCompletion<std::optional<QString>>([&](auto done) { f.manager.loadGoogleRefreshToken(done); }),
         std::optional<QString>(QString()));
@@ -131,7 +131,7 @@ TEST(CloudManagerKeychain, ReadsGiveNoSecretWhenTheKeychainRefusesAndLogTheOpera
 
 TEST(CloudManagerKeychain, ADeletionWithoutAContextLogsItsIssuesAsClearConfiguration)
 {
-    ManagerFixture f;
+    KeychainManagerFixture f;
     f.keychain.items.insert(f.current(Item::accessKey), "stored");
     f.fail(Call::remove, f.current(Item::accessKey), Code::accessDenied);
     awaitCompletion<int>([&](auto done) { f.manager.deleteFromKeychain(Item::accessKey, std::nullopt, [done] { done(0); }); });

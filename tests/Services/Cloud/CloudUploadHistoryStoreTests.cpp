@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow(QDate(2025, 3, 7), QTime(14, 30, 5, 250), QTimeZone::utc());
+const QDateTime kHistoryNow(QDate(2025, 3, 7), QTime(14, 30, 5, 250), QTimeZone::utc());
 
 CloudUploadRecord makeRecord(const QString& name, const QString& key, QDateTime at)
 {
@@ -34,7 +34,7 @@ CloudUploadRecord makeRecord(const QString& name, const QString& key, QDateTime 
 
 struct CloudUploadHistoryStoreTest : testing::Test {
     TempHome home;
-    ManualClock clock{kNow};
+    ManualClock clock{kHistoryNow};
     DatabaseRegistry registry{home.paths().applicationSupport(), clock};
     TestLogger logger;
 
@@ -55,8 +55,8 @@ struct CloudUploadHistoryStoreTest : testing::Test {
 TEST_F(CloudUploadHistoryStoreTest, MirrorsWritesNewestFirstOnALaterTurn)
 {
     CloudUploadHistoryStore store(registry, logger);
-    const CloudUploadRecord older = makeRecord(u"older.png"_s, u"a"_s, kNow.addSecs(-60));
-    const CloudUploadRecord newer = makeRecord(u"newer.png"_s, u"b"_s, kNow);
+    const CloudUploadRecord older = makeRecord(u"older.png"_s, u"a"_s, kHistoryNow.addSecs(-60));
+    const CloudUploadRecord newer = makeRecord(u"newer.png"_s, u"b"_s, kHistoryNow);
     store.add(older);
     store.add(newer);
     EXPECT_TRUE(store.records().isEmpty());  // not during the call
@@ -67,7 +67,7 @@ TEST_F(CloudUploadHistoryStoreTest, MirrorsWritesNewestFirstOnALaterTurn)
     CloudUploadRecord clash = newer;
     clash.fileName = u"clash.png"_s;
     store.add(clash);
-    store.add(makeRecord(u"third.png"_s, u"c"_s, kNow.addSecs(-120)));
+    store.add(makeRecord(u"third.png"_s, u"c"_s, kHistoryNow.addSecs(-120)));
     ASSERT_TRUE(waitForNames(store, {u"newer.png"_s, u"older.png"_s, u"third.png"_s}));
 
     // A change written by someone else through the same database arrives too.
@@ -83,7 +83,7 @@ TEST_F(CloudUploadHistoryStoreTest, RemovesByIdIdsKeyAndAll)
     QList<CloudUploadRecord> added;
     for (const auto& [name, key, age] : {std::tuple{u"1"_s, u"k1"_s, 1}, {u"2"_s, u"shared"_s, 2}, {u"3"_s, u"shared"_s, 3},
                                          {u"4"_s, u"k4"_s, 4}, {u"5"_s, u"k5"_s, 5}, {u"6"_s, u"k6"_s, 6}}) {
-        added.append(makeRecord(name, key, kNow.addSecs(-age)));
+        added.append(makeRecord(name, key, kHistoryNow.addSecs(-age)));
         store.add(added.last());
     }
     ASSERT_TRUE(waitForNames(store, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
@@ -104,11 +104,11 @@ TEST_F(CloudUploadHistoryStoreTest, RemovesByIdIdsKeyAndAll)
 // One damaged row is left out of the list, with a warning naming it, instead of emptying the list.
 TEST_F(CloudUploadHistoryStoreTest, SkipsAndLogsAnUnreadableRow)
 {
-    const CloudUploadRecord good = makeRecord(u"good.png"_s, u"g"_s, kNow);
+    const CloudUploadRecord good = makeRecord(u"good.png"_s, u"g"_s, kHistoryNow);
     const QUuid brokenId = QUuid::createUuid();
     ASSERT_TRUE(pool()->write([&](SQLite::Database& db) {
         good.insert(db);
-        CloudUploadRecord broken = makeRecord(u"broken.png"_s, u"b"_s, kNow.addSecs(-1));
+        CloudUploadRecord broken = makeRecord(u"broken.png"_s, u"b"_s, kHistoryNow.addSecs(-1));
         broken.id = brokenId;
         broken.insert(db);
         db.exec(R"(UPDATE "cloudUploadRecord" SET "providerType" = 'ftp' WHERE "fileName" = 'broken.png')");
@@ -133,7 +133,7 @@ TEST_F(CloudUploadHistoryStoreTest, WithoutDatabaseStaysEmpty)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     DatabaseRegistry unavailable(home.path() + u"/blocker/folder"_s, clock);
     CloudUploadHistoryStore store(unavailable, logger);
-    store.add(makeRecord(u"a.png"_s, u"a"_s, kNow));
+    store.add(makeRecord(u"a.png"_s, u"a"_s, kHistoryNow));
     EXPECT_FALSE(store.removeAll().has_value());
     QTest::qWait(0);
     EXPECT_TRUE(store.records().isEmpty());
@@ -142,12 +142,12 @@ TEST_F(CloudUploadHistoryStoreTest, WithoutDatabaseStaysEmpty)
 
 TEST(CloudUploadRecord, ExpiryImageTypeAndThumbnail)
 {
-    CloudUploadRecord r = makeRecord(u"SHOT.PNG"_s, u"k"_s, kNow);
+    CloudUploadRecord r = makeRecord(u"SHOT.PNG"_s, u"k"_s, kHistoryNow);
     r.expireTime = CloudExpireTime::oneDay;
-    EXPECT_FALSE(r.isExpired(kNow.addSecs(86'400)));
-    EXPECT_TRUE(r.isExpired(kNow.addMSecs(86'400'001)));
+    EXPECT_FALSE(r.isExpired(kHistoryNow.addSecs(86'400)));
+    EXPECT_TRUE(r.isExpired(kHistoryNow.addMSecs(86'400'001)));
     r.expireTime = CloudExpireTime::permanent;
-    EXPECT_FALSE(r.isExpired(kNow.addYears(50)));
+    EXPECT_FALSE(r.isExpired(kHistoryNow.addYears(50)));
 
     const struct {
         const char* name;

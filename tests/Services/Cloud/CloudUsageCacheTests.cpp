@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow(QDate(2025, 3, 7), QTime(9, 30), QTimeZone::utc());
+const QDateTime kCacheNow(QDate(2025, 3, 7), QTime(9, 30), QTimeZone::utc());
 
 CloudConfiguration s3(const QString& bucket, const QString& region, std::optional<QString> endpoint = std::nullopt)
 {
@@ -34,7 +34,7 @@ CloudUsageCacheEntry entryFetchedAt(const QDateTime& at, const QString& fingerpr
 struct CacheFixture {
     UserDefaults defaults{QString()};
     TestLogger log;
-    ManualClock clock{kNow};
+    ManualClock clock{kCacheNow};
     CloudUsageCache cache{defaults, log, clock};
 
     void storeRaw(const QByteArray& data) { defaults.set(CloudUsageCache::defaultsKey, data); }
@@ -45,7 +45,7 @@ struct CacheFixture {
 
 TEST(CloudUsageCache, DropsWhatItCannotUseAtStartUp)
 {
-    CloudUsageCacheEntry future = entryFetchedAt(kNow);
+    CloudUsageCacheEntry future = entryFetchedAt(kCacheNow);
     future.schemaVersion = 2;
     const struct {
         QByteArray stored;
@@ -69,7 +69,7 @@ TEST(CloudUsageCache, DropsWhatItCannotUseAtStartUp)
     {
         // A readable entry of schema 1 is kept whatever its fingerprint and age.
         CacheFixture f;
-        const CloudUsageCacheEntry old = entryFetchedAt(kNow.addDays(-30), u"cloudflare_r2|other|auto|"_s);
+        const CloudUsageCacheEntry old = entryFetchedAt(kCacheNow.addDays(-30), u"cloudflare_r2|other|auto|"_s);
         f.storeRaw(*old.toJson());
         f.cache.loadIntoMemoryIfPossible();
         EXPECT_EQ(f.cache.memoryEntry(), old);
@@ -105,7 +105,7 @@ TEST(CloudUsageCache, IsFreshForTenMinutes)
         bool fresh;
     } cases[] = {{0, true}, {600, true}, {601, false}, {-3600, true}, {86400, false}};
     for (const auto& c : cases) {
-        f.cache.store(entryFetchedAt(kNow.addSecs(-c.ageSeconds)));
+        f.cache.store(entryFetchedAt(kCacheNow.addSecs(-c.ageSeconds)));
         const auto found = f.cache.entry(u"aws_s3|shots|us-east-1|"_s);
         ASSERT_TRUE(found) << c.ageSeconds;
         EXPECT_EQ(f.cache.isFresh(found->info), c.fresh) << c.ageSeconds;
@@ -116,7 +116,7 @@ TEST(CloudUsageCache, IsFreshForTenMinutes)
 TEST(CloudUsageCache, KeepsOneSlot)
 {
     CacheFixture f;
-    const CloudUsageCacheEntry theirs = entryFetchedAt(kNow, u"aws_s3|theirs|us-east-1|"_s);
+    const CloudUsageCacheEntry theirs = entryFetchedAt(kCacheNow, u"aws_s3|theirs|us-east-1|"_s);
     f.storeRaw(*theirs.toJson());
     f.cache.loadIntoMemoryIfPossible();
     EXPECT_FALSE(f.cache.entry(u"aws_s3|shots|us-east-1|"_s));
@@ -124,7 +124,7 @@ TEST(CloudUsageCache, KeepsOneSlot)
     EXPECT_EQ(f.cache.memoryEntry(), theirs);
     EXPECT_EQ(f.cache.entry(u"aws_s3|theirs|us-east-1|"_s), theirs);
 
-    f.cache.store(entryFetchedAt(kNow));
+    f.cache.store(entryFetchedAt(kCacheNow));
     EXPECT_FALSE(f.cache.entry(u"aws_s3|theirs|us-east-1|"_s));
     f.cache.clear();
     EXPECT_FALSE(f.stored());
@@ -174,7 +174,7 @@ TEST(CloudUsageInfo, FormatsStorageInDecimalUnits)
         QString text;
     } cases[] = {{0, u"0 bytes"_s}, {999, u"999 bytes"_s}, {1'500'000, u"1.5 MB"_s}, {2'340'000'000, u"2.3 GB"_s}};
     for (const auto& c : cases)
-        EXPECT_EQ((CloudUsageInfo{CloudProviderType::awsS3, c.bytes, 0, {}, kNow}.formattedStorage()), c.text);
+        EXPECT_EQ((CloudUsageInfo{CloudProviderType::awsS3, c.bytes, 0, {}, kCacheNow}.formattedStorage()), c.text);
     QLocale::setDefault(previous);
 }
 

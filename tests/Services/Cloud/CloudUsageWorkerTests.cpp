@@ -19,14 +19,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow(QDate(2025, 3, 7), QTime(9, 30), QTimeZone::utc());
+const QDateTime kWorkerNow(QDate(2025, 3, 7), QTime(9, 30), QTimeZone::utc());
 
 struct WorkerFixture {
     LoopbackHttpServer server;
     QNetworkAccessManager manager;
     NetworkURLSession session{manager};
     TestLogger log;
-    ManualClock clock{kNow};
+    ManualClock clock{kWorkerNow};
     CloudUsageWorker worker{session, log, clock};
 
     std::expected<CloudUsageInfo, CloudError> measure(const CloudConfiguration& config)
@@ -81,7 +81,7 @@ TEST(CloudUsageWorker, ListsEveryPageWithTheTokensEscaped)
     EXPECT_EQ(usage->objectCount, 2500);
     EXPECT_EQ(usage->lifecycleRuleDays, 7);
     EXPECT_EQ(usage->providerType, CloudProviderType::awsS3);
-    EXPECT_EQ(usage->fetchedAt, kNow);
+    EXPECT_EQ(usage->fetchedAt, kWorkerNow);
 
     const auto listings = f.listings();
     ASSERT_EQ(listings.size(), 3u);
@@ -253,7 +253,7 @@ TEST(CloudUsageWorker, MeasuresARealBucket)
     QNetworkAccessManager manager;
     NetworkURLSession session(manager);
     TestLogger log;
-    ManualClock clock(kNow);
+    ManualClock clock(kWorkerNow);
     CloudUsageWorker worker(session, log, clock);
 
     // A bucket of this test's own, so other tests' uploads do not count.

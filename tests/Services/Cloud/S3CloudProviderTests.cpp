@@ -20,14 +20,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 1, 5), QTime(9, 30), QTimeZone::utc());  // 1704447000
+const QDateTime kProviderNow(QDate(2024, 1, 5), QTime(9, 30), QTimeZone::utc());  // 1704447000
 
 // A provider over a scripted loopback server, with a recording multipart uploader.
 struct ScriptedS3 {
     LoopbackHttpServer server;
     QNetworkAccessManager manager;
     NetworkURLSession session{manager};
-    ManualClock clock{kNow};
+    ManualClock clock{kProviderNow};
     std::shared_ptr<RecordingMultipartUploader::Log> multipart = std::make_shared<RecordingMultipartUploader::Log>();
     QTemporaryDir dir;
 
@@ -146,7 +146,7 @@ TEST(S3CloudProvider, UploadIsOneSignedStreamedPut)
         EXPECT_EQ(result->key, u"didorazozavoru/k.png"_s);
         EXPECT_EQ(result->publicURL, s3.server.url(u"/dz-bucket/didorazozavoru/k.png"_s));
         EXPECT_EQ(result->fileSize, 4096);
-        EXPECT_EQ(result->uploadedAt, kNow);
+        EXPECT_EQ(result->uploadedAt, kProviderNow);
         EXPECT_EQ(lastProgress, 1.0);
     }
     const auto fresh = awaitUpload([&](auto done) {

@@ -33,7 +33,7 @@ using Received = LoopbackHttpServer::Received;
 using Reply = LoopbackHttpServer::Reply;
 
 const QString kKey = u"didorazozavoru/1700000000-abcdef12-shot.mov"_s;
-const QDateTime kNow(QDate(2024, 1, 5), QTime(9, 30), QTimeZone::utc());
+const QDateTime kUploaderNow(QDate(2024, 1, 5), QTime(9, 30), QTimeZone::utc());
 
 // Bytes whose every 64 KiB block differs, so a part sent from the wrong offset shows.
 QByteArray patterned(qint64 size)
@@ -78,7 +78,7 @@ struct MultipartFixture : ::testing::Test {
     QNetworkAccessManager manager;
     NetworkURLSession session{manager};
     ManualDelayScheduler scheduler;
-    ManualClock clock{kNow};
+    ManualClock clock{kUploaderNow};
     QTemporaryDir dir;
     std::shared_ptr<CancellationToken> token = std::make_shared<CancellationToken>();
     QByteArray uploadId = "upload-1";
@@ -380,7 +380,7 @@ TEST_F(MultipartFixture, ProgressIsThePartsMeanUpToPointNineNineThenOneOnce)
     EXPECT_EQ(progress, (std::vector<double>{1.0 / 3, 2.0 / 3, 0.99, 1.0}));
     EXPECT_EQ(result->key, kKey);
     EXPECT_EQ(result->fileSize, 10);
-    EXPECT_EQ(result->uploadedAt, kNow);
+    EXPECT_EQ(result->uploadedAt, kUploaderNow);
     EXPECT_EQ(result->publicURL, server.url(u"/dz-test/"_s + kKey));
 }
 

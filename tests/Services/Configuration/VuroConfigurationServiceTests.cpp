@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Status = VuroConfigurationSyncStatus;
+using SyncStatus = VuroConfigurationSyncStatus;
 using Fixture = ConfigurationServiceFixture;
 
 namespace {
@@ -41,17 +41,17 @@ TEST(VuroConfigurationService, SyncDecisionTable)
         const char* name;
         File file;
         Applied applied;
-        Status status;
+        SyncStatus status;
         bool written;
         bool observed;
         bool recordsExport;
     } cases[] = {
-        {"missing file is created", File::missing, Applied::none, Status::synced, true, false, true},
-        {"file already current", File::current, Applied::none, Status::alreadyCurrent, false, true, true},
-        {"current file, other record", File::current, Applied::other, Status::alreadyCurrent, false, true, true},
-        {"unchanged since last write", File::edited, Applied::theFile, Status::synced, true, true, true},
-        {"never recorded counts as edited", File::edited, Applied::none, Status::needsConfirmation, false, true, false},
-        {"edited since last write", File::edited, Applied::other, Status::needsConfirmation, false, true, false},
+        {"missing file is created", File::missing, Applied::none, SyncStatus::synced, true, false, true},
+        {"file already current", File::current, Applied::none, SyncStatus::alreadyCurrent, false, true, true},
+        {"current file, other record", File::current, Applied::other, SyncStatus::alreadyCurrent, false, true, true},
+        {"unchanged since last write", File::edited, Applied::theFile, SyncStatus::synced, true, true, true},
+        {"never recorded counts as edited", File::edited, Applied::none, SyncStatus::needsConfirmation, false, true, false},
+        {"edited since last write", File::edited, Applied::other, SyncStatus::needsConfirmation, false, true, false},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -83,15 +83,15 @@ TEST(VuroConfigurationService, SyncDecisionTable)
 TEST(VuroConfigurationService, SecondSyncWithoutChangeIsAlreadyCurrentAndEditedFileIsNeverOverwritten)
 {
     Fixture f;
-    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, Status::synced);
-    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, Status::alreadyCurrent);
+    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, SyncStatus::synced);
+    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, SyncStatus::alreadyCurrent);
 
     const QByteArray edited = "# edited by hand\n"_ba;
     f.write(f.configFile(), edited);
     for (int i = 0; i < 3; ++i) {
         const auto result = f->syncManagedConfigIfSafe();
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->status, Status::needsConfirmation);
+        EXPECT_EQ(result->status, SyncStatus::needsConfirmation);
         EXPECT_EQ(result->observedFileSignature, signature(edited));
     }
     EXPECT_EQ(f.read(f.configFile()), edited);
@@ -103,7 +103,7 @@ TEST(VuroConfigurationService, ConfirmedOverwriteChecksTheSignatureTheUserSaw)
     QDir().mkpath(QFileInfo(f.configFile()).path());
     f.write(f.configFile(), "# edited\n");
     const auto seen = f->syncManagedConfigIfSafe();
-    ASSERT_EQ(seen->status, Status::needsConfirmation);
+    ASSERT_EQ(seen->status, SyncStatus::needsConfirmation);
 
     // Edited again after the user looked: refused, file kept.
     f.write(f.configFile(), "# edited again\n");
@@ -146,7 +146,7 @@ TEST(VuroConfigurationService, SymlinkedConfigStaysALinkAfterASync)
 
     const auto result = f->syncManagedConfigIfSafe();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, Status::synced);
+    EXPECT_EQ(result->status, SyncStatus::synced);
     EXPECT_TRUE(QFileInfo(f.configFile()).isSymLink());
     EXPECT_EQ(QFileInfo(f.configFile()).symLinkTarget(), target);
     EXPECT_EQ(f.read(target), f.exported().toUtf8());
@@ -175,7 +175,7 @@ TEST(VuroConfigurationService, SandboxWithoutGrantNeedsPermissionAndTouchesNothi
     EXPECT_TRUE(f->needsUserSelectedConfigAccess());
     const auto result = f->syncManagedConfigIfSafe();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, Status::permissionRequired);
+    EXPECT_EQ(result->status, SyncStatus::permissionRequired);
     EXPECT_EQ(result->fileURL, f->suggestedConfigURL());
     EXPECT_EQ(result->observedFileSignature, std::nullopt);
     EXPECT_EQ(result->exportedSettingsSignature, std::nullopt);
@@ -184,14 +184,14 @@ TEST(VuroConfigurationService, SandboxWithoutGrantNeedsPermissionAndTouchesNothi
 
     // With an explicit file the work is attempted.
     const QString explicitFile = f.home.path() + u"/elsewhere/config.toml"_s;
-    EXPECT_EQ(f->syncManagedConfigIfSafe(explicitFile)->status, Status::synced);
+    EXPECT_EQ(f->syncManagedConfigIfSafe(explicitFile)->status, SyncStatus::synced);
     EXPECT_TRUE(QFileInfo::exists(explicitFile));
 
     // A folder grant answers the need.
     QDir().mkpath(f->suggestedConfigDirectoryURL());
     ASSERT_TRUE(f->rememberConfigDirectoryAccess(f->suggestedConfigDirectoryURL()));
     EXPECT_FALSE(f->needsUserSelectedConfigAccess());
-    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, Status::synced);
+    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, SyncStatus::synced);
 }
 
 TEST(VuroConfigurationService, GrantsResolveFileBeforeFolderAndForgetUnreadableRecords)
@@ -262,7 +262,7 @@ TEST(VuroConfigurationService, BackupImportMakesTheBackupTheManagedFileAsWritten
     EXPECT_EQ(f.read(f.configFile()), backup);
     EXPECT_EQ(f.lastApplied(), signature(backup));
     // The backup differs from the export of the settings: the next sync rewrites it unasked.
-    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, Status::synced);
+    EXPECT_EQ(f->syncManagedConfigIfSafe()->status, SyncStatus::synced);
     EXPECT_EQ(f.read(f.configFile()), f.exported().toUtf8());
 
     const auto unreadable = f->importBackupReplacingManagedConfig(f.home.path() + u"/missing.toml"_s);
@@ -273,7 +273,7 @@ TEST(VuroConfigurationService, BackupImportMakesTheBackupTheManagedFileAsWritten
 TEST(VuroConfigurationService, BackupWithAnErrorChangesNeitherTheFileNorTheSettings)
 {
     Fixture f;
-    ASSERT_EQ(f->syncManagedConfigIfSafe()->status, Status::synced);
+    ASSERT_EQ(f->syncManagedConfigIfSafe()->status, SyncStatus::synced);
     const QByteArray managed = f.read(f.configFile());
     const std::optional<QString> record = f.lastApplied();
     const QString backupFile = f.home.writeFile(u"Downloads/backup.toml"_s, "schema_version = 3\n"_ba);
@@ -314,7 +314,7 @@ TEST(VuroConfigurationService, BackgroundSyncOvertakenByANewerOperationKeepsTheN
     processEventsUntil([&] { return background.has_value(); });
     ASSERT_TRUE(background.has_value());
     ASSERT_TRUE(*background);
-    EXPECT_EQ((*background)->status, Status::synced);
+    EXPECT_EQ((*background)->status, SyncStatus::synced);
     EXPECT_EQ(f.lastApplied(), signature(backup));
     EXPECT_EQ(f.read(f.configFile()), backup);
 }

@@ -8,8 +8,8 @@ namespace Codec = VuroConfigurationShortcutCodec;
 
 namespace {
 
-constexpr uint32_t cmd = ShortcutConfig::commandMask, shift = ShortcutConfig::shiftMask, option = ShortcutConfig::optionMask,
-                   control = ShortcutConfig::controlMask, fn = ShortcutConfig::fnMask;
+constexpr uint32_t cmdMask = ShortcutConfig::commandMask, shiftMask = ShortcutConfig::shiftMask, optionMask = ShortcutConfig::optionMask,
+                   controlMask = ShortcutConfig::controlMask, fnMask = ShortcutConfig::fnMask;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ TEST(VuroConfigurationShortcutCodec, EveryWrittenKeyNameReadsBackToAKeyOfThatNam
         ASSERT_TRUE(read) << code << " " << name;
         EXPECT_EQ(Codec::keyName(*read), name) << code;
         // The whole shortcut too, with a modifier as every table but the overlay's needs.
-        const std::optional<ShortcutConfig> back = Codec::shortcut(name, Codec::exportModifiers({code, cmd}), true);
+        const std::optional<ShortcutConfig> back = Codec::shortcut(name, Codec::exportModifiers({code, cmdMask}), true);
         ASSERT_TRUE(back) << code;
         EXPECT_EQ(Codec::exportKey(*back), name) << code;
     }
@@ -82,10 +82,10 @@ TEST(VuroConfigurationShortcutCodec, ModifierNames)
         QStringList names;
         std::optional<uint32_t> mask;
     } cases[] = {
-        {{u"CMD"_s, u"Shift"_s}, cmd | shift},
-        {{u"cmd"_s, u"command"_s}, cmd},
-        {{u"alt"_s, u"Ctrl"_s}, option | control},
-        {{u"control"_s, u"option"_s, u"shift"_s, u"command"_s}, cmd | shift | option | control},
+        {{u"CMD"_s, u"Shift"_s}, cmdMask | shiftMask},
+        {{u"cmd"_s, u"command"_s}, cmdMask},
+        {{u"alt"_s, u"Ctrl"_s}, optionMask | controlMask},
+        {{u"control"_s, u"option"_s, u"shift"_s, u"command"_s}, cmdMask | shiftMask | optionMask | controlMask},
         {{}, 0u},
         {{u" cmd"_s}, std::nullopt},
         {{u"cmd"_s, u"fn"_s}, std::nullopt},
@@ -94,24 +94,24 @@ TEST(VuroConfigurationShortcutCodec, ModifierNames)
     for (const auto& c : cases)
         EXPECT_EQ(Codec::carbonModifiers(c.names), c.mask) << c.names.join(u',');
 
-    EXPECT_EQ(Codec::exportModifiers({0, cmd | shift | option | control | fn}),
+    EXPECT_EQ(Codec::exportModifiers({0, cmdMask | shiftMask | optionMask | controlMask | fnMask}),
               (QStringList{u"command"_s, u"shift"_s, u"option"_s, u"control"_s}));
-    EXPECT_EQ(Codec::exportModifiers({0, fn}), QStringList());
-    EXPECT_EQ(Codec::exportModifiers({0, option | shift}), (QStringList{u"shift"_s, u"option"_s}));
+    EXPECT_EQ(Codec::exportModifiers({0, fnMask}), QStringList());
+    EXPECT_EQ(Codec::exportModifiers({0, optionMask | shiftMask}), (QStringList{u"shift"_s, u"option"_s}));
 }
 
 TEST(VuroConfigurationShortcutCodec, ShortcutsNeedAModifierExceptInTheOverlay)
 {
-    EXPECT_EQ(Codec::shortcut(u"a"_s, {u"CMD"_s, u"Shift"_s}, true), (ShortcutConfig{0, cmd | shift}));
+    EXPECT_EQ(Codec::shortcut(u"a"_s, {u"CMD"_s, u"Shift"_s}, true), (ShortcutConfig{0, cmdMask | shiftMask}));
     EXPECT_EQ(Codec::shortcut(u"A"_s, {}, true), std::nullopt);
     EXPECT_EQ(Codec::shortcut(u"A"_s, {}, false), (ShortcutConfig{0, 0}));
     EXPECT_EQ(Codec::overlayShortcut(u"A"_s, {}), (ShortcutConfig{0, 0}));
-    EXPECT_EQ(Codec::overlayShortcut(u"A"_s, {u"shift"_s}), (ShortcutConfig{0, shift}));
+    EXPECT_EQ(Codec::overlayShortcut(u"A"_s, {u"shift"_s}), (ShortcutConfig{0, shiftMask}));
     EXPECT_EQ(Codec::overlayShortcut(u"?"_s, {}), std::nullopt);
     EXPECT_EQ(Codec::shortcut(u"Q"_s, {u"meta"_s}, true), std::nullopt);
     // Fn is not written, so it does not come back.
-    const ShortcutConfig withFn{15, cmd | fn};
-    EXPECT_EQ(Codec::shortcut(Codec::exportKey(withFn), Codec::exportModifiers(withFn), true), (ShortcutConfig{15, cmd}));
+    const ShortcutConfig withFn{15, cmdMask | fnMask};
+    EXPECT_EQ(Codec::shortcut(Codec::exportKey(withFn), Codec::exportModifiers(withFn), true), (ShortcutConfig{15, cmdMask}));
     EXPECT_TRUE(Codec::isUnnamedKey(u" ? "_s));
     EXPECT_FALSE(Codec::isUnnamedKey(u"A"_s));
 }

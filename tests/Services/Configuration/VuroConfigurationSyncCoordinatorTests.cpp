@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 using Coordinator = VuroConfigurationSyncCoordinator;
 using Reason = Coordinator::Reason;
-using Kind = Coordinator::Status::Kind;
+using StatusKind = Coordinator::Status::Kind;
 using SyncStatus = VuroConfigurationSyncStatus;
 
 namespace {
@@ -60,7 +60,7 @@ struct CoordinatorFixture {
     int backgroundCalls = 0;
     std::vector<std::function<void(Coordinator::SyncResult)>> pendingBackground;
     std::vector<std::pair<std::optional<QString>, std::optional<QString>>> confirmedWrites;
-    QList<Kind> kinds;
+    QList<StatusKind> kinds;
     std::unique_ptr<Coordinator> coordinator;
 
     CoordinatorFixture()
@@ -127,17 +127,17 @@ TEST(VuroConfigurationSyncCoordinator, ABurstOfChangesGivesOneSyncOneIntervalAft
     for (int i = 0; i < 10; ++i)
         f.defaults.set(u"history.maxCount"_s, i);
     // The changes arrive queued on the GUI thread, not inside set().
-    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_EQ(f->status().kind, StatusKind::idle);
     EXPECT_FALSE(f.timerPending());
     f.deliverQueued();
-    EXPECT_EQ(f->status().kind, Kind::scheduled);
+    EXPECT_EQ(f->status().kind, StatusKind::scheduled);
     EXPECT_EQ(f.timer->starts, std::vector<std::chrono::milliseconds>(10, std::chrono::milliseconds(1200)));
     EXPECT_EQ(f.backgroundCalls, 0);
     f.fireTimer();
     EXPECT_EQ(f.backgroundCalls, 1);
-    EXPECT_EQ(f->status().kind, Kind::syncing);
+    EXPECT_EQ(f->status().kind, StatusKind::syncing);
     f.finishBackground();
-    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::synced, f.clock.now()}));
+    EXPECT_EQ(f->status(), (Coordinator::Status{StatusKind::synced, f.clock.now()}));
     EXPECT_EQ(f.syncCalls, 0);
     EXPECT_FALSE(f.timerPending());
 }
@@ -163,7 +163,7 @@ TEST(VuroConfigurationSyncCoordinator, UnchangedExportIsSkippedOnlyForDefaultsCh
         f.fireTimer();
         EXPECT_EQ(f.backgroundCalls, c.syncs ? 2 : 1) << Coordinator::toRaw(c.reason);
         if (!c.syncs) {
-            EXPECT_EQ(f.kinds, (QList<Kind>{Kind::scheduled, Kind::idle})) << Coordinator::toRaw(c.reason);
+            EXPECT_EQ(f.kinds, (QList<StatusKind>{StatusKind::scheduled, StatusKind::idle})) << Coordinator::toRaw(c.reason);
         }
     }
 }
@@ -177,7 +177,7 @@ TEST(VuroConfigurationSyncCoordinator, PostponedWhileTheAreaSelectionIsShown)
     for (int i = 0; i < 3; ++i) {
         f.fireTimer();
         EXPECT_EQ(f.backgroundCalls, 0);
-        EXPECT_EQ(f->status().kind, Kind::scheduled);
+        EXPECT_EQ(f->status().kind, StatusKind::scheduled);
     }
     EXPECT_EQ(f.timer->starts.size(), 4u);
     f.presenting = false;
@@ -192,10 +192,10 @@ TEST(VuroConfigurationSyncCoordinator, ChangesDuringARunAskForOneFollowUpWhenThe
         f->start();
         f->scheduleSync(Reason::defaultsChanged);
         f.fireTimer();
-        ASSERT_EQ(f->status().kind, Kind::syncing);
+        ASSERT_EQ(f->status().kind, StatusKind::syncing);
         f->scheduleSync(Reason::defaultsChanged);
         f->scheduleSync(Reason::defaultsChanged);
-        EXPECT_EQ(f->status().kind, Kind::syncing);
+        EXPECT_EQ(f->status().kind, StatusKind::syncing);
         EXPECT_FALSE(f.timerPending());
 
         const auto exported = f.result();
@@ -203,7 +203,7 @@ TEST(VuroConfigurationSyncCoordinator, ChangesDuringARunAskForOneFollowUpWhenThe
             f.settingsSignature = u"s2"_s;
         f.finishBackground(exported);
         EXPECT_EQ(f.timerPending(), settingsMoved);
-        EXPECT_EQ(f->status().kind, settingsMoved ? Kind::scheduled : Kind::synced);
+        EXPECT_EQ(f->status().kind, settingsMoved ? StatusKind::scheduled : StatusKind::synced);
         if (settingsMoved) {
             f.fireTimer();
             EXPECT_EQ(f.backgroundCalls, 2);
@@ -218,7 +218,7 @@ TEST(VuroConfigurationSyncCoordinator, SyncNowCancelsTheWaitAndReportsEachStep)
     f->scheduleSync(Reason::defaultsChanged);
     const auto result = f->syncNow(Reason::manual);
     ASSERT_TRUE(result);
-    EXPECT_EQ(f.kinds, (QList<Kind>{Kind::scheduled, Kind::idle, Kind::syncing, Kind::synced}));
+    EXPECT_EQ(f.kinds, (QList<StatusKind>{StatusKind::scheduled, StatusKind::idle, StatusKind::syncing, StatusKind::synced}));
     EXPECT_FALSE(f.timerPending());
     EXPECT_EQ(f.syncCalls, 1);
     const QStringList lines = f.logger.lines();
@@ -235,16 +235,16 @@ TEST(VuroConfigurationSyncCoordinator, OverlappingRunsShowTheOutcomeOfTheLaterOn
     f.fireTimer();  // run 1, in the background
     f.serviceStatus = SyncStatus::alreadyCurrent;
     ASSERT_TRUE(f->syncNow(Reason::manual));  // run 2 begins later and ends first
-    EXPECT_EQ(f->status().kind, Kind::upToDate);
+    EXPECT_EQ(f->status().kind, StatusKind::upToDate);
     f.finishBackground(VuroConfigurationSyncResult{SyncStatus::needsConfirmation, u"/c.toml"_s, u"x"_s, u"s1"_s});
-    EXPECT_EQ(f->status().kind, Kind::upToDate);
+    EXPECT_EQ(f->status().kind, StatusKind::upToDate);
 
     // An error of the older run does not show either.
     f->scheduleSync(Reason::explicitChange);
     f.fireTimer();
     ASSERT_TRUE(f->syncNow(Reason::manual));
     f.finishBackground(std::unexpected(VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileUnwritable, u"disk full"_s}));
-    EXPECT_EQ(f->status().kind, Kind::upToDate);
+    EXPECT_EQ(f->status().kind, StatusKind::upToDate);
 }
 
 TEST(VuroConfigurationSyncCoordinator, StopDuringABackgroundRunSilencesIt)
@@ -255,17 +255,17 @@ TEST(VuroConfigurationSyncCoordinator, StopDuringABackgroundRunSilencesIt)
     f.fireTimer();
     f->scheduleSync(Reason::defaultsChanged);  // a follow-up, dropped by the stop
     f->stop();
-    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_EQ(f->status().kind, StatusKind::idle);
     f.settingsSignature = u"s2"_s;
     f.finishBackground();
-    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_EQ(f->status().kind, StatusKind::idle);
     EXPECT_FALSE(f.timerPending());
     // Stopped: changes schedule nothing.
     f.defaults.set(u"x"_s, 1);
     f.deliverQueued();
     f->scheduleSync(Reason::explicitChange);
     EXPECT_FALSE(f.timerPending());
-    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_EQ(f->status().kind, StatusKind::idle);
 }
 
 TEST(VuroConfigurationSyncCoordinator, RequestsBeforeStartAreIgnoredAndStartTwiceObservesOnce)
@@ -275,7 +275,7 @@ TEST(VuroConfigurationSyncCoordinator, RequestsBeforeStartAreIgnoredAndStartTwic
     f.defaults.set(u"x"_s, 1);
     f.deliverQueued();
     EXPECT_FALSE(f.timerPending());
-    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_EQ(f->status().kind, StatusKind::idle);
     // The direct operations work all the same.
     EXPECT_TRUE(f->syncNow(Reason::manual));
 
@@ -307,7 +307,7 @@ TEST(VuroConfigurationSyncCoordinator, FlushRunsOnlyWhatIsPending)
     f.serviceError = VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileUnwritable, u"read-only"_s};
     const auto failed = f->flushPendingSync(Reason::appTerminate);
     ASSERT_FALSE(failed);
-    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::failed, {}, {}, u"config.toml could not be written: read-only"_s}));
+    EXPECT_EQ(f->status(), (Coordinator::Status{StatusKind::failed, {}, {}, u"config.toml could not be written: read-only"_s}));
 }
 
 TEST(VuroConfigurationSyncCoordinator, ConflictRecordsTheExportSoTheSameSettingsDoNotAskAgain)
@@ -318,11 +318,11 @@ TEST(VuroConfigurationSyncCoordinator, ConflictRecordsTheExportSoTheSameSettings
     f->scheduleSync(Reason::appLaunch);
     f.fireTimer();
     f.finishBackground();
-    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::conflict, {}, u"/home/u/.config/vuro-screenshot/config.toml"_s}));
+    EXPECT_EQ(f->status(), (Coordinator::Status{StatusKind::conflict, {}, u"/home/u/.config/vuro-screenshot/config.toml"_s}));
     f->scheduleSync(Reason::defaultsChanged);
     f.fireTimer();
     EXPECT_EQ(f.backgroundCalls, 1);
-    EXPECT_EQ(f->status().kind, Kind::idle);
+    EXPECT_EQ(f->status().kind, StatusKind::idle);
 }
 
 TEST(VuroConfigurationSyncCoordinator, ConfirmedOverwrite)
@@ -331,7 +331,7 @@ TEST(VuroConfigurationSyncCoordinator, ConfirmedOverwrite)
     f.serviceError = VuroConfigurationSyncError{VuroConfigurationSyncError::Code::fileChangedSinceConfirmation, {}};
     const auto refused = f->syncCurrentSettingsAfterConfirmation(std::nullopt, u"seen"_s);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::failed, {}, {}, u"config.toml changed. Review it and try again."_s}));
+    EXPECT_EQ(f->status(), (Coordinator::Status{StatusKind::failed, {}, {}, u"config.toml changed. Review it and try again."_s}));
 
     f.serviceError.reset();
     f.settingsSignature = u"s9"_s;
@@ -339,7 +339,7 @@ TEST(VuroConfigurationSyncCoordinator, ConfirmedOverwrite)
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, u"/x/config.toml"_s);
     EXPECT_EQ(f.confirmedWrites.back(), std::pair(std::optional(u"/x/config.toml"_s), std::optional(u"seen"_s)));
-    EXPECT_EQ(f->status(), (Coordinator::Status{Kind::synced, f.clock.now()}));
+    EXPECT_EQ(f->status(), (Coordinator::Status{StatusKind::synced, f.clock.now()}));
     EXPECT_EQ(f->lastAttemptedSettingsSignature(), u"s9"_s);
     EXPECT_EQ(f.logger.lines().filter(u"TOML configuration sync confirmed"_s).size(), 1);
 }
@@ -353,7 +353,7 @@ TEST(VuroConfigurationSyncCoordinator, FailedBackgroundSyncIsLoggedAndStillEndsT
     f.fireTimer();
     f->scheduleSync(Reason::defaultsChanged);
     f.finishBackground();
-    EXPECT_EQ(f->status().kind, Kind::scheduled);  // the follow-up asked during the run
+    EXPECT_EQ(f->status().kind, StatusKind::scheduled);  // the follow-up asked during the run
     EXPECT_TRUE(f.timerPending());
     const QStringList lines = f.logger.lines();
     EXPECT_EQ(lines.filter(u"TOML configuration background sync failed: config.toml could not be read: it is not valid UTF-8 text."_s).size(), 1)
@@ -375,7 +375,7 @@ TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwri
     const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); };
     coordinator.start();
     f.defaults.set(u"history.maxCount"_s, 7);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == Kind::synced; }));
+    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::synced; }));
     EXPECT_EQ(f.read(f.configFile()), f.exported().toUtf8());
 
     // The run's own record of the written text is a settings change too: let it arrive first.
@@ -383,7 +383,7 @@ TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwri
     const QByteArray edited = "# edited by hand while running\n"_ba;
     f.write(f.configFile(), edited);
     coordinator.scheduleSync(Reason::explicitChange);
-    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == Kind::conflict; })) << int(coordinator.status().kind);
+    ASSERT_TRUE(waitFor([&] { return coordinator.status().kind == StatusKind::conflict; })) << int(coordinator.status().kind);
     EXPECT_EQ(coordinator.status().fileURL, f.configFile());
     EXPECT_EQ(f.read(f.configFile()), edited);
     coordinator.stop();

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using C = QRPayloadClassification;
+using Classification = QRPayloadClassification;
 
 TEST(QRPayloadClassifier, ClassifiesByScheme)
 {
@@ -16,23 +16,23 @@ TEST(QRPayloadClassifier, ClassifiesByScheme)
         QRPayloadClassification expected;
         QString diagnosticName;
     } cases[] = {
-        {u"https://example.com/a?b=1"_s, C::webURL(u"https"_s, u"example.com"_s), u"web-url-https"_s},
-        {u"http://example.com"_s, C::webURL(u"http"_s, u"example.com"_s), u"web-url-http"_s},
-        {u"HTTP://Example.COM"_s, C::webURL(u"http"_s, u"example.com"_s), u"web-url-http"_s},
-        {u"HTTPS://WWW.EXAMPLE.ORG/Path"_s, C::webURL(u"https"_s, u"www.example.org"_s), u"web-url-https"_s},
+        {u"https://example.com/a?b=1"_s, Classification::webURL(u"https"_s, u"example.com"_s), u"web-url-https"_s},
+        {u"http://example.com"_s, Classification::webURL(u"http"_s, u"example.com"_s), u"web-url-http"_s},
+        {u"HTTP://Example.COM"_s, Classification::webURL(u"http"_s, u"example.com"_s), u"web-url-http"_s},
+        {u"HTTPS://WWW.EXAMPLE.ORG/Path"_s, Classification::webURL(u"https"_s, u"www.example.org"_s), u"web-url-https"_s},
         // Leading and trailing white space is not part of the address.
-        {u"  \n https://example.com/x \t"_s, C::webURL(u"https"_s, u"example.com"_s), u"web-url-https"_s},
+        {u"  \n https://example.com/x \t"_s, Classification::webURL(u"https"_s, u"example.com"_s), u"web-url-https"_s},
         // A web address without a host is still a web address.
-        {u"https:relative/path"_s, C::webURL(u"https"_s, std::nullopt), u"web-url-https"_s},
-        {u"mailto:someone@example.com"_s, C::urlScheme(u"mailto"_s), u"scheme-mailto"_s},
-        {u"tel:+4930123456"_s, C::urlScheme(u"tel"_s), u"scheme-tel"_s},
-        {u"WIFI:T:WPA;S:Home;P:secret;;"_s, C::urlScheme(u"wifi"_s), u"scheme-wifi"_s},
-        {u"Hello world, this is a sentence"_s, C::plainText(), u"plain-text"_s},
-        {u"example.com/no-scheme"_s, C::plainText(), u"plain-text"_s},
-        {u"1234567890"_s, C::plainText(), u"plain-text"_s},
-        {u"https://exa mple.com"_s, C::plainText(), u"plain-text"_s},
-        {u"   "_s, C::plainText(), u"plain-text"_s},
-        {QString(), C::plainText(), u"plain-text"_s},
+        {u"https:relative/path"_s, Classification::webURL(u"https"_s, std::nullopt), u"web-url-https"_s},
+        {u"mailto:someone@example.com"_s, Classification::urlScheme(u"mailto"_s), u"scheme-mailto"_s},
+        {u"tel:+4930123456"_s, Classification::urlScheme(u"tel"_s), u"scheme-tel"_s},
+        {u"WIFI:T:WPA;S:Home;P:secret;;"_s, Classification::urlScheme(u"wifi"_s), u"scheme-wifi"_s},
+        {u"Hello world, this is a sentence"_s, Classification::plainText(), u"plain-text"_s},
+        {u"example.com/no-scheme"_s, Classification::plainText(), u"plain-text"_s},
+        {u"1234567890"_s, Classification::plainText(), u"plain-text"_s},
+        {u"https://exa mple.com"_s, Classification::plainText(), u"plain-text"_s},
+        {u"   "_s, Classification::plainText(), u"plain-text"_s},
+        {QString(), Classification::plainText(), u"plain-text"_s},
     };
     for (const auto& c : cases) {
         const QRPayloadClassification got = QRPayloadClassifier::classify(c.payload);
@@ -43,9 +43,9 @@ TEST(QRPayloadClassifier, ClassifiesByScheme)
 
 TEST(QRPayloadClassification, DiagnosticNameNeverNamesTheHost)
 {
-    EXPECT_EQ(C::webURL(u"https"_s, u"secret.example.com"_s).diagnosticName(), u"web-url-https"_s);
-    EXPECT_NE(C::webURL(u"https"_s, u"a.com"_s), C::webURL(u"https"_s, u"b.com"_s));
-    EXPECT_NE(C::webURL(u"https"_s, std::nullopt), C::urlScheme(u"https"_s));
+    EXPECT_EQ(Classification::webURL(u"https"_s, u"secret.example.com"_s).diagnosticName(), u"web-url-https"_s);
+    EXPECT_NE(Classification::webURL(u"https"_s, u"a.com"_s), Classification::webURL(u"https"_s, u"b.com"_s));
+    EXPECT_NE(Classification::webURL(u"https"_s, std::nullopt), Classification::urlScheme(u"https"_s));
 }
 
 QRCodeDetection detection(const QString& payload)

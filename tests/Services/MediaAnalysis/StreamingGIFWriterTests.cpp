@@ -13,7 +13,7 @@ namespace {
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
-QByteArray readAll(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -79,8 +79,8 @@ TEST_F(StreamingGIFWriterTest, HeaderAndTrailer)
     ASSERT_TRUE(writer.has_value()) << writer.error().description().toStdString();
     ASSERT_TRUE((*writer)->finish().has_value());
     ASSERT_TRUE((*writer)->finish().has_value());  // one trailer only
-    EXPECT_EQ(readAll(path()), kHeader960x540 + hex("3b"));
-    EXPECT_EQ(readAll(path()).size(), 33);
+    EXPECT_EQ(fileBytes(path()), kHeader960x540 + hex("3b"));
+    EXPECT_EQ(fileBytes(path()).size(), 33);
 }
 
 TEST_F(StreamingGIFWriterTest, LoopCountAndReplacedFile)
@@ -92,7 +92,7 @@ TEST_F(StreamingGIFWriterTest, LoopCountAndReplacedFile)
     auto writer = StreamingGIFWriter::open(path(), 1, 65535, 65535);
     ASSERT_TRUE(writer.has_value());
     writer->reset();  // no trailer without finish()
-    EXPECT_EQ(readAll(path()), "GIF89a" + hex("0100ffff" "000000" "21ff0b") + "NETSCAPE2.0" + hex("0301" "ffff" "00"));
+    EXPECT_EQ(fileBytes(path()), "GIF89a" + hex("0100ffff" "000000" "21ff0b") + "NETSCAPE2.0" + hex("0301" "ffff" "00"));
 }
 
 TEST_F(StreamingGIFWriterTest, SizesBeyondSixteenBitsAreRefusedBeforeTheFileIsMade)
@@ -117,7 +117,7 @@ TEST_F(StreamingGIFWriterTest, FrameBlockCarriesTheDelay)
         ASSERT_TRUE(writer.has_value());
         ASSERT_TRUE((*writer)->append(filled({4, 4}, Qt::red), c.delay).has_value());
         writer->reset();
-        const QByteArray frame = readAll(path()).mid(32);
+        const QByteArray frame = fileBytes(path()).mid(32);
         EXPECT_TRUE(frame.startsWith(hex("21f90404") + hex(c.field) + hex("0000" "2c00000000" "04000400"))) << c.delay;
         EXPECT_EQ(uint8_t(frame[17]) & 0x80, 0x80) << "every frame has its own colour table";
     }
@@ -143,7 +143,7 @@ TEST_F(StreamingGIFWriterTest, ExtractedFramesAreReframed)
         ASSERT_TRUE(writer);
         ASSERT_TRUE(writer->append(QImage(2, 2, QImage::Format_RGBX8888), 9).has_value()) << c.name;
         ASSERT_TRUE(writer->finish().has_value());
-        const QByteArray frame = readAll(path()).mid(32);
+        const QByteArray frame = fileBytes(path()).mid(32);
         const QByteArray expectedStart = hex("21f90404" "0900" "0000" "2c00000000" "02000200") + char(c.packed);
         EXPECT_TRUE(frame.startsWith(expectedStart)) << c.name;
         EXPECT_EQ(uint8_t(frame[18]), c.firstTableByte) << c.name;
@@ -176,7 +176,7 @@ TEST_F(StreamingGIFWriterTest, UnreadableEncodedFramesFailAndWriteNothing)
         ASSERT_FALSE(appended.has_value()) << c.name;
         EXPECT_EQ(appended.error().code, GIFConversionError::Code::finalizationFailed) << c.name;
         writer.reset();
-        EXPECT_EQ(readAll(path()).size(), 32) << c.name;
+        EXPECT_EQ(fileBytes(path()).size(), 32) << c.name;
     }
 }
 

@@ -38,7 +38,7 @@ struct ScriptedPanel {
     }
 };
 
-struct Fixture {
+struct DownloadFixture {
     UserDefaults defaults{QString()};
     TestLogger log;
     TestToasts toasts;
@@ -49,7 +49,7 @@ struct Fixture {
     CaptureDownloadService service{{.saver = writer.saver, .fileAccess = writer.access, .toasts = toasts, .logger = log,
                                     .clock = writer.clock, .savePanel = panel.panel()}};
 
-    Fixture() { QDir().mkpath(access.folder); }
+    DownloadFixture() { QDir().mkpath(access.folder); }
 
     static QImage image()
     {
@@ -83,7 +83,7 @@ QByteArray formatOf(const QString& path)
 
 TEST(CaptureDownloadService, WithoutThePanelSettingTheImageGoesToTheNextFreeTemplateNameAndIsAnnounced)
 {
-    Fixture f;
+    DownloadFixture f;
     const QString taken = f.exported(u"dadevoviza-20260115-093012.png"_s);
     QFile(taken).open(QIODevice::WriteOnly);
     // A value that is not a Boolean true asks nothing either.
@@ -101,7 +101,7 @@ TEST(CaptureDownloadService, WithoutThePanelSettingTheImageGoesToTheNextFreeTemp
 
 TEST(CaptureDownloadService, ATemplateWithFoldersMakesThemUnderTheExportFolderAndProposesOnlyTheNameInThePanel)
 {
-    Fixture f;
+    DownloadFixture f;
     f.defaults.set(u"dadevoviza.fileNameTemplate"_s, u"shots/{year}/pic-{timeCompact}"_s);
     const CaptureDownloadOutcome outcome = f.wait(f.start());
     ASSERT_NE(outcome.savedFilePath(), nullptr);
@@ -129,7 +129,7 @@ TEST(CaptureDownloadService, TheChosenExtensionNamesTheFormatWritten)
         {u"out.JPEG"_s, ImageFormat::webp(), "jpeg"},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        DownloadFixture f;
         f.askForLocation();
         QTemporaryDir chosenDir;
         auto outcome = f.start(c.requested);
@@ -161,7 +161,7 @@ TEST(CaptureDownloadService, ImageFormatOfAnExtension)
 
 TEST(CaptureDownloadService, ASecondRequestWhileThePanelIsOpenIsCancelledAndTheFirstGoesOn)
 {
-    Fixture f;
+    DownloadFixture f;
     f.askForLocation();
     auto first = f.start();
     ASSERT_TRUE(f.service.isPresentingSavePanel());
@@ -180,7 +180,7 @@ TEST(CaptureDownloadService, ASecondRequestWhileThePanelIsOpenIsCancelledAndTheF
 
 TEST(CaptureDownloadService, DismissingThePanelCancelsAndKeepsTheLastFolder)
 {
-    Fixture f;
+    DownloadFixture f;
     f.askForLocation();
     f.defaults.set(CaptureDownloadService::lastDirectoryPathKey, f.dir.path());
     auto outcome = f.start();
@@ -211,7 +211,7 @@ TEST(CaptureDownloadService, ChosenNamesAreCleanedAndAReplacedFileKeepsItsName)
         {u"report.png"_s, u"report.png"_s, u"report.png"_s},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        DownloadFixture f;
         f.askForLocation();
         if (!c.existing.isEmpty()) {
             QFile old(f.exported(c.existing));
@@ -229,7 +229,7 @@ TEST(CaptureDownloadService, ChosenNamesAreCleanedAndAReplacedFileKeepsItsName)
 
 TEST(CaptureDownloadService, AFailedWriteIsLoggedShownAndAnswered)
 {
-    Fixture f;
+    DownloadFixture f;
     // The export folder is a file, so no folder can be made there.
     f.access.folder = f.dir.filePath(u"plain-file"_s);
     QFile(f.access.folder).open(QIODevice::WriteOnly);
@@ -249,7 +249,7 @@ TEST(CaptureDownloadService, AFailedWriteIsLoggedShownAndAnswered)
 
 TEST(CaptureDownloadService, WithoutAnExportFolderNothingIsWrittenAndTheSaveFails)
 {
-    Fixture f;
+    DownloadFixture f;
     f.access.folder.clear();
     const QString workingFolder = QDir::currentPath();
     const QStringList before = QDir(workingFolder).entryList(QDir::Files);

@@ -14,9 +14,9 @@ using A = SystemScreenshotAction;
 
 namespace {
 
-constexpr uint32_t kCmdShift = ShortcutConfig::commandMask | ShortcutConfig::shiftMask;
-constexpr ShortcutConfig kCmdShift3{20, kCmdShift};
-constexpr ShortcutConfig kCmdShift4{21, kCmdShift};
+constexpr uint32_t kCommandShift = ShortcutConfig::commandMask | ShortcutConfig::shiftMask;
+constexpr ShortcutConfig kCommandShift3{20, kCommandShift};
+constexpr ShortcutConfig kCommandShift4{21, kCommandShift};
 
 // The desktop's settings as the test says they are, the program's shortcuts real.
 class SystemShortcutCheckTest : public testing::Test {
@@ -72,20 +72,21 @@ TEST_F(SystemShortcutCheckTest, ClashesFollowTheKindsOwnSystemShortcuts)
         ShortcutConfig shortcut;
         QStringList expected;
     } cases[] = {
-        {"nothing bound", {}, K::fullscreen, kCmdShift3, {}},
-        {"screen to file", {{A::screenToFile, {kCmdShift3}}}, K::fullscreen, kCmdShift3, {captureFullscreen}},
-        {"switched off", {{A::screenToFile, {}}}, K::fullscreen, kCmdShift3, {}},
-        {"other mask", {{A::screenToFile, {{20, ShortcutConfig::commandMask}}}}, K::fullscreen, kCmdShift3, {}},
-        {"second of two keys", {{A::screenToFile, {{1, kCmdShift}, kCmdShift3}}}, K::fullscreen, kCmdShift3, {captureFullscreen}},
+        {"nothing bound", {}, K::fullscreen, kCommandShift3, {}},
+        {"screen to file", {{A::screenToFile, {kCommandShift3}}}, K::fullscreen, kCommandShift3, {captureFullscreen}},
+        {"switched off", {{A::screenToFile, {}}}, K::fullscreen, kCommandShift3, {}},
+        {"other mask", {{A::screenToFile, {{20, ShortcutConfig::commandMask}}}}, K::fullscreen, kCommandShift3, {}},
+        {"second of two keys", {{A::screenToFile, {{1, kCommandShift}, kCommandShift3}}}, K::fullscreen, kCommandShift3,
+         {captureFullscreen}},
         {"both screen actions, in order",
-         {{A::screenToClipboard, {kCmdShift3}}, {A::screenToFile, {kCmdShift3}}}, K::fullscreen, kCmdShift3,
+         {{A::screenToClipboard, {kCommandShift3}}, {A::screenToFile, {kCommandShift3}}}, K::fullscreen, kCommandShift3,
          {captureFullscreen, copyFullscreen}},
-        {"area to clipboard for area", {{A::areaToClipboard, {kCmdShift4}}}, K::area, kCmdShift4, {copyArea}},
-        {"area to clipboard for repeat area", {{A::areaToClipboard, {kCmdShift4}}}, K::repeatArea, kCmdShift4, {copyArea}},
-        {"area to file is not repeat area's", {{A::areaToFile, {kCmdShift4}}}, K::repeatArea, kCmdShift4, {}},
-        {"options for recording", {{A::screenshotOptions, {{23, kCmdShift}}}}, K::recording, {23, kCmdShift},
+        {"area to clipboard for area", {{A::areaToClipboard, {kCommandShift4}}}, K::area, kCommandShift4, {copyArea}},
+        {"area to clipboard for repeat area", {{A::areaToClipboard, {kCommandShift4}}}, K::repeatArea, kCommandShift4, {copyArea}},
+        {"area to file is not repeat area's", {{A::areaToFile, {kCommandShift4}}}, K::repeatArea, kCommandShift4, {}},
+        {"options for recording", {{A::screenshotOptions, {{23, kCommandShift}}}}, K::recording, {23, kCommandShift},
          {L10n::SystemShortcuts::macOSDadevovizaOptions()}},
-        {"screen action is not the area's", {{A::screenToFile, {kCmdShift4}}}, K::area, kCmdShift4, {}},
+        {"screen action is not the area's", {{A::screenToFile, {kCommandShift4}}}, K::area, kCommandShift4, {}},
     };
     for (const auto& c : cases) {
         system->entries.clear();
@@ -99,25 +100,25 @@ TEST_F(SystemShortcutCheckTest, ClashesFollowTheKindsOwnSystemShortcuts)
 
 TEST_F(SystemShortcutCheckTest, KindsWithoutSystemShortcutsReadNothing)
 {
-    bind(A::screenToFile, {kCmdShift3});
+    bind(A::screenToFile, {kCommandShift3});
     for (const K kind : {K::activeWindow, K::ocr, K::areaAnnotate})
-        EXPECT_TRUE(check().conflictDescriptions(kind, kCmdShift3).isEmpty());
+        EXPECT_TRUE(check().conflictDescriptions(kind, kCommandShift3).isEmpty());
     EXPECT_EQ(reads, 0);
 }
 
 TEST_F(SystemShortcutCheckTest, TheCheckCountsOnlySwitchedOnSetShortcuts)
 {
-    bind(A::screenToFile, {kCmdShift3});
+    bind(A::screenToFile, {kCommandShift3});
     EXPECT_FALSE(check().hasConflictingSystemShortcuts());  // a fresh start clears fullscreen
     EXPECT_TRUE(logged(u"No conflicting system screenshot shortcuts detected"_s));
 
-    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
+    shortcuts.setShortcut(K::fullscreen, kCommandShift3);
     EXPECT_TRUE(check().hasConflictingSystemShortcuts());
 
     shortcuts.setShortcutEnabled(false, K::fullscreen);
     EXPECT_FALSE(check().hasConflictingSystemShortcuts());
     // An explicitly given shortcut is still reported.
-    EXPECT_EQ(check().conflictDescriptions(K::fullscreen, kCmdShift3), QStringList{L10n::SystemShortcuts::macOSCaptureFullscreen()});
+    EXPECT_EQ(check().conflictDescriptions(K::fullscreen, kCommandShift3), QStringList{L10n::SystemShortcuts::macOSCaptureFullscreen()});
 
     shortcuts.setShortcutEnabled(true, K::fullscreen);
     shortcuts.setShortcut(K::fullscreen, std::nullopt);
@@ -126,10 +127,10 @@ TEST_F(SystemShortcutCheckTest, TheCheckCountsOnlySwitchedOnSetShortcuts)
 
 TEST_F(SystemShortcutCheckTest, UnreadableSettingsMeanNoClash)
 {
-    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
+    shortcuts.setShortcut(K::fullscreen, kCommandShift3);
     system.reset();
     EXPECT_FALSE(check().hasConflictingSystemShortcuts());
-    EXPECT_TRUE(check().conflictDescriptions(K::fullscreen, kCmdShift3).isEmpty());
+    EXPECT_TRUE(check().conflictDescriptions(K::fullscreen, kCommandShift3).isEmpty());
     EXPECT_TRUE(logged(u"All methods failed to read com.apple.symbolichotkeys"_s));
     EXPECT_TRUE(logged(u"Cannot read com.apple.symbolichotkeys — assuming no conflicts"_s));
 }
@@ -137,8 +138,8 @@ TEST_F(SystemShortcutCheckTest, UnreadableSettingsMeanNoClash)
 TEST_F(SystemShortcutCheckTest, AGrabAnotherProgramHoldsIsAClash)
 {
     // The desktop binds it without saying so in any settings we read.
-    registrar.markTaken({20, kCmdShift});
-    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
+    registrar.markTaken({20, kCommandShift});
+    shortcuts.setShortcut(K::fullscreen, kCommandShift3);
     for (const bool readable : {true, false}) {
         if (!readable)
             system.reset();
@@ -148,8 +149,8 @@ TEST_F(SystemShortcutCheckTest, AGrabAnotherProgramHoldsIsAClash)
 
     // A refused grab of a kind without system shortcuts is not a screenshot clash.
     shortcuts.setShortcut(K::fullscreen, std::nullopt);
-    registrar.markTaken({19, kCmdShift});
-    shortcuts.setShortcut(K::ocr, ShortcutConfig{19, kCmdShift});
+    registrar.markTaken({19, kCommandShift});
+    shortcuts.setShortcut(K::ocr, ShortcutConfig{19, kCommandShift});
     EXPECT_FALSE(check().hasConflictingSystemShortcuts());
 }
 
@@ -175,8 +176,8 @@ TEST_F(SystemShortcutCheckTest, OpeningTheSettingsRunsTheDesktopsProgram)
 
 TEST_F(SystemShortcutCheckTest, TheReadingAndTheComparisonCanRunApart)
 {
-    shortcuts.setShortcut(K::fullscreen, kCmdShift3);
-    bind(A::screenToFile, {kCmdShift3});
+    shortcuts.setShortcut(K::fullscreen, kCommandShift3);
+    bind(A::screenToFile, {kCommandShift3});
     // The reading alone touches no state of ours and logs nothing.
     const qsizetype linesBefore = logger.lines().size();
     const auto reading = check().readSystemShortcuts();

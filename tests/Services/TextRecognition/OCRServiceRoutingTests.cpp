@@ -22,14 +22,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QUuid kModel = QUuid::fromString(u"0F8FAD5B-D9CB-469F-A165-70867728950E"_s);
+const QUuid kRemoteModelId = QUuid::fromString(u"0F8FAD5B-D9CB-469F-A165-70867728950E"_s);
 const QString kLower = u"custom:0f8fad5b-d9cb-469f-a165-70867728950e"_s;
 const QString kUpper = u"custom:0F8FAD5B-D9CB-469F-A165-70867728950E"_s;
 
-CustomOCRModel model(const QString& baseURL = u"https://api.example.com/v1"_s)
+CustomOCRModel remoteModel(const QString& baseURL = u"https://api.example.com/v1"_s)
 {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
-    return {kModel, u"Remote"_s, baseURL, u"vision-1"_s, std::nullopt, false, at, at};
+    return {kRemoteModelId, u"Remote"_s, baseURL, u"vision-1"_s, std::nullopt, false, at, at};
 }
 
 // Answers one line for every image.
@@ -51,7 +51,7 @@ struct NamedProvider final : OCRProvider {
 
 TEST(OCRModelResolver, StoredSelections)
 {
-    const QByteArray list = CustomOCRModel::encodeList({model()});
+    const QByteArray list = CustomOCRModel::encodeList({remoteModel()});
     const QByteArray idOnly = R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"a","baseURL":"b"}])";
     const QString warning = u"OCR model selection unavailable; falling back to built-in"_s;
     const struct {
@@ -67,12 +67,12 @@ TEST(OCRModelResolver, StoredSelections)
         {"builtin", u"builtin"_s, list, u"vision"_s, OCRModelSelection::builtIn(), u"builtin"_s, false},
         {"capital B", u"Builtin"_s, list, u"vision"_s, OCRModelSelection::builtIn(), u"builtin"_s, false},
         {"no UUID", u"custom:nope"_s, list, u"vision"_s, OCRModelSelection::builtIn(), u"builtin"_s, false},
-        {"upper-case model", kUpper, list, u"Remote"_s, OCRModelSelection::custom(kModel), kUpper, false},
-        {"lower-case model", kLower, list, u"Remote"_s, OCRModelSelection::custom(kModel), kLower, false},
+        {"upper-case model", kUpper, list, u"Remote"_s, OCRModelSelection::custom(kRemoteModelId), kUpper, false},
+        {"lower-case model", kLower, list, u"Remote"_s, OCRModelSelection::custom(kRemoteModelId), kLower, false},
         {"model gone", kUpper, CustomOCRModel::encodeList({}), u"vision"_s, OCRModelSelection::builtIn(), u"builtin"_s, true},
         {"no list", kUpper, std::nullopt, u"vision"_s, OCRModelSelection::builtIn(), u"builtin"_s, true},
         {"unreadable list", kUpper, QByteArray("broken"), u"vision"_s, OCRModelSelection::builtIn(), u"builtin"_s, true},
-        {"entry without a model identifier", kUpper, idOnly, u"vision"_s, OCRModelSelection::custom(kModel), kUpper, false},
+        {"entry without a model identifier", kUpper, idOnly, u"vision"_s, OCRModelSelection::custom(kRemoteModelId), kUpper, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,10 +113,10 @@ TEST(UserDefaultsOCRModelAvailability, ReadsOnlyTheIds)
     for (const auto& c : cases) {
         UserDefaults defaults{QString()};
         defaults.set(u"ocr.customModels"_s, c.list);
-        EXPECT_EQ(UserDefaultsOCRModelAvailability(defaults).customModelExists(kModel), c.exists) << c.list.constData();
+        EXPECT_EQ(UserDefaultsOCRModelAvailability(defaults).customModelExists(kRemoteModelId), c.exists) << c.list.constData();
     }
     UserDefaults empty{QString()};
-    EXPECT_FALSE(UserDefaultsOCRModelAvailability(empty).customModelExists(kModel));
+    EXPECT_FALSE(UserDefaultsOCRModelAvailability(empty).customModelExists(kRemoteModelId));
 }
 
 // The service over a real settings store, a keychain store in memory and the real Qt session.
@@ -138,7 +138,7 @@ struct Service {
     }
 };
 
-OCRRequest request()
+OCRRequest blankRequest()
 {
     QImage image(120, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -151,8 +151,8 @@ TEST(OCRService, TheBuiltInSelectionRunsTheOnDeviceCascade)
         Service s;
         if (selected)
             s.defaults.set(u"ocr.selectedModel"_s, *selected);
-        const OCRService::Outcome outcome = s.await(s.service.recognize(request()));
-        EXPECT_EQ(outcome, s.service.recognizeWithVisionBlocking(request()));
+        const OCRService::Outcome outcome = s.await(s.service.recognize(blankRequest()));
+        EXPECT_EQ(outcome, s.service.recognizeWithVisionBlocking(blankRequest()));
     }
 }
 
@@ -161,13 +161,13 @@ TEST(OCRService, ASelectedRemoteModelAnswersAndIsNeverReplacedByTheOnDeviceEngin
     LoopbackHttpServer server;
     server.reply = QJsonDocument(QJsonObject{{u"choices"_s, QJsonArray{QJsonObject{{u"message"_s, QJsonObject{{u"content"_s, u"Remote text"_s}}}}}}}).toJson();
     Service s;
-    s.defaults.set(u"ocr.customModels"_s, CustomOCRModel::encodeList({model(server.url(u"/v1"_s).toString())}));
+    s.defaults.set(u"ocr.customModels"_s, CustomOCRModel::encodeList({remoteModel(server.url(u"/v1"_s).toString())}));
     s.defaults.set(u"ocr.selectedModel"_s, kLower);
-    const OCRService::Outcome outcome = s.await(s.service.recognize(request()));
+    const OCRService::Outcome outcome = s.await(s.service.recognize(blankRequest()));
     ASSERT_TRUE(outcome) << outcome.error().description().toStdString();
     EXPECT_EQ(outcome->engine, OCREngine::remote);
     EXPECT_EQ(outcome->text, u"Remote text"_s);
-    EXPECT_EQ(s.await(s.service.recognizeText(request().image, u"en"_s, OCRContentType::interfaceText)), u"Remote text"_s);
+    EXPECT_EQ(s.await(s.service.recognizeText(blankRequest().image, u"en"_s, OCRContentType::interfaceText)), u"Remote text"_s);
     EXPECT_EQ(server.received.size(), 2u);
     EXPECT_FALSE(server.received[0].header("Authorization"));
 
@@ -177,8 +177,8 @@ TEST(OCRService, ASelectedRemoteModelAnswersAndIsNeverReplacedByTheOnDeviceEngin
         LoopbackHttpServer gone;
         closedPort = gone.port();
     }
-    s.defaults.set(u"ocr.customModels"_s, CustomOCRModel::encodeList({model(u"http://127.0.0.1:%1"_s.arg(closedPort))}));
-    const OCRService::Outcome unreachable = s.await(s.service.recognize(request()));
+    s.defaults.set(u"ocr.customModels"_s, CustomOCRModel::encodeList({remoteModel(u"http://127.0.0.1:%1"_s.arg(closedPort))}));
+    const OCRService::Outcome unreachable = s.await(s.service.recognize(blankRequest()));
     ASSERT_FALSE(unreachable);
     EXPECT_TRUE(unreachable.error().description().startsWith(u"The custom OCR endpoint could not be reached: "_s));
     EXPECT_EQ(s.defaults.string(u"ocr.selectedModel"_s), kLower);

@@ -9,12 +9,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A line whose box has its lower-left corner at (x, y).
-OCRTextLine line(const QString& text, double x, double y, double width = 0.3, double height = 0.05)
+OCRTextLine lineAt(const QString& text, double x, double y, double width = 0.3, double height = 0.05)
 {
     return {text, 0.9f, QRectF(x, y, width, height)};
 }
 
-OCRRequest request(std::optional<QString> language = u"en"_s)
+OCRRequest layoutRequest(std::optional<QString> language = u"en"_s)
 {
     return {QImage(), std::move(language), OCRContentType::interfaceText};
 }
@@ -30,9 +30,9 @@ QStringList texts(const QList<OCRTextLine>& lines)
 TEST(OCRTextLayout, ReadingOrderOfThreeBoxesFollowsTheRecognizersOrderWhereTheTestIsNotTransitive)
 {
     // Top and bottom are on different rows; each is on the same row as the middle one.
-    const OCRTextLine top = line(u"top"_s, 0.5, 0.50, 0.2, 0.1);
-    const OCRTextLine middle = line(u"middle"_s, 0.3, 0.45, 0.2, 0.1);
-    const OCRTextLine bottom = line(u"bottom"_s, 0.1, 0.40, 0.2, 0.1);
+    const OCRTextLine top = lineAt(u"top"_s, 0.5, 0.50, 0.2, 0.1);
+    const OCRTextLine middle = lineAt(u"middle"_s, 0.3, 0.45, 0.2, 0.1);
+    const OCRTextLine bottom = lineAt(u"bottom"_s, 0.1, 0.40, 0.2, 0.1);
     struct Case {
         QList<OCRTextLine> input;
         QStringList expected;
@@ -49,8 +49,8 @@ TEST(OCRTextLayout, ReadingOrderOfThreeBoxesFollowsTheRecognizersOrderWhereTheTe
 TEST(OCRTextLayout, ReadingOrderRowsFromTheTopAndLeftToRightWithinARow)
 {
     // The right box sits slightly higher but on the same row.
-    const QList<OCRTextLine> lines{line(u"right"_s, 0.6, 0.52), line(u"left"_s, 0.1, 0.50), line(u"below"_s, 0.1, 0.3),
-        line(u"above"_s, 0.4, 0.8)};
+    const QList<OCRTextLine> lines{lineAt(u"right"_s, 0.6, 0.52), lineAt(u"left"_s, 0.1, 0.50), lineAt(u"below"_s, 0.1, 0.3),
+        lineAt(u"above"_s, 0.4, 0.8)};
     EXPECT_EQ(texts(OCRTextLayout::sortLinesForReadingOrder(lines)),
         (QStringList{u"above"_s, u"left"_s, u"right"_s, u"below"_s}));
     EXPECT_TRUE(OCRTextLayout::sortLinesForReadingOrder({}).isEmpty());
@@ -63,7 +63,7 @@ TEST(OCRTextLayout, ReadingOrderOfManyLinesUsesTheMergeSortAndStaysStable)
     for (int row = 0; row < 30; ++row)
         for (int column = 0; column < 5; ++column)
             for (int copy = 0; copy < 2; ++copy)
-                expected.append(line(u"%1-%2-%3"_s.arg(row).arg(column).arg(copy), column * 0.2, 0.97 - row * 0.03, 0.15, 0.02));
+                expected.append(lineAt(u"%1-%2-%3"_s.arg(row).arg(column).arg(copy), column * 0.2, 0.97 - row * 0.03, 0.15, 0.02));
     QList<OCRTextLine> shuffled = expected;
     QRandomGenerator random(7);
     for (qsizetype i = shuffled.size() - 1; i > 0; --i)
@@ -84,9 +84,9 @@ TEST(OCRTextLayout, ReadingOrderOfManyLinesUsesTheMergeSortAndStaysStable)
 TEST(OCRTextLayout, ParagraphsSplitOnlyWhereTheGapExceedsTheThreshold)
 {
     // Heights 0.125: threshold max(0.75, 0.68) × 0.125 = 0.09375 (exact in binary).
-    const OCRTextLine first = line(u"a"_s, 0.1, 0.5, 0.3, 0.125);
-    EXPECT_EQ(OCRTextLayout::groupParagraphs({first, line(u"b"_s, 0.1, 0.28125, 0.3, 0.125)}).size(), 1);
-    EXPECT_EQ(OCRTextLayout::groupParagraphs({first, line(u"b"_s, 0.1, 0.28, 0.3, 0.125)}).size(), 2);
+    const OCRTextLine first = lineAt(u"a"_s, 0.1, 0.5, 0.3, 0.125);
+    EXPECT_EQ(OCRTextLayout::groupParagraphs({first, lineAt(u"b"_s, 0.1, 0.28125, 0.3, 0.125)}).size(), 1);
+    EXPECT_EQ(OCRTextLayout::groupParagraphs({first, lineAt(u"b"_s, 0.1, 0.28, 0.3, 0.125)}).size(), 2);
     EXPECT_TRUE(OCRTextLayout::groupParagraphs({}).isEmpty());
 }
 
@@ -100,40 +100,40 @@ TEST(OCRTextLayout, FormattedText)
     };
     const Case cases[] = {
         {"no lines", {}, u"en"_s, u""_s},
-        {"single line is trimmed, never reflowed", {line(u"  Hello world \n"_s, 0.1, 0.5)}, u"en"_s, u"Hello world"_s},
+        {"single line is trimmed, never reflowed", {lineAt(u"  Hello world \n"_s, 0.1, 0.5)}, u"en"_s, u"Hello world"_s},
         {"two narrow stacked lines keep their break",
-            {line(u"File"_s, 0.1, 0.6), line(u"Edit"_s, 0.1, 0.54)}, u"en"_s, u"File\nEdit"_s},
+            {lineAt(u"File"_s, 0.1, 0.6), lineAt(u"Edit"_s, 0.1, 0.54)}, u"en"_s, u"File\nEdit"_s},
         {"four narrow stacked lines are joined with spaces",
-            {line(u"one"_s, 0.1, 0.6), line(u"two"_s, 0.1, 0.54), line(u"three"_s, 0.1, 0.48), line(u"four"_s, 0.1, 0.42)},
+            {lineAt(u"one"_s, 0.1, 0.6), lineAt(u"two"_s, 0.1, 0.54), lineAt(u"three"_s, 0.1, 0.48), lineAt(u"four"_s, 0.1, 0.42)},
             u"en"_s, u"one two three four"_s},
         {"wide lines are joined",
-            {line(u"The quick brown"_s, 0.1, 0.6, 0.5), line(u"fox jumps"_s, 0.1, 0.54, 0.5)}, u"en"_s,
+            {lineAt(u"The quick brown"_s, 0.1, 0.6, 0.5), lineAt(u"fox jumps"_s, 0.1, 0.54, 0.5)}, u"en"_s,
             u"The quick brown fox jumps"_s},
         {"a long line makes narrow lines reflow",
-            {line(u"abcdefghij abcdefghij abcdefgh"_s, 0.1, 0.6), line(u"end"_s, 0.1, 0.54)}, u"en"_s,
+            {lineAt(u"abcdefghij abcdefghij abcdefgh"_s, 0.1, 0.6), lineAt(u"end"_s, 0.1, 0.54)}, u"en"_s,
             u"abcdefghij abcdefghij abcdefgh end"_s},
         {"boxes on one row are joined",
-            {line(u"left"_s, 0.1, 0.5, 0.1), line(u"right"_s, 0.3, 0.51, 0.1)}, u"en"_s, u"left right"_s},
+            {lineAt(u"left"_s, 0.1, 0.5, 0.1), lineAt(u"right"_s, 0.3, 0.51, 0.1)}, u"en"_s, u"left right"_s},
         {"comma attaches, hyphen mends, parentheses take a space",
-            {line(u"Hello"_s, 0.1, 0.6, 0.5), line(u", well-"_s, 0.1, 0.54, 0.5), line(u"known ("_s, 0.1, 0.48, 0.5),
-                line(u"(note)"_s, 0.1, 0.42, 0.5)},
+            {lineAt(u"Hello"_s, 0.1, 0.6, 0.5), lineAt(u", well-"_s, 0.1, 0.54, 0.5), lineAt(u"known ("_s, 0.1, 0.48, 0.5),
+                lineAt(u"(note)"_s, 0.1, 0.42, 0.5)},
             u"en"_s, u"Hello, wellknown ( (note)"_s},
         {"two narrow lines of Chinese keep their break",
-            {line(u"文件夹"_s, 0.1, 0.6, 0.2), line(u"编辑器"_s, 0.1, 0.54, 0.2)}, u"en"_s, u"文件夹\n编辑器"_s},
+            {lineAt(u"文件夹"_s, 0.1, 0.6, 0.2), lineAt(u"编辑器"_s, 0.1, 0.54, 0.2)}, u"en"_s, u"文件夹\n编辑器"_s},
         {"three narrow lines of Chinese are joined without spaces",
-            {line(u"文件夹"_s, 0.1, 0.6, 0.2), line(u"编辑器"_s, 0.1, 0.54, 0.2), line(u"窗口"_s, 0.1, 0.48, 0.2)}, u"en"_s,
+            {lineAt(u"文件夹"_s, 0.1, 0.6, 0.2), lineAt(u"编辑器"_s, 0.1, 0.54, 0.2), lineAt(u"窗口"_s, 0.1, 0.48, 0.2)}, u"en"_s,
             u"文件夹编辑器窗口"_s},
         {"Japanese joins Latin text without spaces",
-            {line(u"one"_s, 0.1, 0.6), line(u"two"_s, 0.1, 0.54), line(u"three"_s, 0.1, 0.48)}, u"ja"_s, u"onetwothree"_s},
+            {lineAt(u"one"_s, 0.1, 0.6), lineAt(u"two"_s, 0.1, 0.54), lineAt(u"three"_s, 0.1, 0.48)}, u"ja"_s, u"onetwothree"_s},
         {"no language is a spaced script",
-            {line(u"one"_s, 0.1, 0.6), line(u"two"_s, 0.1, 0.54), line(u"three"_s, 0.1, 0.48), line(u"four"_s, 0.1, 0.42)},
+            {lineAt(u"one"_s, 0.1, 0.6), lineAt(u"two"_s, 0.1, 0.54), lineAt(u"three"_s, 0.1, 0.48), lineAt(u"four"_s, 0.1, 0.42)},
             std::nullopt, u"one two three four"_s},
         {"paragraphs are joined by a blank line; a blank paragraph leaves nothing",
-            {line(u"First"_s, 0.1, 0.8), line(u"  "_s, 0.1, 0.5), line(u"\t"_s, 0.1, 0.44), line(u"Last"_s, 0.1, 0.2)},
+            {lineAt(u"First"_s, 0.1, 0.8), lineAt(u"  "_s, 0.1, 0.5), lineAt(u"\t"_s, 0.1, 0.44), lineAt(u"Last"_s, 0.1, 0.2)},
             u"en"_s, u"First\n\nLast"_s},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OCRTextLayout::formatText(c.lines, request(c.language)), c.expected) << c.name;
+        EXPECT_EQ(OCRTextLayout::formatText(c.lines, layoutRequest(c.language)), c.expected) << c.name;
 }
 
 TEST(OCRTextLayout, Measures)
@@ -148,8 +148,8 @@ TEST(OCRTextLayout, Measures)
     for (const char* id : {"ja", "ko", "zh-Hans", "zh-Hant"})
         EXPECT_TRUE(OCRTextMeasures::isCJKLanguage(QString::fromLatin1(id)));
     EXPECT_FALSE(OCRTextMeasures::isCJKLanguage(u"zh"_s));
-    EXPECT_EQ(OCRTextMeasures::normalizedLanguage(request(u"zh-TW"_s)), u"zh-Hant"_s);
-    EXPECT_EQ(OCRTextMeasures::normalizedLanguage(request(u""_s)), std::nullopt);
+    EXPECT_EQ(OCRTextMeasures::normalizedLanguage(layoutRequest(u"zh-TW"_s)), u"zh-Hant"_s);
+    EXPECT_EQ(OCRTextMeasures::normalizedLanguage(layoutRequest(u""_s)), std::nullopt);
 }
 
 } // namespace

@@ -19,12 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QUuid kModel = QUuid::fromString(u"0f8fad5b-d9cb-469f-a165-70867728950e"_s);
+const QUuid kLocalModelId = QUuid::fromString(u"0f8fad5b-d9cb-469f-a165-70867728950e"_s);
 
-CustomOCRModel model(const QString& baseURL, std::optional<QString> prompt = std::nullopt)
+CustomOCRModel localModel(const QString& baseURL, std::optional<QString> prompt = std::nullopt)
 {
     const QDateTime at = QDateTime::currentDateTimeUtc();
-    return {kModel, u"Local"_s, baseURL, u"vision-1"_s, std::move(prompt), true, at, at};
+    return {kLocalModelId, u"Local"_s, baseURL, u"vision-1"_s, std::move(prompt), true, at, at};
 }
 
 QImage picture()
@@ -43,11 +43,14 @@ struct Remote {
     QNetworkAccessManager manager;
     NetworkURLSession session{manager};
 
-    void storeKey(const QByteArray& key) { keychain.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, key); }
+    void storeKey(const QByteArray& key)
+    {
+        keychain.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kLocalModelId)}, key);
+    }
 
     RemoteOCRProvider provider(std::optional<QString> prompt = std::nullopt, const QString& path = u"/v1"_s)
     {
-        return RemoteOCRProvider(model(server.url(path).toString(), std::move(prompt)), keys, session);
+        return RemoteOCRProvider(localModel(server.url(path).toString(), std::move(prompt)), keys, session);
     }
 
     OCRProvider::Outcome recognize(RemoteOCRProvider provider, OCRContentType type = OCRContentType::interfaceText)
@@ -122,13 +125,13 @@ TEST(RemoteOCRProvider, AKeyGoesOnlyOverHttpsOrPlainHttpToThisComputer)
     // With a key stored, plain http elsewhere is refused before anything is sent.
     TestLogger log;
     MemoryKeychain keychain;
-    keychain.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kModel)}, "sk-secret");
+    keychain.items.insert({u"com.vuro.dadevoviza.ocr"_s, OCRKeychainStore::account(kLocalModelId)}, "sk-secret");
     OCRKeychainStore keys(keychain, log);
     RefusingSession session;
     const QString insecure = u"The API key is sent only over https, or over plain http to this computer"_s;
     const QString invalid = u"The custom OCR endpoint URL is invalid"_s;
     for (const auto& [base, error] : {std::pair{u"http://api.example.com/v1"_s, insecure}, std::pair{u"ftp://127.0.0.1"_s, invalid}}) {
-        RemoteOCRProvider provider(model(base), keys, session);
+        RemoteOCRProvider provider(localModel(base), keys, session);
         QFuture<OCRProvider::Outcome> future = provider.recognize(OCRRequest{picture(), std::nullopt, OCRContentType::interfaceText});
         ASSERT_TRUE(future.isFinished());
         ASSERT_FALSE(future.result());
@@ -139,13 +142,13 @@ TEST(RemoteOCRProvider, AKeyGoesOnlyOverHttpsOrPlainHttpToThisComputer)
         EXPECT_EQ(tested->error().description(), error);
     }
     EXPECT_EQ(session.calls, 0);
-    RemoteOCRProvider blank(model(u" / "_s), keys, session);
+    RemoteOCRProvider blank(localModel(u" / "_s), keys, session);
     EXPECT_EQ(blank.recognize(OCRRequest{picture(), std::nullopt, OCRContentType::code}).result().error().description(), invalid);
     EXPECT_EQ(session.calls, 0);
 
     // Without a key it goes, bare.
     keychain.items.clear();
-    RemoteOCRProvider keyless(model(u"http://api.example.com/v1"_s), keys, session);
+    RemoteOCRProvider keyless(localModel(u"http://api.example.com/v1"_s), keys, session);
     keyless.testConnection([](RemoteOCRProvider::ConnectionOutcome) {});
     ASSERT_EQ(session.calls, 1);
     EXPECT_EQ(session.requests[0].request.url(), QUrl(u"http://api.example.com/v1/chat/completions"_s));
@@ -280,7 +283,7 @@ TEST(RemoteOCRProvider, UnreachableEndpoint)
         closedPort = gone.port();
     }
     Remote r;
-    RemoteOCRProvider provider(model(u"http://127.0.0.1:%1/v1"_s.arg(closedPort)), r.keys, r.session);
+    RemoteOCRProvider provider(localModel(u"http://127.0.0.1:%1/v1"_s.arg(closedPort)), r.keys, r.session);
     const OCRProvider::Outcome outcome = r.recognize(provider);
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.error().description().startsWith(u"The custom OCR endpoint could not be reached: "_s))

@@ -19,7 +19,7 @@ QStringList ids(const QList<VisionOCRProfile>& profiles)
     return out;
 }
 
-OCRRequest request(std::optional<QString> language, OCRContentType type = OCRContentType::interfaceText)
+OCRRequest profileRequest(std::optional<QString> language, OCRContentType type = OCRContentType::interfaceText)
 {
     return OCRRequest {QImage(), std::move(language), type};
 }
@@ -84,7 +84,7 @@ TEST(VisionOCRProfile, CatalogueHoldsEveryValue)
 TEST(VisionOCRProfile, CodeContentGetsTheCodeProfileWhateverTheLanguage)
 {
     for (const auto& language : {std::optional<QString>(), std::optional(u"ja"_s), std::optional(u"vi"_s)}) {
-        const VisionOCRProfile code = VisionOCRProfile::resolve(request(language, OCRContentType::code));
+        const VisionOCRProfile code = VisionOCRProfile::resolve(profileRequest(language, OCRContentType::code));
         EXPECT_EQ(code.id, u"code"_s);
         EXPECT_EQ(code.recognitionLanguages, QStringList {u"en-US"_s});
         EXPECT_FALSE(code.usesLanguageCorrection);
@@ -126,7 +126,7 @@ TEST(VisionOCRProfile, ResolvesByLanguageThenContentType)
         {std::nullopt, interfaceText, u"default-interface"_s},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(VisionOCRProfile::resolve(request(c.language, c.type)).id, c.profile)
+        EXPECT_EQ(VisionOCRProfile::resolve(profileRequest(c.language, c.type)).id, c.profile)
             << c.language.value_or(u"(none)"_s).toStdString() << " " << rawValue(c.type).toStdString();
 }
 
@@ -153,14 +153,14 @@ TEST(VisionOCRProfile, RecoveryAndEnhancedListsFollowThePrimary)
             {u"cjk-recovery"_s, u"auto-recovery"_s, u"default-interface"_s}},
     };
     for (const auto& c : cases) {
-        const OCRRequest r = request(c.language, c.type);
+        const OCRRequest r = profileRequest(c.language, c.type);
         const VisionOCRProfile primary = VisionOCRProfile::resolve(r);
         SCOPED_TRACE(primary.id.toStdString() + " " + rawValue(c.type).toStdString());
         EXPECT_EQ(ids(VisionOCRProfile::recoveryProfiles(r, primary)), c.recovery);
         EXPECT_EQ(ids(VisionOCRProfile::enhancedRecoveryProfiles(r, primary)), c.enhanced);
     }
     // A dense-document primary outside dense content has no fallbacks.
-    EXPECT_TRUE(VisionOCRProfile::recoveryProfiles(request(std::nullopt), VisionOCRProfile::denseDocument()).isEmpty());
+    EXPECT_TRUE(VisionOCRProfile::recoveryProfiles(profileRequest(std::nullopt), VisionOCRProfile::denseDocument()).isEmpty());
 }
 
 TEST(VisionOCRProfile, ConfigureLeavesUnsetFieldsAndAlwaysSetsDetection)
@@ -179,7 +179,7 @@ TEST(VisionOCRProfile, ConfigureLeavesUnsetFieldsAndAlwaysSetsDetection)
     EXPECT_EQ(settings.minimumTextHeight, 0.008f);
     EXPECT_TRUE(settings.accurate);
 
-    VisionOCRProfile::resolve(request(std::nullopt, OCRContentType::code)).configure(settings);
+    VisionOCRProfile::resolve(profileRequest(std::nullopt, OCRContentType::code)).configure(settings);
     EXPECT_EQ(settings.recognitionLanguages, QStringList {u"en-US"_s});
     EXPECT_FALSE(settings.usesLanguageCorrection);
     EXPECT_FALSE(settings.automaticallyDetectsLanguage);

@@ -9,11 +9,11 @@
 
 namespace {
 
-using Reports = std::vector<std::optional<QChar>>;
-constexpr auto ctrl = Qt::ControlModifier;
-constexpr auto shift = Qt::ShiftModifier;
-constexpr auto alt = Qt::AltModifier;
-constexpr auto super = Qt::MetaModifier;
+using KeyReports = std::vector<std::optional<QChar>>;
+constexpr auto ctrlModifier = Qt::ControlModifier;
+constexpr auto shiftModifier = Qt::ShiftModifier;
+constexpr auto altModifier = Qt::AltModifier;
+constexpr auto superModifier = Qt::MetaModifier;
 
 const KeyboardLayout& layout(const char* name)
 {
@@ -36,7 +36,7 @@ struct SingleKeyFixture {
         model = std::make_unique<SingleKeyRecorderModel>(std::move(fields), suppression, [chosen] { return chosen; });
     }
     CountingSuppression suppression;
-    Reports reports;
+    KeyReports reports;
     std::unique_ptr<SingleKeyRecorderModel> model;
     KeyTarget target;
 };
@@ -67,18 +67,18 @@ using O = KeyOutcome;
 INSTANTIATE_TEST_SUITE_P(
     Table, SingleKeyRecorderKeys,
     testing::Values(SingleKeyCase{"Escape", "us", StoredKey::escape, {}, O::cancels},
-                    SingleKeyCase{"SuperEscape", "us", StoredKey::escape, super, O::cancels},
+                    SingleKeyCase{"SuperEscape", "us", StoredKey::escape, superModifier, O::cancels},
                     SingleKeyCase{"Backspace", "us", StoredKey::backspace, {}, O::clears},
                     SingleKeyCase{"Delete", "us", StoredKey::forwardDelete, {}, O::clears},
-                    SingleKeyCase{"CtrlBackspace", "us", StoredKey::backspace, ctrl, O::keepsRecording},
-                    SingleKeyCase{"ShiftDelete", "us", StoredKey::forwardDelete, shift, O::keepsRecording},
+                    SingleKeyCase{"CtrlBackspace", "us", StoredKey::backspace, ctrlModifier, O::keepsRecording},
+                    SingleKeyCase{"ShiftDelete", "us", StoredKey::forwardDelete, shiftModifier, O::keepsRecording},
                     SingleKeyCase{"A", "us", StoredKey::a, {}, O::records, u'a'},
-                    SingleKeyCase{"ShiftA", "us", StoredKey::a, shift, O::records, u'a'},
-                    SingleKeyCase{"CtrlA", "us", StoredKey::a, ctrl, O::records, u'a'},
-                    SingleKeyCase{"CtrlQ", "us", StoredKey::q, ctrl, O::records, u'q'},
-                    SingleKeyCase{"AltSuperQ", "us", StoredKey::q, alt | super, O::records, u'q'},
+                    SingleKeyCase{"ShiftA", "us", StoredKey::a, shiftModifier, O::records, u'a'},
+                    SingleKeyCase{"CtrlA", "us", StoredKey::a, ctrlModifier, O::records, u'a'},
+                    SingleKeyCase{"CtrlQ", "us", StoredKey::q, ctrlModifier, O::records, u'q'},
+                    SingleKeyCase{"AltSuperQ", "us", StoredKey::q, altModifier | superModifier, O::records, u'q'},
                     SingleKeyCase{"Digit", "us", StoredKey::one, {}, O::records, u'1'},
-                    SingleKeyCase{"ShiftDigit", "us", StoredKey::one, shift, O::records, u'!'},
+                    SingleKeyCase{"ShiftDigit", "us", StoredKey::one, shiftModifier, O::records, u'!'},
                     SingleKeyCase{"Comma", "us", StoredKey::comma, {}, O::records, u','},
                     SingleKeyCase{"Slash", "us", StoredKey::slash, {}, O::records, u'/'},
                     SingleKeyCase{"Equal", "us", StoredKey::equal, {}, O::records, u'='},
@@ -89,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleKeyCase{"Arrow", "us", StoredKey::left, {}, O::keepsRecording},
                     SingleKeyCase{"F5", "us", StoredKey::f5, {}, O::keepsRecording},
                     SingleKeyCase{"GermanZ", "de", StoredKey::y, {}, O::records, u'z'},
-                    SingleKeyCase{"GermanShiftDigit", "de", StoredKey::one, shift, O::records, u'!'},
-                    SingleKeyCase{"GermanShiftSeven", "de", 26, shift, O::records, u'/'},
+                    SingleKeyCase{"GermanShiftDigit", "de", StoredKey::one, shiftModifier, O::records, u'!'},
+                    SingleKeyCase{"GermanShiftSeven", "de", 26, shiftModifier, O::records, u'/'},
                     SingleKeyCase{"GermanSharpS", "de", 27, {}, O::records, u'\u00df'},
-                    SingleKeyCase{"GermanUmlautShifted", "de", 41, shift, O::records, u'\u00f6'}),
+                    SingleKeyCase{"GermanUmlautShifted", "de", 41, shiftModifier, O::records, u'\u00f6'}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SingleKeyRecorder, ResetWritesOnlyAnAcceptedDefaultAndARecordedKeyNever)

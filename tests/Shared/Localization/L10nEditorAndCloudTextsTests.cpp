@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The strings tables of the capture settings, the cloud services and the two editors.
-constexpr std::string_view kTables[] = {"Capture", "Cloud", "Annotate", "VideoEditor"};
+constexpr std::string_view kEditorAndCloudTables[] = {"Capture", "Cloud", "Annotate", "VideoEditor"};
 
 } // namespace
 
@@ -95,7 +95,7 @@ TEST(L10nEditorAndCloudTexts, NameNoMacFacility)
 {
     static const QRegularExpression macOnly(u"[\u2318\u21e7\u2325\u2303]|System Settings|macOS|\\bMac\\b|Keychain|Finder|/Applications|Apple"_s);
     for (const L10n::Area& area : L10n::areas()) {
-        if (std::ranges::find(kTables, area.table) == std::end(kTables))
+        if (std::ranges::find(kEditorAndCloudTables, area.table) == std::end(kEditorAndCloudTables))
             continue;
         for (const L10n::Entry& e : area.entries)
             EXPECT_FALSE(macOnly.match(e.englishDefault).hasMatch()) << e.source.key << ": " << e.englishDefault.toString().toStdString();

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kBlockSpacing = 16;
 constexpr int kSectionSpacing = 8;
-constexpr double kCornerRadius = 6;
+constexpr double kCombineControlsCornerRadius = 6;
 
 QVBoxLayout* column(QWidget* widget, int spacing)
 {
@@ -67,7 +67,7 @@ QHBoxLayout* headerRow(const QString& title, QWidget* section, QLabel** trailing
     return header;
 }
 
-QFrame* divider(QWidget* parent)
+QFrame* horizontalDivider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -122,7 +122,7 @@ protected:
             painter.setBrush(SidebarColors::itemDefault.resolve(colors));
             painter.setPen(Qt::NoPen);
         }
-        painter.drawRoundedRect(tile, kCornerRadius, kCornerRadius);
+        painter.drawRoundedRect(tile, kCombineControlsCornerRadius, kCombineControlsCornerRadius);
 
         const QColor foreground = isChecked() ? QColor(Qt::white) : SidebarColors::labelSecondary.resolve(colors);
         const QFontMetrics metrics(Typography::labelSmall());
@@ -153,7 +153,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(SidebarColors::itemDefault.resolve(palette()));
-        painter.drawRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+        painter.drawRoundedRect(QRectF(rect()), kCombineControlsCornerRadius, kCombineControlsCornerRadius);
     }
 };
 
@@ -284,11 +284,11 @@ AnnotateCombineControlsView::AnnotateCombineControlsView(AnnotateState& state, Q
     m_modePicker = new AnnotateCombineModePicker(m_state, modeSection);
     modeLayout->addWidget(m_modePicker);
     layout->addWidget(modeSection);
-    layout->addWidget(divider(this));
+    layout->addWidget(horizontalDivider(this));
     layout->addWidget(makeDirectionSection());
-    layout->addWidget(divider(this));
+    layout->addWidget(horizontalDivider(this));
     layout->addWidget(makeImageOrderSection());
-    layout->addWidget(divider(this));
+    layout->addWidget(horizontalDivider(this));
 
     m_spacingSection = new QWidget(this);
     QVBoxLayout* spacingLayout = column(m_spacingSection, kSectionSpacing);

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
+constexpr ColorToken pickerSecondary{ColorToken::Source::secondaryLabel, 1};
 
 QEasingCurve easeInOut()
 {
@@ -54,7 +54,7 @@ bool insideCircle(const QRectF& circle, QPointF point)
 
 void paintClearSlash(QPainter& painter, const QRectF& circle, int symbolSize, const QPalette& palette, qreal ratio)
 {
-    drawCentred(painter, tintedSymbol(u"slash.circle"_s, symbolSize, secondary.resolve(palette), ratio), circle);
+    drawCentred(painter, tintedSymbol(u"slash.circle"_s, symbolSize, pickerSecondary.resolve(palette), ratio), circle);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void AnnotateColorSwatchCircle::paint(QPainter& painter, const QRectF& circle, c
     painter.drawEllipse(circle);
     // The ring lies inside the edge.
     const double width = isSelected ? 2 : 1;
-    const QColor ring = isSelected ? SidebarColors::borderSelected.resolve(palette) : secondary.withOpacity(0.35).resolve(palette);
+    const QColor ring = isSelected ? SidebarColors::borderSelected.resolve(palette) : pickerSecondary.withOpacity(0.35).resolve(palette);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ring, width));
     painter.drawEllipse(circle.adjusted(width / 2, width / 2, -width / 2, -width / 2));
@@ -200,8 +200,8 @@ void AnnotateAddColorSwatch::paint(QPainter& painter, const QRectF& circle, cons
                                    int symbolSize)
 {
     paintDashedColorSlot(painter, circle, SidebarColors::itemDefault.withOpacity(0.55).resolve(palette),
-                         secondary.withOpacity(0.45).resolve(palette));
-    drawCentred(painter, tintedSymbol(u"plus"_s, symbolSize, secondary.resolve(palette), devicePixelRatio), circle);
+                         pickerSecondary.withOpacity(0.45).resolve(palette));
+    drawCentred(painter, tintedSymbol(u"plus"_s, symbolSize, pickerSecondary.resolve(palette), devicePixelRatio), circle);
 }
 
 void AnnotateAddColorSwatch::paint(QPainter& painter, const QRectF& circle, const QPalette& palette, qreal devicePixelRatio)
@@ -264,7 +264,7 @@ protected:
         painter.drawEllipse(centre, m_backing / 2, m_backing / 2);
         // The symbol's circle is about 0.86 of its point size.
         const double radius = m_glyph * 0.43;
-        painter.setBrush(secondary.withOpacity(0.9).resolve(palette()));
+        painter.setBrush(pickerSecondary.withOpacity(0.9).resolve(palette()));
         painter.drawEllipse(centre, radius, radius);
         const double arm = radius * 0.42;
         painter.setPen(QPen(Qt::white, std::max(1.2, m_glyph / 8), Qt::SolidLine, Qt::RoundCap));
@@ -567,7 +567,7 @@ void AnnotateAlphaSlider::paintEvent(QPaintEvent*)
     track.setColorAt(1, HSBAColor(hsba.hue, hsba.saturation, hsba.brightness, 1).color());
     const QPainterPath shape = capsule(bounds);
     painter.fillPath(shape, track);
-    painter.setPen(QPen(secondary.withOpacity(0.25).resolve(palette()), 1));
+    painter.setPen(QPen(pickerSecondary.withOpacity(0.25).resolve(palette()), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(capsule(bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
     paintKnob(painter, hsba.alpha, bounds);

@@ -117,7 +117,7 @@ std::pair<int, int> CompactColorSwatchGrid::cellOf(QWidget* cell) const
 
 namespace {
 
-constexpr ColorToken accent{ColorToken::Source::accent, 1};
+constexpr ColorToken ratioAccent{ColorToken::Source::accent, 1};
 constexpr double kRatioCornerRadius = 6;
 constexpr int kRatioMinimumHeight = 30;
 
@@ -187,7 +187,7 @@ void AspectRatioOptionButton::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(bounds, kRatioCornerRadius, kRatioCornerRadius);
     if (m_isSelected) {
         // Stroked on the shape's edge; the outer half falls outside the widget.
-        painter.setPen(QPen(accent.resolve(palette()), 2));
+        painter.setPen(QPen(ratioAccent.resolve(palette()), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kRatioCornerRadius, kRatioCornerRadius);
     }
@@ -206,7 +206,7 @@ void AspectRatioOptionButton::paintEvent(QPaintEvent*)
             font.setPointSizeF(shrunk);
     }
     painter.setFont(font);
-    painter.setPen(m_isSelected ? accent.resolve(palette()) : SidebarColors::labelPrimary.resolve(palette()));
+    painter.setPen(m_isSelected ? ratioAccent.resolve(palette()) : SidebarColors::labelPrimary.resolve(palette()));
     const QString shown = QFontMetricsF(font).elidedText(name, Qt::ElideRight, available);
     painter.drawText(bounds, Qt::AlignCenter, shown);
 }

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ColorToken accent{ColorToken::Source::accent, 1};
+constexpr ColorToken alignmentAccent{ColorToken::Source::accent, 1};
 constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
 
 QString rgbaText(const QColor& color)
@@ -59,7 +59,7 @@ void AlignmentCell::setSelected(bool selected)
 ColorToken AlignmentCell::fill() const
 {
     if (m_isSelected)
-        return accent;
+        return alignmentAccent;
     if (m_isHovering)
         return SidebarColors::itemHover;
     return secondary.withOpacity(0.3);

@@ -22,7 +22,7 @@ constexpr double kDoubleClickDistance = 6;  // view points
 constexpr double kMinimumBoxSide = 20;
 constexpr double kMinimumMarqueeSide = 3;
 
-bool isBlurEffect(const AnnotationItem& item)
+bool isBlurEffectItem(const AnnotationItem& item)
 {
     const AnnotationKind kind = item.type.kind();
     return kind == AnnotationKind::blur || kind == AnnotationKind::blurStroke;
@@ -30,7 +30,7 @@ bool isBlurEffect(const AnnotationItem& item)
 
 bool isEmbeddedImage(const AnnotationItem& item) { return item.type.kind() == AnnotationKind::embeddedImage; }
 
-bool sameRect(const QRectF& a, const QRectF& b)
+bool sameBounds(const QRectF& a, const QRectF& b)
 {
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
 }
@@ -364,7 +364,7 @@ QRectF DrawingCanvasView::calculateResizedBounds(ResizeHandle handle, QPointF cu
 
 void DrawingCanvasView::noteGestureMutation(const AnnotationItem& original, const AnnotationItem& updated)
 {
-    if (updated.type == original.type && sameRect(updated.bounds, original.bounds)
+    if (updated.type == original.type && sameBounds(updated.bounds, original.bounds)
         && updated.properties == original.properties)
         return;
     if (!gestureUndoCheckpointed) {
@@ -410,7 +410,7 @@ void DrawingCanvasView::finishResizeGesture()
         const AnnotationItem* item = local != gestureLocalItems.end()       ? &local->second
                                      : original != gestureOriginalItems.end() ? &original->second
                                                                               : nullptr;
-        if (item && isBlurEffect(*item))
+        if (item && isBlurEffectItem(*item))
             blurCacheManager.invalidate(id);
         if (gestureDidMutate && activeResizeHandle) {
             const ResizeHandle handle = *activeResizeHandle;
@@ -462,7 +462,7 @@ void DrawingCanvasView::finishAnnotationDrag(const QMouseEvent& event)
     const QSet<QUuid> ids = movingAnnotationIds();
     for (const QUuid& id : ids) {
         if (const auto original = gestureOriginalItems.find(id);
-            original != gestureOriginalItems.end() && isBlurEffect(original->second))
+            original != gestureOriginalItems.end() && isBlurEffectItem(original->second))
             blurCacheManager.invalidate(id);
     }
     if (gestureDidMutate) {

@@ -22,8 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ColorToken accent{ColorToken::Source::accent, 1};
-constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
+constexpr ColorToken controlAccent{ColorToken::Source::accent, 1};
+constexpr ColorToken controlSecondary{ColorToken::Source::secondaryLabel, 1};
 
 constexpr QuickPropertiesMetrics kRegular{
     .rowSpacing = 12,
@@ -159,10 +159,10 @@ void QuickOptionButton::paintEvent(QPaintEvent*)
     QPainterPath tile;
     tile.addRoundedRect(face, 7, 7);
     const QPalette& p = palette();
-    painter.fillPath(tile, m_isSelected ? accent.withOpacity(m_look.selectedFillOpacity).resolve(p) : SidebarColors::itemDefault.resolve(p));
-    painter.setPen(QPen(m_isSelected ? accent.withOpacity(m_look.selectedOutlineOpacity).resolve(p) : secondary.withOpacity(0.14).resolve(p), 1));
+    painter.fillPath(tile, m_isSelected ? controlAccent.withOpacity(m_look.selectedFillOpacity).resolve(p) : SidebarColors::itemDefault.resolve(p));
+    painter.setPen(QPen(m_isSelected ? controlAccent.withOpacity(m_look.selectedOutlineOpacity).resolve(p) : controlSecondary.withOpacity(0.14).resolve(p), 1));
     painter.drawPath(tile);
-    const QColor foreground = m_foreground.value_or(m_isSelected ? accent : secondary).resolve(p);
+    const QColor foreground = m_foreground.value_or(m_isSelected ? controlAccent : controlSecondary).resolve(p);
     if (m_painter)
         m_painter(painter, face, foreground);
     else
@@ -306,7 +306,7 @@ void QuickSliderControl::updateIcon()
     if (name == m_iconName)
         return;
     m_iconName = name;
-    m_icon->setPixmap(tintedSymbol(name, 10, secondary.resolve(palette()), devicePixelRatioF()));
+    m_icon->setPixmap(tintedSymbol(name, 10, controlSecondary.resolve(palette()), devicePixelRatioF()));
 }
 
 void QuickSliderControl::refresh()
@@ -349,7 +349,7 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
         painter.fillPath(shape, SidebarColors::itemDefault.resolve(palette()));
-        painter.setPen(QPen(secondary.withOpacity(0.14).resolve(palette()), 1));
+        painter.setPen(QPen(controlSecondary.withOpacity(0.14).resolve(palette()), 1));
         painter.drawPath(shape);
     }
 };

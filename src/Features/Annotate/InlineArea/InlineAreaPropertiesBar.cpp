@@ -21,7 +21,7 @@ namespace Theme = OvetDadevovizaTheme;
 
 namespace {
 
-using Kind = AnnotateOvetPropertiesKind;
+using PropertiesKind = AnnotateOvetPropertiesKind;
 
 constexpr double kCornerRadius = 8;
 constexpr int kChoiceWidth = 28;
@@ -35,7 +35,7 @@ enum class Group {
 };
 
 struct LayoutInfo {
-    Kind kind;
+    PropertiesKind kind;
     std::vector<Group> groups;
 };
 
@@ -43,17 +43,17 @@ const std::array<LayoutInfo, 6>& layouts()
 {
     using G = Group;
     static const std::array<LayoutInfo, 6> table{{
-        {Kind::shape, {G::thickness, G::divider, G::colors}},
-        {Kind::text, {G::textStyles, G::fontSize, G::divider, G::colors}},
-        {Kind::tag, {G::tagSize, G::divider, G::colors}},
-        {Kind::mosaic, {G::mosaicEffects, G::divider, G::autoBlur, G::mosaicModes, G::divider, G::mosaicIntensity}},
-        {Kind::highlight, {G::highlightShapes, G::divider, G::highlightOpacity, G::divider, G::colors}},
-        {Kind::watermark, {G::watermarkText, G::divider, G::watermarkOpacity, G::divider, G::colors}},
+        {PropertiesKind::shape, {G::thickness, G::divider, G::colors}},
+        {PropertiesKind::text, {G::textStyles, G::fontSize, G::divider, G::colors}},
+        {PropertiesKind::tag, {G::tagSize, G::divider, G::colors}},
+        {PropertiesKind::mosaic, {G::mosaicEffects, G::divider, G::autoBlur, G::mosaicModes, G::divider, G::mosaicIntensity}},
+        {PropertiesKind::highlight, {G::highlightShapes, G::divider, G::highlightOpacity, G::divider, G::colors}},
+        {PropertiesKind::watermark, {G::watermarkText, G::divider, G::watermarkOpacity, G::divider, G::colors}},
     }};
     return table;
 }
 
-const std::vector<Group>& groupsOf(Kind kind)
+const std::vector<Group>& groupsOf(PropertiesKind kind)
 {
     const auto& table = layouts();
     return std::ranges::find(table, kind, &LayoutInfo::kind)->groups;

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int kHorizontalPadding = 12;
+constexpr int kButtonHorizontalPadding = 12;
 constexpr int kHeight = 28;
 constexpr double kRadius = 6;
 
@@ -33,7 +33,7 @@ CaptureOutputButton::CaptureOutputButton(const QString& title, bool isPrimary, s
 
 QSize CaptureOutputButton::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(text()) + 2 * kHorizontalPadding, kHeight};
+    return {fontMetrics().horizontalAdvance(text()) + 2 * kButtonHorizontalPadding, kHeight};
 }
 
 void CaptureOutputButton::enterEvent(QEnterEvent* event)
@@ -72,5 +72,6 @@ void CaptureOutputButton::paintEvent(QPaintEvent*)
     }
     painter.setPen(m_isPrimary ? QColor(Qt::white) : OvetDadevovizaTheme::icon(scheme));
     painter.setFont(font());
-    painter.drawText(rect().adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0), Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(rect().adjusted(kButtonHorizontalPadding, 0, -kButtonHorizontalPadding, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                     text());
 }

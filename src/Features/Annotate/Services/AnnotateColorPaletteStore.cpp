@@ -31,7 +31,7 @@ namespace {
 constexpr double matchTolerance = 0.001;
 constexpr double clearAlpha = 0.001;
 
-bool isFinite(const RGBAColor& c)
+bool hasFiniteComponents(const RGBAColor& c)
 {
     return std::isfinite(c.red) && std::isfinite(c.green) && std::isfinite(c.blue) && std::isfinite(c.alpha);
 }
@@ -40,7 +40,7 @@ std::expected<QJsonArray, QString> encodedColors(const QList<RGBAColor>& colors)
 {
     QJsonArray array;
     for (const RGBAColor& color : colors) {
-        if (!isFinite(color))
+        if (!hasFiniteComponents(color))
             return std::unexpected(u"A colour component is not a finite number."_s);
         array.append(color.toJson());
     }
@@ -107,7 +107,7 @@ QColor AnnotateColorDragPayload::color() const
 QString AnnotateColorDragPayload::encodedPlainText() const
 {
     const RGBAColor components{red, green, blue, alpha};
-    if (!isFinite(components))
+    if (!hasFiniteComponents(components))
         return marker;
     QJsonObject object = components.toJson();
     if (sourceFavoriteRole)

@@ -128,7 +128,7 @@ const StickerLook* lookFor(BlurType type)
     return it == kStickerLooks.end() ? nullptr : &*it;
 }
 
-bool isFinite(const QRectF& r)
+bool isFiniteRect(const QRectF& r)
 {
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
 }
@@ -181,7 +181,7 @@ void BlurStickerLooks::draw(QPainter& painter, BlurType type, const QRectF& regi
 {
     const StickerLook* look = lookFor(type);
     const QRectF r = region.normalized();
-    if (!look || !isFinite(r) || !(r.width() > 0) || !(r.height() > 0))
+    if (!look || !isFiniteRect(r) || !(r.width() > 0) || !(r.height() > 0))
         return;
     const qreal seed = std::trunc(r.left() + r.top());
     const QPainterPath outline = tornTapePath(r, seed);

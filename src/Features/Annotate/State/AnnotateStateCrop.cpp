@@ -13,7 +13,7 @@ QString wholeSize(double width, double height)
     return QStringLiteral("%1x%2").arg(qint64(width)).arg(qint64(height));
 }
 
-constexpr double kCutoutCropTolerance = 0.5;
+constexpr double kCutoutAutoCropTolerance = 0.5;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void AnnotateState::clearCutoutAutoCropTracking()
 void AnnotateState::clearCutoutAutoCropTrackingIfMovedAway(const QRectF& rect)
 {
     if (m_didCutoutAutoApplyCrop && m_cutoutAutoAppliedCropRect
-        && !rectApproximatelyEqual(rect, *m_cutoutAutoAppliedCropRect, kCutoutCropTolerance))
+        && !rectApproximatelyEqual(rect, *m_cutoutAutoAppliedCropRect, kCutoutAutoCropTolerance))
         clearCutoutAutoCropTracking();
 }
 

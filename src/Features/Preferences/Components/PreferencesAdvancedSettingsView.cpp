@@ -72,7 +72,7 @@ private:
     std::function<void()> m_onGrant;
 };
 
-QGroupBox* section(const QString& title, QVBoxLayout** rows)
+QGroupBox* sectionBox(const QString& title, QVBoxLayout** rows)
 {
     auto* box = new QGroupBox(title);
     *rows = new QVBoxLayout(box);
@@ -138,7 +138,7 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
 
     // Backup.
     QVBoxLayout* backup = nullptr;
-    form->addWidget(section(Texts::backupSection(), &backup));
+    form->addWidget(sectionBox(Texts::backupSection(), &backup));
     m_warningRow = new ConfigAccessWarningRow(m_model.configAccessWarningDescription(), [this] { m_model.grantConfigAccess(); });
     backup->addWidget(m_warningRow);
     const auto button = [this](const QString& text, void (PreferencesAdvancedSettingsModel::*action)()) {
@@ -174,14 +174,14 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
 
     // Integration.
     QVBoxLayout* integration = nullptr;
-    form->addWidget(section(Texts::integrationSection(), &integration));
+    form->addWidget(sectionBox(Texts::integrationSection(), &integration));
     m_urlScheme = new QCheckBox;
     connect(m_urlScheme, &QCheckBox::toggled, this, [this](bool on) { m_model.setUrlSchemeEnabled(on); });
     integration->addWidget(makePreferencesSettingRow(u"link"_s, Texts::urlSchemeTitle(), Texts::urlSchemeDescription(), m_urlScheme));
 
     // Diagnostics.
     QVBoxLayout* diagnostics = nullptr;
-    form->addWidget(section(Texts::diagnosticsSection(), &diagnostics));
+    form->addWidget(sectionBox(Texts::diagnosticsSection(), &diagnostics));
     m_diagnostics = new QCheckBox;
     connect(m_diagnostics, &QCheckBox::toggled, this, [this](bool on) { m_model.setDiagnosticsEnabled(on); });
     diagnostics->addWidget(makePreferencesSettingRow(u"doc.text.magnifyingglass"_s, Texts::diagnosticLoggingTitle(),

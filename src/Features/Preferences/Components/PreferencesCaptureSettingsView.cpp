@@ -47,7 +47,7 @@ QFont withoutShaping(QFont font)
 }
 
 QColor blue() { return QColor(0x00, 0x7a, 0xff); }
-QColor secondary(const QWidget* widget) { return widget->palette().color(QPalette::PlaceholderText); }
+QColor placeholderColour(const QWidget* widget) { return widget->palette().color(QPalette::PlaceholderText); }
 
 QLabel* smallLabel(const QString& text, QWidget* parent)
 {
@@ -294,7 +294,7 @@ QWidget* CaptureSettingsView::resetRow(const QString& title, const char* name, s
     font.setPointSizeF(font.pointSizeF() * kNoteScale);
     button->setFont(font);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, secondary(this));
+    palette.setColor(QPalette::ButtonText, placeholderColour(this));
     button->setPalette(palette);
     connect(button, &QPushButton::clicked, this, std::move(action));
     line->addWidget(button);
@@ -334,7 +334,7 @@ void CaptureSettingsView::buildGeneral(QVBoxLayout* form)
                           templateField(S::dadevovizaFileNameTemplate)));
     naming->addWidget(row(u"textformat.abc"_s, T::recordingTemplateTitle(), T::recordingTemplateDescription(),
                           templateField(S::recordingFileNameTemplate)));
-    QWidget* tokens = note(u"info.circle"_s, secondary(this), T::availableTokens(), secondary(this));
+    QWidget* tokens = note(u"info.circle"_s, placeholderColour(this), T::availableTokens(), placeholderColour(this));
     tokens->layout()->setContentsMargins(0, 2, 0, 2);
     naming->addWidget(tokens);
     auto* previews = new QWidget;
@@ -389,7 +389,7 @@ void CaptureSettingsView::buildDadevoviza(QVBoxLayout* form)
     QWidget* webp = note(u"exclamationmark.triangle.fill"_s, PreferencesPaneLayout::orange(), T::webpWarning(), PreferencesPaneLayout::orange());
     webp->setObjectName(u"webpWarning"_s);
     format->addWidget(webp);
-    QWidget* jpeg = note(u"info.circle.fill"_s, blue(), T::jpegCutoutNote(), secondary(this));
+    QWidget* jpeg = note(u"info.circle.fill"_s, blue(), T::jpegCutoutNote(), placeholderColour(this));
     jpeg->setObjectName(u"jpegCutoutNote"_s);
     format->addWidget(jpeg);
     m_refreshers.push_back([this, passthroughHint, webp, jpeg] {
@@ -404,7 +404,7 @@ void CaptureSettingsView::buildDadevoviza(QVBoxLayout* form)
 
     QVBoxLayout* scrolling = section(form, T::scrollingCaptureSection());
     scrolling->addWidget(row(u"lightbulb"_s, T::showSessionHintsTitle(), T::showSessionHintsDescription(), toggle(S::scrollingCaptureShowHints)));
-    QWidget* info = note(u"info.circle.fill"_s, blue(), T::scrollingCaptureInfo(), secondary(this));
+    QWidget* info = note(u"info.circle.fill"_s, blue(), T::scrollingCaptureInfo(), placeholderColour(this));
     info->setObjectName(u"scrollingCaptureInfo"_s);
     scrolling->addWidget(info);
 }
@@ -473,8 +473,8 @@ void CaptureSettingsView::buildOcr(QVBoxLayout* form)
     QVBoxLayout* notifications = section(form, T::ocrNotificationsSection());
     notifications->addWidget(row(u"bell.badge"_s, T::ocrSuccessNotificationTitle(), T::ocrSuccessNotificationDescription(),
                                  toggle(S::ocrSuccessNotification)));
-    QWidget* allow = note(u"bell.badge.circle.fill"_s, palette().color(QPalette::Highlight), T::ocrNotificationAllowHint(), secondary(this),
-                          T::ocrNotificationAllowAction(), [this] { m_model.allowNotifications(); });
+    QWidget* allow = note(u"bell.badge.circle.fill"_s, palette().color(QPalette::Highlight), T::ocrNotificationAllowHint(),
+                          placeholderColour(this), T::ocrNotificationAllowAction(), [this] { m_model.allowNotifications(); });
     allow->setObjectName(u"notificationAllowHint"_s);
     QWidget* denied = note(u"exclamationmark.triangle.fill"_s, PreferencesPaneLayout::orange(), T::ocrNotificationDeniedHint(),
                            PreferencesPaneLayout::orange(), L10n::Common::openSettings(), [this] { m_model.openNotificationSettings(); });

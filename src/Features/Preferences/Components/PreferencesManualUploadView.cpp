@@ -30,7 +30,7 @@ namespace {
 constexpr int kZoneRadius = 16;
 constexpr int kResultsRadius = 12;
 
-QColor secondary(const QWidget* widget) { return ColorToken {ColorToken::Source::secondaryLabel, 1}.resolve(widget->palette()); }
+QColor secondaryTextColour(const QWidget* widget) { return ColorToken {ColorToken::Source::secondaryLabel, 1}.resolve(widget->palette()); }
 
 void tint(QLabel* label, const QColor& colour)
 {
@@ -77,7 +77,7 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_model.isDropTargeted() ? withOpacity(accent, 0.08) : palette().color(QPalette::Base));
         painter.drawRoundedRect(frame, kZoneRadius, kZoneRadius);
-        QPen dash(m_model.isDropTargeted() ? accent : withOpacity(secondary(this), 0.4), 1.5);
+        QPen dash(m_model.isDropTargeted() ? accent : withOpacity(secondaryTextColour(this), 0.4), 1.5);
         dash.setDashPattern({7 / 1.5, 5 / 1.5});
         painter.setPen(dash);
         painter.setBrush(Qt::NoBrush);
@@ -145,7 +145,7 @@ PreferencesManualUploadView::PreferencesManualUploadView(
     title->setFont(titleFont);
     zoneColumn->addWidget(title);
     QLabel* description = centredText(ManualUploadStrings::dropDescription(), zone);
-    tint(description, secondary(this));
+    tint(description, secondaryTextColour(this));
     zoneColumn->addWidget(description);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -168,10 +168,10 @@ PreferencesManualUploadView::PreferencesManualUploadView(
     QFont caption = formats->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     formats->setFont(caption);
-    tint(formats, secondary(this));
+    tint(formats, secondaryTextColour(this));
     zoneColumn->addWidget(formats);
     m_notConfigured = centredText(L10n::CloudOperation::notConfigured(), zone);
-    tint(m_notConfigured, secondary(this));
+    tint(m_notConfigured, secondaryTextColour(this));
     zoneColumn->addWidget(m_notConfigured);
     zoneColumn->addStretch(1);
     column->addWidget(zone);

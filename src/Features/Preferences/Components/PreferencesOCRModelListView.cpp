@@ -24,12 +24,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor secondary(const QWidget* widget)
+QColor secondaryLabelColour(const QWidget* widget)
 {
     return ColorToken{ColorToken::Source::secondaryLabel, 1}.resolve(widget->palette());
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent, double pointDelta = 0, QFont::Weight weight = QFont::Normal)
+QLabel* listLabel(const QString& text, QWidget* parent, double pointDelta = 0, QFont::Weight weight = QFont::Normal)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -41,11 +41,11 @@ QLabel* plainLabel(const QString& text, QWidget* parent, double pointDelta = 0, 
     return label;
 }
 
-QLabel* secondaryLabel(const QString& text, QWidget* parent, double pointDelta, QFont::Weight weight = QFont::Normal)
+QLabel* secondaryListLabel(const QString& text, QWidget* parent, double pointDelta, QFont::Weight weight = QFont::Normal)
 {
-    QLabel* label = plainLabel(text, parent, pointDelta, weight);
+    QLabel* label = listLabel(text, parent, pointDelta, weight);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, secondary(label));
+    palette.setColor(QPalette::WindowText, secondaryLabelColour(label));
     label->setPalette(palette);
     return label;
 }
@@ -75,7 +75,7 @@ private:
 // The text in a small capsule filled with a faint label colour.
 QLabel* badge(const QString& text, QWidget* parent)
 {
-    QLabel* label = secondaryLabel(text, parent, -2, QFont::DemiBold);
+    QLabel* label = secondaryListLabel(text, parent, -2, QFont::DemiBold);
     const QColor fill = ColorToken{ColorToken::Source::primaryLabel, 0.1}.resolve(label->palette());
     label->setContentsMargins(7, 3, 7, 3);
     label->setStyleSheet(u"QLabel { background: %1; border-radius: 8px; }"_s.arg(fill.name(QColor::HexArgb)));
@@ -154,21 +154,21 @@ QWidget* PreferencesOCRModelListView::makeRow(const std::optional<CustomOCRModel
     column->setSpacing(2);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(6);
-    titleLine->addWidget(plainLabel(custom ? custom->name : L10n::PreferencesCapture::ocrModelBuiltinTitle(), row, 0, QFont::Medium));
+    titleLine->addWidget(listLabel(custom ? custom->name : L10n::PreferencesCapture::ocrModelBuiltinTitle(), row, 0, QFont::Medium));
     titleLine->addWidget(badge(custom ? L10n::PreferencesCapture::ocrModelCustomBadge() : L10n::PreferencesCapture::ocrModelDefaultBadge(), row));
     titleLine->addStretch(1);
     column->addLayout(titleLine);
     if (custom) {
         auto* url = new MiddleElidedLabel(custom->baseURL, row);
         QPalette palette = url->palette();
-        palette.setColor(QPalette::WindowText, secondary(url));
+        palette.setColor(QPalette::WindowText, secondaryLabelColour(url));
         url->setPalette(palette);
         QFont font = url->font();
         font.setPointSizeF(font.pointSizeF() - 1);
         url->setFont(font);
         column->addWidget(url);
     } else {
-        column->addWidget(secondaryLabel(L10n::PreferencesCapture::ocrModelBuiltinDescription(), row, -1));
+        column->addWidget(secondaryListLabel(L10n::PreferencesCapture::ocrModelBuiltinDescription(), row, -1));
     }
     layout->addLayout(column, 1);
 
@@ -180,7 +180,7 @@ QWidget* PreferencesOCRModelListView::makeRow(const std::optional<CustomOCRModel
         if (m_model->testingConnectionModelID() == custom->id) {
             auto* progress = new StatusBadge(
                 {.label = L10n::PreferencesCapture::ocrModelTestConnection(), .systemImage = std::nullopt,
-                 .tint = secondary(row), .style = StatusBadge::Style::circle(14), .showsProgress = true},
+                 .tint = secondaryLabelColour(row), .style = StatusBadge::Style::circle(14), .showsProgress = true},
                 row);
             progress->setObjectName(u"testProgress"_s);
             trailing->addWidget(progress);

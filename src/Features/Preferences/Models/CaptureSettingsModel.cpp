@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Row = CaptureSettingRow;
-using Kind = CaptureSettingKind;
+using SettingKind = CaptureSettingKind;
 
 const Row& rowOf(CaptureSetting setting) { return CaptureSettingsTable::row(setting); }
 QString keyOf(CaptureSetting setting) { return rowOf(setting).key.toString(); }
@@ -173,7 +173,7 @@ QString CaptureSettingsModel::text(CaptureSetting setting) const
 
 void CaptureSettingsModel::setFlag(CaptureSetting setting, bool on)
 {
-    if (rowOf(setting).kind != Kind::boolean)
+    if (rowOf(setting).kind != SettingKind::boolean)
         return;
     if (setting == CaptureSetting::captureMicrophone && on) {
         handleMicrophoneEnable();
@@ -184,14 +184,14 @@ void CaptureSettingsModel::setFlag(CaptureSetting setting, bool on)
 
 void CaptureSettingsModel::setInteger(CaptureSetting setting, qint64 value)
 {
-    if (rowOf(setting).kind == Kind::integer)
+    if (rowOf(setting).kind == SettingKind::integer)
         m_deps.defaults.set(keyOf(setting), QVariant::fromValue<qlonglong>(value));
 }
 
 void CaptureSettingsModel::setText(CaptureSetting setting, const QString& value)
 {
     // Typed a key at a time: the file is written once the preview has painted.
-    if (rowOf(setting).kind == Kind::text)
+    if (rowOf(setting).kind == SettingKind::text)
         m_deps.defaults.setWithDeferredWrite(keyOf(setting), value);
 }
 
@@ -277,7 +277,7 @@ QList<CaptureSettingsModel::PickerOption> CaptureSettingsModel::options(CaptureS
 int CaptureSettingsModel::selectedOption(CaptureSetting setting) const
 {
     const QList<PickerOption> choices = options(setting);
-    const bool isInteger = rowOf(setting).kind == Kind::integer;
+    const bool isInteger = rowOf(setting).kind == SettingKind::integer;
     for (int i = 0; i < choices.size(); ++i) {
         const QVariant& value = choices.at(i).value;
         if (isInteger ? value.toLongLong() == integer(setting) : value.toString() == text(setting))
@@ -291,7 +291,7 @@ void CaptureSettingsModel::chooseOption(CaptureSetting setting, int index)
     const QList<PickerOption> choices = options(setting);
     if (index < 0 || index >= choices.size())
         return;
-    if (rowOf(setting).kind == Kind::integer)
+    if (rowOf(setting).kind == SettingKind::integer)
         setInteger(setting, choices.at(index).value.toLongLong());
     else
         setText(setting, choices.at(index).value.toString());

@@ -22,7 +22,7 @@ namespace {
 constexpr int kLockSquare = 48;
 constexpr const char* kExclusionProperty = "dzPinDragExclusion";
 
-QString point(QPointF p)
+QString pointText(QPointF p)
 {
     return u"(%1, %2)"_s.arg(p.x()).arg(p.y());
 }
@@ -232,10 +232,10 @@ bool QuickAccessPinWindow::continueBackgroundDrag(QPointF screenPoint, Qt::Mouse
     const QPointF origin = pos();
     const std::optional<QPointF> target = m_drag.dragged(screenPoint, origin);
     if (!target) {
-        logDragTransition(u"dragged"_s, before, m_drag.mode(), {{u"frame"_s, point(origin)}});
+        logDragTransition(u"dragged"_s, before, m_drag.mode(), {{u"frame"_s, pointText(origin)}});
         return m_drag.isManual();
     }
-    logDragTransition(u"dragged"_s, before, m_drag.mode(), {{u"frame"_s, point(origin)}, {u"target"_s, point(*target)}});
+    logDragTransition(u"dragged"_s, before, m_drag.mode(), {{u"frame"_s, pointText(origin)}, {u"target"_s, pointText(*target)}});
     move(target->toPoint());
     return true;
 }

@@ -652,7 +652,7 @@ constexpr Entry kAnnotateOvet[] = {
         u"Enter up to {num} characters"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kAnnotateAreas[] = {
     {"Annotate", "annotate.tool.", "Annotate", kAnnotate},
     {"AnnotateUI", "annotate.", "Annotate", kAnnotateUI},
     {"AnnotateContext", "annotate-context.", "Annotate", kAnnotateContext},
@@ -663,7 +663,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::annotate()
 {
-    return kAreas;
+    return kAnnotateAreas;
 }
 
 DZ_L10N_TEXT(Annotate, kAnnotate, selectionTool)

@@ -937,7 +937,7 @@ constexpr Entry kScrollshot[] = {
         u"Unable to scrollshot. Please try again"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kCaptureAreas[] = {
     {"CaptureKind", "capture-kind.", "Capture", kCaptureKind},
     {"PreferencesCapture", "preferences-capture.", "Capture", kPreferencesCapture},
     {"PreferencesAnnotate", "preferences-capture.", "Capture", kPreferencesAnnotate},
@@ -962,7 +962,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::capture()
 {
-    return kAreas;
+    return kCaptureAreas;
 }
 
 DZ_L10N_TEXT(CaptureKind, kCaptureKind, dadevoviza)

@@ -721,7 +721,7 @@ constexpr Entry kCloudSettings[] = {
         u"Configuration saved, but password setup failed: %@", "@"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kCloudAreas[] = {
     {"PreferencesCloudHistory", "preferences-cloud-history.", "Cloud", kPreferencesCloudHistory},
     {"CloudTransfer", "cloud-transfer.", "Cloud", kCloudTransfer},
     {"CloudProvider", "cloud-provider.", "Cloud", kCloudProvider},
@@ -736,7 +736,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::cloud()
 {
-    return kAreas;
+    return kCloudAreas;
 }
 
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, windowTitle)

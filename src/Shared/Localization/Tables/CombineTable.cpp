@@ -74,7 +74,7 @@ constexpr Entry kCombine[] = {
         u"Image %d", "d"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kCombineAreas[] = {
     {"Combine", "combine.", "Combine", kCombine},
 };
 
@@ -82,7 +82,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::combine()
 {
-    return kAreas;
+    return kCombineAreas;
 }
 
 DZ_L10N_TEXT(Combine, kCombine, mode)

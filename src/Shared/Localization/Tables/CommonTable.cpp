@@ -367,7 +367,7 @@ constexpr Entry kSettingsStore[] = {
         u"Your settings could not be saved: %@", "@"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kCommonAreas[] = {
     {"Actions", "action.", "Common", kActions},
     {"Common", "common.", "Common", kCommon},
     {"Appearance", "appearance.", "Common", kAppearance},
@@ -379,7 +379,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::common()
 {
-    return kAreas;
+    return kCommonAreas;
 }
 
 DZ_L10N_TEXT(Actions, kActions, captureArea)

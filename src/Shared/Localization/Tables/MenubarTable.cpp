@@ -62,7 +62,7 @@ constexpr Entry kMenu[] = {
         u"The update check failed: %@", "@"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kMenubarAreas[] = {
     {"Menu", "menu.", "Menubar", kMenu},
 };
 
@@ -70,7 +70,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::menubar()
 {
-    return kAreas;
+    return kMenubarAreas;
 }
 
 DZ_L10N_TEXT(Menu, kMenu, recordScreen)

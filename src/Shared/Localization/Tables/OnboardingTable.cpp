@@ -118,7 +118,7 @@ constexpr Entry kOnboarding[] = {
         u"Access recent captures, history, hotkeys, and preferences."},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kOnboardingAreas[] = {
     {"Splash", "splash.", "Onboarding", kSplash},
     {"Onboarding", "onboarding.", "Onboarding", kOnboarding},
 };
@@ -127,7 +127,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::onboarding()
 {
-    return kAreas;
+    return kOnboardingAreas;
 }
 
 DZ_L10N_TEXT(Splash, kSplash, welcomeTitle)

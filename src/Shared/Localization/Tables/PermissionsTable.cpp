@@ -41,7 +41,7 @@ constexpr Entry kPreferencesPermissions[] = {
         u"Dezavovuru V requires certain permissions to capture your screen and audio."},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kPermissionsAreas[] = {
     {"FileAccess", "file-access.", "Permissions", kFileAccess},
     {"PermissionRow", "permission-row.", "Permissions", kPermissionRow},
     {"PreferencesPermissions", "preferences-permissions.", "Permissions", kPreferencesPermissions},
@@ -51,7 +51,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::permissions()
 {
-    return kAreas;
+    return kPermissionsAreas;
 }
 
 DZ_L10N_TEXT(FileAccess, kFileAccess, chooseFolderPrompt)

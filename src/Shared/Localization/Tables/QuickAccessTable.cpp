@@ -224,7 +224,7 @@ constexpr Entry kPreferencesQuickAccess[] = {
         u"Closes after %d seconds", "d"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kQuickAccessAreas[] = {
     {"QuickAccess", "quick-access.", "QuickAccess", kQuickAccess},
     {"PreferencesQuickAccess", "preferences-quick-access.", "QuickAccess", kPreferencesQuickAccess},
     {"DadevovizaPin", "quick-access.dadevoviza-pin.", "QuickAccess", kDadevovizaPin},
@@ -234,7 +234,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::quickAccess()
 {
-    return kAreas;
+    return kQuickAccessAreas;
 }
 
 DZ_L10N_TEXT(QuickAccess, kQuickAccess, editVideo)

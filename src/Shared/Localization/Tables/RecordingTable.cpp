@@ -320,7 +320,7 @@ constexpr Entry kOvetRecord[] = {
         u"Unable to record screen. Please try again"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kRecordingAreas[] = {
     {"RecordingToolbar", "recording-toolbar.", "Recording", kRecordingToolbar},
     {"KeystrokePosition", "keystroke-position.", "Recording", kKeystrokePosition},
     {"Recording", "recording.", "Recording", kRecording},
@@ -335,7 +335,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::recording()
 {
-    return kAreas;
+    return kRecordingAreas;
 }
 
 DZ_L10N_TEXT(RecordingToolbar, kRecordingToolbar, formatSection)

@@ -660,7 +660,7 @@ constexpr Entry kPreferencesAbout[] = {
         u"Beta builds are early previews and may contain bugs or unfinished features. If you switch back to Stable, this beta stays installed until the next stable release is newer than it."},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kSettingsAreas[] = {
     {"Preferences", "preferences.tab.", "Settings", kPreferences},
     {"PreferencesAdvanced", "preferences-advanced.", "Settings", kPreferencesAdvanced},
     {"PreferencesHistory", "preferences-history.", "Settings", kPreferencesHistory},
@@ -675,7 +675,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::settings()
 {
-    return kAreas;
+    return kSettingsAreas;
 }
 
 DZ_L10N_TEXT(Preferences, kPreferences, generalTab)

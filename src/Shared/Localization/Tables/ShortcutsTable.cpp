@@ -372,7 +372,7 @@ constexpr Entry kPreferencesShortcuts[] = {
         u"The keyboard shortcut settings of this desktop could not be opened. Open them from the desktop's settings."},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kShortcutsAreas[] = {
     {"SystemShortcuts", "system-shortcuts.", "Shortcuts", kSystemShortcuts},
     {"ShortcutOverlay", "shortcut-overlay.", "Shortcuts", kShortcutOverlay},
     {"ShortcutRecorder", "shortcut-recorder.", "Shortcuts", kShortcutRecorder},
@@ -384,7 +384,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::shortcuts()
 {
-    return kAreas;
+    return kShortcutsAreas;
 }
 
 DZ_L10N_TEXT(SystemShortcuts, kSystemShortcuts, macOSCaptureArea)

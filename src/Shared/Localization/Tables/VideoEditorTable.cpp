@@ -408,7 +408,7 @@ constexpr Entry kZoomCompositor[] = {
         u"Track ID mismatch: expected %@, available: %@. Please try re-exporting.", "@@"},
 };
 
-constexpr Area kAreas[] = {
+constexpr Area kVideoEditorAreas[] = {
     {"VideoEditor", "video-editor.", "VideoEditor", kVideoEditor},
     {"VideoEditorTimeline", "video-editor-timeline.", "VideoEditor", kVideoEditorTimeline},
     {"VideoExport", "video-export.", "VideoEditor", kVideoExport},
@@ -419,7 +419,7 @@ constexpr Area kAreas[] = {
 
 std::span<const Area> tables::videoEditor()
 {
-    return kAreas;
+    return kVideoEditorAreas;
 }
 
 DZ_L10N_TEXT(VideoEditor, kVideoEditor, invalidFileTitle)

@@ -28,7 +28,7 @@ void expectSize(QSizeF actual, QSizeF expected, const std::string& label)
     EXPECT_NEAR(actual.height(), expected.height(), 1e-6) << label;
 }
 
-void expectRect(const QRectF& actual, const QRectF& expected, const std::string& label)
+void expectLayoutRect(const QRectF& actual, const QRectF& expected, const std::string& label)
 {
     EXPECT_NEAR(actual.x(), expected.x(), 1e-6) << label;
     EXPECT_NEAR(actual.y(), expected.y(), 1e-6) << label;
@@ -106,7 +106,7 @@ TEST(AnnotateCanvasLayout, EditedCropShowsTheWorkAreaAtTheFitOfTheWholeImage)
     const AnnotateCanvasLayout layout = AnnotateCanvasLayout::compute(*state, QSizeF(880, 680));
     EXPECT_DOUBLE_EQ(layout.fitScale, 0.5);
     // k = 0.125: 800 / k = 6400 against 3 × 1600; 600 / k = 4800 against 3 × 1200.
-    expectRect(layout.visibleBounds, QRectF(800 - 3200, 600 - 2400, 6400, 4800), "work area");
+    expectLayoutRect(layout.visibleBounds, QRectF(800 - 3200, 600 - 2400, 6400, 4800), "work area");
     expectSize(layout.imageDisplaySize, QSizeF(3200, 2400), "work area shown");
 }
 
@@ -123,7 +123,7 @@ TEST(AnnotateCanvasLayout, CropWorkspaceBounds)
         {{100, 50, 10, 10}, {1, 1}, 0, {100 + 5 - 20000, 50 + 5 - 20000, 40000, 40000}},  // scale floored at 0.0001
     };
     for (const auto& c : cases)
-        expectRect(AnnotateCanvasLayout::cropWorkspaceBounds(c.rect, c.available, c.scale), c.expected,
+        expectLayoutRect(AnnotateCanvasLayout::cropWorkspaceBounds(c.rect, c.available, c.scale), c.expected,
                    std::to_string(c.scale));
 }
 
@@ -139,7 +139,7 @@ TEST(AnnotateCanvasLayout, CombineModeHasNoInsetRatioOrOffset)
     const AnnotateCanvasLayout layout = AnnotateCanvasLayout::compute(*state, QSizeF(2000, 2000));
     EXPECT_DOUBLE_EQ(layout.fitScale, 1);
     expectSize(layout.baseCanvasSize, QSizeF(1220, 620), "combined");
-    expectRect(layout.visibleBounds, QRectF(0, 0, 1200, 600), "combined bounds");
+    expectLayoutRect(layout.visibleBounds, QRectF(0, 0, 1200, 600), "combined bounds");
     EXPECT_EQ(layout.imageOffset, QPointF(0, 0));
 }
 

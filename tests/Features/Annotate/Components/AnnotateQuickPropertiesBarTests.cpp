@@ -26,7 +26,7 @@ namespace {
 using S = QuickPropertiesSlot;
 using T = AnnotationToolType;
 
-AnnotationItem item(AnnotationType type, QRectF bounds = {10, 10, 100, 50})
+AnnotationItem styledItem(AnnotationType type, QRectF bounds = {10, 10, 100, 50})
 {
     return AnnotationItem(QUuid::createUuid(), std::move(type), bounds, {.strokeColor = Qt::red, .strokeWidth = 3});
 }
@@ -114,8 +114,8 @@ TEST_F(QuickPropertiesBarTest, SlotsOfSelections)
     } cases[] = {
         {"pictures only", {embeddedItem(asset, {0, 0, 50, 50}), embeddedItem(asset, {60, 0, 50, 50})}, {1, 2}},
         {"rectangle and text", {rectangleItem({0, 0, 50, 50}), textItem(u"Hi"_s, {60, 0, 80, 30})}, {3, 4, 5, 6, 14, 15, 16}},
-        {"highlight", {item(AnnotationType::highlight({{0, 0}, {50, 0}}))}, {3, 14}},
-        {"spotlight", {item(AnnotationType::spotlight())}, {3, 13, 14, 15, 16}},
+        {"highlight", {styledItem(AnnotationType::highlight({{0, 0}, {50, 0}}))}, {3, 14}},
+        {"spotlight", {styledItem(AnnotationType::spotlight())}, {3, 13, 14, 15, 16}},
     };
     for (const auto& c : cases) {
         state->setAnnotations({});

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString describe(const QRectF& r)
+QString snapRectText(const QRectF& r)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -65,6 +65,6 @@ TEST(CropEdgeSnapping, OnlyTheEdgesTheHandleMovesSnapAndNeverBelowTheMinimumSide
     };
     for (const auto& c : cases)
         EXPECT_EQ(CropEdgeSnapping::resolve(c.handle, c.proposed, profile, 10, 20), c.expected)
-            << int(c.handle) << " " << describe(c.proposed) << " got "
-            << describe(CropEdgeSnapping::resolve(c.handle, c.proposed, profile, 10, 20));
+            << int(c.handle) << " " << snapRectText(c.proposed) << " got "
+            << snapRectText(CropEdgeSnapping::resolve(c.handle, c.proposed, profile, 10, 20));
 }

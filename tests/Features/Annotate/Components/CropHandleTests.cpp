@@ -4,7 +4,7 @@
 
 namespace {
 
-QString describe(const QRectF& r)
+QString cropRectText(const QRectF& r)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -60,7 +60,7 @@ TEST(CropHandle, HitTestTakesTheFirstHandleWithinTheRadius)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CropHandleGeometry::hitTest(c.point, c.rect, c.radius), c.expected)
-            << c.point.x() << "," << c.point.y() << " in " << describe(c.rect);
+            << c.point.x() << "," << c.point.y() << " in " << cropRectText(c.rect);
 }
 
 TEST(CropHandle, ProposedRectMovesTheHandlesEdgesAndStopsAtTheMinimumSide)
@@ -84,7 +84,7 @@ TEST(CropHandle, ProposedRectMovesTheHandlesEdgesAndStopsAtTheMinimumSide)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CropHandleGeometry::proposedRect(c.handle, c.point, o, 20), c.expected)
-            << int(c.handle) << " got " << describe(CropHandleGeometry::proposedRect(c.handle, c.point, o, 20));
+            << int(c.handle) << " got " << cropRectText(CropHandleGeometry::proposedRect(c.handle, c.point, o, 20));
 }
 
 TEST(CropHandle, AspectRatioKeepsTheOppositeCornerOrTheCentreAcross)
@@ -109,9 +109,9 @@ TEST(CropHandle, AspectRatioKeepsTheOppositeCornerOrTheCentreAcross)
     for (const auto& c : cases) {
         const QRectF proposed = CropHandleGeometry::proposedRect(c.handle, c.point, c.original, 20);
         const QRectF result = CropHandleGeometry::applyingAspectRatio(c.ratio, proposed, c.handle, c.original);
-        EXPECT_NEAR(result.x(), c.expected.x(), 1e-9) << int(c.handle) << " got " << describe(result);
-        EXPECT_NEAR(result.y(), c.expected.y(), 1e-9) << int(c.handle) << " got " << describe(result);
-        EXPECT_NEAR(result.width(), c.expected.width(), 1e-9) << int(c.handle) << " got " << describe(result);
-        EXPECT_NEAR(result.height(), c.expected.height(), 1e-9) << int(c.handle) << " got " << describe(result);
+        EXPECT_NEAR(result.x(), c.expected.x(), 1e-9) << int(c.handle) << " got " << cropRectText(result);
+        EXPECT_NEAR(result.y(), c.expected.y(), 1e-9) << int(c.handle) << " got " << cropRectText(result);
+        EXPECT_NEAR(result.width(), c.expected.width(), 1e-9) << int(c.handle) << " got " << cropRectText(result);
+        EXPECT_NEAR(result.height(), c.expected.height(), 1e-9) << int(c.handle) << " got " << cropRectText(result);
     }
 }

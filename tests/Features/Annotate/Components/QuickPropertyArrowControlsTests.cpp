@@ -13,7 +13,7 @@ namespace {
 using S = QuickPropertiesSlot;
 using T = AnnotationToolType;
 
-AnnotationItem arrowItem(ArrowStyle style, ArrowType type = ArrowType::classic, QPointF start = {100, 100},
+AnnotationItem arrowItemWithStyle(ArrowStyle style, ArrowType type = ArrowType::classic, QPointF start = {100, 100},
                          ArrowEndpointStyle startHead = ArrowEndpointStyle::circle)
 {
     const ArrowGeometry geometry(start, start + QPointF(200, 0), style, std::nullopt, type, startHead, ArrowEndpointStyle::arrow);
@@ -27,7 +27,7 @@ struct QuickPropertyArrowControls : QuickPropertyBarTest {
 
 TEST_F(QuickPropertyArrowControls, AStraightClassicArrowShowsItsStyleTypeAndEndpoints)
 {
-    select({arrowItem(ArrowStyle::straight)});
+    select({arrowItemWithStyle(ArrowStyle::straight)});
     QuickArrowStyleControl& c = arrow();
     EXPECT_EQ(c.styleRow()->group()->title(), u"Style"_s);
     EXPECT_EQ(c.typeRow()->group()->title(), u"Display"_s);
@@ -43,7 +43,7 @@ TEST_F(QuickPropertyArrowControls, AStraightClassicArrowShowsItsStyleTypeAndEndp
 
 TEST_F(QuickPropertyArrowControls, TheBendTileFlipsACurvedArrowBetweenItsSides)
 {
-    const AnnotationItem item = arrowItem(ArrowStyle::straight);
+    const AnnotationItem item = arrowItemWithStyle(ArrowStyle::straight);
     select({item});
     QuickArrowStyleControl& c = arrow();
     const qsizetype depth = state->undoStackDepth();
@@ -91,7 +91,7 @@ TEST_F(QuickPropertyArrowControls, WithNoArrowSelectedTheBendTileShowsTheToolsSi
 
 TEST_F(QuickPropertyArrowControls, OnlyClassicArrowsShowTheirEndpoints)
 {
-    const AnnotationItem item = arrowItem(ArrowStyle::straight, ArrowType::classic, {100, 100}, ArrowEndpointStyle::circle);
+    const AnnotationItem item = arrowItemWithStyle(ArrowStyle::straight, ArrowType::classic, {100, 100}, ArrowEndpointStyle::circle);
     select({item});
     QuickArrowStyleControl& c = arrow();
     c.typeRow()->buttons()[1]->click();  // tapered
@@ -107,8 +107,8 @@ TEST_F(QuickPropertyArrowControls, OnlyClassicArrowsShowTheirEndpoints)
 
 TEST_F(QuickPropertyArrowControls, ASelectionOfStraightAndCurvedArrows)
 {
-    const AnnotationItem straight = arrowItem(ArrowStyle::straight);
-    const AnnotationItem curved = arrowItem(ArrowStyle::curvedLeft, ArrowType::classic, {100, 300});
+    const AnnotationItem straight = arrowItemWithStyle(ArrowStyle::straight);
+    const AnnotationItem curved = arrowItemWithStyle(ArrowStyle::curvedLeft, ArrowType::classic, {100, 300});
     select({straight, curved});
     QuickArrowStyleControl& c = arrow();
     EXPECT_TRUE(c.showsBendTile());

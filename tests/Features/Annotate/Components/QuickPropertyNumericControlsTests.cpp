@@ -59,7 +59,7 @@ struct QuickPropertyNumericControls : testing::Test {
     }
 };
 
-AnnotationItem arrowItem(QPointF start, QPointF end)
+AnnotationItem straightArrowItem(QPointF start, QPointF end)
 {
     const ArrowGeometry geometry(start, end, ArrowStyle::straight, std::nullopt, ArrowType::classic);
     return AnnotationItem(QUuid::createUuid(), AnnotationType::arrow(geometry), geometry.bounds(), {.strokeColor = Qt::red, .strokeWidth = 3});
@@ -165,8 +165,8 @@ TEST_F(QuickPropertyNumericControls, AValueFromElsewhereShowsAsStoredUntilTheSli
 // theirs is one.
 TEST_F(QuickPropertyNumericControls, OnlyTheStrokeDragIsOneUndoStep)
 {
-    const AnnotationItem first = arrowItem({10, 10}, {200, 10});
-    const AnnotationItem second = arrowItem({10, 80}, {200, 80});
+    const AnnotationItem first = straightArrowItem({10, 10}, {200, 10});
+    const AnnotationItem second = straightArrowItem({10, 80}, {200, 80});
     select({first, second});
     auto& stroke = slider<QuickStrokeWidthControl>(S::strokeWidth);
     const qsizetype depth = state->undoStackDepth();

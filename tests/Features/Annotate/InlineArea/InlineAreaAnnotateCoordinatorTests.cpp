@@ -75,6 +75,22 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, AnOutputPanelWithTheKeyboardKeepsItWhe
     presenter.dismiss();
 }
 
+// A panel closed just before its coordinator ends, its recycling still queued, is deleted with it.
+TEST_F(InlineAreaAnnotateCoordinatorTest, ItsEndDeletesAPanelClosedJustBefore)
+{
+    QList<QPointer<InlineAreaAnnotatePanel>> panels;
+    {
+        InlineAreaAnnotateCoordinator own{[this] { return environment(); }};
+        own.start(request(1), [](CaptureResult) {});
+        for (InlineAreaAnnotatePanel* panel : own.activeWindows())
+            panels.append(panel);
+        ASSERT_EQ(panels.size(), 2);
+        panels.front()->close();
+    }
+    for (const QPointer<InlineAreaAnnotatePanel>& panel : panels)
+        EXPECT_FALSE(panel) << "no panel outlives its coordinator";
+}
+
 TEST_F(InlineAreaAnnotateCoordinatorTest, WithoutAFrozenScreenTheCallerHearsNoDisplayFound)
 {
     InlineAreaAnnotateRequest r = request(1);

@@ -16,8 +16,8 @@ namespace {
 // The main display, and a second one to its right whose top edge lies 200 points higher; the
 // desktop is 1400 × 800 points and its top-left is the root window's, so desktop points are root
 // pixels. Bottom-left global points (x, y) lie at desktop (x, 800 − y).
-const InlineTestDisplay kMain{1, QRectF(0, 0, 800, 600)};
-const InlineTestDisplay kRight{2, QRectF(800, 0, 600, 800)};
+const InlineTestDisplay kMainDisplay{1, QRectF(0, 0, 800, 600)};
+const InlineTestDisplay kRightDisplay{2, QRectF(800, 0, 600, 800)};
 
 // Window candidates front to back: A, then B overlapping its right part, both on the main display;
 // C on the right display belongs to this program.
@@ -73,7 +73,7 @@ protected:
                                                             bool withElements = true)
     {
         smartElements = withElements ? elements.get() : nullptr;
-        return session({kMain, kRight}, std::move(candidates));
+        return session({kMainDisplay, kRightDisplay}, std::move(candidates));
     }
 
     QStringList toggleLines()
@@ -93,8 +93,8 @@ TEST_F(InlineAreaAnnotateSessionHoverTest, WindowModeHighlightsTheFrontmostWindo
         {{150, 150}, kFrameA, 1},
         {{350, 200}, kFrameA, 1},  // A in front of B: all of A, also the part over B
         {{500, 400}, kFrameB, 1},
-        {{700, 500}, kMain.frame, 1},
-        {{1200, 700}, kRight.frame, 2},
+        {{700, 500}, kMainDisplay.frame, 1},
+        {{1200, 700}, kRightDisplay.frame, 2},
         {{1000, 200}, kFrameC, 2},
     };
     for (const auto& c : cases) {
@@ -111,11 +111,11 @@ TEST_F(InlineAreaAnnotateSessionHoverTest, WithWindowDetectionOffEveryModeHighli
     defaults.set(u"dadevoviza.autoDetectWindowUnderCursor"_s, false);
     auto s = hoverSession();
     s->updatePointer(desktopPoint({150, 150}));
-    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMain.frame));
+    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMainDisplay.frame));
     s->toggleDetectionMode();
     s->updatePointer(desktopPoint({160, 150}));
     QTest::qWait(0);
-    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMain.frame));
+    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMainDisplay.frame));
     EXPECT_TRUE(finder->queries().empty()) << "no window, no process to ask about";
 }
 
@@ -145,10 +145,10 @@ TEST_F(InlineAreaAnnotateSessionHoverTest, ElementModeShowsTheElementOfTheHovere
     s->updatePointer(desktopPoint({1000, 200}));
     EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kFrameC));
     s->updatePointer(desktopPoint({700, 500}));
-    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMain.frame));
+    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMainDisplay.frame));
     QTest::qWait(0);
     EXPECT_EQ(finder->queries().size(), 2u);
-    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMain.frame));
+    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kMainDisplay.frame));
 }
 
 TEST_F(InlineAreaAnnotateSessionHoverTest, TogglingWhileThePointerRestsFollowsTheNewModeAndLogsIt)
@@ -196,13 +196,13 @@ TEST_F(InlineAreaAnnotateSessionHoverTest, TheModeBarFreezesTheHighlightAndShows
     s->setPointerOverChrome(false);
     EXPECT_TRUE(platform->cursorHidden());
     s->updatePointer(desktopPoint({1200, 690}));
-    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kRight.frame));
+    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kRightDisplay.frame));
 }
 
 TEST_F(InlineAreaAnnotateSessionHoverTest, LeavingADisplayKeepsTrackingOnAnotherAndForgetsThePointerOffAll)
 {
     auto s = hoverSession();
-    const QRectF mainLocal = desktopRect(kMain.frame);
+    const QRectF mainLocal = desktopRect(kMainDisplay.frame);
 
     // No panel attached: the mouse is not asked, the pointer has left every display.
     s->updatePointer(desktopPoint({150, 150}));
@@ -218,7 +218,7 @@ TEST_F(InlineAreaAnnotateSessionHoverTest, LeavingADisplayKeepsTrackingOnAnother
     s->pointerExited(mainLocal);
     EXPECT_EQ(s->selectionPointerLocation(), desktopPoint({1200, 700}));
     EXPECT_EQ(s->pointerDisplayID(), 2u);
-    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kRight.frame));
+    EXPECT_EQ(s->hoverHighlightRect(), desktopRect(kRightDisplay.frame));
 
     // Leaving a display the pointer was not on changes nothing.
     s->pointerExited(mainLocal);

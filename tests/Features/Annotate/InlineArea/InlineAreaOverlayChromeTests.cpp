@@ -19,7 +19,7 @@ namespace {
 
 using Mode = InlineAreaModeBar::Mode;
 
-const QSizeF kDisplay(1440, 900);
+const QSizeF kContainerSize(1440, 900);
 
 InlineAreaOverlayChrome::Values annotatingValues(const QRectF& selection, bool hostsToolbar)
 {
@@ -29,7 +29,7 @@ InlineAreaOverlayChrome::Values annotatingValues(const QRectF& selection, bool h
     v.selection = selection;
     v.showsModeBar = true;
     v.hostsToolbar = hostsToolbar;
-    v.containerSize = kDisplay;
+    v.containerSize = kContainerSize;
     return v;
 }
 
@@ -49,12 +49,12 @@ TEST(InlineAreaOverlayChrome, WhileSelectingWithoutASelectionOnlyTheModeBarShows
 {
     InlineAreaOverlayChrome::Values v;
     v.showsModeBar = true;
-    v.containerSize = kDisplay;
+    v.containerSize = kContainerSize;
     const InlineAreaOverlayChrome::Layout layout = InlineAreaOverlayChrome::layout(v, false);
     EXPECT_EQ(layout.badgeFrame, std::nullopt);
     EXPECT_EQ(layout.toolbarObstacle, std::nullopt);
     const QSizeF bar = InlineAreaModeBar::size();
-    EXPECT_EQ(layout.modeBarFrame, QRectF((kDisplay.width() - bar.width()) / 2, 16, bar.width(), 40));
+    EXPECT_EQ(layout.modeBarFrame, QRectF((kContainerSize.width() - bar.width()) / 2, 16, bar.width(), 40));
 
     v.showsModeBar = false;
     EXPECT_EQ(InlineAreaOverlayChrome::layout(v, false).modeBarFrame, std::nullopt);
@@ -64,7 +64,7 @@ TEST(InlineAreaOverlayChrome, ASelectionNearTheBarsPlaceSendsItToTheBottom)
 {
     InlineAreaOverlayChrome::Values v;
     v.showsModeBar = true;
-    v.containerSize = kDisplay;
+    v.containerSize = kContainerSize;
     v.selection = QRectF(600, 63, 100, 100);
     EXPECT_EQ(InlineAreaOverlayChrome::layout(v, false).modeBarFrame->top(), 900 - 16 - 40);
     v.selection = QRectF(600, 64, 100, 100);
@@ -76,7 +76,7 @@ TEST(InlineAreaOverlayChrome, OnTheToolbarsDisplayTheBadgeAndTheBarKeepClearOfTh
     // No room below the selection: the toolbar sits above it, at the top of the display.
     const QRectF selection(300, 100, 400, 780);
     const InlineAreaOverlayChrome::Layout hosting = InlineAreaOverlayChrome::layout(annotatingValues(selection, true), false);
-    const QRectF toolbar = InlineAreaControlGeometry::placement(selection, kDisplay, false, 0, {},
+    const QRectF toolbar = InlineAreaControlGeometry::placement(selection, kContainerSize, false, 0, {},
                                                                 InlineAreaLayout::defaultToolbarWidth, std::nullopt)
                                .toolbarFrame;
     ASSERT_EQ(hosting.toolbarObstacle, toolbar);
@@ -117,12 +117,12 @@ TEST(InlineAreaModeBarTab, SelectedAndHoveredColoursFollowTheScheme)
 
 namespace {
 
-const InlineTestDisplay kMain{1, QRectF(0, 0, 800, 600)};
+const InlineTestDisplay kSingleDisplay{1, QRectF(0, 0, 800, 600)};
 
 class InlineAreaModeBarTest : public ::testing::Test, public InlineSessionFixture {
 protected:
     AnnotateShortcutManager shortcuts{defaults};
-    std::unique_ptr<InlineAreaAnnotateSession> s = session({kMain});
+    std::unique_ptr<InlineAreaAnnotateSession> s = session({kSingleDisplay});
     std::unique_ptr<InlineAreaAnnotateRootView> root = [this] {
         auto view = std::make_unique<InlineAreaAnnotateRootView>(*s, s->displays().front(), nullptr, &shortcuts);
         view->show();

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Model = QRCodeResultPanelModel;
+using QRCodeModel = QRCodeResultPanelModel;
 
 // White canvas with one code per payload, side by side in reading order.
 QImage codesImage(const QStringList& payloads)
@@ -85,10 +85,10 @@ struct QRCodeResultPanelTest : testing::Test {
         QApplication::processEvents();
     }
 
-    Model& model() const { return *panel->findChild<Model*>(); }
+    QRCodeModel& model() const { return *panel->findChild<QRCodeModel*>(); }
     bool waitForAnswer() const
     {
-        return QTest::qWaitFor([this] { return !std::holds_alternative<Model::Reading>(model().phase()); }, 30000);
+        return QTest::qWaitFor([this] { return !std::holds_alternative<QRCodeModel::Reading>(model().phase()); }, 30000);
     }
     QString statusText() const
     {
@@ -113,7 +113,7 @@ TEST_F(QRCodeResultPanelTest, TwoCodesAreRowsInOrderAndReturnCopiesTheFirstPaylo
     ASSERT_TRUE(waitForAnswer());
     QApplication::processEvents();
 
-    const auto* decoded = std::get_if<Model::Decoded>(&model().phase());
+    const auto* decoded = std::get_if<QRCodeModel::Decoded>(&model().phase());
     ASSERT_NE(decoded, nullptr);
     ASSERT_EQ(decoded->detections.size(), 2u);
     EXPECT_EQ(decoded->detections[0].payload, link);
@@ -197,7 +197,7 @@ TEST_F(QRCodeResultPanelTest, NoCodeOrAFailedReadShowsNoQRCodeDetected)
         open(c.image, dependencies());
         ASSERT_TRUE(waitForAnswer());
         QApplication::processEvents();
-        EXPECT_EQ(model().phase(), Model::Phase(Model::NotFound{}));
+        EXPECT_EQ(model().phase(), QRCodeModel::Phase(QRCodeModel::NotFound{}));
         EXPECT_EQ(statusText(), L10n::CaptureOutput::noQRCodeDetected());
         EXPECT_FALSE(showsSpinner());
         EXPECT_TRUE(rows().isEmpty());

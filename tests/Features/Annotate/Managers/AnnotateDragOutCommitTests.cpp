@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using AnnotateDragOutCommitTest = AnnotateEditorOutputsTest;
-using Kind = AnnotateDragCompletionAction::Kind;
+using CompletionKind = AnnotateDragCompletionAction::Kind;
 using Presentation = AnnotateDragRestorePresentation;
 
 }  // namespace
@@ -15,17 +15,17 @@ using Presentation = AnnotateDragRestorePresentation;
 TEST(AnnotateDragCompletionPolicy, Actions)
 {
     const struct { bool success, close, bringForward; AnnotateDragCompletionAction action; } cases[] = {
-        {true, true, false, {Kind::closeWindow, Presentation::bringForward}},
-        {true, true, true, {Kind::closeWindow, Presentation::bringForward}},
-        {true, false, true, {Kind::restoreWindow, Presentation::bringForward}},
-        {true, false, false, {Kind::restoreWindow, Presentation::orderBack}},
-        {false, true, false, {Kind::restoreWindow, Presentation::bringForward}},
-        {false, false, false, {Kind::restoreWindow, Presentation::bringForward}},
+        {true, true, false, {CompletionKind::closeWindow, Presentation::bringForward}},
+        {true, true, true, {CompletionKind::closeWindow, Presentation::bringForward}},
+        {true, false, true, {CompletionKind::restoreWindow, Presentation::bringForward}},
+        {true, false, false, {CompletionKind::restoreWindow, Presentation::orderBack}},
+        {false, true, false, {CompletionKind::restoreWindow, Presentation::bringForward}},
+        {false, false, false, {CompletionKind::restoreWindow, Presentation::bringForward}},
     };
     for (const auto& c : cases) {
         const AnnotateDragCompletionAction action = AnnotateDragCompletionPolicy::action(c.success, c.close, c.bringForward);
         EXPECT_EQ(action.kind, c.action.kind) << c.success << c.close << c.bringForward;
-        if (action.kind == Kind::restoreWindow)
+        if (action.kind == CompletionKind::restoreWindow)
             EXPECT_EQ(action.presentation, c.action.presentation) << c.success << c.close << c.bringForward;
     }
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using Kind = AnnotateCanvasPresetStoreError::Kind;
+using ErrorKind = AnnotateCanvasPresetStoreError::Kind;
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(AnnotateCanvasPresetStore, AFailedWriteIsAnErrorWithTheReason)
         errorOf(store.clearDefaultPresetId()),
     };
     for (const AnnotateCanvasPresetStoreError& error : results) {
-        EXPECT_EQ(error.kind, Kind::writeFailed);
+        EXPECT_EQ(error.kind, ErrorKind::writeFailed);
         EXPECT_EQ(error.reason, u"No space left on device"_s);
         EXPECT_TRUE(error.description().contains(u"No space left on device"_s)) << error.description();
     }
@@ -125,10 +125,10 @@ TEST(AnnotateCanvasPresetStore, AListThatWasNotWrittenKeepsTheDefaultId)
     settings.writable = false;
     const auto removed = store.remove(a.id);
     ASSERT_FALSE(removed);
-    EXPECT_EQ(removed.error().kind, Kind::writeFailed);
+    EXPECT_EQ(removed.error().kind, ErrorKind::writeFailed);
     const auto saved = store.savePresets({});
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().kind, Kind::writeFailed);
+    EXPECT_EQ(saved.error().kind, ErrorKind::writeFailed);
     EXPECT_EQ(defaults->string(AnnotateCanvasPresetStore::defaultPresetIdKey), storedId);
 
     settings.writable = true;
@@ -148,7 +148,7 @@ TEST(AnnotateCanvasPresetStore, AListThatCannotBeEncodedLeavesTheStoredListAlone
 
     const auto written = store.storeFirst(preset(u"Broken"_s, std::nan("")));
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().kind, Kind::encodingFailed);
+    EXPECT_EQ(written.error().kind, ErrorKind::encodingFailed);
     EXPECT_FALSE(written.error().description().isEmpty());
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(u"Failed to save annotate canvas presets: "_s));

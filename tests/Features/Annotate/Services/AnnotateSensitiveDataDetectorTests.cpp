@@ -12,12 +12,12 @@ using Kind = AnnotateSensitiveDataKind;
 using Match = AnnotateSensitiveTextMatch;
 
 // The match of `part` inside `text` (its first occurrence).
-Match at(const QString& text, const QString& part, Kind kind, float confidence)
+Match matchOf(const QString& text, const QString& part, Kind kind, float confidence)
 {
     return {kind, {text.indexOf(part), part.size()}, confidence};
 }
 
-QString describe(const QList<Match>& matches, const QString& text)
+QString describeMatches(const QList<Match>& matches, const QString& text)
 {
     QStringList parts;
     for (const Match& m : matches)
@@ -95,9 +95,9 @@ TEST(AnnotateSensitiveDataDetector, FindsEachKindWithItsConfidence)
     for (const auto& c : cases) {
         QList<Match> expected;
         for (const auto& [part, kind, confidence] : c.expected)
-            expected.append(at(c.text, part, kind, confidence));
+            expected.append(matchOf(c.text, part, kind, confidence));
         const QList<Match> found = detector.detect(c.text);
-        EXPECT_EQ(found, expected) << c.text.toStdString() << " -> " << describe(found, c.text).toStdString();
+        EXPECT_EQ(found, expected) << c.text.toStdString() << " -> " << describeMatches(found, c.text).toStdString();
     }
 }
 
@@ -105,10 +105,10 @@ TEST(AnnotateSensitiveDataDetector, SortsByLocationWhateverRuleFoundTheMatch)
 {
     const QString text = u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789 password=hunter22 jane@example.com"_s;
     const QList<Match> found = AnnotateSensitiveDataDetector().detect(text);
-    EXPECT_EQ(found, (QList<Match>{at(text, u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, Kind::accessToken, 0.98f),
-                                   at(text, u"hunter22"_s, Kind::credential, 0.96f),
-                                   at(text, u"jane@example.com"_s, Kind::email, 0.94f)}))
-        << describe(found, text).toStdString();
+    EXPECT_EQ(found, (QList<Match>{matchOf(text, u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, Kind::accessToken, 0.98f),
+                                   matchOf(text, u"hunter22"_s, Kind::credential, 0.96f),
+                                   matchOf(text, u"jane@example.com"_s, Kind::email, 0.94f)}))
+        << describeMatches(found, text).toStdString();
 }
 
 TEST(AnnotateSensitiveDataDetector, CardTests)

@@ -10,7 +10,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Kind = AnnotateActionShortcutKind;
+using ShortcutKind = AnnotateActionShortcutKind;
 using Tool = AnnotationToolType;
 
 namespace {
@@ -55,12 +55,12 @@ TEST(AnnotateShortcutManager, FreshSettingsGiveTheDefaults)
     EXPECT_EQ(m.shortcut(Tool::tag), std::nullopt);
 
     const struct {
-        Kind kind;
+        ShortcutKind kind;
         std::optional<ShortcutConfig> shortcut;
     } actions[] = {
-        {Kind::copyAndClose, ShortcutConfig{8, 0x300}},   {Kind::toggleSidebar, ShortcutConfig{11, 0x100}},
-        {Kind::togglePin, ShortcutConfig{35, 0x1100}},    {Kind::cloudUpload, ShortcutConfig{32, 0x100}},
-        {Kind::autoRedactSensitiveData, std::nullopt},
+        {ShortcutKind::copyAndClose, ShortcutConfig{8, 0x300}},   {ShortcutKind::toggleSidebar, ShortcutConfig{11, 0x100}},
+        {ShortcutKind::togglePin, ShortcutConfig{35, 0x1100}},    {ShortcutKind::cloudUpload, ShortcutConfig{32, 0x100}},
+        {ShortcutKind::autoRedactSensitiveData, std::nullopt},
     };
     for (const auto& c : actions)
         EXPECT_EQ(m.shortcut(c.kind), c.shortcut) << toRaw(c.kind).toString();
@@ -171,7 +171,7 @@ TEST(AnnotateShortcutManager, StoredSwitchedOffSets)
         store.defaults->set(u"shortcuts.disabledAnnotateActionShortcuts"_s, QStringList{u"togglePin"_s, u"oval"_s});
         const AnnotateShortcutManager& m = store.restart();
         EXPECT_EQ(m.disabledToolShortcuts(), c.expected) << c.tools.toString();
-        EXPECT_EQ(m.disabledActionShortcuts(), std::set{Kind::togglePin});
+        EXPECT_EQ(m.disabledActionShortcuts(), std::set{ShortcutKind::togglePin});
     }
 }
 
@@ -179,18 +179,18 @@ TEST(AnnotateShortcutManager, ActionShortcutsAreStoredAndRead)
 {
     ShortcutStore store;
     AnnotateShortcutManager& m = *store.manager;
-    const auto assignAndSave = [&](Kind kind, std::optional<ShortcutConfig> shortcut) {
+    const auto assignAndSave = [&](ShortcutKind kind, std::optional<ShortcutConfig> shortcut) {
         m.setActionShortcut(kind, shortcut);
         m.saveActionShortcut(shortcut, AnnotateShortcutManager::defaultsKey(kind));
     };
-    assignAndSave(Kind::cloudUpload, std::nullopt);
-    assignAndSave(Kind::autoRedactSensitiveData, ShortcutConfig{15, 0x900});
-    assignAndSave(Kind::copyAndClose, AnnotateShortcutManager::defaultCopyAndClose);
-    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::defaultsKey(Kind::cloudUpload)), "null");
+    assignAndSave(ShortcutKind::cloudUpload, std::nullopt);
+    assignAndSave(ShortcutKind::autoRedactSensitiveData, ShortcutConfig{15, 0x900});
+    assignAndSave(ShortcutKind::copyAndClose, AnnotateShortcutManager::defaultCopyAndClose);
+    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::defaultsKey(ShortcutKind::cloudUpload)), "null");
     EXPECT_EQ(store.defaults->data(u"annotate.action.copyAndClose"_s), R"({"keyCode":8,"modifiers":768})");
-    store.defaults->set(AnnotateShortcutManager::defaultsKey(Kind::togglePin), QByteArray("garbage"));
-    m.setActionShortcutEnabled(false, Kind::togglePin);
-    m.setActionShortcutEnabled(false, Kind::cloudUpload);
+    store.defaults->set(AnnotateShortcutManager::defaultsKey(ShortcutKind::togglePin), QByteArray("garbage"));
+    m.setActionShortcutEnabled(false, ShortcutKind::togglePin);
+    m.setActionShortcutEnabled(false, ShortcutKind::cloudUpload);
     EXPECT_EQ(store.defaults->stringArray(AnnotateShortcutManager::disabledActionShortcutsKey),
               QStringList({u"cloudUpload"_s, u"togglePin"_s}));
 
@@ -198,8 +198,8 @@ TEST(AnnotateShortcutManager, ActionShortcutsAreStoredAndRead)
     EXPECT_EQ(next.cloudUploadShortcut(), std::nullopt);
     EXPECT_EQ(next.autoRedactSensitiveDataShortcut(), (ShortcutConfig{15, 0x900}));
     EXPECT_EQ(next.togglePinShortcut(), AnnotateShortcutManager::defaultTogglePin);
-    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::defaultsKey(Kind::togglePin)), "garbage");
-    EXPECT_EQ(next.disabledActionShortcuts(), (std::set{Kind::togglePin, Kind::cloudUpload}));
+    EXPECT_EQ(store.defaults->data(AnnotateShortcutManager::defaultsKey(ShortcutKind::togglePin)), "garbage");
+    EXPECT_EQ(next.disabledActionShortcuts(), (std::set{ShortcutKind::togglePin, ShortcutKind::cloudUpload}));
 }
 
 TEST(AnnotateShortcutManager, ActionShortcutsMatchKeyPositions)
@@ -211,23 +211,23 @@ TEST(AnnotateShortcutManager, ActionShortcutsMatchKeyPositions)
     constexpr quint32 capsLock = 0x2;  // X LockMask
     const struct {
         const char* name;
-        Kind kind;
+        ShortcutKind kind;
         uint32_t key;
         Qt::KeyboardModifiers modifiers;
         quint32 nativeModifiers;
         bool matches;
     } cases[] = {
-        {"Ctrl+Shift+C", Kind::copyAndClose, 8, ctrl | shift, 0, true},
-        {"Ctrl+Shift+C with Caps Lock", Kind::copyAndClose, 8, ctrl | shift, capsLock, true},
-        {"Ctrl+Shift+C with keypad flag", Kind::copyAndClose, 8, ctrl | shift | Qt::KeypadModifier, 0, true},
-        {"Ctrl+Shift+Alt+C", Kind::copyAndClose, 8, ctrl | shift | Qt::AltModifier, 0, false},
-        {"Ctrl+C", Kind::copyAndClose, 8, ctrl, 0, false},
-        {"Ctrl+Shift+V", Kind::copyAndClose, 9, ctrl | shift, 0, false},
-        {"Ctrl+B", Kind::toggleSidebar, 11, ctrl, 0, true},
-        {"Super+Ctrl+P", Kind::togglePin, 35, ctrl | Qt::MetaModifier, 0, true},
-        {"Ctrl+P", Kind::togglePin, 35, ctrl, 0, false},
-        {"Ctrl+U", Kind::cloudUpload, 32, ctrl, 0, true},
-        {"auto-redact without a shortcut", Kind::autoRedactSensitiveData, 8, ctrl | shift, 0, false},
+        {"Ctrl+Shift+C", ShortcutKind::copyAndClose, 8, ctrl | shift, 0, true},
+        {"Ctrl+Shift+C with Caps Lock", ShortcutKind::copyAndClose, 8, ctrl | shift, capsLock, true},
+        {"Ctrl+Shift+C with keypad flag", ShortcutKind::copyAndClose, 8, ctrl | shift | Qt::KeypadModifier, 0, true},
+        {"Ctrl+Shift+Alt+C", ShortcutKind::copyAndClose, 8, ctrl | shift | Qt::AltModifier, 0, false},
+        {"Ctrl+C", ShortcutKind::copyAndClose, 8, ctrl, 0, false},
+        {"Ctrl+Shift+V", ShortcutKind::copyAndClose, 9, ctrl | shift, 0, false},
+        {"Ctrl+B", ShortcutKind::toggleSidebar, 11, ctrl, 0, true},
+        {"Super+Ctrl+P", ShortcutKind::togglePin, 35, ctrl | Qt::MetaModifier, 0, true},
+        {"Ctrl+P", ShortcutKind::togglePin, 35, ctrl, 0, false},
+        {"Ctrl+U", ShortcutKind::cloudUpload, 32, ctrl, 0, true},
+        {"auto-redact without a shortcut", ShortcutKind::autoRedactSensitiveData, 8, ctrl | shift, 0, false},
     };
     for (const auto& c : cases) {
         const QKeyEvent event = keyPress(c.key, c.modifiers, c.nativeModifiers);
@@ -235,12 +235,12 @@ TEST(AnnotateShortcutManager, ActionShortcutsMatchKeyPositions)
     }
 
     const QKeyEvent copy = keyPress(8, ctrl | shift);
-    m.setActionShortcutEnabled(false, Kind::copyAndClose);
+    m.setActionShortcutEnabled(false, ShortcutKind::copyAndClose);
     EXPECT_FALSE(m.matchesCopyAndClose(copy));
     EXPECT_EQ(m.copyAndCloseShortcut(), AnnotateShortcutManager::defaultCopyAndClose);
-    m.setActionShortcutEnabled(true, Kind::copyAndClose);
+    m.setActionShortcutEnabled(true, ShortcutKind::copyAndClose);
     EXPECT_TRUE(m.matchesCopyAndClose(copy));
 
-    m.setActionShortcut(Kind::autoRedactSensitiveData, ShortcutConfig{15, 0x300});
+    m.setActionShortcut(ShortcutKind::autoRedactSensitiveData, ShortcutConfig{15, 0x300});
     EXPECT_TRUE(m.matchesAutoRedactSensitiveData(keyPress(15, ctrl | shift)));
 }

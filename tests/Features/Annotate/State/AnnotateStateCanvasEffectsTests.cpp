@@ -36,7 +36,7 @@ AnnotateCanvasPreset storedPreset(AnnotateStateFixture& f, const QString& name, 
     return preset;
 }
 
-QStringList names(const QList<AnnotateCanvasPreset>& presets)
+QStringList presetNames(const QList<AnnotateCanvasPreset>& presets)
 {
     QStringList result;
     for (const auto& preset : presets)
@@ -305,14 +305,14 @@ TEST(AnnotateStateCanvasEffects, UpdatingAndSelectionOutcomes)
     state->setPadding(15);
     ASSERT_TRUE(state->canUpdateSelectedCanvasPreset());
     EXPECT_EQ(state->updateSelectedCanvasPreset(), Result::success);
-    EXPECT_EQ(names(state->canvasPresets()), (QStringList {u"Older"_s, u"Newer"_s}));
+    EXPECT_EQ(presetNames(state->canvasPresets()), (QStringList {u"Older"_s, u"Newer"_s}));
     const auto updated = state->canvasPresets().front();
     EXPECT_EQ(updated.id, older.id);
     EXPECT_EQ(updated.createdAt, older.createdAt);
     EXPECT_GE(updated.updatedAt, older.updatedAt);
     EXPECT_EQ(updated.payload.padding, 15);
     EXPECT_FALSE(state->isSelectedCanvasPresetDirty());
-    EXPECT_EQ(names(f.presetStore.loadPresets()), (QStringList {u"Older"_s, u"Newer"_s}));
+    EXPECT_EQ(presetNames(f.presetStore.loadPresets()), (QStringList {u"Older"_s, u"Newer"_s}));
 }
 
 TEST(AnnotateStateCanvasEffects, BlurredBackgroundAlwaysSavesTheBlurFlag)
@@ -359,7 +359,7 @@ TEST(AnnotateStateCanvasEffects, DeletingAndTheDefaultPreset)
     EXPECT_FALSE(f.defaults.hasStoredValue(AnnotateCanvasPresetStore::defaultPresetIdKey));
     EXPECT_EQ(state->padding(), 10);
     EXPECT_FALSE(state->hasUnsavedChanges());
-    EXPECT_EQ(names(f.presetStore.loadPresets()), QStringList {u"B"_s});
+    EXPECT_EQ(presetNames(f.presetStore.loadPresets()), QStringList {u"B"_s});
 
     state->toggleDefaultCanvasPreset(b.id);
     state->toggleDefaultCanvasPreset(b.id);
@@ -456,8 +456,8 @@ TEST(AnnotateStateCanvasEffects, WritesKeepPresetsOfOtherWindows)
     ASSERT_EQ(first->saveCurrentCanvasAsPreset(u"From first"_s), Result::success);
     second->setPadding(20);
     ASSERT_EQ(second->saveCurrentCanvasAsPreset(u"From second"_s), Result::success);
-    EXPECT_EQ(names(f.presetStore.loadPresets()), (QStringList {u"From second"_s, u"From first"_s}));
-    EXPECT_EQ(names(second->canvasPresets()), (QStringList {u"From second"_s, u"From first"_s}));
+    EXPECT_EQ(presetNames(f.presetStore.loadPresets()), (QStringList {u"From second"_s, u"From first"_s}));
+    EXPECT_EQ(presetNames(second->canvasPresets()), (QStringList {u"From second"_s, u"From first"_s}));
 
     // A name taken in another window is made unique too.
     ASSERT_EQ(first->saveCurrentCanvasAsPreset(u"from second"_s), Result::success);
@@ -471,7 +471,7 @@ TEST(AnnotateStateCanvasEffects, WritesKeepPresetsOfOtherWindows)
     // Deleting in one window keeps the rest, including presets this window never saw.
     const QUuid fromSecond = second->canvasPresets().front().id;
     ASSERT_TRUE(first->deleteCanvasPreset(fromSecond));
-    EXPECT_EQ(names(f.presetStore.loadPresets()), (QStringList {u"from second 2"_s, u"From first"_s}));
+    EXPECT_EQ(presetNames(f.presetStore.loadPresets()), (QStringList {u"from second 2"_s, u"From first"_s}));
 
     // The second window's selected preset is gone: updating it reports no selection and drops it.
     second->setPadding(21);

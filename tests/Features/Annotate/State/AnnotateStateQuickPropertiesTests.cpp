@@ -31,25 +31,25 @@ constexpr Control kAllControls[] = {
     Control::spotlightOpacity,
 };
 
-AnnotationItem item(
+AnnotationItem itemOf(
     AnnotationType type, QRectF bounds = {10, 10, 100, 50}, AnnotationProperties properties = {.strokeColor = Qt::red, .strokeWidth = 3})
 {
     return AnnotationItem(QUuid::createUuid(), std::move(type), bounds, properties);
 }
 
-AnnotationItem arrow(ArrowType type = ArrowType::tapered, ArrowStyle style = ArrowStyle::straight)
+AnnotationItem arrowOf(ArrowType type = ArrowType::tapered, ArrowStyle style = ArrowStyle::straight)
 {
     const ArrowGeometry geometry({0, 0}, {80, 40}, style, std::nullopt, type);
-    return item(AnnotationType::arrow(geometry), geometry.bounds());
+    return itemOf(AnnotationType::arrow(geometry), geometry.bounds());
 }
 
 AnnotationItem spotlight()
 {
-    return item(AnnotationType::spotlight(), {50, 50, 80, 60}, {.strokeColor = Qt::transparent, .strokeWidth = 3});
+    return itemOf(AnnotationType::spotlight(), {50, 50, 80, 60}, {.strokeColor = Qt::transparent, .strokeWidth = 3});
 }
-AnnotationItem watermark(const QString& text = u"Draft"_s)
+AnnotationItem watermarkOf(const QString& text = u"Draft"_s)
 {
-    return item(AnnotationType::watermark(text), {0, 0, 200, 100},
+    return itemOf(AnnotationType::watermark(text), {0, 0, 200, 100},
         {.strokeColor = Qt::white, .strokeWidth = 3, .opacity = 0.22, .rotationDegrees = -24, .watermarkStyle = WatermarkStyle::diagonal});
 }
 
@@ -195,7 +195,7 @@ TEST_F(QuickPropertiesTest, TargetsToolModeTitleAndCapabilities)
             .title = u"Selected Text"_s,
             .controls = {C::strokeColor, C::textBackground, C::textFontSize, C::cornerRadius}},
         {.name = "rectangle and tapered arrow",
-            .selected = {rectangleItem({0, 0, 10, 10}), arrow()},
+            .selected = {rectangleItem({0, 0, 10, 10}), arrowOf()},
             .tool = T::selection,
             .quickTool = T::selection,
             .barMode = Mode::selection,
@@ -203,7 +203,7 @@ TEST_F(QuickPropertiesTest, TargetsToolModeTitleAndCapabilities)
             .title = u"Selected 2"_s,
             .controls = {C::strokeColor, C::strokeWidth, C::cornerRadius, C::lineStyle, C::arrowStyle}},
         {.name = "two arrows, one classic and curved",
-            .selected = {arrow(), arrow(ArrowType::classic, ArrowStyle::curvedRight)},
+            .selected = {arrowOf(), arrowOf(ArrowType::classic, ArrowStyle::curvedRight)},
             .tool = T::selection,
             .quickTool = T::arrow,
             .barMode = Mode::selection,
@@ -226,8 +226,8 @@ TEST_F(QuickPropertiesTest, TargetsToolModeTitleAndCapabilities)
             .title = u"Selected 2"_s,
             .controls = {C::strokeColor, C::textBackground, C::textFontSize, C::cornerRadius}},
         {.name = "highlight, blur stroke and counter",
-            .selected = {item(AnnotationType::highlight({{0, 0}, {20, 0}})),
-                item(AnnotationType::blurStroke(BlurType::gaussian, {{0, 0}, {9, 9}})), counterItem(1)},
+            .selected = {itemOf(AnnotationType::highlight({{0, 0}, {20, 0}})),
+                itemOf(AnnotationType::blurStroke(BlurType::gaussian, {{0, 0}, {9, 9}})), counterItem(1)},
             .tool = T::highlighter,
             .quickTool = T::selection,
             .barMode = Mode::selection,
@@ -235,7 +235,7 @@ TEST_F(QuickPropertiesTest, TargetsToolModeTitleAndCapabilities)
             .title = u"Selected 3"_s,
             .controls = {C::strokeColor, C::strokeWidth, C::blurType}},
         {.name = "a spotlight and a watermark",
-            .selected = {spotlight(), watermark()},
+            .selected = {spotlight(), watermarkOf()},
             .tool = T::selection,
             .quickTool = T::selection,
             .barMode = Mode::selection,
@@ -266,9 +266,9 @@ TEST_F(QuickPropertiesTest, TargetsToolModeTitleAndCapabilities)
 TEST_F(QuickPropertiesTest, SelectionEditIsOneUndoStepThatRedrawsOnlyTheChangedItems)
 {
     AnnotationItem filled
-        = item(AnnotationType::filledRectangle(), {0, 0, 40, 40}, {.strokeColor = Qt::red, .fillColor = Qt::red, .strokeWidth = 3});
+        = itemOf(AnnotationType::filledRectangle(), {0, 0, 40, 40}, {.strokeColor = Qt::red, .fillColor = Qt::red, .strokeWidth = 3});
     const AnnotationItem rect = rectangleItem({100, 100, 40, 40});
-    const AnnotationItem blur = item(AnnotationType::blur(BlurType::gaussian), {200, 200, 30, 30});
+    const AnnotationItem blur = itemOf(AnnotationType::blur(BlurType::gaussian), {200, 200, 30, 30});
     select({filled, rect, blur});
     const qsizetype depth = state->undoStackDepth();
 
@@ -301,7 +301,7 @@ TEST_F(QuickPropertiesTest, SelectionWritesAreClampedPerControl)
     const AnnotationItem rect = rectangleItem({0, 0, 40, 40});
     const AnnotationItem spot = spotlight();
     AnnotationItem text = textItem(u"Hello"_s, {300, 300, 80, 30});
-    const AnnotationItem mark = watermark();
+    const AnnotationItem mark = watermarkOf();
     select({rect, spot, text, mark});
     const auto value = [this](const AnnotationItem& i) { return annotation(i).properties; };
     const struct {
@@ -340,7 +340,7 @@ TEST_F(QuickPropertiesTest, SizeFollowUpsAndFullRedrawForSpotlightOpacity)
 {
     const AnnotationItem counter = counterItem(1, {100, 100}); // 24 × 24, centre (112, 112)
     AnnotationItem text = textItem(u"Hello"_s, {300, 300, 120, 30});
-    const AnnotationItem mark = watermark();
+    const AnnotationItem mark = watermarkOf();
     const AnnotationItem spot = spotlight();
     select({counter, text, mark, spot});
 
@@ -361,8 +361,8 @@ TEST_F(QuickPropertiesTest, SizeFollowUpsAndFullRedrawForSpotlightOpacity)
 
 TEST_F(QuickPropertiesTest, LineStyleSkipsArrowsThatAreNotClassic)
 {
-    const AnnotationItem tapered = arrow(ArrowType::tapered);
-    const AnnotationItem classic = arrow(ArrowType::classic);
+    const AnnotationItem tapered = arrowOf(ArrowType::tapered);
+    const AnnotationItem classic = arrowOf(ArrowType::classic);
     select({tapered, classic});
     state->quickLineStyleBinding().setValue(LineDashStyle::dashed);
     EXPECT_EQ(annotation(tapered).properties.lineStyle, LineDashStyle::solid);
@@ -538,7 +538,7 @@ TEST_F(QuickPropertiesTest, TextBackgroundDefaultIsTheToolsOwn)
 
 TEST_F(QuickPropertiesTest, WatermarkTextChangesAtOnceWithoutUndo)
 {
-    const AnnotationItem mark = watermark(u"Draft"_s);
+    const AnnotationItem mark = watermarkOf(u"Draft"_s);
     select({mark});
     state->quickWatermarkTextBinding().setValue(u"Final"_s);
     EXPECT_EQ(annotation(mark).type, AnnotationType::watermark(u"Final"_s));
@@ -556,10 +556,10 @@ TEST_F(QuickPropertiesTest, WatermarkTextChangesAtOnceWithoutUndo)
 TEST_F(QuickPropertiesTest, WidthControlMeaning)
 {
     const auto blurItem = [](BlurType type, double width) {
-        return item(AnnotationType::blur(type), {0, 0, 30, 30}, {.strokeColor = Qt::red, .strokeWidth = width});
+        return itemOf(AnnotationType::blur(type), {0, 0, 30, 30}, {.strokeColor = Qt::red, .strokeWidth = width});
     };
     const auto counterOfWidth = [](double width) {
-        return item(AnnotationType::counter(1), {0, 0, 20, 20}, {.strokeColor = Qt::red, .strokeWidth = width});
+        return itemOf(AnnotationType::counter(1), {0, 0, 20, 20}, {.strokeColor = Qt::red, .strokeWidth = width});
     };
     const struct {
         const char* name;
@@ -582,7 +582,7 @@ TEST_F(QuickPropertiesTest, WidthControlMeaning)
             u"arrow.up.left.and.arrow.down.right"_s},
         {"counter of width 5", {counterOfWidth(5)}, T::selection, BlurType::pixelated, 5, u"32"_s, u"Size"_s,
             u"arrow.up.left.and.arrow.down.right"_s},
-        {"rectangle of width 2.5", {item(AnnotationType::rectangle(), {0, 0, 9, 9}, {.strokeColor = Qt::red, .strokeWidth = 2.5})},
+        {"rectangle of width 2.5", {itemOf(AnnotationType::rectangle(), {0, 0, 9, 9}, {.strokeColor = Qt::red, .strokeWidth = 2.5})},
             T::selection, BlurType::pixelated, 2.5, u"3"_s, u"Stroke"_s, u"line.diagonal"_s},
         {"counter and rectangle", {counterOfWidth(2), rectangleItem({0, 0, 9, 9})}, T::selection, BlurType::pixelated, 2, u"2"_s,
             u"Stroke"_s, u"line.diagonal"_s},

@@ -54,24 +54,24 @@ bool near(const Geometry& a, const Geometry& b)
         && (!a.tail || near(*a.tail, *b.tail));
 }
 
-AnnotationItem item(AnnotationType type, QRectF bounds, AnnotationProperties properties = {})
+AnnotationItem itemAt(AnnotationType type, QRectF bounds, AnnotationProperties properties = {})
 {
     return AnnotationItem(QUuid::createUuid(), std::move(type), bounds, properties);
 }
 
-AnnotationItem tag(QPointF anchor, QRectF label)
+AnnotationItem tagAt(QPointF anchor, QRectF label)
 {
     AnnotationProperties p;
     p.fontSize = 16;
     p.textPresentation = TextPresentation::tag;
     p.calloutTailTarget = anchor;
-    return item(AnnotationType::text(u"tag"_s), label, p);
+    return itemAt(AnnotationType::text(u"tag"_s), label, p);
 }
 
 // Its box is the geometry's, as the editing code stores it.
 AnnotationItem arrowItem(const ArrowGeometry& geometry)
 {
-    return item(AnnotationType::arrow(geometry), geometry.bounds());
+    return itemAt(AnnotationType::arrow(geometry), geometry.bounds());
 }
 
 const AnnotationItem& only(const AnnotateState& state)
@@ -87,18 +87,18 @@ QList<AnnotationItem> mixedDocument()
     callout.textPresentation = TextPresentation::callout;
     callout.calloutTailTarget = QPointF(20, 30);
     return {
-        item(AnnotationType::rectangle(), {10, 20, 30, 40}),
-        item(AnnotationType::oval(), {50, 60, 70, 20}),
-        item(AnnotationType::path({{1, 2}, {30, 40}, {55, 5}}), {1, 2, 54, 38}),
-        item(AnnotationType::highlight({{100, 100}, {150, 110}}), {100, 100, 50, 10}),
-        item(AnnotationType::line({5, 5}, {200, 150}), {5, 5, 195, 145}),
+        itemAt(AnnotationType::rectangle(), {10, 20, 30, 40}),
+        itemAt(AnnotationType::oval(), {50, 60, 70, 20}),
+        itemAt(AnnotationType::path({{1, 2}, {30, 40}, {55, 5}}), {1, 2, 54, 38}),
+        itemAt(AnnotationType::highlight({{100, 100}, {150, 110}}), {100, 100, 50, 10}),
+        itemAt(AnnotationType::line({5, 5}, {200, 150}), {5, 5, 195, 145}),
         arrowItem(ArrowGeometry({0, 0}, {100, 0}, ArrowStyle::straight)),
         arrowItem(ArrowGeometry({20, 20}, {220, 120}, ArrowStyle::curvedLeft, QPointF(80, 150))),
-        item(AnnotationType::text(u"hello"_s), {100, 90, 100, 20}),
-        item(AnnotationType::text(u"callout"_s), {150, 120, 80, 30}, callout),
+        itemAt(AnnotationType::text(u"hello"_s), {100, 90, 100, 20}),
+        itemAt(AnnotationType::text(u"callout"_s), {150, 120, 80, 30}, callout),
         // A tag's label is placed at its gap from the dot on every turn; this one already is.
-        tag({100, 100}, {112.8, 90, 80, 20}),
-        item(AnnotationType::counter(1), {200, 20, 24, 24}),
+        tagAt({100, 100}, {112.8, 90, 80, 20}),
+        itemAt(AnnotationType::counter(1), {200, 20, 24, 24}),
     };
 }
 
@@ -127,7 +127,7 @@ TEST(AnnotateStateRotation, BoxesOfEveryBoxKindFollowTheTurn)
             const auto state = f.withImage(300, 200);
             AnnotationProperties properties;
             properties.rotationDegrees = 30;
-            state->setAnnotations({item(kind, {10, 20, 30, 40}, properties)});
+            state->setAnnotations({itemAt(kind, {10, 20, 30, 40}, properties)});
             state->rotateImage(turn.clockwise);
             EXPECT_EQ(state->sourceImage()->deviceIndependentSize(), QSizeF(200, 300));
             const AnnotationItem& turned = only(*state);
@@ -142,9 +142,9 @@ TEST(AnnotateStateRotation, PointsLineAndArrowEndsTurn)
 {
     AnnotateStateFixture f;
     const auto state = f.withImage(300, 200);
-    const AnnotationItem path = item(AnnotationType::path({{0, 0}, {100, 0}, {300, 200}}), {0, 0, 300, 200});
-    const AnnotationItem line = item(AnnotationType::line({0, 0}, {100, 0}), {0, 0, 100, 1});
-    const AnnotationItem arrow = item(AnnotationType::arrow(ArrowGeometry({0, 0}, {100, 0}, ArrowStyle::straight,
+    const AnnotationItem path = itemAt(AnnotationType::path({{0, 0}, {100, 0}, {300, 200}}), {0, 0, 300, 200});
+    const AnnotationItem line = itemAt(AnnotationType::line({0, 0}, {100, 0}), {0, 0, 100, 1});
+    const AnnotationItem arrow = itemAt(AnnotationType::arrow(ArrowGeometry({0, 0}, {100, 0}, ArrowStyle::straight,
                                                                           std::nullopt, ArrowType::classic,
                                                                           ArrowEndpointStyle::arrow, ArrowEndpointStyle::arrow)),
                                       {0, 0, 100, 1});
@@ -179,8 +179,8 @@ TEST(AnnotateStateRotation, CurvedArrowKeepsItsCurveAndMosaicStrokeItsBounds)
             const auto state = f.withImage(300, 200);
             const ArrowGeometry before({20, 20}, {220, 120}, a.style, a.control);
             const QList<QPointF> stroke{{10, 10}, {60, 15}, {90, 80}};
-            state->setAnnotations({item(AnnotationType::arrow(before), before.bounds()),
-                                   item(AnnotationType::blurStroke(BlurType::gaussian, stroke), {10, 10, 80, 70})});
+            state->setAnnotations({itemAt(AnnotationType::arrow(before), before.bounds()),
+                                   itemAt(AnnotationType::blurStroke(BlurType::gaussian, stroke), {10, 10, 80, 70})});
             state->rotateImage(clockwise);
 
             const ArrowGeometry& after = state->annotations()[0].type.as<AnnotationType::Arrow>()->geometry;
@@ -207,11 +207,11 @@ TEST(AnnotateStateRotation, TextStaysUprightAndTagsKeepTheirSide)
         std::optional<QPointF> tail;
     } cases[] = {
         // Centre (150, 100) turns to (100, 150); the box keeps 100 × 20.
-        {"plain text", item(AnnotationType::text(u"hi"_s), {100, 90, 100, 20}), {50, 140, 100, 20}, std::nullopt},
+        {"plain text", itemAt(AnnotationType::text(u"hi"_s), {100, 90, 100, 20}), {50, 140, 100, 20}, std::nullopt},
         // Dot radius 4.8 and gap 8 at 16 points; anchor (100, 100) turns to (100, 200).
-        {"tag right of its dot", tag({100, 100}, {120, 90, 80, 20}), {112.8, 190, 80, 20}, QPointF(100, 200)},
-        {"tag left of its dot", tag({100, 100}, {20, 90, 60, 20}), {27.2, 190, 60, 20}, QPointF(100, 200)},
-        {"tag stored with a negative width", tag({100, 100}, {200, 90, -80, 20}), {112.8, 190, 80, 20}, QPointF(100, 200)},
+        {"tag right of its dot", tagAt({100, 100}, {120, 90, 80, 20}), {112.8, 190, 80, 20}, QPointF(100, 200)},
+        {"tag left of its dot", tagAt({100, 100}, {20, 90, 60, 20}), {27.2, 190, 60, 20}, QPointF(100, 200)},
+        {"tag stored with a negative width", tagAt({100, 100}, {200, 90, -80, 20}), {112.8, 190, 80, 20}, QPointF(100, 200)},
     };
     for (const auto& c : cases) {
         AnnotateStateFixture f;
@@ -237,7 +237,7 @@ TEST(AnnotateStateRotation, CalloutTipTurnsWithThePicture)
     AnnotationProperties callout;
     callout.textPresentation = TextPresentation::callout;
     callout.calloutTailTarget = QPointF(20, 30);
-    state->setAnnotations({item(AnnotationType::text(u"look"_s), {150, 120, 80, 30}, callout)});
+    state->setAnnotations({itemAt(AnnotationType::text(u"look"_s), {150, 120, 80, 30}, callout)});
     state->rotateImage(true);
     EXPECT_TRUE(near(*only(*state).properties.calloutTailTarget, QPointF(30, 280)));
     EXPECT_TRUE(near(only(*state).bounds, {95, 95, 80, 30}));

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 14), QTime(12, 0));
+const QDateTime kGeneralNow(QDate(2026, 3, 14), QTime(12, 0));
 
 // The pane over real parts: the autostart entry in a temporary XDG_CONFIG_HOME for a production
 // copy, the file-access manager with a scripted folder chooser, the updater's stored switches.
@@ -41,7 +41,7 @@ struct General {
             defaults, *fileAccess, updater, scheduler, [this] { return login.isEnabled(); },
             [this](bool on) { login.setEnabled(on); }, [this](bool on) { calls << u"trayIcon:%1"_s.arg(on); },
             [this] { calls << u"sync"_s; }, [this] { calls << u"reset"_s; }, [this] { calls << u"close"_s; },
-            [this] { calls << u"showOnboarding"_s; }, [] { return kNow; }});
+            [this] { calls << u"showOnboarding"_s; }, [] { return kGeneralNow; }});
     }
 
     TempHome home;
@@ -144,7 +144,7 @@ TEST(PreferencesGeneralSettingsModel, LastCheckedAndRestartOnboarding)
 {
     General g;
     EXPECT_EQ(g.model->lastCheckedText(), u"Never"_s);
-    g.updater.setLastUpdateCheckDate(kNow.addSecs(-2 * 3600));
+    g.updater.setLastUpdateCheckDate(kGeneralNow.addSecs(-2 * 3600));
     EXPECT_EQ(g.model->lastCheckedText(), u"2 hours ago"_s);
 
     g.model->restartOnboarding();

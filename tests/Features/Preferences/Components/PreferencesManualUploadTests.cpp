@@ -33,7 +33,7 @@ std::unique_ptr<QMimeData> mime(const QList<QUrl>& urls, const QList<std::pair<Q
     return data;
 }
 
-QByteArray pngBytes(QColor colour)
+QByteArray smallPngBytes(QColor colour)
 {
     QImage image(16, 12, QImage::Format_RGB32);
     image.fill(colour);
@@ -101,7 +101,7 @@ TEST(ManualUploadPane, DropsUploadTheirItemsAndCopyLinksWritesOneALine)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), links);
 
     // Image data: one link; text only: the message and no link.
-    const QByteArray png = pngBytes(Qt::green);
+    const QByteArray png = smallPngBytes(Qt::green);
     ASSERT_TRUE(rig.model.acceptDrop(*mime({}, {{u"image/png"_s, png}})));
     ASSERT_TRUE(rig.settle());
     ASSERT_EQ(rig.model.uploadedURLs().size(), 1);

@@ -30,7 +30,7 @@ namespace {
 using Kind = GlobalShortcutKind;
 constexpr uint32_t kCmd = ShortcutConfig::commandMask, kOpt = ShortcutConfig::optionMask;
 // X keycodes of the server's evdev keyboard.
-constexpr uint8_t kControl = 37, kAlt = 64;
+constexpr uint8_t kControlKeycode = 37, kAltKeycode = 64;
 
 // A program of its own on the same server, holding a key grab.
 class GrabbingProgram {
@@ -140,11 +140,11 @@ TEST_F(ShortcutsPaneX11, ARecordedShortcutIsStoredAndGrabbed)
     EXPECT_TRUE(parts->manager.registeredHotkeyIDs().empty());
 
     const uint8_t j = KeyCodeMapping::xKeycode(38).value();
-    input.keyState(kControl, true);
-    input.keyState(kAlt, true);
+    input.keyState(kControlKeycode, true);
+    input.keyState(kAltKeycode, true);
     input.key(j);
-    input.keyState(kAlt, false);
-    input.keyState(kControl, false);
+    input.keyState(kAltKeycode, false);
+    input.keyState(kControlKeycode, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !parts->manager.isTemporarilySuspended(); }, 5000));
     const ShortcutConfig recorded{38, kCmd | kOpt};
     EXPECT_EQ(parts->manager.shortcut(Kind::fullscreen), recorded);
@@ -154,11 +154,11 @@ TEST_F(ShortcutsPaneX11, ARecordedShortcutIsStoredAndGrabbed)
     // And it works from anywhere: the press reaches the capture side.
     RecordingDelegate delegate;
     parts->manager.setDelegate(&delegate);
-    input.keyState(kControl, true);
-    input.keyState(kAlt, true);
+    input.keyState(kControlKeycode, true);
+    input.keyState(kAltKeycode, true);
     input.key(j);
-    input.keyState(kAlt, false);
-    input.keyState(kControl, false);
+    input.keyState(kAltKeycode, false);
+    input.keyState(kControlKeycode, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !delegate.actions.empty(); }, 5000));
     parts->manager.setDelegate(nullptr);
     ASSERT_FALSE(delegate.actions.empty());

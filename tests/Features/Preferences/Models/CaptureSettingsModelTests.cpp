@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 using S = CaptureSetting;
-using Model = CaptureSettingsModel;
+using CaptureModel = CaptureSettingsModel;
 
 namespace {
 
@@ -43,7 +43,7 @@ struct Pane {
     void recreate()
     {
         model.reset();
-        model = std::make_unique<Model>(Model::Dependencies{
+        model = std::make_unique<CaptureModel>(CaptureModel::Dependencies{
             .defaults = defaults,
             .afterCapture = manager,
             .accessibilityTrust = [this](auto done) { accessibilityAnswers.push_back(std::move(done)); },
@@ -71,11 +71,11 @@ struct Pane {
     std::vector<std::function<void(SystemNotificationAuthorization)>> notificationAnswers;
     std::vector<std::function<void(bool)>> notificationRequests;
     std::vector<std::function<void(bool)>> microphoneRequests;
-    Model::MicrophoneAuthorization microphoneStatus = Model::MicrophoneAuthorization::authorized;
+    CaptureModel::MicrophoneAuthorization microphoneStatus = CaptureModel::MicrophoneAuthorization::authorized;
     QList<RecordingMicrophoneDevice> connectedMicrophones;
     QStringList listedFor;
     QStringList opened;
-    std::unique_ptr<Model> model;
+    std::unique_ptr<CaptureModel> model;
 };
 
 // What the configuration export writes for the settings as they are.
@@ -104,7 +104,7 @@ QVariant at(const SimpleTOMLDocument& document, const QString& dotted)
 }
 
 // The value the model shows for a setting, in its kind.
-QVariant shown(const Model& model, CaptureSetting setting)
+QVariant shown(const CaptureModel& model, CaptureSetting setting)
 {
     switch (CaptureSettingsTable::row(setting).kind) {
     case CaptureSettingKind::boolean: return model.flag(setting);
@@ -184,7 +184,7 @@ TEST(CaptureSettingsModel, AbsentKeysShowWhatTheirReadersUse)
 TEST(CaptureSettingsModel, ChangesStoreTheRowsKind)
 {
     Pane pane;
-    Model& m = *pane.model;
+    CaptureModel& m = *pane.model;
     UserDefaults& d = pane.defaults;
     for (const CaptureSettingRow& row : CaptureSettingsTable::rows) {
         const QString key = row.key.toString();
@@ -259,14 +259,14 @@ TEST(CaptureSettingsModel, PickersShowTheStoredOptionAndNoneForAStrangeValue)
     }
     Pane pane;
     QStringList positions;
-    for (const Model::PickerOption& option : pane.model->options(S::keystrokePosition))
+    for (const CaptureModel::PickerOption& option : pane.model->options(S::keystrokePosition))
         positions << option.label;
     EXPECT_EQ(positions, (QStringList{u"Bottom Center"_s, u"Bottom Left"_s, u"Bottom Right"_s, u"Top Center"_s, u"Top Left"_s,
                                       u"Top Right"_s}));
     pane.model->chooseOption(S::keystrokePosition, 4);
     EXPECT_EQ(pane.defaults.string(u"recording.keystroke.position"_s), u"topLeft"_s);
     QStringList formats;
-    for (const Model::PickerOption& option : pane.model->options(S::format))
+    for (const CaptureModel::PickerOption& option : pane.model->options(S::format))
         formats << option.label;
     EXPECT_EQ(formats, (QStringList{u"MOV"_s, u"MP4"_s}));
 }
@@ -279,7 +279,7 @@ TEST(CaptureSettingsModel, DependentSwitchesFollowTheirLeadingOneOff)
     for (const Pair pair : {Pair{S::autoDetectWindowUnderCursor, S::autoDetectElementUnderCursor},
                             Pair{S::showMagnifierByDefault, S::showMagnifierColorPanel}}) {
         Pane pane;
-        Model& m = *pane.model;
+        CaptureModel& m = *pane.model;
         m.setFlag(pair.dependent, true);
         EXPECT_TRUE(m.isEnabled(pair.dependent));
         m.setFlag(pair.dependent, false);
@@ -310,11 +310,11 @@ TEST(CaptureSettingsModel, FormatNotesAndThePassthroughHintPerState)
 {
     struct Case {
         std::optional<QString> format;
-        Model::FormatNote note;
+        CaptureModel::FormatNote note;
     };
-    for (const Case& c : {Case{std::nullopt, Model::FormatNote::none}, Case{u"png"_s, Model::FormatNote::none},
-                          Case{u"webp"_s, Model::FormatNote::webpWarning}, Case{u"jpeg"_s, Model::FormatNote::jpegCutoutNote},
-                          Case{u"JPEG"_s, Model::FormatNote::none}, Case{u"WEBP"_s, Model::FormatNote::none}}) {
+    for (const Case& c : {Case{std::nullopt, CaptureModel::FormatNote::none}, Case{u"png"_s, CaptureModel::FormatNote::none},
+                          Case{u"webp"_s, CaptureModel::FormatNote::webpWarning}, Case{u"jpeg"_s, CaptureModel::FormatNote::jpegCutoutNote},
+                          Case{u"JPEG"_s, CaptureModel::FormatNote::none}, Case{u"WEBP"_s, CaptureModel::FormatNote::none}}) {
         Pane pane;
         if (c.format)
             pane.defaults.set(u"dadevoviza.format"_s, *c.format);
@@ -322,7 +322,7 @@ TEST(CaptureSettingsModel, FormatNotesAndThePassthroughHintPerState)
     }
 
     Pane pane;
-    Model& m = *pane.model;
+    CaptureModel& m = *pane.model;
     ASSERT_EQ(pane.accessibilityAnswers.size(), 1u) << "asked once when the pane is made";
     EXPECT_FALSE(m.showsLivePassthroughHint()) << "no hint before the answer";
     pane.accessibilityAnswers[0](false);
@@ -343,7 +343,7 @@ TEST(CaptureSettingsModel, FormatNotesAndThePassthroughHintPerState)
 TEST(CaptureSettingsModel, NotificationHintPerPermissionState)
 {
     using A = SystemNotificationAuthorization;
-    using H = Model::NotificationHint;
+    using H = CaptureModel::NotificationHint;
     struct Case {
         A status;
         H whenOn;
@@ -351,7 +351,7 @@ TEST(CaptureSettingsModel, NotificationHintPerPermissionState)
     for (const Case c : {Case{A::unavailable, H::none}, Case{A::notDetermined, H::allow}, Case{A::authorized, H::none},
                          Case{A::denied, H::denied}}) {
         Pane pane;
-        Model& m = *pane.model;
+        CaptureModel& m = *pane.model;
         m.appear();
         ASSERT_EQ(pane.notificationAnswers.size(), 1u);
         m.setFlag(S::ocrSuccessNotification, true);
@@ -365,7 +365,7 @@ TEST(CaptureSettingsModel, NotificationHintPerPermissionState)
 
     // Allow asks, then asks the status again; the last answer decides.
     Pane pane;
-    Model& m = *pane.model;
+    CaptureModel& m = *pane.model;
     m.setFlag(S::ocrSuccessNotification, true);
     m.appear();
     pane.notificationAnswers[0](A::notDetermined);
@@ -507,7 +507,7 @@ TEST(CaptureSettingsModel, ValueTextsOfEveryStoredNumber)
 TEST(CaptureSettingsModel, HighlightColourAndTheResets)
 {
     Pane pane;
-    Model& m = *pane.model;
+    CaptureModel& m = *pane.model;
     UserDefaults& d = pane.defaults;
     const QString colourKey = u"recording.mouseHighlight.color"_s;
     for (const QVariant& bad : {QVariant(u"blue"_s), QVariant(QByteArray("\x04\x0bstreamtyped")), QVariant(true)}) {
@@ -544,7 +544,7 @@ TEST(CaptureSettingsModel, HighlightColourAndTheResets)
 
 TEST(CaptureSettingsModel, MicrophoneSwitchPerAuthorization)
 {
-    using A = Model::MicrophoneAuthorization;
+    using A = CaptureModel::MicrophoneAuthorization;
     struct Case {
         A status;
         std::optional<bool> prompt;  // the answer to the system's prompt, when one is shown
@@ -561,7 +561,7 @@ TEST(CaptureSettingsModel, MicrophoneSwitchPerAuthorization)
     for (const Case& c : cases) {
         Pane pane;
         pane.microphoneStatus = c.status;
-        Model& m = *pane.model;
+        CaptureModel& m = *pane.model;
         m.setFlag(S::captureMicrophone, true);
         if (c.prompt) {
             ASSERT_EQ(pane.microphoneRequests.size(), 1u);
@@ -632,7 +632,7 @@ TEST(CaptureSettingsModel, MicrophoneDeviceList)
         pane.model->appear();
         EXPECT_EQ(pane.listedFor, QStringList{c.stored.value_or(u"system-default"_s)});
         QStringList labels;
-        for (const Model::PickerOption& option : pane.model->options(S::microphoneDeviceID))
+        for (const CaptureModel::PickerOption& option : pane.model->options(S::microphoneDeviceID))
             labels << option.label;
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(pane.model->selectedOption(S::microphoneDeviceID), c.selected);
@@ -642,7 +642,7 @@ TEST(CaptureSettingsModel, MicrophoneDeviceList)
     Pane pane;
     pane.defaults.set(u"recording.microphoneDeviceID"_s, usb.id);
     pane.recreate();
-    const QList<Model::PickerOption> before = pane.model->options(S::microphoneDeviceID);
+    const QList<CaptureModel::PickerOption> before = pane.model->options(S::microphoneDeviceID);
     ASSERT_EQ(before.size(), 2);
     EXPECT_EQ(before[1].label, QString());
     EXPECT_EQ(pane.model->selectedOption(S::microphoneDeviceID), 1);
@@ -658,8 +658,8 @@ TEST(CaptureSettingsModel, SubPanes)
 {
     Pane pane;
     QStringList titles;
-    for (const CaptureSettingsPane p : Model::panes())
-        titles << Model::title(p);
+    for (const CaptureSettingsPane p : CaptureModel::panes())
+        titles << CaptureModel::title(p);
     EXPECT_EQ(titles, (QStringList{u"General"_s, u"Dezavovuru"_s, u"Recording"_s, u"OCR"_s}));
     EXPECT_EQ(pane.model->selectedPane(), CaptureSettingsPane::general);
     pane.model->selectPane(CaptureSettingsPane::dadevoviza);

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Model = PreferencesAdvancedSettingsModel;
+using AdvancedModel = PreferencesAdvancedSettingsModel;
 using Status = VuroConfigurationSyncCoordinator::Status;
-using Kind = Status::Kind;
+using StatusKind = Status::Kind;
 using Tint = AdvancedSyncBadge::Tint;
 namespace Texts = L10n::PreferencesAdvanced;
 
@@ -29,7 +29,7 @@ VuroConfigurationImportResult importResult(int applied, int errors, int warnings
     return result;
 }
 
-Status status(Kind kind, QString message = {})
+Status status(StatusKind kind, QString message = {})
 {
     Status s;
     s.kind = kind;
@@ -42,7 +42,7 @@ Status status(Kind kind, QString message = {})
 
 TEST(PreferencesAdvancedSettingsModel, BadgeAndDescriptionFollowTheStatus)
 {
-    const QString time = Model::configSyncTimeText(status(Kind::synced).date);
+    const QString time = AdvancedModel::configSyncTimeText(status(StatusKind::synced).date);
     const struct {
         Status status;
         QString label;
@@ -51,23 +51,25 @@ TEST(PreferencesAdvancedSettingsModel, BadgeAndDescriptionFollowTheStatus)
         bool progress;
         QString description;
     } cases[] = {
-        {status(Kind::idle), Texts::configSyncBadgeSynced(), u"checkmark.circle.fill"_s, Tint::green, false, Texts::configSyncIdleDescription()},
-        {status(Kind::scheduled), u"Queued"_s, u"clock.fill"_s, Tint::blue, false, Texts::configSyncQueuedDescription()},
-        {status(Kind::syncing), u"Syncing"_s, QString(), Tint::blue, true, u"Writing current settings to config.toml."_s},
-        {status(Kind::upToDate), u"Synced"_s, u"checkmark.circle.fill"_s, Tint::green, false,
+        {status(StatusKind::idle), Texts::configSyncBadgeSynced(), u"checkmark.circle.fill"_s, Tint::green, false,
+         Texts::configSyncIdleDescription()},
+        {status(StatusKind::scheduled), u"Queued"_s, u"clock.fill"_s, Tint::blue, false, Texts::configSyncQueuedDescription()},
+        {status(StatusKind::syncing), u"Syncing"_s, QString(), Tint::blue, true, u"Writing current settings to config.toml."_s},
+        {status(StatusKind::upToDate), u"Synced"_s, u"checkmark.circle.fill"_s, Tint::green, false,
          u"config.toml already matches current settings. Last checked at %1."_s.arg(time)},
-        {status(Kind::synced), u"Synced"_s, u"checkmark.circle.fill"_s, Tint::green, false,
+        {status(StatusKind::synced), u"Synced"_s, u"checkmark.circle.fill"_s, Tint::green, false,
          u"config.toml updated from current settings at %1."_s.arg(time)},
-        {status(Kind::conflict), u"Review Needed"_s, u"exclamationmark.triangle.fill"_s, Tint::orange, false,
+        {status(StatusKind::conflict), u"Review Needed"_s, u"exclamationmark.triangle.fill"_s, Tint::orange, false,
          u"config.toml has external changes."_s},
-        {status(Kind::needsPermission), u"Access Needed"_s, u"lock.fill"_s, Tint::orange, false, u"Grant config folder access first."_s},
-        {status(Kind::failed, u"disk full"_s), u"Failed"_s, u"xmark.octagon.fill"_s, Tint::red, false, u"disk full"_s},
-        {status(Kind::failed, u" \n\t"_s), u"Failed"_s, u"xmark.octagon.fill"_s, Tint::red, false, u"Could not open config.toml."_s},
+        {status(StatusKind::needsPermission), u"Access Needed"_s, u"lock.fill"_s, Tint::orange, false,
+         u"Grant config folder access first."_s},
+        {status(StatusKind::failed, u"disk full"_s), u"Failed"_s, u"xmark.octagon.fill"_s, Tint::red, false, u"disk full"_s},
+        {status(StatusKind::failed, u" \n\t"_s), u"Failed"_s, u"xmark.octagon.fill"_s, Tint::red, false, u"Could not open config.toml."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description.toStdString());
-        EXPECT_EQ(Model::badge(c.status), (AdvancedSyncBadge{c.label, c.symbol, c.tint, c.progress}));
-        EXPECT_EQ(Model::description(c.status), c.description);
+        EXPECT_EQ(AdvancedModel::badge(c.status), (AdvancedSyncBadge{c.label, c.symbol, c.tint, c.progress}));
+        EXPECT_EQ(AdvancedModel::description(c.status), c.description);
     }
     EXPECT_FALSE(time.contains(u"2026"_s)) << "the time alone, no date";
 }
@@ -87,29 +89,29 @@ TEST(PreferencesAdvancedSettingsModel, NoticesOfImportRestoreAndGrant)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.import.message.toStdString());
-        EXPECT_EQ(Model::importNotice(c.result), c.import);
-        EXPECT_EQ(Model::restoreNotice(c.result), c.restore);
+        EXPECT_EQ(AdvancedModel::importNotice(c.result), c.import);
+        EXPECT_EQ(AdvancedModel::restoreNotice(c.result), c.restore);
     }
     EXPECT_EQ((AdvancedNotice{u"x"_s, S::success}).duration(), 2.4);
     EXPECT_EQ((AdvancedNotice{u"x"_s, S::warning}).duration(), 4.0);
 
     // Blank messages fall back, and without a fallback read "Done.".
-    EXPECT_EQ(Model::notice(u"  \n"_s, u"Config export failed."_s, S::error).message, u"Config export failed."_s);
-    EXPECT_EQ(Model::notice(QString(), std::nullopt, S::info).message, u"Done."_s);
+    EXPECT_EQ(AdvancedModel::notice(u"  \n"_s, u"Config export failed."_s, S::error).message, u"Config export failed."_s);
+    EXPECT_EQ(AdvancedModel::notice(QString(), std::nullopt, S::info).message, u"Done."_s);
 
     // The grant: an import's summary, a read failure's own message, else ready.
     VuroConfigurationAccessGrantResult grant;
     grant.autoImportResult.status = VuroConfigurationAutoImportStatus::skippedUnchanged;
-    EXPECT_EQ(Model::grantNotice(grant), (AdvancedNotice{u"config.toml is ready."_s, S::success}));
+    EXPECT_EQ(AdvancedModel::grantNotice(grant), (AdvancedNotice{u"config.toml is ready."_s, S::success}));
     grant.autoImportResult.status = VuroConfigurationAutoImportStatus::applied;
     grant.autoImportResult.importResult = importResult(3, 0, 1);
-    EXPECT_EQ(Model::grantNotice(grant), (AdvancedNotice{u"Imported 3 config setting(s) with 1 warning(s)."_s, S::warning}));
+    EXPECT_EQ(AdvancedModel::grantNotice(grant), (AdvancedNotice{u"Imported 3 config setting(s) with 1 warning(s)."_s, S::warning}));
     grant.autoImportResult.importResult.reset();
     grant.autoImportResult.status = VuroConfigurationAutoImportStatus::failed;
     grant.autoImportResult.errorMessage = u"config.toml could not be read: <b>denied</b>"_s;
-    EXPECT_EQ(Model::grantNotice(grant), (AdvancedNotice{u"config.toml could not be read: <b>denied</b>"_s, S::error}));
+    EXPECT_EQ(AdvancedModel::grantNotice(grant), (AdvancedNotice{u"config.toml could not be read: <b>denied</b>"_s, S::error}));
     grant.autoImportResult.errorMessage.reset();
-    EXPECT_EQ(Model::grantNotice(grant), (AdvancedNotice{u"Could not open config.toml."_s, S::success}));
+    EXPECT_EQ(AdvancedModel::grantNotice(grant), (AdvancedNotice{u"Could not open config.toml."_s, S::success}));
 }
 
 TEST(PreferencesAdvancedSettingsModel, ByteCountsAreThousandBased)
@@ -124,9 +126,9 @@ TEST(PreferencesAdvancedSettingsModel, ByteCountsAreThousandBased)
     };
     QLocale::setDefault(QLocale::c());
     for (const auto& c : cases)
-        EXPECT_EQ(Model::formatByteCount(c.bytes), c.text) << c.bytes;
-    EXPECT_EQ(Model::logSizeText(std::nullopt), u"No logs"_s);
-    EXPECT_EQ(Model::logSizeText(0), u"No logs"_s);
+        EXPECT_EQ(AdvancedModel::formatByteCount(c.bytes), c.text) << c.bytes;
+    EXPECT_EQ(AdvancedModel::logSizeText(std::nullopt), u"No logs"_s);
+    EXPECT_EQ(AdvancedModel::logSizeText(0), u"No logs"_s);
 }
 
 TEST(PreferencesAdvancedSettingsModel, LogSizeCountsOnlyTheFolderOwnRegularFiles)
@@ -136,7 +138,7 @@ TEST(PreferencesAdvancedSettingsModel, LogSizeCountsOnlyTheFolderOwnRegularFiles
     EXPECT_EQ(f->logSizeText(), u"No logs"_s) << "no folder yet";
 
     QDir().mkpath(f.logDirectory + u"/archive"_s);
-    EXPECT_EQ(Model::logFolderBytes(f.logDirectory), 0) << "a subfolder's entry is no log";
+    EXPECT_EQ(AdvancedModel::logFolderBytes(f.logDirectory), 0) << "a subfolder's entry is no log";
     f.config.home.writeFile(u"logs/vuro_2026-03-06.txt"_s, QByteArray());
     f->updateLogSize();
     EXPECT_EQ(f->logSizeText(), u"No logs"_s) << "empty files only";
@@ -146,7 +148,7 @@ TEST(PreferencesAdvancedSettingsModel, LogSizeCountsOnlyTheFolderOwnRegularFiles
     const QString outside = f.config.home.writeFile(u"big.bin"_s, QByteArray(900'000, 'x'));
     ASSERT_TRUE(QFile::link(outside, f.logDirectory + u"/link.txt"_s));
     ASSERT_TRUE(QFile::link(f.logDirectory + u"/gone"_s, f.logDirectory + u"/dangling.txt"_s));
-    EXPECT_EQ(Model::logFolderBytes(f.logDirectory), 12'000);
+    EXPECT_EQ(AdvancedModel::logFolderBytes(f.logDirectory), 12'000);
     f->updateLogSize();
     EXPECT_EQ(f->logSizeText(), u"12 KB"_s);
 }
@@ -165,7 +167,7 @@ TEST(PreferencesAdvancedSettingsModel, RetentionIsClampedAndEachChangeCleansAndR
     for (const auto& c : cases) {
         const int before = f->retentionDays();
         f->setRetentionDays(c.asked);
-        EXPECT_EQ(f.config.defaults.integer(Model::retentionDaysKey), c.stored) << c.asked;
+        EXPECT_EQ(f.config.defaults.integer(AdvancedModel::retentionDaysKey), c.stored) << c.asked;
         EXPECT_EQ(f->retentionValueText(), QString::number(c.stored) + u'd');
         EXPECT_EQ(f->retentionDescription(), L10n::PreferencesGeneral::logRetentionDescription(c.stored));
         if (before != c.stored)
@@ -179,8 +181,8 @@ TEST(PreferencesAdvancedSettingsModel, RetentionIsClampedAndEachChangeCleansAndR
     EXPECT_TRUE(f->diagnosticsEnabled());
     f->setUrlSchemeEnabled(false);
     f->setDiagnosticsEnabled(false);
-    EXPECT_EQ(f.config.defaults.boolValue(Model::urlSchemeEnabledKey), false);
-    EXPECT_EQ(f.config.defaults.boolValue(Model::diagnosticsEnabledKey), false);
+    EXPECT_EQ(f.config.defaults.boolValue(AdvancedModel::urlSchemeEnabledKey), false);
+    EXPECT_EQ(f.config.defaults.boolValue(AdvancedModel::diagnosticsEnabledKey), false);
 }
 
 TEST(PreferencesAdvancedSettingsModel, OpenFolderCreatesTheMissingFolderAndShowsIt)
@@ -273,7 +275,7 @@ TEST(PreferencesAdvancedSettingsModel, ImportExportAndRestoreOverTheRealService)
 TEST(PreferencesAdvancedSettingsModel, WithoutFolderAccessEveryBackupActionStops)
 {
     AdvancedPaneFixture f(true);
-    f.coordinator.setStatus(status(Kind::synced));
+    f.coordinator.setStatus(status(StatusKind::synced));
     f->appear();
     EXPECT_TRUE(f->needsConfigAccess());
     EXPECT_FALSE(f->canUseBackupActions());

@@ -18,13 +18,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Switch = AnnotateSettingsSwitch;
-using Model = PreferencesAnnotateSettingsModel;
+using AnnotateModel = PreferencesAnnotateSettingsModel;
 
 // The pane over a real settings file in a temporary home.
 struct AnnotatePane {
     TempHome home;
     UserDefaults defaults{home.path() + u"/settings.json"_s};
-    Model model{defaults};
+    AnnotateModel model{defaults};
     QVariant reread(const QString& key) const { return UserDefaults(defaults.file()).value(key); }
 };
 
@@ -59,7 +59,7 @@ std::function<bool(const UserDefaults&)> readerOf(Switch id)
 // editor follows at once, and nothing else is written.
 TEST(PreferencesAnnotateSettingsModel, SwitchesShowAndStoreWhatTheEditorReads)
 {
-    for (const AnnotateSettingsSwitchSpec& spec : Model::switches) {
+    for (const AnnotateSettingsSwitchSpec& spec : AnnotateModel::switches) {
         SCOPED_TRACE(QString(spec.key).toStdString());
         AnnotatePane pane;
         const auto reader = readerOf(spec.id);
@@ -81,7 +81,7 @@ TEST(PreferencesAnnotateSettingsModel, SwitchesShowAndStoreWhatTheEditorReads)
 TEST(PreferencesAnnotateSettingsModel, EmptySettingsShowTheEditorsDefaults)
 {
     AnnotatePane pane;
-    Model& m = pane.model;
+    AnnotateModel& m = pane.model;
     EXPECT_EQ(m.defaultTool(), AnnotationToolType::selection);
     EXPECT_EQ(m.defaultTool(), AnnotateToolPreference::initialTool(pane.defaults));
     EXPECT_TRUE(m.isDefaultToolEnabled());
@@ -108,7 +108,7 @@ TEST(PreferencesAnnotateSettingsModel, EmptySettingsShowTheEditorsDefaults)
 TEST(PreferencesAnnotateSettingsModel, DependentRowsKeepTheirValues)
 {
     AnnotatePane pane;
-    Model& m = pane.model;
+    AnnotateModel& m = pane.model;
     m.chooseDefaultTool(AnnotationToolType::highlighter);
     m.setOn(Switch::rememberLastTool, true);
     EXPECT_FALSE(m.isDefaultToolEnabled());
@@ -178,20 +178,20 @@ TEST(PreferencesAnnotateSettingsModel, ChoicesStoreRawValues)
 {
     const QStringList rawTools{u"selection"_s, u"rectangle"_s, u"oval"_s, u"line"_s,      u"arrow"_s,    u"pencil"_s,
                                u"text"_s,      u"tag"_s,       u"blur"_s, u"highlighter"_s, u"watermark"_s};
-    ASSERT_EQ(Model::toolOptions().size(), std::size_t(rawTools.size()));
-    for (std::size_t i = 0; i < Model::toolOptions().size(); ++i) {
+    ASSERT_EQ(AnnotateModel::toolOptions().size(), std::size_t(rawTools.size()));
+    for (std::size_t i = 0; i < AnnotateModel::toolOptions().size(); ++i) {
         AnnotatePane pane;
-        const AnnotationToolType tool = Model::toolOptions()[i];
+        const AnnotationToolType tool = AnnotateModel::toolOptions()[i];
         pane.model.chooseDefaultTool(tool);
         EXPECT_EQ(pane.reread(u"annotate.defaultTool"_s), rawTools[qsizetype(i)]);
         EXPECT_EQ(AnnotateToolPreference::initialTool(pane.defaults), tool);
     }
     const QStringList rawBehaviors{u"ask"_s, u"loadAutomatically"_s, u"doNothing"_s};
-    for (std::size_t i = 0; i < Model::clipboardOptions.size(); ++i) {
+    for (std::size_t i = 0; i < AnnotateModel::clipboardOptions.size(); ++i) {
         AnnotatePane pane;
-        pane.model.chooseClipboardBehavior(Model::clipboardOptions[i]);
+        pane.model.chooseClipboardBehavior(AnnotateModel::clipboardOptions[i]);
         EXPECT_EQ(pane.reread(u"annotate.clipboardImageOpenBehavior"_s), rawBehaviors[qsizetype(i)]);
-        EXPECT_EQ(AnnotateClipboardImages::storedBehavior(pane.defaults), Model::clipboardOptions[i]);
+        EXPECT_EQ(AnnotateClipboardImages::storedBehavior(pane.defaults), AnnotateModel::clipboardOptions[i]);
     }
 }
 
@@ -199,7 +199,7 @@ TEST(PreferencesAnnotateSettingsModel, ChoicesStoreRawValues)
 TEST(PreferencesAnnotateSettingsModel, WritesElsewhereRedrawThePane)
 {
     AnnotatePane pane;
-    QSignalSpy changed(&pane.model, &Model::changed);
+    QSignalSpy changed(&pane.model, &AnnotateModel::changed);
     pane.defaults.set(u"annotate.cropSnapToEdgesEnabled"_s, false);
     pane.defaults.set(u"annotate.defaultTool"_s, u"blur"_s);
     pane.defaults.set(u"annotate.lastUsedTool"_s, u"oval"_s);

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Slider = HistorySettingsSlider;
-using Model = PreferencesHistorySettingsModel;
+using HistoryModel = PreferencesHistorySettingsModel;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ using Model = PreferencesHistorySettingsModel;
 TEST(PreferencesHistorySettingsModel, EmptySettingsShowTheReadersDefaults)
 {
     HistoryPane pane;
-    Model& m = pane.open();
+    HistoryModel& m = pane.open();
     EXPECT_TRUE(m.isFloatingPanelEnabled());
     EXPECT_EQ(m.chosenPosition(), HistoryPanelPosition::topCenter);
     EXPECT_EQ(m.defaultFilter(), std::nullopt);
@@ -84,7 +84,7 @@ TEST(PreferencesHistorySettingsModel, SlidersStoreSteppedValuesOfTheirKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(u"%1 moved to %2"_s.arg(c.key).arg(c.moved).toStdString());
         HistoryPane pane;
-        Model& m = pane.open();
+        HistoryModel& m = pane.open();
         m.moveSlider(c.slider, c.moved);
         const QVariant stored = pane.reread(c.key);
         EXPECT_EQ(stored.typeId(), c.stored.typeId());
@@ -99,7 +99,7 @@ TEST(PreferencesHistorySettingsModel, SlidersStoreSteppedValuesOfTheirKind)
 TEST(PreferencesHistorySettingsModel, EveryPanelSizePositionShowsAMultipleOfFive)
 {
     HistoryPane pane;
-    Model& m = pane.open();
+    HistoryModel& m = pane.open();
     for (int percent = 80; percent <= 140; ++percent) {
         m.moveSlider(Slider::panelSize, percent / 100.0);
         const long expected = 5 * std::lround(percent / 5.0);
@@ -133,7 +133,7 @@ TEST(PreferencesHistorySettingsModel, StoredAgesAndCountsShowAsTheSweepReadsThem
         HistoryPane pane;
         pane.defaults.set(u"history.retentionDays"_s, c.stored);
         pane.defaults.set(u"history.maxCount"_s, c.stored);
-        Model& m = pane.open();
+        HistoryModel& m = pane.open();
         EXPECT_EQ(m.valueText(Slider::retentionDays), c.text);
         EXPECT_EQ(m.valueText(Slider::maxCount), c.text);
         EXPECT_EQ(m.retentionDescription(), c.description);
@@ -168,7 +168,7 @@ TEST(PreferencesHistorySettingsModel, MenusAndBackgroundStyleWriteTheirRawValues
     HistoryPane pane;
     pane.defaults.set(u"history.floating.position"_s, u"center"_s);
     pane.defaults.set(u"history.backgroundStyle"_s, u"glass"_s);
-    Model& m = pane.open();
+    HistoryModel& m = pane.open();
     EXPECT_EQ(m.chosenPosition(), std::nullopt);
     EXPECT_EQ(m.backgroundStyle(), HistoryBackgroundStyle::hud);
     EXPECT_EQ(pane.reread(u"history.backgroundStyle"_s), u"glass"_s);
@@ -195,8 +195,8 @@ TEST(PreferencesHistorySettingsModel, MenusAndBackgroundStyleWriteTheirRawValues
 TEST(PreferencesHistorySettingsModel, WritesElsewhereRedrawThePane)
 {
     HistoryPane pane;
-    Model& m = pane.open();
-    QSignalSpy changed(&m, &Model::changed);
+    HistoryModel& m = pane.open();
+    QSignalSpy changed(&m, &HistoryModel::changed);
     pane.defaults.set(u"history.maxCount"_s, QVariant::fromValue<qint64>(50));
     pane.defaults.set(u"history.retentionDays"_s, QVariant::fromValue<qint64>(0));
     pane.defaults.set(u"history.backgroundStyle"_s, u"solid"_s);
@@ -238,7 +238,7 @@ TEST(PreferencesHistorySettingsModel, StorageRowShowsTheCaptureFolderSize)
 TEST(PreferencesHistorySettingsModel, OpenFolderMakesAndShowsTheCaptureFolder)
 {
     HistoryPane pane;
-    Model& m = pane.open();
+    HistoryModel& m = pane.open();
     m.revealStorage();
     EXPECT_EQ(pane.shownFolders, QStringList{pane.capturesFolder()});
     EXPECT_TRUE(QFileInfo(pane.capturesFolder()).isDir());
@@ -270,9 +270,9 @@ TEST(PreferencesHistorySettingsModel, ClearAllDropsOnlyRecordsWhoseFilesWent)
             pane.add(name, CaptureHistoryType::dadevoviza, false);
         for (const QString& name : c.stuck)
             pane.untrashable << pane.add(name).filePath;
-        Model& m = pane.open();
-        QSignalSpy asked(&m, &Model::clearConfirmationRequested);
-        QSignalSpy keptShown(&m, &Model::keptAlertRequested);
+        HistoryModel& m = pane.open();
+        QSignalSpy asked(&m, &HistoryModel::clearConfirmationRequested);
+        QSignalSpy keptShown(&m, &HistoryModel::keptAlertRequested);
 
         m.requestClearHistory();
         EXPECT_EQ(asked.count(), 1);
@@ -311,14 +311,14 @@ TEST(PreferencesHistorySettingsModel, ManyFilesThatStayAreNamedUpToTen)
         names << name;
         pane.untrashable << pane.add(name).filePath;
     }
-    Model& m = pane.open();
+    HistoryModel& m = pane.open();
     m.performClearHistory();
     ASSERT_TRUE(m.keptAlert());
     EXPECT_EQ(m.keptAlert()->title, L10n::PreferencesHistory::keptCaptures(12));
     const QStringList lines = m.keptAlert()->message.split(u'\n');
-    ASSERT_EQ(lines.size(), Model::keptNamesShown + 1);
+    ASSERT_EQ(lines.size(), HistoryModel::keptNamesShown + 1);
     EXPECT_EQ(lines.last(), u"…"_s);
-    for (int i = 0; i < Model::keptNamesShown; ++i)
+    for (int i = 0; i < HistoryModel::keptNamesShown; ++i)
         EXPECT_TRUE(names.contains(lines.at(i))) << lines.at(i);
     EXPECT_EQ(pane.storedNames(), names);
 }

@@ -14,7 +14,7 @@ namespace {
 using Tabs = QList<PreferencesTab>;
 using enum PreferencesTab;
 
-const QString kKey = u"preferences.lastSelectedTab"_s;
+const QString kLastTabKey = u"preferences.lastSelectedTab"_s;
 
 // A preferences window's state over a real settings file.
 struct Window {
@@ -27,7 +27,7 @@ struct Window {
         state.emplace(defaults, initial);
         return *this;
     }
-    std::optional<QString> stored() const { return UserDefaults(home.paths().userDefaultsFile()).string(kKey); }
+    std::optional<QString> stored() const { return UserDefaults(home.paths().userDefaultsFile()).string(kLastTabKey); }
 };
 
 } // namespace
@@ -79,15 +79,15 @@ TEST(PreferencesNavigationState, StartsOnTheLastSelectedTabWithoutStoringIt)
     };
     for (const auto& c : cases) {
         Window w;
-        w.defaults.set(kKey, c.stored);
+        w.defaults.set(kLastTabKey, c.stored);
         w.open();
         EXPECT_EQ(w.state->selectedTab(), c.start) << c.stored.toString();
         EXPECT_TRUE(w.state->backStack().isEmpty());
         EXPECT_TRUE(w.state->forwardStack().isEmpty());
-        EXPECT_EQ(w.defaults.value(kKey), c.stored);
+        EXPECT_EQ(w.defaults.value(kLastTabKey), c.stored);
     }
     Window w;
-    w.defaults.set(kKey, u"history"_s);
+    w.defaults.set(kLastTabKey, u"history"_s);
     EXPECT_EQ(w.open(about).state->selectedTab(), about);
     EXPECT_EQ(w.stored(), u"history"_s);
 }
@@ -136,7 +136,7 @@ TEST(PreferencesNavigationState, RepeatsStayAndNoOpsStoreNothing)
     s.goBack();
     s.goForward();
     EXPECT_EQ(s.selectedTab(), general);
-    EXPECT_FALSE(w.defaults.hasStoredValue(kKey));
+    EXPECT_FALSE(w.defaults.hasStoredValue(kLastTabKey));
     EXPECT_EQ(shown.count(), 0);
 
     s.select(capture);

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QImage testImage()
+QImage pinnedImage()
 {
     QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::darkCyan);
@@ -28,7 +28,7 @@ struct ViewFixture {
     QTemporaryDir dir;
     TestLogger log;
     CountingFileAccess access;
-    QuickAccessPinWindowState state{QUuid::createUuid(), dir.filePath(u"Shot.png"_s), testImage(), testImage(),
+    QuickAccessPinWindowState state{QUuid::createUuid(), dir.filePath(u"Shot.png"_s), pinnedImage(), pinnedImage(),
                                     QSizeF(400, 300), QSizeF(1200, 900)};
     int closes = 0, lockChanges = 0;
     std::vector<QSizeF> sizes;

@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kChildVariable = "DZ_AREA_SELECTION_DRAG_SESSIONS";
+constexpr const char* kDragChildVariable = "DZ_AREA_SELECTION_DRAG_SESSIONS";
 constexpr const char* kPassthroughChildVariable = "DZ_AREA_SELECTION_PASSTHROUGH_SESSIONS";
 
 // "<id>:<x>,<y>,<w>,<h>" per frame, in text order.
@@ -50,7 +50,7 @@ QString framesText(const std::vector<std::pair<uint32_t, QRectF>>& frames)
 // The child: "live" sessions, and "frozenMain" sessions whose only frozen image is the MAIN display's.
 TEST(AreaSelectionControllerDragChild, RunsTheSessionsItIsGiven)
 {
-    const QStringList sessions = ChildTestSession::entries(kChildVariable);
+    const QStringList sessions = ChildTestSession::entries(kDragChildVariable);
     if (sessions.isEmpty())
         GTEST_SKIP() << "runs only as the child of the drag tests";
     AreaSelectionController& controller = AreaSelectionController::shared();
@@ -133,7 +133,7 @@ TEST(AreaSelectionControllerX11, DragsAcrossDisplaysAndOntoADisplayWithoutItsIma
     for (const auto& d : drags)
         sessions << QString::fromLatin1(d.session);
     // Display ids are sorted as numbers in the child's set.
-    ChildTestSession child(server, {kChildVariable, sessions, u"AreaSelectionControllerDragChild.*"_s});
+    ChildTestSession child(server, {kDragChildVariable, sessions, u"AreaSelectionControllerDragChild.*"_s});
     int index = 0;
     for (const auto& d : drags) {
         EXPECT_EQ(child.await(u"READY"_s, index), u"presented"_s) << index;
@@ -177,7 +177,7 @@ TEST(AreaSelectionControllerX11, ScreensAndSelectionsCountFromThePrimaryDisplayW
         // Mostly on the side display, into the primary one.
         {{700, 300}, {1100, 500}, u"-260 580 400 200 display %1 displays %2"_s.arg(id("SIDE"), both.join(u';'))},
     };
-    ChildTestSession child(server, {kChildVariable, {u"live"_s, u"live"_s}, u"AreaSelectionControllerDragChild.*"_s});
+    ChildTestSession child(server, {kDragChildVariable, {u"live"_s, u"live"_s}, u"AreaSelectionControllerDragChild.*"_s});
     EXPECT_EQ(child.await(u"SCREENS"_s, -1), framesText(frames));
     EXPECT_EQ(child.await(u"WINDOWS"_s, -1), framesText(frames));
     int index = 0;

@@ -70,7 +70,7 @@ struct FakeMagnifier : AreaSelectionOverlayMagnifier {
     bool handleScroll(double, bool) override { return false; }
 };
 
-WindowSelectionCandidate candidate(uint32_t id, const QRectF& frame)
+WindowSelectionCandidate candidateAt(uint32_t id, const QRectF& frame)
 {
     WindowSelectionCandidate c;
     c.target.windowID = id;
@@ -104,7 +104,8 @@ protected:
         movePointer(pointer);
         view().setAllowsApplicationWindowSelection(windowPicking);
         if (windowPicking)
-            view().setWindowSelectionSnapshot(WindowSelectionSnapshot{{candidate(7, QRectF(frame.x() + 100, frame.y() + 100, 400, 300))}});
+            view().setWindowSelectionSnapshot(
+                WindowSelectionSnapshot{{candidateAt(7, QRectF(frame.x() + 100, frame.y() + 100, 400, 300))}});
         view().setInteractionMode(Mode::manualRegion, false);
         view().setSelectionEnabled(true);
         view().resetSelection();

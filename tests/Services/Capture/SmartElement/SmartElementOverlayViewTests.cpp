@@ -8,7 +8,7 @@
 namespace {
 
 // A display of 400 x 300 points whose bottom-left corner is at (1000, 200) in global points.
-const QRectF kFrame(1000, 200, 400, 300);
+const QRectF kDisplayFrame(1000, 200, 400, 300);
 
 TEST(SmartElementOverlayView, ShowsOnlyItsOwnDisplaysPartOfTheElementMadeWhole)
 {
@@ -27,7 +27,7 @@ TEST(SmartElementOverlayView, ShowsOnlyItsOwnDisplaysPartOfTheElementMadeWhole)
     };
     for (const auto& c : cases) {
         SmartElementOverlayView view;
-        view.updateBounds(kFrame);
+        view.updateBounds(kDisplayFrame);
         view.updateHighlight(c.highlight);
         EXPECT_EQ(view.size(), QSize(400, 300)) << c.name;
         EXPECT_EQ(view.currentHighlightRect(), c.highlight) << c.name;
@@ -41,7 +41,7 @@ TEST(SmartElementOverlayView, DimsAroundAClearHoleWithAWhiteOutlineOnItsEdge)
     QImage beneath(400, 300, QImage::Format_RGB32);
     beneath.fill(QColor(200, 200, 200));
     SmartElementOverlayView view;
-    view.updateBounds(kFrame);
+    view.updateBounds(kDisplayFrame);
     view.setBackdrop(beneath);
     const auto paint = [&] {
         QImage out(view.size(), QImage::Format_ARGB32_Premultiplied);
