@@ -6,11 +6,11 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 bash scripts/s3rver.sh install
 
-# The test build compiles 16 sources as one (unity build), with line tables only as debug data (what
+# The test build compiles 32 sources as one (unity build), with line tables only as debug data (what
 # the sanitizers' reports need) and without the benchmarks: a cold build fits two cores.
 started=$SECONDS
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON -DDZ_BUILD_BENCH=OFF \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/debug
 built=$SECONDS
 

@@ -117,7 +117,7 @@ std::vector<std::pair<int, int>> readingBands(const QImage& gray, int most)
     return bands;
 }
 
-TextRecognitionFailure failure(FailureCode code, QString description)
+TextRecognitionFailure recognitionFailure(FailureCode code, QString description)
 {
     return TextRecognitionFailure{.domain = u"tesseract"_s, .code = code, .description = std::move(description)};
 }
@@ -294,8 +294,8 @@ struct TesseractTextRecognitionEngine::Impl {
 
     static TextRecognitionFailure notInstalledFailure()
     {
-        return failure(notInstalled, u"Text recognition is not installed: the English language data of Tesseract "
-                                     u"(tesseract-ocr-eng) is missing."_s);
+        return recognitionFailure(notInstalled, u"Text recognition is not installed: the English language data of Tesseract "
+                                                u"(tesseract-ocr-eng) is missing."_s);
     }
 
     QString languagesFor(const QStringList& packs) const
@@ -348,7 +348,8 @@ struct TesseractTextRecognitionEngine::Impl {
             if (!words.isEmpty() && !pool.userWords) {
                 auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/dz-ocr-words-XXXXXX.txt"_s);
                 if (!file->open() || file->write((words.join(u'\n') + u'\n').toUtf8()) < 0 || !file->flush())
-                    return std::unexpected(failure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
+                    return std::unexpected(
+                        recognitionFailure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
                 pool.userWords = std::move(file);
             }
             if (pool.userWords)
@@ -361,8 +362,8 @@ struct TesseractTextRecognitionEngine::Impl {
             std::lock_guard lock(mutex);
             --pools[key].created;
             returned.notify_all();  // one variable serves every key
-            return std::unexpected(failure(engineStartFailed, u"Text recognition could not load the language data “%1”."_s
-                                                                  .arg(key.languages)));
+            return std::unexpected(recognitionFailure(engineStartFailed, u"Text recognition could not load the language data “%1”."_s
+                                                                             .arg(key.languages)));
         }
         Lease lease;
         lease.impl = this;
@@ -421,7 +422,7 @@ std::expected<QList<TextRecognitionLine>, TextRecognitionFailure>
 TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecognitionSettings& settings) const
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        return std::unexpected(failure(invalidImage, u"The image could not be read for text recognition."_s));
+        return std::unexpected(recognitionFailure(invalidImage, u"The image could not be read for text recognition."_s));
     if (auto probed = d->probe(); !probed)
         return std::unexpected(probed.error());
 
@@ -482,7 +483,7 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         api.SetImage(gray.constScanLine(bandTop), gray.width(), band.second - bandTop, 1, int(gray.bytesPerLine()));
         api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * scale));
         if (api.Recognize(nullptr) != 0)
-            return std::unexpected(failure(recognitionFailed, u"Text recognition failed on this image."_s));
+            return std::unexpected(recognitionFailure(recognitionFailed, u"Text recognition failed on this image."_s));
 
         bool preservesSpaces = false;
         api.GetBoolVariable("preserve_interword_spaces", &preservesSpaces);

@@ -7,11 +7,11 @@
 
 namespace {
 constexpr double kTextGap = 8, kLineGap = 6;
-constexpr double kTitleSize = 11, kTimeSize = 9.5;
+constexpr double kCardTitleSize = 11, kTimeSize = 9.5;
 
-QFont titleFont()
+QFont cardTitleFont()
 {
-    return historyFont(kTitleSize, QFont::DemiBold);
+    return historyFont(kCardTitleSize, QFont::DemiBold);
 }
 
 QFont timeFont()
@@ -29,7 +29,7 @@ HistoryExpandedCaptureCardView::HistoryExpandedCaptureCardView(const CaptureHist
 QSizeF HistoryExpandedCaptureCardView::baseSize(double baseWidth) const
 {
     const double previewHeight = std::max(0.0, baseWidth - 2 * inset) / previewAspectRatio;
-    return {baseWidth, 2 * inset + previewHeight + kTextGap + QFontMetricsF(titleFont()).height() + kLineGap +
+    return {baseWidth, 2 * inset + previewHeight + kTextGap + QFontMetricsF(cardTitleFont()).height() + kLineGap +
                            QFontMetricsF(timeFont()).height()};
 }
 
@@ -59,7 +59,7 @@ void HistoryExpandedCaptureCardView::paintCard(QPainter& painter, const QRectF& 
     painter.setPen(QPen(colors.previewBorder.resolve(p), 1));
     painter.drawRoundedRect(preview, previewCornerRadius(), previewCornerRadius());
 
-    const QFont title = titleFont();
+    const QFont title = cardTitleFont();
     const double titleHeight = QFontMetricsF(title).height();
     const QRectF titleRect(inset, preview.bottom() + kTextGap, preview.width(), titleHeight);
     painter.setFont(title);

@@ -25,8 +25,8 @@ using namespace HistoryChrome;
 
 namespace {
 
-constexpr double kSideInset = 20, kTopInset = 18, kBottomInset = 20, kSpacing = 18, kHeaderSpacing = 12;
-constexpr double kPillSpacing = 8, kButtonSize = 34, kButtonSpacing = 6;
+constexpr double kExpandedSideInset = 20, kTopInset = 18, kBottomInset = 20, kExpandedSpacing = 18, kHeaderSpacing = 12;
+constexpr double kExpandedPillSpacing = 8, kExpandedButtonSize = 34, kExpandedButtonSpacing = 6;
 constexpr double kBarPaddingX = 14, kBarPaddingY = 9, kBarSpacing = 10, kBarBottomGap = 4;
 
 struct TimeFilterPill {
@@ -228,9 +228,9 @@ HistoryExpandedContentView::HistoryExpandedContentView(HistoryCardPool::Factory 
                                                        EmptyStateFactory emptyStateFactory,
                                                        HistoryScrollController& scrollController, QWidget* parent)
     : QWidget(parent), m_emptyStateFactory(std::move(emptyStateFactory)), m_search(new HistorySearchField(this)),
-      m_collapse(new HistoryControlButton(u"arrow.down.right.and.arrow.up.left"_s, kButtonSize, this)),
-      m_pin(new HistoryControlButton(u"pin"_s, kButtonSize, this)),
-      m_close(new HistoryControlButton(u"xmark"_s, kButtonSize, this)),
+      m_collapse(new HistoryControlButton(u"arrow.down.right.and.arrow.up.left"_s, kExpandedButtonSize, this)),
+      m_pin(new HistoryControlButton(u"pin"_s, kExpandedButtonSize, this)),
+      m_close(new HistoryControlButton(u"xmark"_s, kExpandedButtonSize, this)),
       m_grid(new HistoryExpandedGridView(std::move(cardFactory), scrollController, this)),
       m_placeholder(new HistoryGridPlaceholderView(this)), m_selectionBar(new SelectionBar(this)),
       m_selectionLabel(new QLabel(m_selectionBar)),
@@ -389,8 +389,8 @@ void HistoryExpandedContentView::resizeEvent(QResizeEvent*)
 void HistoryExpandedContentView::relayout()
 {
     const QSizeF base = HistoryFloatingLayout::basePanelSize(HistoryFloatingPresentationMode::expanded);
-    const QRectF content(kSideInset, kTopInset, base.width() - 2 * kSideInset, base.height() - kTopInset - kBottomInset);
-    double headerHeight = std::max(kButtonSize, m_search->baseHeight());
+    const QRectF content(kExpandedSideInset, kTopInset, base.width() - 2 * kExpandedSideInset, base.height() - kTopInset - kBottomInset);
+    double headerHeight = std::max(kExpandedButtonSize, m_search->baseHeight());
     for (const QList<HistorySelectionPill*>* pills : {&m_typePills, &m_timePills})
         for (const HistorySelectionPill* pill : *pills)
             headerHeight = std::max(headerHeight, pill->baseSize().height());
@@ -401,18 +401,18 @@ void HistoryExpandedContentView::relayout()
     for (HistoryControlButton* button : {m_close, m_pin, m_collapse}) {
         if (button->isHidden() && button == m_collapse)
             continue;
-        const QRectF r(right - kButtonSize, centredY(kButtonSize), kButtonSize, kButtonSize);
+        const QRectF r(right - kExpandedButtonSize, centredY(kExpandedButtonSize), kExpandedButtonSize, kExpandedButtonSize);
         button->setGeometry(deviceRect(r, m_scale));
-        right = r.left() - kButtonSpacing;
+        right = r.left() - kExpandedButtonSpacing;
     }
-    right += kButtonSpacing - kPillSpacing;
+    right += kExpandedButtonSpacing - kExpandedPillSpacing;
     for (auto it = m_timePills.rbegin(); it != m_timePills.rend(); ++it) {
         const QSizeF s = (*it)->baseSize();
         const QRectF r(right - s.width(), centredY(s.height()), s.width(), s.height());
         (*it)->setGeometry(deviceRect(r, m_scale));
-        right = r.left() - kPillSpacing;
+        right = r.left() - kExpandedPillSpacing;
     }
-    right += kPillSpacing - kHeaderSpacing;
+    right += kExpandedPillSpacing - kHeaderSpacing;
     const QRectF searchRect(right - HistorySearchField::baseWidth, centredY(m_search->baseHeight()),
                             HistorySearchField::baseWidth, m_search->baseHeight());
     m_search->setGeometry(deviceRect(searchRect, m_scale));
@@ -420,10 +420,10 @@ void HistoryExpandedContentView::relayout()
     for (HistorySelectionPill* pill : m_typePills) {
         const QSizeF s = pill->baseSize();
         pill->setGeometry(deviceRect(QRectF(QPointF(x, centredY(s.height())), s), m_scale));
-        x += s.width() + kPillSpacing;
+        x += s.width() + kExpandedPillSpacing;
     }
 
-    const double bodyTop = content.top() + headerHeight + kSpacing;
+    const double bodyTop = content.top() + headerHeight + kExpandedSpacing;
     const QRectF body(content.left(), bodyTop, content.width(), content.bottom() - bodyTop);
     m_grid->setGeometry(deviceRect(body, m_scale));
     m_placeholder->setGeometry(deviceRect(body, m_scale));

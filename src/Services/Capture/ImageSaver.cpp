@@ -87,7 +87,7 @@ std::optional<CaptureError> encodeInto(QIODevice& file, const QImage& image, Ima
 }
 
 // Moves `from` to `to` unless `to` exists. errno is EEXIST when the name is taken.
-bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
+bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 {
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
@@ -245,7 +245,7 @@ ImageSaver::Result ImageSaver::writeImage(const QImage& image, const QString& di
         const QString name = counter == 1 ? stem + u'.' + extension
                                           : stem + u'_' + QString::number(counter) + u'.' + extension;
         const QString candidate = dir.filePath(name);
-        if (moveWithoutReplacing(from, QFile::encodeName(candidate))) {
+        if (renameWithoutReplacing(from, QFile::encodeName(candidate))) {
             written = candidate;
             break;
         }

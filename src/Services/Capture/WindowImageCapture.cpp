@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString sizeText(const QSizeF& size)
+QString pixelSizeText(const QSizeF& size)
 {
     return u"%1x%2"_s.arg(qint64(size.width())).arg(qint64(size.height()));
 }
@@ -62,8 +62,8 @@ void WindowImageCapture::captureWindow(const WindowInfo& window, const ScreenTop
                 logger->log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
                             u"Window capture returned an undersized image; falling back to display crop"_s,
                             {{u"windowID"_s, QString::number(windowID)},
-                             {u"expected"_s, sizeText(WindowCaptureResolution::expectedPixelSize(logical.size(), s))},
-                             {u"actual"_s, sizeText(pixels)},
+                             {u"expected"_s, pixelSizeText(WindowCaptureResolution::expectedPixelSize(logical.size(), s))},
+                             {u"actual"_s, pixelSizeText(pixels)},
                              {u"requestedScale"_s, QString::asprintf("%.2f", s)},
                              {u"actualScale"_s, QString::asprintf("%.2f", actual.value_or(0))}});
                 return std::unexpected(CaptureError::captureFailed(u"ScreenCaptureKit returned an undersized window image"_s));
@@ -71,7 +71,7 @@ void WindowImageCapture::captureWindow(const WindowInfo& window, const ScreenTop
             FringeTrimResult trimmed = trimTransparentWindowFringe(*grabbed, 1);
             if (trimmed.didTrim)
                 logger->log(DiagnosticLogLevel::debug, DiagnosticLogCategory::capture, u"Trimmed transparent window capture fringe"_s,
-                            {{u"input"_s, sizeText(pixels)}, {u"output"_s, sizeText(QSizeF(trimmed.image.size()))}});
+                            {{u"input"_s, pixelSizeText(pixels)}, {u"output"_s, pixelSizeText(QSizeF(trimmed.image.size()))}});
             return WindowImage{std::move(trimmed.image), s};
         }();
         QMetaObject::invokeMethod(

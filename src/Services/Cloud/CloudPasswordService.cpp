@@ -21,7 +21,7 @@ namespace {
 
 constexpr QStringView kScheme = u"PBKDF2-SHA256";
 constexpr int kSaltLength = 16;
-constexpr int kKeyLength = 32;
+constexpr int kHashKeyLength = 32;
 
 using Result = CloudPasswordVerificationResult;
 using Outcome = CloudPasswordHashRead::Outcome;
@@ -55,7 +55,7 @@ std::optional<quint32> iterationCount(QStringView field)
     return quint32(count);
 }
 
-std::optional<QByteArray> strictBase64(const QString& field)
+std::optional<QByteArray> strictBase64Field(const QString& field)
 {
     auto decoded = QByteArray::fromBase64Encoding(field.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
@@ -69,9 +69,9 @@ std::optional<SaltedHash> parseSaltedForm(const QString& stored)
     if (fields.size() != 4)
         return std::nullopt;
     const auto iterations = iterationCount(fields[1]);
-    const auto salt = strictBase64(fields[2]);
-    const auto key = strictBase64(fields[3]);
-    if (!iterations || !salt || !key || key->size() != kKeyLength)
+    const auto salt = strictBase64Field(fields[2]);
+    const auto key = strictBase64Field(fields[3]);
+    if (!iterations || !salt || !key || key->size() != kHashKeyLength)
         return std::nullopt;
     return SaltedHash{*iterations, *salt, *key};
 }
@@ -269,6 +269,6 @@ void CloudPasswordService::derive(const QString& password, const QByteArray& sal
         done(watcher->result());
     });
     watcher->setFuture(QtConcurrent::run([password = password.toUtf8(), salt, iterations] {
-        return Crypto::pbkdf2Sha256(password, salt, iterations, kKeyLength);
+        return Crypto::pbkdf2Sha256(password, salt, iterations, kHashKeyLength);
     }));
 }

@@ -20,7 +20,7 @@ Q_LOGGING_CATEGORY(lcCloudUploadHistoryStore, "dezavovuru.CloudUploadHistoryStor
 
 namespace {
 
-constexpr DiagnosticLogCategory kCategory = DiagnosticLogCategory::cloud;
+constexpr DiagnosticLogCategory kUploadHistoryCategory = DiagnosticLogCategory::cloud;
 
 using ObservedRecords = std::expected<QList<CloudUploadRecord>, DatabaseError>;
 
@@ -74,7 +74,8 @@ QList<CloudUploadRecord> CloudUploadHistoryStore::fetchRecords(SQLite::Database&
             }
             qCWarning(lcCloudUploadHistoryStore, "Skipped unreadable upload record at row %lld: %s", rowId,
                       qUtf8Printable(error.description()));
-            m_logger.log(DiagnosticLogLevel::warning, kCategory, u"Cloud upload record skipped; row could not be read"_s, context);
+            m_logger.log(DiagnosticLogLevel::warning, kUploadHistoryCategory, u"Cloud upload record skipped; row could not be read"_s,
+                         context);
         }
     }
     return out;

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The card list of a manager, and what its pinned windows were told.
-class FakeHost : public QuickAccessThumbnailHost {
+class FakeThumbnailHost : public QuickAccessThumbnailHost {
 public:
     std::optional<QuickAccessItem> item(const QUuid& id) const override
     {
@@ -92,7 +92,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    FakeHost host;
+    FakeThumbnailHost host;
     QuickAccessItem card;
     TestLogger log;
     ThumbnailGenerator generator{{.fileAccess = nullptr, .videoReader = &VideoFrameReader::ffmpeg(),

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-WindowInfo window(uint32_t id, QRect rootFrame, QString owner, int layer = WindowLayer::normal)
+WindowInfo ownedWindow(uint32_t id, QRect rootFrame, QString owner, int layer = WindowLayer::normal)
 {
     WindowInfo w;
     w.windowId = id;
@@ -27,7 +27,7 @@ WindowInfo window(uint32_t id, QRect rootFrame, QString owner, int layer = Windo
     return w;
 }
 
-WindowSelectionCandidate candidate(uint32_t id, QRectF frame, std::optional<QString> bundle)
+WindowSelectionCandidate bundleCandidate(uint32_t id, QRectF frame, std::optional<QString> bundle)
 {
     WindowSelectionCandidate c;
     c.target.windowID = id;
@@ -81,9 +81,9 @@ struct Resolver {
 TEST(ActiveWindowResolver, ActiveWindowElseFrontmostCandidate)
 {
     Resolver r;
-    r.windows->all = {window(1, QRect(0, 0, 300, 300), u"Dz"_s), window(2, QRect(100, 100, 400, 300), u"Terminal"_s),
-                      window(3, QRect(200, 200, 800, 600), u"Editor"_s), window(4, QRect(600, 600, 20, 20), u"Chat"_s),
-                      window(5, QRect(1500, 0, 300, 300), u"Chat"_s, WindowLayer::popUpMenu)};
+    r.windows->all = {ownedWindow(1, QRect(0, 0, 300, 300), u"Dz"_s), ownedWindow(2, QRect(100, 100, 400, 300), u"Terminal"_s),
+                      ownedWindow(3, QRect(200, 200, 800, 600), u"Editor"_s), ownedWindow(4, QRect(600, 600, 20, 20), u"Chat"_s),
+                      ownedWindow(5, QRect(1500, 0, 300, 300), u"Chat"_s, WindowLayer::popUpMenu)};
     const struct {
         const char* what;
         std::optional<uint32_t> active;
@@ -104,16 +104,18 @@ TEST(ActiveWindowResolver, ActiveWindowElseFrontmostCandidate)
     r.windows->active = 3u;
     EXPECT_EQ(r.resolve(), std::nullopt) << "content failed";
     r.contentFails = false;
-    r.windows->all = {window(4, QRect(600, 600, 20, 20), u"Chat"_s)};
+    r.windows->all = {ownedWindow(4, QRect(600, 600, 20, 20), u"Chat"_s)};
     r.windows->active = 4u;
     EXPECT_EQ(r.resolve(), std::nullopt) << "nothing can be picked";
 }
 
 TEST(ActiveWindowResolver, MatchingByApplicationAndFrame)
 {
-    const WindowSelectionSnapshot s{{candidate(1, QRectF(0, 0, 500, 500), u"Other"_s), candidate(2, QRectF(0, 0, 400, 300), u"Editor"_s),
-                                     candidate(3, QRectF(600, 400, 800, 600), u"Editor"_s), candidate(4, QRectF(600, 400, 800, 600), u"Editor"_s),
-                                     candidate(5, QRectF(10, 10, 100, 100), std::nullopt)}};
+    const WindowSelectionSnapshot s{{bundleCandidate(1, QRectF(0, 0, 500, 500), u"Other"_s),
+                                     bundleCandidate(2, QRectF(0, 0, 400, 300), u"Editor"_s),
+                                     bundleCandidate(3, QRectF(600, 400, 800, 600), u"Editor"_s),
+                                     bundleCandidate(4, QRectF(600, 400, 800, 600), u"Editor"_s),
+                                     bundleCandidate(5, QRectF(10, 10, 100, 100), std::nullopt)}};
     auto pick = [&](std::optional<QString> bundle, QRectF frame) -> std::optional<uint32_t> {
         const auto t = ActiveWindowResolver::focusedWindowTarget(s, ActiveWindowResolver::FocusedWindow{std::move(bundle), frame});
         return t ? std::optional<uint32_t>(t->windowID) : std::nullopt;

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void write(const QString& path, qint64 bytes)
+void writeBytes(const QString& path, qint64 bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
@@ -58,7 +58,7 @@ TEST(CaptureStorageManager, AFolderThatCannotBeMadeOrHasNoPlaceIsNone)
     TempHome home;
     TestLogger log;
     // A file where the application-support folder belongs.
-    write(home.path() + u"/support"_s, 1);
+    writeBytes(home.path() + u"/support"_s, 1);
     const CaptureStorageManager blocked(home.path() + u"/support"_s, log);
     EXPECT_EQ(blocked.ensureCapturesDirectory(), std::nullopt);
     EXPECT_EQ(log.lines().filter(u"Captures directory creation failed"_s).size(), 1) << log.lines().join(u'\n');
@@ -76,14 +76,14 @@ TEST(CaptureStorageManager, TheSizeAddsUpVisibleFilesAtAnyDepth)
     TestLogger log;
     const CaptureStorageManager manager(home.paths().applicationSupport(), log);
     const QString folder = *manager.ensureCapturesDirectory();
-    write(folder + u"/.hidden"_s, 5000);
-    write(folder + u"/.cache/inside.png"_s, 7000);
+    writeBytes(folder + u"/.hidden"_s, 5000);
+    writeBytes(folder + u"/.cache/inside.png"_s, 7000);
     EXPECT_EQ(sizeOf(manager), 0);
 
-    write(folder + u"/shot.png"_s, 100);
-    write(folder + u"/2025/05/deep.png"_s, 20);
-    write(folder + u"/RecordingProcessing/ID/part.mov"_s, 3);
-    write(folder + u"/RecordingMetadata/index.json"_s, 4);
+    writeBytes(folder + u"/shot.png"_s, 100);
+    writeBytes(folder + u"/2025/05/deep.png"_s, 20);
+    writeBytes(folder + u"/RecordingProcessing/ID/part.mov"_s, 3);
+    writeBytes(folder + u"/RecordingMetadata/index.json"_s, 4);
     QDir().mkpath(folder + u"/empty"_s);
     QFile::link(folder + u"/shot.png"_s, folder + u"/link.png"_s);
     EXPECT_EQ(sizeOf(manager), 127);

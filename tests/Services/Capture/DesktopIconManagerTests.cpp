@@ -19,7 +19,7 @@ WindowInfo listedWindow(uint32_t id, std::optional<QString> owner, int layer, bo
     return w;
 }
 
-std::vector<uint32_t> ids(const std::vector<WindowInfo>& windows)
+std::vector<uint32_t> windowIds(const std::vector<WindowInfo>& windows)
 {
     std::vector<uint32_t> out;
     for (const WindowInfo& w : windows)
@@ -27,7 +27,7 @@ std::vector<uint32_t> ids(const std::vector<WindowInfo>& windows)
     return out;
 }
 
-std::vector<QString> names(const std::vector<RunningApplication>& applications)
+std::vector<QString> applicationNames(const std::vector<RunningApplication>& applications)
 {
     std::vector<QString> out;
     for (const RunningApplication& a : applications)
@@ -54,11 +54,11 @@ TEST(DesktopIconManager, PicksTheDesktopHostsAndTheirWindowsInSnapshotOrder)
     };
     content.applications = ShareableContent::applicationsOf(content.windows);
 
-    EXPECT_EQ(names(manager.getFinderApps(content)), (std::vector<QString>{u"Pcmanfm"_s}));
-    EXPECT_EQ(ids(manager.getVisibleFinderWindows(content)), (std::vector<uint32_t>{1}));
-    EXPECT_EQ(ids(manager.getDesktopIconWindows(content)), (std::vector<uint32_t>{2}));
-    EXPECT_EQ(names(manager.getWidgetApps(content)), (std::vector<QString>{u"Conky"_s, u"Xfce4-notifyd"_s}));
-    EXPECT_EQ(ids(manager.getWidgetWindows(content)), (std::vector<uint32_t>{7, 9}));
+    EXPECT_EQ(applicationNames(manager.getFinderApps(content)), (std::vector<QString>{u"Pcmanfm"_s}));
+    EXPECT_EQ(windowIds(manager.getVisibleFinderWindows(content)), (std::vector<uint32_t>{1}));
+    EXPECT_EQ(windowIds(manager.getDesktopIconWindows(content)), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(applicationNames(manager.getWidgetApps(content)), (std::vector<QString>{u"Conky"_s, u"Xfce4-notifyd"_s}));
+    EXPECT_EQ(windowIds(manager.getWidgetWindows(content)), (std::vector<uint32_t>{7, 9}));
 
     ShareableContent withoutHosts;
     withoutHosts.windows = {listedWindow(10, u"Firefox"_s, WindowLayer::normal, true)};

@@ -34,7 +34,7 @@ QImage plainImage(QSize size, const QColor& colour)
     return image;
 }
 
-FrozenDisplaySnapshot snapshotOf(const DisplayInfo& d, QImage image, std::optional<QString> colorSpace = std::nullopt)
+FrozenDisplaySnapshot frozenSnapshotOf(const DisplayInfo& d, QImage image, std::optional<QString> colorSpace = std::nullopt)
 {
     return {d.id, d.frame, d.scaleFactor, std::move(colorSpace), std::move(image)};
 }
@@ -49,8 +49,8 @@ struct MixedScale {
     MixedScale()
     {
         EXPECT_EQ(panel.name, u"eDP-1"_s);
-        snapshots[panel.id] = snapshotOf(panel, coordinateImage(panel.pixelGeometry.size()));
-        snapshots[external.id] = snapshotOf(external, plainImage(external.pixelGeometry.size(), Qt::blue));
+        snapshots[panel.id] = frozenSnapshotOf(panel, coordinateImage(panel.pixelGeometry.size()));
+        snapshots[external.id] = frozenSnapshotOf(external, plainImage(external.pixelGeometry.size(), Qt::blue));
     }
 };
 
@@ -86,7 +86,7 @@ TEST(FrozenAreaCaptureSession, HoldsOneSnapshotPerDisplay)
     const ScreenTopology sides = SyntheticTopologies::sideBySide();
     const DisplayInfo &a = sides.displays()[0], &b = sides.displays()[1];
     FrozenAreaCaptureSession session = FrozenAreaCaptureSession::fromSnapshots(std::vector<FrozenDisplaySnapshot>{
-        snapshotOf(a, plainImage({1920, 1080}, Qt::red)), snapshotOf(a, plainImage({960, 540}, Qt::green))});
+        frozenSnapshotOf(a, plainImage({1920, 1080}, Qt::red)), frozenSnapshotOf(a, plainImage({960, 540}, Qt::green))});
     EXPECT_EQ(session.displayIDs(), std::set<uint32_t>{a.id});
     EXPECT_EQ(session.allSnapshots().at(a.id).image.pixelColor(0, 0), QColor(Qt::green));  // the later one wins
     EXPECT_TRUE(session.missingSnapshotDisplayIDs({a.id}).empty());
@@ -97,14 +97,14 @@ TEST(FrozenAreaCaptureSession, HoldsOneSnapshotPerDisplay)
     EXPECT_EQ(backdrop->scaleFactor, 0.5);  // measured from the 960x540 image
     EXPECT_TRUE(backdrop->isVisible);
 
-    session.addSnapshot(snapshotOf(b, plainImage({1920, 1080}, Qt::blue)));
+    session.addSnapshot(frozenSnapshotOf(b, plainImage({1920, 1080}, Qt::blue)));
     EXPECT_TRUE(session.containsSnapshot(b.id));
     EXPECT_EQ(session.backdrops().size(), 2u);
     session.invalidate();
     EXPECT_TRUE(session.allSnapshots().empty());
     EXPECT_FALSE(session.containsSnapshot(a.id));
 
-    EXPECT_EQ(FrozenAreaCaptureSession::fromSnapshot(snapshotOf(b, QImage())).displayIDs(), std::set<uint32_t>{b.id});
+    EXPECT_EQ(FrozenAreaCaptureSession::fromSnapshot(frozenSnapshotOf(b, QImage())).displayIDs(), std::set<uint32_t>{b.id});
 }
 
 TEST(FrozenAreaCaptureSession, SingleDisplayCropAlignsToThePixelGridAndFlipsRows)
@@ -150,7 +150,7 @@ TEST(FrozenAreaCaptureSession, CropsOnDisplaysLeftOfAndAboveTheMainOne)
     const ScreenTopology left = SyntheticTopologies::leftAndHigher();
     const DisplayInfo& side = left.displays()[1];
     ASSERT_EQ(side.frame, QRectF(-1280, 256, 1280, 1024));
-    const FrozenAreaCaptureSession session = FrozenAreaCaptureSession::fromSnapshot(snapshotOf(side, coordinateImage({1280, 1024})));
+    const FrozenAreaCaptureSession session = FrozenAreaCaptureSession::fromSnapshot(frozenSnapshotOf(side, coordinateImage({1280, 1024})));
     // 100 points left of the main display's edge, the top 24 points of the side display.
     auto crop = session.cropImage({{-100, 1256, 40, 24}, side.id, {}}, 1);
     ASSERT_TRUE(crop);
@@ -163,7 +163,7 @@ TEST(FrozenAreaCaptureSession, MinimumOutputScalePromotesTheCrop)
 {
     const ScreenTopology single = SyntheticTopologies::single({400, 300}, 1);
     const DisplayInfo& d = single.displays()[0];
-    const FrozenSnapshots snapshots{{d.id, snapshotOf(d, plainImage({400, 300}, QColor(30, 120, 200)), u"sRGB"_s)}};
+    const FrozenSnapshots snapshots{{d.id, frozenSnapshotOf(d, plainImage({400, 300}, QColor(30, 120, 200)), u"sRGB"_s)}};
     const AreaCropSelection selection{{100, 50, 100, 50}, d.id, {}};
 
     auto promoted = FrozenAreaCaptureSession::cropImage(snapshots, selection, 2);

@@ -15,14 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Fixture {
+struct SnapshotFixture {
     std::shared_ptr<FakeScreenGrabber> grabber;
     std::shared_ptr<FakeWindowList> windows = std::make_shared<FakeWindowList>();
     UserDefaults defaults{{}};
     TestLogger log;
     FrozenDisplaySnapshotCapture::Dependencies deps;
 
-    explicit Fixture(ScreenTopology topology) : grabber(std::make_shared<FakeScreenGrabber>(std::move(topology)))
+    explicit SnapshotFixture(ScreenTopology topology) : grabber(std::make_shared<FakeScreenGrabber>(std::move(topology)))
     {
         deps.screens = grabber;
         deps.grabber = grabber;
@@ -53,7 +53,7 @@ WindowInfo pidWindow(uint32_t id, int32_t pid)
 
 TEST(FrozenDisplaySnapshotCapture, FreezesEveryDisplayFromOneGrab)
 {
-    Fixture f(SyntheticTopologies::mixedScale());
+    SnapshotFixture f(SyntheticTopologies::mixedScale());
     f.windows->all = {pidWindow(1, 4242), pidWindow(2, 7), pidWindow(3, 4242)};
     auto snapshots = f.capture().captureDisplaySnapshotsCore({.showCursor = true, .excludeOwnApplication = true});
     ASSERT_TRUE(snapshots) << snapshots.error().description().toStdString();
@@ -77,7 +77,7 @@ TEST(FrozenDisplaySnapshotCapture, FreezesEveryDisplayFromOneGrab)
 
 TEST(FrozenDisplaySnapshotCapture, AskedDisplaysOnlyAndNoDisplayFound)
 {
-    Fixture f(SyntheticTopologies::sideBySide());
+    SnapshotFixture f(SyntheticTopologies::sideBySide());
     const uint32_t second = f.display(1).id;
     auto one = f.capture().captureDisplaySnapshotsCore({.displayIDs = std::set<uint32_t>{second, 999}});
     ASSERT_TRUE(one);
@@ -91,7 +91,7 @@ TEST(FrozenDisplaySnapshotCapture, AskedDisplaysOnlyAndNoDisplayFound)
     }
 
     // A display the capture service does not list fails the whole call.
-    Fixture stale(SyntheticTopologies::sideBySide());
+    SnapshotFixture stale(SyntheticTopologies::sideBySide());
     stale.deps.loadContent = [&](bool) -> ShareableContentResult {
         auto content = std::make_shared<ShareableContent>();
         content->topology = SyntheticTopologies::single();
@@ -105,7 +105,7 @@ TEST(FrozenDisplaySnapshotCapture, AskedDisplaysOnlyAndNoDisplayFound)
 
 TEST(FrozenDisplaySnapshotCapture, OneFailingDisplayFailsTheWholeCall)
 {
-    Fixture f(SyntheticTopologies::sideBySide());
+    SnapshotFixture f(SyntheticTopologies::sideBySide());
     f.grabber->failingDisplays.insert(f.display(1).id);
     auto failed = f.capture().captureDisplaySnapshotsCore({});
     ASSERT_FALSE(failed);
@@ -125,7 +125,7 @@ TEST(FrozenDisplaySnapshotCapture, OneFailingDisplayFailsTheWholeCall)
 
 TEST(FrozenDisplaySnapshotCapture, WindowsGrabbedFirstArePaintedIntoTheirDisplay)
 {
-    Fixture f(SyntheticTopologies::sideBySide());
+    SnapshotFixture f(SyntheticTopologies::sideBySide());
     const uint32_t first = f.display(0).id;
     std::vector<QString> order;
     f.deps.grabImmediateWindows = [&]() -> FrozenDisplaySnapshotCapture::ImmediateWindowPainter {
@@ -149,7 +149,7 @@ TEST(FrozenDisplaySnapshotCapture, WindowsGrabbedFirstArePaintedIntoTheirDisplay
 
 TEST(FrozenDisplaySnapshotCapture, AreaCompositeSpansDisplays)
 {
-    Fixture f(SyntheticTopologies::sideBySide());
+    SnapshotFixture f(SyntheticTopologies::sideBySide());
     const std::set<uint32_t> both{f.display(0).id, f.display(1).id};
     auto composite = f.capture().captureAreaComposite({1820, 100, 200, 50}, both, {});
     ASSERT_TRUE(composite) << composite.error().description().toStdString();

@@ -62,7 +62,7 @@ struct Grabs {
     }
 };
 
-QImage filled(QSize size, QColor colour)
+QImage filledImage(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
@@ -151,7 +151,7 @@ TEST(WindowCaptureSelectionPolicy, DisplaySnapshotCropRect)
 TEST(WindowCaptureSelectionPolicy, CornerMaskRadiusAndRetainedVisibility)
 {
     // 12 points at scale 2 is 24 pixels: a pixel 20 in from both edges of a corner is cut away.
-    const auto large = WindowCaptureSelectionPolicy::alphaMaskedMenuBarPopoverImage(filled({800, 600}, Qt::red), 12, 2);
+    const auto large = WindowCaptureSelectionPolicy::alphaMaskedMenuBarPopoverImage(filledImage({800, 600}, Qt::red), 12, 2);
     ASSERT_TRUE(large);
     EXPECT_EQ(large->size(), QSize(800, 600));
     EXPECT_EQ(qAlpha(large->pixel(3, 3)), 0);
@@ -160,13 +160,13 @@ TEST(WindowCaptureSelectionPolicy, CornerMaskRadiusAndRetainedVisibility)
     EXPECT_EQ(large->pixelColor(24, 0).alpha(), 255);
 
     // The radius is at most half the smaller side: 10 pixels here, so (12, 1) is inside.
-    const auto thin = WindowCaptureSelectionPolicy::alphaMaskedMenuBarPopoverImage(filled({100, 20}, Qt::red), 12, 2);
+    const auto thin = WindowCaptureSelectionPolicy::alphaMaskedMenuBarPopoverImage(filledImage({100, 20}, Qt::red), 12, 2);
     ASSERT_TRUE(thin);
     EXPECT_EQ(qAlpha(thin->pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(thin->pixel(12, 1)), 255);
 
     // At scale 1 or below the radius is taken as pixels.
-    const auto flat = WindowCaptureSelectionPolicy::alphaMaskedMenuBarPopoverImage(filled({100, 100}, Qt::red), 12, 0.5);
+    const auto flat = WindowCaptureSelectionPolicy::alphaMaskedMenuBarPopoverImage(filledImage({100, 100}, Qt::red), 12, 0.5);
     ASSERT_TRUE(flat);
     EXPECT_EQ(qAlpha(flat->pixel(14, 0)), 255);
     EXPECT_EQ(qAlpha(flat->pixel(1, 1)), 0);
@@ -319,7 +319,7 @@ TEST(ImmediateQuickLookCapture, CompositingIntoDisplayImages)
     base.fill(Qt::black);
     const QRectF screen(0, 0, 100, 50);  // scale 2
     const auto capture = [](QRectF frame, QColor colour, uint32_t display = 1) {
-        return ImmediateQuickLookCapture{1, display, frame, filled({8, 8}, colour), 2};
+        return ImmediateQuickLookCapture{1, display, frame, filledImage({8, 8}, colour), 2};
     };
 
     // Nothing to paint, or nothing to paint into: the same image.

@@ -31,7 +31,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 7), QTime(14, 30, 5), QTimeZone::utc());
+const QDateTime kUploadTime(QDate(2026, 3, 7), QTime(14, 30, 5), QTimeZone::utc());
 
 // A backend that answers from a script, on later turns, and remembers what it was asked.
 struct ScriptedProvider final : CloudProvider {
@@ -55,7 +55,8 @@ struct ScriptedProvider final : CloudProvider {
             progress(fraction);
         std::expected<CloudUploadResult, CloudError> result = CloudUploadResult {
             generatePublicURL(destination.key.isEmpty() ? u"new-"_s + QFileInfo(filePath).fileName() : destination.key),
-            destination.key.isEmpty() ? u"new-"_s + QFileInfo(filePath).fileName() : destination.key, QFileInfo(filePath).size(), kNow};
+            destination.key.isEmpty() ? u"new-"_s + QFileInfo(filePath).fileName() : destination.key, QFileInfo(filePath).size(),
+            kUploadTime};
         if (!uploads.empty()) {
             result = uploads.front();
             uploads.pop_front();
@@ -97,7 +98,7 @@ struct ManagerFixture : CloudKeychainFixture {
     UserDefaults defaults {QString()};
     CloudManagerKeychain managerKeychain {store, log};
     std::unique_ptr<CloudManagerState> state;
-    ManualClock clock {kNow};
+    ManualClock clock {kUploadTime};
     DatabaseRegistry registry {home.paths().applicationSupport(), clock};
     CloudUploadHistoryStore history {registry, log};
     CloudUploadThumbnails thumbnails {home.path() + u"/thumbnails"_s, log, nullptr};
@@ -176,7 +177,7 @@ struct ManagerFixture : CloudKeychainFixture {
     }
     CloudUploadRecord record(const QString& key, CloudProviderType type, const QString& name = u"shot.png"_s)
     {
-        return {QUuid::createUuid(), name, QUrl(u"https://share.example/"_s + key), key, 10, kNow, type, CloudExpireTime::sevenDays,
+        return {QUuid::createUuid(), name, QUrl(u"https://share.example/"_s + key), key, 10, kUploadTime, type, CloudExpireTime::sevenDays,
                 u"image/png"_s};
     }
     void addRecords(const QList<CloudUploadRecord>& records)

@@ -17,15 +17,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Result = CloudPasswordVerificationResult;
+using VerificationResult = CloudPasswordVerificationResult;
 
 const QString kService = kCloudKeychainService.toString();
 const QString kAccount = cloudKeychainItemInfo(CloudKeychainItem::passwordHash).account.toString();
 
 // Answers every call with one error, as a refusing or broken keychain does.
-class RefusingKeychain final : public Keychain {
+class FailingKeychain final : public Keychain {
 public:
-    explicit RefusingKeychain(KeychainErrorCode code) : m_error{code, {}} {}
+    explicit FailingKeychain(KeychainErrorCode code) : m_error{code, {}} {}
     void read(const QString&, const QString&, std::function<void(DataResult)> done) override { done(std::unexpected(m_error)); }
     void write(const QString&, const QString&, const QByteArray&, std::function<void(VoidResult)> done) override
     {
@@ -46,9 +46,10 @@ struct PasswordRig {
     CloudPasswordService service{store, defaults, log};
 
     bool flag() const { return service.hasPasswordConfigured(); }
-    Result verify(const QString& password)
+    VerificationResult verify(const QString& password)
     {
-        return awaitCompletion<Result>([&](auto done) { service.verifyPassword(password, done); }).value_or(Result::failed(u"none"_s));
+        return awaitCompletion<VerificationResult>([&](auto done) { service.verifyPassword(password, done); })
+            .value_or(VerificationResult::failed(u"none"_s));
     }
     bool requiresPassword()
     {
@@ -87,7 +88,7 @@ QByteArray b64(const QByteArray& bytes)
 }
 
 const QByteArray kSalt = QByteArray(16, 's');
-const QByteArray kKey = QByteArray(32, 'k');
+const QByteArray kHashKey = QByteArray(32, 'k');
 
 } // namespace
 
@@ -104,15 +105,15 @@ TEST(CloudPasswordService, SavedPasswordHasTheSaltedFormAndVerifiesOnlyItself)
     EXPECT_EQ(Crypto::pbkdf2Sha256(u"Hunter2 pässwörd"_s.toUtf8(), QByteArray::fromBase64(match.captured(1).toLatin1()), 300000, 32),
               QByteArray::fromBase64(match.captured(2).toLatin1()));
 
-    EXPECT_EQ(rig.verify(u"Hunter2 pässwörd"_s), Result::verified());
+    EXPECT_EQ(rig.verify(u"Hunter2 pässwörd"_s), VerificationResult::verified());
     for (const QString& wrong : {u"hunter2 pässwörd"_s, u"Hunter2 pässwörd "_s, u"Hunter2 passwörd"_s, QString()})
-        EXPECT_EQ(rig.verify(wrong), Result::mismatch()) << wrong.toStdString();
+        EXPECT_EQ(rig.verify(wrong), VerificationResult::mismatch()) << wrong.toStdString();
     EXPECT_EQ(rig.stored(), first.toUtf8()) << "a mismatch changes nothing";
 
     // A fresh salt every time; both values verify.
     ASSERT_TRUE(rig.save(u"Hunter2 pässwörd"_s));
     EXPECT_NE(rig.stored(), first.toUtf8());
-    EXPECT_EQ(rig.verify(u"Hunter2 pässwörd"_s), Result::verified());
+    EXPECT_EQ(rig.verify(u"Hunter2 pässwörd"_s), VerificationResult::verified());
     EXPECT_EQ(rig.logged(u"Cloud credential password saved"_s), 2);
     EXPECT_EQ(rig.logged(u"Cloud credential password verification completed"_s, u"INF"_s), 2);
     EXPECT_EQ(rig.logged(u"verified=false"_s, u"WRN"_s), 4);
@@ -120,8 +121,8 @@ TEST(CloudPasswordService, SavedPasswordHasTheSaltedFormAndVerifiesOnlyItself)
 
     // The empty password is a password too.
     ASSERT_TRUE(rig.save(QString()));
-    EXPECT_EQ(rig.verify(QString()), Result::verified());
-    EXPECT_EQ(rig.verify(u" "_s), Result::mismatch());
+    EXPECT_EQ(rig.verify(QString()), VerificationResult::verified());
+    EXPECT_EQ(rig.verify(u" "_s), VerificationResult::mismatch());
 }
 
 TEST(CloudPasswordService, VerifiesAtTheStoredIterationCount)
@@ -129,8 +130,8 @@ TEST(CloudPasswordService, VerifiesAtTheStoredIterationCount)
     MemoryRig rig;
     const QByteArray key = *Crypto::pbkdf2Sha256("open sesame", kSalt, 1000, 32);
     rig.setStored("PBKDF2-SHA256$1000$" + b64(kSalt) + "$" + b64(key));
-    EXPECT_EQ(rig.verify(u"open sesame"_s), Result::verified());
-    EXPECT_EQ(rig.verify(u"open sesamE"_s), Result::mismatch());
+    EXPECT_EQ(rig.verify(u"open sesame"_s), VerificationResult::verified());
+    EXPECT_EQ(rig.verify(u"open sesamE"_s), VerificationResult::mismatch());
     EXPECT_TRUE(rig.stored().startsWith("PBKDF2-SHA256$1000$"));
 }
 
@@ -140,15 +141,15 @@ TEST(CloudPasswordService, LegacyDigestVerifiesAndIsReplacedByTheSaltedForm)
     const QByteArray digest = Crypto::hex(Crypto::sha256(u"Straße"_s.toUtf8()));
     rig.setStored(digest);
 
-    EXPECT_EQ(rig.verify(u"strasse"_s), Result::mismatch());
-    EXPECT_EQ(rig.verify(u"Straße "_s), Result::mismatch());
+    EXPECT_EQ(rig.verify(u"strasse"_s), VerificationResult::mismatch());
+    EXPECT_EQ(rig.verify(u"Straße "_s), VerificationResult::mismatch());
     EXPECT_EQ(rig.stored(), digest) << "a wrong password leaves the digest";
     EXPECT_TRUE(rig.flag()) << "a hash read sets the flag";
 
-    EXPECT_EQ(rig.verify(u"Straße"_s), Result::verified());
+    EXPECT_EQ(rig.verify(u"Straße"_s), VerificationResult::verified());
     EXPECT_TRUE(rig.stored().startsWith("PBKDF2-SHA256$300000$")) << rig.stored().constData();
-    EXPECT_EQ(rig.verify(u"Straße"_s), Result::verified());
-    EXPECT_EQ(rig.verify(u"strasse"_s), Result::mismatch());
+    EXPECT_EQ(rig.verify(u"Straße"_s), VerificationResult::verified());
+    EXPECT_EQ(rig.verify(u"strasse"_s), VerificationResult::mismatch());
     EXPECT_EQ(rig.logged(u"Cloud credential password saved"_s), 1);
 }
 
@@ -169,7 +170,7 @@ TEST(CloudPasswordService, LegacyDigestStaysWhenTheUpgradeCannotBeWritten)
     const QByteArray digest = Crypto::hex(Crypto::sha256("letmein"));
     keychain.memory.items.insert({kService, kAccount}, digest);
 
-    EXPECT_EQ(rig.verify(u"letmein"_s), Result::verified());
+    EXPECT_EQ(rig.verify(u"letmein"_s), VerificationResult::verified());
     EXPECT_EQ(keychain.memory.items.value({kService, kAccount}), digest);
     EXPECT_EQ(rig.logged(u"Cloud credential password save failed: "_s), 1);
 }
@@ -177,7 +178,7 @@ TEST(CloudPasswordService, LegacyDigestStaysWhenTheUpgradeCannotBeWritten)
 TEST(CloudPasswordService, StoredValuesThatDoNotParseFailWithTheReadText)
 {
     const QByteArray salt = b64(kSalt);
-    const QByteArray key = b64(kKey);
+    const QByteArray key = b64(kHashKey);
     const QByteArray rows[] = {
         "PBKDF2-SHA256$300000$" + salt + "$!" + key.mid(1),           // not Base64
         "PBKDF2-SHA256$300000$" + salt + "$" + key.chopped(2) + " =",  // a space in the key
@@ -198,7 +199,7 @@ TEST(CloudPasswordService, StoredValuesThatDoNotParseFailWithTheReadText)
     for (const QByteArray& stored : rows) {
         MemoryRig rig;
         rig.setStored(stored);
-        EXPECT_EQ(rig.verify(u"password"_s), Result::failed(u"Couldn't read the saved protection password from the keyring."_s))
+        EXPECT_EQ(rig.verify(u"password"_s), VerificationResult::failed(u"Couldn't read the saved protection password from the keyring."_s))
             << stored.constData();
         EXPECT_EQ(rig.stored(), stored);
         EXPECT_EQ(rig.logged(u"Cloud credential password verification failed to read saved hash"_s), 1);
@@ -225,10 +226,10 @@ TEST(CloudPasswordService, KeychainTroubleAsksAndFailsWithItsOwnText)
          u"Cloud credential password check failed"_s, u"Cloud credential password verification failed to read saved hash"_s, u"ERR"_s},
     };
     for (const Row& row : rows) {
-        RefusingKeychain keychain(row.code);
+        FailingKeychain keychain(row.code);
         PasswordRig rig(keychain);
         EXPECT_TRUE(rig.requiresPassword());
-        EXPECT_EQ(rig.verify(u"password"_s), Result::failed(row.message));
+        EXPECT_EQ(rig.verify(u"password"_s), VerificationResult::failed(row.message));
         EXPECT_FALSE(rig.flag());
         const auto saved = rig.save(u"password"_s);
         ASSERT_FALSE(saved);
@@ -251,7 +252,7 @@ TEST(CloudPasswordService, FlagAndKeychainAreReconciledOnRead)
     EXPECT_TRUE(rig.requiresPassword());
     rig.keychain.unavailable = false;
     EXPECT_TRUE(rig.logged(u"interaction not allowed"_s) == 0);
-    EXPECT_EQ(rig.verify(u"password"_s), Result::failed(u"Protection password is not configured."_s));
+    EXPECT_EQ(rig.verify(u"password"_s), VerificationResult::failed(u"Protection password is not configured."_s));
     EXPECT_FALSE(rig.flag());
     EXPECT_FALSE(rig.requiresPassword());
 
@@ -270,7 +271,7 @@ TEST(CloudPasswordService, RemovingClearsTheHashAndTheFlag)
     EXPECT_TRUE(rig.stored().isNull());
     EXPECT_FALSE(rig.flag());
     EXPECT_FALSE(rig.requiresPassword());
-    EXPECT_EQ(rig.verify(u"password"_s), Result::failed(u"Protection password is not configured."_s));
+    EXPECT_EQ(rig.verify(u"password"_s), VerificationResult::failed(u"Protection password is not configured."_s));
 
     rig.remove();  // nothing stored: not an issue
     EXPECT_EQ(rig.logged(u"Cloud credential password removed"_s, u"INF"_s), 2);
@@ -294,13 +295,13 @@ TEST(CloudPasswordService, TheGuiThreadKeepsTurningWhileAKeyIsDerived)
     timer.setInterval(1);
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start();
-    const auto result = awaitCompletion<Result>([&](auto done) {
-        rig.service.verifyPassword(u"password"_s, [&, done](Result result) {
+    const auto result = awaitCompletion<VerificationResult>([&](auto done) {
+        rig.service.verifyPassword(u"password"_s, [&, done](VerificationResult result) {
             ticksBeforeAnswer = ticks;
             done(result);
         });
     });
-    EXPECT_EQ(result, Result::verified());
+    EXPECT_EQ(result, VerificationResult::verified());
     // A derivation on the GUI thread would deliver the answer in the first turn after the call.
     EXPECT_GE(ticksBeforeAnswer, 2);
 }

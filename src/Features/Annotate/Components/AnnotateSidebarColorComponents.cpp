@@ -118,7 +118,7 @@ std::pair<int, int> CompactColorSwatchGrid::cellOf(QWidget* cell) const
 namespace {
 
 constexpr ColorToken ratioAccent{ColorToken::Source::accent, 1};
-constexpr double kRatioCornerRadius = 6;
+constexpr double kAspectRatioCornerRadius = 6;
 constexpr int kRatioMinimumHeight = 30;
 
 } // namespace
@@ -184,12 +184,12 @@ void AspectRatioOptionButton::paintEvent(QPaintEvent*)
     const QRectF bounds = rect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(backgroundColor().resolve(palette()));
-    painter.drawRoundedRect(bounds, kRatioCornerRadius, kRatioCornerRadius);
+    painter.drawRoundedRect(bounds, kAspectRatioCornerRadius, kAspectRatioCornerRadius);
     if (m_isSelected) {
         // Stroked on the shape's edge; the outer half falls outside the widget.
         painter.setPen(QPen(ratioAccent.resolve(palette()), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kRatioCornerRadius, kRatioCornerRadius);
+        painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), kAspectRatioCornerRadius, kAspectRatioCornerRadius);
     }
     // One line, shrunk down to 80 % of the size before it is cut.
     QFont font = Typography::labelSmall();

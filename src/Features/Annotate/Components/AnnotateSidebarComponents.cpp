@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr ColorToken alignmentAccent{ColorToken::Source::accent, 1};
-constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
+constexpr ColorToken alignmentSecondary{ColorToken::Source::secondaryLabel, 1};
 
 QString rgbaText(const QColor& color)
 {
@@ -62,7 +62,7 @@ ColorToken AlignmentCell::fill() const
         return alignmentAccent;
     if (m_isHovering)
         return SidebarColors::itemHover;
-    return secondary.withOpacity(0.3);
+    return alignmentSecondary.withOpacity(0.3);
 }
 
 void AlignmentCell::paintEvent(QPaintEvent*)

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kTileCornerRadius = 8;
 
-QEasingCurve easeInOut()
+QEasingCurve tileEaseInOut()
 {
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
@@ -162,7 +162,7 @@ public:
         setAccessibleName(L10n::AnnotateUI::removeCustomWallpaper());
         m_animation = new QVariantAnimation(this);
         m_animation->setDuration(150);
-        m_animation->setEasingCurve(easeInOut());
+        m_animation->setEasingCurve(tileEaseInOut());
         connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
             m_progress = value.toDouble();
             update();

@@ -47,7 +47,7 @@ namespace {
 
 constexpr int kGroupSpacing = 4;
 constexpr int kRowSpacing = 8;  // toolbarItemSpacing
-constexpr int kActionSpacing = 8;
+constexpr int kToolbarActionSpacing = 8;
 constexpr int kCutoutLeadingPadding = 2;
 
 // An icon button that is dimmed whenever it is disabled.
@@ -256,7 +256,7 @@ QWidget* AnnotateToolbarView::makeAddImageGroup()
 QWidget* AnnotateToolbarView::makeAnnotateActionButtons()
 {
     QHBoxLayout* layout = nullptr;
-    m_annotateActions = row(this, kActionSpacing, &layout);
+    m_annotateActions = row(this, kToolbarActionSpacing, &layout);
     m_saveAs = textButton(m_annotateActions, L10n::Common::saveAs(), false, [this] { saveAs(); });
     m_done = textButton(m_annotateActions, L10n::Common::done(), true, [this] { done(); });
     layout->addWidget(m_saveAs);
@@ -267,7 +267,7 @@ QWidget* AnnotateToolbarView::makeAnnotateActionButtons()
 QWidget* AnnotateToolbarView::makeCropActionButtons()
 {
     QHBoxLayout* layout = nullptr;
-    m_cropActions = row(this, kActionSpacing, &layout);
+    m_cropActions = row(this, kToolbarActionSpacing, &layout);
     const QString restoreOriginal = L10n::Common::restore() + u' ' + L10n::Common::original();
     m_restoreOriginal = textButton(m_cropActions, restoreOriginal, false, [this] { m_state.revertCropToOriginalBounds(); });
     m_restoreOriginal->setToolTip(restoreOriginal);

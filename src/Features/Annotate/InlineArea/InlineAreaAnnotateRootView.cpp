@@ -30,7 +30,7 @@ QRect widgetRect(const QRectF& rect)
     return QRect(left, top, int(std::lround(rect.right())) - left, int(std::lround(rect.bottom())) - top);
 }
 
-QRectF grown(const QRectF& rect, double margin)
+QRectF grownRect(const QRectF& rect, double margin)
 {
     return rect.normalized().adjusted(-margin, -margin, margin, margin);
 }
@@ -339,7 +339,7 @@ void InlineAreaAnnotateRootView::refresh()
     if (h != m_paintedHole) {
         for (const std::optional<QRectF>& changed : {m_paintedHole, h})
             if (changed)
-                update(grown(*changed, chromeMargin).toAlignedRect());
+                update(grownRect(*changed, chromeMargin).toAlignedRect());
         m_paintedHole = h;
     }
 

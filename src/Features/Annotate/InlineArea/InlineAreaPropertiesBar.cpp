@@ -26,7 +26,7 @@ using PropertiesKind = AnnotateOvetPropertiesKind;
 constexpr double kCornerRadius = 8;
 constexpr int kChoiceWidth = 28;
 constexpr int kDotWidth = 24;
-constexpr int kButtonSpacing = 2;
+constexpr int kGroupButtonSpacing = 2;
 
 // The groups a layout is made of, left to right.
 enum class Group {
@@ -279,7 +279,7 @@ void InlineAreaPropertiesBar::rebuild()
     };
     // One button per symbol choice, selected and coloured while its value is the current one.
     const auto addSymbolChoices = [&](QStringView name, const auto& choices, auto current, auto choose) {
-        QHBoxLayout* group = groupRow(row, kButtonSpacing);
+        QHBoxLayout* group = groupRow(row, kGroupButtonSpacing);
         for (const auto& choice : choices) {
             auto* label = new InlineAreaSymbolLabel(choice.symbol.toString(), 15, iconColor(false));
             auto* button = addButton(group, {.tooltip = choice.tooltip(), .width = kChoiceWidth}, label,
@@ -295,7 +295,7 @@ void InlineAreaPropertiesBar::rebuild()
     // The three thickness steps; the current one shows by its dot's colour alone.
     const auto addThicknessDots = [&](AnnotateOvetThickness (AnnotateState::*current)() const,
                                       void (AnnotateState::*choose)(AnnotateOvetThickness)) {
-        QHBoxLayout* group = groupRow(row, kButtonSpacing);
+        QHBoxLayout* group = groupRow(row, kGroupButtonSpacing);
         for (const AnnotateOvetThicknessInfo& step : kAnnotateOvetThicknesses) {
             auto* dot = new InlineAreaThicknessDot(step.dotDiameter, Theme::secondaryText(scheme()));
             auto* button = addButton(group, {.tooltip = L10n::AnnotateOvet::thickness(), .width = kDotWidth}, dot,
@@ -333,7 +333,7 @@ void InlineAreaPropertiesBar::rebuild()
             break;
         }
         case Group::textStyles: {
-            QHBoxLayout* styles = groupRow(row, kButtonSpacing);
+            QHBoxLayout* styles = groupRow(row, kGroupButtonSpacing);
             for (const TextStyleInfo& entry : kTextStyles) {
                 auto* glyph = new InlineAreaTextStyleGlyph(entry.style, iconColor(false), Theme::panelBackground(scheme()));
                 auto* button = addButton(styles, {.tooltip = entry.tooltip(), .width = kChoiceWidth}, glyph,

@@ -46,7 +46,7 @@ using Region = AnnotateSensitiveRedactionRegion;
 using Regions = QList<Region>;
 using Line = AnnotateSensitiveOCRLine;
 using Lines = QList<Line>;
-using Kind = AnnotateSensitiveDataKind;
+using DataKind = AnnotateSensitiveDataKind;
 
 QRectF clampedRect(const QRectF& rect, QSizeF imageSize)
 {
@@ -60,16 +60,16 @@ QRectF grownClamped(const QRectF& rect, double horizontal, double vertical, QSiz
 }
 
 // Card numbers get 8 … 18 points of pad on each side, every other finding 4 … 12.
-QRectF paddedClampedRect(const QRectF& rect, Kind kind, QSizeF imageSize)
+QRectF paddedClampedRect(const QRectF& rect, DataKind kind, QSizeF imageSize)
 {
-    if (kind == Kind::creditCard)
+    if (kind == DataKind::creditCard)
         return grownClamped(rect, std::clamp(0.06 * rect.width(), 8.0, 18.0), std::clamp(0.85 * rect.height(), 8.0, 18.0),
                             imageSize);
     const double pad = std::clamp(0.18 * std::max(rect.width(), rect.height()), 4.0, 12.0);
     return grownClamped(rect, pad, pad, imageSize);
 }
 
-QRectF paddedClampedRect(const QRectF& rect, QSizeF imageSize) { return paddedClampedRect(rect, Kind::email, imageSize); }
+QRectF paddedClampedRect(const QRectF& rect, QSizeF imageSize) { return paddedClampedRect(rect, DataKind::email, imageSize); }
 
 bool matchCoversMostLine(const AnnotateTextRange& range, const QString& text)
 {
@@ -80,7 +80,7 @@ bool matchCoversMostLine(const AnnotateTextRange& range, const QString& text)
 }
 
 QRectF redactionRect(const QRectF& matchRect, const QRectF& lineRect, const AnnotateTextRange& range, const QString& text,
-                     Kind kind, QSizeF imageSize)
+                     DataKind kind, QSizeF imageSize)
 {
     const QRectF match = clampedRect(matchRect, imageSize);
     const QRectF covered = matchCoversMostLine(range, text) ? match.united(clampedRect(lineRect, imageSize)).normalized() : match;
@@ -152,7 +152,7 @@ Regions paymentCardNumberRegions(const Lines& row, QSizeF imageSize)
                 float confidence = 0.97f;
                 for (const Line& line : sequence)
                     confidence = std::min(confidence, line.confidence);
-                regions.append({Kind::creditCard, paddedClampedRect(rect, Kind::creditCard, imageSize), confidence});
+                regions.append({DataKind::creditCard, paddedClampedRect(rect, DataKind::creditCard, imageSize), confidence});
             }
         }
         sequence.clear();
@@ -218,7 +218,7 @@ Regions paymentCardExpirationRegions(const Lines& lines, QSizeF imageSize)
         if (!isPaymentCardExpirationValue(line.text))
             continue;
         if (std::ranges::any_of(labels, [&](const Line& label) { return isNearbyExpirationLabel(label, line); }))
-            regions.append({Kind::paymentCardExpiration, paddedClampedRect(line.bounds, imageSize), std::min(0.94f, line.confidence)});
+            regions.append({DataKind::paymentCardExpiration, paddedClampedRect(line.bounds, imageSize), std::min(0.94f, line.confidence)});
     }
     return regions;
 }
@@ -257,7 +257,7 @@ Regions paymentCardholderRegions(const Lines& lines, const Regions& cardRegions,
             continue;
         const QString words = normalizedWords(line.text);
         if (containsCardholderKeyword(words) || looksLikeCardholderName(words))
-            regions.append({Kind::paymentCardholderName, paddedClampedRect(line.bounds, imageSize), std::min(line.confidence, 0.92f)});
+            regions.append({DataKind::paymentCardholderName, paddedClampedRect(line.bounds, imageSize), std::min(line.confidence, 0.92f)});
     }
     return regions;
 }

@@ -53,7 +53,7 @@ void tint(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-QColor secondary(const QWidget* widget) { return ColorToken {ColorToken::Source::secondaryLabel, 1}.resolve(widget->palette()); }
+QColor formSecondaryColour(const QWidget* widget) { return ColorToken {ColorToken::Source::secondaryLabel, 1}.resolve(widget->palette()); }
 QColor accent(const QWidget* widget) { return ColorToken {ColorToken::Source::accent, 1}.resolve(widget->palette()); }
 QLabel* symbolLabel(const QString& symbol, const QColor& colour, QWidget* parent)
 {
@@ -180,7 +180,7 @@ void PreferencesCloudCredentialForm::build()
     m_importNotice = section(form, QString(), &rows);
     QLabel* noticeText = nullptr;
     rows->addWidget(noteRow(u"info.circle.fill"_s, accent(this), m_model.inputs().importNotice.value_or(QString()), this, nullptr, &noticeText));
-    tint(noticeText, secondary(this));
+    tint(noticeText, formSecondaryColour(this));
 
     // 2. Transfer.
     m_transfer = section(form, T::transferSection(), &rows);
@@ -191,7 +191,7 @@ void PreferencesCloudCredentialForm::build()
     });
     rows->addWidget(importButton, 0, Qt::AlignLeft);
     QLabel* importText = smallText(T::importEncryptedArchiveDescription(), this);
-    tint(importText, secondary(this));
+    tint(importText, formSecondaryColour(this));
     rows->addWidget(importText);
 
     // 3. Provider.
@@ -233,7 +233,7 @@ void PreferencesCloudCredentialForm::build()
     expiryLine->addWidget(m_expiry);
     expiryLine->addStretch(1);
     rows->addLayout(expiryLine);
-    rows->addWidget(noteRow(u"info.circle"_s, secondary(this), T::lifecycleRuleInfo(), this, &m_expiryNoteIcon, &m_expiryNote));
+    rows->addWidget(noteRow(u"info.circle"_s, formSecondaryColour(this), T::lifecycleRuleInfo(), this, &m_expiryNoteIcon, &m_expiryNote));
 
     // 4b. Google Drive.
     QVBoxLayout* googleLayout = sectionGroup(form, &m_googleSections);
@@ -243,7 +243,7 @@ void PreferencesCloudCredentialForm::build()
     m_googleClientSecret = field(QString(), &PreferencesCloudCredentialFormModel::setGoogleClientSecret, true);
     rows->addWidget(row(u"lock"_s, T::googleClientSecret(), std::nullopt, secretField(m_googleClientSecret), this));
     QLabel* guide = smallText(T::googleSetupGuide(), this);
-    tint(guide, secondary(this));
+    tint(guide, formSecondaryColour(this));
     guide->setContentsMargins(0, 4, 0, 4);
     rows->addWidget(guide);
     section(googleLayout, T::googleAuthSection(), &rows);
@@ -253,7 +253,7 @@ void PreferencesCloudCredentialForm::build()
     connect(m_authorize, &QPushButton::clicked, &m_model, &PreferencesCloudCredentialFormModel::startGoogleAuthorization);
     authLine->addWidget(m_authorize, 0);
     m_connectedAs = smallText(QString(), this);
-    tint(m_connectedAs, secondary(this));
+    tint(m_connectedAs, formSecondaryColour(this));
     authLine->addWidget(m_connectedAs, 0);
     authLine->addStretch(1);
     rows->addLayout(authLine);
@@ -261,7 +261,7 @@ void PreferencesCloudCredentialForm::build()
     m_googleFolder = field(PreferencesCloudCredentialFormModel::defaultGoogleFolder, &PreferencesCloudCredentialFormModel::setGoogleFolderName);
     rows->addWidget(row(u"folder"_s, T::googleFolderName(), std::nullopt, m_googleFolder, this));
     QLabel* folderText = smallText(T::googleFolderDescription(), this);
-    tint(folderText, secondary(this));
+    tint(folderText, formSecondaryColour(this));
     folderText->setContentsMargins(0, 4, 0, 4);
     rows->addWidget(folderText);
 
@@ -276,7 +276,7 @@ void PreferencesCloudCredentialForm::build()
     rows->addWidget(m_confirmRow);
     QLabel* shieldText = nullptr;
     rows->addWidget(noteRow(u"shield.checkered"_s, accent(this), T::protectionRecommendation(), this, nullptr, &shieldText));
-    tint(shieldText, secondary(this));
+    tint(shieldText, formSecondaryColour(this));
 
     // 6. Status and buttons.
     section(form, QString(), &rows);
@@ -335,7 +335,8 @@ void PreferencesCloudCredentialForm::refresh()
     m_secretKey->setEchoMode(echo);
     m_googleClientSecret->setEchoMode(echo);
     for (QToolButton* eye : m_eyes)
-        eye->setIcon(QIcon(tintedSymbol(m.showSecretKey() ? u"eye.slash"_s : u"eye"_s, kSmallIconSize, secondary(this), devicePixelRatioF())));
+        eye->setIcon(QIcon(
+            tintedSymbol(m.showSecretKey() ? u"eye.slash"_s : u"eye"_s, kSmallIconSize, formSecondaryColour(this), devicePixelRatioF())));
 
     int expiry = 0;
     for (int i = 0; i < int(std::size(kExpiries)); ++i)
@@ -343,7 +344,7 @@ void PreferencesCloudCredentialForm::refresh()
             expiry = i;
     m_expiry->setCurrentIndex(expiry);
     const bool permanent = m.expireTime() == CloudExpireTime::permanent;
-    const QColor noteColour = permanent ? PreferencesPaneLayout::orange() : secondary(this);
+    const QColor noteColour = permanent ? PreferencesPaneLayout::orange() : formSecondaryColour(this);
     m_expiryNoteIcon->setPixmap(tintedSymbol(permanent ? u"exclamationmark.triangle.fill"_s : u"info.circle"_s, kSmallIconSize, noteColour,
         devicePixelRatioF()));
     m_expiryNote->setText(permanent ? T::noLifecycleRuleWarning() : T::lifecycleRuleInfo());

@@ -11,19 +11,19 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-namespace Texts = L10n::PreferencesGeneral;
+namespace GeneralTexts = L10n::PreferencesGeneral;
 
 PreferencesLanguageSettingRow::PreferencesLanguageSettingRow(PreferencesLanguageSettingModel& model, PreferencesAlertPresenter alert,
                                                              QWidget* parent)
     : QWidget(parent), m_model(model), m_alert(std::move(alert))
 {
     m_picker = new QComboBox;
-    m_picker->addItem(Texts::languageSystem(), QString());
+    m_picker->addItem(GeneralTexts::languageSystem(), QString());
     for (const AppLanguageOption& option : m_model.manager().availableOptions())
         m_picker->addItem(option.displayName, option.identifier);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makePreferencesSettingRow(u"globe"_s, Texts::languageTitle(), m_model.description(), m_picker, &m_description));
+    layout->addWidget(makePreferencesSettingRow(u"globe"_s, GeneralTexts::languageTitle(), m_model.description(), m_picker, &m_description));
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
         m_model.choose(m_picker->itemData(index).toString());
         refresh();
@@ -32,7 +32,7 @@ PreferencesLanguageSettingRow::PreferencesLanguageSettingRow(PreferencesLanguage
     connect(&m_model, &PreferencesLanguageSettingModel::confirmationRequested, this, &PreferencesLanguageSettingRow::confirm,
             Qt::QueuedConnection);
     connect(&m_model, &PreferencesLanguageSettingModel::relaunchFailed, this, [this](const QString& description) {
-        m_alert(window(), Texts::languageRelaunchErrorTitle(), description, {L10n::Common::ok()});
+        m_alert(window(), GeneralTexts::languageRelaunchErrorTitle(), description, {L10n::Common::ok()});
     });
     refresh();
 }
@@ -49,8 +49,9 @@ void PreferencesLanguageSettingRow::confirm()
 {
     if (!m_model.isConfirmationPresented())
         return;
-    const std::optional<int> answer = m_alert(window(), Texts::languageRelaunchConfirmationTitle(), Texts::languageRelaunchConfirmationMessage(),
-                                              {L10n::Common::cancel(), Texts::languageRelaunchConfirmationAction()});
+    const std::optional<int> answer = m_alert(window(), GeneralTexts::languageRelaunchConfirmationTitle(),
+                                              GeneralTexts::languageRelaunchConfirmationMessage(),
+                                              {L10n::Common::cancel(), GeneralTexts::languageRelaunchConfirmationAction()});
     if (answer == 1)
         m_model.applyPendingLanguageChange();
     else

@@ -32,7 +32,7 @@ constexpr int kResultsRadius = 12;
 
 QColor secondaryTextColour(const QWidget* widget) { return ColorToken {ColorToken::Source::secondaryLabel, 1}.resolve(widget->palette()); }
 
-void tint(QLabel* label, const QColor& colour)
+void tintLabel(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -145,7 +145,7 @@ PreferencesManualUploadView::PreferencesManualUploadView(
     title->setFont(titleFont);
     zoneColumn->addWidget(title);
     QLabel* description = centredText(ManualUploadStrings::dropDescription(), zone);
-    tint(description, secondaryTextColour(this));
+    tintLabel(description, secondaryTextColour(this));
     zoneColumn->addWidget(description);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -168,10 +168,10 @@ PreferencesManualUploadView::PreferencesManualUploadView(
     QFont caption = formats->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     formats->setFont(caption);
-    tint(formats, secondaryTextColour(this));
+    tintLabel(formats, secondaryTextColour(this));
     zoneColumn->addWidget(formats);
     m_notConfigured = centredText(L10n::CloudOperation::notConfigured(), zone);
-    tint(m_notConfigured, secondaryTextColour(this));
+    tintLabel(m_notConfigured, secondaryTextColour(this));
     zoneColumn->addWidget(m_notConfigured);
     zoneColumn->addStretch(1);
     column->addWidget(zone);
@@ -205,7 +205,7 @@ PreferencesManualUploadView::PreferencesManualUploadView(
     m_failureText->setTextFormat(Qt::PlainText);
     m_failureText->setWordWrap(true);
     m_failureText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    tint(m_failureText, red);
+    tintLabel(m_failureText, red);
     failure->addWidget(m_failureText, 1);
     column->addWidget(m_failureRow);
 

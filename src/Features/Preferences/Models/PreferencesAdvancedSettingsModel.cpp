@@ -17,7 +17,7 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using Kind = VuroConfigurationSyncCoordinator::Status::Kind;
+using SyncKind = VuroConfigurationSyncCoordinator::Status::Kind;
 using Reason = VuroConfigurationSyncCoordinator::Reason;
 namespace Texts = L10n::PreferencesAdvanced;
 
@@ -71,13 +71,13 @@ VuroConfigurationSyncCoordinator::Status PreferencesAdvancedSettingsModel::effec
 {
     if (m_needsConfigAccess) {
         VuroConfigurationSyncCoordinator::Status status;
-        status.kind = Kind::needsPermission;
+        status.kind = SyncKind::needsPermission;
         return status;
     }
     return m_deps.coordinator.status();
 }
 
-bool PreferencesAdvancedSettingsModel::isConfigSyncing() const { return effectiveConfigSyncStatus().kind == Kind::syncing; }
+bool PreferencesAdvancedSettingsModel::isConfigSyncing() const { return effectiveConfigSyncStatus().kind == SyncKind::syncing; }
 
 void PreferencesAdvancedSettingsModel::refreshConfigAccessState()
 {
@@ -310,19 +310,19 @@ AdvancedSyncBadge PreferencesAdvancedSettingsModel::badge(const VuroConfiguratio
 {
     using Tint = AdvancedSyncBadge::Tint;
     switch (status.kind) {
-    case Kind::idle:
-    case Kind::upToDate:
-    case Kind::synced:
+    case SyncKind::idle:
+    case SyncKind::upToDate:
+    case SyncKind::synced:
         return {Texts::configSyncBadgeSynced(), u"checkmark.circle.fill"_s, Tint::green, false};
-    case Kind::scheduled:
+    case SyncKind::scheduled:
         return {Texts::configSyncBadgeQueued(), u"clock.fill"_s, Tint::blue, false};
-    case Kind::syncing:
+    case SyncKind::syncing:
         return {Texts::configSyncBadgeSyncing(), QString(), Tint::blue, true};
-    case Kind::conflict:
+    case SyncKind::conflict:
         return {Texts::configSyncBadgeReviewNeeded(), u"exclamationmark.triangle.fill"_s, Tint::orange, false};
-    case Kind::needsPermission:
+    case SyncKind::needsPermission:
         return {Texts::configSyncBadgeAccessNeeded(), u"lock.fill"_s, Tint::orange, false};
-    case Kind::failed:
+    case SyncKind::failed:
         return {Texts::configSyncBadgeFailed(), u"xmark.octagon.fill"_s, Tint::red, false};
     }
     return {};
@@ -331,21 +331,21 @@ AdvancedSyncBadge PreferencesAdvancedSettingsModel::badge(const VuroConfiguratio
 QString PreferencesAdvancedSettingsModel::description(const VuroConfigurationSyncCoordinator::Status& status)
 {
     switch (status.kind) {
-    case Kind::idle:
+    case SyncKind::idle:
         return Texts::configSyncIdleDescription();
-    case Kind::scheduled:
+    case SyncKind::scheduled:
         return Texts::configSyncQueuedDescription();
-    case Kind::syncing:
+    case SyncKind::syncing:
         return Texts::configSyncWritingDescription();
-    case Kind::upToDate:
+    case SyncKind::upToDate:
         return Texts::configSyncUpToDateDescription(configSyncTimeText(status.date));
-    case Kind::synced:
+    case SyncKind::synced:
         return Texts::configSyncSyncedDescription(configSyncTimeText(status.date));
-    case Kind::conflict:
+    case SyncKind::conflict:
         return Texts::configSyncNeedsConfirmation();
-    case Kind::needsPermission:
+    case SyncKind::needsPermission:
         return Texts::configAccessRequiredToast();
-    case Kind::failed:
+    case SyncKind::failed:
         return isBlank(status.message) ? Texts::openConfigUnavailable() : status.message;
     }
     return {};

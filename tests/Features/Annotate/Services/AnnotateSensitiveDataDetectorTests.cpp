@@ -8,11 +8,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Kind = AnnotateSensitiveDataKind;
+using DataKind = AnnotateSensitiveDataKind;
 using Match = AnnotateSensitiveTextMatch;
 
 // The match of `part` inside `text` (its first occurrence).
-Match matchOf(const QString& text, const QString& part, Kind kind, float confidence)
+Match matchOf(const QString& text, const QString& part, DataKind kind, float confidence)
 {
     return {kind, {text.indexOf(part), part.size()}, confidence};
 }
@@ -47,49 +47,49 @@ TEST(AnnotateSensitiveDataDetector, FindsEachKindWithItsConfidence)
 {
     const struct {
         QString text;
-        QList<std::tuple<QString, Kind, float>> expected;
+        QList<std::tuple<QString, DataKind, float>> expected;
     } cases[] = {
         {u""_s, {}},
         {u"     "_s, {}},
         {u"nothing to see here"_s, {}},
         // The data detector's mail link (0.93) gives way to the pattern's address (0.94).
-        {u"mail jane.doe@example.com today"_s, {{u"jane.doe@example.com"_s, Kind::email, 0.94f}}},
-        {u"MAIL JANE@EXAMPLE.ORG"_s, {{u"JANE@EXAMPLE.ORG"_s, Kind::email, 0.94f}}},
+        {u"mail jane.doe@example.com today"_s, {{u"jane.doe@example.com"_s, DataKind::email, 0.94f}}},
+        {u"MAIL JANE@EXAMPLE.ORG"_s, {{u"JANE@EXAMPLE.ORG"_s, DataKind::email, 0.94f}}},
         // A link that is no mail link but holds an at sign enters as an address; the pattern's
         // address inside it replaces it.
-        {u"see https://user@example.com/path now"_s, {{u"user@example.com"_s, Kind::email, 0.94f}}},
-        {u"visit https://example.com/a?b=1 now"_s, {{u"https://example.com/a?b=1"_s, Kind::url, 0.88f}}},
-        {u"call +1 (555) 123-4567 now"_s, {{u"+1 (555) 123-4567"_s, Kind::phoneNumber, 0.82f}}},
+        {u"see https://user@example.com/path now"_s, {{u"user@example.com"_s, DataKind::email, 0.94f}}},
+        {u"visit https://example.com/a?b=1 now"_s, {{u"https://example.com/a?b=1"_s, DataKind::url, 0.88f}}},
+        {u"call +1 (555) 123-4567 now"_s, {{u"+1 (555) 123-4567"_s, DataKind::phoneNumber, 0.82f}}},
         {u"on 2024-01-15 at noon"_s, {}},
         // Card numbers: plain, spaced, dashed; a failing checksum counts only in four groups of four.
-        {u"card 4111111111111111"_s, {{u"4111111111111111"_s, Kind::creditCard, 0.98f}}},
-        {u"card 4111 1111 1111 1111"_s, {{u"4111 1111 1111 1111"_s, Kind::creditCard, 0.98f}}},
-        {u"card 5555-5555-5555-4444"_s, {{u"5555-5555-5555-4444"_s, Kind::creditCard, 0.98f}}},
+        {u"card 4111111111111111"_s, {{u"4111111111111111"_s, DataKind::creditCard, 0.98f}}},
+        {u"card 4111 1111 1111 1111"_s, {{u"4111 1111 1111 1111"_s, DataKind::creditCard, 0.98f}}},
+        {u"card 5555-5555-5555-4444"_s, {{u"5555-5555-5555-4444"_s, DataKind::creditCard, 0.98f}}},
         // Taken for a phone number first (15 digits), then replaced by the card number.
-        {u"amex 378282246310005"_s, {{u"378282246310005"_s, Kind::creditCard, 0.98f}}},
-        {u"card 4111 1111 1111 1112"_s, {{u"4111 1111 1111 1112"_s, Kind::creditCard, 0.98f}}},
+        {u"amex 378282246310005"_s, {{u"378282246310005"_s, DataKind::creditCard, 0.98f}}},
+        {u"card 4111 1111 1111 1112"_s, {{u"4111 1111 1111 1112"_s, DataKind::creditCard, 0.98f}}},
         {u"card 4111111111111112"_s, {}},
         {u"card 9111111111111110"_s, {}},
         {u"card 0000 0000 0000 0000"_s, {}},
         // Credentials: the value only, at least six characters, any letter case, quoted or not.
-        {u"password: hunter22"_s, {{u"hunter22"_s, Kind::credential, 0.96f}}},
+        {u"password: hunter22"_s, {{u"hunter22"_s, DataKind::credential, 0.96f}}},
         {u"password: abcde"_s, {}},
-        {u"API_KEY = 'abc123xyz'"_s, {{u"abc123xyz"_s, Kind::credential, 0.96f}}},
-        {u"Client-Secret=\"s3cr3t.v4lue\""_s, {{u"s3cr3t.v4lue"_s, Kind::credential, 0.96f}}},
+        {u"API_KEY = 'abc123xyz'"_s, {{u"abc123xyz"_s, DataKind::credential, 0.96f}}},
+        {u"Client-Secret=\"s3cr3t.v4lue\""_s, {{u"s3cr3t.v4lue"_s, DataKind::credential, 0.96f}}},
         // Bearer tokens: the token only.
-        {u"authorization: BEARER abcdefghij123"_s, {{u"abcdefghij123"_s, Kind::accessToken, 0.97f}}},
+        {u"authorization: BEARER abcdefghij123"_s, {{u"abcdefghij123"_s, DataKind::accessToken, 0.97f}}},
         {u"Authorization: Bearer short"_s, {}},
         // The bearer match gives way to the more confident web token over the same text.
-        {u"Authorization: Bearer "_s + jwt, {{jwt, Kind::accessToken, 0.98f}}},
+        {u"Authorization: Bearer "_s + jwt, {{jwt, DataKind::accessToken, 0.98f}}},
         // The six token formats.
-        {u"key AKIAIOSFODNN7EXAMPLE end"_s, {{u"AKIAIOSFODNN7EXAMPLE"_s, Kind::accessToken, 0.98f}}},
+        {u"key AKIAIOSFODNN7EXAMPLE end"_s, {{u"AKIAIOSFODNN7EXAMPLE"_s, DataKind::accessToken, 0.98f}}},
         {u"key AKIAIOSFODNN7EXAMPL end"_s, {}},
-        {u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, {{u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, Kind::accessToken, 0.98f}}},
+        {u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, {{u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, DataKind::accessToken, 0.98f}}},
         {u"ghx_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, {}},
-        {u"slack xoxb-123456789012-abcdefABCDEF"_s, {{u"xoxb-123456789012-abcdefABCDEF"_s, Kind::accessToken, 0.98f}}},
-        {u"sk_live_4eC39HqLyjWDarjtT1zdp7dc"_s, {{u"sk_live_4eC39HqLyjWDarjtT1zdp7dc"_s, Kind::accessToken, 0.98f}}},
-        {u"sk-proj1234567890abcdefghijKLMN"_s, {{u"sk-proj1234567890abcdefghijKLMN"_s, Kind::accessToken, 0.98f}}},
-        {u"token "_s + jwt, {{jwt, Kind::accessToken, 0.98f}}},
+        {u"slack xoxb-123456789012-abcdefABCDEF"_s, {{u"xoxb-123456789012-abcdefABCDEF"_s, DataKind::accessToken, 0.98f}}},
+        {u"sk_live_4eC39HqLyjWDarjtT1zdp7dc"_s, {{u"sk_live_4eC39HqLyjWDarjtT1zdp7dc"_s, DataKind::accessToken, 0.98f}}},
+        {u"sk-proj1234567890abcdefghijKLMN"_s, {{u"sk-proj1234567890abcdefghijKLMN"_s, DataKind::accessToken, 0.98f}}},
+        {u"token "_s + jwt, {{jwt, DataKind::accessToken, 0.98f}}},
     };
     const AnnotateSensitiveDataDetector detector;
     for (const auto& c : cases) {
@@ -105,9 +105,9 @@ TEST(AnnotateSensitiveDataDetector, SortsByLocationWhateverRuleFoundTheMatch)
 {
     const QString text = u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789 password=hunter22 jane@example.com"_s;
     const QList<Match> found = AnnotateSensitiveDataDetector().detect(text);
-    EXPECT_EQ(found, (QList<Match>{matchOf(text, u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, Kind::accessToken, 0.98f),
-                                   matchOf(text, u"hunter22"_s, Kind::credential, 0.96f),
-                                   matchOf(text, u"jane@example.com"_s, Kind::email, 0.94f)}))
+    EXPECT_EQ(found, (QList<Match>{matchOf(text, u"ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789"_s, DataKind::accessToken, 0.98f),
+                                   matchOf(text, u"hunter22"_s, DataKind::credential, 0.96f),
+                                   matchOf(text, u"jane@example.com"_s, DataKind::email, 0.94f)}))
         << describeMatches(found, text).toStdString();
 }
 
@@ -161,7 +161,7 @@ TEST(AnnotateSensitiveDataDetector, AddressesAreThoseOfThePlainPattern)
         }
         QList<AnnotateTextRange> found;
         for (const Match& m : AnnotateSensitiveDataDetector().detect(text))
-            if (m.kind == Kind::email && m.confidence == 0.94f)
+            if (m.kind == DataKind::email && m.confidence == 0.94f)
                 found.append(m.range);
         EXPECT_EQ(found, expected) << text.toStdString();
     }
@@ -174,13 +174,13 @@ TEST(AnnotateSensitiveDataDetector, LongLinesAreSearchedThrough)
     const struct {
         QString filler;
         QString tail;
-        std::optional<Kind> found;
+        std::optional<DataKind> found;
     } cases[] = {
-        {u"a."_s, u" jane@example.com"_s, Kind::email},
-        {u"eyJ-"_s, u" "_s + jwt, Kind::accessToken},
-        {u"xoxb-"_s, u" xoxb-123456789012-abcdefABCDEF"_s, Kind::accessToken},
-        {u"1 "_s, u" 4111111111111111"_s, Kind::creditCard},
-        {u"%a"_s, u" password=hunter22"_s, Kind::credential},
+        {u"a."_s, u" jane@example.com"_s, DataKind::email},
+        {u"eyJ-"_s, u" "_s + jwt, DataKind::accessToken},
+        {u"xoxb-"_s, u" xoxb-123456789012-abcdefABCDEF"_s, DataKind::accessToken},
+        {u"1 "_s, u" 4111111111111111"_s, DataKind::creditCard},
+        {u"%a"_s, u" password=hunter22"_s, DataKind::credential},
         {u"password "_s, u""_s, std::nullopt},
         {u"a"_s, u""_s, std::nullopt},
     };

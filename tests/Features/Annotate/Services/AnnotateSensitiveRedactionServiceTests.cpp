@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Kind = AnnotateSensitiveDataKind;
+using DataKind = AnnotateSensitiveDataKind;
 using Region = AnnotateSensitiveRedactionRegion;
 using Line = AnnotateSensitiveOCRLine;
 
@@ -81,21 +81,21 @@ TEST(AnnotateSensitiveRedactionService, PatternFindingsBecomePaddedRectangles)
         {"nothing", {}, {}},
         {"text without findings", {observation(u"Hello world"_s, {10, 10, 200, 20})}, {}},
         // The address fills its line: the line's box grown by 0.18 × 200, at most 12.
-        {"address alone", {observation(u"jane@example.com"_s, {100, 50, 200, 20}, 0.9)}, {{Kind::email, {88, 38, 224, 44}, 0.9f}}},
+        {"address alone", {observation(u"jane@example.com"_s, {100, 50, 200, 20}, 0.9)}, {{DataKind::email, {88, 38, 224, 44}, 0.9f}}},
         // The line's confidence caps the match's.
-        {"confident line", {observation(u"jane@example.com"_s, {100, 50, 200, 20}, 0.99)}, {{Kind::email, {88, 38, 224, 44}, 0.94f}}},
+        {"confident line", {observation(u"jane@example.com"_s, {100, 50, 200, 20}, 0.99)}, {{DataKind::email, {88, 38, 224, 44}, 0.94f}}},
         // A short value at the end of a long line: only its characters, grown by 0.18 × 80 = 14.4, at most 12.
         {"credential value",
          {observation(u"config file says password=hunter22"_s, {0, 100, 340, 20}, 0.95)},
-         {{Kind::credential, {260 - 12, 88, 80 + 24, 44}, 0.95f}}},
+         {{DataKind::credential, {260 - 12, 88, 80 + 24, 44}, 0.95f}}},
         // A small line: the pad is at least 4 points.
-        {"small line", {observation(u"a@b.io"_s, {10, 10, 12, 6}, 0.9)}, {{Kind::email, {6, 6, 20, 14}, 0.9f}}},
+        {"small line", {observation(u"a@b.io"_s, {10, 10, 12, 6}, 0.9)}, {{DataKind::email, {6, 6, 20, 14}, 0.9f}}},
         // Without character boxes a finding filling most of its line covers the line, others are dropped.
         {"no boxes, most of the line", {observation(u"jane@example.com"_s, {100, 50, 200, 20}, 0.9, false)},
-         {{Kind::email, {88, 38, 224, 44}, 0.9f}}},
+         {{DataKind::email, {88, 38, 224, 44}, 0.9f}}},
         {"no boxes, a short part", {observation(u"config file says password=hunter22"_s, {0, 100, 340, 20}, 0.9, false)}, {}},
         // At the top edge the pad is cut off by the image.
-        {"top edge", {observation(u"jane@example.com"_s, {100, 0, 200, 20}, 0.9)}, {{Kind::email, {88, 0, 224, 32}, 0.9f}}},
+        {"top edge", {observation(u"jane@example.com"_s, {100, 0, 200, 20}, 0.9)}, {{DataKind::email, {88, 0, 224, 32}, 0.9f}}},
         // A line without a candidate is skipped.
         {"no candidate", {RecognizedTextObservation{normalized({10, 10, 100, 10}), 0.9, std::nullopt}}, {}},
     };
@@ -109,7 +109,7 @@ TEST(AnnotateSensitiveRedactionService, CardNumbersSplitOverTheBoxesOfOneRow)
         return observation(text, {x, y, 50, 20}, confidence);
     };
     // Row bounds (50, 100, 230, 20): grown by 0.06 × 230 = 13.8 and by 0.85 × 20 = 17.
-    const Region card{Kind::creditCard, {50 - 13.8, 83, 230 + 27.6, 54}, 0.9f};
+    const Region card{DataKind::creditCard, {50 - 13.8, 83, 230 + 27.6, 54}, 0.9f};
     const struct {
         const char* name;
         QList<RecognizedTextObservation> observations;
@@ -118,9 +118,9 @@ TEST(AnnotateSensitiveRedactionService, CardNumbersSplitOverTheBoxesOfOneRow)
         {"four boxes", {box(u"4111"_s, 50, 0.95), box(u"1111"_s, 110, 0.9), box(u"1111"_s, 170, 0.99), box(u"1111"_s, 230, 0.93)}, {card}},
         {"in another order, slightly off the row",
          {box(u"1111"_s, 230, 0.93), box(u"1111"_s, 170, 0.99, 102), box(u"4111"_s, 50, 0.95, 99), box(u"1111"_s, 110, 0.9)},
-         {{Kind::creditCard, {50 - 13.8, 99 - 18, 230 + 27.6, 23 + 36}, 0.9f}}},
+         {{DataKind::creditCard, {50 - 13.8, 99 - 18, 230 + 27.6, 23 + 36}, 0.9f}}},
         {"a word between", {box(u"4111"_s, 50, 0.95), box(u"1111"_s, 110, 0.9), box(u"VISA"_s, 140, 0.9), box(u"1111"_s, 170, 0.99), box(u"1111"_s, 230, 0.93)}, {}},
-        {"failing checksum, in groups of four once joined", {box(u"4111"_s, 50, 0.95), box(u"1111"_s, 110, 0.9), box(u"1111"_s, 170, 0.99), box(u"1112"_s, 230, 0.93)}, {{Kind::creditCard, card.bounds, 0.9f}}},
+        {"failing checksum, in groups of four once joined", {box(u"4111"_s, 50, 0.95), box(u"1111"_s, 110, 0.9), box(u"1111"_s, 170, 0.99), box(u"1112"_s, 230, 0.93)}, {{DataKind::creditCard, card.bounds, 0.9f}}},
         {"on two rows", {box(u"4111"_s, 50, 0.95), box(u"1111"_s, 110, 0.9), box(u"1111"_s, 170, 0.99, 200), box(u"1111"_s, 230, 0.93, 200)}, {}},
     };
     for (const auto& c : cases)
@@ -132,7 +132,7 @@ TEST(AnnotateSensitiveRedactionService, CardNumbersSplitOverTheBoxesOfOneRow)
 TEST(AnnotateSensitiveRedactionService, ACardNumberInOneBoxGivesOneRegion)
 {
     const QList<Region> found = extract({observation(u"4111 1111 1111 1111"_s, {50, 100, 230, 20}, 0.99)});
-    expectRegions(found, {{Kind::creditCard, {50 - 13.8, 83, 230 + 27.6, 54}, 0.98f}}, "one box");
+    expectRegions(found, {{DataKind::creditCard, {50 - 13.8, 83, 230 + 27.6, 54}, 0.98f}}, "one box");
 }
 
 TEST(AnnotateSensitiveRedactionService, ExpiryDatesNextToTheirLabel)
@@ -141,7 +141,7 @@ TEST(AnnotateSensitiveRedactionService, ExpiryDatesNextToTheirLabel)
     const Line label{u"VALID THRU"_s, {20, 140, 60, 10}, 0.9f};
     const auto value = [](const QString& text, double x, double y) { return Line{text, {x, y, 40, 12}, 0.97f}; };
     // The value's box grown by 0.18 × 40 = 7.2.
-    const auto covered = [](double x, double y) { return Region{Kind::paymentCardExpiration, {x - 7.2, y - 7.2, 54.4, 26.4}, 0.94f}; };
+    const auto covered = [](double x, double y) { return Region{DataKind::paymentCardExpiration, {x - 7.2, y - 7.2, 54.4, 26.4}, 0.94f}; };
     const struct {
         const char* name;
         QList<Line> lines;
@@ -160,7 +160,7 @@ TEST(AnnotateSensitiveRedactionService, ExpiryDatesNextToTheirLabel)
     };
     for (const auto& c : cases) {
         QList<Region> found = AnnotateSensitiveRedactionService::contextualRegions(c.lines, imageSize);
-        found.removeIf([](const Region& r) { return r.kind != Kind::paymentCardExpiration; });
+        found.removeIf([](const Region& r) { return r.kind != DataKind::paymentCardExpiration; });
         expectRegions(found, c.expiry, c.name);
     }
 }
@@ -192,10 +192,10 @@ TEST(AnnotateSensitiveRedactionService, CardholderNamesBelowTheCardNumber)
     for (const auto& c : cases) {
         const Line name{c.text, {c.x, c.y, 100, 14}, 0.99f};
         QList<Region> found = AnnotateSensitiveRedactionService::contextualRegions({card, name}, imageSize);
-        found.removeIf([](const Region& r) { return r.kind != Kind::paymentCardholderName; });
+        found.removeIf([](const Region& r) { return r.kind != DataKind::paymentCardholderName; });
         // The name's box grown by 0.18 × 100, at most 12, cut at the image's left edge.
         const QRectF grown = QRectF(c.x - 12, c.y - 12, 124, 38).intersected(QRectF(QPointF(0, 0), imageSize));
-        expectRegions(found, c.covered ? QList<Region>{{Kind::paymentCardholderName, grown, 0.92f}} : QList<Region>{},
+        expectRegions(found, c.covered ? QList<Region>{{DataKind::paymentCardholderName, grown, 0.92f}} : QList<Region>{},
                       c.text.toStdString().c_str());
     }
     EXPECT_TRUE(AnnotateSensitiveRedactionService::contextualRegions({Line{u"JANE DOE"_s, {20, 160, 100, 14}, 0.9f}}, imageSize).isEmpty());
@@ -203,13 +203,13 @@ TEST(AnnotateSensitiveRedactionService, CardholderNamesBelowTheCardNumber)
 
 TEST(AnnotateSensitiveRedactionService, OverlappingRegionsMergeInOnePass)
 {
-    const auto region = [](QRectF rect, float confidence, Kind kind = Kind::email) { return Region{kind, rect, confidence}; };
+    const auto region = [](QRectF rect, float confidence, DataKind kind = DataKind::email) { return Region{kind, rect, confidence}; };
     const struct {
         const char* name;
         QList<Region> regions;
         QList<Region> merged;
     } cases[] = {
-        {"3 points one above the other", {region({0, 0, 50, 10}, 0.8f), region({10, 13, 50, 10}, 0.9f, Kind::url)},
+        {"3 points one above the other", {region({0, 0, 50, 10}, 0.8f), region({10, 13, 50, 10}, 0.9f, DataKind::url)},
          {region({0, 0, 60, 23}, 0.9f)}},
         {"5 points one above the other", {region({0, 0, 50, 10}, 0.8f), region({10, 15, 50, 10}, 0.9f)},
          {region({0, 0, 50, 10}, 0.8f), region({10, 15, 50, 10}, 0.9f)}},
@@ -235,7 +235,7 @@ TEST(AnnotateSensitiveRedactionService, ScansThroughTheRecogniser)
 
     const auto found = service.detectRegions(image);
     ASSERT_TRUE(found.has_value());
-    expectRegions(found->regions, {{Kind::email, {88, 38, 224, 44}, 0.9f}}, "scan");
+    expectRegions(found->regions, {{DataKind::email, {88, 38, 224, 44}, 0.9f}}, "scan");
     EXPECT_EQ(recognizer->calls(), 1);
     EXPECT_DOUBLE_EQ(recognizer->lastMinimumTextHeight(), 0.01);
 

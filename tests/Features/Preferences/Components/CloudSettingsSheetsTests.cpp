@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPassword = u"protect the bucket"_s;
-const QString kPassphrase = u"correct horse battery"_s;
+const QString kBucketPassword = u"protect the bucket"_s;
+const QString kArchivePassphrase = u"correct horse battery"_s;
 
 // Save panels answer `savePanelAnswer`; every request is recorded.
 struct SavePanelDialogs final : AnnotateWindowDialogs {
@@ -101,7 +101,7 @@ void type(QLineEdit* field, const QString& text)
 
 TEST_F(SheetsFixture, GateCountsByReturnAndClosesOnEachWayOut)
 {
-    savePassword(kPassword);
+    savePassword(kBucketPassword);
     showGate();
     auto* gate = shown<CloudPasswordGateView>();
     ASSERT_TRUE(gate);
@@ -135,7 +135,7 @@ TEST_F(SheetsFixture, GateCountsByReturnAndClosesOnEachWayOut)
     showGate();
     gate = shown<CloudPasswordGateView>();
     ASSERT_TRUE(gate);
-    type(gate->passwordField(), kPassword);
+    type(gate->passwordField(), kBucketPassword);
     gate->verifyButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.verified == 1; }, 30000));
     expectClosed();
@@ -162,8 +162,8 @@ TEST_F(SheetsFixture, ExportAsksForTheDestinationThenWritesTheArchive)
     EXPECT_TRUE(dialogs.savePanels.isEmpty());
 
     sheet->passphraseField()->clear();
-    type(sheet->passphraseField(), kPassphrase);
-    type(sheet->confirmField(), kPassphrase);
+    type(sheet->passphraseField(), kArchivePassphrase);
+    type(sheet->confirmField(), kArchivePassphrase);
     dialogs.savePanelAnswer = archivePath();
     QTest::keyClick(sheet->confirmField(), Qt::Key_Return);
     ASSERT_EQ(dialogs.savePanels.size(), 1);
@@ -179,13 +179,13 @@ TEST_F(SheetsFixture, ExportAsksForTheDestinationThenWritesTheArchive)
     EXPECT_EQ(calls.exported, QStringList {archivePath()});
     EXPECT_EQ(calls.total(), 1);
     expectClosed();
-    EXPECT_EQ(CloudCredentialArchive::readFile(archivePath(), kPassphrase, log), payload);
+    EXPECT_EQ(CloudCredentialArchive::readFile(archivePath(), kArchivePassphrase, log), payload);
 }
 
 TEST_F(SheetsFixture, ImportShowsOnlyTheFileNameAndUnlocksWithTheRightPassphrase)
 {
     const QString path = archivePath(u"<b>odd</b> name.vuroscreenshotcloud"_s.replace(u'/', u'_'));
-    writeArchive(path, s3Payload(), kPassphrase);
+    writeArchive(path, s3Payload(), kArchivePassphrase);
     showImport(path);
     auto* sheet = shown<CloudCredentialImportSheet>();
     ASSERT_TRUE(sheet);
@@ -204,7 +204,7 @@ TEST_F(SheetsFixture, ImportShowsOnlyTheFileNameAndUnlocksWithTheRightPassphrase
     EXPECT_TRUE(sheet->passphraseField()->text().isEmpty());
     EXPECT_FALSE(sheet->importButton()->isEnabled()) << "the field is empty again";
 
-    type(sheet->passphraseField(), kPassphrase);
+    type(sheet->passphraseField(), kArchivePassphrase);
     sheet->importButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.imported.isEmpty(); }, 30000));
     EXPECT_EQ(calls.imported.first(), s3Payload());
@@ -214,11 +214,11 @@ TEST_F(SheetsFixture, ImportShowsOnlyTheFileNameAndUnlocksWithTheRightPassphrase
 
 TEST_F(SheetsFixture, ClosingThePaneTakesTheSheetAndItsAnswer)
 {
-    writeArchive(archivePath(), s3Payload(), kPassphrase);
+    writeArchive(archivePath(), s3Payload(), kArchivePassphrase);
     showImport(archivePath());
     auto* sheet = shown<CloudCredentialImportSheet>();
     ASSERT_TRUE(sheet);
-    type(sheet->passphraseField(), kPassphrase);
+    type(sheet->passphraseField(), kArchivePassphrase);
     sheet->importButton()->click();
     pane.reset();
     EXPECT_TRUE(lastShown.isNull());
@@ -238,7 +238,7 @@ TEST_F(SheetsFixture, TheWindowsCloseButtonCancelsAsEscapeDoes)
     showImport(archivePath());
     auto* importSheet = shown<CloudCredentialImportSheet>();
     ASSERT_TRUE(importSheet);
-    type(importSheet->passphraseField(), kPassphrase);
+    type(importSheet->passphraseField(), kArchivePassphrase);
     QTest::keyClick(importSheet, Qt::Key_Escape);
     EXPECT_EQ(calls.cancelled, 2) << "whatever was typed";
     expectClosed();

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 14), QTime(12, 0));
+const QDateTime kAboutNow(QDate(2026, 3, 14), QTime(12, 0));
 
 struct About {
     explicit About(std::optional<QString> stored = std::nullopt, QString website = u"https://example.com/dezavovuru"_s)
@@ -18,7 +18,7 @@ struct About {
             defaults.set(u"updates.channel"_s, *stored);
         model = std::make_unique<PreferencesAboutSettingsModel>(PreferencesAboutSettingsModel::Dependencies{
             defaults, updater, u"2.4.0"_s, u"118"_s, {[this] { calls << u"sync"_s; }, [this] { calls << u"check"_s; }},
-            [] { return kNow; }, std::move(website), [this](const QUrl& url) { opened << url; }});
+            [] { return kAboutNow; }, std::move(website), [this](const QUrl& url) { opened << url; }});
     }
 
     UserDefaults defaults{QString()};
@@ -43,7 +43,7 @@ TEST(PreferencesAboutSettingsModel, NeverCheckedAndAfterACheck)
     EXPECT_TRUE(about.model->checkedRelativeText().isEmpty());
     EXPECT_EQ(about.model->checkButtonToolTip(), u"Check for Updates"_s);
 
-    about.updater.setLastUpdateCheckDate(kNow.addSecs(-5 * 60));
+    about.updater.setLastUpdateCheckDate(kAboutNow.addSecs(-5 * 60));
     EXPECT_EQ(about.model->checkedRelativeText(), u"5 minutes ago"_s);
     EXPECT_TRUE(about.model->checkButtonToolTip().startsWith(u"Checked: "_s)) << about.model->checkButtonToolTip().toStdString();
 

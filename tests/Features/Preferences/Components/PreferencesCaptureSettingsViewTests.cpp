@@ -23,13 +23,13 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Model = CaptureSettingsModel;
+using CaptureModel = CaptureSettingsModel;
 
 namespace {
 
 struct Window {
     explicit Window(CaptureSettingsView::Slots paneSlots = {})
-        : model(Model::Dependencies{
+        : model(CaptureModel::Dependencies{
               .defaults = defaults,
               .afterCapture = manager,
               .accessibilityTrust = [](auto done) { done(false); },
@@ -37,7 +37,7 @@ struct Window {
               .notificationAuthorization = [this](auto done) { done(notification); },
               .requestNotificationAuthorization = {},
               .openNotificationSettings = {},
-              .microphoneAuthorization = [](auto done) { done(Model::MicrophoneAuthorization::denied); },
+              .microphoneAuthorization = [](auto done) { done(CaptureModel::MicrophoneAuthorization::denied); },
               .requestMicrophoneAccess = {},
               .openMicrophoneSettings = {},
               .listMicrophones = {},
@@ -49,7 +49,7 @@ struct Window {
         view.show();
     }
 
-    void select(CaptureSettingsPane pane) { view.paneSwitch()->setCurrentIndex(int(Model::panes().indexOf(pane))); }
+    void select(CaptureSettingsPane pane) { view.paneSwitch()->setCurrentIndex(int(CaptureModel::panes().indexOf(pane))); }
     template <class W>
     W* control(const QString& key) const
     {
@@ -65,7 +65,7 @@ struct Window {
     TestLogger log;
     PreferencesManager manager{defaults, log};
     SystemNotificationAuthorization notification = SystemNotificationAuthorization::denied;
-    Model model;
+    CaptureModel model;
     CaptureSettingsView view;
 };
 

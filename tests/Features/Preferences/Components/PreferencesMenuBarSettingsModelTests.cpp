@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 using K = MenuBarItemKind;
 using G = MenuBarItemGroup;
-using S = MenuBarIconStyle;
+using IconStyle = MenuBarIconStyle;
 
 namespace {
 
@@ -107,28 +107,28 @@ TEST_F(PreferencesMenuBarSettingsModelTest, TilesFollowTheStoredStyleAndTheCusto
 TEST_F(PreferencesMenuBarSettingsModelTest, CustomTileAsksForAFileUntilOneIsImported)
 {
     QSignalSpy panel(&model, &PreferencesMenuBarSettingsModel::importPanelRequested);
-    model.selectIconStyle(S::custom);
+    model.selectIconStyle(IconStyle::custom);
     EXPECT_EQ(panel.count(), 1);
-    EXPECT_EQ(store.iconStyle(), S::default_);
+    EXPECT_EQ(store.iconStyle(), IconStyle::default_);
     EXPECT_FALSE(defaults.value(u"menuBar.iconStyle"_s).isValid());
 
-    model.selectIconStyle(S::scissors);
+    model.selectIconStyle(IconStyle::scissors);
     EXPECT_EQ(defaults.value(u"menuBar.iconStyle"_s).toString(), u"scissors"_s);
 
     const QUuid before = model.iconRefreshID();
     const QString source = png(u"mine.png"_s);
     ASSERT_TRUE(model.importCustomIcon(source));
-    EXPECT_EQ(store.iconStyle(), S::custom);
+    EXPECT_EQ(store.iconStyle(), IconStyle::custom);
     EXPECT_NE(model.iconRefreshID(), before);
     EXPECT_EQ(customIconBytes(), bytes(source));  // copied unchanged
     EXPECT_TRUE(model.iconTiles()[5].previewImage);
     EXPECT_FALSE(model.iconTiles()[5].showsAddAction());
 
     // With a file, the custom tile selects at once.
-    model.selectIconStyle(S::default_);
-    model.selectIconStyle(S::custom);
+    model.selectIconStyle(IconStyle::default_);
+    model.selectIconStyle(IconStyle::custom);
     EXPECT_EQ(panel.count(), 1);
-    EXPECT_EQ(store.iconStyle(), S::custom);
+    EXPECT_EQ(store.iconStyle(), IconStyle::custom);
 }
 
 TEST_F(PreferencesMenuBarSettingsModelTest, DroppedFiles)
@@ -160,7 +160,7 @@ TEST_F(PreferencesMenuBarSettingsModelTest, DroppedFiles)
     };
     for (const auto& c : cases) {
         renderer.removeCustomIcon();
-        store.setIconStyle(S::scissors);
+        store.setIconStyle(IconStyle::scissors);
         model.dismissImportError();
         QSignalSpy refreshed(&model, &PreferencesMenuBarSettingsModel::iconRefreshed);
         QSignalSpy alert(&model, &PreferencesMenuBarSettingsModel::showImportErrorChanged);
@@ -170,7 +170,7 @@ TEST_F(PreferencesMenuBarSettingsModelTest, DroppedFiles)
         QCoreApplication::processEvents();
         EXPECT_EQ(renderer.hasCustomIcon(), c.imported) << c.name;
         EXPECT_EQ(model.showImportError(), c.alert) << c.name;
-        EXPECT_EQ(store.iconStyle(), c.imported ? S::custom : S::scissors) << c.name;
+        EXPECT_EQ(store.iconStyle(), c.imported ? IconStyle::custom : IconStyle::scissors) << c.name;
         if (c.imported)
             EXPECT_EQ(customIconBytes(), bytes(c.source)) << c.name;
     }
@@ -188,7 +188,7 @@ TEST_F(PreferencesMenuBarSettingsModelTest, RemoveAndResetKeepTheirOwnParts)
     const QUuid before = model.iconRefreshID();
     model.resetToDefaults();
     EXPECT_NE(model.iconRefreshID(), before);
-    EXPECT_EQ(store.iconStyle(), S::default_);
+    EXPECT_EQ(store.iconStyle(), IconStyle::default_);
     EXPECT_TRUE(renderer.hasCustomIcon());
     EXPECT_TRUE(model.iconTiles()[5].previewImage);
     EXPECT_FALSE(model.isVisible(K::captureFullscreen));
@@ -202,10 +202,10 @@ TEST_F(PreferencesMenuBarSettingsModelTest, RemoveAndResetKeepTheirOwnParts)
     expected.sort();
     EXPECT_EQ(stored(u"menuBar.hiddenItems"_s), expected);
 
-    model.selectIconStyle(S::custom);
+    model.selectIconStyle(IconStyle::custom);
     model.removeCustomIcon();
     EXPECT_FALSE(renderer.hasCustomIcon());
-    EXPECT_EQ(store.iconStyle(), S::default_);
+    EXPECT_EQ(store.iconStyle(), IconStyle::default_);
     EXPECT_TRUE(model.iconTiles()[5].showsAddAction());
     model.removeCustomIcon();  // no file: still the default style, nothing reported
     EXPECT_EQ(defaults.value(u"menuBar.iconStyle"_s).toString(), u"default"_s);

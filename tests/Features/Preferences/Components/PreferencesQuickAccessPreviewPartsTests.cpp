@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 namespace Thumb = QuickAccessPreviewThumbnail;
 namespace Swipe = QuickAccessPreviewSwipeZone;
-using K = QuickAccessActionKind;
+using ActionKind = QuickAccessActionKind;
 using D = QuickAccessSwipeDirection;
 
 namespace {
@@ -119,13 +119,13 @@ TEST(QuickAccessPreviewSwipeZone, TitlesTooltipsAndLabels)
 {
     const struct {
         D direction;
-        std::optional<K> action;
+        std::optional<ActionKind> action;
         QString title, tooltip, label;
     } cases[] = {
         {D::left, std::nullopt, u"None"_s, u"Swipe Left: None"_s, u"Swipe Left, None"_s},
-        {D::right, K::dismiss, u"Dismiss"_s, u"Swipe Right: Dismiss"_s, u"Swipe Right, Dismiss"_s},
-        {D::left, K::saveOrOpen, u"Save / Open"_s, u"Swipe Left: Save / Open"_s, u"Swipe Left, Save / Open"_s},
-        {D::right, K::uploadToCloud, u"Upload to Cloud"_s, u"Swipe Right: Upload to Cloud"_s, u"Swipe Right, Upload to Cloud"_s},
+        {D::right, ActionKind::dismiss, u"Dismiss"_s, u"Swipe Right: Dismiss"_s, u"Swipe Right, Dismiss"_s},
+        {D::left, ActionKind::saveOrOpen, u"Save / Open"_s, u"Swipe Left: Save / Open"_s, u"Swipe Left, Save / Open"_s},
+        {D::right, ActionKind::uploadToCloud, u"Upload to Cloud"_s, u"Swipe Right: Upload to Cloud"_s, u"Swipe Right, Upload to Cloud"_s},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Swipe::swipeActionTitle(c.action), c.title);
@@ -137,22 +137,22 @@ TEST(QuickAccessPreviewSwipeZone, TitlesTooltipsAndLabels)
 
 TEST(QuickAccessPreviewSlots, TooltipsAndTextSlotSizes)
 {
-    EXPECT_EQ(QuickAccessPreviewSlots::tooltip(QuickAccessActionSlot::topTrailing, K::copy), u"Copy - Top right"_s);
+    EXPECT_EQ(QuickAccessPreviewSlots::tooltip(QuickAccessActionSlot::topTrailing, ActionKind::copy), u"Copy - Top right"_s);
     EXPECT_EQ(QuickAccessPreviewSlots::tooltip(QuickAccessActionSlot::bottomLeading, std::nullopt), u"Bottom left"_s);
     EXPECT_EQ(QuickAccessPreviewSlots::textSlotSize(std::nullopt, 144), QSizeF(44, 28));
     // A title wider than the card shrinks to 75 % before it is cut, the height stays.
-    const QSizeF narrow = QuickAccessPreviewSlots::textSlotSize(K::uploadToCloud, 60);
+    const QSizeF narrow = QuickAccessPreviewSlots::textSlotSize(ActionKind::uploadToCloud, 60);
     EXPECT_EQ(narrow.height(), 28);
     EXPECT_LE(narrow.width(), 60);
     EXPECT_EQ(QuickAccessPreviewSlots::textSlotFont(u"Upload to Cloud"_s, 20).pixelSize(), 9);
-    EXPECT_GT(QuickAccessPreviewSlots::textSlotSize(K::uploadToCloud, 144).width(),
-              QuickAccessPreviewSlots::textSlotSize(K::copy, 144).width());
+    EXPECT_GT(QuickAccessPreviewSlots::textSlotSize(ActionKind::uploadToCloud, 144).width(),
+              QuickAccessPreviewSlots::textSlotSize(ActionKind::copy, 144).width());
 }
 
 TEST(QuickAccessPreviewSlots, ASwitchedOffActionIsDrawnFainterAndAnEmptySlotNever)
 {
     // The fill of a slot at its edge (away from the title or symbol), over white.
-    const auto fill = [](std::optional<K> action, bool enabled, bool icon) {
+    const auto fill = [](std::optional<ActionKind> action, bool enabled, bool icon) {
         QImage canvas(60, 40, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::white);
         QPainter painter(&canvas);
@@ -164,7 +164,7 @@ TEST(QuickAccessPreviewSlots, ASwitchedOffActionIsDrawnFainterAndAnEmptySlotNeve
         return icon ? canvas.pixelColor(12, 4).lightness() : canvas.pixelColor(8, 14).lightness();
     };
     for (const bool icon : {false, true}) {
-        const int on = fill(K::copy, true, icon), off = fill(K::copy, false, icon);
+        const int on = fill(ActionKind::copy, true, icon), off = fill(ActionKind::copy, false, icon);
         EXPECT_LT(on, 120) << icon;  // black at 62 %
         EXPECT_GT(off, on + 40) << icon;  // at 45 % of that
         EXPECT_EQ(fill(std::nullopt, false, icon), fill(std::nullopt, true, icon)) << icon;

@@ -129,7 +129,7 @@ public:
 };
 
 // Two displays side by side, both 1000 x 800; the first is the main one.
-constexpr uint32_t kLeft = 1, kRight = 2;
+constexpr uint32_t kLeftID = 1, kRightID = 2;
 const QRectF kLeftFrame(0, 0, 1000, 800), kRightFrame(1000, 0, 1000, 800);
 
 struct Mode {
@@ -139,7 +139,7 @@ struct Mode {
     std::shared_ptr<FakePerformer> performer = std::make_shared<FakePerformer>(journal);
     std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>(journal);
     std::shared_ptr<FakeEscape> escape = std::make_shared<FakeEscape>();
-    std::vector<SmartElementScreen> screens{{kLeft, kLeftFrame, true}, {kRight, kRightFrame, false}};
+    std::vector<SmartElementScreen> screens{{kLeftID, kLeftFrame, true}, {kRightID, kRightFrame, false}};
     std::map<uint32_t, std::weak_ptr<FakeWindow>> made;
     QStringList warnings;
     SmartElementCaptureController controller{{
@@ -173,11 +173,12 @@ TEST(SmartElementCaptureController, StartCoversEveryDisplayOnceAndTheDisplayUnde
         std::set<uint32_t> windows;
         QString key;
     } cases[] = {
-        {"pointer on the right display", {1500, 400}, {{kLeft, kLeftFrame, true}, {kRight, kRightFrame, false}}, {kLeft, kRight}, u"key 2"_s},
-        {"pointer outside every display: the main one", {-50, 4000}, {{kLeft, kLeftFrame, false}, {kRight, kRightFrame, true}},
-         {kLeft, kRight}, u"key 2"_s},
-        {"a display without an id gets no window", {1500, 400}, {{kLeft, kLeftFrame, true}, {std::nullopt, kRightFrame, false}},
-         {kLeft}, u"key 1"_s},
+        {"pointer on the right display", {1500, 400}, {{kLeftID, kLeftFrame, true}, {kRightID, kRightFrame, false}},
+         {kLeftID, kRightID}, u"key 2"_s},
+        {"pointer outside every display: the main one", {-50, 4000}, {{kLeftID, kLeftFrame, false}, {kRightID, kRightFrame, true}},
+         {kLeftID, kRightID}, u"key 2"_s},
+        {"a display without an id gets no window", {1500, 400}, {{kLeftID, kLeftFrame, true}, {std::nullopt, kRightFrame, false}},
+         {kLeftID}, u"key 1"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +194,7 @@ TEST(SmartElementCaptureController, StartCoversEveryDisplayOnceAndTheDisplayUnde
             const FakeWindow& w = mode.window(id);
             EXPECT_TRUE(w.shown);
             EXPECT_EQ(w.delegate, &mode.controller);
-            EXPECT_EQ(w.frame, id == kLeft ? kLeftFrame : kRightFrame);
+            EXPECT_EQ(w.frame, id == kLeftID ? kLeftFrame : kRightFrame);
             EXPECT_EQ(w.bounds, w.frame);
         }
         EXPECT_EQ(ids, c.windows);
@@ -223,17 +224,17 @@ TEST(SmartElementCaptureController, PointerMovesAskForTheOwnersElementAndEveryDi
     Mode mode;
     mode.controller.startCapture();
     mode.journal.clear();
-    mode.window(kLeft).move({100, 100});
-    mode.window(kRight).move({1500, 100});
+    mode.window(kLeftID).move({100, 100});
+    mode.window(kRightID).move({1500, 100});
     EXPECT_EQ(mode.journal, (QStringList{u"query pid 77"_s, u"query any"_s}));
 
     const QRectF straddling(900, 300, 200, 100);
     mode.queries.publish(straddling);
-    EXPECT_EQ(mode.window(kLeft).highlight, straddling);
-    EXPECT_EQ(mode.window(kRight).highlight, straddling);
+    EXPECT_EQ(mode.window(kLeftID).highlight, straddling);
+    EXPECT_EQ(mode.window(kRightID).highlight, straddling);
     mode.queries.publish(std::nullopt);
-    EXPECT_EQ(mode.window(kLeft).highlight, std::nullopt);
-    EXPECT_EQ(mode.window(kRight).highlight, std::nullopt);
+    EXPECT_EQ(mode.window(kLeftID).highlight, std::nullopt);
+    EXPECT_EQ(mode.window(kRightID).highlight, std::nullopt);
     mode.controller.cancel();
 }
 
@@ -247,12 +248,12 @@ TEST(SmartElementCaptureController, EveryWayOutEndsTheModeAndGivesTheFocusBack)
         bool captures;
     } cases[] = {
         {"a click inside the element, on the other display than most of it", element,
-         [](Mode& m) { m.window(kRight).click({1050, 350}); }, true},
-        {"a click outside the element", element, [](Mode& m) { m.window(kLeft).click({100, 100}); }, false},
-        {"a click before any element was found", std::nullopt, [](Mode& m) { m.window(kLeft).click({950, 350}); }, false},
+         [](Mode& m) { m.window(kRightID).click({1050, 350}); }, true},
+        {"a click outside the element", element, [](Mode& m) { m.window(kLeftID).click({100, 100}); }, false},
+        {"a click before any element was found", std::nullopt, [](Mode& m) { m.window(kLeftID).click({950, 350}); }, false},
         {"Escape held from every program", element, [](Mode& m) { m.escape->press(); }, false},
         {"the overlay's own cancel", element,
-         [](Mode& m) { m.window(kLeft).delegate->smartElementOverlayWindowDidCancel(m.window(kLeft)); }, false},
+         [](Mode& m) { m.window(kLeftID).delegate->smartElementOverlayWindowDidCancel(m.window(kLeftID)); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,7 +294,7 @@ TEST(SmartElementCaptureController, OneCommitPerStart)
     mode.controller.startCapture();
     const QRectF element(100, 100, 50, 20);
     mode.queries.publish(element);
-    const std::shared_ptr<SmartElementOverlayWindowProviding> left = mode.controller.windows().at(kLeft);
+    const std::shared_ptr<SmartElementOverlayWindowProviding> left = mode.controller.windows().at(kLeftID);
     auto& window = static_cast<FakeWindow&>(*left);
     SmartElementOverlayWindowDelegate* delegate = window.delegate;
     window.click({110, 110});
@@ -311,16 +312,16 @@ TEST(SmartElementCaptureController, TheWindowPoolFollowsTheDisplays)
     mode.controller.startCapture();
     const QRectF element(200, 200, 40, 40);
     mode.queries.publish(element);
-    const std::shared_ptr<SmartElementOverlayWindowProviding> kept = mode.controller.windows().at(kLeft);
-    const std::shared_ptr<SmartElementOverlayWindowProviding> unplugged = mode.controller.windows().at(kRight);
+    const std::shared_ptr<SmartElementOverlayWindowProviding> kept = mode.controller.windows().at(kLeftID);
+    const std::shared_ptr<SmartElementOverlayWindowProviding> unplugged = mode.controller.windows().at(kRightID);
 
-    mode.screens = {{kLeft, kLeftFrame, true}};
+    mode.screens = {{kLeftID, kLeftFrame, true}};
     mode.controller.refreshWindowPool();
     ASSERT_EQ(mode.controller.windows().size(), 1u);
-    EXPECT_EQ(mode.controller.windows().at(kLeft), kept);
+    EXPECT_EQ(mode.controller.windows().at(kLeftID), kept);
     EXPECT_TRUE(static_cast<FakeWindow&>(*unplugged).closed);
     EXPECT_FALSE(static_cast<FakeWindow&>(*unplugged).shown);
-    EXPECT_EQ(mode.window(kLeft).highlight, element);  // kept windows keep their highlight
+    EXPECT_EQ(mode.window(kLeftID).highlight, element);  // kept windows keep their highlight
 
     const QRectF plugged(0, 800, 1280, 720);
     mode.screens.push_back({7, plugged, false});
