@@ -8,6 +8,7 @@
 #include "Features/Preferences/Models/CloudUploadsRig.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "support/FocusedProgram.h"
+#include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
 #include <QApplication>
@@ -132,8 +133,11 @@ TEST(CloudUploadHistoryWindowX11, AnAlertTakesEscapeAndKeepsTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return alert->isActiveWindow() && QGuiApplication::focusWindow() == alert->windowHandle(); }, 5000));
     r.input.key(kEscape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return r.view()->clearAllAlert() == nullptr; }, 5000));
-    // A key typed after it arrives once the Escape has been dealt with everywhere.
+    // A key typed after it arrives once the Escape has been dealt with everywhere, and once the window
+    // manager has given the X input focus back to the window: Qt takes the window as active before that.
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.controller.panel() && r.controller.panel()->isActiveWindow(); }, 5000));
+    const X11WindowFixture x11(r.display);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x11.inputFocus() == r.controller.panel()->winId(); }, 5000)) << x11.inputFocus();
     r.view()->searchField().setFocus();
     r.input.key(38);  // a
     EXPECT_TRUE(QTest::qWaitFor([&] { return r.view() && r.view()->searchField().text() == u"a"_s; }, 5000));
