@@ -188,6 +188,8 @@ void InlineAreaAnnotateCoordinator::start(const InlineAreaAnnotateRequest& reque
             if (alive.expired() || !weakPanel)
                 return;
             m_activeWindows.removeAll(weakPanel);
+            // A closing panel deleted before its turn came never leaves the list by itself.
+            m_closingPanels.removeAll(QPointer<InlineAreaAnnotatePanel>());
             m_closingPanels.append(weakPanel);
             // The close runs inside the session's own call stack: the panel lets go of it afterwards.
             QTimer::singleShot(0, weakPanel, [this, alive, weakPanel, weakSession] {
