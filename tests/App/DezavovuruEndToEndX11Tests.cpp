@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 #include <functional>
 #include <optional>
 
@@ -617,6 +618,49 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
     EXPECT_FALSE(log.contains(u"Registered shortcut"_s)) << log.toStdString();
     UserDefaults after(session.home.paths().userDefaultsFile());
     EXPECT_EQ(after.boolValue(u"shortcutsEnabled"_s), std::optional<bool>(false));
+}
+
+// config.toml as a pipe, then as a link to /dev/zero: the program starts as usual (tray icon
+// docked), says in a toast why the file was not read, ends on SIGTERM and leaves the file alone.
+TEST(DezavovuruEndToEnd, AConfigurationFileThatIsNoRegularFileStillStartsAndSaysWhy)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
+    const QString configuration = session.home.paths().configurationFile();
+    const QByteArray configurationName = QFile::encodeName(configuration);
+    QDir().mkpath(QFileInfo(configuration).absolutePath());
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "a pipe" : "a link to /dev/zero");
+        QFile::remove(configuration);
+        if (run == 0)
+            ASSERT_EQ(::mkfifo(configurationName.constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(u"/dev/zero"_s, configuration));
+        const qsizetype logStart = session.log().size();
+        const auto logOfRun = [&] { return session.log().mid(logStart); };
+        QProcess app;
+        session.launch(app, {});
+        ASSERT_TRUE(app.waitForStarted());
+        const auto dockedIcon = [](QRect r, bool topLevel) { return !topLevel && r.width() <= 64; };
+        ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", dockedIcon).has_value(); }, 60000))
+            << logOfRun().right(3000).toStdString();
+        ASSERT_TRUE(waitFor([&] { return logOfRun().contains(u"TOML configuration auto-apply failed"_s); }, 30000))
+            << logOfRun().right(3000).toStdString();
+        EXPECT_TRUE(logOfRun().contains(u"it is not a regular file"_s)) << logOfRun().right(3000).toStdString();
+        // The warning toast: a top-level window of the program's.
+        const auto topLevelWindow = [](QRect, bool topLevel) { return topLevel; };
+        EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", topLevelWindow).has_value(); }, 15000));
+        ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_TRUE(logOfRun().contains(u"App terminated normally"_s));
+        struct stat status{};
+        ASSERT_EQ(::lstat(configurationName.constData(), &status), 0);
+        EXPECT_TRUE(run == 0 ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode)) << "the file is left as it was";
+    }
+    QFile::remove(configuration);
 }
 
 // The first start shows the pending feature introduction in a 320 x 420 card of its own and counts

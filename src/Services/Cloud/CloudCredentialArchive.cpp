@@ -1,5 +1,6 @@
 #include "Services/Cloud/CloudCredentialArchive.h"
 
+#include "Platform/BoundedFileRead.h"
 #include "Platform/Crypto.h"
 #include "Services/Cloud/CloudJson.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -306,13 +307,10 @@ std::expected<Payload, Error> CloudCredentialArchive::readFile(const QString& so
     log.log(DiagnosticLogLevel::info, kCategory, u"Cloud credential archive import started"_s, {{u"source"_s, source}});
     QByteArray archive;
     const auto open = [&]() -> std::expected<Payload, Error> {
-        QFile file(sourcePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::unexpected(Error::fileError(file.errorString()));
-        archive = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return std::unexpected(Error::fileError(file.errorString()));
-        file.close();
+        std::expected<QByteArray, BoundedFileReadError> read = readBoundedRegularFile(sourcePath, maximumArchiveBytes);
+        if (!read)
+            return std::unexpected(Error::fileError(u"The file could not be read: "_s + read.error().description()));
+        archive = *std::move(read);
         return decode(archive, passphrase, log);
     };
     const std::expected<Payload, Error> payload = open();

@@ -42,6 +42,8 @@ public:
     static constexpr int saltLength = 16;
     // In user-perceived characters; opening takes any passphrase.
     static constexpr int minimumPassphraseLength = 12;
+    // An archive holds one provider's settings and keys; a larger file is refused unread.
+    static constexpr qint64 maximumArchiveBytes = 1 << 20;
     static constexpr QLatin1StringView fileExtension {"vuroscreenshotcloud"};
     static constexpr QLatin1StringView fileNamePrefix {"didorazozavoru-cloud-"};
 

@@ -1,5 +1,6 @@
 #include "Services/Configuration/VuroConfigurationService.h"
 
+#include "Platform/BoundedFileRead.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
@@ -184,13 +185,10 @@ ScopedAccess VuroConfigurationService::beginAccessingConfigFile(const std::optio
 
 VuroConfigurationService::Result<QString> VuroConfigurationService::readText(const QString& file)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return std::unexpected(error(Code::fileUnreadable, input.errorString()));
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return std::unexpected(error(Code::fileUnreadable, input.errorString()));
-    std::optional<QString> text = SimpleTOMLParser::decodeUTF8(bytes);
+    const std::expected<QByteArray, BoundedFileReadError> bytes = readBoundedRegularFile(file, maximumFileBytes);
+    if (!bytes)
+        return std::unexpected(error(Code::fileUnreadable, bytes.error().description()));
+    std::optional<QString> text = SimpleTOMLParser::decodeUTF8(*bytes);
     if (!text)
         return std::unexpected(error(Code::fileUnreadable, u"it is not valid UTF-8 text."_s));
     return *std::move(text);
@@ -208,6 +206,9 @@ VuroConfigurationService::Result<void> VuroConfigurationService::writeText(const
 {
     if (auto made = createParentFolders(file); !made)
         return made;
+    // A pipe, a device or a folder in the file's place (a link followed) is never replaced.
+    if (const QFileInfo existing(file); existing.exists() && !existing.isFile())
+        return std::unexpected(error(Code::fileUnwritable, u"it is not a regular file."_s));
     // QSaveFile replaces a link's target and keeps the link.
     if (auto written = UserDefaults::writeAtomically(file, text.toUtf8()); !written)
         return std::unexpected(error(Code::fileUnwritable, written.error()));

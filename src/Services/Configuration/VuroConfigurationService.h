@@ -107,10 +107,14 @@ public:
                                                                   const std::optional<QString>& expectedFileSignature);
 
     // MARK: File steps (on the calling thread; callers run them on the queue)
-    // Strict UTF-8: invalid bytes are an error and nothing is decoded.
+    // A configuration file or backup is never larger.
+    static constexpr qint64 maximumFileBytes = 4 << 20;
+    // Strict UTF-8: invalid bytes are an error and nothing is decoded. Only a regular file (a link
+    // followed) of at most maximumFileBytes is read; anything else is fileUnreadable at once.
     static Result<QString> readText(const QString& file);
     static Result<void> createParentFolders(const QString& file);
-    // Atomic; a symbolic link stays a link and its target is replaced.
+    // Atomic; a symbolic link stays a link and its target is replaced. Anything but a regular file
+    // in the place is left alone (fileUnwritable).
     static Result<void> writeText(const QString& file, const QString& text);
 
 private:

@@ -1,7 +1,9 @@
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 
+#include "Platform/BoundedFileRead.h"
 #include "Platform/UserDefaults.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -273,10 +275,16 @@ void SystemWallpaperManager::preloadThumbnails(const QList<WallpaperItem>& items
 
 std::optional<QImage> SystemWallpaperManager::createDownsampledImage(const QString& path, int maxSize)
 {
-    // Only regular files: a record that now names a pipe or a device would block the reader.
-    if (!fileExists(path))
+    // Only a regular file of a bounded size: a record that now names a pipe or a device would
+    // block the reader, and a huge file would be read whole.
+    const std::expected<QByteArray, BoundedFileReadError> bytes = readBoundedRegularFile(path, maximumImageFileBytes);
+    if (!bytes)
         return std::nullopt;
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The extension is a hint; the content decides when it does not match.
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return std::nullopt;

@@ -47,6 +47,8 @@ public:
     static constexpr int thumbnailSize = 96;
     static constexpr int previewSize = 2048;
     static constexpr int preloadLimit = 12;
+    // A picture file is never larger; a larger one is not read.
+    static constexpr qint64 maximumImageFileBytes = qint64(256) << 20;
     static inline const QString customWallpaperBookmarkKey = QStringLiteral("wallpaper.customBookmarks");
 
     struct BundledWallpaperResource {
