@@ -97,23 +97,6 @@ QWidget* appearancePicker()
     return picker;
 }
 
-PreferencesAdvancedSettingsModel::Dependencies advanced()
-{
-    return {
-        .defaults = UserDefaults::shared(),
-        .service = liveConfigurationService(),
-        .coordinator = liveConfigurationSyncCoordinator(),
-        .logger = DiagnosticLogger::shared(),
-        .logDirectory = DiagnosticLogger::shared().logDirectory(),
-        .showNotice = {},
-        .chooseImportFile = &choosePreferencesBackupToImport,
-        .chooseExportFile = &choosePreferencesBackupExportFile,
-        .openFile = {},
-        .showFolder = {},
-        .performLogCleanup = [] { LogCleanupScheduler::shared().performCleanupNow(); },
-    };
-}
-
 PreferencesHistorySettingsModel::Dependencies history()
 {
     return {
@@ -199,7 +182,7 @@ std::unique_ptr<QWidget> make(PreferencesTab tab)
     case PreferencesTab::shortcuts:
         return shortcutsPane();
     case PreferencesTab::advanced:
-        return paneOver<PreferencesAdvancedSettingsView>(new PreferencesAdvancedSettingsModel(advanced()));
+        return paneOver<PreferencesAdvancedSettingsView>(new PreferencesAdvancedSettingsModel(PreferencesPaneWiring::advanced()));
     case PreferencesTab::annotate:
         return paneOver<AnnotateSettingsView>(new PreferencesAnnotateSettingsModel(UserDefaults::shared()));
     case PreferencesTab::history:

@@ -5,13 +5,17 @@
 #include "Features/Onboarding/OnboardingFlags.h"
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/LogCleanupScheduler.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/InstallHealth/AppIdentityManager.h"
 #include "Services/Update/UpdaterManager.h"
@@ -106,6 +110,25 @@ PreferencesSidebarUpdateBadgeModel::Dependencies updateBadge()
         BuildInfo::version(),
         channelFollowers(),
         [] { PreferencesNavigationState::shared().select(PreferencesTab::about); },
+    };
+}
+
+PreferencesAdvancedSettingsModel::Dependencies advanced()
+{
+    return {
+        .defaults = UserDefaults::shared(),
+        .service = liveConfigurationService(),
+        .coordinator = liveConfigurationSyncCoordinator(),
+        .logger = DiagnosticLogger::shared(),
+        .clock = Clock::system(),
+        .logDirectory = DiagnosticLogger::shared().logDirectory(),
+        .backupExportDirectory = SandboxFileAccessManager::shared().documentsDirectory(),
+        .showNotice = {},
+        .chooseImportFile = &choosePreferencesBackupToImport,
+        .chooseExportFile = &choosePreferencesBackupExportFile,
+        .openFile = {},
+        .showFolder = {},
+        .performLogCleanup = [] { LogCleanupScheduler::shared().performCleanupNow(); },
     };
 }
 

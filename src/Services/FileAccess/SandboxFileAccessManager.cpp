@@ -33,16 +33,18 @@ QString lastComponent(const QString& path)
     return QFileInfo(QDir::cleanPath(path)).fileName();
 }
 
-// The user's desktop folder from xdg-user-dirs ("$XDG_CONFIG_HOME/user-dirs.dirs"), else "~/Desktop".
-QString desktopFolder(const AppPaths& paths)
+// A folder of the user's from xdg-user-dirs ("$XDG_CONFIG_HOME/user-dirs.dirs", `key` such as
+// "XDG_DESKTOP_DIR"), else `fallback` under the home.
+QString xdgUserFolder(const AppPaths& paths, QLatin1StringView key, QLatin1StringView fallback)
 {
+    const QString prefix = QString(key) + u'=';
     QFile file(paths.configHome() + u"/user-dirs.dirs"_s);
     if (file.open(QIODevice::ReadOnly)) {
         for (const QByteArray& rawLine : file.readAll().split('\n')) {
             const QString line = QString::fromUtf8(rawLine).trimmed();
-            if (!line.startsWith(u"XDG_DESKTOP_DIR="_s))
+            if (!line.startsWith(prefix))
                 continue;
-            QString value = line.mid(int(qstrlen("XDG_DESKTOP_DIR=")));
+            QString value = line.mid(prefix.size());
             if (value.size() < 2 || !value.startsWith(u'"') || !value.endsWith(u'"'))
                 continue;
             value = value.mid(1, value.size() - 2);
@@ -52,7 +54,7 @@ QString desktopFolder(const AppPaths& paths)
                 return QDir::cleanPath(value);
         }
     }
-    return QDir::cleanPath(paths.home() + u"/Desktop"_s);
+    return QDir::cleanPath(paths.home() + u'/' + fallback);
 }
 
 // Folder records: the folder's path, kept as JSON so the form can grow.
@@ -169,7 +171,12 @@ bool SandboxFileAccessManager::isSandboxedEnvironment(const QProcessEnvironment&
 
 QString SandboxFileAccessManager::defaultExportDirectory() const
 {
-    return desktopFolder(m_paths) + u"/Vuro Dezavovuru"_s;
+    return xdgUserFolder(m_paths, "XDG_DESKTOP_DIR"_L1, "Desktop"_L1) + u"/Vuro Dezavovuru"_s;
+}
+
+QString SandboxFileAccessManager::documentsDirectory() const
+{
+    return xdgUserFolder(m_paths, "XDG_DOCUMENTS_DIR"_L1, "Documents"_L1);
 }
 
 void SandboxFileAccessManager::ensureExportLocationInitialized()

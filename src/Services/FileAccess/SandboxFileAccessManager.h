@@ -81,6 +81,8 @@ public:
 
     // "Vuro Dezavovuru" in the user's desktop folder (xdg-user-dirs), else in the home. Not created.
     QString defaultExportDirectory() const;
+    // The user's documents folder (xdg-user-dirs), else "Documents" in the home. Not created.
+    QString documentsDirectory() const;
     // The stored path, after storing the default when none is stored.
     QString exportLocationPath();
     QString exportLocationURL() { return exportLocationPath(); }

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 
+#include "Platform/Clock.h"
 #include "Platform/FileManagerFolderReveal.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
@@ -105,10 +106,28 @@ void PreferencesAdvancedSettingsModel::importConfig()
         return;
     const auto result = m_deps.service.importBackupReplacingManagedConfig(*file);
     if (!result) {
-        show(notice(result.error().description(), Texts::importFailed(), AppToastStyle::error));
+        showImportFailure(notice(result.error().description(), Texts::importFailed(), AppToastStyle::error));
+        return;
+    }
+    if (result->hasErrors()) {
+        showImportFailure(importNotice(*result));
         return;
     }
     show(importNotice(*result));
+}
+
+void PreferencesAdvancedSettingsModel::showImportFailure(const AdvancedNotice& failure)
+{
+    show(failure);
+    VuroConfigurationSyncCoordinator::Status status;
+    status.kind = SyncKind::failed;
+    status.message = failure.message;
+    m_deps.coordinator.setStatus(status);
+}
+
+QString PreferencesAdvancedSettingsModel::proposedBackupFileName() const
+{
+    return u"vuro-screenshot-config-"_s + QLocale::c().toString(m_deps.clock.now().toLocalTime(), u"yyyyMMdd-HHmmss"_s) + u".toml"_s;
 }
 
 void PreferencesAdvancedSettingsModel::exportConfig()
@@ -116,7 +135,7 @@ void PreferencesAdvancedSettingsModel::exportConfig()
     if (!backupActionsAreAvailable(true))
         return;
     const std::optional<QString> file =
-        m_deps.chooseExportFile(Texts::exportPanelTitle(), m_deps.service.suggestedConfigDirectoryURL(), u"config.toml"_s);
+        m_deps.chooseExportFile(Texts::exportPanelTitle(), m_deps.backupExportDirectory, proposedBackupFileName());
     if (!file || file->isEmpty())
         return;
     if (const auto written = m_deps.service.exportTo(*file); !written) {
@@ -370,8 +389,11 @@ AppToastStyle PreferencesAdvancedSettingsModel::noticeStyle(const QList<VuroConf
 
 QString PreferencesAdvancedSettingsModel::noticeSummary(const VuroConfigurationImportResult& result, const QString& successMessage)
 {
-    if (result.hasErrors())
-        return Texts::importFailedWithErrors(result.errorCount());
+    if (result.hasErrors()) {
+        const auto first = std::ranges::find(result.issues, VuroConfigurationIssueSeverity::error, &VuroConfigurationIssue::severity);
+        const QString firstMessage = first->message.trimmed();
+        return Texts::importFailedWithErrors(result.errorCount()) + (firstMessage.isEmpty() ? QString() : u" "_s + firstMessage);
+    }
     if (result.warningCount() > 0)
         return Texts::importedWithWarnings(result.appliedChangeCount, result.warningCount());
     return successMessage;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class Clock;
 class DiagnosticLogger;
 class UserDefaults;
 class VuroConfigurationService;
@@ -53,7 +54,11 @@ public:
         VuroConfigurationService& service;
         VuroConfigurationSyncCoordinator& coordinator;
         DiagnosticLogger& logger;
+        // Dates the name the backup export proposes.
+        const Clock& clock;
         QString logDirectory;
+        // Where the backup export's save panel opens (the user's documents folder).
+        QString backupExportDirectory;
         // Empty: AppToastManager at the bottom centre.
         std::function<void(const AdvancedNotice&)> showNotice;
         // A modal open panel for one ".toml" file: the path, none when cancelled.
@@ -90,8 +95,12 @@ public:
 
     void refreshConfigAccessState();
     bool backupActionsAreAvailable(bool showNotice);
+    // A failure shows its toast and also stands in the sync status (badge Failed, the toast's text
+    // as description) until the coordinator publishes its next status.
     void importConfig();
+    // Proposes "vuro-screenshot-config-<yyyyMMdd-HHmmss>.toml" in backupExportDirectory.
     void exportConfig();
+    QString proposedBackupFileName() const;
     void requestRestoreDefaults();
     void cancelRestoreDefaults();
     void performRestoreDefaults();
@@ -121,6 +130,7 @@ public:
     static QString description(const VuroConfigurationSyncCoordinator::Status& status);
     static QString configSyncTimeText(const QDateTime& date);
     static AppToastStyle noticeStyle(const QList<VuroConfigurationIssue>& issues);
+    // With errors: the failure count and the first error's message.
     static QString noticeSummary(const VuroConfigurationImportResult& result, const QString& successMessage);
     static QList<VuroConfigurationIssue> issues(const VuroConfigurationAutoImportResult& result);
     // The message, else the fallback, else "Done.", with the style.
@@ -144,6 +154,7 @@ signals:
 
 private:
     void show(const AdvancedNotice& notice);
+    void showImportFailure(const AdvancedNotice& notice);
     // Sync Now and Open config.toml: the sync, its failure logged, then the result handled.
     void syncAndHandle(VuroConfigurationSyncCoordinator::Reason reason, const QString& failureMessage, bool opens);
     void handleSyncResult(const VuroConfigurationSyncResult& result, bool opens);

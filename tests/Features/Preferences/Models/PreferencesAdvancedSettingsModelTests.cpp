@@ -85,7 +85,8 @@ TEST(PreferencesAdvancedSettingsModel, NoticesOfImportRestoreAndGrant)
         {importResult(5, 0, 0), {u"Backup imported and config.toml replaced."_s, S::success}, {u"Defaults restored."_s, S::success}},
         {importResult(12, 0, 2), {u"Imported 12 config setting(s) with 2 warning(s)."_s, S::warning},
          {u"Imported 12 config setting(s) with 2 warning(s)."_s, S::warning}},
-        {importResult(0, 1, 2), {u"Config import failed with 1 error(s)."_s, S::error}, {u"Config import failed with 1 error(s)."_s, S::error}},
+        {importResult(0, 1, 2), {u"Config import failed with 1 error(s). bad 0"_s, S::error},
+         {u"Config import failed with 1 error(s). bad 0"_s, S::error}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.import.message.toStdString());
@@ -241,7 +242,9 @@ TEST(PreferencesAdvancedSettingsModel, ImportExportAndRestoreOverTheRealService)
     const QByteArray managed = ConfigurationServiceFixture::read(f.config.configFile());
     f.importChoice = f.config.home.writeFile(u"Downloads/bad.toml"_s, "schema_version = 3\n"_ba);
     f->importConfig();
-    EXPECT_EQ(f.notices.last(), (AdvancedNotice{u"Config import failed with 1 error(s)."_s, AppToastStyle::error}));
+    EXPECT_EQ(f.notices.last(), (AdvancedNotice{u"Config import failed with 1 error(s). Unsupported schema_version 3. "
+                                                 u"Dezavovuru V currently supports schema_version 1."_s,
+                                                 AppToastStyle::error}));
     EXPECT_EQ(ConfigurationServiceFixture::read(f.config.configFile()), managed);
 
     f.importChoice = f.config.home.path() + u"/Downloads/missing.toml"_s;

@@ -1,0 +1,105 @@
+// The Advanced pane's backup actions as the program builds them: the process's configuration
+// service, its sync coordinator and the documents folder.
+
+#include "App/LiveConfigurationService.h"
+#include "App/PreferencesPaneWiring.h"
+#include "Platform/AppPaths.h"
+#include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using SyncStatus = VuroConfigurationSyncCoordinator::Status;
+
+namespace {
+
+// The pane over the program's wiring; the toasts are recorded and the panels answer `choice`.
+struct WiredAdvancedPane {
+    QList<AdvancedNotice> notices;
+    std::optional<QString> choice;
+    QStringList exportDirectories;
+    QStringList exportNames;
+    std::unique_ptr<PreferencesAdvancedSettingsModel> model;
+
+    WiredAdvancedPane()
+    {
+        PreferencesAdvancedSettingsModel::Dependencies deps = PreferencesPaneWiring::advanced();
+        deps.showNotice = [this](const AdvancedNotice& n) { notices << n; };
+        deps.chooseImportFile = [this](const QString&) { return choice; };
+        deps.chooseExportFile = [this](const QString&, const QString& directory, const QString& name) {
+            exportDirectories << directory;
+            exportNames << name;
+            return choice;
+        };
+        model = std::make_unique<PreferencesAdvancedSettingsModel>(std::move(deps));
+    }
+};
+
+} // namespace
+
+// A backup the importer refuses: the toast and the sync status say so with its first issue, in
+// place of the "Synced" of the sync before; the next sync's own status replaces it.
+TEST(PreferencesAdvancedPaneWiring, AFailedImportShowsTheFailureAndItsFirstIssue)
+{
+    QFile::remove(AppPaths::shared().configurationFile());
+    (void)liveConfigurationSyncCoordinator().syncNow(VuroConfigurationSyncCoordinator::Reason::manual);
+    WiredAdvancedPane pane;
+    ASSERT_EQ(pane.model->configSyncBadge().label, u"Synced"_s);
+
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(u"bad.toml"_s);
+    QFile file(backup);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("schema_version = 3\n[capture.dadevoviza]\nformat = 7\n");
+    file.close();
+    pane.choice = backup;
+    pane.model->importConfig();
+
+    ASSERT_EQ(pane.notices.size(), 1);
+    const AdvancedNotice& shown = pane.notices.first();
+    EXPECT_EQ(shown.style, AppToastStyle::error);
+    EXPECT_TRUE(shown.message.startsWith(u"Config import failed with "_s)) << shown.message.toStdString();
+    EXPECT_TRUE(shown.message.contains(u"schema_version"_s)) << "the first issue: " << shown.message.toStdString();
+    EXPECT_EQ(pane.model->configSyncBadge().label, u"Failed"_s);
+    EXPECT_EQ(pane.model->configSyncStatusDescription(), shown.message);
+
+    // A backup that cannot be read at all: its reason.
+    pane.choice = dir.filePath(u"missing.toml"_s);
+    pane.model->importConfig();
+    EXPECT_EQ(pane.model->configSyncBadge().label, u"Failed"_s);
+    EXPECT_EQ(pane.model->configSyncStatusDescription(), pane.notices.last().message);
+    EXPECT_TRUE(pane.notices.last().message.startsWith(u"config.toml could not be read"_s)) << pane.notices.last().message.toStdString();
+
+    pane.model->syncConfigNow();
+    EXPECT_NE(pane.model->configSyncBadge().label, u"Failed"_s);
+}
+
+// Export proposes a dated name in the documents folder, never the live config.toml.
+TEST(PreferencesAdvancedPaneWiring, ExportProposesADatedBackupInDocuments)
+{
+    WiredAdvancedPane pane;
+    pane.model->exportConfig();
+    ASSERT_EQ(pane.exportNames.size(), 1);
+    EXPECT_TRUE(pane.notices.isEmpty()) << "a cancelled panel shows nothing";
+    EXPECT_EQ(pane.exportDirectories.first(), QDir::cleanPath(AppPaths::shared().home() + u"/Documents"_s));
+    const QRegularExpression dated(u"^vuro-screenshot-config-(\\d{8}-\\d{6})\\.toml$"_s);
+    const QRegularExpressionMatch match = dated.match(pane.exportNames.first());
+    ASSERT_TRUE(match.hasMatch()) << pane.exportNames.first().toStdString();
+    const QDateTime stamp = QDateTime::fromString(match.captured(1), u"yyyyMMdd-HHmmss"_s);
+    EXPECT_TRUE(stamp.isValid());
+    EXPECT_LE(std::abs(stamp.daysTo(QDateTime::currentDateTime())), 1);
+
+    // The proposed file is written where the user confirms it.
+    QDir().mkpath(pane.exportDirectories.first());
+    pane.choice = pane.exportDirectories.first() + u'/' + pane.exportNames.first();
+    pane.model->exportConfig();
+    EXPECT_EQ(pane.notices.last(), (AdvancedNotice{u"Config backup exported."_s, AppToastStyle::success}));
+    EXPECT_TRUE(QFile::exists(*pane.choice));
+    QFile::remove(*pane.choice);
+}
