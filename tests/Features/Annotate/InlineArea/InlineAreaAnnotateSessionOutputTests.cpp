@@ -435,6 +435,26 @@ TEST(InlineAreaAnnotateSessionOutput, RecognitionPanelsOpenBesideTheSelectionAnd
     EXPECT_TRUE(f.later.isEmpty());
 }
 
+// Image to Text reads the capture itself; the QR code and translation panels get the area as drawn.
+TEST(InlineAreaAnnotateSessionOutput, ImageToTextReadsTheCaptureWithoutItsAnnotations)
+{
+    OutputFixture f;
+    f.annotate();
+    f.session->showImageToText();
+    ASSERT_TRUE(f.waitFor([&] { return !f.panels.calls.isEmpty(); }));
+    ASSERT_EQ(f.panels.calls, QStringList{u"text"_s});
+    const QImage read = f.panels.images.first();
+    ASSERT_EQ(read.size(), QSize(400, 200)) << "the area at its full pixel density";
+    EXPECT_EQ(read.devicePixelRatio(), 2.0);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32).pixelColor(200, 100), QColor(Qt::white)) << "no arrow on the text's image";
+    EXPECT_EQ(f.panels.places.first().screenRect, QRectF(50, 160, 200, 100));
+    EXPECT_TRUE(f.results.empty());
+
+    f.session->readQRCode();
+    ASSERT_TRUE(f.waitFor([&] { return f.panels.calls.size() == 2; }));
+    EXPECT_TRUE(isArrowRed(f.panels.images.last().pixelColor(200, 100)));
+}
+
 TEST(InlineAreaAnnotateSessionOutput, HandOffsCancelAtOnceAndReachTheCaptureCommands150msLater)
 {
     const struct {
