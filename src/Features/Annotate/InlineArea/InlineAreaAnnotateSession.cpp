@@ -5,6 +5,7 @@
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
@@ -421,6 +422,10 @@ void InlineAreaAnnotateSession::complete(CaptureResult result, bool closeWindow)
     if (m_didComplete)
         return;
     m_didComplete = true;
+    // A screenshot of the area (copied, saved, uploaded or pinned) leaves it for repeat area, as
+    // the other area captures do.
+    if (!result.isFailure() && m_selectionRect)
+        DadevovizaLastAreaStore::save(screenRect(*m_selectionRect), m_env.defaults);
     setMoveModifierActive(false);
     setSelectionPointerLocation(std::nullopt);
     removeKeyMonitors();

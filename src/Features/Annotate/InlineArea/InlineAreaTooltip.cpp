@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -67,8 +68,10 @@ protected:
         case QEvent::Leave:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Hide:
             dismiss();
+            break;
+        case QEvent::Hide:
+            dismissWhileHiding();
             break;
         default:
             break;
@@ -93,6 +96,18 @@ private:
     {
         m_pendingReveal.stop();
         delete m_bubble.data();
+    }
+
+    // The control hears of its hiding while its window hides its children from a copy of their
+    // list, the bubble among them: deleting the bubble now would leave that copy a dangling entry.
+    // Hidden, the bubble is skipped there, and it goes once the event loop is back.
+    void dismissWhileHiding()
+    {
+        m_pendingReveal.stop();
+        if (InlineAreaTooltipBubble* bubble = std::exchange(m_bubble, nullptr)) {
+            bubble->hide();
+            bubble->deleteLater();
+        }
     }
 
     QPointer<QWidget> m_control;

@@ -2,9 +2,12 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
+#include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
+#include "Shared/Localization/L10nAnnotate.h"
 
 #include <QApplication>
 #include <QTest>
@@ -173,4 +176,46 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, TheNextSessionTakesOverTheEndedSession
     ASSERT_EQ(coordinator.activeWindows().size(), 2);
     coordinator.activeSession()->cancel();
     ASSERT_EQ(answers.size(), 3u);
+}
+
+// Escape while a toolbar button shows its tooltip: the panel hides with the bubble among its
+// children, and the bubble goes once the panel is hidden.
+TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeWhileAToolbarTooltipShowsEndsTheSessionAndTakesTheBubble)
+{
+    // The second round reuses the first one's panel.
+    for (int round = 0; round < 2; ++round) {
+        InlineAreaAnnotateRequest r;
+        r.screens = {InlineAreaScreen{1, QRectF(0, 0, 1200, 800), QRectF(0, 0, 1200, 800), nullptr}};
+        r.primaryDisplayID = 1;
+        auto frozen = std::make_shared<FrozenAreaCaptureSession>(
+            FrozenAreaCaptureSession::fromSnapshots(snapshots({{1, QRectF(0, 0, 1200, 800)}})));
+        r.backdrops = frozen->backdrops();
+        r.frozenSession = frozen;
+        coordinator.start(r, [this](CaptureResult result) { answers.push_back(std::move(result)); });
+        ASSERT_EQ(coordinator.activeWindows().size(), 1);
+        QPointer<InlineAreaAnnotatePanel> panel = coordinator.activeWindows().front();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+        coordinator.activeSession()->beginAnnotating(QRectF(300, 200, 500, 300));
+        QCoreApplication::processEvents();
+
+        InlineAreaToolbarButton* qrCode = nullptr;
+        for (InlineAreaToolbarButton* button : panel->findChildren<InlineAreaToolbarButton*>())
+            if (button->tooltip() == L10n::AnnotateOvet::readQRCode() && button->isVisible())
+                qrCode = button;
+        ASSERT_NE(qrCode, nullptr) << round;
+        QTest::mouseMove(panel->windowHandle(), QPoint(5, 5));
+        QTest::mouseMove(panel->windowHandle(), qrCode->mapTo(panel.data(), qrCode->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ovetTooltipBubble(qrCode) != nullptr; }, 4 * ovetTooltipDelayMs)) << round;
+        QPointer<InlineAreaTooltipBubble> bubble = ovetTooltipBubble(qrCode);
+        ASSERT_EQ(bubble->parentWidget(), panel.data());
+
+        QTest::keyClick(panel.data(), Qt::Key_Escape);
+        ASSERT_EQ(answers.size(), size_t(round + 1));
+        EXPECT_EQ(answers.back().error()->kind(), CaptureError::Kind::cancelled);
+        EXPECT_FALSE(panel && panel->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(bubble.isNull()) << round;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(coordinator.isActive());
+    }
 }

@@ -4,6 +4,7 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Shared/Localization/L10nCapture.h"
@@ -433,6 +434,58 @@ TEST(InlineAreaAnnotateSessionOutput, RecognitionPanelsOpenBesideTheSelectionAnd
     EXPECT_TRUE(f.results.empty());
     EXPECT_EQ(f.session->phase(), InlineAreaAnnotatePhase::annotating);
     EXPECT_TRUE(f.later.isEmpty());
+}
+
+// Image to Text reads the capture itself; the QR code and translation panels get the area as drawn.
+TEST(InlineAreaAnnotateSessionOutput, ImageToTextReadsTheCaptureWithoutItsAnnotations)
+{
+    OutputFixture f;
+    f.annotate();
+    f.session->showImageToText();
+    ASSERT_TRUE(f.waitFor([&] { return !f.panels.calls.isEmpty(); }));
+    ASSERT_EQ(f.panels.calls, QStringList{u"text"_s});
+    const QImage read = f.panels.images.first();
+    ASSERT_EQ(read.size(), QSize(400, 200)) << "the area at its full pixel density";
+    EXPECT_EQ(read.devicePixelRatio(), 2.0);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32).pixelColor(200, 100), QColor(Qt::white)) << "no arrow on the text's image";
+    EXPECT_EQ(f.panels.places.first().screenRect, QRectF(50, 160, 200, 100));
+    EXPECT_TRUE(f.results.empty());
+
+    f.session->readQRCode();
+    ASSERT_TRUE(f.waitFor([&] { return f.panels.calls.size() == 2; }));
+    EXPECT_TRUE(isArrowRed(f.panels.images.last().pixelColor(200, 100)));
+}
+
+// A screenshot of the area leaves its rectangle (bottom-left points) for repeat area; an ending
+// that takes no screenshot leaves what was stored before.
+TEST(InlineAreaAnnotateSessionOutput, EveryScreenshotOfTheAreaIsKeptForRepeatArea)
+{
+    const QRectF before(10, 10, 30, 20);
+    const QRectF area(50, 160, 200, 100);  // desktop (50, 40, 200, 100) on the 300-point-high display
+    const struct {
+        const char* name;
+        bool annotating;
+        std::function<void(OutputFixture&)> end;
+        QRectF stored;
+    } cases[] = {
+        {"copy and close", true, [](OutputFixture& f) { f.session->saveToClipboardAndClose(); }, area},
+        {"download", true, [](OutputFixture& f) { f.session->download(); }, area},
+        {"pin", true, [](OutputFixture& f) { f.session->pinToScreen(); }, area},
+        {"upload", true, [](OutputFixture& f) { f.session->uploadToCloudAndClose(); }, area},
+        {"cancel annotating", true, [](OutputFixture& f) { f.session->cancel(); }, before},
+        {"cancel selecting", false, [](OutputFixture& f) { f.session->cancel(); }, before},
+        {"scrollshot", true, [](OutputFixture& f) { f.session->switchToScrollshot(); }, before},
+    };
+    for (const auto& c : cases) {
+        OutputFixture f;
+        DadevovizaLastAreaStore::save(before, f.defaults);
+        if (c.annotating)
+            f.annotate();
+        c.end(f);
+        ASSERT_TRUE(f.waitFor([&] { return !f.results.empty(); })) << c.name;
+        f.waitForIdle();
+        EXPECT_EQ(DadevovizaLastAreaStore::load({QRectF(0, 0, 400, 300)}, f.defaults).value_or(QRectF()), c.stored) << c.name;
+    }
 }
 
 TEST(InlineAreaAnnotateSessionOutput, HandOffsCancelAtOnceAndReachTheCaptureCommands150msLater)
