@@ -480,6 +480,8 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
         tesseract::TessBaseAPI& api = *leased->api;
         keepEachReadSerial();
         const int bandTop = band.first;
+        // Page layout analysis splits a line of widely spaced glyphs into blocks of its own.
+        api.SetPageSegMode(settings.readsSingleLine ? tesseract::PSM_SINGLE_LINE : tesseract::PSM_AUTO);
         api.SetImage(gray.constScanLine(bandTop), gray.width(), band.second - bandTop, 1, int(gray.bytesPerLine()));
         api.SetSourceResolution(int(96 * std::max(1.0, image.devicePixelRatio()) * scale));
         if (api.Recognize(nullptr) != 0)
@@ -584,7 +586,8 @@ TesseractTextRecognitionEngine::recognize(const QImage& image, const TextRecogni
     };
 
     // A tall page is read in bands at once, each by its own recogniser; lines come band by band.
-    const std::vector<std::pair<int, int>> bands = readingBands(gray, d->poolLimit());
+    const std::vector<std::pair<int, int>> bands
+        = settings.readsSingleLine ? std::vector<std::pair<int, int>>{{0, gray.height()}} : readingBands(gray, d->poolLimit());
     std::vector<std::future<Read>> others;
     for (size_t band = 1; band < bands.size(); ++band)
         others.push_back(std::async(std::launch::async, [&readBand, &bands, band] { return readBand(bands[band]); }));

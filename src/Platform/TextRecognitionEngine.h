@@ -22,6 +22,9 @@ struct TextRecognitionSettings {
     // Lines lower than this fraction of the image height are dropped; none: no limit.
     std::optional<float> minimumTextHeight;
     bool accurate = true;  // the accurate (slower) level; false: the fast level
+    // The image holds one horizontal line of text (glyphs pasted side by side): it is read as one
+    // line, without looking for columns and blocks; false: the image is a page laid out freely.
+    bool readsSingleLine = false;
 
     bool operator==(const TextRecognitionSettings&) const = default;
 };

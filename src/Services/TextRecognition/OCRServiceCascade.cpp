@@ -78,6 +78,41 @@ QList<VisionOCRProfile> uniqueProfiles(const QList<VisionOCRProfile>& profiles)
     return out;
 }
 
+bool isCJKTextScalar(char32_t scalar)
+{
+    return OCRTextMeasures::isCJKScalar(scalar) || OCRTextMeasures::isKanaScalar(scalar) || OCRTextMeasures::isHangulScalar(scalar);
+}
+
+// A reading of a rearranged column without the blanks between two of its glyphs: the canvas puts
+// a fixed gap between every two glyphs, and a column keeps no spaces of its own.
+QString withoutGlyphSpacing(const QString& text)
+{
+    const QList<uint> scalars = text.toUcs4();
+    QString out;
+    for (qsizetype i = 0; i < scalars.size(); ++i) {
+        qsizetype next = i;
+        while (next < scalars.size() && QChar::isSpace(scalars[next]))
+            ++next;
+        const bool betweenGlyphs = next > i && i > 0 && next < scalars.size() && isCJKTextScalar(char32_t(scalars[i - 1]))
+            && isCJKTextScalar(char32_t(scalars[next]));
+        if (betweenGlyphs) {
+            i = next - 1;
+            continue;
+        }
+        const char32_t scalar = char32_t(scalars[i]);
+        out.append(QString::fromUcs4(&scalar, 1));
+    }
+    return out;
+}
+
+// How the runs of one series read their copy of the image.
+struct SeriesReading {
+    // A run that passes the acceptance rule ends the series; false: it stays a candidate only.
+    bool acceptsAtOnce = true;
+    // The copy is a column rearranged into one line of glyphs.
+    bool rearrangedColumn = false;
+};
+
 OCRProviderError providerError(OCRError error)
 {
     return OCRProviderError {std::move(error)};
@@ -98,9 +133,9 @@ public:
 
 private:
     PassSummary runRecognitionPass(
-        const OCRRequest& request, const QList<VisionOCRProfile>& profiles, const QString& languageContext) const;
-    std::expected<OCRResult, OCRError> recognize(
-        const OCRRequest& request, const VisionOCRProfile& profile, const QString& languageContext, bool isFallback) const;
+        const OCRRequest& request, const QList<VisionOCRProfile>& profiles, const QString& languageContext, SeriesReading reading) const;
+    std::expected<OCRResult, OCRError> recognize(const OCRRequest& request, const VisionOCRProfile& profile, const QString& languageContext,
+        bool isFallback, bool rearrangedColumn) const;
     void warn(const QString& message, const DiagnosticContext& details) const
     {
         m_logger.log(DiagnosticLogLevel::warning, category, message, details);
@@ -213,8 +248,8 @@ QImage Cascade::normalizedImage(const QImage& image) const
     return out;
 }
 
-std::expected<OCRResult, OCRError> Cascade::recognize(
-    const OCRRequest& request, const VisionOCRProfile& profile, const QString& languageContext, bool isFallback) const
+std::expected<OCRResult, OCRError> Cascade::recognize(const OCRRequest& request, const VisionOCRProfile& profile,
+    const QString& languageContext, bool isFallback, bool rearrangedColumn) const
 {
     info(isFallback ? u"OCR fallback started"_s : u"OCR started"_s,
         {{u"width"_s, request.image.width()}, {u"height"_s, request.image.height()}, {u"profile"_s, profile.id},
@@ -224,6 +259,7 @@ std::expected<OCRResult, OCRError> Cascade::recognize(
     // each failure is the recognizer's own ("OCR recognition failed").
     TextRecognitionSettings settings;
     profile.configure(settings);
+    settings.readsSingleLine = rearrangedColumn;
     const auto recognized = m_engine.recognize(request.image, settings);
     if (!recognized) {
         const TextRecognitionFailure& failure = recognized.error();
@@ -236,7 +272,8 @@ std::expected<OCRResult, OCRError> Cascade::recognize(
     QList<OCRTextLine> lines;
     for (const TextRecognitionLine& observation : *recognized)
         if (const auto reading = OCRQualityScoring::bestTextCandidate(observation, request))
-            lines.append(OCRTextLine {reading->string, reading->confidence, observation.boundingBox});
+            lines.append(OCRTextLine {
+                rearrangedColumn ? withoutGlyphSpacing(reading->string) : reading->string, reading->confidence, observation.boundingBox});
     if (lines.isEmpty()) {
         warn(u"OCR completed: no text found"_s, {{u"profile"_s, profile.id}});
         return std::unexpected(OCRError::noTextFound());
@@ -255,13 +292,13 @@ std::expected<OCRResult, OCRError> Cascade::recognize(
 }
 
 PassSummary Cascade::runRecognitionPass(
-    const OCRRequest& request, const QList<VisionOCRProfile>& profiles, const QString& languageContext) const
+    const OCRRequest& request, const QList<VisionOCRProfile>& profiles, const QString& languageContext, SeriesReading reading) const
 {
     PassSummary summary;
     for (qsizetype i = 0; i < profiles.size(); ++i) {
         const VisionOCRProfile& profile = profiles[i];
         const bool isLast = i + 1 == profiles.size();
-        auto outcome = recognize(request, profile, languageContext, i > 0);
+        auto outcome = recognize(request, profile, languageContext, i > 0, reading.rearrangedColumn);
         if (!outcome) {
             summary.lastError = outcome.error();
             if (!isLast)
@@ -274,8 +311,11 @@ PassSummary Cascade::runRecognitionPass(
         if (!summary.bestCandidate || quality > summary.bestCandidate->score)
             summary.bestCandidate = OCRScoredCandidate {*outcome, quality};
         if (OCRQualityScoring::shouldAccept(*outcome, profile, request, quality)) {
-            summary.acceptedResult = std::move(*outcome);
-            return summary;
+            if (reading.acceptsAtOnce) {
+                summary.acceptedResult = std::move(*outcome);
+                return summary;
+            }
+            continue;
         }
         if (!isLast)
             warn(u"OCR retrying with fallback profile after low-confidence result"_s,
@@ -294,18 +334,29 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
     const QString baseContext = request.preferredLanguageIdentifier.value_or(u"auto"_s);
     const QList<VisionOCRProfile> recovery = VisionOCRProfile::recoveryProfiles(request, primary);
 
-    const PassSummary first = runRecognitionPass(request, uniqueProfiles(QList {primary} + recovery), baseContext);
+    // A column of CJK glyphs read upright gives a few of its glyphs, or letters read off rotated
+    // glyphs, and a language pack can read letters off the rearranged glyphs, each with a
+    // confidence that may pass. For such an image every series runs and the best reading wins.
+    std::optional<QImage> rearranged;
+    if (request.contentType != OCRContentType::code)
+        rearranged = VerticalCJKTextNormalizer::normalizedImage(request.image);
+    const SeriesReading upright {.acceptsAtOnce = !rearranged, .rearrangedColumn = false};
+    if (rearranged)
+        info(u"OCR vertical CJK column found; no reading is accepted before all series ran"_s,
+            {{u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)}});
+
+    const PassSummary first = runRecognitionPass(request, uniqueProfiles(QList {primary} + recovery), baseContext, upright);
     if (first.acceptedResult)
         return *first.acceptedResult;
     std::optional<OCRScoredCandidate> best = first.bestCandidate;
     std::optional<OCRError> lastError = first.lastError;
     // A retry series on a copy of the image: its accepted result, else its best candidate and last
     // error merged into those so far (the earlier candidate wins ties).
-    const auto retry
-        = [&](QImage copy, const QList<VisionOCRProfile>& profiles, const QString& languageContext) -> std::optional<OCRResult> {
+    const auto retry = [&](QImage copy, const QList<VisionOCRProfile>& profiles, const QString& languageContext,
+                           SeriesReading reading) -> std::optional<OCRResult> {
         OCRRequest copyRequest = request;
         copyRequest.image = std::move(copy);
-        PassSummary series = runRecognitionPass(copyRequest, profiles, languageContext);
+        PassSummary series = runRecognitionPass(copyRequest, profiles, languageContext, reading);
         if (series.acceptedResult)
             return std::move(series.acceptedResult);
         best = OCRQualityScoring::betterCandidate(best, series.bestCandidate);
@@ -320,21 +371,20 @@ OCRService::Outcome Cascade::run(const OCRRequest& original) const
         if (std::optional<QImage> copy = makeContrastEnhancedImage(request.image)) {
             copy->setDevicePixelRatio(request.image.devicePixelRatio());
             info(u"OCR contrast-enhanced recovery started"_s, {{u"sourceProfile"_s, primary.id}, {u"profiles"_s, joinedIDs(enhancedList)}});
-            if (auto accepted = retry(std::move(*copy), enhancedList, baseContext + u"+contrast"_s))
+            if (auto accepted = retry(std::move(*copy), enhancedList, baseContext + u"+contrast"_s, upright))
                 return *accepted;
         }
     }
 
-    if (request.contentType != OCRContentType::code) {
-        if (std::optional<QImage> rearranged = VerticalCJKTextNormalizer::normalizedImage(request.image)) {
-            rearranged->setDevicePixelRatio(request.image.devicePixelRatio());
-            const QList<VisionOCRProfile> list = uniqueProfiles(QList {primary} + recovery + enhanced);
-            info(u"OCR vertical CJK recovery started"_s,
-                {{u"sourceProfile"_s, primary.id}, {u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)},
-                    {u"profiles"_s, joinedIDs(list)}});
-            if (auto accepted = retry(std::move(*rearranged), list, baseContext + u"+vertical-cjk"_s))
-                return *accepted;
-        }
+    if (rearranged) {
+        rearranged->setDevicePixelRatio(request.image.devicePixelRatio());
+        const QList<VisionOCRProfile> list = uniqueProfiles(QList {primary} + recovery + enhanced);
+        info(u"OCR vertical CJK recovery started"_s,
+            {{u"sourceProfile"_s, primary.id}, {u"sourceSize"_s, sizeText(request.image)}, {u"normalizedSize"_s, sizeText(*rearranged)},
+                {u"profiles"_s, joinedIDs(list)}});
+        if (auto accepted = retry(std::move(*rearranged), list, baseContext + u"+vertical-cjk"_s,
+                SeriesReading {.acceptsAtOnce = false, .rearrangedColumn = true}))
+            return *accepted;
     }
 
     if (!best)

@@ -38,6 +38,7 @@ QString profileFor(const TextRecognitionSettings& settings)
     for (const VisionOCRProfile& profile : all) {
         TextRecognitionSettings fresh;
         profile.configure(fresh);
+        fresh.readsSingleLine = settings.readsSingleLine; // the cascade's, not the profile's
         if (fresh == settings)
             return profile.id;
     }
@@ -48,6 +49,7 @@ struct EngineRun {
     QString profile;
     QImage image;
     QThread* thread;
+    bool readsSingleLine;
 };
 
 // Answers each run by the profile its settings come from.
@@ -61,7 +63,7 @@ public:
         const QString profile = profileFor(settings);
         {
             QMutexLocker lock(&m_mutex);
-            m_runs.append(EngineRun {profile, image, QThread::currentThread()});
+            m_runs.append(EngineRun {profile, image, QThread::currentThread(), settings.readsSingleLine});
         }
         return script(profile, image);
     }
@@ -208,12 +210,19 @@ TEST_F(OCRServiceCascade, SeriesRunTheirProfilesInOrder)
         const QStringList lines = caseLog.lines();
         EXPECT_EQ(runsInLog(lines), c.runs);
         QStringList engineRuns;
-        for (const EngineRun& run : caseEngine.runs())
+        QList<bool> singleLineRuns;
+        for (const EngineRun& run : caseEngine.runs()) {
             engineRuns.append(run.profile);
+            singleLineRuns.append(run.readsSingleLine);
+        }
         QStringList logged;
-        for (const QString& r : c.runs)
+        QList<bool> rearrangedRuns; // the rearranged column is read as one line
+        for (const QString& r : c.runs) {
             logged.append(r.section(u':', 1));
+            rearrangedRuns.append(r.contains(u"+vertical-cjk:"_s));
+        }
         EXPECT_EQ(engineRuns, logged);
+        EXPECT_EQ(singleLineRuns, rearrangedRuns);
 
         const auto contrast = entries(lines, u"OCR contrast-enhanced recovery started"_s);
         if (c.contrastProfiles.isEmpty()) {
@@ -269,6 +278,32 @@ TEST_F(OCRServiceCascade, AcceptedFirstRunEndsTheCascade)
     EXPECT_EQ(completed[0],
         (QMap<QString, QString> {{u"profile"_s, u"default-interface"_s}, {u"lines"_s, u"2"_s},
             {u"chars"_s, QString::number(outcome->text.size() - 1)}, {u"confidence"_s, u"0.85"_s}}));
+}
+
+TEST_F(OCRServiceCascade, ColumnReadingsCompeteAcrossEverySeries)
+{
+    // Upright, the column gives two glyphs at a passing score; the rearranged copy all six, with
+    // the canvas's gaps between them, and only under the CJK profile.
+    engine.script = [](const QString& profile, const QImage& image) {
+        if (image.width() < image.height())
+            return lines({line(u"nto 列"_s, 0.49f)});
+        return profile == u"cjk-recovery" ? lines({line(u"日 本 語  文字 列"_s, 0.90f)}) : lines({line(u"HA 6 X F Bl"_s, 0.58f)});
+    };
+    const auto outcome = recognize(verticalColumn(60, 248, QSize(30, 30), 40, 6), u"en"_s);
+    ASSERT_TRUE(outcome) << outcome.error().description().toStdString();
+    EXPECT_EQ(outcome->text, u"日本語文字列"_s);
+    EXPECT_EQ(outcome->profileID, u"cjk-recovery"_s);
+    EXPECT_EQ(engine.runs().size(), 8); // three upright, two on the contrast copy, three rearranged
+
+    // The same upright reading of an image that is no column is accepted at once.
+    ScriptedEngine plainEngine;
+    plainEngine.script = [](const QString&, const QImage&) { return lines({line(u"nto 列"_s, 0.49f)}); };
+    TestLogger plainLog;
+    OCRService plainService(OCRService::Dependencies {plainEngine, plainLog, defaults, keychain, network});
+    const auto plain = plainService.recognizeWithVisionBlocking(OCRRequest {plainImage(), u"en"_s});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->text, u"nto 列"_s);
+    EXPECT_EQ(plainEngine.runs().size(), 1);
 }
 
 TEST_F(OCRServiceCascade, EveryRunFailingFailsWithTheLastError)

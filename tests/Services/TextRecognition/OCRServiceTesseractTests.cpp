@@ -8,8 +8,10 @@
 #include "support/OCRStandIns.h"
 #include "support/TestLogger.h"
 
+#include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFutureWatcher>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,32 @@ QString cjkFamily()
         if (QFontDatabase::hasFamily(family))
             return family;
     return {};
+}
+
+// The text as a screen shows it at `scale`: one column of glyphs, one under the next, or one line.
+QImage cjkTextImage(const QString& text, bool vertical, int pixelSize, qreal scale)
+{
+    const QList<uint> glyphs = text.toUcs4();
+    const int margin = pixelSize / 2;
+    const int step = pixelSize + pixelSize / 6;
+    const int length = 2 * margin + step * int(glyphs.size());
+    const int across = pixelSize + 2 * margin;
+    QImage image(vertical ? across : length, vertical ? length : across, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xf2, 0xf2, 0xf2));
+    QPainter painter(&image);
+    QFont font(u"Noto Sans CJK JP"_s);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const char32_t glyph = char32_t(glyphs[i]);
+        const int along = margin + step * int(i);
+        const QRect cell = vertical ? QRect(margin, along, pixelSize, step) : QRect(along, margin, step, pixelSize);
+        painter.drawText(cell, Qt::AlignCenter, QString::fromUcs4(&glyph, 1));
+    }
+    painter.end();
+    image.setDevicePixelRatio(scale);
+    return image;
 }
 
 QString collapsed(const QString& text)
@@ -115,6 +143,50 @@ TEST(OCRServiceTesseractTest, WarmUpReadsItsSample)
     const QStringList warmed = log.lines().filter(u"OCR models warmed up"_s);
     ASSERT_EQ(warmed.size(), 1);
     EXPECT_FALSE(warmed.first().contains(u"lines=0"_s)) << warmed.first().toStdString();
+}
+
+TEST(OCRServiceTesseractTest, ReadsVerticalCJKColumnsThroughTheRecognitionEntry)
+{
+    ASSERT_TRUE(QFontDatabase::hasFamily(u"Noto Sans CJK JP"_s)) << "fonts-noto-cjk is needed (scripts/packages-test.txt)";
+    struct Case {
+        const char* name;
+        QString text;
+        bool vertical;
+        int pixelSize;
+        qreal scale;
+        std::optional<QString> language;  // the interface language, as Image to Text passes it
+    } cases[] = {
+        {"Japanese column, English interface", u"日本語文字列"_s, true, 24, 1, u"en"_s},
+        {"Japanese column at 2x, Japanese interface", u"日本語文字列"_s, true, 48, 2, u"ja"_s},
+        {"Chinese column", u"简体中文文字"_s, true, 24, 1, u"zh-Hans"_s},
+        {"Korean column", u"한국어문자열"_s, true, 24, 1, u"ko"_s},
+        {"Japanese line", u"日本語文字列"_s, false, 24, 1, u"ja"_s},
+    };
+    UserDefaults defaults{QString()};
+    NoOCRKeychain keychain;
+    NoNetworkSession network{[] { ADD_FAILURE() << "no network expected"; }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestLogger log;
+        OCRService service(OCRService::Dependencies{sharedTextRecognitionEngine(), log, defaults, keychain, network});
+        const QFuture<OCRService::TextOutcome> future =
+            service.recognizeText(cjkTextImage(c.text, c.vertical, c.pixelSize, c.scale), c.language, OCRContentType::interfaceText);
+        QFutureWatcher<OCRService::TextOutcome> watcher;
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
+        if (!future.isFinished())
+            loop.exec();
+        const OCRService::TextOutcome outcome = future.result();
+        const QStringList lines = log.lines();
+        ASSERT_TRUE(outcome.has_value()) << outcome.error().description().toStdString();
+        EXPECT_EQ(*outcome, c.text) << lines.join(u'\n').toStdString();
+        // A line is read upright and accepted at once; a column only through its rearranged copy.
+        EXPECT_EQ(lines.filter(u"OCR vertical CJK recovery started"_s).size(), c.vertical ? 1 : 0);
+        if (!c.vertical) {
+            EXPECT_EQ(lines.filter(u"OCR started"_s).size(), 1) << lines.join(u'\n').toStdString();
+        }
+    }
 }
 
 } // namespace
