@@ -25,6 +25,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Update/UpdaterManager.h"
 #include "Shared/Localization/L10nSettings.h"
+#include "Shared/Styles/AppIcon.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -305,10 +306,7 @@ void LiveAppCoordinatorServices::log(DiagnosticLogLevel level, DiagnosticLogCate
 
 void LiveAppCoordinatorServices::setApplicationIcon()
 {
-    // The icon installed with the desktop file; without it the window system's default stays.
-    const QIcon icon = QIcon::fromTheme(u"com.vuro.dadevoviza"_s);
-    if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(AppIcon::icon());
 }
 
 bool beginDiagnosticSession()

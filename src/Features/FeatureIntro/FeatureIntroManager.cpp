@@ -4,10 +4,13 @@
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
 #include "Platform/CompositorStatus.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
+#include "Services/MenuBar/MenuBarCustomizationStore.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -39,8 +42,23 @@ FeatureIntroManager& FeatureIntroManager::shared()
         .startSmartCapture = [] { SmartElementCaptureController::shared().startCapture(); },
         .writeOutputLine = &FeatureIntroManager::writeToStandardOutput,
         .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
+        .smartCaptureAccess =
+            [] { return smartCaptureAccess(KeyboardShortcutManager::shared(), MenuBarCustomizationStore::shared()); },
     });
     return instance;
+}
+
+FeatureIntroSmartCaptureAccess FeatureIntroManager::smartCaptureAccess(const KeyboardShortcutManager& shortcuts,
+                                                                       const MenuBarCustomizationStore& menu)
+{
+    FeatureIntroSmartCaptureAccess access;
+    const GlobalShortcutKind kind = GlobalShortcutKind::smartElement;
+    const std::vector<uint32_t> held = shortcuts.registeredHotkeyIDs();
+    const std::optional<ShortcutConfig> config = shortcuts.shortcut(kind);
+    if (config && std::ranges::find(held, KeyboardShortcutManager::hotkeyID(kind)) != held.end())
+        access.shortcutKeys = config->displayParts();
+    access.inTrayMenu = !menu.hiddenItems().contains(MenuBarItemKind::captureSmartElement);
+    return access;
 }
 
 std::optional<QByteArray> FeatureIntroManager::readBundledCampaignFile()
@@ -104,8 +122,11 @@ void FeatureIntroManager::showCampaign(const FeatureIntroCampaign& campaign)
             .action = {},
             .nextActionTitle = config.nextActionTitle,
         };
-        if (config.actionId == u"start_smart_capture"_s)
+        if (config.actionId == u"start_smart_capture"_s) {
             screen.action = m_deps.startSmartCapture;
+            applySmartCaptureAccess(screen, m_deps.smartCaptureAccess ? m_deps.smartCaptureAccess()
+                                                                      : FeatureIntroSmartCaptureAccess{});
+        }
         screens.append(std::move(screen));
     }
     const bool compositing = m_deps.isCompositing && m_deps.isCompositing();

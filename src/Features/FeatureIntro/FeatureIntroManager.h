@@ -11,6 +11,8 @@
 #include <optional>
 
 class FeatureIntroTracker;
+class KeyboardShortcutManager;
+class MenuBarCustomizationStore;
 
 // Picks the campaign to offer and shows it once. The campaign file is read and decoded afresh
 // at each request; the first enabled campaign whose id has not been seen is pending. Showing a
@@ -30,20 +32,29 @@ public:
         std::function<void(const QString& line)> writeOutputLine;
         // Whether a compositing manager runs when a window is built.
         std::function<bool()> isCompositing;
+        // How the user can start a smart element capture now, asked each time a campaign is
+        // shown; empty: no shortcut and no tray entry.
+        std::function<FeatureIntroSmartCaptureAccess()> smartCaptureAccess;
     };
 
     explicit FeatureIntroManager(Dependencies dependencies, QObject* parent = nullptr);
     ~FeatureIntroManager() override;
 
-    // The process's manager: the bundled campaign file, the shared tracker and the shared
-    // smart element capture.
+    // The process's manager: the bundled campaign file, the shared tracker, the shared smart
+    // element capture, the registered global shortcuts and the tray menu's arrangement.
     static FeatureIntroManager& shared();
+    // The smart element capture's shortcut while it is registered with the display server, and
+    // whether the tray menu shows its entry.
+    static FeatureIntroSmartCaptureAccess smartCaptureAccess(const KeyboardShortcutManager& shortcuts,
+                                                             const MenuBarCustomizationStore& menu);
     // The bundled campaign file (the resource ":/whats_new.json").
     static std::optional<QByteArray> readBundledCampaignFile();
     // Writes the line and a line break to standard output.
     static void writeToStandardOutput(const QString& line);
 
     std::optional<FeatureIntroCampaign> getPendingCampaign() const;
+    // A page whose action starts a smart element capture shows how the user can start one now
+    // (applySmartCaptureAccess).
     void showCampaign(const FeatureIntroCampaign& campaign);
 
     // The open window's controller; null while none is open.

@@ -1,5 +1,8 @@
 #include "Features/FeatureIntro/FeatureIntroScreen.h"
 
+#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/L10nSettings.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +51,33 @@ QString featureIntroDescription(const FeatureIntroScreen& screen, const QString&
     if (screen.id != u"welcome_intro"_s || !text.contains(u"%1"_s))
         return text;
     return text.arg(version);
+}
+
+void applySmartCaptureAccess(FeatureIntroScreen& screen, const FeatureIntroSmartCaptureAccess& access)
+{
+    const bool keys = access.shortcutKeys && !access.shortcutKeys->isEmpty();
+    QString text;
+    if (keys && access.inTrayMenu)
+        text = featureIntroLocalized(u"Press the shortcut in any program, or choose %1 in the tray menu. Escape ends it."_s);
+    else if (keys)
+        text = featureIntroLocalized(u"Press the shortcut in any program. Escape ends it."_s);
+    else if (access.inTrayMenu)
+        text = featureIntroLocalized(
+            u"Choose %1 in the tray menu, or give it a shortcut in Settings, under %2, to start it from any program. "
+            "Escape ends it."_s);
+    else
+        text = featureIntroLocalized(u"Give it a shortcut in Settings, under %2, to start it from any program. Escape ends it."_s);
+    // %1 the tray entry's title, %2 the settings pane's; a translation may leave either out.
+    text.replace(u"%1"_s, L10n::Actions::captureSmartElement()).replace(u"%2"_s, L10n::Preferences::shortcutsTab());
+    screen.description = text;
+    if (keys) {
+        screen.shortcutKeys = access.shortcutKeys;
+        screen.systemImage.reset();
+    } else {
+        screen.shortcutKeys.reset();
+        if (!screen.customImageName)
+            screen.systemImage = u"keyboard"_s;
+    }
 }
 
 bool FeatureIntroPager::back()

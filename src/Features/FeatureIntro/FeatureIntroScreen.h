@@ -40,6 +40,18 @@ QString featureIntroAppVersion();
 // `version` (a text without it is shown as it is).
 QString featureIntroDescription(const FeatureIntroScreen& screen, const QString& version);
 
+// How the user can start a smart element capture right now.
+struct FeatureIntroSmartCaptureAccess {
+    // The key caps of the shortcut registered for it; none when no shortcut is registered.
+    std::optional<QStringList> shortcutKeys;
+    // The tray menu shows its Smart Element Capture entry.
+    bool inTrayMenu = false;
+};
+// A page whose action starts a smart element capture, told for the user's own setup: the key
+// caps of the user's shortcut (a keyboard symbol and where to set one when there is none), and
+// the tray entry named only when the tray menu shows it.
+void applySmartCaptureAccess(FeatureIntroScreen& screen, const FeatureIntroSmartCaptureAccess& access);
+
 // Which page of a card is shown, and how the arrows, dots and swipes move it.
 class FeatureIntroPager {
 public:

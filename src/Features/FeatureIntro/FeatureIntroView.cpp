@@ -1,6 +1,7 @@
 #include "Features/FeatureIntro/FeatureIntroView.h"
 
 #include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/AppIcon.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,10 +149,8 @@ protected:
 private:
     static QImage imageNamed(const QString& name)
     {
-        if (name == u"AppIcon"_s) {
-            const QIcon icon = QApplication::windowIcon();
-            return icon.isNull() ? QImage() : icon.pixmap(QSize(256, 256)).toImage();
-        }
+        if (name == u"AppIcon"_s)
+            return AppIcon::icon().pixmap(QSize(256, 256)).toImage();
         return QImage(u":/images/"_s + name);
     }
 
@@ -396,12 +395,6 @@ int FeatureIntroView::targetStripOffset() const
     return -m_pager.currentIndex() * m_pagerArea->width();
 }
 
-void FeatureIntroView::setTranslucent(bool translucent)
-{
-    m_translucent = translucent;
-    update();
-}
-
 void FeatureIntroView::turn(bool changed)
 {
     if (!changed)
@@ -468,9 +461,10 @@ void FeatureIntroView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Opaque: without the blur of a material behind it, a see-through card lets the window under
+    // it show through its text.
     QColor fill = palette().color(QPalette::Window);
-    if (m_translucent)
-        fill.setAlphaF(0.94);
+    fill.setAlpha(255);
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.fillPath(card, fill);

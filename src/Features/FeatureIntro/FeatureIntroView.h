@@ -31,8 +31,6 @@ public:
 
     const QList<FeatureIntroScreen>& screens() const { return m_screens; }
     int currentIndex() const { return m_pager.currentIndex(); }
-    // Draw the card's rounded background see-through (a compositing manager runs) or opaque.
-    void setTranslucent(bool translucent);
 
     QAbstractButton* closeButton() const { return m_closeButton; }
     QAbstractButton* backButton() const { return m_backButton; }
@@ -64,7 +62,6 @@ private:
     QList<FeatureIntroScreen> m_screens;
     std::function<void()> m_onClose;
     FeatureIntroPager m_pager;
-    bool m_translucent = false;
     QAbstractButton* m_closeButton = nullptr;
     QAbstractButton* m_backButton = nullptr;
     QAbstractButton* m_forwardButton = nullptr;

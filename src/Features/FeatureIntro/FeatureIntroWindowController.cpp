@@ -59,7 +59,6 @@ FeatureIntroWindowController::FeatureIntroWindowController(QList<FeatureIntroScr
         if (self)
             self->close();
     });
-    m_view->setTranslucent(compositing);
     auto* layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

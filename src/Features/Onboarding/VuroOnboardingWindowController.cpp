@@ -9,6 +9,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Styles/AppIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,7 +69,7 @@ VuroOnboardingWindowController& VuroOnboardingWindowController::shared()
                         .relaunch = [] { return AppLanguageManager::shared().relaunchApplication(); },
                         .onDismiss = std::move(close),
                     },
-                    AppLanguageManager::shared(), QApplication::windowIcon());
+                    AppLanguageManager::shared(), AppIcon::icon());
             },
     });
     return *controller;

@@ -139,6 +139,38 @@ std::vector<std::optional<K>> contextMenuActions(const QuickAccessCardState& sta
     return rows;
 }
 
+QRect tooltipFrame(const QRect& button, const QRect& card, const std::vector<QRect>& neighbours, QSize tip,
+                   const QRect& screen)
+{
+    constexpr int gap = 4;
+    const int x = button.center().x() - tip.width() / 2;
+    const std::array<QRect, 4> places{
+        QRect(QPoint(x, button.bottom() + 1 + gap), tip),
+        QRect(QPoint(x, button.top() - gap - tip.height()), tip),
+        QRect(QPoint(x, card.bottom() + 1 + gap), tip),
+        QRect(QPoint(x, card.top() - gap - tip.height()), tip),
+    };
+    const auto ontoScreen = [&](QRect frame) {
+        if (frame.right() > screen.right())
+            frame.moveRight(screen.right());
+        if (frame.left() < screen.left())
+            frame.moveLeft(screen.left());
+        return frame;
+    };
+    const auto fits = [&](const QRect& frame) { return frame.top() >= screen.top() && frame.bottom() <= screen.bottom(); };
+    std::optional<QRect> onScreen;
+    for (const QRect& place : places) {
+        const QRect frame = ontoScreen(place);
+        if (!fits(frame))
+            continue;
+        if (std::ranges::none_of(neighbours, [&](const QRect& other) { return other.intersects(frame); }))
+            return frame;
+        if (!onScreen)
+            onScreen = frame;
+    }
+    return onScreen.value_or(ontoScreen(places.front()));
+}
+
 double cardOpacity(bool isDragging, bool isDismissing, bool reduceMotion, double swipeOffset)
 {
     if (isDragging)

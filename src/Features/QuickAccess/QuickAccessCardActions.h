@@ -3,6 +3,8 @@
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -54,6 +56,13 @@ double revealDelay(QuickAccessActionSlot slot);
 // card's file is worked on or uploaded.
 std::vector<std::optional<QuickAccessActionKind>> contextMenuActions(
     const QuickAccessCardState& state, const QuickAccessActionConfigurationStore& configuration);
+
+// Where a button's tooltip of `tip`'s size goes, all in global coordinates: centred below the
+// button, centred above it, below the card, above the card; the first place that fits on `screen`
+// (shifted sideways into it) and covers none of `neighbours`, the card's other shown buttons.
+// When none does, the first place that fits on the screen, else below the button.
+QRect tooltipFrame(const QRect& button, const QRect& card, const std::vector<QRect>& neighbours, QSize tip,
+                   const QRect& screen);
 
 // Opacity of the whole card (never below 0).
 double cardOpacity(bool isDragging, bool isDismissing, bool reduceMotion, double swipeOffset);

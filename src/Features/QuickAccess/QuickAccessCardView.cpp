@@ -10,12 +10,14 @@
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Shared/Styles/SymbolIcon.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <QVariantAnimation>
@@ -691,8 +693,44 @@ void QuickAccessCardView::wheelEvent(QWheelEvent* event)
     QWidget::wheelEvent(event);
 }
 
+void QuickAccessCardView::showButtonTooltip(QWidget& button)
+{
+    const QString text = button.toolTip();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QRect frame(button.mapToGlobal(QPoint(0, 0)), button.size());
+    QToolTip::showText(frame.center(), text, &button, button.rect());
+    // The tip's label is Qt's own window; it is placed off the card's other buttons once shown.
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    }
+    if (!tip)
+        return;
+    std::vector<QRect> neighbours;
+    for (QWidget* other : std::initializer_list<QWidget*>{m_centerButtons[0], m_centerButtons[1], m_cornerButtons[0],
+                                                         m_cornerButtons[1], m_cornerButtons[2], m_cornerButtons[3]}) {
+        if (other != &button && other->isVisible())
+            neighbours.push_back(QRect(other->mapToGlobal(QPoint(0, 0)), other->size()));
+    }
+    const QScreen* screen = button.screen();
+    const QRect screenFrame = screen ? screen->availableGeometry() : QRect(frame.center() - QPoint(5000, 5000), QSize(10000, 10000));
+    tip->move(QuickAccessCard::tooltipFrame(frame, QRect(mapToGlobal(QPoint(0, 0)), size()), neighbours, tip->size(), screenFrame)
+                  .topLeft());
+}
+
 bool QuickAccessCardView::eventFilter(QObject* watched, QEvent* event)
 {
+    // A button's tooltip covers none of the card's other buttons.
+    if (event->type() == QEvent::ToolTip) {
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            showButtonTooltip(*widget);
+            return true;
+        }
+    }
     // The buttons take their own clicks; a press on one may still become a swipe or a drag-out.
     switch (event->type()) {
     case QEvent::MouseButtonPress:

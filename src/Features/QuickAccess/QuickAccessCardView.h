@@ -106,6 +106,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Shows the button's tooltip where it covers none of the card's other buttons.
+    void showButtonTooltip(QWidget& button);
     void followManager();
     void handleCardShortcut(const QuickAccessCardShortcutTrigger& trigger);
     QuickAccessDragMonitorSettings monitorSettings() const;

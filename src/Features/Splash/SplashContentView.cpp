@@ -5,6 +5,7 @@
 #include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Styles/AppIcon.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QAbstractButton>
@@ -49,8 +50,7 @@ public:
     explicit SplashLogoView(QWidget* parent) : QWidget(parent)
     {
         setFixedSize(kSize + 40, kSize + 40);  // room for the shadow and the scale
-        const QIcon icon = QApplication::windowIcon();
-        m_icon = icon.isNull() ? SymbolIcon::named(u"camera.viewfinder"_s) : icon;
+        m_icon = AppIcon::icon();
     }
     void setLook(double opacity, double scale)
     {

@@ -1,5 +1,6 @@
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
+#include "Features/QuickAccess/QuickAccessCardActions.h"
 #include "Features/QuickAccess/QuickAccessCardButtons.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 #include <QFile>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ struct CardFixture {
         manager->addDadevoviza(path, [&](std::optional<QuickAccessItem> item) { id = item ? item->id : QUuid(); });
     }
 
-    std::unique_ptr<QuickAccessCardView> card(bool reduceMotion = false)
+    std::unique_ptr<QuickAccessCardView> card(bool reduceMotion = false, bool tempFile = true, bool cloud = false)
     {
         auto item = manager->item(id);
         EXPECT_TRUE(item);
@@ -72,8 +74,8 @@ struct CardFixture {
             *item, QuickAccessCardView::Dependencies{
                        .manager = *manager, .actions = actions, .shortcuts = shortcuts, .swipeActions = swipes,
                        .swipeModes = swipeModes, .logger = log,
-                       .isTempFile = [](const QString&) { return true; },
-                       .isCloudConfigured = [] { return false; },
+                       .isTempFile = [tempFile](const QString&) { return tempFile; },
+                       .isCloudConfigured = [cloud] { return cloud; },
                        .openAnnotation = [this](const QuickAccessItem& i) { opened << i; },
                        .reduceMotion = reduceMotion});
         view->show();
@@ -187,6 +189,80 @@ TEST(QuickAccessCardView, ButtonsAndMenuEntriesRunTheirOperations)
     close->action();
     EXPECT_TRUE(card->isDismissing());
     EXPECT_FALSE(g.manager->item(g.id)) << "close removes the card";
+}
+
+// Wherever the pointer rests on a button, its tooltip covers none of the card's other buttons
+// (the Open button's tooltip used to lie over the Upload button at the corner below it).
+TEST(QuickAccessCardView, ButtonTooltipsCoverNoOtherButton)
+{
+    CardFixture f;
+    auto card = f.card(false, /*tempFile*/ false, /*cloud*/ true);
+    card->move(200, 150);
+    card->setHovering(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->overlayOpacity() == 1; }, 2000));
+    QWidget* open = card->slotButton(Slot::centerBottom);
+    QWidget* upload = card->slotButton(Slot::bottomTrailing);
+    ASSERT_TRUE(open && upload);
+    ASSERT_TRUE(open->toolTip().startsWith(u"Open"_s)) << open->toolTip();
+    const auto globalFrame = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const auto shownTip = []() -> QWidget* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel") && window->isVisible())
+                return window;
+        return nullptr;
+    };
+
+    for (const Slot slot : {Slot::centerBottom, Slot::centerTop, Slot::bottomTrailing, Slot::bottomLeading}) {
+        QWidget* button = card->slotButton(slot);
+        ASSERT_TRUE(button);
+        for (const QPoint at : {QPoint(2, 2), button->rect().center(), QPoint(button->width() - 3, button->height() - 3)}) {
+            SCOPED_TRACE(testing::Message() << toRaw(slot).toString().toStdString() << " at " << at.x() << "," << at.y());
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+            QApplication::sendEvent(button, &help);
+            QWidget* tip = shownTip();
+            ASSERT_TRUE(tip);
+            EXPECT_EQ(QToolTip::text(), button->toolTip());
+            for (const Slot other : {Slot::centerTop, Slot::centerBottom, Slot::topTrailing, Slot::topLeading,
+                                     Slot::bottomLeading, Slot::bottomTrailing}) {
+                QWidget* neighbour = card->slotButton(other);
+                if (neighbour && neighbour != button) {
+                    EXPECT_FALSE(tip->geometry().intersects(globalFrame(neighbour))) << toRaw(other).toString().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(shownTip() && shownTip()->geometry().intersects(globalFrame(upload)));
+    QToolTip::hideText();
+}
+
+// The places a tooltip tries: below its button, above it, below the card, above the card.
+TEST(QuickAccessCardView, TooltipFrameTakesTheFirstFreePlaceOnTheScreen)
+{
+    const QRect screen(0, 0, 1000, 800);
+    const QSize tip(60, 20);
+    const QRect card(700, 500, 180, 112);
+    const QRect open(760, 560, 60, 28), copy(760, 524, 60, 28);
+    const QRect edit(706, 582, 24, 24), upload(850, 582, 24, 24);
+    struct Case {
+        const char* name;
+        QRect screen, card, button;
+        std::vector<QRect> neighbours;
+        QPoint expected;
+    };
+    const std::vector<Case> cases{
+        {"below the button", screen, card, open, {copy, edit, upload}, {759, 592}},
+        {"above the button when a neighbour lies below", screen, card, copy, {open}, {759, 500}},
+        {"below the card when both sides of the button are taken", screen, card, QRect(760, 540, 60, 28),
+         {QRect(700, 570, 180, 10), QRect(760, 510, 60, 28)}, {759, 616}},
+        {"above the card at the screen's bottom edge", QRect(0, 0, 1000, 790), card.translated(0, 180),
+         open.translated(0, 180), {copy.translated(0, 180)}, {759, 656}},
+        {"shifted sideways into the screen", screen, QRect(815, 500, 180, 112), QRect(976, 590, 24, 24), {}, {940, 618}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QuickAccessCard::tooltipFrame(c.button, c.card, c.neighbours, tip, c.screen), QRect(c.expected, tip));
+    }
 }
 
 TEST(QuickAccessCardView, DoubleClickOpensTheEditorAfterTheHandler)

@@ -4,6 +4,7 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Localization/L10nCore.h"
 #include "Shared/Localization/L10nSettings.h"
+#include "Shared/Styles/AppIcon.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
     column->setSpacing(20);
 
     auto* icon = new QLabel(content);
-    icon->setPixmap(QApplication::windowIcon().pixmap(96, 96));
+    icon->setPixmap(AppIcon::icon().pixmap(96, 96));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* name = new QLabel(u"Dezavovuru V"_s, content);

@@ -2,6 +2,7 @@
 
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
 #include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Styles/AppIcon.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ void PreferencesSidebarUpdateBadge::paintEvent(QPaintEvent*)
     iconClip.addRoundedRect(iconFrame, 6, 6);
     painter.save();
     painter.setClipPath(iconClip);
-    painter.drawPixmap(iconFrame.toRect(), QApplication::windowIcon().pixmap(kIconSize, kIconSize));
+    painter.drawPixmap(iconFrame.toRect(), AppIcon::icon().pixmap(kIconSize, kIconSize));
     painter.restore();
     painter.setPen(QPen(withAlpha(primary, 0.08), 0.5));
     painter.drawPath(iconClip);

@@ -1,0 +1,30 @@
+#include "Shared/Styles/AppIcon.h"
+
+using namespace Qt::StringLiterals;
+
+// The resource lives in a static library: registered on first use (outside any namespace).
+static void initAppIconResource()
+{
+    Q_INIT_RESOURCE(appicon);
+}
+
+QString AppIcon::themeName()
+{
+    return u"com.vuro.dadevoviza"_s;
+}
+
+QIcon AppIcon::bundled()
+{
+    initAppIconResource();
+    return QIcon(u":/icons/com.vuro.dadevoviza.svg"_s);
+}
+
+QIcon AppIcon::icon()
+{
+    if (QIcon::hasThemeIcon(themeName())) {
+        const QIcon themed = QIcon::fromTheme(themeName());
+        if (!themed.pixmap(QSize(64, 64)).isNull())
+            return themed;
+    }
+    return bundled();
+}
