@@ -4,6 +4,7 @@
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
 #include "Platform/CompositorStatus.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +29,11 @@ FeatureIntroManager::FeatureIntroManager(Dependencies dependencies, QObject* par
 
 FeatureIntroManager::~FeatureIntroManager()
 {
+    deleteWindows();
+}
+
+void FeatureIntroManager::deleteWindows()
+{
     delete m_windowController.data();
 }
 
@@ -40,6 +46,8 @@ FeatureIntroManager& FeatureIntroManager::shared()
         .writeOutputLine = &FeatureIntroManager::writeToStandardOutput,
         .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
     });
+    // Outlives the application object; its window goes while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { instance.deleteWindows(); }), true);
     return instance;
 }
 

@@ -38,6 +38,8 @@ public:
     // The process's manager: the bundled campaign file, the shared tracker and the shared
     // smart element capture.
     static FeatureIntroManager& shared();
+    // Deletes the open window at once: the application is ending.
+    void deleteWindows();
     // The bundled campaign file (the resource ":/whats_new.json").
     static std::optional<QByteArray> readBundledCampaignFile();
     // Writes the line and a line break to standard output.
