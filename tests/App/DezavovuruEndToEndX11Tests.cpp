@@ -421,6 +421,7 @@ struct ProgramSession {
         ::kill(pid_t(app.processId()), SIGTERM);
         ASSERT_TRUE(app.waitForFinished(30000));
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
     }
 };
 
@@ -1287,6 +1288,24 @@ TEST(DezavovuruEndToEnd, TheProgramEndsCleanlyAfterACardWasShown)
             checkQuitAfterACard(compositor, quit);
         }
     }
+}
+
+// The shortcut sheet, a window of a process-wide manager, is still open when the program ends.
+TEST(DezavovuruEndToEnd, TheProgramEndsCleanlyWithTheShortcutSheetOpen)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
+    const auto log = [&] { return session.log(); };
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=showShortcutList"_s}));
+    const auto sheet = [](QRect r, bool) { return r.width() > 200 && r.height() > 200; };
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", sheet).has_value(); }, 15000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
 
 // The settings window, minimized through the window manager, comes back shown, normal and active
