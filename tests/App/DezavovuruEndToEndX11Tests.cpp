@@ -1210,8 +1210,9 @@ void chooseInTrayMenu(ProgramSession& session, std::initializer_list<uint8_t> ke
     ASSERT_TRUE(waitFor([&] { return session.log().count(u"Status bar menu opened"_s) > opened; }, 10000)) << session.log().toStdString();
     const auto menu = [](QRect r, bool topLevel) { return topLevel && r.width() > 64 && r.height() > 64; };
     ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", menu).has_value(); }, 10000));
-    if (whileOpen)
+    if (whileOpen) {
         ASSERT_NO_FATAL_FAILURE(whileOpen());
+    }
     for (const uint8_t key : keys)
         client.type({key});
 }
@@ -1237,8 +1238,9 @@ void checkQuitAfterACard(bool compositor, QuitBy quit)
 {
     ProgramSession session;
     ASSERT_NO_FATAL_FAILURE(session.start());
-    if (compositor)
+    if (compositor) {
         ASSERT_TRUE(session.x.startCompositor());
+    }
     Client& client = *session.client;
     {
         // Cards on, as a user switches them on; the former defaults are migrated already.
@@ -1263,12 +1265,13 @@ void checkQuitAfterACard(bool compositor, QuitBy quit)
     ASSERT_TRUE(waitFor([&] { return (cardWindow = client.findWindowId("dezavovuru", card)).has_value(); }, 15000))
         << log().toStdString();
 
-    if (quit == QuitBy::terminationSignal)
+    if (quit == QuitBy::terminationSignal) {
         ::kill(pid_t(app.processId()), SIGTERM);
-    else
+    } else {
         ASSERT_NO_FATAL_FAILURE(chooseInTrayMenu(session, {kUpKeycode, kReturnKeycode}, [&] {
             ASSERT_TRUE(client.isViewable(*cardWindow)) << "the card is still shown";
         }));
+    }
     ASSERT_TRUE(app.waitForFinished(30000)) << log().toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
