@@ -20,6 +20,7 @@
 #include "Services/InstallHealth/AppIdentityManager.h"
 #include "Services/Localization/AppLanguageManager.h"
 #include "Services/Notifications/SystemNotificationService.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Localization/L10nCore.h"
 
 #include <QApplication>
@@ -168,5 +169,10 @@ int main(int argc, char** argv)
         if (request.action && delegate.didFinishLaunching())
             performAction(delegate, *request.action);
     });
-    return app.exec();
+    const int status = app.exec();
+    // The windows of owners that outlive the application object (process singletons, objects
+    // parented to it) go now, while it still exists, with what their deletion posted.
+    ApplicationEnd::finish();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

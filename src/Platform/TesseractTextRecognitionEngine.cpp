@@ -17,6 +17,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -162,7 +163,6 @@ struct RecognizerKey {
 struct Pool {
     std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle;
     int created = 0;
-    std::unique_ptr<QTemporaryFile> userWords;  // read by every Init of this key
 };
 
 // The words of the custom entries, one a line as Tesseract's user-words file wants them
@@ -330,7 +330,7 @@ struct TesseractTextRecognitionEngine::Impl {
 
     std::expected<Lease, TextRecognitionFailure> lease(const RecognizerKey& key)
     {
-        QString wordsPath;
+        QStringList words;
         QString path;
         {
             std::unique_lock lock(mutex);
@@ -344,20 +344,24 @@ struct TesseractTextRecognitionEngine::Impl {
                 pool.idle.pop_back();
                 return lease;
             }
-            const QStringList words = userWords(key.customWords);
-            if (!words.isEmpty() && !pool.userWords) {
-                auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/dz-ocr-words-XXXXXX.txt"_s);
-                if (!file->open() || file->write((words.join(u'\n') + u'\n').toUtf8()) < 0 || !file->flush())
-                    return std::unexpected(
-                        recognitionFailure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
-                pool.userWords = std::move(file);
-            }
-            if (pool.userWords)
-                wordsPath = pool.userWords->fileName();
+            words = userWords(key.customWords);
             path = dataPath;
             ++pool.created;  // the slot is taken while the recogniser loads outside the lock
         }
-        auto api = makeRecognizer(key, wordsPath, path);
+        // Tesseract reads the user-words file only while it loads, so the file lives just as long.
+        std::optional<QTemporaryFile> wordsFile;
+        if (!words.isEmpty()) {
+            wordsFile.emplace(QDir::tempPath() + u"/dz-ocr-words-XXXXXX.txt"_s);
+            if (!wordsFile->open() || wordsFile->write((words.join(u'\n') + u'\n').toUtf8()) < 0 || !wordsFile->flush()) {
+                std::lock_guard lock(mutex);
+                --pools[key].created;
+                returned.notify_all();  // one variable serves every key
+                return std::unexpected(
+                    recognitionFailure(engineStartFailed, u"The custom words for text recognition could not be written."_s));
+            }
+        }
+        auto api = makeRecognizer(key, wordsFile ? wordsFile->fileName() : QString(), path);
+        wordsFile.reset();
         if (!api) {
             std::lock_guard lock(mutex);
             --pools[key].created;

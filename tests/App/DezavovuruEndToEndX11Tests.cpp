@@ -145,6 +145,42 @@ public:
     {
         return findWindow(m_root, name, QPoint(), accept);
     }
+    // The same window's id.
+    std::optional<xcb_window_t> findWindowId(const QByteArray& name, const std::function<bool(QRect, bool)>& accept) const
+    {
+        xcb_window_t id = XCB_WINDOW_NONE;
+        if (!findWindow(m_root, name, QPoint(), accept, &id))
+            return std::nullopt;
+        return id;
+    }
+    // The window the window manager names active on the root (_NET_ACTIVE_WINDOW).
+    xcb_window_t activeWindow() const
+    {
+        auto* reply = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t active = XCB_WINDOW_NONE;
+        if (reply && xcb_get_property_value_length(reply) >= 4)
+            active = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        free(reply);
+        return active;
+    }
+    // The ICCCM state the window manager gave the window (1 normal, 3 iconic), 0 for none.
+    uint32_t wmState(xcb_window_t window) const
+    {
+        const xcb_atom_t wmStateAtom = atom("WM_STATE");
+        auto* reply = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, wmStateAtom, wmStateAtom, 0, 2), nullptr);
+        uint32_t state = 0;
+        if (reply && xcb_get_property_value_length(reply) >= 4)
+            state = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        free(reply);
+        return state;
+    }
+    bool isViewable(xcb_window_t window) const
+    {
+        auto* attributes = xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, window), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        return viewable;
+    }
     void click(QPoint at, uint8_t button)
     {
         xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(at.x()), int16_t(at.y()), 0);
@@ -253,7 +289,7 @@ private:
     void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
 
     std::optional<QRect> findWindow(xcb_window_t parent, const QByteArray& name, QPoint origin,
-                                    const std::function<bool(QRect, bool)>& accept) const
+                                    const std::function<bool(QRect, bool)>& accept, xcb_window_t* id = nullptr) const
     {
         auto* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, parent), nullptr);
         if (!tree)
@@ -276,10 +312,13 @@ private:
                                                             xcb_get_property_value_length(wmClass))
                                                : QByteArray();
             free(wmClass);
-            if (classes.toLower().contains(name) && accept(QRect(at, size), parent == m_root))
+            if (classes.toLower().contains(name) && accept(QRect(at, size), parent == m_root)) {
                 found = QRect(at, size);
-            else
-                found = findWindow(w, name, at, accept);
+                if (id)
+                    *id = w;
+            } else {
+                found = findWindow(w, name, at, accept, id);
+            }
         }
         free(tree);
         return found;
@@ -383,6 +422,7 @@ struct ProgramSession {
         ::kill(pid_t(app.processId()), SIGTERM);
         ASSERT_TRUE(app.waitForFinished(30000));
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
     }
 };
 
@@ -1198,4 +1238,163 @@ TEST(DezavovuruEndToEnd, TextRecognitionCopiesAnAreasTextAndCodeWhileOurWindowSt
         SCOPED_TRACE(compositor ? "with a compositing manager" : "without a compositing manager");
         checkTextRecognition(compositor);
     }
+}
+
+namespace {
+
+// Right-clicks the docked tray icon, waits for the menu's window, runs `whileOpen` and types
+// `keys` in the menu.
+void chooseInTrayMenu(ProgramSession& session, std::initializer_list<uint8_t> keys, const std::function<void()>& whileOpen = {})
+{
+    Client& client = *session.client;
+    std::optional<QRect> icon;
+    const auto dockedIcon = [](QRect r, bool topLevel) { return !topLevel && r.width() <= 64; };
+    ASSERT_TRUE(waitFor([&] { return (icon = client.findWindow("dezavovuru", dockedIcon)).has_value(); }, 15000));
+    const qsizetype opened = session.log().count(u"Status bar menu opened"_s);
+    client.click(icon->center(), 3);
+    ASSERT_TRUE(waitFor([&] { return session.log().count(u"Status bar menu opened"_s) > opened; }, 10000)) << session.log().toStdString();
+    const auto menu = [](QRect r, bool topLevel) { return topLevel && r.width() > 64 && r.height() > 64; };
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", menu).has_value(); }, 10000));
+    if (whileOpen) {
+        ASSERT_NO_FATAL_FAILURE(whileOpen());
+    }
+    for (const uint8_t key : keys)
+        client.type({key});
+}
+
+constexpr uint8_t kUpKeycode = 111;
+
+// Runs a second start with `arguments`, which hands them to the running copy and ends.
+void handOver(ProgramSession& session, const QStringList& arguments)
+{
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, arguments);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << arguments.join(u' ').toStdString();
+}
+
+enum class QuitBy { terminationSignal, trayMenu };
+
+// A capture shows its card; then the program ends, on SIGTERM or through the tray menu's Quit,
+// with exit code 0 and no file of its own left in the temporary folder.
+void checkQuitAfterACard(bool compositor, QuitBy quit)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    if (compositor) {
+        ASSERT_TRUE(session.x.startCompositor());
+    }
+    Client& client = *session.client;
+    {
+        // Cards on, as a user switches them on; the former defaults are migrated already.
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"migration.ovetDefaults.v1"_s, true);
+        defaults.set(u"floatingDadevoviza.enabled"_s, true);
+        TestLogger preferencesLog;
+        PreferencesManager preferences(defaults, preferencesLog);
+        preferences.setAction(AfterCaptureAction::showQuickAccess, CaptureType::screenshot, true);
+    }
+    const auto log = [&] { return session.log(); };
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=captureFullscreen"_s}));
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Quick access screenshot added"_s); }, 30000)) << log().toStdString();
+    const auto card = [](QRect r, bool) { return r.width() > 64 && r.height() > 64; };
+    std::optional<xcb_window_t> cardWindow;
+    ASSERT_TRUE(waitFor([&] { return (cardWindow = client.findWindowId("dezavovuru", card)).has_value(); }, 15000))
+        << log().toStdString();
+
+    if (quit == QuitBy::terminationSignal) {
+        ::kill(pid_t(app.processId()), SIGTERM);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(chooseInTrayMenu(session, {kUpKeycode, kReturnKeycode}, [&] {
+            ASSERT_TRUE(client.isViewable(*cardWindow)) << "the card is still shown";
+        }));
+    }
+    ASSERT_TRUE(app.waitForFinished(30000)) << log().toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_TRUE(log().contains(u"App terminated normally"_s)) << log().toStdString();
+    const QStringList left = QDir(session.env.value(u"TMPDIR"_s)).entryList({u"dz-*"_s}, QDir::AllEntries | QDir::Hidden);
+    EXPECT_EQ(left, QStringList());
+}
+
+}  // namespace
+
+TEST(DezavovuruEndToEnd, TheProgramEndsCleanlyAfterACardWasShown)
+{
+    for (const bool compositor : {false, true}) {
+        for (const QuitBy quit : {QuitBy::terminationSignal, QuitBy::trayMenu}) {
+            SCOPED_TRACE(compositor ? "with a compositing manager" : "without a compositing manager");
+            SCOPED_TRACE(quit == QuitBy::terminationSignal ? "SIGTERM" : "the tray menu's Quit");
+            checkQuitAfterACard(compositor, quit);
+        }
+    }
+}
+
+// The shortcut sheet, a window of a process-wide manager, is still open when the program ends.
+TEST(DezavovuruEndToEnd, TheProgramEndsCleanlyWithTheShortcutSheetOpen)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
+    const auto log = [&] { return session.log(); };
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=showShortcutList"_s}));
+    const auto sheet = [](QRect r, bool) { return r.width() > 200 && r.height() > 200; };
+    ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", sheet).has_value(); }, 15000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+// The settings window, minimized through the window manager, comes back shown, normal and active
+// when it is asked for again: from the tray menu, a link and the launcher's action.
+TEST(DezavovuruEndToEnd, TheSettingsWindowComesBackFromMinimized)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
+    const auto log = [&] { return session.log(); };
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=openPreferences"_s}));
+    const auto settings = [](QRect r, bool) { return r.width() >= 700 && r.height() >= 520; };
+    std::optional<xcb_window_t> window;
+    ASSERT_TRUE(waitFor([&] { return (window = client.findWindowId("dezavovuru", settings)).has_value(); }, 30000))
+        << log().toStdString();
+    X11WindowFixture windowManager(session.x.displayName());
+    ASSERT_TRUE(windowManager.activate(*window));
+
+    const struct {
+        const char* name;
+        std::function<void()> reopen;
+    } routes[] = {
+        {"tray menu", [&] { ASSERT_NO_FATAL_FAILURE(chooseInTrayMenu(session, {kUpKeycode, kUpKeycode, kReturnKeycode})); }},
+        {"link", [&] { ASSERT_NO_FATAL_FAILURE(handOver(session, {u"didorazozavoru://settings"_s})); }},
+        {"launcher action", [&] { ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=openPreferences"_s})); }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        ASSERT_TRUE(windowManager.minimise(*window));
+        ASSERT_TRUE(waitFor([&] { return client.wmState(*window) == 3; }, 10000));
+        route.reopen();
+        EXPECT_TRUE(waitFor([&] { return client.isViewable(*window) && client.wmState(*window) == 1 && client.activeWindow() == *window; },
+                            15000))
+            << "viewable " << client.isViewable(*window) << ", state " << client.wmState(*window) << ", active "
+            << client.activeWindow() << " (the window is " << *window << ")";
+    }
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }

@@ -2,13 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -243,6 +246,39 @@ TEST_F(TesseractEngineTest, CustomWordsAndCorrectionSwitch)
         ASSERT_EQ(lines->size(), 1);
         EXPECT_EQ(folded(lines->first().readings.first().string), u"dezavovuru v quick access"_s);
     }
+}
+
+// The custom words reach Tesseract through a file that lives only while a recogniser loads: none
+// is left in the temporary folder while the engine and its pool of recognisers live on.
+TEST_F(TesseractEngineTest, CustomWordsLeaveNoFileBehind)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QByteArray previous = qgetenv("TMPDIR");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&] {
+        if (hadPrevious)
+            qputenv("TMPDIR", previous);
+        else
+            qunsetenv("TMPDIR");
+    });
+    ASSERT_EQ(QFileInfo(QDir::tempPath()).canonicalFilePath(), QFileInfo(temporary.path()).canonicalFilePath());
+
+    const TesseractTextRecognitionEngine own(tessdata, 2);
+    const DrawnText drawn = draw({u"Dezavovuru V Quick Access"_s}, u"DejaVu Sans"_s, 36, QSize(800, 110));
+    const TextRecognitionSettings settings =
+        settingsWith([](TextRecognitionSettings& s) { s.customWords = {u"Dezavovuru V"_s, u"Quick Access"_s}; });
+    // Two at once make the pool load a second recogniser of the same words.
+    auto first = std::async(std::launch::async, [&] { return own.recognize(drawn.image, settings); });
+    auto second = std::async(std::launch::async, [&] { return own.recognize(drawn.image, settings); });
+    for (auto* result : {&first, &second}) {
+        const auto lines = result->get();
+        ASSERT_TRUE(lines.has_value()) << lines.error().description.toStdString();
+        ASSERT_EQ(lines->size(), 1);
+        EXPECT_EQ(folded(lines->first().readings.first().string), u"dezavovuru v quick access"_s);
+    }
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(TesseractEngineTest, ImagesWithoutTextGiveNoLines)

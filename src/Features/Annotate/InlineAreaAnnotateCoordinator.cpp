@@ -8,6 +8,7 @@
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -22,8 +23,16 @@ InlineAreaAnnotateCoordinator::InlineAreaAnnotateCoordinator(EnvironmentFactory 
 InlineAreaAnnotateCoordinator::~InlineAreaAnnotateCoordinator()
 {
     *m_alive = false;
+    deleteWindows();
+}
+
+void InlineAreaAnnotateCoordinator::deleteWindows()
+{
     QList<QPointer<InlineAreaAnnotatePanel>> panels = m_activeWindows + m_closingPanels + m_releasedPanels + m_idlePanels;
     closeActiveWindows();
+    m_closingPanels.clear();
+    m_releasedPanels.clear();
+    m_idlePanels.clear();
     // At once rather than deferred, so no panel (and no session it holds) outlives its owner; after
     // the application object is gone the process is ending and the widgets cannot be deleted.
     if (!QCoreApplication::instance())
@@ -39,6 +48,8 @@ InlineAreaAnnotateCoordinator& InlineAreaAnnotateCoordinator::shared()
         static const std::shared_ptr<InlineSessionPlatform> platform = InlineSessionPlatform::create();
         return InlineAreaSessionEnvironment{UserDefaults::shared(), DiagnosticLogger::shared(), platform};
     });
+    // Outlives the application object; its panels go while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { coordinator.deleteWindows(); }), true);
     return coordinator;
 }
 

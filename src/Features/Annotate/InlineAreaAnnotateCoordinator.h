@@ -62,6 +62,9 @@ public:
     // Frames as the session uses them: the union of the screens' frames, and one frame in desktop space.
     static QRectF desktopFrame(const QList<QRectF>& screenFrames) { return InlineAreaAnnotateSession::desktopFrameFor(screenFrames); }
 
+    // Ends any running session and deletes every panel it holds, at once: the application is ending.
+    void deleteWindows();
+
 private:
     void closeActiveWindows();
     // A closed panel gives up its session; once the session is gone its panels wait for the next

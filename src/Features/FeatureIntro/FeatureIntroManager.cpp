@@ -6,6 +6,7 @@
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,6 +32,11 @@ FeatureIntroManager::FeatureIntroManager(Dependencies dependencies, QObject* par
 
 FeatureIntroManager::~FeatureIntroManager()
 {
+    deleteWindows();
+}
+
+void FeatureIntroManager::deleteWindows()
+{
     delete m_windowController.data();
 }
 
@@ -45,6 +51,8 @@ FeatureIntroManager& FeatureIntroManager::shared()
         .smartCaptureAccess =
             [] { return smartCaptureAccess(KeyboardShortcutManager::shared(), MenuBarCustomizationStore::shared()); },
     });
+    // Outlives the application object; its window goes while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { instance.deleteWindows(); }), true);
     return instance;
 }
 

@@ -47,6 +47,8 @@ public:
     // whether the tray menu shows its entry.
     static FeatureIntroSmartCaptureAccess smartCaptureAccess(const KeyboardShortcutManager& shortcuts,
                                                              const MenuBarCustomizationStore& menu);
+    // Deletes the open window at once: the application is ending.
+    void deleteWindows();
     // The bundled campaign file (the resource ":/whats_new.json").
     static std::optional<QByteArray> readBundledCampaignFile();
     // Writes the line and a line break to standard output.

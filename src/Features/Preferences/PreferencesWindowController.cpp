@@ -83,6 +83,9 @@ void PreferencesWindowController::show(std::optional<PreferencesTab> tab)
             m_window->move(frame.topLeft());
         }
     }
+    // A minimized window stays iconified through show(): it comes back as it was before.
+    if (m_window->isMinimized())
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

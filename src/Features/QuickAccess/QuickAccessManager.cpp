@@ -32,6 +32,7 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/L10nQuickAccess.h"
 
@@ -290,6 +291,12 @@ QuickAccessManager& QuickAccessManager::shared()
                                              .clipboard = *QGuiApplication::clipboard(),
                                              .clock = clock},
                                             self);
+        // The pinned cards and the card panel outlive the application object with this manager;
+        // their windows go while it still exists.
+        ApplicationEnd::add([panel] {
+            pins.closeAll();
+            panel->deleteWindows();
+        });
         return self;
     }();
     return *manager;

@@ -57,6 +57,13 @@ QuickAccessPanelController::~QuickAccessPanelController()
     delete m_panel.data();
 }
 
+void QuickAccessPanelController::deleteWindows()
+{
+    ++m_transitionToken;
+    m_activeTransition.reset();
+    delete m_panel.data();
+}
+
 // ---- Screens ----
 
 std::optional<QuickAccessPanelScreen> QuickAccessPanelController::activeScreen() const

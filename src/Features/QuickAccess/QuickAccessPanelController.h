@@ -69,6 +69,8 @@ public:
     void suspendMouseMonitors() override;
     void resumeMouseMonitors() override;
     void reinstallMouseMonitors() override;
+    // Deletes the panel at once, without a transition: the application is ending.
+    void deleteWindows();
 
     QuickAccessPanel* panel() const { return m_panel; }
     QuickAccessPosition position() const { return m_position; }

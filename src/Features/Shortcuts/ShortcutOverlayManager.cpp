@@ -14,6 +14,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/L10nShortcuts.h"
 
@@ -107,6 +108,11 @@ ShortcutOverlayManager::~ShortcutOverlayManager()
 {
     if (m_deps.escape)
         m_deps.escape->release();
+    deleteWindows();
+}
+
+void ShortcutOverlayManager::deleteWindows()
+{
     delete m_panel.data();
 }
 
@@ -151,6 +157,8 @@ ShortcutOverlayManager& ShortcutOverlayManager::shared()
         deps.isCompositing = [] { return CompositorStatus::shared().isCompositing(); };
         return deps;
     }());
+    // Outlives the application object; its panel goes while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { manager.deleteWindows(); }), true);
     return manager;
 }
 

@@ -45,6 +45,8 @@ public:
     void show();
     // Releases Escape, hides and drops the panel.
     void hide();
+    // Deletes the panel at once: the application is ending.
+    void deleteWindows();
     // Hides it when visible, else shows it.
     void toggle();
 

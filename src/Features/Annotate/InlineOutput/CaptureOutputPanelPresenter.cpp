@@ -5,6 +5,7 @@
 #include "Platform/OverlayWindowState.h"
 #include "Platform/ScreenTopology.h"
 #include "Platform/WindowStacking.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
 
 #include <QApplication>
@@ -69,16 +70,23 @@ CaptureOutputPanelPresenter::CaptureOutputPanelPresenter(Dependencies dependenci
 CaptureOutputPanelPresenter::~CaptureOutputPanelPresenter()
 {
     removeOverlayCloseObserver();
-    if (m_panel) {
-        disconnect(m_panel, nullptr, this, nullptr);
-        m_panel->removeEventFilter(this);
-        delete m_panel.data();
-    }
+    deleteWindows();
+}
+
+void CaptureOutputPanelPresenter::deleteWindows()
+{
+    if (!m_panel)
+        return;
+    disconnect(m_panel, nullptr, this, nullptr);
+    m_panel->removeEventFilter(this);
+    delete m_panel.data();
 }
 
 CaptureOutputPanelPresenter& CaptureOutputPanelPresenter::shared()
 {
     static CaptureOutputPanelPresenter instance(defaultDependencies());
+    // Outlives the application object; its panel goes while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { instance.deleteWindows(); }), true);
     return instance;
 }
 

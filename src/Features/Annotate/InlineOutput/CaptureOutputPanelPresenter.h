@@ -44,6 +44,8 @@ public:
     void present(QWidget* content, QSizeF size, const QRectF& besideScreenRect, QScreen* screen = nullptr);
     // Closes the open panel, if any.
     void dismiss();
+    // Deletes the panel at once: the application is ending.
+    void deleteWindows();
 
     CaptureOutputPanel* panel() const { return m_panel; }
     bool isObservingOverlayClose() const { return m_observingOverlayClose; }

@@ -9,6 +9,7 @@
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
+#include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Localization/L10nCapture.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nQuickAccess.h"
@@ -23,6 +24,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -356,6 +358,8 @@ DadevovizaPinManager& DadevovizaPinManager::shared()
             .compositing = CompositorStatus::shared().isCompositing(),
         };
     });
+    // Outlives the application object; its pins go while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { manager.deleteWindows(); }), true);
     return manager;
 }
 
@@ -378,4 +382,10 @@ DadevovizaPinController& DadevovizaPinManager::pin(const QImage& image, double s
 QList<DadevovizaPinController*> DadevovizaPinManager::controllers() const
 {
     return m_controllers.keys();
+}
+
+void DadevovizaPinManager::deleteWindows()
+{
+    // Each controller deletes its panel with itself.
+    std::exchange(m_controllers, {}).clear();
 }

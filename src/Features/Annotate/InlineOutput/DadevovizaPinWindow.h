@@ -130,6 +130,8 @@ public:
 
     qsizetype count() const { return m_controllers.size(); }
     QList<DadevovizaPinController*> controllers() const;
+    // Deletes every pin at once: the application is ending.
+    void deleteWindows();
 
 private:
     std::function<DadevovizaPinServices()> m_services;
