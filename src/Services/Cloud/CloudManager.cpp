@@ -95,7 +95,8 @@ CloudManager& CloudManager::shared()
             CloudManagerState::Hooks {
                 .invalidateUsage = [] { CloudUsageService::shared().invalidateCache(); },
                 .removePassword = [] { CloudPasswordService::shared().removePassword(); },
-            });
+            },
+            VuroCloudAPI::baseURL().has_value());
         auto* factory = new CloudProviderFactory(*state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));
         auto* thumbnails = new CloudUploadThumbnails(
             CloudUploadThumbnails::defaultThumbnailsDirectory(AppPaths::shared()), logger, &VideoFrameReader::ffmpeg());

@@ -35,7 +35,7 @@ struct FactoryFixture : CloudKeychainFixture {
 
     CloudProviderFactory& make()
     {
-        state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log, CloudManagerState::Hooks {});
+        state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log, CloudManagerState::Hooks {}, true);
         factory = std::make_unique<CloudProviderFactory>(*state, managerKeychain, log,
             CloudProviderFactory::Dependencies {session, clock, scheduler, defaults, tokens, GoogleEndpoints::google(),
                 [](const QString&) {}, identity, log, std::nullopt, std::nullopt});

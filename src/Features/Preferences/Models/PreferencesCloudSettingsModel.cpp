@@ -54,6 +54,13 @@ CloudStorageMode PreferencesCloudSettingsModel::storageMode() const
     return m_d.state.storageMode();
 }
 
+QList<CloudStorageMode> PreferencesCloudSettingsModel::offeredStorageModes() const
+{
+    if (!m_d.state.isHostedServiceAvailable())
+        return {CloudStorageMode::custom};
+    return {CloudStorageMode::vuroCloud, CloudStorageMode::custom};
+}
+
 void PreferencesCloudSettingsModel::setStorageMode(CloudStorageMode mode)
 {
     m_d.state.setStorageMode(mode);

@@ -96,7 +96,7 @@ struct CloudCredentialFormRig {
     TestLogger log;
     CloudKeychainStore store {keychain, log};
     CloudManagerKeychain managerKeychain {store, log};
-    CloudManagerState state {defaults, managerKeychain, log, CloudManagerState::Hooks {}};
+    CloudManagerState state {defaults, managerKeychain, log, CloudManagerState::Hooks {}, true};
     QNetworkAccessManager network;
     NetworkURLSession session {network};
     ManualDelayScheduler scheduler;       // the form's pause
