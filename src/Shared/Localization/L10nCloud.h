@@ -31,7 +31,7 @@ QString dismiss();
 QString noUploadsYet();
 QString noResultsFound();
 QString expired();
-// The count is written with the locale's digit grouping.
+// The count is written with the locale's digit grouping; one upload takes the singular.
 QString uploadsCount(qint64 count);
 QString failedToDelete(const QString& fileName, const QString& reason);
 QString someFilesCouldNotBeDeleted(const QString& reason);

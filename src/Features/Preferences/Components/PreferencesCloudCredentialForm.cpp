@@ -40,9 +40,7 @@ QLabel* smallText(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSize(kSmallTextSize);
-    label->setFont(font);
+    label->setFont(PreferencesPaneLayout::scaledFont(label->font(), kSmallTextSize));
     return label;
 }
 

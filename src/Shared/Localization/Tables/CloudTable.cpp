@@ -84,6 +84,9 @@ constexpr Entry kPreferencesCloudHistory[] = {
     {"uploadsCount", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.uploads-count",
          "Cloud uploads window: count badge of the upload history; %d is the number of uploads shown"),
         u"%d uploads", "d"},
+    {"uploadsCountOne", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.uploads-count-one",
+         "Cloud uploads window: count badge of the upload history when it shows exactly one upload; %d is that number"),
+        u"%d upload", "d"},
     {"failedToDelete", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.failed-to-delete",
          "Cloud uploads window: error when deleting one upload record fails; the first %@ is the file name, the second %@ the "
          "lower-level error message"),
@@ -762,7 +765,16 @@ DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, dismiss)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, noUploadsYet)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, noResultsFound)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, expired)
-QString PreferencesCloudHistory::uploadsCount(qint64 count) { DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCount, GroupedCount{count}); }
+static QString cloudHistoryOneUploadText(qint64 count)
+{
+    DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCountOne, GroupedCount{count});
+}
+QString PreferencesCloudHistory::uploadsCount(qint64 count)
+{
+    if (count == 1)
+        return cloudHistoryOneUploadText(count);
+    DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCount, GroupedCount{count});
+}
 QString PreferencesCloudHistory::failedToDelete(const QString& fileName, const QString& reason)
 {
     DZ_L10N_FORMAT(kPreferencesCloudHistory, failedToDelete, fileName, reason);
