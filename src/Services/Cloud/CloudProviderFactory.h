@@ -34,7 +34,7 @@ public:
     struct Dependencies {
         URLSessionProtocol& session;
         Clock& clock;
-        DelayScheduler& scheduler;  // the multipart uploader's retry waits
+        DelayScheduler& scheduler;  // the waits before a request is sent again
         UserDefaults& defaults;     // the Google Drive folder cache
         GoogleTokenRefreshing& googleTokens;
         GoogleEndpoints googleEndpoints;

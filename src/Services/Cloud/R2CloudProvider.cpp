@@ -19,8 +19,9 @@ CloudConfiguration r2Configuration(CloudConfiguration config)
 } // namespace
 
 R2CloudProvider::R2CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey,
-                                 URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock)
-    : m_s3Provider(r2Configuration(config), std::move(accessKey), std::move(secretKey), session, multipartFactory, clock)
+                                 URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock,
+                                 DelayScheduler& scheduler)
+    : m_s3Provider(r2Configuration(config), std::move(accessKey), std::move(secretKey), session, multipartFactory, clock, scheduler)
 {
 }
 

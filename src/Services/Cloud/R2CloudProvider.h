@@ -7,7 +7,7 @@
 class R2CloudProvider final : public CloudProvider {
 public:
     R2CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey, URLSessionProtocol& session,
-                    const S3MultipartFactory& multipartFactory, const Clock& clock);
+                    const S3MultipartFactory& multipartFactory, const Clock& clock, DelayScheduler& scheduler);
 
     CloudProviderType providerType() const override { return CloudProviderType::cloudflareR2; }
     void upload(const QString& filePath, const QString& contentType, CloudExpireTime expireTime,

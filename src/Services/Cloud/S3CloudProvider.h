@@ -10,10 +10,13 @@
 #include <QString>
 #include <QUrl>
 
+#include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 class Clock;
+class DelayScheduler;
 
 // What a provider's multipart uploader is made from: the provider's own settings.
 struct S3MultipartSettings {
@@ -39,9 +42,17 @@ public:
 
     // Reads the configuration's bucket, region ("us-east-1" when empty), endpoint (the AWS regional
     // endpoint when absent or empty) and custom domain. `clock` stamps keys and upload times;
-    // `session` and `clock` outlive the provider.
+    // `scheduler` times the waits before a request is sent again; `session`, `clock` and
+    // `scheduler` outlive the provider.
     S3CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey, URLSessionProtocol& session,
-                    const S3MultipartFactory& multipartFactory, const Clock& clock);
+                    const S3MultipartFactory& multipartFactory, const Clock& clock, DelayScheduler& scheduler);
+
+    // A request S3 answers 500 (InternalError) or 503 (SlowDown, ServiceUnavailable) is sent again
+    // after each of these waits, as S3 asks; the last answer is the result.
+    static constexpr std::array<std::chrono::milliseconds, 3> retryWaits{std::chrono::milliseconds(500),
+                                                                         std::chrono::milliseconds(1000),
+                                                                         std::chrono::milliseconds(2000)};
+    static bool isRetriedStatus(int status) { return status == 500 || status == 503; }
     ~S3CloudProvider() override;
 
     CloudProviderType providerType() const override { return CloudProviderType::awsS3; }
@@ -66,8 +77,12 @@ private:
     using Rules = std::function<void(QList<QByteArray>)>;
 
     QString generateObjectKey(const QString& fileName) const;
+    using Attempt = std::function<void(std::function<void(URLSessionProtocol::Result)>)>;
+
     // Signs and sends a data request; failures go to `done`, an HTTP answer to `answered`.
     void send(URLRequest request, const QByteArray& payloadHash, Completion done, Response answered);
+    // Runs `attempt` and again after each of retryWaits while it is answered 500 or 503.
+    void withRetries(Attempt attempt, std::function<void(URLSessionProtocol::Result)> done, std::size_t retried = 0);
     void getLifecycleRules(Completion done, Rules rules);
     void putLifecycleConfiguration(const QList<QByteArray>& rules, Completion done);
     void deleteLifecycleConfiguration(Completion done);
@@ -81,5 +96,6 @@ private:
     std::optional<QString> m_customDomain;
     URLSessionProtocol& m_session;
     const Clock& m_clock;
+    DelayScheduler& m_scheduler;
     std::unique_ptr<S3MultipartUploading> m_multipartUploader;
 };

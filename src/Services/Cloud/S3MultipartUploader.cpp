@@ -4,6 +4,7 @@
 #include "Platform/DelayScheduler.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/S3Addressing.h"
+#include "Services/Cloud/S3ErrorReply.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/URLSessionProtocol.h"
 
@@ -109,8 +110,8 @@ std::expected<void, CloudError> accepted(const URLResponse& reply, const QString
 {
     if (reply.statusCode >= 200 && reply.statusCode <= 299)
         return {};
-    const QString text = bodyText(reply.body);
-    return std::unexpected(rejected(operation, reply.statusCode, text, text));
+    return std::unexpected(rejected(operation, reply.statusCode, S3ErrorReply::userMessage(reply.body, u"No response body"_s),
+                                    bodyText(reply.body)));
 }
 
 // S3 can answer a completion 200 and still fail it, with an <Error> body.

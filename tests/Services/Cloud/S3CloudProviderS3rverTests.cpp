@@ -34,7 +34,7 @@ protected:
     S3CloudProvider provider(const CloudConfiguration& config, const QString& accessKey = S3rver::accessKey)
     {
         return S3CloudProvider(config, accessKey, S3rver::secretKey, session, RecordingMultipartUploader::factory(multipart),
-                               Clock::system());
+                               Clock::system(), DelayScheduler::system());
     }
     // A key under the upload prefix that no other test uses.
     QString uniqueKey(const QString& name) const
@@ -120,7 +120,7 @@ TEST_F(S3rverProvider, ExactlyFiftyMebibytesIsOnePutOneByteMoreIsMultipart)
                        [&](const S3MultipartSettings& settings) -> std::unique_ptr<S3MultipartUploading> {
                            return std::make_unique<Counted>(real(settings), multipartUploads);
                        },
-                       Clock::system());
+                       Clock::system(), DelayScheduler::system());
     const QString atLimit = uniqueKey(u"limit.mov"_s);
     const auto single = upload(s3, sparseFile(S3CloudProvider::singleRequestLimit), atLimit, CloudExpireTime::permanent);
     ASSERT_TRUE(single.has_value()) << single.error().description();
@@ -198,7 +198,7 @@ TEST_F(S3rverProvider, R2WorksThroughTheS3Provider)
     r2.providerType = CloudProviderType::cloudflareR2;
     r2.region = u"eu-west-1"_s;
     R2CloudProvider provider(r2, S3rver::accessKey, S3rver::secretKey, session, RecordingMultipartUploader::factory(multipart),
-                             Clock::system());
+                             Clock::system(), DelayScheduler::system());
     EXPECT_TRUE(awaitDone([&](auto done) { provider.validate(done); }).has_value());
     const QString key = uniqueKey(u"r2.png"_s);
     const auto result = upload(provider, file("r2 bytes"), key);

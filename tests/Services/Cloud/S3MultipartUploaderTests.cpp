@@ -258,7 +258,7 @@ TEST_F(MultipartFixture, FailedPartAttemptsAreRetriedAfterTwoAndFourSeconds)
         QList<QByteArray> methods;
     } cases[] = {
         {"no ETag thrice", {noTag, noTag, noTag}, CloudError::invalidResponse(), {2s, 4s}, {"POST", "PUT", "PUT", "PUT", "DELETE"}},
-        {"403 thrice", {refused, refused, refused}, CloudError::uploadFailed(403, QString::fromUtf8(refused.body)), {2s, 4s},
+        {"403 thrice", {refused, refused, refused}, CloudError::uploadFailed(403, u"AccessDenied"_s), {2s, 4s},
          {"POST", "PUT", "PUT", "PUT", "DELETE"}},
         {"403 then accepted", {refused}, std::nullopt, {2s}, {"POST", "PUT", "PUT", "POST"}},
         {"no ETag twice", {noTag, noTag}, std::nullopt, {2s, 4s}, {"POST", "PUT", "PUT", "PUT", "POST"}},
@@ -315,7 +315,7 @@ TEST_F(MultipartFixture, CompletionStatusesOutsideTwoHundredsFailAndAbort)
         QByteArray body;
         std::optional<QString> message;  // none: success
     } cases[] = {
-        {199, "", u""_s}, {200, "<CompleteMultipartUploadResult/>", std::nullopt}, {299, "", std::nullopt},
+        {199, "", u"No response body"_s}, {200, "<CompleteMultipartUploadResult/>", std::nullopt}, {299, "", std::nullopt},
         {300, "moved", u"moved"_s}, {500, "\xff\xfe", u"No response body"_s},
     };
     for (const auto& c : cases) {
