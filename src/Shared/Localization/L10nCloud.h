@@ -175,6 +175,8 @@ QString accessKey();
 QString region();
 QString endpoint();
 QString expireTime();
+// The summary's expiry while the bucket has no auto-delete rule.
+QString expiryNotActive(const QString& expiry);
 QString customDomain();
 QString googleCredentialsSection();
 QString googleClientId();

@@ -392,7 +392,7 @@ QList<CloudSummaryRow> PreferencesCloudSettingsModel::summaryRows() const
     const std::optional<CloudConfiguration>& config = m_d.state.cachedConfiguration();
     if (!config)
         return {};
-    return cloudSummaryRows(*config, m_d.state.cachedMaskedAccessKey(), m_d.state.maskedEndpoint());
+    return cloudSummaryRows(*config, m_d.state.cachedMaskedAccessKey(), m_d.state.maskedEndpoint(), m_d.usage.usageInfo());
 }
 
 void PreferencesCloudSettingsModel::refreshHostedUsage()

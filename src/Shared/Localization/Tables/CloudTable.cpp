@@ -452,6 +452,10 @@ constexpr Entry kCloudSettings[] = {
          "Cloud settings pane: labels of the summary of a configured provider; all but \"Access Key\" also label fields of the "
          "credential form, and \"Expire Time\" also the hosted storage's expiry picker"),
         u"Expire Time"},
+    {"expiryNotActive", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.expiry-not-active",
+         "Cloud settings pane: the expiry in the summary of a configured provider when the bucket has no auto-delete rule; %@ is "
+         "the chosen expiry"),
+        u"%@ \u2014 not active: the bucket has no auto-delete rule, files stay until deleted", "@"},
     {"customDomain", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.custom-domain",
          "Cloud settings pane: labels of the summary of a configured provider; all but \"Access Key\" also label fields of the "
          "credential form, and \"Expire Time\" also the hosted storage's expiry picker"),
@@ -998,6 +1002,7 @@ DZ_L10N_TEXT(CloudSettings, kCloudSettings, storageModeVuroCloudDescription)
 DZ_L10N_TEXT(CloudSettings, kCloudSettings, storageModeCustomDescription)
 DZ_L10N_TEXT(CloudSettings, kCloudSettings, vuroCloudExpireDescription)
 QString CloudSettings::bucketDescription(const QString& bucket) { DZ_L10N_FORMAT(kCloudSettings, bucketDescription, bucket); }
+QString CloudSettings::expiryNotActive(const QString& expiry) { DZ_L10N_FORMAT(kCloudSettings, expiryNotActive, expiry); }
 QString CloudSettings::incorrectPasswordAttempts(qint64 attempts) { DZ_L10N_FORMAT(kCloudSettings, incorrectPasswordAttempts, attempts); }
 QString CloudSettings::passwordMinimumLength(qint64 minimumLength) { DZ_L10N_FORMAT(kCloudSettings, passwordMinimumLength, minimumLength); }
 QString CloudSettings::failedToSavePassword(const QString& reason) { DZ_L10N_FORMAT(kCloudSettings, failedToSavePassword, reason); }
