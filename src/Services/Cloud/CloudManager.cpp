@@ -338,6 +338,23 @@ void CloudManager::prewarmUploadConnection()
     m_d.session.data(request, [](URLSessionProtocol::Result) {});
 }
 
+void CloudManager::abortInterruptedUploads(std::function<void()> done)
+{
+    m_d.activeUploadProvider([done = std::move(done)](std::optional<CloudProviderFactory::ActiveProvider> active) mutable {
+        if (!active) {
+            if (done)
+                done();
+            return;
+        }
+        // The provider lives until its sweep has answered.
+        std::shared_ptr<CloudProvider> provider = active->provider;
+        provider->abortInterruptedUploads([provider, done = std::move(done)] {
+            if (done)
+                done();
+        });
+    });
+}
+
 void CloudManager::providerForRecord(bool forVuroCloud, std::optional<CloudProviderType> recordType,
                                      std::function<void(std::shared_ptr<CloudProvider>)> done)
 {

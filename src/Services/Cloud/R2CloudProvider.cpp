@@ -68,3 +68,8 @@ void R2CloudProvider::validate(Completion done)
         done(std::move(result));
     });
 }
+
+void R2CloudProvider::abortInterruptedUploads(std::function<void()> done)
+{
+    m_s3Provider.abortInterruptedUploads(std::move(done));
+}

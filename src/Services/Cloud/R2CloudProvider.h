@@ -18,6 +18,7 @@ public:
     void setExpiration(int days, Completion done) override;
     void removeExpiration(Completion done) override;
     void validate(Completion done) override;
+    void abortInterruptedUploads(std::function<void()> done) override;
 
 private:
     S3CloudProvider m_s3Provider;

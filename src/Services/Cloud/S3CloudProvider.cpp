@@ -113,6 +113,8 @@ void S3CloudProvider::upload(const QString& filePath, const QString& contentType
     if (!info.exists() || !info.isFile() || !info.isReadable())
         return cloudAnswerLater(std::move(done), std::unexpected(CloudError::fileNotFound(QUrl::fromLocalFile(filePath))));
     const qint64 size = info.size();
+    if (m_multipartUploader)
+        m_multipartUploader->abortInterrupted({});
     const QString key = destination.kind == CloudUploadDestination::Kind::newObject ? generateObjectKey(info.fileName())
                                                                                      : destination.key;
 
@@ -192,6 +194,13 @@ void S3CloudProvider::validate(Completion done)
         cloudAnswerLater(done, std::unexpected(CloudError::uploadFailed(response.statusCode,
                                                                    L10n::CloudOperation::bucketValidationFailed())));
     });
+}
+
+void S3CloudProvider::abortInterruptedUploads(std::function<void()> done)
+{
+    if (!m_multipartUploader)
+        return CloudProvider::abortInterruptedUploads(std::move(done));
+    m_multipartUploader->abortInterrupted(std::move(done));
 }
 
 void S3CloudProvider::deleteObject(const QString& key, Completion done)

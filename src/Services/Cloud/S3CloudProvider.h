@@ -71,6 +71,9 @@ public:
     void removeExpiration(Completion done) override;
     // HEAD of the bucket: only 2xx succeeds; 403 is invalidCredentials.
     void validate(Completion done) override;
+    // The multipart uploads of this bucket that were cut off (S3MultipartUploading); an upload
+    // starts such a sweep too, as the storage then answers again.
+    void abortInterruptedUploads(std::function<void()> done) override;
 
 private:
     using Response = std::function<void(const URLResponse&)>;

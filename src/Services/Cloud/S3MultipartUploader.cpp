@@ -5,6 +5,7 @@
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/S3Addressing.h"
 #include "Services/Cloud/S3ErrorReply.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/URLSessionProtocol.h"
 
@@ -197,6 +198,7 @@ private:
     }
 
     QString uploadIdQuery() const { return u"uploadId="_s + m_encodedUploadId; }
+    QString storageEndpoint() const { return m_uploader.m_account.endpoint.toString(); }
 
     // Signs and sends; `answered` gets the reply whatever its status, or the failure.
     void send(URLRequest request, const QByteArray& payloadHash, bool cancellable, std::function<void(Reply)> answered)
@@ -234,6 +236,8 @@ private:
             if (!uploadId)
                 return finish(std::unexpected(CloudError::uploadFailed(500, u"Failed to parse UploadId from response: "_s + text)));
             m_encodedUploadId = QString::fromLatin1(AWSV4Signer::uriEncode(uploadId->toUtf8()));
+            m_uploadId = *uploadId;
+            m_uploader.m_interrupted.add({storageEndpoint(), m_uploader.m_account.bucket, m_key, m_uploadId, m_uploader.m_clock.now()});
             qCInfo(lcMultipart, "Multipart upload initiated with ID: <private>");
             m_partCount = int((m_size + partSize() - 1) / partSize());
             m_fractions.assign(std::size_t(m_partCount), 0.0);
@@ -344,6 +348,7 @@ private:
             const QUrl link = m_uploader.publicURL(m_key);
             report(1.0);
             qCInfo(lcMultipart, "Multipart upload completed successfully: <private>");
+            m_uploader.m_interrupted.remove(storageEndpoint(), m_uploader.m_account.bucket, m_uploadId);
             finish(CloudUploadResult{link, m_key, m_size, m_uploader.m_clock.now()});
         });
     }
@@ -357,8 +362,14 @@ private:
         m_finishing = true;
         qCCritical(lcMultipart, "Multipart upload failed, aborting upload <private>: %s", qUtf8Printable(loggable(error)));
         send(request("DELETE", uploadIdQuery()), cachedEmptyPayloadHash(), false, [this, error](Reply reply) {
-            if (reply)
-                (void)accepted(*reply, u"AbortMultipartUpload"_s);
+            const QString endpoint = storageEndpoint();
+            const QString& bucket = m_uploader.m_account.bucket;
+            if (reply && (reply->statusCode == 404 || accepted(*reply, u"AbortMultipartUpload"_s))) {
+                m_uploader.m_interrupted.remove(endpoint, bucket, m_uploadId);
+            } else {
+                qCWarning(lcMultipart, "Multipart upload not aborted; the storage is asked again later");
+                m_uploader.m_interrupted.release(endpoint, bucket, m_uploadId);
+            }
             deliver(std::unexpected(error));
         });
     }
@@ -400,6 +411,7 @@ private:
     CloudProvider::UploadCompletion m_done;
 
     qint64 m_size = 0;
+    QString m_uploadId;
     QString m_encodedUploadId;  // every byte but A–Z a–z 0–9 - . _ ~ as %XX
     int m_partCount = 0;
     std::vector<double> m_fractions;  // per part, 0 or 1
@@ -414,22 +426,86 @@ private:
 
 S3MultipartUploader::S3MultipartUploader(QString accessKey, QString secretKey, QString region, QUrl endpoint, QString bucket,
                                          URLSessionProtocol& session, qint64 partSize, DelayScheduler& scheduler, Clock& clock,
-                                         std::optional<QString> customDomain, std::shared_ptr<CancellationToken> cancellation)
+                                         S3InterruptedUploads& interrupted, std::optional<QString> customDomain,
+                                         std::shared_ptr<CancellationToken> cancellation)
     : m_account{std::move(accessKey), std::move(secretKey), std::move(region), std::move(endpoint), std::move(bucket),
                 std::move(customDomain), partSize > 0 ? partSize : defaultPartSize},
-      m_session(session), m_scheduler(scheduler), m_clock(clock), m_cancellation(std::move(cancellation)),
+      m_session(session), m_scheduler(scheduler), m_clock(clock), m_interrupted(interrupted), m_cancellation(std::move(cancellation)),
       m_runs(std::make_unique<QObject>())
 {
 }
 
 S3MultipartUploader::~S3MultipartUploader() = default;
 
-S3MultipartFactory S3MultipartUploader::factory(DelayScheduler& scheduler, Clock& clock)
+S3MultipartFactory S3MultipartUploader::factory(DelayScheduler& scheduler, Clock& clock, S3InterruptedUploads& interrupted)
 {
-    return [&scheduler, &clock](const S3MultipartSettings& s) -> std::unique_ptr<S3MultipartUploading> {
+    return [&scheduler, &clock, &interrupted](const S3MultipartSettings& s) -> std::unique_ptr<S3MultipartUploading> {
         return std::make_unique<S3MultipartUploader>(s.accessKey, s.secretKey, s.region, s.endpoint, s.bucket, s.session,
-                                                     s.partSize, scheduler, clock, s.customDomain);
+                                                     s.partSize, scheduler, clock, interrupted, s.customDomain);
     };
+}
+
+namespace {
+
+// The aborts of one sweep, one after another; holds copies of what signs them.
+struct S3InterruptedAbortSweep : std::enable_shared_from_this<S3InterruptedAbortSweep> {
+    QString accessKey, secretKey, region, bucket;
+    QUrl endpoint;
+    URLSessionProtocol& session;
+    S3InterruptedUploads& interrupted;
+    QList<S3InterruptedUploads::Entry> entries;
+    std::function<void()> done;
+
+    S3InterruptedAbortSweep(URLSessionProtocol& s, S3InterruptedUploads& i) : session(s), interrupted(i) { }
+
+    void next()
+    {
+        if (entries.isEmpty()) {
+            if (done)
+                QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(done), Qt::QueuedConnection);
+            return;
+        }
+        const S3InterruptedUploads::Entry entry = entries.takeFirst();
+        // Listed as sent while its abort is under way, so that no other sweep sends it too.
+        interrupted.claim(entry);
+        QUrl url = S3Addressing::objectURL(endpoint, bucket, entry.key);
+        url.setQuery(u"uploadId="_s + QString::fromLatin1(AWSV4Signer::uriEncode(entry.uploadId.toUtf8())));
+        const std::expected<URLRequest, CloudError> signedRequest = AWSV4Signer::sign(
+            S3Addressing::request(url, "DELETE"), accessKey, secretKey, region, u"s3"_s, cachedEmptyPayloadHash());
+        if (!signedRequest) {
+            interrupted.release(entry.endpoint, entry.bucket, entry.uploadId);
+            return next();
+        }
+        session.data(*signedRequest, [self = shared_from_this(), entry](URLSessionProtocol::Result result) {
+            const bool answered = result && (result->statusCode == 404 || (result->statusCode >= 200 && result->statusCode <= 299));
+            if (answered) {
+                qCInfo(lcMultipart, "Interrupted multipart upload aborted: <private>");
+                self->interrupted.remove(entry.endpoint, entry.bucket, entry.uploadId);
+            } else {
+                qCWarning(lcMultipart, "Interrupted multipart upload not aborted yet: %s",
+                          result ? qUtf8Printable(u"HTTP %1"_s.arg(result->statusCode)) : "no answer");
+                self->interrupted.release(entry.endpoint, entry.bucket, entry.uploadId);
+            }
+            self->next();
+        });
+    }
+};
+
+} // namespace
+
+void S3MultipartUploader::abortInterrupted(std::function<void()> done)
+{
+    auto sweep = std::make_shared<S3InterruptedAbortSweep>(m_session, m_interrupted);
+    sweep->accessKey = m_account.accessKey;
+    sweep->secretKey = m_account.secretKey;
+    sweep->region = m_account.region;
+    sweep->bucket = m_account.bucket;
+    sweep->endpoint = m_account.endpoint;
+    sweep->entries = m_interrupted.entries(m_account.endpoint.toString(), m_account.bucket);
+    sweep->done = std::move(done);
+    if (!sweep->entries.isEmpty())
+        qCInfo(lcMultipart, "Aborting %lld interrupted multipart upload(s)", qlonglong(sweep->entries.size()));
+    sweep->next();
 }
 
 void S3MultipartUploader::upload(const QString& filePath, const QString& key, const QString& contentType,

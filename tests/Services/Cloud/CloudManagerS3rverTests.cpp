@@ -6,7 +6,9 @@
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/ManualCloudUploadService.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "support/CountingFileAccess.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/S3rver.h"
 #include "support/TempHome.h"
 #include "support/TestToasts.h"
@@ -94,4 +96,47 @@ TEST(CloudManagerS3rver, ACopiedImageUploadsWithItsLinkOnTheClipboardAndLeavesNo
     // The image's file went with its batch; only the service's own empty folder stays.
     QDirIterator files(temporary.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+}
+
+// A multipart upload that an earlier run left incomplete (the local S3 server does not abort
+// uploads, so a loopback server answers for the storage): the manager's sweep at the start
+// aborts it on the saved storage and forgets it; another storage's upload stays listed.
+TEST(CloudManagerInterruptedUploads, TheNextStartAbortsWhatTheLastRunLeftIncomplete)
+{
+    LoopbackHttpServer server;
+    server.status = 204;
+    server.reply = {};
+    CloudManagerRig rig;
+    const QString endpoint = server.url(QString()).toString();
+    rig.defaults.set(CloudSettings::providerTypeKey, u"aws_s3"_s);
+    rig.defaults.set(CloudSettings::bucketKey, u"shots"_s);
+    rig.defaults.set(CloudSettings::regionKey, u"eu-west-1"_s);
+    rig.defaults.set(CloudSettings::endpointKey, endpoint);
+    rig.defaults.set(CloudSettings::expireTimeKey, u"7d"_s);
+    rig.defaults.set(CloudSettings::configuredKey, true);
+    rig.keychain.items.insert(CloudKeychainFixture::current(CloudKeychainItem::accessKey), "AKIDLOOP");
+    rig.keychain.items.insert(CloudKeychainFixture::current(CloudKeychainItem::secretKey), "loop-secret");
+    rig.build();
+
+    const QString listFile = rig.interruptedFolder.filePath(u"interrupted-uploads.json"_s);
+    const S3InterruptedUploads::Entry cutOff {QUrl(endpoint).toString(), u"shots"_s, u"didorazozavoru/1-a-film.mov"_s,
+                                              u"cut off/1"_s, QDateTime::currentDateTimeUtc()};
+    const S3InterruptedUploads::Entry otherStorage {u"https://s3.example.invalid"_s, u"shots"_s, u"didorazozavoru/2.mov"_s, u"2"_s,
+                                                    QDateTime::currentDateTimeUtc()};
+    {
+        // What the earlier run wrote.
+        S3InterruptedUploads earlier(listFile);
+        earlier.add(cutOff);
+        earlier.add(otherStorage);
+    }
+
+    const auto swept = awaitCompletion<bool>([&](auto done) { rig.manager->abortInterruptedUploads([done] { done(true); }); });
+    ASSERT_TRUE(swept.has_value());
+    ASSERT_EQ(server.received.size(), 1u);
+    const auto& abort = server.received[0];
+    EXPECT_EQ(abort.method, "DELETE");
+    EXPECT_EQ(abort.path, "/shots/didorazozavoru/1-a-film.mov?uploadId=cut%20off%2F1");
+    EXPECT_TRUE(abort.header("Authorization").value_or("").contains("Credential=AKIDLOOP/")) << abort.header("Authorization").value_or("").toStdString();
+    EXPECT_TRUE(rig.interrupted.entries(cutOff.endpoint, u"shots"_s).isEmpty());
+    EXPECT_EQ(S3InterruptedUploads(listFile).entries(otherStorage.endpoint, u"shots"_s), QList {otherStorage});
 }

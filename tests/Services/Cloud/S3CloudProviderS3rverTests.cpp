@@ -2,6 +2,7 @@
 #include "Platform/DelayScheduler.h"
 #include "Services/Cloud/R2CloudProvider.h"
 #include "Services/Cloud/S3CloudProvider.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/S3MultipartUploader.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "support/CloudAwait.h"
@@ -115,7 +116,9 @@ TEST_F(S3rverProvider, ExactlyFiftyMebibytesIsOnePutOneByteMoreIsMultipart)
         int& count;
     };
     int multipartUploads = 0;
-    const S3MultipartFactory real = S3MultipartUploader::factory(DelayScheduler::system(), Clock::system());
+    QTemporaryDir listFolder;
+    S3InterruptedUploads interrupted(listFolder.filePath(u"interrupted-uploads.json"_s));
+    const S3MultipartFactory real = S3MultipartUploader::factory(DelayScheduler::system(), Clock::system(), interrupted);
     S3CloudProvider s3(config(), S3rver::accessKey, S3rver::secretKey, session,
                        [&](const S3MultipartSettings& settings) -> std::unique_ptr<S3MultipartUploading> {
                            return std::make_unique<Counted>(real(settings), multipartUploads);

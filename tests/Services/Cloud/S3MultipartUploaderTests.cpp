@@ -1,4 +1,5 @@
 #include "Services/Cloud/S3MultipartUploader.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 
 #include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"
@@ -80,6 +81,7 @@ struct MultipartFixture : ::testing::Test {
     ManualDelayScheduler scheduler;
     ManualClock clock{kUploaderNow};
     QTemporaryDir dir;
+    S3InterruptedUploads interrupted {dir.filePath(u"interrupted-uploads.json"_s)};
     std::shared_ptr<CancellationToken> token = std::make_shared<CancellationToken>();
     QByteArray uploadId = "upload-1";
     std::function<std::optional<Reply>(const Received&)> answer;
@@ -105,7 +107,7 @@ struct MultipartFixture : ::testing::Test {
     std::unique_ptr<S3MultipartUploader> uploader(qint64 partSize, std::optional<QString> customDomain = std::nullopt)
     {
         return std::make_unique<S3MultipartUploader>(u"AKID"_s, u"SECRET"_s, u"us-east-1"_s, server.url({}), u"dz-test"_s, session,
-                                                     partSize, scheduler, clock, std::move(customDomain), token);
+                                                     partSize, scheduler, clock, interrupted, std::move(customDomain), token);
     }
 
     QString file(const QByteArray& contents)
@@ -245,6 +247,65 @@ TEST_F(MultipartFixture, UploadIdIsPercentEncodedAndTheKeyStaysOnePath)
     EXPECT_EQ(server.received[2].path, path + "?partNumber=2&uploadId=2~Ab%2Bc%2Fd%3De%20f");
     for (const std::size_t i : {3, 4})
         EXPECT_EQ(server.received[i].path, path + "?uploadId=2~Ab%2Bc%2Fd%3De%20f") << i;
+}
+
+// An upload the storage stopped answering stays listed, for this run and the next one, and is
+// aborted once the storage answers again; a completed upload leaves nothing listed.
+TEST_F(MultipartFixture, AnUploadCutOffIsAbortedOnceTheStorageAnswersAgain)
+{
+    const QString endpoint = server.url({}).toString();
+    ASSERT_TRUE(upload(*uploader(16), file("0123456789")).has_value());
+    EXPECT_TRUE(interrupted.entries(endpoint, u"dz-test"_s).isEmpty());
+    EXPECT_TRUE(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(endpoint, u"dz-test"_s).isEmpty());
+
+    server.received.clear();
+    uploadId = "upload-2";
+    answer = [](const Received& r) -> std::optional<Reply> {
+        if (r.method == "PUT" || r.method == "DELETE")
+            return Reply{503, "<Error><Code>ServiceUnavailable</Code><Message>Please try again.</Message></Error>", {}};
+        return std::nullopt;
+    };
+    const Result failed = upload(*uploader(16), file("0123456789"));
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(methods().back(), "DELETE");
+    const QList<S3InterruptedUploads::Entry> listed = interrupted.entries(endpoint, u"dz-test"_s);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].key, kKey);
+    EXPECT_EQ(listed[0].uploadId, u"upload-2"_s);
+    EXPECT_EQ(listed[0].startedAt, kUploaderNow);
+    // The next run reads it from the file.
+    EXPECT_EQ(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(endpoint, u"dz-test"_s), listed);
+    // Another bucket's list is its own.
+    EXPECT_TRUE(interrupted.entries(endpoint, u"other"_s).isEmpty());
+
+    // Still down: asked, kept.
+    server.received.clear();
+    auto sweep = [&](S3MultipartUploader& uploader) {
+        bool done = false;
+        uploader.abortInterrupted([&] { done = true; });
+        EXPECT_FALSE(done) << "answered in the call";
+        return runUntil([&] { return done; }, [] {});
+    };
+    ASSERT_TRUE(sweep(*uploader(16)));
+    ASSERT_EQ(server.received.size(), 1u);
+    EXPECT_EQ(interrupted.entries(endpoint, u"dz-test"_s).size(), 1);
+
+    // Back: the abort of that upload id, and the list is empty.
+    server.received.clear();
+    answer = nullptr;
+    ASSERT_TRUE(sweep(*uploader(16)));
+    ASSERT_EQ(server.received.size(), 1u);
+    EXPECT_EQ(server.received[0].method, "DELETE");
+    EXPECT_EQ(queryValue(server.received[0], u"uploadId"_s), u"upload-2"_s);
+    EXPECT_TRUE(server.received[0].path.startsWith("/dz-test/" + kKey.toUtf8() + "?")) << server.received[0].path.toStdString();
+    EXPECT_TRUE(server.received[0].header("Authorization").has_value());
+    EXPECT_TRUE(interrupted.entries(endpoint, u"dz-test"_s).isEmpty());
+    EXPECT_TRUE(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(endpoint, u"dz-test"_s).isEmpty());
+
+    // Nothing listed: nothing sent.
+    server.received.clear();
+    ASSERT_TRUE(sweep(*uploader(16)));
+    EXPECT_TRUE(server.received.empty());
 }
 
 TEST_F(MultipartFixture, FailedPartAttemptsAreRetriedAfterTwoAndFourSeconds)
@@ -443,12 +504,16 @@ TEST(S3MultipartUploaderS3rver, LargeFileArrivesWhole)
     QNetworkAccessManager manager;
     NetworkURLSession session(manager);
     const QString key = u"didorazozavoru/%1-multipart test.bin"_s.arg(QDateTime::currentSecsSinceEpoch());
+    S3InterruptedUploads interrupted(dir.filePath(u"interrupted-uploads.json"_s));
     S3MultipartUploader uploader(u"S3RVER"_s, u"S3RVER"_s, u"us-east-1"_s, QUrl(endpoint), u"dz-test"_s, session,
-                                 S3MultipartUploader::defaultPartSize, DelayScheduler::system(), Clock::system(), std::nullopt);
+                                 S3MultipartUploader::defaultPartSize, DelayScheduler::system(), Clock::system(), interrupted,
+                                 std::nullopt);
     std::optional<Result> result;
     uploader.upload(path, key, u"application/octet-stream"_s, CloudExpireTime::permanent, {}, [&](Result r) { result = r; });
     ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(result->has_value()) << result->error().description();
+    // Completed: nothing left to abort, in this run or the next.
+    EXPECT_TRUE(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(QUrl(endpoint).toString(), u"dz-test"_s).isEmpty());
 
     URLRequest get;
     get.request = QNetworkRequest(result->value().publicURL);
