@@ -7,6 +7,7 @@
 #include "Services/Cloud/LifecycleXMLParser.h"
 #include "Services/Cloud/S3Addressing.h"
 #include "Services/Cloud/S3ErrorReply.h"
+#include "Services/Cloud/S3ServerErrorRetry.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 #include "Shared/Localization/L10nCloud.h"
 
@@ -170,11 +171,11 @@ void S3CloudProvider::withRetries(Attempt attempt, std::function<void(URLSession
 {
     Attempt again = attempt;
     attempt([this, again = std::move(again), done = std::move(done), retried](URLSessionProtocol::Result result) mutable {
-        if (!result || !isRetriedStatus(result->statusCode) || retried >= retryWaits.size())
+        if (!result || !S3ServerErrorRetry::isRetried(result->statusCode) || retried >= S3ServerErrorRetry::waits.size())
             return done(std::move(result));
-        const std::chrono::milliseconds wait = retryWaits[retried];
+        const std::chrono::milliseconds wait = S3ServerErrorRetry::waits[retried];
         qCWarning(lcS3, "S3 answered HTTP %d; sending again in %lld ms (retry %zu of %zu)", result->statusCode,
-                  qlonglong(wait.count()), retried + 1, retryWaits.size());
+                  qlonglong(wait.count()), retried + 1, S3ServerErrorRetry::waits.size());
         m_scheduler.after(wait, [this, again = std::move(again), done = std::move(done), retried]() mutable {
             withRetries(std::move(again), std::move(done), retried + 1);
         });

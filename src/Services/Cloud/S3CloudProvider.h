@@ -10,8 +10,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <array>
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -42,17 +40,12 @@ public:
 
     // Reads the configuration's bucket, region ("us-east-1" when empty), endpoint (the AWS regional
     // endpoint when absent or empty) and custom domain. `clock` stamps keys and upload times;
-    // `scheduler` times the waits before a request is sent again; `session`, `clock` and
+    // `scheduler` times the waits before a request answered 500 or 503 is sent again
+    // (S3ServerErrorRetry); `session`, `clock` and
     // `scheduler` outlive the provider.
     S3CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey, URLSessionProtocol& session,
                     const S3MultipartFactory& multipartFactory, const Clock& clock, DelayScheduler& scheduler);
 
-    // A request S3 answers 500 (InternalError) or 503 (SlowDown, ServiceUnavailable) is sent again
-    // after each of these waits, as S3 asks; the last answer is the result.
-    static constexpr std::array<std::chrono::milliseconds, 3> retryWaits{std::chrono::milliseconds(500),
-                                                                         std::chrono::milliseconds(1000),
-                                                                         std::chrono::milliseconds(2000)};
-    static bool isRetriedStatus(int status) { return status == 500 || status == 503; }
     ~S3CloudProvider() override;
 
     CloudProviderType providerType() const override { return CloudProviderType::awsS3; }
@@ -84,7 +77,8 @@ private:
 
     // Signs and sends a data request; failures go to `done`, an HTTP answer to `answered`.
     void send(URLRequest request, const QByteArray& payloadHash, Completion done, Response answered);
-    // Runs `attempt` and again after each of retryWaits while it is answered 500 or 503.
+    // Runs `attempt`, and again after each of S3ServerErrorRetry's waits while it is answered 500
+    // or 503.
     void withRetries(Attempt attempt, std::function<void(URLSessionProtocol::Result)> done, std::size_t retried = 0);
     void getLifecycleRules(Completion done, Rules rules);
     void putLifecycleConfiguration(const QList<QByteArray>& rules, Completion done);

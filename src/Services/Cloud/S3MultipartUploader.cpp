@@ -6,6 +6,7 @@
 #include "Services/Cloud/S3Addressing.h"
 #include "Services/Cloud/S3ErrorReply.h"
 #include "Services/Cloud/S3InterruptedUploads.h"
+#include "Services/Cloud/S3ServerErrorRetry.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/URLSessionProtocol.h"
 
@@ -220,13 +221,31 @@ private:
         m_uploader.m_session.data(*signedRequest, std::move(reply));
     }
 
+    // send(), and again after each of S3ServerErrorRetry's waits while the answer is 500 or 503.
+    // Parts have attempts of their own (partFailed).
+    void sendRetrying(URLRequest request, const QByteArray& payloadHash, bool cancellable, std::function<void(Reply)> answered,
+                      std::size_t retried = 0)
+    {
+        send(request, payloadHash, cancellable, [this, request, payloadHash, cancellable, answered, retried](Reply reply) mutable {
+            if (!reply || !S3ServerErrorRetry::isRetried(reply->statusCode) || retried >= S3ServerErrorRetry::waits.size()
+                || (cancellable && cancelled()))
+                return answered(std::move(reply));
+            const std::chrono::milliseconds wait = S3ServerErrorRetry::waits[retried];
+            qCWarning(lcMultipart, "S3 answered HTTP %d; sending again in %lld ms", reply->statusCode, qlonglong(wait.count()));
+            m_uploader.m_scheduler.after(wait, [this, request = std::move(request), payloadHash, cancellable, answered = std::move(answered),
+                                                retried]() mutable {
+                sendRetrying(std::move(request), payloadHash, cancellable, std::move(answered), retried + 1);
+            }, this);
+        });
+    }
+
     void initiate()
     {
         URLRequest initiation = request("POST", u"uploads"_s);
         initiation.request.setRawHeader("Content-Type", m_contentType.toUtf8());
         if (const std::optional<qint64> seconds = expireSeconds(m_expireTime))
             initiation.request.setRawHeader("Cache-Control", "public, max-age=" + QByteArray::number(*seconds));
-        send(std::move(initiation), cachedEmptyPayloadHash(), true, [this](Reply reply) {
+        sendRetrying(std::move(initiation), cachedEmptyPayloadHash(), true, [this](Reply reply) {
             if (!reply)
                 return finish(std::unexpected(reply.error()));
             if (auto ok = accepted(*reply, u"InitiateMultipartUpload"_s); !ok)
@@ -338,7 +357,7 @@ private:
         completion.request.setRawHeader("Content-Type", "application/xml");
         completion.request.setRawHeader("Content-Length", QByteArray::number(completion.body.size()));
         const QByteArray hash = AWSV4Signer::sha256Hex(QByteArrayView(completion.body));
-        send(std::move(completion), hash, true, [this](Reply reply) {
+        sendRetrying(std::move(completion), hash, true, [this](Reply reply) {
             if (!reply)
                 return fail(reply.error());
             if (auto ok = accepted(*reply, u"CompleteMultipartUpload"_s); !ok)
@@ -361,7 +380,7 @@ private:
             return;
         m_finishing = true;
         qCCritical(lcMultipart, "Multipart upload failed, aborting upload <private>: %s", qUtf8Printable(loggable(error)));
-        send(request("DELETE", uploadIdQuery()), cachedEmptyPayloadHash(), false, [this, error](Reply reply) {
+        sendRetrying(request("DELETE", uploadIdQuery()), cachedEmptyPayloadHash(), false, [this, error](Reply reply) {
             const QString endpoint = storageEndpoint();
             const QString& bucket = m_uploader.m_account.bucket;
             if (reply && (reply->statusCode == 404 || accepted(*reply, u"AbortMultipartUpload"_s))) {

@@ -19,8 +19,10 @@ class URLSessionProtocol;
 // One file to an S3-compatible bucket as a multipart upload (path-style, signed for "s3"):
 // initiate, then the parts strictly one after another, then complete. Each part is read at its
 // offset and hashed on a worker thread, so at most one part is in memory; it gets three attempts,
-// with waits of 2 s and 4 s between them. A failure after initiation aborts the upload on the
-// server before it is reported; a failing abort does not replace the error. Each upload is listed
+// with waits of 2 s and 4 s between them. The initiation, the completion and the abort are sent
+// again while answered 500 or 503 (S3ServerErrorRetry). A failure after initiation aborts the
+// upload on the server before it is reported; a failing abort does not replace the error. Each
+// upload is listed
 // in `interrupted` from its initiation until it completed or its abort was answered, so that an
 // upload cut off by the network or the program's end is aborted later (abortInterrupted).
 //

@@ -61,6 +61,30 @@ TEST(CloudManagerS3rver, TheEarlyLinkIsTheStoredObjectsAndADeleteRemovesObjectRo
     EXPECT_TRUE(awaitDone([&](auto done) { f.manager->deleteByKey(uploaded->key, done); }).has_value());
 }
 
+// An upload given the key of an earlier one of this storage replaces that object under its key:
+// the link handed out before now serves the new picture, and no other object is left.
+TEST(CloudManagerS3rver, AnOverwriteKeepsTheKeySoTheEarlierLinkServesTheNewFile)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager f;
+    const QString first = f.png(u"overwrite-first.png"_s);
+    const UploadResult original = awaitUpload([&](auto done) { f.manager->upload(first, std::nullopt, std::nullopt, done); });
+    ASSERT_TRUE(original.has_value()) << original.error().description().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history.records().size() == 1; }, 5000));
+
+    QImage edited(80, 20, QImage::Format_RGB32);
+    edited.fill(Qt::darkGreen);
+    const QString second = f.home.path() + u"/overwrite-first-edited.png"_s;
+    ASSERT_TRUE(edited.save(second, "PNG"));
+    const UploadResult replaced = awaitUpload([&](auto done) { f.manager->upload(second, original->key, std::nullopt, done); });
+    ASSERT_TRUE(replaced.has_value()) << replaced.error().description().toStdString();
+    EXPECT_EQ(replaced->key, original->key);
+    EXPECT_EQ(replaced->publicURL, original->publicURL);
+    const URLResponse served = f.fetch(original->publicURL);
+    EXPECT_EQ(served.statusCode, 200);
+    EXPECT_EQ(served.body, S3rverManager::contents(second));
+}
+
 TEST(CloudManagerS3rver, ACopiedImageUploadsWithItsLinkOnTheClipboardAndLeavesNoTemporaryFile)
 {
     DZ_REQUIRE_S3RVER();

@@ -236,7 +236,7 @@ TEST_F(MultipartFixture, UploadIdIsPercentEncodedAndTheKeyStaysOnePath)
     const QString key = u"didorazozavoru/a b?c#d+e.mov"_s;
     answer = [](const Received& r) -> std::optional<Reply> {
         if (r.method == "POST" && !r.path.endsWith("?uploads"))
-            return Reply{500, "no", {}};
+            return Reply{400, "no", {}};
         return std::nullopt;
     };
     ASSERT_FALSE(upload(*uploader(8), file("0123456789"), key).has_value());
@@ -306,6 +306,44 @@ TEST_F(MultipartFixture, AnUploadCutOffIsAbortedOnceTheStorageAnswersAgain)
     server.received.clear();
     ASSERT_TRUE(sweep(*uploader(16)));
     EXPECT_TRUE(server.received.empty());
+}
+
+// The initiation and the completion answered 500 or 503 are sent again after 0.5, 1 and 2 s.
+TEST_F(MultipartFixture, BusyAnswersToInitiationAndCompletionAreSentAgain)
+{
+    using std::chrono::milliseconds;
+    const QByteArray slowDown = "<Error><Code>SlowDown</Code><Message>Please reduce your request rate.</Message></Error>";
+    const struct {
+        const char* name;
+        bool initiation;  // else the completion
+        int busyAnswers;
+        bool succeeds;
+        std::vector<milliseconds> waits;
+    } cases[] = {
+        {"initiation busy twice", true, 2, true, {milliseconds(500), milliseconds(1000)}},
+        {"completion busy once", false, 1, true, {milliseconds(500)}},
+        {"completion busy throughout", false, 10, false, {milliseconds(500), milliseconds(1000), milliseconds(2000)}},
+    };
+    for (const auto& c : cases) {
+        server.received.clear();
+        scheduler.requested.clear();
+        int busy = 0;
+        answer = [&](const Received& r) -> std::optional<Reply> {
+            const bool initiation = r.method == "POST" && r.path.endsWith("?uploads");
+            const bool completion = r.method == "POST" && !initiation;
+            if ((c.initiation ? initiation : completion) && busy < c.busyAnswers) {
+                ++busy;
+                return Reply{503, slowDown, {}};
+            }
+            return std::nullopt;
+        };
+        const Result result = upload(*uploader(16), file("0123456789"));
+        EXPECT_EQ(result.has_value(), c.succeeds) << c.name;
+        if (!result)
+            EXPECT_EQ(result.error(), CloudError::uploadFailed(503, u"Please reduce your request rate."_s)) << c.name;
+        EXPECT_EQ(scheduler.requested, c.waits) << c.name;
+        EXPECT_EQ(methods().back(), c.succeeds ? "POST" : "DELETE") << c.name;
+    }
 }
 
 TEST_F(MultipartFixture, FailedPartAttemptsAreRetriedAfterTwoAndFourSeconds)
@@ -411,8 +449,8 @@ TEST_F(MultipartFixture, FailedCompletionAbortsAndKeepsItsError)
     } cases[] = {
         {"200 with an error body", {200, lateError, {}}, {204, {}, {}},
          CloudError::uploadFailed(200, u"InternalError: We encountered an internal error. Please try again."_s)},
-        {"500, abort refused", {500, "completion refused", {}}, {403, "abort refused", {}},
-         CloudError::uploadFailed(500, u"completion refused"_s)},
+        {"400, abort refused", {400, "completion refused", {}}, {403, "abort refused", {}},
+         CloudError::uploadFailed(400, u"completion refused"_s)},
     };
     for (const auto& c : cases) {
         server.received.clear();
