@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -116,4 +118,10 @@ QList<S3InterruptedUploads::Entry> S3InterruptedUploads::entries(const QString& 
         return e.endpoint != endpoint || e.bucket != bucket || m_inFlight.contains(inFlightKey(e.endpoint, e.bucket, e.uploadId));
     });
     return entries;
+}
+
+bool S3InterruptedUploads::hasEntries() const
+{
+    const QList<Entry> entries = read().value_or(QList<Entry> {});
+    return std::ranges::any_of(entries, [&](const Entry& e) { return !m_inFlight.contains(inFlightKey(e.endpoint, e.bucket, e.uploadId)); });
 }

@@ -41,6 +41,8 @@ public:
     void claim(const Entry& entry);
     // The upload ended without an answered abort: it stays listed, for a later abort.
     void release(const QString& endpoint, const QString& bucket, const QString& uploadId);
+    // Whether any storage has a listed upload that nothing in this process is sending.
+    bool hasEntries() const;
     // The listed uploads of one storage that nothing in this process is sending, oldest first.
     QList<Entry> entries(const QString& endpoint, const QString& bucket) const;
 

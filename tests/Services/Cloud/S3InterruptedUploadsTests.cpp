@@ -35,10 +35,13 @@ TEST(S3InterruptedUploads, AnUploadInFlightIsNotOfferedUntilReleased)
     const QString path = dir.filePath(u"interrupted-uploads.json"_s);
     S3InterruptedUploads list(path);
     const Entry first = interruptedEntry(u"one"_s), second = interruptedEntry(u"two"_s), elsewhere = interruptedEntry(u"three"_s, u"other"_s);
+    EXPECT_FALSE(list.hasEntries());
     list.add(first);
     list.add(second);
     list.add(elsewhere);
     EXPECT_TRUE(list.entries(first.endpoint, u"shots"_s).isEmpty());
+    EXPECT_FALSE(list.hasEntries());
+    EXPECT_TRUE(S3InterruptedUploads(path).hasEntries());
     EXPECT_EQ(S3InterruptedUploads(path).entries(first.endpoint, u"shots"_s), (QList<Entry> {first, second}));
 
     list.release(first.endpoint, u"shots"_s, u"one"_s);
