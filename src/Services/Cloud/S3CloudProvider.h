@@ -41,11 +41,9 @@ public:
     // Reads the configuration's bucket, region ("us-east-1" when empty), endpoint (the AWS regional
     // endpoint when absent or empty) and custom domain. `clock` stamps keys and upload times;
     // `scheduler` times the waits before a request answered 500 or 503 is sent again
-    // (S3ServerErrorRetry); `session`, `clock` and
-    // `scheduler` outlive the provider.
+    // (S3ServerErrorRetry); `session`, `clock` and `scheduler` outlive the provider.
     S3CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey, URLSessionProtocol& session,
                     const S3MultipartFactory& multipartFactory, const Clock& clock, DelayScheduler& scheduler);
-
     ~S3CloudProvider() override;
 
     CloudProviderType providerType() const override { return CloudProviderType::awsS3; }
@@ -71,10 +69,9 @@ public:
 private:
     using Response = std::function<void(const URLResponse&)>;
     using Rules = std::function<void(QList<QByteArray>)>;
-
-    QString generateObjectKey(const QString& fileName) const;
     using Attempt = std::function<void(std::function<void(URLSessionProtocol::Result)>)>;
 
+    QString generateObjectKey(const QString& fileName) const;
     // Signs and sends a data request; failures go to `done`, an HTTP answer to `answered`.
     void send(URLRequest request, const QByteArray& payloadHash, Completion done, Response answered);
     // Runs `attempt`, and again after each of S3ServerErrorRetry's waits while it is answered 500
