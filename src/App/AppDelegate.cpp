@@ -19,6 +19,8 @@
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "Services/Cloud/CloudManager.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Localization/L10nCommon.h"
@@ -97,6 +99,11 @@ AppDelegateHooks AppDelegateHooks::live()
         // Files of earlier runs' editor drags; the folder holding "AnnotateDrag".
         sweepAnnotateDragFolders(QFileInfo(annotateDragFallbackRootDirectory(AppPaths::shared())).path());
     };
+    hooks.abortInterruptedUploads = [] {
+        // The storage's keys are read from the keyring only when there is something to abort.
+        if (S3InterruptedUploads::shared().hasEntries())
+            CloudManager::shared().abortInterruptedUploads();
+    };
     hooks.makeCoordinator = [] { return std::make_unique<AppCoordinator>(AppEnvironment::live(), services); };
     hooks.applyActivationPolicy = [] {
         const QVariant stored = UserDefaults::shared().value(u"showDockIcon"_s);
@@ -134,6 +141,8 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
     m_hooks.startDiagnosticSession();
     m_hooks.cleanupOrphanedTemporaryCaptures();
+    if (m_hooks.abortInterruptedUploads)
+        m_hooks.abortInterruptedUploads();
     if (m_hooks.applyAppearance)
         m_hooks.applyAppearance();
     m_coordinator = m_hooks.makeCoordinator();

@@ -45,6 +45,8 @@ struct AppDelegateHooks {
     // this run's session.
     std::function<void()> startDiagnosticSession;
     std::function<void()> cleanupOrphanedTemporaryCaptures;
+    // Aborts the cloud uploads an earlier run left incomplete on the storage; empty: none.
+    std::function<void()> abortInterruptedUploads;
     // Puts the appearance setting (light, dark, the desktop's) on the program's windows; empty:
     // the platform's look.
     std::function<void()> applyAppearance;

@@ -323,6 +323,7 @@ struct DelegateFixture {
         h.databaseGate = [this] { calls << u"databaseGate"_s; return databaseReady; };
         h.startDiagnosticSession = [this] { calls << u"diagnosticSession"_s; };
         h.cleanupOrphanedTemporaryCaptures = [this] { calls << u"tempSweep"_s; };
+        h.abortInterruptedUploads = [this] { calls << u"interruptedUploads"_s; };
         h.makeCoordinator = [this] { calls << u"coordinator"_s; return makeCoordinator(services); };
         h.applyActivationPolicy = [this] { calls << u"activationPolicy"_s; };
         h.openImage = [this](const QUrl& url) { services.steps << u"open "_s + url.fileName(); };
@@ -359,7 +360,8 @@ TEST(AppDelegate, QueuedLinksAndFilesReplayInArrivalOrderAfterLaunch)
     delegate.applicationDidFinishLaunching();
     // Only the gates come before the log session; everything that may log comes after it.
     EXPECT_EQ(f.calls, (QStringList{u"policy"_s, u"loginItemCleanup"_s, u"siblings"_s, u"migrationGate"_s, u"databaseGate"_s,
-                                    u"diagnosticSession"_s, u"tempSweep"_s, u"coordinator"_s, u"activationPolicy"_s}));
+                                    u"diagnosticSession"_s, u"tempSweep"_s, u"interruptedUploads"_s, u"coordinator"_s,
+                                    u"activationPolicy"_s}));
     EXPECT_EQ(deliveries(f.services.steps), (QStringList{u"deepLink didorazozavoru://capture/area"_s,
                                                          u"deepLink didorazozavoru://history"_s, u"open one.png"_s,
                                                          u"open two.png"_s}));

@@ -95,7 +95,8 @@ CloudManager& CloudManager::shared()
             CloudManagerState::Hooks {
                 .invalidateUsage = [] { CloudUsageService::shared().invalidateCache(); },
                 .removePassword = [] { CloudPasswordService::shared().removePassword(); },
-            });
+            },
+            VuroCloudAPI::baseURL().has_value());
         auto* factory = new CloudProviderFactory(*state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));
         auto* thumbnails = new CloudUploadThumbnails(
             CloudUploadThumbnails::defaultThumbnailsDirectory(AppPaths::shared()), logger, &VideoFrameReader::ffmpeg());
@@ -335,6 +336,23 @@ void CloudManager::prewarmUploadConnection()
     request.method = "HEAD";
     request.timeout = kPrewarmTimeout;
     m_d.session.data(request, [](URLSessionProtocol::Result) {});
+}
+
+void CloudManager::abortInterruptedUploads(std::function<void()> done)
+{
+    m_d.activeUploadProvider([done = std::move(done)](std::optional<CloudProviderFactory::ActiveProvider> active) mutable {
+        if (!active) {
+            if (done)
+                done();
+            return;
+        }
+        // The provider lives until its sweep has answered.
+        std::shared_ptr<CloudProvider> provider = active->provider;
+        provider->abortInterruptedUploads([provider, done = std::move(done)] {
+            if (done)
+                done();
+        });
+    });
 }
 
 void CloudManager::providerForRecord(bool forVuroCloud, std::optional<CloudProviderType> recordType,

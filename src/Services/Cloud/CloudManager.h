@@ -73,6 +73,9 @@ public:
     // Opens a connection to the upload host, at most once per 30 seconds; sends nothing when the
     // backend has no host of its own.
     void prewarmUploadConnection();
+    // Aborts on the active storage the uploads that earlier runs or failures left incomplete;
+    // `done` (may be empty) runs once, whatever came of it.
+    void abortInterruptedUploads(std::function<void()> done = {});
 
     // Removes the object through the provider of the newest record with the key (the active
     // backend when none has it), then every record with the key and their previews.

@@ -86,12 +86,14 @@ QString CloudMasking::maskedEndpoint(const std::optional<QString>& endpoint)
 }
 
 CloudManagerState::CloudManagerState(
-    UserDefaults& defaults, CloudManagerKeychain& keychain, DiagnosticLogger& logger, Hooks hooks, QObject* parent)
+    UserDefaults& defaults, CloudManagerKeychain& keychain, DiagnosticLogger& logger, Hooks hooks, bool hostedServiceAvailable,
+    QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_keychain(keychain)
     , m_logger(logger)
     , m_hooks(std::move(hooks))
+    , m_hostedServiceAvailable(hostedServiceAvailable)
 {
     loadState();
 }
@@ -111,7 +113,7 @@ void CloudManagerState::loadState()
         &CloudManagerState::isCustomStorageConfiguredChanged);
     publish(m_providerType, cloudProviderTypeFromRaw(m_defaults.string(CloudSettings::providerTypeKey).value_or(QString())),
         &CloudManagerState::providerTypeChanged);
-    const CloudStorageMode mode = CloudStorageModes::stored(m_defaults);
+    const CloudStorageMode mode = CloudStorageModes::usable(m_defaults, m_hostedServiceAvailable);
     if (!m_defaults.string(CloudSettings::storageModeKey))
         m_defaults.set(CloudSettings::storageModeKey, toRaw(mode).toString());
     publish(m_storageMode, mode, &CloudManagerState::storageModeChanged);
@@ -233,6 +235,11 @@ void CloudManagerState::setStorageMode(CloudStorageMode mode)
 {
     if (mode == m_storageMode)
         return;
+    if (mode == CloudStorageMode::vuroCloud && !m_hostedServiceAvailable) {
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::cloud,
+                     u"Cloud storage mode kept; this build has no hosted service"_s);
+        return;
+    }
     publish(m_storageMode, mode, &CloudManagerState::storageModeChanged);
     m_defaults.set(CloudSettings::storageModeKey, toRaw(mode).toString());
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Cloud storage mode changed"_s,

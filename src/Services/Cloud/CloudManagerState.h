@@ -60,9 +60,12 @@ public:
         std::function<void()> removePassword;   // the settings password goes with the credentials
     };
 
-    // Loads the state from the defaults.
+    // Loads the state from the defaults. Without `hostedServiceAvailable` (a build without the
+    // hosted service's addresses) the hosted cloud is never the storage mode.
     CloudManagerState(UserDefaults& defaults, CloudManagerKeychain& keychain, DiagnosticLogger& logger, Hooks hooks,
-                      QObject* parent = nullptr);
+                      bool hostedServiceAvailable, QObject* parent = nullptr);
+
+    bool isHostedServiceAvailable() const { return m_hostedServiceAvailable; }
 
     CloudStorageMode storageMode() const { return m_storageMode; }
     CloudExpireTime vuroCloudExpireTime() const { return m_vuroCloudExpireTime; }
@@ -76,7 +79,7 @@ public:
     bool isConfigured() const { return m_storageMode == CloudStorageMode::vuroCloud || m_isCustomStorageConfigured; }
 
     // Reads every field again from the defaults; writes the derived storage mode when none is
-    // stored.
+    // stored. A stored hosted mode reads as the own storage when the hosted service is absent.
     void loadState();
     void reloadStateFromDefaults() { loadState(); }
     // The saved custom configuration; none when not configured or no known provider is saved. A
@@ -119,6 +122,7 @@ private:
     CloudManagerKeychain& m_keychain;
     DiagnosticLogger& m_logger;
     Hooks m_hooks;
+    bool m_hostedServiceAvailable;
 
     CloudStorageMode m_storageMode = CloudStorageMode::vuroCloud;
     CloudExpireTime m_vuroCloudExpireTime = CloudExpireTime::sevenDays;

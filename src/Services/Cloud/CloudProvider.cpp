@@ -1,5 +1,7 @@
 #include "Services/Cloud/CloudProvider.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString CloudUploadDestination::logValue() const
@@ -10,4 +12,10 @@ QString CloudUploadDestination::logValue() const
     case Kind::newObject: break;
     }
     return u"new"_s;
+}
+
+void CloudProvider::abortInterruptedUploads(std::function<void()> done)
+{
+    if (done)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(done), Qt::QueuedConnection);
 }

@@ -73,4 +73,7 @@ public:
     virtual void removeExpiration(Completion done) = 0;
     // Checks the settings and credentials against the service without uploading.
     virtual void validate(Completion done) = 0;
+    // Aborts what earlier uploads left incomplete on the storage, where the backend keeps such
+    // leftovers; `done` (may be empty) runs once, whatever came of it. Nothing here by default.
+    virtual void abortInterruptedUploads(std::function<void()> done);
 };

@@ -12,6 +12,7 @@
 #include "Services/Cloud/GoogleDriveOAuthService.h"
 #include "Services/Cloud/R2CloudProvider.h"
 #include "Services/Cloud/S3CloudProvider.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/S3MultipartUploader.h"
 #include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Cloud/VuroCloudDeviceIdentity.h"
@@ -52,6 +53,7 @@ CloudProviderFactory::Dependencies CloudProviderFactory::defaultDependencies(Clo
         .hostedLogger = DiagnosticLogger::shared(),
         .hostedBaseURL = VuroCloudAPI::baseURL(),
         .hostedShareBaseURL = VuroCloudAPI::shareBaseURL(),
+        .interruptedUploads = S3InterruptedUploads::shared(),
     };
 }
 
@@ -67,10 +69,12 @@ std::unique_ptr<CloudProvider> CloudProviderFactory::createProvider(const CloudC
     switch (config.providerType) {
     case CloudProviderType::awsS3:
         return std::make_unique<S3CloudProvider>(
-            config, accessKey, secretKey, m_deps.session, S3MultipartUploader::factory(m_deps.scheduler, m_deps.clock), m_deps.clock);
+            config, accessKey, secretKey, m_deps.session, S3MultipartUploader::factory(m_deps.scheduler, m_deps.clock, m_deps.interruptedUploads), m_deps.clock,
+            m_deps.scheduler);
     case CloudProviderType::cloudflareR2:
         return std::make_unique<R2CloudProvider>(
-            config, accessKey, secretKey, m_deps.session, S3MultipartUploader::factory(m_deps.scheduler, m_deps.clock), m_deps.clock);
+            config, accessKey, secretKey, m_deps.session, S3MultipartUploader::factory(m_deps.scheduler, m_deps.clock, m_deps.interruptedUploads), m_deps.clock,
+            m_deps.scheduler);
     case CloudProviderType::googleDrive:
         return std::make_unique<GoogleDriveCloudProvider>(accessKey, secretKey, googleRefreshToken.value_or(QString()),
             config.bucket.isEmpty() ? u"Vuro Dezavovuru"_s : config.bucket, m_deps.session,

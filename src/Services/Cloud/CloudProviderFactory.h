@@ -17,6 +17,7 @@ class Clock;
 class CloudManagerKeychain;
 class CloudManagerState;
 class DelayScheduler;
+class S3InterruptedUploads;
 class DiagnosticLogger;
 class URLSessionProtocol;
 class UserDefaults;
@@ -34,7 +35,7 @@ public:
     struct Dependencies {
         URLSessionProtocol& session;
         Clock& clock;
-        DelayScheduler& scheduler;  // the multipart uploader's retry waits
+        DelayScheduler& scheduler;  // the waits before a request is sent again
         UserDefaults& defaults;     // the Google Drive folder cache
         GoogleTokenRefreshing& googleTokens;
         GoogleEndpoints googleEndpoints;
@@ -45,6 +46,8 @@ public:
         // None: the build has no hosted service and the hosted provider fails notConfigured.
         std::optional<QUrl> hostedBaseURL;
         std::optional<QUrl> hostedShareBaseURL;
+        // The S3 multipart uploads not yet seen completed or aborted.
+        S3InterruptedUploads& interruptedUploads;
     };
 
     // The provider to upload with, the expiry its uploads get and the details that describe the

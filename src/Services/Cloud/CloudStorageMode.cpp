@@ -31,3 +31,9 @@ CloudStorageMode CloudStorageModes::stored(const UserDefaults& defaults)
             return *mode;
     return defaults.boolValue(CloudSettings::configuredKey).value_or(false) ? CloudStorageMode::custom : CloudStorageMode::vuroCloud;
 }
+
+CloudStorageMode CloudStorageModes::usable(const UserDefaults& defaults, bool hostedAvailable)
+{
+    const CloudStorageMode mode = stored(defaults);
+    return mode == CloudStorageMode::vuroCloud && !hostedAvailable ? CloudStorageMode::custom : mode;
+}

@@ -3,6 +3,7 @@
 #include "Platform/Clock.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/CloudUsageLog.h"
+#include "Services/Cloud/S3ErrorReply.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/URLSessionProtocol.h"
@@ -222,7 +223,7 @@ QString CloudUsageWorker::usageErrorMessage(int statusCode, const QByteArray& bo
     if (statusCode == 401 || lower.contains(u"signature"_s) || lower.contains(u"unauthorized"_s))
         return providerType == CloudProviderType::cloudflareR2 ? L10n::CloudUsage::unauthorizedR2()
                                                                : L10n::CloudUsage::unauthorizedGeneric();
-    return L10n::CloudUsage::listObjectsFailed(text);
+    return L10n::CloudUsage::listObjectsFailed(S3ErrorReply::userMessage(body, text));
 }
 
 CloudUsageWorker::ListingPage CloudUsageWorker::parseListObjectsV2(const QByteArray& xml)

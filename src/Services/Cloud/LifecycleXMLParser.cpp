@@ -49,7 +49,8 @@ QByteArray LifecycleRules::programRule(int days)
 {
     return "<Rule><ID>" + QByteArray(ruleId.data(), ruleId.size()) + "</ID><Filter><Prefix>" + QByteArray(prefix.data(), prefix.size()) +
            "</Prefix></Filter><Status>Enabled</Status><Expiration><Days>" + QByteArray::number(days) +
-           "</Days></Expiration></Rule>";
+           "</Days></Expiration><AbortIncompleteMultipartUpload><DaysAfterInitiation>" +
+           QByteArray::number(abortIncompleteAfterDays) + "</DaysAfterInitiation></AbortIncompleteMultipartUpload></Rule>";
 }
 
 QByteArray LifecycleRules::configuration(const QList<QByteArray>& rules)

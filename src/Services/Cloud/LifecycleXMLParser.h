@@ -16,7 +16,8 @@ QList<QByteArray> parseRules(QByteArrayView document);
 
 } // namespace LifecycleXMLParser
 
-// The one rule the program keeps in a bucket: expire everything under "didorazozavoru/".
+// The one rule the program keeps in a bucket: expire everything under "didorazozavoru/" and abort
+// what incomplete multipart uploads left there.
 namespace LifecycleRules {
 
 inline constexpr QLatin1StringView ruleId{"didorazozavoru-auto-expire"};
@@ -25,7 +26,10 @@ inline constexpr QLatin1StringView prefix{"didorazozavoru/"};
 
 // True for the program's rule under its id or the id its earlier versions wrote.
 bool isProgramRule(QByteArrayView fragment);
-// The program's rule for `days`, without whitespace.
+// The days after which the rule has the storage abort a multipart upload that never completed.
+inline constexpr int abortIncompleteAfterDays = 1;
+// The program's rule for `days`, without whitespace: the expiry, and the abort of incomplete
+// multipart uploads.
 QByteArray programRule(int days);
 // "<LifecycleConfiguration>", the fragments joined, "</LifecycleConfiguration>"; no declaration,
 // no namespace.

@@ -19,8 +19,9 @@ CloudConfiguration r2Configuration(CloudConfiguration config)
 } // namespace
 
 R2CloudProvider::R2CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey,
-                                 URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock)
-    : m_s3Provider(r2Configuration(config), std::move(accessKey), std::move(secretKey), session, multipartFactory, clock)
+                                 URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock,
+                                 DelayScheduler& scheduler)
+    : m_s3Provider(r2Configuration(config), std::move(accessKey), std::move(secretKey), session, multipartFactory, clock, scheduler)
 {
 }
 
@@ -66,4 +67,9 @@ void R2CloudProvider::validate(Completion done)
             qCInfo(lcR2, "R2 credentials validated successfully");
         done(std::move(result));
     });
+}
+
+void R2CloudProvider::abortInterruptedUploads(std::function<void()> done)
+{
+    m_s3Provider.abortInterruptedUploads(std::move(done));
 }

@@ -7,7 +7,7 @@
 class R2CloudProvider final : public CloudProvider {
 public:
     R2CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey, URLSessionProtocol& session,
-                    const S3MultipartFactory& multipartFactory, const Clock& clock);
+                    const S3MultipartFactory& multipartFactory, const Clock& clock, DelayScheduler& scheduler);
 
     CloudProviderType providerType() const override { return CloudProviderType::cloudflareR2; }
     void upload(const QString& filePath, const QString& contentType, CloudExpireTime expireTime,
@@ -18,6 +18,7 @@ public:
     void setExpiration(int days, Completion done) override;
     void removeExpiration(Completion done) override;
     void validate(Completion done) override;
+    void abortInterruptedUploads(std::function<void()> done) override;
 
 private:
     S3CloudProvider m_s3Provider;

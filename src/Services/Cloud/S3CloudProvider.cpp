@@ -1,16 +1,18 @@
 #include "Services/Cloud/S3CloudProvider.h"
 
 #include "Platform/Clock.h"
+#include "Platform/DelayScheduler.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/LifecycleXMLParser.h"
 #include "Services/Cloud/S3Addressing.h"
+#include "Services/Cloud/S3ErrorReply.h"
+#include "Services/Cloud/S3ServerErrorRetry.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
 #include "Shared/Localization/L10nCloud.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStringDecoder>
 #include <QUuid>
 
 #include <type_traits>
@@ -24,19 +26,10 @@ namespace {
 
 const QString kService = u"s3"_s;
 
-std::optional<QString> utf8Text(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-// An object request's failure message: the reply body, or a fixed text when it is not UTF-8.
+// An object request's failure message: the storage's own message, not its XML.
 QString objectMessage(const URLResponse& response)
 {
-    return utf8Text(response.body).value_or(u"No response body"_s);
+    return S3ErrorReply::userMessage(response.body, u"No response body"_s);
 }
 
 // The HTTP answer, or what the request ended with instead: every transport failure is a network
@@ -67,13 +60,14 @@ CloudError lifecycleRefused(const char* method, const URLResponse& response, QSt
         qCCritical(lcS3, "%s lifecycle denied (HTTP 403) — credentials lack lifecycle permissions; nothing changed", method);
     else
         qCCritical(lcS3, "%s lifecycle failed: HTTP %d — <private>", method, response.statusCode);
-    return CloudError::uploadFailed(response.statusCode, text(utf8Text(response.body).value_or(QString())));
+    return CloudError::uploadFailed(response.statusCode, text(S3ErrorReply::userMessage(response.body, QString())));
 }
 
 } // namespace
 
 S3CloudProvider::S3CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey,
-                                 URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock)
+                                 URLSessionProtocol& session, const S3MultipartFactory& multipartFactory, const Clock& clock,
+                                 DelayScheduler& scheduler)
     : m_accessKey(std::move(accessKey)),
       m_secretKey(std::move(secretKey)),
       m_bucket(config.bucket),
@@ -82,7 +76,8 @@ S3CloudProvider::S3CloudProvider(const CloudConfiguration& config, QString acces
                                                                 : QUrl(u"https://s3.%1.amazonaws.com"_s.arg(m_region))),
       m_customDomain(config.customDomain),
       m_session(session),
-      m_clock(clock)
+      m_clock(clock),
+      m_scheduler(scheduler)
 {
     if (multipartFactory)
         m_multipartUploader =
@@ -119,6 +114,8 @@ void S3CloudProvider::upload(const QString& filePath, const QString& contentType
     if (!info.exists() || !info.isFile() || !info.isReadable())
         return cloudAnswerLater(std::move(done), std::unexpected(CloudError::fileNotFound(QUrl::fromLocalFile(filePath))));
     const qint64 size = info.size();
+    if (m_multipartUploader)
+        m_multipartUploader->abortInterrupted({});
     const QString key = destination.kind == CloudUploadDestination::Kind::newObject ? generateObjectKey(info.fileName())
                                                                                      : destination.key;
 
@@ -140,7 +137,10 @@ void S3CloudProvider::upload(const QString& filePath, const QString& contentType
         return cloudAnswerLater(std::move(done), std::unexpected(signedRequest.error()));
 
     auto delegate = std::make_shared<URLSessionUploadProgressDelegate>(std::move(progress));
-    m_session.upload(*signedRequest, filePath, delegate, [this, key, size, done = std::move(done)](URLSessionProtocol::Result result) {
+    const Attempt attempt = [this, request = *signedRequest, filePath, delegate](auto answered) {
+        m_session.upload(request, filePath, delegate, std::move(answered));
+    };
+    withRetries(attempt, [this, key, size, done = std::move(done)](URLSessionProtocol::Result result) {
         const auto answer = answerOf(std::move(result));
         if (!answer)
             return cloudAnswerLater(done, std::unexpected(answer.error()));
@@ -158,11 +158,27 @@ void S3CloudProvider::send(URLRequest request, const QByteArray& payloadHash, Co
     auto signedRequest = AWSV4Signer::sign(request, m_accessKey, m_secretKey, m_region, kService, payloadHash);
     if (!signedRequest)
         return cloudAnswerLater(std::move(done), std::unexpected(signedRequest.error()));
-    m_session.data(*signedRequest, [done = std::move(done), answered = std::move(answered)](URLSessionProtocol::Result result) {
+    const Attempt attempt = [this, request = *signedRequest](auto reply) { m_session.data(request, std::move(reply)); };
+    withRetries(attempt, [done = std::move(done), answered = std::move(answered)](URLSessionProtocol::Result result) {
         const auto answer = answerOf(std::move(result));
         if (!answer)
             return cloudAnswerLater(done, std::unexpected(answer.error()));
         answered(*answer);
+    });
+}
+
+void S3CloudProvider::withRetries(Attempt attempt, std::function<void(URLSessionProtocol::Result)> done, std::size_t retried)
+{
+    Attempt again = attempt;
+    attempt([this, again = std::move(again), done = std::move(done), retried](URLSessionProtocol::Result result) mutable {
+        if (!result || !S3ServerErrorRetry::isRetried(result->statusCode) || retried >= S3ServerErrorRetry::waits.size())
+            return done(std::move(result));
+        const std::chrono::milliseconds wait = S3ServerErrorRetry::waits[retried];
+        qCWarning(lcS3, "S3 answered HTTP %d; sending again in %lld ms (retry %zu of %zu)", result->statusCode,
+                  qlonglong(wait.count()), retried + 1, S3ServerErrorRetry::waits.size());
+        m_scheduler.after(wait, [this, again = std::move(again), done = std::move(done), retried]() mutable {
+            withRetries(std::move(again), std::move(done), retried + 1);
+        });
     });
 }
 
@@ -179,6 +195,13 @@ void S3CloudProvider::validate(Completion done)
         cloudAnswerLater(done, std::unexpected(CloudError::uploadFailed(response.statusCode,
                                                                    L10n::CloudOperation::bucketValidationFailed())));
     });
+}
+
+void S3CloudProvider::abortInterruptedUploads(std::function<void()> done)
+{
+    if (!m_multipartUploader)
+        return CloudProvider::abortInterruptedUploads(std::move(done));
+    m_multipartUploader->abortInterrupted(std::move(done));
 }
 
 void S3CloudProvider::deleteObject(const QString& key, Completion done)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class Clock;
+class DelayScheduler;
 
 // What a provider's multipart uploader is made from: the provider's own settings.
 struct S3MultipartSettings {
@@ -39,9 +40,10 @@ public:
 
     // Reads the configuration's bucket, region ("us-east-1" when empty), endpoint (the AWS regional
     // endpoint when absent or empty) and custom domain. `clock` stamps keys and upload times;
-    // `session` and `clock` outlive the provider.
+    // `scheduler` times the waits before a request answered 500 or 503 is sent again
+    // (S3ServerErrorRetry); `session`, `clock` and `scheduler` outlive the provider.
     S3CloudProvider(const CloudConfiguration& config, QString accessKey, QString secretKey, URLSessionProtocol& session,
-                    const S3MultipartFactory& multipartFactory, const Clock& clock);
+                    const S3MultipartFactory& multipartFactory, const Clock& clock, DelayScheduler& scheduler);
     ~S3CloudProvider() override;
 
     CloudProviderType providerType() const override { return CloudProviderType::awsS3; }
@@ -60,14 +62,21 @@ public:
     void removeExpiration(Completion done) override;
     // HEAD of the bucket: only 2xx succeeds; 403 is invalidCredentials.
     void validate(Completion done) override;
+    // The multipart uploads of this bucket that were cut off (S3MultipartUploading); an upload
+    // starts such a sweep too, as the storage then answers again.
+    void abortInterruptedUploads(std::function<void()> done) override;
 
 private:
     using Response = std::function<void(const URLResponse&)>;
     using Rules = std::function<void(QList<QByteArray>)>;
+    using Attempt = std::function<void(std::function<void(URLSessionProtocol::Result)>)>;
 
     QString generateObjectKey(const QString& fileName) const;
     // Signs and sends a data request; failures go to `done`, an HTTP answer to `answered`.
     void send(URLRequest request, const QByteArray& payloadHash, Completion done, Response answered);
+    // Runs `attempt`, and again after each of S3ServerErrorRetry's waits while it is answered 500
+    // or 503.
+    void withRetries(Attempt attempt, std::function<void(URLSessionProtocol::Result)> done, std::size_t retried = 0);
     void getLifecycleRules(Completion done, Rules rules);
     void putLifecycleConfiguration(const QList<QByteArray>& rules, Completion done);
     void deleteLifecycleConfiguration(Completion done);
@@ -81,5 +90,6 @@ private:
     std::optional<QString> m_customDomain;
     URLSessionProtocol& m_session;
     const Clock& m_clock;
+    DelayScheduler& m_scheduler;
     std::unique_ptr<S3MultipartUploading> m_multipartUploader;
 };

@@ -4,6 +4,9 @@
 #include "Platform/DelayScheduler.h"
 #include "Services/Cloud/AWSV4Signer.h"
 #include "Services/Cloud/S3Addressing.h"
+#include "Services/Cloud/S3ErrorReply.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
+#include "Services/Cloud/S3ServerErrorRetry.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/URLSessionProtocol.h"
 
@@ -109,8 +112,8 @@ std::expected<void, CloudError> accepted(const URLResponse& reply, const QString
 {
     if (reply.statusCode >= 200 && reply.statusCode <= 299)
         return {};
-    const QString text = bodyText(reply.body);
-    return std::unexpected(rejected(operation, reply.statusCode, text, text));
+    return std::unexpected(rejected(operation, reply.statusCode, S3ErrorReply::userMessage(reply.body, u"No response body"_s),
+                                    bodyText(reply.body)));
 }
 
 // S3 can answer a completion 200 and still fail it, with an <Error> body.
@@ -196,6 +199,7 @@ private:
     }
 
     QString uploadIdQuery() const { return u"uploadId="_s + m_encodedUploadId; }
+    QString storageEndpoint() const { return m_uploader.m_account.endpoint.toString(); }
 
     // Signs and sends; `answered` gets the reply whatever its status, or the failure.
     void send(URLRequest request, const QByteArray& payloadHash, bool cancellable, std::function<void(Reply)> answered)
@@ -217,13 +221,31 @@ private:
         m_uploader.m_session.data(*signedRequest, std::move(reply));
     }
 
+    // send(), and again after each of S3ServerErrorRetry's waits while the answer is 500 or 503.
+    // Parts have attempts of their own (partFailed).
+    void sendRetrying(URLRequest request, const QByteArray& payloadHash, bool cancellable, std::function<void(Reply)> answered,
+                      std::size_t retried = 0)
+    {
+        send(request, payloadHash, cancellable, [this, request, payloadHash, cancellable, answered, retried](Reply reply) mutable {
+            if (!reply || !S3ServerErrorRetry::isRetried(reply->statusCode) || retried >= S3ServerErrorRetry::waits.size()
+                || (cancellable && cancelled()))
+                return answered(std::move(reply));
+            const std::chrono::milliseconds wait = S3ServerErrorRetry::waits[retried];
+            qCWarning(lcMultipart, "S3 answered HTTP %d; sending again in %lld ms", reply->statusCode, qlonglong(wait.count()));
+            m_uploader.m_scheduler.after(wait, [this, request = std::move(request), payloadHash, cancellable, answered = std::move(answered),
+                                                retried]() mutable {
+                sendRetrying(std::move(request), payloadHash, cancellable, std::move(answered), retried + 1);
+            }, this);
+        });
+    }
+
     void initiate()
     {
         URLRequest initiation = request("POST", u"uploads"_s);
         initiation.request.setRawHeader("Content-Type", m_contentType.toUtf8());
         if (const std::optional<qint64> seconds = expireSeconds(m_expireTime))
             initiation.request.setRawHeader("Cache-Control", "public, max-age=" + QByteArray::number(*seconds));
-        send(std::move(initiation), cachedEmptyPayloadHash(), true, [this](Reply reply) {
+        sendRetrying(std::move(initiation), cachedEmptyPayloadHash(), true, [this](Reply reply) {
             if (!reply)
                 return finish(std::unexpected(reply.error()));
             if (auto ok = accepted(*reply, u"InitiateMultipartUpload"_s); !ok)
@@ -233,6 +255,8 @@ private:
             if (!uploadId)
                 return finish(std::unexpected(CloudError::uploadFailed(500, u"Failed to parse UploadId from response: "_s + text)));
             m_encodedUploadId = QString::fromLatin1(AWSV4Signer::uriEncode(uploadId->toUtf8()));
+            m_uploadId = *uploadId;
+            m_uploader.m_interrupted.add({storageEndpoint(), m_uploader.m_account.bucket, m_key, m_uploadId, m_uploader.m_clock.now()});
             qCInfo(lcMultipart, "Multipart upload initiated with ID: <private>");
             m_partCount = int((m_size + partSize() - 1) / partSize());
             m_fractions.assign(std::size_t(m_partCount), 0.0);
@@ -333,7 +357,7 @@ private:
         completion.request.setRawHeader("Content-Type", "application/xml");
         completion.request.setRawHeader("Content-Length", QByteArray::number(completion.body.size()));
         const QByteArray hash = AWSV4Signer::sha256Hex(QByteArrayView(completion.body));
-        send(std::move(completion), hash, true, [this](Reply reply) {
+        sendRetrying(std::move(completion), hash, true, [this](Reply reply) {
             if (!reply)
                 return fail(reply.error());
             if (auto ok = accepted(*reply, u"CompleteMultipartUpload"_s); !ok)
@@ -343,6 +367,7 @@ private:
             const QUrl link = m_uploader.publicURL(m_key);
             report(1.0);
             qCInfo(lcMultipart, "Multipart upload completed successfully: <private>");
+            m_uploader.m_interrupted.remove(storageEndpoint(), m_uploader.m_account.bucket, m_uploadId);
             finish(CloudUploadResult{link, m_key, m_size, m_uploader.m_clock.now()});
         });
     }
@@ -355,9 +380,15 @@ private:
             return;
         m_finishing = true;
         qCCritical(lcMultipart, "Multipart upload failed, aborting upload <private>: %s", qUtf8Printable(loggable(error)));
-        send(request("DELETE", uploadIdQuery()), cachedEmptyPayloadHash(), false, [this, error](Reply reply) {
-            if (reply)
-                (void)accepted(*reply, u"AbortMultipartUpload"_s);
+        sendRetrying(request("DELETE", uploadIdQuery()), cachedEmptyPayloadHash(), false, [this, error](Reply reply) {
+            const QString endpoint = storageEndpoint();
+            const QString& bucket = m_uploader.m_account.bucket;
+            if (reply && (reply->statusCode == 404 || accepted(*reply, u"AbortMultipartUpload"_s))) {
+                m_uploader.m_interrupted.remove(endpoint, bucket, m_uploadId);
+            } else {
+                qCWarning(lcMultipart, "Multipart upload not aborted; the storage is asked again later");
+                m_uploader.m_interrupted.release(endpoint, bucket, m_uploadId);
+            }
             deliver(std::unexpected(error));
         });
     }
@@ -399,6 +430,7 @@ private:
     CloudProvider::UploadCompletion m_done;
 
     qint64 m_size = 0;
+    QString m_uploadId;
     QString m_encodedUploadId;  // every byte but A–Z a–z 0–9 - . _ ~ as %XX
     int m_partCount = 0;
     std::vector<double> m_fractions;  // per part, 0 or 1
@@ -413,22 +445,86 @@ private:
 
 S3MultipartUploader::S3MultipartUploader(QString accessKey, QString secretKey, QString region, QUrl endpoint, QString bucket,
                                          URLSessionProtocol& session, qint64 partSize, DelayScheduler& scheduler, Clock& clock,
-                                         std::optional<QString> customDomain, std::shared_ptr<CancellationToken> cancellation)
+                                         S3InterruptedUploads& interrupted, std::optional<QString> customDomain,
+                                         std::shared_ptr<CancellationToken> cancellation)
     : m_account{std::move(accessKey), std::move(secretKey), std::move(region), std::move(endpoint), std::move(bucket),
                 std::move(customDomain), partSize > 0 ? partSize : defaultPartSize},
-      m_session(session), m_scheduler(scheduler), m_clock(clock), m_cancellation(std::move(cancellation)),
+      m_session(session), m_scheduler(scheduler), m_clock(clock), m_interrupted(interrupted), m_cancellation(std::move(cancellation)),
       m_runs(std::make_unique<QObject>())
 {
 }
 
 S3MultipartUploader::~S3MultipartUploader() = default;
 
-S3MultipartFactory S3MultipartUploader::factory(DelayScheduler& scheduler, Clock& clock)
+S3MultipartFactory S3MultipartUploader::factory(DelayScheduler& scheduler, Clock& clock, S3InterruptedUploads& interrupted)
 {
-    return [&scheduler, &clock](const S3MultipartSettings& s) -> std::unique_ptr<S3MultipartUploading> {
+    return [&scheduler, &clock, &interrupted](const S3MultipartSettings& s) -> std::unique_ptr<S3MultipartUploading> {
         return std::make_unique<S3MultipartUploader>(s.accessKey, s.secretKey, s.region, s.endpoint, s.bucket, s.session,
-                                                     s.partSize, scheduler, clock, s.customDomain);
+                                                     s.partSize, scheduler, clock, interrupted, s.customDomain);
     };
+}
+
+namespace {
+
+// The aborts of one sweep, one after another; holds copies of what signs them.
+struct S3InterruptedAbortSweep : std::enable_shared_from_this<S3InterruptedAbortSweep> {
+    QString accessKey, secretKey, region, bucket;
+    QUrl endpoint;
+    URLSessionProtocol& session;
+    S3InterruptedUploads& interrupted;
+    QList<S3InterruptedUploads::Entry> entries;
+    std::function<void()> done;
+
+    S3InterruptedAbortSweep(URLSessionProtocol& s, S3InterruptedUploads& i) : session(s), interrupted(i) { }
+
+    void next()
+    {
+        if (entries.isEmpty()) {
+            if (done)
+                QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(done), Qt::QueuedConnection);
+            return;
+        }
+        const S3InterruptedUploads::Entry entry = entries.takeFirst();
+        // Listed as sent while its abort is under way, so that no other sweep sends it too.
+        interrupted.claim(entry);
+        QUrl url = S3Addressing::objectURL(endpoint, bucket, entry.key);
+        url.setQuery(u"uploadId="_s + QString::fromLatin1(AWSV4Signer::uriEncode(entry.uploadId.toUtf8())));
+        const std::expected<URLRequest, CloudError> signedRequest = AWSV4Signer::sign(
+            S3Addressing::request(url, "DELETE"), accessKey, secretKey, region, u"s3"_s, cachedEmptyPayloadHash());
+        if (!signedRequest) {
+            interrupted.release(entry.endpoint, entry.bucket, entry.uploadId);
+            return next();
+        }
+        session.data(*signedRequest, [self = shared_from_this(), entry](URLSessionProtocol::Result result) {
+            const bool answered = result && (result->statusCode == 404 || (result->statusCode >= 200 && result->statusCode <= 299));
+            if (answered) {
+                qCInfo(lcMultipart, "Interrupted multipart upload aborted: <private>");
+                self->interrupted.remove(entry.endpoint, entry.bucket, entry.uploadId);
+            } else {
+                qCWarning(lcMultipart, "Interrupted multipart upload not aborted yet: %s",
+                          result ? qUtf8Printable(u"HTTP %1"_s.arg(result->statusCode)) : "no answer");
+                self->interrupted.release(entry.endpoint, entry.bucket, entry.uploadId);
+            }
+            self->next();
+        });
+    }
+};
+
+} // namespace
+
+void S3MultipartUploader::abortInterrupted(std::function<void()> done)
+{
+    auto sweep = std::make_shared<S3InterruptedAbortSweep>(m_session, m_interrupted);
+    sweep->accessKey = m_account.accessKey;
+    sweep->secretKey = m_account.secretKey;
+    sweep->region = m_account.region;
+    sweep->bucket = m_account.bucket;
+    sweep->endpoint = m_account.endpoint;
+    sweep->entries = m_interrupted.entries(m_account.endpoint.toString(), m_account.bucket);
+    sweep->done = std::move(done);
+    if (!sweep->entries.isEmpty())
+        qCInfo(lcMultipart, "Aborting %lld interrupted multipart upload(s)", qlonglong(sweep->entries.size()));
+    sweep->next();
 }
 
 void S3MultipartUploader::upload(const QString& filePath, const QString& key, const QString& contentType,

@@ -31,7 +31,7 @@ QString dismiss();
 QString noUploadsYet();
 QString noResultsFound();
 QString expired();
-// The count is written with the locale's digit grouping.
+// The count is written with the locale's digit grouping; one upload takes the singular.
 QString uploadsCount(qint64 count);
 QString failedToDelete(const QString& fileName, const QString& reason);
 QString someFilesCouldNotBeDeleted(const QString& reason);
@@ -175,6 +175,8 @@ QString accessKey();
 QString region();
 QString endpoint();
 QString expireTime();
+// The summary's expiry while the bucket has no auto-delete rule.
+QString expiryNotActive(const QString& expiry);
 QString customDomain();
 QString googleCredentialsSection();
 QString googleClientId();

@@ -8,6 +8,7 @@
 #include "Services/Cloud/CloudProviderFactory.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/GoogleDriveTokens.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/VuroCloudDeviceIdentity.h"
 #include "Services/Cloud/VuroCloudKeychainTokenStore.h"
 #include "Services/Network/NetworkURLSession.h"
@@ -15,6 +16,7 @@
 #include "support/UnusedGoogleTokens.h"
 
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <memory>
@@ -22,6 +24,8 @@
 // The provider factory over a keychain in memory, settings in memory and a real URL session.
 struct FactoryFixture : CloudKeychainFixture {
     UserDefaults defaults {QString()};
+    QTemporaryDir interruptedFolder;
+    S3InterruptedUploads interrupted {interruptedFolder.filePath(QStringLiteral("interrupted-uploads.json"))};
     CloudManagerKeychain managerKeychain {store, log};
     QNetworkAccessManager network;
     NetworkURLSession session {network};
@@ -35,10 +39,10 @@ struct FactoryFixture : CloudKeychainFixture {
 
     CloudProviderFactory& make()
     {
-        state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log, CloudManagerState::Hooks {});
+        state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log, CloudManagerState::Hooks {}, true);
         factory = std::make_unique<CloudProviderFactory>(*state, managerKeychain, log,
             CloudProviderFactory::Dependencies {session, clock, scheduler, defaults, tokens, GoogleEndpoints::google(),
-                [](const QString&) {}, identity, log, std::nullopt, std::nullopt});
+                [](const QString&) {}, identity, log, std::nullopt, std::nullopt, interrupted});
         return *factory;
     }
     void saveCustom(CloudProviderType type)

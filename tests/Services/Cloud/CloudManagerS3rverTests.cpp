@@ -6,7 +6,9 @@
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Services/Cloud/Database/DatabaseRegistry.h"
 #include "Services/Cloud/ManualCloudUploadService.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "support/CountingFileAccess.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/S3rver.h"
 #include "support/TempHome.h"
 #include "support/TestToasts.h"
@@ -59,6 +61,30 @@ TEST(CloudManagerS3rver, TheEarlyLinkIsTheStoredObjectsAndADeleteRemovesObjectRo
     EXPECT_TRUE(awaitDone([&](auto done) { f.manager->deleteByKey(uploaded->key, done); }).has_value());
 }
 
+// An upload given the key of an earlier one of this storage replaces that object under its key:
+// the link handed out before now serves the new picture, and no other object is left.
+TEST(CloudManagerS3rver, AnOverwriteKeepsTheKeySoTheEarlierLinkServesTheNewFile)
+{
+    DZ_REQUIRE_S3RVER();
+    S3rverManager f;
+    const QString first = f.png(u"overwrite-first.png"_s);
+    const UploadResult original = awaitUpload([&](auto done) { f.manager->upload(first, std::nullopt, std::nullopt, done); });
+    ASSERT_TRUE(original.has_value()) << original.error().description().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.history.records().size() == 1; }, 5000));
+
+    QImage edited(80, 20, QImage::Format_RGB32);
+    edited.fill(Qt::darkGreen);
+    const QString second = f.home.path() + u"/overwrite-first-edited.png"_s;
+    ASSERT_TRUE(edited.save(second, "PNG"));
+    const UploadResult replaced = awaitUpload([&](auto done) { f.manager->upload(second, original->key, std::nullopt, done); });
+    ASSERT_TRUE(replaced.has_value()) << replaced.error().description().toStdString();
+    EXPECT_EQ(replaced->key, original->key);
+    EXPECT_EQ(replaced->publicURL, original->publicURL);
+    const URLResponse served = f.fetch(original->publicURL);
+    EXPECT_EQ(served.statusCode, 200);
+    EXPECT_EQ(served.body, S3rverManager::contents(second));
+}
+
 TEST(CloudManagerS3rver, ACopiedImageUploadsWithItsLinkOnTheClipboardAndLeavesNoTemporaryFile)
 {
     DZ_REQUIRE_S3RVER();
@@ -94,4 +120,47 @@ TEST(CloudManagerS3rver, ACopiedImageUploadsWithItsLinkOnTheClipboardAndLeavesNo
     // The image's file went with its batch; only the service's own empty folder stays.
     QDirIterator files(temporary.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+}
+
+// A multipart upload that an earlier run left incomplete (the local S3 server does not abort
+// uploads, so a loopback server answers for the storage): the manager's sweep at the start
+// aborts it on the saved storage and forgets it; another storage's upload stays listed.
+TEST(CloudManagerInterruptedUploads, TheNextStartAbortsWhatTheLastRunLeftIncomplete)
+{
+    LoopbackHttpServer server;
+    server.status = 204;
+    server.reply = {};
+    CloudManagerRig rig;
+    const QString endpoint = server.url(QString()).toString();
+    rig.defaults.set(CloudSettings::providerTypeKey, u"aws_s3"_s);
+    rig.defaults.set(CloudSettings::bucketKey, u"shots"_s);
+    rig.defaults.set(CloudSettings::regionKey, u"eu-west-1"_s);
+    rig.defaults.set(CloudSettings::endpointKey, endpoint);
+    rig.defaults.set(CloudSettings::expireTimeKey, u"7d"_s);
+    rig.defaults.set(CloudSettings::configuredKey, true);
+    rig.keychain.items.insert(CloudKeychainFixture::current(CloudKeychainItem::accessKey), "AKIDLOOP");
+    rig.keychain.items.insert(CloudKeychainFixture::current(CloudKeychainItem::secretKey), "loop-secret");
+    rig.build();
+
+    const QString listFile = rig.interruptedFolder.filePath(u"interrupted-uploads.json"_s);
+    const S3InterruptedUploads::Entry cutOff {QUrl(endpoint).toString(), u"shots"_s, u"didorazozavoru/1-a-film.mov"_s,
+                                              u"cut off/1"_s, QDateTime::currentDateTimeUtc()};
+    const S3InterruptedUploads::Entry otherStorage {u"https://s3.example.invalid"_s, u"shots"_s, u"didorazozavoru/2.mov"_s, u"2"_s,
+                                                    QDateTime::currentDateTimeUtc()};
+    {
+        // What the earlier run wrote.
+        S3InterruptedUploads earlier(listFile);
+        earlier.add(cutOff);
+        earlier.add(otherStorage);
+    }
+
+    const auto swept = awaitCompletion<bool>([&](auto done) { rig.manager->abortInterruptedUploads([done] { done(true); }); });
+    ASSERT_TRUE(swept.has_value());
+    ASSERT_EQ(server.received.size(), 1u);
+    const auto& abort = server.received[0];
+    EXPECT_EQ(abort.method, "DELETE");
+    EXPECT_EQ(abort.path, "/shots/didorazozavoru/1-a-film.mov?uploadId=cut%20off%2F1");
+    EXPECT_TRUE(abort.header("Authorization").value_or("").contains("Credential=AKIDLOOP/")) << abort.header("Authorization").value_or("").toStdString();
+    EXPECT_TRUE(rig.interrupted.entries(cutOff.endpoint, u"shots"_s).isEmpty());
+    EXPECT_EQ(S3InterruptedUploads(listFile).entries(otherStorage.endpoint, u"shots"_s), QList {otherStorage});
 }

@@ -28,10 +28,12 @@ struct StateFixture : CloudKeychainFixture {
     int passwordRemovals = 0;
     std::unique_ptr<CloudManagerState> state;
 
+    bool hostedServiceAvailable = true;
+
     CloudManagerState& make()
     {
         state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log,
-            CloudManagerState::Hooks {[this] { ++invalidations; }, [this] { ++passwordRemovals; }});
+            CloudManagerState::Hooks {[this] { ++invalidations; }, [this] { ++passwordRemovals; }}, hostedServiceAvailable);
         return *state;
     }
     std::expected<void, CloudError> save(const CloudConfiguration& config, const QString& access, const QString& secret,
@@ -114,6 +116,30 @@ TEST(CloudManagerState, LoadStateDerivesTheModeOnceAndReadsTheHostedExpiry)
         StateFixture f;
         f.defaults.set(CloudSettings::vuroCloudExpireTimeKey, raw);
         EXPECT_EQ(f.make().vuroCloudExpireTime(), time) << raw.toStdString();
+    }
+}
+
+// A build without the hosted service's addresses starts on, and stays with, the own storage.
+TEST(CloudManagerState, WithoutTheHostedServiceTheModeIsTheOwnStorage)
+{
+    struct Case {
+        std::optional<QString> storedMode;
+        QString storedAfter;
+    };
+    const Case cases[] {{std::nullopt, u"custom"_s}, {u"vuro_cloud"_s, u"vuro_cloud"_s}, {u"custom"_s, u"custom"_s},
+        {u"other"_s, u"other"_s}};
+    for (const Case& c : cases) {
+        StateFixture f;
+        f.hostedServiceAvailable = false;
+        if (c.storedMode)
+            f.defaults.set(CloudSettings::storageModeKey, *c.storedMode);
+        CloudManagerState& state = f.make();
+        EXPECT_EQ(state.storageMode(), CloudStorageMode::custom) << c.storedMode.value_or(u"-"_s).toStdString();
+        EXPECT_FALSE(state.isConfigured());
+        EXPECT_EQ(f.defaults.string(CloudSettings::storageModeKey), c.storedAfter);
+        state.setStorageMode(CloudStorageMode::vuroCloud);
+        EXPECT_EQ(state.storageMode(), CloudStorageMode::custom);
+        EXPECT_EQ(f.defaults.string(CloudSettings::storageModeKey), c.storedAfter);
     }
 }
 

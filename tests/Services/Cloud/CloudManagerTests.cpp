@@ -114,7 +114,7 @@ struct ManagerFixture : CloudKeychainFixture {
 
     CloudManager& make()
     {
-        state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log, CloudManagerState::Hooks {});
+        state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log, CloudManagerState::Hooks {}, true);
         manager = std::make_unique<CloudManager>(CloudManager::Dependencies {
             .state = *state,
             .activeUploadProvider =

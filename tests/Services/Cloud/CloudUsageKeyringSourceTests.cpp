@@ -18,7 +18,7 @@ struct SourceFixture : CloudKeychainFixture {
     QTemporaryDir folder;
     UserDefaults defaults {folder.filePath(u"defaults.json"_s)};
     CloudManagerKeychain managerKeychain {store, log};
-    CloudManagerState state {defaults, managerKeychain, log, CloudManagerState::Hooks {}};
+    CloudManagerState state {defaults, managerKeychain, log, CloudManagerState::Hooks {}, true};
 
     void save(const QString& access, const QString& secret)
     {

@@ -39,7 +39,8 @@ TEST(LifecycleRules, ProgramRuleUnderEitherIdAndItsExactText)
 {
     EXPECT_EQ(LifecycleRules::programRule(7),
               "<Rule><ID>didorazozavoru-auto-expire</ID><Filter><Prefix>didorazozavoru/</Prefix></Filter>"
-              "<Status>Enabled</Status><Expiration><Days>7</Days></Expiration></Rule>");
+              "<Status>Enabled</Status><Expiration><Days>7</Days></Expiration>"
+              "<AbortIncompleteMultipartUpload><DaysAfterInitiation>1</DaysAfterInitiation></AbortIncompleteMultipartUpload></Rule>");
     EXPECT_TRUE(LifecycleRules::isProgramRule(LifecycleRules::programRule(30)));
     EXPECT_TRUE(LifecycleRules::isProgramRule("<Rule><ID>vuroscreenshot-auto-expire</ID></Rule>"));
     EXPECT_FALSE(LifecycleRules::isProgramRule("<Rule><ID>Didorazozavoru-auto-expire</ID></Rule>"));

@@ -2,6 +2,7 @@
 #include "Platform/DelayScheduler.h"
 #include "Services/Cloud/R2CloudProvider.h"
 #include "Services/Cloud/S3CloudProvider.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/S3MultipartUploader.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "support/CloudAwait.h"
@@ -34,7 +35,7 @@ protected:
     S3CloudProvider provider(const CloudConfiguration& config, const QString& accessKey = S3rver::accessKey)
     {
         return S3CloudProvider(config, accessKey, S3rver::secretKey, session, RecordingMultipartUploader::factory(multipart),
-                               Clock::system());
+                               Clock::system(), DelayScheduler::system());
     }
     // A key under the upload prefix that no other test uses.
     QString uniqueKey(const QString& name) const
@@ -115,12 +116,14 @@ TEST_F(S3rverProvider, ExactlyFiftyMebibytesIsOnePutOneByteMoreIsMultipart)
         int& count;
     };
     int multipartUploads = 0;
-    const S3MultipartFactory real = S3MultipartUploader::factory(DelayScheduler::system(), Clock::system());
+    QTemporaryDir listFolder;
+    S3InterruptedUploads interrupted(listFolder.filePath(u"interrupted-uploads.json"_s));
+    const S3MultipartFactory real = S3MultipartUploader::factory(DelayScheduler::system(), Clock::system(), interrupted);
     S3CloudProvider s3(config(), S3rver::accessKey, S3rver::secretKey, session,
                        [&](const S3MultipartSettings& settings) -> std::unique_ptr<S3MultipartUploading> {
                            return std::make_unique<Counted>(real(settings), multipartUploads);
                        },
-                       Clock::system());
+                       Clock::system(), DelayScheduler::system());
     const QString atLimit = uniqueKey(u"limit.mov"_s);
     const auto single = upload(s3, sparseFile(S3CloudProvider::singleRequestLimit), atLimit, CloudExpireTime::permanent);
     ASSERT_TRUE(single.has_value()) << single.error().description();
@@ -198,7 +201,7 @@ TEST_F(S3rverProvider, R2WorksThroughTheS3Provider)
     r2.providerType = CloudProviderType::cloudflareR2;
     r2.region = u"eu-west-1"_s;
     R2CloudProvider provider(r2, S3rver::accessKey, S3rver::secretKey, session, RecordingMultipartUploader::factory(multipart),
-                             Clock::system());
+                             Clock::system(), DelayScheduler::system());
     EXPECT_TRUE(awaitDone([&](auto done) { provider.validate(done); }).has_value());
     const QString key = uniqueKey(u"r2.png"_s);
     const auto result = upload(provider, file("r2 bytes"), key);

@@ -4,6 +4,7 @@
 #include "Services/Cloud/S3CloudProvider.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Platform/Clock.h"
+#include "Platform/DelayScheduler.h"
 #include "support/CloudAwait.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingMultipartUploader.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +24,32 @@ namespace {
 
 const QDateTime kProviderNow(QDate(2024, 1, 5), QTime(9, 30), QTimeZone::utc());  // 1704447000
 
+// Runs each wait's call on the next turn of the event loop and keeps the waits asked for.
+struct NextTurnScheduler final : DelayScheduler {
+    struct Call final : ScheduledCall {
+        void cancel() override { cancelled = true; }
+        bool cancelled = false;
+    };
+    std::vector<std::chrono::milliseconds> waits;
+    std::shared_ptr<ScheduledCall> after(std::chrono::milliseconds delay, std::function<void()> call, QObject* = nullptr) override
+    {
+        waits.push_back(delay);
+        auto scheduled = std::make_shared<Call>();
+        QTimer::singleShot(0, [scheduled, call = std::move(call)] {
+            if (!scheduled->cancelled)
+                call();
+        });
+        return scheduled;
+    }
+};
+
 // A provider over a scripted loopback server, with a recording multipart uploader.
 struct ScriptedS3 {
     LoopbackHttpServer server;
     QNetworkAccessManager manager;
     NetworkURLSession session{manager};
     ManualClock clock{kProviderNow};
+    NextTurnScheduler scheduler;
     std::shared_ptr<RecordingMultipartUploader::Log> multipart = std::make_shared<RecordingMultipartUploader::Log>();
     QTemporaryDir dir;
 
@@ -41,7 +63,7 @@ struct ScriptedS3 {
     }
     S3CloudProvider provider(const CloudConfiguration& config)
     {
-        return S3CloudProvider(config, u"AKID"_s, u"SECRET"_s, session, RecordingMultipartUploader::factory(multipart), clock);
+        return S3CloudProvider(config, u"AKID"_s, u"SECRET"_s, session, RecordingMultipartUploader::factory(multipart), clock, scheduler);
     }
     S3CloudProvider provider() { return provider(config()); }
     QString file(const QString& name, const QByteArray& contents) const
@@ -168,9 +190,14 @@ TEST(S3CloudProvider, UploadFailures)
         QByteArray body;
         QString message;
     } cases[] = {
-        {"refused with a body", 403, "<Error><Code>AccessDenied</Code></Error>", u"<Error><Code>AccessDenied</Code></Error>"_s},
+        {"refused with the storage's message", 403,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>AccessDenied</Code><Message>Access &amp; more denied</Message>"
+         "<RequestId>4442587FB7D0A2F9</RequestId></Error>",
+         u"Access & more denied"_s},
+        {"refused with a code alone", 403, "<Error><Code>AccessDenied</Code></Error>", u"AccessDenied"_s},
+        {"refused with plain text", 400, "bad request", u"bad request"_s},
         {"refused, body not UTF-8", 403, "\xff\xfe\xfd", u"No response body"_s},
-        {"server error", 500, "", u""_s},
+        {"server error after its retries", 500, "", u"No response body"_s},
     };
     for (const auto& c : cases) {
         s3.server.status = c.status;
@@ -182,6 +209,55 @@ TEST(S3CloudProvider, UploadFailures)
         EXPECT_EQ(result.error().code, CloudError::Code::uploadFailed) << c.name;
         EXPECT_EQ(result.error().statusCode, c.status) << c.name;
         EXPECT_EQ(result.error().message, c.message) << c.name;
+    }
+}
+
+// S3 asks for 500 and 503 (SlowDown) to be sent again with growing waits; other failures are
+// answered at once. The last answer counts.
+TEST(S3CloudProvider, InternalErrorsAndSlowDownAreSentAgainWithGrowingWaits)
+{
+    using std::chrono::milliseconds;
+    const QByteArray slowDown = "<Error><Code>SlowDown</Code><Message>Please reduce your request rate.</Message></Error>";
+    const QByteArray internal = "<Error><Code>InternalError</Code><Message>We encountered an internal error. Please try again."
+                                "</Message></Error>";
+    const struct {
+        const char* name;
+        QList<LoopbackHttpServer::Reply> replies;  // in turn; the last one repeats
+        std::size_t requests;
+        std::vector<milliseconds> waits;
+        QString error;  // empty: success
+    } cases[] = {
+        {"slow down twice, then stored", {{503, slowDown}, {503, slowDown}, {200, {}}}, 3, {milliseconds(500), milliseconds(1000)}, {}},
+        {"internal error throughout", {{500, internal}}, 4, {milliseconds(500), milliseconds(1000), milliseconds(2000)},
+         u"Upload failed (HTTP 500): We encountered an internal error. Please try again."_s},
+        {"not implemented is not sent again", {{501, {}}}, 1, {}, u"Upload failed (HTTP 501): No response body"_s},
+        {"refused is not sent again", {{403, {}}}, 1, {}, u"Upload failed (HTTP 403): No response body"_s},
+    };
+    for (const auto& c : cases) {
+        ScriptedS3 s3;
+        S3CloudProvider provider = s3.provider();
+        const QString path = s3.file(u"a.png"_s, "data");
+        std::size_t turn = 0;
+        s3.server.script = [&](const LoopbackHttpServer::Received&) {
+            return c.replies[qsizetype(std::min<std::size_t>(turn++, std::size_t(c.replies.size()) - 1))];
+        };
+        const auto uploaded = awaitUpload([&](auto done) {
+            provider.upload(path, u"image/png"_s, CloudExpireTime::oneDay, CloudUploadDestination::newObject(), {}, done);
+        });
+        EXPECT_EQ(uploaded.has_value() ? QString() : uploaded.error().description(), c.error) << c.name;
+        EXPECT_EQ(s3.server.received.size(), c.requests) << c.name;
+        for (const auto& request : s3.server.received)
+            EXPECT_EQ(request.body, "data") << c.name;
+        EXPECT_EQ(s3.scheduler.waits, c.waits) << c.name;
+
+        // The bucket's requests the same way: a delete here.
+        s3.server.received.clear();
+        s3.scheduler.waits.clear();
+        turn = 0;
+        const auto deleted = awaitDone([&](auto done) { provider.deleteObject(u"didorazozavoru/a.png"_s, done); });
+        EXPECT_EQ(deleted.has_value(), c.error.isEmpty()) << c.name;
+        EXPECT_EQ(s3.server.received.size(), c.requests) << c.name;
+        EXPECT_EQ(s3.scheduler.waits, c.waits) << c.name;
     }
 }
 
@@ -356,8 +432,10 @@ TEST(S3CloudProviderLifecycle, SetExpirationKeepsForeignRulesAndNeverWritesAfter
          {kForeignA, kForeignB, LifecycleRules::programRule(7)}, {}},
         {"the earlier id is replaced, not kept beside", 200, document({kLegacy, kForeignA, kOurs}), 200, "PUT",
          {kForeignA, LifecycleRules::programRule(7)}, {}},
-        {"GET refused", 500, "<Error>boom</Error>", 200, {}, {},
-         u"Upload failed (HTTP 500): Failed to get lifecycle config: <Error>boom</Error>"_s},
+        {"GET not implemented", 501, "<Error><Code>NotImplemented</Code><Message>A header you provided implies functionality that is "
+         "not implemented</Message></Error>", 200, {}, {},
+         u"Upload failed (HTTP 501): Failed to get lifecycle config: A header you provided implies functionality that is not "
+         "implemented"_s},
         {"GET denied", 403, "<Error>AccessDenied</Error>", 200, {}, {},
          u"Upload failed (HTTP 403): Failed to get lifecycle config: <Error>AccessDenied</Error>"_s},
         {"PUT denied", 404, "", 403, "PUT", {LifecycleRules::programRule(7)},
@@ -401,7 +479,7 @@ TEST(R2CloudProvider, SignsForRegionAutoWhateverTheConfigurationSays)
     CloudConfiguration config = s3.config();
     config.providerType = CloudProviderType::cloudflareR2;
     config.region = u"eu-west-1"_s;
-    R2CloudProvider provider(config, u"AKID"_s, u"SECRET"_s, s3.session, RecordingMultipartUploader::factory(s3.multipart), s3.clock);
+    R2CloudProvider provider(config, u"AKID"_s, u"SECRET"_s, s3.session, RecordingMultipartUploader::factory(s3.multipart), s3.clock, s3.scheduler);
     EXPECT_EQ(provider.providerType(), CloudProviderType::cloudflareR2);
     ASSERT_EQ(s3.multipart->built.size(), 1u);
     EXPECT_EQ(s3.multipart->built[0].region, u"auto"_s);

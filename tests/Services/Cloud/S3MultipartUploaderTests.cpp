@@ -1,4 +1,5 @@
 #include "Services/Cloud/S3MultipartUploader.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 
 #include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"
@@ -80,6 +81,7 @@ struct MultipartFixture : ::testing::Test {
     ManualDelayScheduler scheduler;
     ManualClock clock{kUploaderNow};
     QTemporaryDir dir;
+    S3InterruptedUploads interrupted {dir.filePath(u"interrupted-uploads.json"_s)};
     std::shared_ptr<CancellationToken> token = std::make_shared<CancellationToken>();
     QByteArray uploadId = "upload-1";
     std::function<std::optional<Reply>(const Received&)> answer;
@@ -105,7 +107,7 @@ struct MultipartFixture : ::testing::Test {
     std::unique_ptr<S3MultipartUploader> uploader(qint64 partSize, std::optional<QString> customDomain = std::nullopt)
     {
         return std::make_unique<S3MultipartUploader>(u"AKID"_s, u"SECRET"_s, u"us-east-1"_s, server.url({}), u"dz-test"_s, session,
-                                                     partSize, scheduler, clock, std::move(customDomain), token);
+                                                     partSize, scheduler, clock, interrupted, std::move(customDomain), token);
     }
 
     QString file(const QByteArray& contents)
@@ -234,7 +236,7 @@ TEST_F(MultipartFixture, UploadIdIsPercentEncodedAndTheKeyStaysOnePath)
     const QString key = u"didorazozavoru/a b?c#d+e.mov"_s;
     answer = [](const Received& r) -> std::optional<Reply> {
         if (r.method == "POST" && !r.path.endsWith("?uploads"))
-            return Reply{500, "no", {}};
+            return Reply{400, "no", {}};
         return std::nullopt;
     };
     ASSERT_FALSE(upload(*uploader(8), file("0123456789"), key).has_value());
@@ -245,6 +247,103 @@ TEST_F(MultipartFixture, UploadIdIsPercentEncodedAndTheKeyStaysOnePath)
     EXPECT_EQ(server.received[2].path, path + "?partNumber=2&uploadId=2~Ab%2Bc%2Fd%3De%20f");
     for (const std::size_t i : {3, 4})
         EXPECT_EQ(server.received[i].path, path + "?uploadId=2~Ab%2Bc%2Fd%3De%20f") << i;
+}
+
+// An upload the storage stopped answering stays listed, for this run and the next one, and is
+// aborted once the storage answers again; a completed upload leaves nothing listed.
+TEST_F(MultipartFixture, AnUploadCutOffIsAbortedOnceTheStorageAnswersAgain)
+{
+    const QString endpoint = server.url({}).toString();
+    ASSERT_TRUE(upload(*uploader(16), file("0123456789")).has_value());
+    EXPECT_TRUE(interrupted.entries(endpoint, u"dz-test"_s).isEmpty());
+    EXPECT_TRUE(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(endpoint, u"dz-test"_s).isEmpty());
+
+    server.received.clear();
+    uploadId = "upload-2";
+    answer = [](const Received& r) -> std::optional<Reply> {
+        if (r.method == "PUT" || r.method == "DELETE")
+            return Reply{503, "<Error><Code>ServiceUnavailable</Code><Message>Please try again.</Message></Error>", {}};
+        return std::nullopt;
+    };
+    const Result failed = upload(*uploader(16), file("0123456789"));
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(methods().back(), "DELETE");
+    const QList<S3InterruptedUploads::Entry> listed = interrupted.entries(endpoint, u"dz-test"_s);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].key, kKey);
+    EXPECT_EQ(listed[0].uploadId, u"upload-2"_s);
+    EXPECT_EQ(listed[0].startedAt, kUploaderNow);
+    // The next run reads it from the file.
+    EXPECT_EQ(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(endpoint, u"dz-test"_s), listed);
+    // Another bucket's list is its own.
+    EXPECT_TRUE(interrupted.entries(endpoint, u"other"_s).isEmpty());
+
+    // Still down: asked, kept.
+    server.received.clear();
+    auto sweep = [&](S3MultipartUploader& uploader) {
+        bool done = false;
+        uploader.abortInterrupted([&] { done = true; });
+        EXPECT_FALSE(done) << "answered in the call";
+        return runUntil([&] { return done; }, [] {});
+    };
+    ASSERT_TRUE(sweep(*uploader(16)));
+    ASSERT_EQ(server.received.size(), 1u);
+    EXPECT_EQ(interrupted.entries(endpoint, u"dz-test"_s).size(), 1);
+
+    // Back: the abort of that upload id, and the list is empty.
+    server.received.clear();
+    answer = nullptr;
+    ASSERT_TRUE(sweep(*uploader(16)));
+    ASSERT_EQ(server.received.size(), 1u);
+    EXPECT_EQ(server.received[0].method, "DELETE");
+    EXPECT_EQ(queryValue(server.received[0], u"uploadId"_s), u"upload-2"_s);
+    EXPECT_TRUE(server.received[0].path.startsWith("/dz-test/" + kKey.toUtf8() + "?")) << server.received[0].path.toStdString();
+    EXPECT_TRUE(server.received[0].header("Authorization").has_value());
+    EXPECT_TRUE(interrupted.entries(endpoint, u"dz-test"_s).isEmpty());
+    EXPECT_TRUE(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(endpoint, u"dz-test"_s).isEmpty());
+
+    // Nothing listed: nothing sent.
+    server.received.clear();
+    ASSERT_TRUE(sweep(*uploader(16)));
+    EXPECT_TRUE(server.received.empty());
+}
+
+// The initiation and the completion answered 500 or 503 are sent again after 0.5, 1 and 2 s.
+TEST_F(MultipartFixture, BusyAnswersToInitiationAndCompletionAreSentAgain)
+{
+    using std::chrono::milliseconds;
+    const QByteArray slowDown = "<Error><Code>SlowDown</Code><Message>Please reduce your request rate.</Message></Error>";
+    const struct {
+        const char* name;
+        bool initiation;  // else the completion
+        int busyAnswers;
+        bool succeeds;
+        std::vector<milliseconds> waits;
+    } cases[] = {
+        {"initiation busy twice", true, 2, true, {milliseconds(500), milliseconds(1000)}},
+        {"completion busy once", false, 1, true, {milliseconds(500)}},
+        {"completion busy throughout", false, 10, false, {milliseconds(500), milliseconds(1000), milliseconds(2000)}},
+    };
+    for (const auto& c : cases) {
+        server.received.clear();
+        scheduler.requested.clear();
+        int busy = 0;
+        answer = [&](const Received& r) -> std::optional<Reply> {
+            const bool initiation = r.method == "POST" && r.path.endsWith("?uploads");
+            const bool completion = r.method == "POST" && !initiation;
+            if ((c.initiation ? initiation : completion) && busy < c.busyAnswers) {
+                ++busy;
+                return Reply{503, slowDown, {}};
+            }
+            return std::nullopt;
+        };
+        const Result result = upload(*uploader(16), file("0123456789"));
+        EXPECT_EQ(result.has_value(), c.succeeds) << c.name;
+        if (!result)
+            EXPECT_EQ(result.error(), CloudError::uploadFailed(503, u"Please reduce your request rate."_s)) << c.name;
+        EXPECT_EQ(scheduler.requested, c.waits) << c.name;
+        EXPECT_EQ(methods().back(), c.succeeds ? "POST" : "DELETE") << c.name;
+    }
 }
 
 TEST_F(MultipartFixture, FailedPartAttemptsAreRetriedAfterTwoAndFourSeconds)
@@ -258,7 +357,7 @@ TEST_F(MultipartFixture, FailedPartAttemptsAreRetriedAfterTwoAndFourSeconds)
         QList<QByteArray> methods;
     } cases[] = {
         {"no ETag thrice", {noTag, noTag, noTag}, CloudError::invalidResponse(), {2s, 4s}, {"POST", "PUT", "PUT", "PUT", "DELETE"}},
-        {"403 thrice", {refused, refused, refused}, CloudError::uploadFailed(403, QString::fromUtf8(refused.body)), {2s, 4s},
+        {"403 thrice", {refused, refused, refused}, CloudError::uploadFailed(403, u"AccessDenied"_s), {2s, 4s},
          {"POST", "PUT", "PUT", "PUT", "DELETE"}},
         {"403 then accepted", {refused}, std::nullopt, {2s}, {"POST", "PUT", "PUT", "POST"}},
         {"no ETag twice", {noTag, noTag}, std::nullopt, {2s, 4s}, {"POST", "PUT", "PUT", "PUT", "POST"}},
@@ -315,7 +414,7 @@ TEST_F(MultipartFixture, CompletionStatusesOutsideTwoHundredsFailAndAbort)
         QByteArray body;
         std::optional<QString> message;  // none: success
     } cases[] = {
-        {199, "", u""_s}, {200, "<CompleteMultipartUploadResult/>", std::nullopt}, {299, "", std::nullopt},
+        {199, "", u"No response body"_s}, {200, "<CompleteMultipartUploadResult/>", std::nullopt}, {299, "", std::nullopt},
         {300, "moved", u"moved"_s}, {500, "\xff\xfe", u"No response body"_s},
     };
     for (const auto& c : cases) {
@@ -350,8 +449,8 @@ TEST_F(MultipartFixture, FailedCompletionAbortsAndKeepsItsError)
     } cases[] = {
         {"200 with an error body", {200, lateError, {}}, {204, {}, {}},
          CloudError::uploadFailed(200, u"InternalError: We encountered an internal error. Please try again."_s)},
-        {"500, abort refused", {500, "completion refused", {}}, {403, "abort refused", {}},
-         CloudError::uploadFailed(500, u"completion refused"_s)},
+        {"400, abort refused", {400, "completion refused", {}}, {403, "abort refused", {}},
+         CloudError::uploadFailed(400, u"completion refused"_s)},
     };
     for (const auto& c : cases) {
         server.received.clear();
@@ -443,12 +542,16 @@ TEST(S3MultipartUploaderS3rver, LargeFileArrivesWhole)
     QNetworkAccessManager manager;
     NetworkURLSession session(manager);
     const QString key = u"didorazozavoru/%1-multipart test.bin"_s.arg(QDateTime::currentSecsSinceEpoch());
+    S3InterruptedUploads interrupted(dir.filePath(u"interrupted-uploads.json"_s));
     S3MultipartUploader uploader(u"S3RVER"_s, u"S3RVER"_s, u"us-east-1"_s, QUrl(endpoint), u"dz-test"_s, session,
-                                 S3MultipartUploader::defaultPartSize, DelayScheduler::system(), Clock::system(), std::nullopt);
+                                 S3MultipartUploader::defaultPartSize, DelayScheduler::system(), Clock::system(), interrupted,
+                                 std::nullopt);
     std::optional<Result> result;
     uploader.upload(path, key, u"application/octet-stream"_s, CloudExpireTime::permanent, {}, [&](Result r) { result = r; });
     ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(result->has_value()) << result->error().description();
+    // Completed: nothing left to abort, in this run or the next.
+    EXPECT_TRUE(S3InterruptedUploads(dir.filePath(u"interrupted-uploads.json"_s)).entries(QUrl(endpoint).toString(), u"dz-test"_s).isEmpty());
 
     URLRequest get;
     get.request = QNetworkRequest(result->value().publicURL);

@@ -269,6 +269,8 @@ TEST(L10nFormat, AGroupedCountTakesTheLocalesDigitGrouping)
         {QLocale(QLocale::German, QLocale::Germany), 1234, u"1.234 uploads"_s},
         {QLocale(QLocale::German, QLocale::Germany), 999, u"999 uploads"_s},
         {QLocale(QLocale::German, QLocale::Germany), 0, u"0 uploads"_s},
+        {QLocale(QLocale::German, QLocale::Germany), 1, u"1 upload"_s},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, u"2 uploads"_s},
         {QLocale(QLocale::English, QLocale::UnitedStates), 1234567, u"1,234,567 uploads"_s},
         {QLocale(QLocale::French, QLocale::France), 12000, u"12\u202F000 uploads"_s},
     };

@@ -40,9 +40,7 @@ QLabel* smallText(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSize(kSmallTextSize);
-    label->setFont(font);
+    label->setFont(PreferencesPaneLayout::scaledFont(label->font(), kSmallTextSize));
     return label;
 }
 
@@ -349,6 +347,11 @@ void PreferencesCloudCredentialForm::refresh()
         devicePixelRatioF()));
     m_expiryNote->setText(permanent ? T::noLifecycleRuleWarning() : T::lifecycleRuleInfo());
     tint(m_expiryNote, noteColour);
+    // The storage refused the rule: the warning below says that nothing expires, so the note's
+    // promise of an auto-delete goes.
+    const bool ruleRefused = m.showLimitedPermissionWarning() && !permanent;
+    m_expiryNoteIcon->setVisible(!ruleRefused);
+    m_expiryNote->setVisible(!ruleRefused);
 
     if (m.isAuthorizing()) {
         m_authorize->setIcon(QIcon());

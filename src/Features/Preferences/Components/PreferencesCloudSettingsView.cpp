@@ -119,10 +119,13 @@ void PreferencesCloudSettingsView::buildStorageSection()
     const bool custom = m_model.storageMode() == CloudStorageMode::custom;
     auto* rows = PreferencesPaneLayout::addGroup(m_storage, L10n::CloudSettings::storageSection());
     PreferencesCloudSettingsModel* model = &m_model;
-    auto* modes = picker<CloudStorageMode>(
-        {{L10n::CloudSettings::storageModeVuroCloud(), CloudStorageMode::vuroCloud},
-         {L10n::CloudSettings::storageModeCustom(), CloudStorageMode::custom}},
-        m_model.storageMode(), [model](CloudStorageMode mode) { model->setStorageMode(mode); }, nullptr);
+    QList<std::pair<QString, CloudStorageMode>> offered;
+    for (CloudStorageMode mode : m_model.offeredStorageModes())
+        offered.append({mode == CloudStorageMode::vuroCloud ? L10n::CloudSettings::storageModeVuroCloud()
+                                                            : L10n::CloudSettings::storageModeCustom(),
+                        mode});
+    auto* modes = picker<CloudStorageMode>(offered, m_model.storageMode(),
+                                           [model](CloudStorageMode mode) { model->setStorageMode(mode); }, nullptr);
     modes->setObjectName(u"cloudStorageModePicker"_s);
     rows->addWidget(PreferencesPaneLayout::settingRow(
         custom ? u"externaldrive"_s : u"icloud"_s, L10n::CloudSettings::storageModeTitle(),

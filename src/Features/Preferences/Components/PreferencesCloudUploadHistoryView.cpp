@@ -517,7 +517,9 @@ void PreferencesCloudUploadHistoryView::confirmClearAll()
     alert->setAttribute(Qt::WA_DeleteOnClose);
     // Modal to the whole program, so Escape answers the alert and keeps the window.
     alert->setWindowModality(Qt::ApplicationModal);
-    QPushButton* deleteAll = alert->addButton(L10n::PreferencesCloudHistory::deleteFromCloudAndClear(), QMessageBox::DestructiveRole);
+    // A button reads "&" as a mnemonic mark.
+    QPushButton* deleteAll = alert->addButton(QString(L10n::PreferencesCloudHistory::deleteFromCloudAndClear()).replace(u'&', u"&&"_s),
+                                              QMessageBox::DestructiveRole);
     QPushButton* clearOnly = alert->addButton(L10n::PreferencesCloudHistory::clearHistoryOnly(), QMessageBox::ActionRole);
     alert->setEscapeButton(alert->addButton(L10n::Common::cancel(), QMessageBox::RejectRole));
     connect(alert, &QMessageBox::buttonClicked, this, [this, deleteAll, clearOnly](QAbstractButton* button) {

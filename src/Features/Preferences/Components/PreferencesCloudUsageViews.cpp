@@ -4,6 +4,7 @@
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nCommon.h"
+#include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QGridLayout>
@@ -22,9 +23,7 @@ QLabel* sizedLabel(const QString& text, int pointSize, QWidget* parent, bool sec
 {
     auto* label = new PlainTextLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSize(pointSize);
-    label->setFont(font);
+    label->setFont(PreferencesPaneLayout::scaledFont(label->font(), pointSize));
     if (secondary)
         label->setForegroundRole(QPalette::PlaceholderText);
     return label;
@@ -42,8 +41,7 @@ class ElidedLabel final : public QLabel {
 public:
     ElidedLabel(const QString& text, int pointSize, bool secondary, QWidget* parent) : QLabel(parent), m_full(text)
     {
-        QFont f = font();
-        f.setPointSize(pointSize);
+        QFont f = PreferencesPaneLayout::scaledFont(font(), pointSize);
         if (!secondary)
             f.setWeight(QFont::Medium);
         setFont(f);
@@ -132,7 +130,11 @@ QWidget* warningRow(const CloudUsageWarningContent& warning, QWidget* parent)
     auto* row = new QHBoxLayout(widget);
     row->setContentsMargins(0, warning.paddingAbove, 0, warning.paddingBelow);
     row->setSpacing(6);
-    row->addWidget(symbolLabel(u"exclamationmark.triangle.fill"_s, warning.symbolSize, widget), 0, Qt::AlignTop);
+    auto* symbol = new QLabel(widget);
+    symbol->setObjectName(u"cloudWarningSymbol"_s);
+    symbol->setPixmap(
+        tintedSymbol(u"exclamationmark.triangle.fill"_s, warning.symbolSize, PreferencesPaneLayout::orange(), widget->devicePixelRatioF()));
+    row->addWidget(symbol, 0, Qt::AlignTop);
     auto* message = sizedLabel(warning.message, warning.textSize, widget, false);
     message->setWordWrap(true);
     QPalette palette = message->palette();
@@ -166,9 +168,7 @@ PreferencesCloudUsageFooter::PreferencesCloudUsageFooter(const CloudUsageFooterC
     auto* button = new QPushButton(L10n::Common::refresh(), this);
     button->setObjectName(u"cloudUsageRefresh"_s);
     button->setFlat(true);
-    QFont font = button->font();
-    font.setPointSize(10);
-    button->setFont(font);
+    button->setFont(PreferencesPaneLayout::scaledFont(button->font(), 10));
     button->setIcon(SymbolIcon::named(m_content.isLoading ? u"hourglass"_s : u"arrow.clockwise"_s));
     button->setIconSize(QSize(10, 10));
     button->setEnabled(!m_content.isLoading);

@@ -164,4 +164,10 @@ void fillWithScrollingPage(QWidget* pane, QWidget* content)
     outer->addWidget(scroll);
 }
 
+QFont scaledFont(QFont base, double points)
+{
+    base.setPointSizeF(base.pointSizeF() * points / 13.0);
+    return base;
+}
+
 } // namespace PreferencesPaneLayout

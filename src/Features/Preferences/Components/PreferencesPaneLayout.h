@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header);
 QColor green();
 QColor orange();
 QColor red();
+// `base` at a size given against a 13-point body text (11 for a note), as the panes scale their
+// smaller texts from the desktop's font.
+QFont scaledFont(QFont base, double points);
 // Fills `pane` with a scrolling page holding `content`, so that a long pane stays reachable.
 void fillWithScrollingPage(QWidget* pane, QWidget* content);
 

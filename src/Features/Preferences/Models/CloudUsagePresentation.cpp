@@ -74,7 +74,7 @@ CloudStatsContent cloudStatsContent(const std::optional<CloudUsageInfo>& usage, 
 }
 
 QList<CloudSummaryRow> cloudSummaryRows(const CloudConfiguration& config, const QString& maskedAccessKey,
-                                        const QString& maskedEndpoint)
+                                        const QString& maskedEndpoint, const std::optional<CloudUsageInfo>& usage)
 {
     if (config.providerType == CloudProviderType::googleDrive) {
         // An empty folder field stands for the folder a Drive setup uploads to by default.
@@ -91,7 +91,9 @@ QList<CloudSummaryRow> cloudSummaryRows(const CloudConfiguration& config, const 
         rows.append({u"globe"_s, L10n::CloudSettings::region(), config.region});
     if (!config.endpoint.value_or(QString()).isEmpty())
         rows.append({u"server.rack"_s, L10n::CloudSettings::endpoint(), maskedEndpoint});
-    rows.append({u"clock"_s, L10n::CloudSettings::expireTime(), displayName(config.expireTime)});
+    const bool ruleMissing = usage && !usage->lifecycleRuleDays && !isPermanent(config.expireTime);
+    rows.append({u"clock"_s, L10n::CloudSettings::expireTime(),
+                 ruleMissing ? L10n::CloudSettings::expiryNotActive(displayName(config.expireTime)) : displayName(config.expireTime)});
     if (!config.customDomain.value_or(QString()).isEmpty())
         rows.append({u"link"_s, L10n::CloudSettings::customDomain(), *config.customDomain});
     return rows;

@@ -83,8 +83,10 @@ struct CloudSummaryRow {
 // Google Drive: the folder and the authorisation; the others: provider and bucket, access key,
 // region (S3 only), endpoint, expiry and custom domain, each shown only when it has a value.
 // Secrets never appear: the masked texts are given.
+// With a count of the storage (`usage`) that found no auto-delete rule, an expiry other than
+// permanent says that it is not active.
 QList<CloudSummaryRow> cloudSummaryRows(const CloudConfiguration& config, const QString& maskedAccessKey,
-                                        const QString& maskedEndpoint);
+                                        const QString& maskedEndpoint, const std::optional<CloudUsageInfo>& usage = std::nullopt);
 // Everything but a Google Drive setup shows the statistics, also when none is cached.
 bool showsCloudStatistics(const std::optional<CloudConfiguration>& config);
 

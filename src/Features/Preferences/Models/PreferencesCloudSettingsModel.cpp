@@ -54,6 +54,13 @@ CloudStorageMode PreferencesCloudSettingsModel::storageMode() const
     return m_d.state.storageMode();
 }
 
+QList<CloudStorageMode> PreferencesCloudSettingsModel::offeredStorageModes() const
+{
+    if (!m_d.state.isHostedServiceAvailable())
+        return {CloudStorageMode::custom};
+    return {CloudStorageMode::vuroCloud, CloudStorageMode::custom};
+}
+
 void PreferencesCloudSettingsModel::setStorageMode(CloudStorageMode mode)
 {
     m_d.state.setStorageMode(mode);
@@ -385,7 +392,7 @@ QList<CloudSummaryRow> PreferencesCloudSettingsModel::summaryRows() const
     const std::optional<CloudConfiguration>& config = m_d.state.cachedConfiguration();
     if (!config)
         return {};
-    return cloudSummaryRows(*config, m_d.state.cachedMaskedAccessKey(), m_d.state.maskedEndpoint());
+    return cloudSummaryRows(*config, m_d.state.cachedMaskedAccessKey(), m_d.state.maskedEndpoint(), m_d.usage.usageInfo());
 }
 
 void PreferencesCloudSettingsModel::refreshHostedUsage()

@@ -65,6 +65,8 @@ public:
     void appear();
 
     CloudStorageMode storageMode() const;
+    // The modes the picker offers: the hosted cloud only where the build has its service.
+    QList<CloudStorageMode> offeredStorageModes() const;
     void setStorageMode(CloudStorageMode mode);
     CloudUploadFloatingPosition uploadsWindowPosition() const;
     void setUploadsWindowPosition(CloudUploadFloatingPosition position);

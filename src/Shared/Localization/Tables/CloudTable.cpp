@@ -84,6 +84,9 @@ constexpr Entry kPreferencesCloudHistory[] = {
     {"uploadsCount", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.uploads-count",
          "Cloud uploads window: count badge of the upload history; %d is the number of uploads shown"),
         u"%d uploads", "d"},
+    {"uploadsCountOne", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.uploads-count-one",
+         "Cloud uploads window: count badge of the upload history when it shows exactly one upload; %d is that number"),
+        u"%d upload", "d"},
     {"failedToDelete", QT_TRANSLATE_NOOP3("Cloud", "preferences-cloud-history.failed-to-delete",
          "Cloud uploads window: error when deleting one upload record fails; the first %@ is the file name, the second %@ the "
          "lower-level error message"),
@@ -449,6 +452,10 @@ constexpr Entry kCloudSettings[] = {
          "Cloud settings pane: labels of the summary of a configured provider; all but \"Access Key\" also label fields of the "
          "credential form, and \"Expire Time\" also the hosted storage's expiry picker"),
         u"Expire Time"},
+    {"expiryNotActive", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.expiry-not-active",
+         "Cloud settings pane: the expiry in the summary of a configured provider when the bucket has no auto-delete rule; %@ is "
+         "the chosen expiry"),
+        u"%@ \u2014 not active: the bucket has no auto-delete rule, files stay until deleted", "@"},
     {"customDomain", QT_TRANSLATE_NOOP3("Cloud", "cloud-settings.custom-domain",
          "Cloud settings pane: labels of the summary of a configured provider; all but \"Access Key\" also label fields of the "
          "credential form, and \"Expire Time\" also the hosted storage's expiry picker"),
@@ -762,7 +769,16 @@ DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, dismiss)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, noUploadsYet)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, noResultsFound)
 DZ_L10N_TEXT(PreferencesCloudHistory, kPreferencesCloudHistory, expired)
-QString PreferencesCloudHistory::uploadsCount(qint64 count) { DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCount, GroupedCount{count}); }
+static QString cloudHistoryOneUploadText(qint64 count)
+{
+    DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCountOne, GroupedCount{count});
+}
+QString PreferencesCloudHistory::uploadsCount(qint64 count)
+{
+    if (count == 1)
+        return cloudHistoryOneUploadText(count);
+    DZ_L10N_FORMAT(kPreferencesCloudHistory, uploadsCount, GroupedCount{count});
+}
 QString PreferencesCloudHistory::failedToDelete(const QString& fileName, const QString& reason)
 {
     DZ_L10N_FORMAT(kPreferencesCloudHistory, failedToDelete, fileName, reason);
@@ -986,6 +1002,7 @@ DZ_L10N_TEXT(CloudSettings, kCloudSettings, storageModeVuroCloudDescription)
 DZ_L10N_TEXT(CloudSettings, kCloudSettings, storageModeCustomDescription)
 DZ_L10N_TEXT(CloudSettings, kCloudSettings, vuroCloudExpireDescription)
 QString CloudSettings::bucketDescription(const QString& bucket) { DZ_L10N_FORMAT(kCloudSettings, bucketDescription, bucket); }
+QString CloudSettings::expiryNotActive(const QString& expiry) { DZ_L10N_FORMAT(kCloudSettings, expiryNotActive, expiry); }
 QString CloudSettings::incorrectPasswordAttempts(qint64 attempts) { DZ_L10N_FORMAT(kCloudSettings, incorrectPasswordAttempts, attempts); }
 QString CloudSettings::passwordMinimumLength(qint64 minimumLength) { DZ_L10N_FORMAT(kCloudSettings, passwordMinimumLength, minimumLength); }
 QString CloudSettings::failedToSavePassword(const QString& reason) { DZ_L10N_FORMAT(kCloudSettings, failedToSavePassword, reason); }

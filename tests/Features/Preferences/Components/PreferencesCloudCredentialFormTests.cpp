@@ -5,6 +5,7 @@
 #include "Shared/Localization/L10nCloud.h"
 #include "Shared/Localization/L10nCommon.h"
 #include "support/MemoryKeychain.h"
+#include "support/S3rver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -142,3 +143,25 @@ TEST_F(CloudCredentialFormView, SaveWithoutAPasswordAsksFirst)
 }
 
 } // namespace
+
+// The local S3 server refuses lifecycle rules (501): after Save & Test the form no longer
+// promises that files auto-delete, and says that they stay.
+TEST_F(CloudCredentialFormView, ARefusedLifecycleRuleTakesBackTheAutoDeletePromise)
+{
+    DZ_REQUIRE_S3RVER();
+    rig.defaults.set(CloudSettings::passwordSkippedKey, true);
+    auto& form = show(false);
+    form.setAccessKey(S3rver::accessKey);
+    form.setSecretKey(S3rver::secretKey);
+    form.setBucket(S3rver::bucket);
+    form.setEndpoint(S3rver::url().toString());
+    form.setExpireTime(CloudExpireTime::sevenDays);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(L10n::CloudSettings::lifecycleRuleInfo()); }, 5000));
+    EXPECT_FALSE(shows(L10n::CloudSettings::limitedPermissionsWarning()));
+
+    form.handleSave();
+    ASSERT_TRUE(rig.settle());
+    ASSERT_FALSE(form.validationError().has_value()) << form.validationError()->toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(L10n::CloudSettings::limitedPermissionsWarning()); }, 5000));
+    EXPECT_FALSE(shows(L10n::CloudSettings::lifecycleRuleInfo()));
+}

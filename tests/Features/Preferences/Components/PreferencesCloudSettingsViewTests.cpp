@@ -1,6 +1,7 @@
 #include "Features/Preferences/Components/PreferencesCloudSettingsView.h"
 
 #include "Features/Preferences/Components/PreferencesCloudUsageViews.h"
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/CloudSettingsPaneRig.h"
 
 #include <QComboBox>
@@ -114,6 +115,40 @@ TEST(CloudSettingsView, HostedSectionsShowTheFetchedUsageAndTheFiveExpiries)
         return button && !button->isEnabled();
     }));
     EXPECT_EQ(rig.hosted.requests, 2);
+}
+
+// The pane's texts scale from the desktop's font as the other panes' do, never above the body
+// text, and its warning is the orange symbol other panes draw, not the missing-icon picture.
+TEST(CloudSettingsView, TextsFollowTheDesktopsFontAndTheWarningIsTheOrangeSymbol)
+{
+    CloudSettingsPaneRig rig;
+    rig.setMode(CloudStorageMode::vuroCloud);
+    PaneView pane(rig);
+    ASSERT_EQ(rig.hosted.requests, 1);
+    rig.hosted.answer(std::unexpected(CloudError::networkError(u"offline"_s)));
+    ASSERT_TRUE(pane.waitFor([&] { return pane.find<QWidget>(u"cloudWarningRow"_s) != nullptr; }));
+
+    const double body = pane.view->font().pointSizeF();
+    for (const QLabel* label : pane.view->findChildren<QLabel*>())
+        EXPECT_LE(label->font().pointSizeF(), body) << label->text().toStdString();
+    for (const QPushButton* button : pane.view->findChildren<QPushButton*>())
+        EXPECT_LE(button->font().pointSizeF(), body) << button->text().toStdString();
+
+    auto* symbol = pane.find<QLabel>(u"cloudWarningSymbol"_s);
+    ASSERT_TRUE(symbol);
+    const QImage picture = symbol->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            ++drawn;
+            EXPECT_NEAR(c.hueF(), PreferencesPaneLayout::orange().hueF(), 0.05) << x << "," << y;
+        }
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, picture.width() * picture.height());
 }
 
 } // namespace

@@ -328,14 +328,21 @@ TEST(PreferencesCloudUploadHistoryView, TheClearAllAlertClearsTheHistoryAloneOnR
     f.add({record});
     f.writeThumbnail(record.id);
     ViewRig v(f.dependencies());
+    EXPECT_EQ(v.view->uploadCount().text(), u"1 upload"_s);
     v.view->clearAllButton().click();
     QMessageBox* alert = v.view->clearAllAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->text(), L10n::PreferencesCloudHistory::clearAllMessage());
+    // What a button shows: "&&" is one "&", a single "&" marks the mnemonic and is not shown.
+    const auto shown = [](QString text) { return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&'); };
     QAbstractButton* clearOnly = nullptr;
-    for (QAbstractButton* button : alert->buttons())
+    QStringList labels;
+    for (QAbstractButton* button : alert->buttons()) {
+        labels << shown(button->text());
         if (button->text() == L10n::PreferencesCloudHistory::clearHistoryOnly())
             clearOnly = button;
+    }
+    EXPECT_TRUE(labels.contains(L10n::PreferencesCloudHistory::deleteFromCloudAndClear())) << labels.join(u" | "_s);
     ASSERT_TRUE(clearOnly);
     clearOnly->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.view->emptyState().isVisible(); }, 5000));

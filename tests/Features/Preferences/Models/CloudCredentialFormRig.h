@@ -13,6 +13,7 @@
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudPasswordService.h"
 #include "Services/Cloud/CloudProviderFactory.h"
+#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/GoogleDriveOAuthService.h"
 #include "Services/Cloud/VuroCloudDeviceIdentity.h"
@@ -96,7 +97,7 @@ struct CloudCredentialFormRig {
     TestLogger log;
     CloudKeychainStore store {keychain, log};
     CloudManagerKeychain managerKeychain {store, log};
-    CloudManagerState state {defaults, managerKeychain, log, CloudManagerState::Hooks {}};
+    CloudManagerState state {defaults, managerKeychain, log, CloudManagerState::Hooks {}, true};
     QNetworkAccessManager network;
     NetworkURLSession session {network};
     ManualDelayScheduler scheduler;       // the form's pause
@@ -106,9 +107,10 @@ struct CloudCredentialFormRig {
     GoogleDriveOAuthService oauth {session, googleEndpoints(), browser, googleScheduler};
     VuroCloudKeychainTokenStore tokenStore {keychain, log};
     VuroCloudDeviceIdentity identity {std::nullopt, session, tokenStore, std::nullopt, log};
+    S3InterruptedUploads interrupted {folder.filePath(QStringLiteral("interrupted-uploads.json"))};
     CloudProviderFactory factory {state, managerKeychain, log,
         CloudProviderFactory::Dependencies {session, Clock::system(), googleScheduler, defaults, oauth, googleEndpoints(),
-            [](const QString&) {}, identity, log, std::nullopt, std::nullopt}};
+            [](const QString&) {}, identity, log, std::nullopt, std::nullopt, interrupted}};
     CloudCredentialCheck check {factory.builder(), log};
     CloudKeychainPasswordHashStore hashes {keychain};
     CloudPasswordService passwords {hashes, defaults, log};

@@ -96,7 +96,8 @@ struct CloudSettingsPaneRig {
         usage = std::make_unique<CloudUsageService>(defaults, log, clock, usageConfiguration, hosted, session);
         state = std::make_unique<CloudManagerState>(defaults, managerKeychain, log,
             CloudManagerState::Hooks {.invalidateUsage = [this] { usage->invalidateCache(); },
-                                      .removePassword = [this] { passwords.removePassword(); }});
+                                      .removePassword = [this] { passwords.removePassword(); }},
+            true);
     }
 
     // The usage service counts over `network` from here on.

@@ -171,6 +171,36 @@ TEST(CloudSummary, RowsOfEachProviderShowOnlyWhatIsSetAndNoSecret)
     }
 }
 
+// The summary's expiry is not promised when the storage's count found no auto-delete rule.
+TEST(CloudSummary, AnExpiryWithoutTheBucketsRuleSaysItIsNotActive)
+{
+    const auto usageWith = [](std::optional<qint64> days) {
+        return CloudUsageInfo {CloudProviderType::awsS3, 10, 1, days, QDateTime::currentDateTimeUtc()};
+    };
+    const struct {
+        const char* name;
+        CloudExpireTime expiry;
+        std::optional<CloudUsageInfo> usage;
+        QString shown;
+    } cases[] = {
+        {"not counted yet", CloudExpireTime::sevenDays, std::nullopt, u"7 days"_s},
+        {"the rule is there", CloudExpireTime::sevenDays, usageWith(7), u"7 days"_s},
+        {"no rule", CloudExpireTime::sevenDays, usageWith(std::nullopt),
+         u"7 days \u2014 not active: the bucket has no auto-delete rule, files stay until deleted"_s},
+        {"permanent needs none", CloudExpireTime::permanent, usageWith(std::nullopt), displayName(CloudExpireTime::permanent)},
+    };
+    for (const auto& c : cases) {
+        CloudConfiguration config;
+        config.providerType = CloudProviderType::awsS3;
+        config.bucket = u"shots"_s;
+        config.expireTime = c.expiry;
+        const QList<CloudSummaryRow> rows = cloudSummaryRows(config, u"Stored securely"_s, {}, c.usage);
+        ASSERT_FALSE(rows.isEmpty()) << c.name;
+        EXPECT_EQ(rows.back().title, u"Expire Time"_s) << c.name;
+        EXPECT_EQ(rows.back().description, c.shown) << c.name;
+    }
+}
+
 TEST(CloudSummary, GoogleDriveHasTwoRowsAndNoStatistics)
 {
     CloudConfiguration drive;

@@ -6,6 +6,7 @@
 
 #include "Services/Network/NetworkURLSession.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/S3rver.h"
 
 #include <QNetworkAccessManager>
 
@@ -497,3 +498,39 @@ TEST(CloudSettingsPaneUsage, RefreshCountsTheBucketAndAFailedRecountKeepsTheFigu
 }
 
 } // namespace
+
+// The local S3 server keeps no lifecycle rules (it answers 501): once the pane has counted the
+// bucket, the saved setup's expiry says that it is not active, and the status shows no rule.
+TEST(CloudSettingsPaneUsage, AnExpiryTheStorageHasNoRuleForIsShownAsNotActive)
+{
+    DZ_REQUIRE_S3RVER();
+    QNetworkAccessManager manager;
+    NetworkURLSession network {manager};
+    CloudSettingsPaneRig rig;
+    rig.setMode(CloudStorageMode::custom);
+    CloudConfiguration storage;
+    storage.providerType = CloudProviderType::awsS3;
+    storage.bucket = S3rver::bucket;
+    storage.region = u"us-east-1"_s;
+    storage.endpoint = S3rver::url().toString();
+    storage.expireTime = CloudExpireTime::sevenDays;
+    rig.saveSetup(storage);
+    rig.usageConfiguration.config = storage;
+    rig.usageConfiguration.accessKey = S3rver::accessKey;
+    rig.usageConfiguration.secretKey = S3rver::secretKey;
+    rig.countOver(network);
+    auto& model = rig.makeModel();
+    const auto expiryRow = [&] {
+        for (const CloudSummaryRow& row : model.summaryRows())
+            if (row.title == L10n::CloudSettings::expireTime())
+                return row.description;
+        return QString();
+    };
+    EXPECT_EQ(expiryRow(), displayName(CloudExpireTime::sevenDays));  // nothing counted yet
+
+    model.refreshOwnUsage();
+    ASSERT_TRUE(rig.waitFor([&] { return !rig.usage->isLoading(); }));
+    ASSERT_TRUE(rig.usage->usageInfo().has_value()) << rig.usage->error().value_or(QString()).toStdString();
+    EXPECT_EQ(model.statistics().cards[2].value, L10n::CloudUsage::none());
+    EXPECT_EQ(expiryRow(), L10n::CloudSettings::expiryNotActive(displayName(CloudExpireTime::sevenDays)));
+}
