@@ -13,16 +13,38 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFuture>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <QtConcurrent>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A warning that stays until dismissed and leaves the rest of the program running.
+void showAnnotateOpenFailureBox(const AnnotateImageOpenError& error)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), error.message(), QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(error.reason());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+}  // namespace
 
 AnnotateManager::AnnotateManager(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
+    if (!m_deps.showOpenFailure)
+        m_deps.showOpenFailure = showAnnotateOpenFailureBox;
 }
 
 AnnotateManager::~AnnotateManager()
@@ -141,13 +163,50 @@ void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
             }
         }
     }
-    becomeRegularApp();
     Session session = std::move(sessionData);
     if (!session) {
         if (auto stored = m_deps.sessionStore.load(path))
             session = std::make_shared<const AnnotationSessionData>(std::move(*stored));
     }
+    if (!session) {
+        openImageFileOffMain(path);
+        return;
+    }
+    becomeRegularApp();
     auto* controller = new AnnotateWindowController(controllerDependencies(), path, session);
+    track(m_windowControllers, QUuid::createUuid(), controller);
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
+                      u"Annotate window opened for URL "_s + QFileInfo(path).fileName());
+    controller->showWindow();
+}
+
+void AnnotateManager::openImageFileOffMain(const QString& path)
+{
+    const AnnotateWindowController::Dependencies deps = controllerDependencies();
+    const std::optional<double> scale = deps.mainScreenScale ? deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
+    auto access = std::make_shared<ScopedAccess>(m_deps.fileAccess.beginAccessingURL(path));
+    QtConcurrent::run([path, scale] { return AnnotateImageLoading::openImageFile(path, scale); })
+        .then(this, [this, path, access](std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened) {
+            access->stop();
+            openEditorOnFile(path, std::move(opened));
+        });
+}
+
+void AnnotateManager::openEditorOnFile(const QString& path, std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened)
+{
+    if (!opened) {
+        const AnnotateImageOpenError& error = opened.error();
+        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Annotate open failed"_s,
+                          {{u"fileName"_s, error.fileName}, {u"reason"_s, error.reason()}});
+        m_deps.showOpenFailure(error);
+        return;
+    }
+    if (!hasScreens()) {
+        logNoScreens();
+        return;
+    }
+    becomeRegularApp();
+    auto* controller = new AnnotateWindowController(controllerDependencies(), path, *std::move(opened));
     track(m_windowControllers, QUuid::createUuid(), controller);
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                       u"Annotate window opened for URL "_s + QFileInfo(path).fileName());

@@ -126,6 +126,16 @@ AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, co
     createWindow();
 }
 
+AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, const QString& path,
+                                                   AnnotateOpenedImageFile opened, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+    m_sourceFileAccess = m_deps.fileAccess.beginAccessingURL(path);
+    m_originalImageData = std::move(opened.bytes);
+    m_state = makeState(AnnotateState::OpeningImage{.image = std::move(opened.image), .url = QUrl::fromLocalFile(path)}, true);
+    createWindow();
+}
+
 AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, const QuickAccessItem& item,
                                                    Session sessionData, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies)), m_quickAccessItemId(item.id)

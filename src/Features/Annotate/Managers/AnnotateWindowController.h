@@ -3,6 +3,7 @@
 #include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Managers/AnnotateQuickAccessLink.h"
 #include "Features/Annotate/Models/AnnotationSessionData.h"
+#include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/FileAccess/ScopedAccess.h"
 
@@ -88,6 +89,9 @@ public:
     AnnotateWindowController(Dependencies dependencies, const QList<QString>& combineImagePaths, QObject* parent = nullptr);
     // The file's editor, restored from `sessionData` when given.
     AnnotateWindowController(Dependencies dependencies, const QString& path, Session sessionData, QObject* parent = nullptr);
+    // The file's editor on the picture and bytes already read from it (AnnotateImageLoading::openImageFile).
+    AnnotateWindowController(Dependencies dependencies, const QString& path, AnnotateOpenedImageFile opened,
+                             QObject* parent = nullptr);
     // The card's editor, restored from `sessionData` when given.
     AnnotateWindowController(Dependencies dependencies, const QuickAccessItem& item, Session sessionData,
                              QObject* parent = nullptr);

@@ -29,6 +29,7 @@
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
 #include "support/PrivateXServer.h"
+#include "support/UnopenableImageFiles.h"
 #include "support/XTestInput.h"
 
 #include <QAbstractButton>
@@ -38,6 +39,8 @@
 #include <QWheelEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -182,6 +185,15 @@ public:
     }
 
     bool logged(const QString& text) { return logger.lines().join(u'\n').contains(text); }
+
+    // Opens the file as the file opener does and waits until its window is there: the file is
+    // read off the GUI thread.
+    void openFile(const QString& path)
+    {
+        const qsizetype before = manager.windowControllers().size();
+        manager.openAnnotation(path);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return manager.windowControllers().size() > before; }, 10000)) << path.toStdString();
+    }
 };
 
 TEST_F(AnnotateEditorWindows, ACardHasOneWindowThatReopeningBringsForward)
@@ -207,8 +219,8 @@ TEST_F(AnnotateEditorWindows, ACardHasOneWindowThatReopeningBringsForward)
 TEST_F(AnnotateEditorWindows, AFileOpensOnItsImageAndTwiceInTwoWindows)
 {
     const QString path = imageFile(u"shot.png"_s, 40, 30);
-    manager.openAnnotation(path);
-    manager.openAnnotation(path);
+    openFile(path);
+    openFile(path);
     const auto controllers = manager.windowControllers();
     ASSERT_EQ(controllers.size(), 2);
     for (AnnotateWindowController* controller : controllers) {
@@ -219,6 +231,37 @@ TEST_F(AnnotateEditorWindows, AFileOpensOnItsImageAndTwiceInTwoWindows)
     }
     EXPECT_NE(controllers[0]->window(), controllers[1]->window());
     EXPECT_TRUE(logged(u"Annotate window opened for URL shot.png"_s));
+}
+
+// A file that cannot be opened opens no editor, so nothing can be saved over it: the user is told
+// which file and why in a message that leaves the program running, and the file stays as it was.
+TEST_F(AnnotateEditorWindows, AFileThatCannotBeOpenedIsShownAsSuchAndLeftAsItIs)
+{
+    const QList<UnopenableImageFile> files = writeUnopenableImageFiles(dir.path());
+    for (const UnopenableImageFile& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        manager.openAnnotation(file.path);
+        QPointer<QMessageBox> shown;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                        shown = box;
+                return !shown.isNull();
+            },
+            10000));
+        EXPECT_EQ(shown->text(), u"“"_s + file.name + u"” could not be opened."_s);
+        EXPECT_TRUE(shown->informativeText().contains(file.reasonPart)) << shown->informativeText().toStdString();
+        EXPECT_FALSE(shown->isModal());
+        const QString failure = logger.lines().filter(u"Annotate open failed"_s).join(u'\n');
+        EXPECT_TRUE(failure.contains(u"fileName="_s + file.name)) << failure.toStdString();
+        EXPECT_FALSE(manager.hasOpenWindows());
+        EXPECT_TRUE(file.unchanged());
+        shown->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 5000));
+    }
+    EXPECT_EQ(fileAccess.stopped, fileAccess.begun);
+    EXPECT_FALSE(logged(u"Annotate window opened"_s));
 }
 
 TEST_F(AnnotateEditorWindows, ACardTakesItsCachedSessionBeforeTheStoredOneAndCachesAStoredOne)
@@ -251,7 +294,7 @@ TEST_F(AnnotateEditorWindows, CombiningNeedsTwoImagesAndASessionNeedsOriginalByt
 
 TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
-    manager.openAnnotation(imageFile(u"edit.png"_s, 40, 30));
+    openFile(imageFile(u"edit.png"_s, 40, 30));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     AnnotateWindow* window = controller->window();
@@ -277,7 +320,7 @@ TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWind
 TEST_F(AnnotateEditorWindows, SavingOnCloseWritesTheEditsOverTheFileAndKeepsTheSession)
 {
     const QString path = imageFile(u"saved.png"_s, 40, 30);
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -316,7 +359,7 @@ TEST_F(AnnotateEditorWindows, SavingAFileOfTheHistoryRefreshesItsRecordAndDropsI
     QList<Notification> posted;
     center.addObserver(u"captureHistoryFileDidChange"_s, [&](const Notification& n) { posted.append(n); });
 
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -343,7 +386,7 @@ TEST_F(AnnotateEditorWindows, SavingAFileOfTheHistoryRefreshesItsRecordAndDropsI
 TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
 {
     const QString path = imageFile(u"again.png"_s, 40, 30);
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -354,7 +397,7 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.load(path).has_value(); }, 10000));
 
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* reopened = manager.windowControllers().value(0);
     ASSERT_NE(reopened, nullptr);
     ASSERT_EQ(reopened->state().annotations().size(), 1);
@@ -383,7 +426,7 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
 TEST_F(AnnotateEditorWindows, ToolbarDrawingUndoCropAndDoneSaveTheRenderedResult)
 {
     const QString path = imageFile(u"work.png"_s, 200, 150);
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -451,7 +494,7 @@ TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)
 
 TEST_F(AnnotateEditorWindows, PreviewShowsOnlyTheCanvasAndTheBottomBar)
 {
-    manager.openAnnotation(imageFile(u"view.png"_s, 40, 30));
+    openFile(imageFile(u"view.png"_s, 40, 30));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -504,7 +547,7 @@ TEST_F(AnnotateEditorWindows, TheTaskBarEntryGoesWithTheLastEditorOnlyWhenTheDoc
 TEST_F(AnnotateEditorWindows, OnlyCardWindowsUpdateTheSessionCache)
 {
     const QString path = imageFile(u"file.png"_s, 40, 30);
-    manager.openAnnotation(path);
+    openFile(path);
     manager.windowControllers().value(0)->saveSessionCache(session(path, 1));
     EXPECT_FALSE(logged(u"Session cache updated"_s));
 
@@ -546,7 +589,7 @@ TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)
 
 TEST_F(AnnotateEditorWindows, APinnedWindowStaysAboveWithoutFocus)
 {
-    manager.openAnnotation(imageFile(u"pin.png"_s, 40, 30));
+    openFile(imageFile(u"pin.png"_s, 40, 30));
     AnnotateWindow* window = manager.windowControllers().value(0)->window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_TRUE(window->isAbove());
@@ -598,7 +641,7 @@ QStringList unreachableBarControls(AnnotateQuickPropertiesBar& bar)
 // tool change, at its regular metrics in a wide window and at the compact ones in a narrower one.
 TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsRow)
 {
-    manager.openAnnotation(imageFile(u"bar.png"_s, 400, 300));
+    openFile(imageFile(u"bar.png"_s, 400, 300));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     AnnotateWindow* window = controller->window();
@@ -652,7 +695,7 @@ TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
         EXPECT_TRUE(child.finishedCleanly());
         return;
     }
-    manager.openAnnotation(imageFile(u"wheel.png"_s, 200, 150));
+    openFile(imageFile(u"wheel.png"_s, 200, 150));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     AnnotateWindow* window = controller->window();
