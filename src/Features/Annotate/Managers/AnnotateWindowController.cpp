@@ -185,9 +185,18 @@ void AnnotateWindowController::openImage(const QString& path, const Session& ses
         m_deps.mainScreenScale ? m_deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
     const auto loadFile = [&]() -> QImage {
         QImage image = AnnotateImageLoading::loadImageWithCorrectScale(path, m_deps.fileAccess, scale);
-        if (image.isNull())
-            image = fallback && !fallback->isNull() ? *fallback : blankImage();
-        return image;
+        if (!image.isNull())
+            return image;
+        // Something the editor could not read is at the path: the edits of its stand-in are never
+        // saved over it (saving asks for a new file instead). A missing file may be written anew.
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink()) {
+            m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action,
+                              u"Annotate source file unreadable; it will not be saved over"_s,
+                              {{u"fileName"_s, info.fileName()}});
+            opening.url = QUrl();
+        }
+        return fallback && !fallback->isNull() ? *fallback : blankImage();
     };
     if (!sessionData) {
         opening.image = loadFile();

@@ -264,6 +264,42 @@ TEST_F(AnnotateEditorWindows, AFileThatCannotBeOpenedIsShownAsSuchAndLeftAsItIs)
     EXPECT_FALSE(logged(u"Annotate window opened"_s));
 }
 
+// A card whose file cannot be read opens on its thumbnail, but saving never writes over what is at
+// the path: it asks for a new file. A card whose file is gone may write it anew.
+TEST_F(AnnotateEditorWindows, ACardsUnreadableFileIsNeverSavedOver)
+{
+    QImage thumbnail(40, 30, QImage::Format_ARGB32);
+    thumbnail.fill(Qt::green);
+    const QString unreadable = dir.filePath(u"text.png"_s);
+    {
+        QFile file(unreadable);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("hello\n");
+    }
+    const QString gone = dir.filePath(u"gone.png"_s);
+    const QuickAccessItem damaged = QuickAccessItem::dadevoviza(unreadable, thumbnail);
+    const QuickAccessItem missing = QuickAccessItem::dadevoviza(gone, thumbnail);
+    cards << damaged << missing;
+    manager.openAnnotation(damaged);
+    manager.openAnnotation(missing);
+    AnnotateWindowController* onDamaged = manager.windowController(damaged.id);
+    AnnotateWindowController* onMissing = manager.windowController(missing.id);
+    ASSERT_NE(onDamaged, nullptr);
+    ASSERT_NE(onMissing, nullptr);
+    EXPECT_EQ(onDamaged->state().sourcePath(), std::nullopt);
+    EXPECT_EQ(onMissing->state().sourcePath(), gone);
+    EXPECT_TRUE(logged(u"Annotate source file unreadable; it will not be saved over {fileName=text.png}"_s));
+
+    onDamaged->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), QRectF(0, 0, 40, 30),
+                                                      AnnotationProperties{.strokeColor = Qt::red, .fillColor = Qt::red})});
+    onDamaged->state().setHasUnsavedChanges(true);
+    onDamaged->executeSaveAndClose();  // the save panel is cancelled
+    settle();
+    QFile file(unreadable);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("hello\n"));
+}
+
 TEST_F(AnnotateEditorWindows, ACardTakesItsCachedSessionBeforeTheStoredOneAndCachesAStoredOne)
 {
     const QuickAccessItem cached = QuickAccessItem::dadevoviza(imageFile(u"cached.png"_s, 40, 30), QImage());
