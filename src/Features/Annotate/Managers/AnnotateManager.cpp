@@ -195,10 +195,7 @@ void AnnotateManager::openImageFileOffMain(const QString& path)
 void AnnotateManager::openEditorOnFile(const QString& path, std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened)
 {
     if (!opened) {
-        const AnnotateImageOpenError& error = opened.error();
-        m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Annotate open failed"_s,
-                          {{u"fileName"_s, error.fileName}, {u"reason"_s, error.reason()}});
-        m_deps.showOpenFailure(error);
+        reportOpenFailure(opened.error());
         return;
     }
     if (!hasScreens()) {
@@ -211,6 +208,13 @@ void AnnotateManager::openEditorOnFile(const QString& path, std::expected<Annota
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                       u"Annotate window opened for URL "_s + QFileInfo(path).fileName());
     controller->showWindow();
+}
+
+void AnnotateManager::reportOpenFailure(const AnnotateImageOpenError& error)
+{
+    m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Annotate open failed"_s,
+                      {{u"fileName"_s, error.fileName}, {u"reason"_s, error.reason()}});
+    m_deps.showOpenFailure(error);
 }
 
 void AnnotateManager::openEmptyAnnotation()
@@ -231,10 +235,38 @@ void AnnotateManager::openCombineImages(const QStringList& paths)
 {
     if (paths.size() < 2 || !hasScreens())
         return;
-    becomeRegularApp();
-    auto* controller = new AnnotateWindowController(controllerDependencies(), QList<QString>(paths));
-    track(m_manualWindowControllers, QUuid::createUuid(), controller);
-    controller->showWindow();
+    const AnnotateWindowController::Dependencies deps = controllerDependencies();
+    const std::optional<double> scale = deps.mainScreenScale ? deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
+    auto accesses = std::make_shared<QList<ScopedAccess>>();
+    for (const QString& path : paths)
+        accesses->append(m_deps.fileAccess.beginAccessingURL(path));
+    using Opened = std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError>;
+    QtConcurrent::run([paths, scale] {
+        std::vector<Opened> results;
+        for (const QString& path : paths)
+            results.push_back(AnnotateImageLoading::openImageFile(path, scale));
+        return results;
+    }).then(this, [this, paths, accesses](std::vector<Opened> results) {
+        for (ScopedAccess& access : *accesses)
+            access.stop();
+        std::vector<AnnotateWindowController::CombineImage> images;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i])
+                images.emplace_back(paths[qsizetype(i)], *std::move(results[i]));
+            else
+                reportOpenFailure(results[i].error());
+        }
+        if (images.empty())
+            return;
+        if (!hasScreens()) {
+            logNoScreens();
+            return;
+        }
+        becomeRegularApp();
+        auto* controller = new AnnotateWindowController(controllerDependencies(), std::move(images));
+        track(m_manualWindowControllers, QUuid::createUuid(), controller);
+        controller->showWindow();
+    });
 }
 
 void AnnotateManager::saveSessionData(Session sessionData, const QUuid& itemID)

@@ -70,7 +70,8 @@ public:
     // the caps, no image) opens no window, is logged and shown, and is left as it is.
     void openAnnotation(const QString& path, Session sessionData = nullptr);
     void openEmptyAnnotation();
-    // One editor combining the images in order; nothing for fewer than two.
+    // One editor combining the images in order; nothing for fewer than two. The files are read
+    // and decoded off the GUI thread; one that cannot be opened is logged, shown and left out.
     void openCombineImages(const QStringList& paths);
 
     // The cards' cached sessions; replacing, never merging.
@@ -105,6 +106,7 @@ private:
     std::optional<QByteArray> readFileData(const QString& path) const;
     void openImageFileOffMain(const QString& path);
     void openEditorOnFile(const QString& path, std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened);
+    void reportOpenFailure(const AnnotateImageOpenError& error);
 
     Dependencies m_deps;
     QHash<QUuid, AnnotateWindowController*> m_windowControllers;

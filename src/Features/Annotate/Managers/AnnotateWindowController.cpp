@@ -107,14 +107,18 @@ AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, QO
     createWindow();
 }
 
-AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, const QList<QString>& combineImagePaths,
+AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, std::vector<CombineImage> combineImages,
                                                    QObject* parent)
     : AnnotateWindowController(std::move(dependencies), parent)
 {
-    if (combineImagePaths.isEmpty() || !m_state->importImage(QUrl::fromLocalFile(combineImagePaths.first())))
+    if (combineImages.empty())
         return;
-    for (qsizetype i = 1; i < combineImagePaths.size(); ++i)
-        m_state->importImage(QUrl::fromLocalFile(combineImagePaths[i]));
+    for (std::size_t i = 0; i < combineImages.size(); ++i) {
+        auto& [path, opened] = combineImages[i];
+        // The first is the base image, the others are embedded with their bytes.
+        m_state->importOpenedImage(QUrl::fromLocalFile(path), opened.image,
+                                   i == 0 ? std::nullopt : std::optional<QByteArray>(std::move(opened.bytes)));
+    }
     m_state->activateCombineMode(CombineImagesMode::autoStitch);
 }
 

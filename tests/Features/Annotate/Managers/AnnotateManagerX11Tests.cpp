@@ -328,6 +328,34 @@ TEST_F(AnnotateEditorWindows, CombiningNeedsTwoImagesAndASessionNeedsOriginalByt
     EXPECT_TRUE(manager.makeSessionData(empty, QByteArray("bytes")).has_value());
 }
 
+// Combining leaves out, and shows, each file it cannot open; a pipe among them does not hold it up.
+TEST_F(AnnotateEditorWindows, CombiningLeavesOutAndShowsFilesThatCannotBeOpened)
+{
+    const QList<UnopenableImageFile> bad = writeUnopenableImageFiles(dir.path());
+    const auto named = [&](const QString& name) {
+        return *std::find_if(bad.begin(), bad.end(), [&](const UnopenableImageFile& f) { return f.name == name; });
+    };
+    manager.openCombineImages({imageFile(u"left.png"_s, 20, 10), named(u"hello.png"_s).path, named(u"pipe.png"_s).path,
+                               imageFile(u"right.png"_s, 20, 10)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.hasOpenWindows(); }, 10000));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->state().isCombineMode());
+    EXPECT_EQ(controller->state().sourceURL(), QUrl::fromLocalFile(dir.filePath(u"left.png"_s)));
+    const QStringList failures = logger.lines().filter(u"Annotate open failed"_s);
+    ASSERT_EQ(failures.size(), 2) << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(failures[0].contains(u"fileName=hello.png"_s));
+    EXPECT_TRUE(failures[1].contains(u"fileName=pipe.png"_s));
+    int boxes = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+            ++boxes;
+            box->close();
+        }
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(fileAccess.stopped + 1, fileAccess.begun) << "only the window's own access stays";
+}
+
 TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
     openFile(imageFile(u"edit.png"_s, 40, 30));
@@ -567,7 +595,8 @@ TEST_F(AnnotateEditorWindows, TheTaskBarEntryGoesWithTheLastEditorOnlyWhenTheDoc
     defaults.set(u"showDockIcon"_s, false);
     const auto openAndClose = [&] {
         manager.openCombineImages({imageFile(u"a.png"_s, 10, 10), imageFile(u"b.png"_s, 10, 10)});
-        ASSERT_TRUE(manager.hasOpenWindows());
+        // The files are read off the GUI thread.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.hasOpenWindows(); }, 10000));
         EXPECT_EQ(activation.policy(), ActivationPolicy::regular);
         manager.windowControllers().value(0)->forceClose();
         settle();
@@ -608,11 +637,15 @@ TEST_F(AnnotateEditorWindows, OnlyCardWindowsUpdateTheSessionCache)
 TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)
 {
     const QString valid = imageFile(u"valid.png"_s, 20, 20);
-    const QString missing = dir.filePath(u"missing.png"_s);
-    AnnotateWindowController failed(controllerDependencies(manager), QList<QString>{missing, valid});
+    // The manager leaves out the files it could not open: none may be left.
+    AnnotateWindowController failed(controllerDependencies(manager), std::vector<AnnotateWindowController::CombineImage>{});
     EXPECT_FALSE(failed.state().hasImage());
     EXPECT_FALSE(failed.state().isCombineMode());
-    AnnotateWindowController single(controllerDependencies(manager), QList<QString>{valid, missing});
+    auto opened = AnnotateImageLoading::openImageFile(valid, 1.0);
+    ASSERT_TRUE(opened.has_value());
+    std::vector<AnnotateWindowController::CombineImage> one;
+    one.emplace_back(valid, *std::move(opened));
+    AnnotateWindowController single(controllerDependencies(manager), std::move(one));
     EXPECT_TRUE(single.state().hasImage());
     EXPECT_TRUE(single.state().isCombineMode());
     // The combine controls show in the sidebar column while combining.
