@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -31,6 +32,9 @@ void showAnnotateOpenFailureBox(const AnnotateImageOpenError& error)
     auto* box = new QMessageBox(QMessageBox::Warning, QString(), error.message(), QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(error.reason());
+    // QMessageBox guesses the informative text's format; it may carry a system error's text.
+    if (auto* informative = box->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+        informative->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
