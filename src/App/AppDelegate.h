@@ -74,7 +74,8 @@ public:
     void applicationDidFinishLaunching();
     // Runs once; later calls do nothing.
     void applicationWillTerminate();
-    // A link handed over as text (a launch argument or a forwarded launch).
+    // A link handed over as text (a launch argument or a forwarded launch). One of the program's
+    // scheme that does not parse is handled too, and refused there as unsupported.
     void handleGetURLEvent(const QString& text);
     // Files opened with the program; URLs that are not files are dropped.
     void openURLs(const QList<QUrl>& urls);

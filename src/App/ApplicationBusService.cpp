@@ -95,10 +95,7 @@ void ApplicationBusService::Open(const QStringList& uris, const QVariantMap&)
 {
     if (!isCallerAllowed())
         return;
-    QList<QUrl> urls;
-    for (const QString& uri : uris)
-        urls.append(QUrl(uri));
-    QMetaObject::invokeMethod(this, [this, urls] { emit openRequested(urls); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, uris] { emit openRequested(uris); }, Qt::QueuedConnection);
 }
 
 void ApplicationBusService::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)

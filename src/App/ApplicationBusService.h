@@ -62,7 +62,8 @@ public slots:
 
 signals:
     void activateRequested();
-    void openRequested(const QList<QUrl>& urls);
+    // The links and files as the caller wrote them, a link that does not parse among them.
+    void openRequested(const QStringList& uris);
     void actionRequested(const QString& actionName);
     // A production start asked this copy to make way and it agreed: the name is released already,
     // the program is to end as on any request to quit.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
@@ -39,17 +40,28 @@ LaunchRequest LaunchRequest::fromArguments(const QStringList& arguments, const Q
         }
         if (argument.isEmpty() || argument.startsWith(u'-'))
             continue;
-        // A scheme is letters, digits, "+", "-", "." after a first letter, then ":"; one letter
-        // alone would be a drive, not a scheme, and never appears in paths here.
-        const QUrl url(argument, QUrl::StrictMode);
-        // Qt lower-cases the scheme; the argument may have it in any case ("DidoRazozavoru:").
-        if (url.isValid() && url.scheme().size() > 1 && argument.startsWith(url.scheme() + u':', Qt::CaseInsensitive)) {
-            request.urls.append(url);
+        // Written as a link, it is one, whether it parses or not: "didorazozavoru://../../x" names
+        // no file.
+        static const QRegularExpression schemePrefix(u"^[A-Za-z][A-Za-z0-9+.-]+:"_s);
+        if (schemePrefix.match(argument).hasMatch()) {
+            const QUrl url(argument, QUrl::StrictMode);
+            if (url.isValid())
+                request.urls.append(url);
+            else
+                request.unparsableLinks.append(argument);
             continue;
         }
         request.urls.append(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument))));
     }
     return request;
+}
+
+QStringList LaunchRequest::uris() const
+{
+    QStringList texts;
+    for (const QUrl& url : urls)
+        texts.append(url.toString(QUrl::FullyEncoded));
+    return texts + unparsableLinks;
 }
 
 LaunchIdentity LaunchIdentity::current()
@@ -79,15 +91,12 @@ bool forward(QDBusConnection connection, const LaunchRequest& request, int timeo
         return reply.type() == QDBusMessage::ReplyMessage;
     };
     bool ok = true;
-    if (!request.urls.isEmpty()) {
-        QStringList uris;
-        for (const QUrl& url : request.urls)
-            uris.append(url.toString(QUrl::FullyEncoded));
+    const QStringList uris = request.uris();
+    if (!uris.isEmpty())
         ok = call(u"Open"_s, {uris, QVariantMap()}) && ok;
-    }
     if (request.action)
         ok = call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(QVariantList()), QVariantMap()}) && ok;
-    if (request.urls.isEmpty() && !request.action)
+    if (uris.isEmpty() && !request.action)
         ok = call(u"Activate"_s, {QVariantMap()});
     return ok;
 }

@@ -11,12 +11,20 @@
 // What one start of the program asks for: links and files to open, or a desktop action.
 struct LaunchRequest {
     QList<QUrl> urls;  // links of any scheme and files (made absolute), in argument order
+    // Arguments written as links that do not parse, as given: handed on to be refused, never
+    // taken as file paths.
+    QStringList unparsableLinks;
     std::optional<QString> action;
 
     // From the arguments after the program's name: "--action=NAME" (or "--action NAME") names a
-    // desktop action; other options are ignored; an argument with a URL scheme is a link; any
-    // other argument is a file path, taken relative to `workingDirectory`.
+    // desktop action; other options are ignored; an argument that begins with a URL scheme (a
+    // letter, then letters, digits, "+", "-" or ".", then ":"; one letter alone would be a drive)
+    // is a link, one that does not parse an unparsable link; any other argument is a file path,
+    // taken relative to `workingDirectory`.
     static LaunchRequest fromArguments(const QStringList& arguments, const QString& workingDirectory);
+
+    // What is handed over as opened: the URLs fully encoded, then the unparsable links.
+    QStringList uris() const;
 };
 
 // What a copy of the program is to the launch policy.

@@ -38,15 +38,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Links of the program's scheme go to the link handler, everything else to the file opener.
-void deliver(AppDelegate& delegate, const QList<QUrl>& urls)
+// Links of the program's scheme go to the link handler as written, one that does not parse too;
+// everything else to the file opener.
+void deliver(AppDelegate& delegate, const QStringList& uris)
 {
     QList<QUrl> others;
-    for (const QUrl& url : urls) {
-        if (url.scheme().compare(AppDelegate::urlScheme, Qt::CaseInsensitive) == 0)
-            delegate.handleGetURLEvent(url.toString(QUrl::FullyEncoded));
+    for (const QString& uri : uris) {
+        if (uri.startsWith(QString(AppDelegate::urlScheme) + u':', Qt::CaseInsensitive))
+            delegate.handleGetURLEvent(uri);
         else
-            others.append(url);
+            others.append(QUrl(uri));
     }
     if (!others.isEmpty())
         delegate.openURLs(others);
@@ -142,7 +143,7 @@ int main(int argc, char** argv)
     QObject::connect(&bus, &ApplicationBusService::activateRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleApplicationWindows()); });
     QObject::connect(&bus, &ApplicationBusService::openRequested, &delegate,
-                     [&delegate](const QList<QUrl>& urls) { deliver(delegate, urls); });
+                     [&delegate](const QStringList& uris) { deliver(delegate, uris); });
     // An installed production start asked this development copy to make way; the name is gone.
     QObject::connect(&bus, &ApplicationBusService::yieldRequested, &delegate, [&delegate] {
         DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
@@ -160,7 +161,7 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
 
     // This start's own links and files wait in the delegate's queues like forwarded ones.
-    deliver(delegate, request.urls);
+    deliver(delegate, request.uris());
     QTimer::singleShot(0, &delegate, [&delegate, &request, claim] {
         delegate.applicationDidFinishLaunching();
         if (claim == ApplicationBusService::Claim::unavailable)

@@ -377,6 +377,24 @@ TEST(AppDelegate, QueuedLinksAndFilesReplayInArrivalOrderAfterLaunch)
     EXPECT_TRUE(delegate.pendingOpenFileURLs().isEmpty());
 }
 
+// A link of the program's scheme that does not parse goes to the link handler, which refuses it
+// as unsupported, queued like any link before launch; it never reaches the file opener. Other
+// text that is no link is dropped.
+TEST(AppDelegate, ALinkThatDoesNotParseGoesToTheLinkHandlerNeverToTheFileOpener)
+{
+    DelegateFixture f;
+    AppDelegate delegate(f.hooks());
+    delegate.handleGetURLEvent(u"didorazozavoru://../../../../dev/zero"_s);
+    delegate.handleGetURLEvent(u"https://[::1/a.png"_s);
+    EXPECT_EQ(delegate.pendingDeepLinkURLs().size(), 1);
+    delegate.applicationDidFinishLaunching();
+    delegate.handleGetURLEvent(u"DidoRazozavoru://a b"_s);
+    const QStringList delivered = deliveries(f.services.steps);
+    ASSERT_EQ(delivered.size(), 2) << delivered.join(u'\n').toStdString();
+    for (const QString& step : delivered)
+        EXPECT_TRUE(step.startsWith(u"deepLink"_s)) << step.toStdString();
+}
+
 TEST(AppDelegate, LaunchThatStopsEarlyNeverReplays)
 {
     const struct { bool interactive; bool yield; bool databaseReady; const char16_t* last; } cases[] = {

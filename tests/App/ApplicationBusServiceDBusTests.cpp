@@ -18,6 +18,7 @@ TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
         QStringList arguments;
         QStringList urls;
         std::optional<QString> action;
+        QStringList unparsableLinks = {};
     } cases[] = {
         {{u"didorazozavoru://capture/area"_s}, {u"didorazozavoru://capture/area"_s}, std::nullopt},
         {{u"DidoRazozavoru://Capture/Area"_s}, {u"didorazozavoru://capture/Area"_s}, std::nullopt},
@@ -26,6 +27,11 @@ TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
         {{u"--action"_s, u"captureFullscreen"_s, u"--verbose"_s}, {}, u"captureFullscreen"_s},
         {{u"a:b.png"_s, u"file:///x/y.png"_s}, {u"file:///work/dir/a:b.png"_s, u"file:///x/y.png"_s}, std::nullopt},
         {{u"--action"_s}, {}, std::nullopt},
+        // Written as links, they are links even when they do not parse: never files to open.
+        {{u"didorazozavoru://../../../../dev/zero"_s}, {}, std::nullopt, {u"didorazozavoru://../../../../dev/zero"_s}},
+        {{u"DidoRazozavoru://a b"_s, u"x.png"_s}, {u"file:///work/dir/x.png"_s}, std::nullopt, {u"DidoRazozavoru://a b"_s}},
+        {{u"https://[::1/a.png"_s}, {}, std::nullopt, {u"https://[::1/a.png"_s}},
+        {{u"didorazozavoru:"_s}, {u"didorazozavoru:"_s}, std::nullopt},
     };
     for (const auto& c : cases) {
         const LaunchRequest request = LaunchRequest::fromArguments(c.arguments, u"/work/dir"_s);
@@ -34,6 +40,7 @@ TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
             urls << url.toString();
         EXPECT_EQ(urls, c.urls) << c.arguments.join(u' ');
         EXPECT_EQ(request.action, c.action) << c.arguments.join(u' ');
+        EXPECT_EQ(request.unparsableLinks, c.unparsableLinks) << c.arguments.join(u' ');
     }
 }
 
@@ -62,15 +69,18 @@ TEST(ApplicationBusService, SecondStartHandsItsRequestToTheFirst)
     const auto handOver = [&other](const LaunchRequest& request) {
         return QtConcurrent::run([other, request] { return ApplicationBusService::forward(other, request); });
     };
-    LaunchRequest links = LaunchRequest::fromArguments({u"didorazozavoru://history"_s, u"/tmp/a b.png"_s}, u"/"_s);
+    LaunchRequest links = LaunchRequest::fromArguments(
+        {u"didorazozavoru://history"_s, u"/tmp/a b.png"_s, u"didorazozavoru://../../dev/zero"_s}, u"/"_s);
     auto done = handOver(links);
     ASSERT_TRUE(opened.wait(10000));
     done.waitForFinished();
     EXPECT_TRUE(done.result());
-    const auto urls = opened.takeFirst().at(0).value<QList<QUrl>>();
-    ASSERT_EQ(urls.size(), 2);
-    EXPECT_EQ(urls[0], QUrl(u"didorazozavoru://history"_s));
-    EXPECT_EQ(urls[1].toLocalFile(), u"/tmp/a b.png"_s);
+    const auto uris = opened.takeFirst().at(0).toStringList();
+    ASSERT_EQ(uris.size(), 3);
+    EXPECT_EQ(QUrl(uris[0]), QUrl(u"didorazozavoru://history"_s));
+    EXPECT_EQ(QUrl(uris[1]).toLocalFile(), u"/tmp/a b.png"_s);
+    // The link that does not parse arrives as written, to be refused there.
+    EXPECT_EQ(uris[2], u"didorazozavoru://../../dev/zero"_s);
 
     done = handOver(LaunchRequest::fromArguments({u"--action=captureFullscreen"_s}, u"/"_s));
     ASSERT_TRUE(actions.wait(10000));

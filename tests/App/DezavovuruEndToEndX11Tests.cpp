@@ -14,6 +14,7 @@
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
+#include "support/UnopenableImageFiles.h"
 #include "support/X11WindowFixture.h"
 
 #include <QBuffer>
@@ -587,6 +588,85 @@ TEST(DezavovuruEndToEnd, ACaptureOpensTheEditorOnItsFile)
         15000))
         << log().toStdString();
     EXPECT_TRUE(waitFor([&] { return !client.findWindow("dezavovuru", editorWindow).has_value(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+// Files the editor cannot open, given on the command line and handed over by a second start, open
+// no editor (so nothing can ever be saved over them): each is refused with a message naming it and
+// the reason, a pipe and /dev/zero among them neither hang the program nor fill its memory, and
+// every file stays as it was.
+TEST(DezavovuruEndToEnd, FilesThatCannotBeOpenedAreShownAndLeftAsTheyAre)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
+    const QString folder = session.home.path() + u"/bad"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QList<UnopenableImageFile> files = writeUnopenableImageFiles(folder);
+    QStringList paths;
+    for (const UnopenableImageFile& file : files)
+        paths << file.path;
+
+    QProcess app;
+    session.launch(app, paths);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto failures = [&] { return session.log().split(u'\n').filter(u"Annotate open failed"_s); };
+    ASSERT_TRUE(waitFor([&] { return failures().size() == files.size(); }, 60000)) << session.log().toStdString();
+    for (const UnopenableImageFile& file : files) {
+        const QStringList lines = failures().filter(u"fileName="_s + file.name);
+        ASSERT_EQ(lines.size(), 1) << file.name.toStdString();
+        EXPECT_TRUE(lines[0].contains(file.reasonPart)) << lines[0].toStdString();
+    }
+    // The messages are windows of the program's own.
+    const auto message = [](QRect r, bool) { return r.width() > 64 && r.height() > 64; };
+    EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", message).has_value(); }, 15000));
+
+    // A second start hands a file over: refused the same way.
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, {files.first().path});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitFor([&] { return failures().size() == files.size() + 1; }, 30000)) << session.log().toStdString();
+
+    EXPECT_FALSE(session.log().contains(u"Annotate window opened"_s)) << session.log().toStdString();
+    for (const UnopenableImageFile& file : files)
+        EXPECT_TRUE(file.unchanged()) << file.name.toStdString();
+    EXPECT_EQ(app.state(), QProcess::Running);
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+// A link of the program's scheme that does not parse, on the command line or handed over by a
+// second start, is refused with the unsupported-link toast; it is never opened as a file.
+TEST(DezavovuruEndToEnd, ALinkThatDoesNotParseIsRefusedNeverOpened)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
+    const QString link = u"didorazozavoru://../../../../dev/zero"_s;
+
+    QProcess app;
+    session.launch(app, {link});
+    ASSERT_TRUE(app.waitForStarted());
+    const auto refusals = [&] { return session.log().count(u"Ignored unsupported deeplink"_s); };
+    ASSERT_TRUE(waitFor([&] { return refusals() == 1; }, 60000)) << session.log().toStdString();
+    // The toast, a window of the program's own wider than its tray icon.
+    const auto toast = [](QRect r, bool) { return r.width() > 64; };
+    EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", toast).has_value(); }, 15000));
+
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, {link});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitFor([&] { return refusals() == 2; }, 30000)) << session.log().toStdString();
+
+    const QString log = session.log();
+    EXPECT_FALSE(log.contains(u"Received open-file request"_s)) << log.toStdString();
+    EXPECT_FALSE(log.contains(u"Annotate window opened"_s) || log.contains(u"Annotate open failed"_s)) << log.toStdString();
+    EXPECT_EQ(app.state(), QProcess::Running);
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 }
 

@@ -12,6 +12,7 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/RegularFileReader.h"
 #include "Shared/Extensions/VariantNumber.h"
 #include "Shared/Localization/L10nAnnotate.h"
 #include "Shared/Styles/SymbolIcon.h"
@@ -213,14 +214,13 @@ bool AnnotateImageDropLoader::load(const AnnotateDropProvider& provider,
     case AnnotateDropProvider::Kind::file:
         if (!conformsToImageType(provider.filePath))
             return false;
-        // The user's own file: read in place, left where it is.
+        // The user's own file: read in place, left where it is; only a regular file within the
+        // editor's cap (a pipe or a device named .png is not read).
         (void)QtConcurrent::run([path = provider.filePath, completion = std::move(completion)] {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
+            const auto read = readRegularFile(path, AnnotateImageLoading::maxOpenedFileBytes);
+            if (!read)
                 return completion(std::nullopt);
-            const QByteArray bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                return completion(std::nullopt);
+            const QByteArray& bytes = *read;
             const QImage decoded = decode(bytes);
             if (decoded.isNull())
                 return completion(std::nullopt);

@@ -13,16 +13,42 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFuture>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <QtConcurrent>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A warning that stays until dismissed and leaves the rest of the program running.
+void showAnnotateOpenFailureBox(const AnnotateImageOpenError& error)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), error.message(), QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(error.reason());
+    // QMessageBox guesses the informative text's format; it may carry a system error's text.
+    if (auto* informative = box->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+        informative->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+}  // namespace
 
 AnnotateManager::AnnotateManager(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
 {
+    if (!m_deps.showOpenFailure)
+        m_deps.showOpenFailure = showAnnotateOpenFailureBox;
 }
 
 AnnotateManager::~AnnotateManager()
@@ -141,17 +167,58 @@ void AnnotateManager::openAnnotation(const QString& path, Session sessionData)
             }
         }
     }
-    becomeRegularApp();
     Session session = std::move(sessionData);
     if (!session) {
         if (auto stored = m_deps.sessionStore.load(path))
             session = std::make_shared<const AnnotationSessionData>(std::move(*stored));
     }
+    if (!session) {
+        openImageFileOffMain(path);
+        return;
+    }
+    becomeRegularApp();
     auto* controller = new AnnotateWindowController(controllerDependencies(), path, session);
     track(m_windowControllers, QUuid::createUuid(), controller);
     m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                       u"Annotate window opened for URL "_s + QFileInfo(path).fileName());
     controller->showWindow();
+}
+
+void AnnotateManager::openImageFileOffMain(const QString& path)
+{
+    const AnnotateWindowController::Dependencies deps = controllerDependencies();
+    const std::optional<double> scale = deps.mainScreenScale ? deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
+    auto access = std::make_shared<ScopedAccess>(m_deps.fileAccess.beginAccessingURL(path));
+    QtConcurrent::run([path, scale] { return AnnotateImageLoading::openImageFile(path, scale); })
+        .then(this, [this, path, access](std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened) {
+            access->stop();
+            openEditorOnFile(path, std::move(opened));
+        });
+}
+
+void AnnotateManager::openEditorOnFile(const QString& path, std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened)
+{
+    if (!opened) {
+        reportOpenFailure(opened.error());
+        return;
+    }
+    if (!hasScreens()) {
+        logNoScreens();
+        return;
+    }
+    becomeRegularApp();
+    auto* controller = new AnnotateWindowController(controllerDependencies(), path, *std::move(opened));
+    track(m_windowControllers, QUuid::createUuid(), controller);
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
+                      u"Annotate window opened for URL "_s + QFileInfo(path).fileName());
+    controller->showWindow();
+}
+
+void AnnotateManager::reportOpenFailure(const AnnotateImageOpenError& error)
+{
+    m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action, u"Annotate open failed"_s,
+                      {{u"fileName"_s, error.fileName}, {u"reason"_s, error.reason()}});
+    m_deps.showOpenFailure(error);
 }
 
 void AnnotateManager::openEmptyAnnotation()
@@ -172,10 +239,38 @@ void AnnotateManager::openCombineImages(const QStringList& paths)
 {
     if (paths.size() < 2 || !hasScreens())
         return;
-    becomeRegularApp();
-    auto* controller = new AnnotateWindowController(controllerDependencies(), QList<QString>(paths));
-    track(m_manualWindowControllers, QUuid::createUuid(), controller);
-    controller->showWindow();
+    const AnnotateWindowController::Dependencies deps = controllerDependencies();
+    const std::optional<double> scale = deps.mainScreenScale ? deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
+    auto accesses = std::make_shared<QList<ScopedAccess>>();
+    for (const QString& path : paths)
+        accesses->append(m_deps.fileAccess.beginAccessingURL(path));
+    using Opened = std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError>;
+    QtConcurrent::run([paths, scale] {
+        std::vector<Opened> results;
+        for (const QString& path : paths)
+            results.push_back(AnnotateImageLoading::openImageFile(path, scale));
+        return results;
+    }).then(this, [this, paths, accesses](std::vector<Opened> results) {
+        for (ScopedAccess& access : *accesses)
+            access.stop();
+        std::vector<AnnotateWindowController::CombineImage> images;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i])
+                images.emplace_back(paths[qsizetype(i)], *std::move(results[i]));
+            else
+                reportOpenFailure(results[i].error());
+        }
+        if (images.empty())
+            return;
+        if (!hasScreens()) {
+            logNoScreens();
+            return;
+        }
+        becomeRegularApp();
+        auto* controller = new AnnotateWindowController(controllerDependencies(), std::move(images));
+        track(m_manualWindowControllers, QUuid::createUuid(), controller);
+        controller->showWindow();
+    });
 }
 
 void AnnotateManager::saveSessionData(Session sessionData, const QUuid& itemID)

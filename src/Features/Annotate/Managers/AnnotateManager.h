@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ public:
         // The dependencies of each new window's controller; empty:
         // AnnotateWindowController::defaultDependencies(manager).
         std::function<AnnotateWindowController::Dependencies(AnnotateManager&)> controllerDependencies = {};
+        // Tells the user that a file could not be opened; empty: a warning message box that does
+        // not block.
+        std::function<void(const AnnotateImageOpenError&)> showOpenFailure = {};
     };
 
     explicit AnnotateManager(Dependencies dependencies, QObject* parent = nullptr);
@@ -61,10 +65,13 @@ public:
     // Opens or brings forward the card's editor.
     void openAnnotation(const QuickAccessItem& item);
     // An editor on the image file, or the card's editor when a card holds the file (the
-    // session is then not used).
+    // session is then not used). Without a session the file is read and decoded off the GUI
+    // thread and the window opens once it is; a file that cannot be opened (no regular file, over
+    // the caps, no image) opens no window, is logged and shown, and is left as it is.
     void openAnnotation(const QString& path, Session sessionData = nullptr);
     void openEmptyAnnotation();
-    // One editor combining the images in order; nothing for fewer than two.
+    // One editor combining the images in order; nothing for fewer than two. The files are read
+    // and decoded off the GUI thread; one that cannot be opened is logged, shown and left out.
     void openCombineImages(const QStringList& paths);
 
     // The cards' cached sessions; replacing, never merging.
@@ -97,6 +104,9 @@ private:
     void track(QHash<QUuid, AnnotateWindowController*>& map, const QUuid& key, AnnotateWindowController* controller,
                std::function<void()> closed = {});
     std::optional<QByteArray> readFileData(const QString& path) const;
+    void openImageFileOffMain(const QString& path);
+    void openEditorOnFile(const QString& path, std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> opened);
+    void reportOpenFailure(const AnnotateImageOpenError& error);
 
     Dependencies m_deps;
     QHash<QUuid, AnnotateWindowController*> m_windowControllers;

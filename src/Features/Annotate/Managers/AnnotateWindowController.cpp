@@ -107,14 +107,18 @@ AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, QO
     createWindow();
 }
 
-AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, const QList<QString>& combineImagePaths,
+AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, std::vector<CombineImage> combineImages,
                                                    QObject* parent)
     : AnnotateWindowController(std::move(dependencies), parent)
 {
-    if (combineImagePaths.isEmpty() || !m_state->importImage(QUrl::fromLocalFile(combineImagePaths.first())))
+    if (combineImages.empty())
         return;
-    for (qsizetype i = 1; i < combineImagePaths.size(); ++i)
-        m_state->importImage(QUrl::fromLocalFile(combineImagePaths[i]));
+    for (std::size_t i = 0; i < combineImages.size(); ++i) {
+        auto& [path, opened] = combineImages[i];
+        // The first is the base image, the others are embedded with their bytes.
+        m_state->importOpenedImage(QUrl::fromLocalFile(path), opened.image,
+                                   i == 0 ? std::nullopt : std::optional<QByteArray>(std::move(opened.bytes)));
+    }
     m_state->activateCombineMode(CombineImagesMode::autoStitch);
 }
 
@@ -123,6 +127,16 @@ AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, co
     : QObject(parent), m_deps(std::move(dependencies))
 {
     openImage(path, sessionData, std::nullopt, {.url = QUrl::fromLocalFile(path)});
+    createWindow();
+}
+
+AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, const QString& path,
+                                                   AnnotateOpenedImageFile opened, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+    m_sourceFileAccess = m_deps.fileAccess.beginAccessingURL(path);
+    m_originalImageData = std::move(opened.bytes);
+    m_state = makeState(AnnotateState::OpeningImage{.image = std::move(opened.image), .url = QUrl::fromLocalFile(path)}, true);
     createWindow();
 }
 
@@ -175,9 +189,18 @@ void AnnotateWindowController::openImage(const QString& path, const Session& ses
         m_deps.mainScreenScale ? m_deps.mainScreenScale() : AnnotateImageLoading::mainScreenBackingScale();
     const auto loadFile = [&]() -> QImage {
         QImage image = AnnotateImageLoading::loadImageWithCorrectScale(path, m_deps.fileAccess, scale);
-        if (image.isNull())
-            image = fallback && !fallback->isNull() ? *fallback : blankImage();
-        return image;
+        if (!image.isNull())
+            return image;
+        // Something the editor could not read is at the path: the edits of its stand-in are never
+        // saved over it (saving asks for a new file instead). A missing file may be written anew.
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink()) {
+            m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action,
+                              u"Annotate source file unreadable; it will not be saved over"_s,
+                              {{u"fileName"_s, info.fileName()}});
+            opening.url = QUrl();
+        }
+        return fallback && !fallback->isNull() ? *fallback : blankImage();
     };
     if (!sessionData) {
         opening.image = loadFile();

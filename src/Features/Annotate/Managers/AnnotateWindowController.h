@@ -3,6 +3,7 @@
 #include "Features/Annotate/AnnotateMainView.h"
 #include "Features/Annotate/Managers/AnnotateQuickAccessLink.h"
 #include "Features/Annotate/Models/AnnotationSessionData.h"
+#include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/FileAccess/ScopedAccess.h"
 
@@ -19,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class AnnotateEditorOutputs;
 class AnnotateManager;
@@ -83,11 +86,15 @@ public:
 
     // An empty editor (a manual import session).
     explicit AnnotateWindowController(Dependencies dependencies, QObject* parent = nullptr);
-    // An empty editor with the images imported and combine mode on; stays empty when the first
-    // image cannot be imported.
-    AnnotateWindowController(Dependencies dependencies, const QList<QString>& combineImagePaths, QObject* parent = nullptr);
+    // An editor with the images already read from their files (AnnotateImageLoading::openImageFile)
+    // imported in order and combine mode on.
+    using CombineImage = std::pair<QString, AnnotateOpenedImageFile>;  // the file's path, its picture
+    AnnotateWindowController(Dependencies dependencies, std::vector<CombineImage> combineImages, QObject* parent = nullptr);
     // The file's editor, restored from `sessionData` when given.
     AnnotateWindowController(Dependencies dependencies, const QString& path, Session sessionData, QObject* parent = nullptr);
+    // The file's editor on the picture and bytes already read from it (AnnotateImageLoading::openImageFile).
+    AnnotateWindowController(Dependencies dependencies, const QString& path, AnnotateOpenedImageFile opened,
+                             QObject* parent = nullptr);
     // The card's editor, restored from `sessionData` when given.
     AnnotateWindowController(Dependencies dependencies, const QuickAccessItem& item, Session sessionData,
                              QObject* parent = nullptr);

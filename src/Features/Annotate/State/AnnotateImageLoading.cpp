@@ -2,6 +2,7 @@
 
 #include "Features/Annotate/State/ImageFileResolution.h"
 #include "Services/Clipboard/ClipboardImageCodec.h"
+#include "Platform/RegularFileReader.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Shared/Images/HeifImageDecoding.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLocale>
 #include <QScreen>
 
 #include <webp/decode.h>
@@ -68,16 +70,76 @@ auto withAccess(SandboxFileAccessing& fileAccess, const QString& path, Body&& bo
 
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto bytes = readRegularFile(path, AnnotateImageLoading::maxOpenedFileBytes);
+    if (!bytes)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    return *std::move(bytes);
+}
+
+// The size a file's header declares, before any pixel is decoded; none when the readers do not
+// say (HEIF, or bytes they do not know).
+std::optional<QSize> declaredImagePixelSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return bytes;
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return std::nullopt;
+    return size;
+}
+
+bool exceedsOpenedPixels(QSize size)
+{
+    return qint64(size.width()) * qint64(size.height()) > AnnotateImageLoading::maxOpenedPixels;
 }
 
 } // namespace
+
+QString AnnotateImageOpenError::message() const
+{
+    return u"“%1” could not be opened."_s.arg(fileName);
+}
+
+QString AnnotateImageOpenError::reason() const
+{
+    switch (kind) {
+    case Kind::fileNotRead:
+        return fileReason;
+    case Kind::notAnImage:
+        return u"It is not a picture in a format the editor reads (PNG, JPEG, WebP, GIF, TIFF or HEIC), or the file is damaged."_s;
+    case Kind::tooManyPixels: {
+        const QLocale locale = QLocale::system();
+        const auto megapixels = [](qint64 pixels) { return (pixels + 500'000) / 1'000'000; };
+        return u"The picture is %1 × %2 pixels (%3 megapixels); the editor opens pictures of up to %4 megapixels."_s.arg(
+            locale.toString(pixelSize.width()), locale.toString(pixelSize.height()),
+            locale.toString(megapixels(qint64(pixelSize.width()) * pixelSize.height())),
+            locale.toString(megapixels(AnnotateImageLoading::maxOpenedPixels)));
+    }
+    }
+    return {};
+}
+
+std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError>
+AnnotateImageLoading::openImageFile(const QString& path, std::optional<double> mainScreenScale)
+{
+    using Kind = AnnotateImageOpenError::Kind;
+    const QString fileName = QFileInfo(path).fileName();
+    auto bytes = readRegularFile(path, maxOpenedFileBytes);
+    if (!bytes)
+        return std::unexpected(AnnotateImageOpenError{.kind = Kind::fileNotRead, .fileName = fileName, .fileReason = bytes.error().description()});
+    if (const std::optional<QSize> declared = declaredImagePixelSize(*bytes); declared && exceedsOpenedPixels(*declared))
+        return std::unexpected(AnnotateImageOpenError{.kind = Kind::tooManyPixels, .fileName = fileName, .pixelSize = *declared});
+    QImage image = loadImageWithCorrectScale(*bytes, mainScreenScale);
+    if (image.isNull())
+        return std::unexpected(AnnotateImageOpenError{.kind = Kind::notAnImage, .fileName = fileName});
+    // Formats whose header the readers do not size (HEIF) are judged once decoded.
+    if (exceedsOpenedPixels(image.size()))
+        return std::unexpected(AnnotateImageOpenError{.kind = Kind::tooManyPixels, .fileName = fileName, .pixelSize = image.size()});
+    return AnnotateOpenedImageFile{.image = std::move(image), .bytes = *std::move(bytes)};
+}
 
 QImage AnnotateImageLoading::loadImageWithCorrectScale(const QString& path, SandboxFileAccessing& fileAccess,
                                                        std::optional<double> mainScreenScale)

@@ -2,13 +2,39 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <expected>
 #include <optional>
 
 class SandboxFileAccessing;
+
+// Why the editor did not open an image file.
+struct AnnotateImageOpenError {
+    enum class Kind {
+        fileNotRead,    // missing, no regular file, over the byte cap or unreadable: `fileReason`
+        notAnImage,     // no picture the readers know, or a damaged one
+        tooManyPixels,  // its header declares more pixels than the editor opens
+    };
+    Kind kind;
+    QString fileName = {};    // the last path component
+    QString fileReason = {};  // for fileNotRead: RegularFileReadError::description()
+    QSize pixelSize = {};     // for tooManyPixels: the declared size
+
+    // "“shot.png” could not be opened."
+    QString message() const;
+    // The reason in a sentence or two.
+    QString reason() const;
+};
+
+// An image file read whole and decoded: the picture at its density and the file's bytes.
+struct AnnotateOpenedImageFile {
+    QImage image = {};
+    QByteArray bytes = {};
+};
 
 // Reading image files for the annotation editor at their logical size in points.
 //
@@ -25,6 +51,17 @@ public:
 
     // Pixels of a decoded picture at most (8K × 8K at 32 bits needs a quarter of it).
     static constexpr int allocationLimitMiB = 1024;
+    // What an image file the editor opens may hold at most: its bytes, and the pixels its header
+    // declares (checked before decoding; the editor keeps several copies of the picture).
+    static constexpr qint64 maxOpenedFileBytes = qint64(512) << 20;
+    static constexpr qint64 maxOpenedPixels = 200'000'000;
+
+    // The editor's opening of an image file: a regular file within the byte cap, a picture whose
+    // declared size is within the pixel cap, decoded, with its density set as
+    // loadImageWithCorrectScale does. The caller brackets the file access. Blocks on the disk and
+    // the decoder: off the GUI thread.
+    static std::expected<AnnotateOpenedImageFile, AnnotateImageOpenError> openImageFile(const QString& path,
+                                                                                       std::optional<double> mainScreenScale);
 
     // The picture in the file at `path` with its density set; null for an unreadable file or one
     // that is no image. `mainScreenScale` is the main screen's backing scale, none without one.
@@ -44,7 +81,8 @@ public:
     // less, no pixels, already at the logical size, or any other size.
     static std::optional<QSizeF> normalizedRetinaLogicalSizeIfNeeded(const QImage& image, double scaleFactor);
 
-    // The whole file; none on any read error.
+    // The whole file; none on any read error, for a file that is no regular file or one over
+    // maxOpenedFileBytes.
     static std::optional<QByteArray> readImageData(const QString& path, SandboxFileAccessing& fileAccess);
     // The picture in the bytes, one point a pixel; null when they are no image this reads or the
     // picture is over the allocation limit.

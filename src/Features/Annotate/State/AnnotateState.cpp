@@ -375,12 +375,17 @@ bool AnnotateState::importImage(const QUrl& fileURL)
     const std::optional<QImage> image = m_deps.loadImageWithCorrectScale(path);
     if (!image)
         return false;
+    return importOpenedImage(fileURL, *image, hasImage() ? m_deps.readImageData(path) : std::nullopt);
+}
+
+bool AnnotateState::importOpenedImage(const QUrl& fileURL, const QImage& image, const std::optional<QByteArray>& sourceData)
+{
     if (hasImage()) {
         if (m_deps.addEmbeddedImage)
-            return m_deps.addEmbeddedImage(*this, *image, m_deps.readImageData(path));
-        return addImportedImage(*image, m_deps.readImageData(path));
+            return m_deps.addEmbeddedImage(*this, image, sourceData);
+        return addImportedImage(image, sourceData);
     }
-    loadImage(*image, fileURL);
+    loadImage(image, fileURL);
     return true;
 }
 

@@ -226,6 +226,8 @@ public:
     // Reads the file at its logical size: the base image when there is none, else an embedded
     // image. False when the file is no readable image; nothing changes then.
     bool importImage(const QUrl& fileURL);
+    // The same for a picture already read from the file, with the file's bytes.
+    bool importOpenedImage(const QUrl& fileURL, const QImage& image, const std::optional<QByteArray>& sourceData);
 
     std::optional<AnnotateRenderSnapshot> makeRenderSnapshot() const override;
     void markAsSaved();

@@ -29,6 +29,7 @@
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
 #include "support/PrivateXServer.h"
+#include "support/UnopenableImageFiles.h"
 #include "support/XTestInput.h"
 
 #include <QAbstractButton>
@@ -38,6 +39,8 @@
 #include <QWheelEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -182,6 +185,15 @@ public:
     }
 
     bool logged(const QString& text) { return logger.lines().join(u'\n').contains(text); }
+
+    // Opens the file as the file opener does and waits until its window is there: the file is
+    // read off the GUI thread.
+    void openFile(const QString& path)
+    {
+        const qsizetype before = manager.windowControllers().size();
+        manager.openAnnotation(path);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return manager.windowControllers().size() > before; }, 10000)) << path.toStdString();
+    }
 };
 
 TEST_F(AnnotateEditorWindows, ACardHasOneWindowThatReopeningBringsForward)
@@ -207,8 +219,8 @@ TEST_F(AnnotateEditorWindows, ACardHasOneWindowThatReopeningBringsForward)
 TEST_F(AnnotateEditorWindows, AFileOpensOnItsImageAndTwiceInTwoWindows)
 {
     const QString path = imageFile(u"shot.png"_s, 40, 30);
-    manager.openAnnotation(path);
-    manager.openAnnotation(path);
+    openFile(path);
+    openFile(path);
     const auto controllers = manager.windowControllers();
     ASSERT_EQ(controllers.size(), 2);
     for (AnnotateWindowController* controller : controllers) {
@@ -219,6 +231,73 @@ TEST_F(AnnotateEditorWindows, AFileOpensOnItsImageAndTwiceInTwoWindows)
     }
     EXPECT_NE(controllers[0]->window(), controllers[1]->window());
     EXPECT_TRUE(logged(u"Annotate window opened for URL shot.png"_s));
+}
+
+// A file that cannot be opened opens no editor, so nothing can be saved over it: the user is told
+// which file and why in a message that leaves the program running, and the file stays as it was.
+TEST_F(AnnotateEditorWindows, AFileThatCannotBeOpenedIsShownAsSuchAndLeftAsItIs)
+{
+    const QList<UnopenableImageFile> files = writeUnopenableImageFiles(dir.path());
+    for (const UnopenableImageFile& file : files) {
+        SCOPED_TRACE(file.name.toStdString());
+        manager.openAnnotation(file.path);
+        QPointer<QMessageBox> shown;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                        shown = box;
+                return !shown.isNull();
+            },
+            10000));
+        EXPECT_EQ(shown->text(), u"“"_s + file.name + u"” could not be opened."_s);
+        EXPECT_TRUE(shown->informativeText().contains(file.reasonPart)) << shown->informativeText().toStdString();
+        EXPECT_FALSE(shown->isModal());
+        const QString failure = logger.lines().filter(u"Annotate open failed"_s).join(u'\n');
+        EXPECT_TRUE(failure.contains(u"fileName="_s + file.name)) << failure.toStdString();
+        EXPECT_FALSE(manager.hasOpenWindows());
+        EXPECT_TRUE(file.unchanged());
+        shown->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 5000));
+    }
+    EXPECT_EQ(fileAccess.stopped, fileAccess.begun);
+    EXPECT_FALSE(logged(u"Annotate window opened"_s));
+}
+
+// A card whose file cannot be read opens on its thumbnail, but saving never writes over what is at
+// the path: it asks for a new file. A card whose file is gone may write it anew.
+TEST_F(AnnotateEditorWindows, ACardsUnreadableFileIsNeverSavedOver)
+{
+    QImage thumbnail(40, 30, QImage::Format_ARGB32);
+    thumbnail.fill(Qt::green);
+    const QString unreadable = dir.filePath(u"text.png"_s);
+    {
+        QFile file(unreadable);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("hello\n");
+    }
+    const QString gone = dir.filePath(u"gone.png"_s);
+    const QuickAccessItem damaged = QuickAccessItem::dadevoviza(unreadable, thumbnail);
+    const QuickAccessItem missing = QuickAccessItem::dadevoviza(gone, thumbnail);
+    cards << damaged << missing;
+    manager.openAnnotation(damaged);
+    manager.openAnnotation(missing);
+    AnnotateWindowController* onDamaged = manager.windowController(damaged.id);
+    AnnotateWindowController* onMissing = manager.windowController(missing.id);
+    ASSERT_NE(onDamaged, nullptr);
+    ASSERT_NE(onMissing, nullptr);
+    EXPECT_EQ(onDamaged->state().sourcePath(), std::nullopt);
+    EXPECT_EQ(onMissing->state().sourcePath(), gone);
+    EXPECT_TRUE(logged(u"Annotate source file unreadable; it will not be saved over {fileName=text.png}"_s));
+
+    onDamaged->state().setAnnotations({AnnotationItem(QUuid::createUuid(), AnnotationType::filledRectangle(), QRectF(0, 0, 40, 30),
+                                                      AnnotationProperties{.strokeColor = Qt::red, .fillColor = Qt::red})});
+    onDamaged->state().setHasUnsavedChanges(true);
+    onDamaged->executeSaveAndClose();  // the save panel is cancelled
+    settle();
+    QFile file(unreadable);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("hello\n"));
 }
 
 TEST_F(AnnotateEditorWindows, ACardTakesItsCachedSessionBeforeTheStoredOneAndCachesAStoredOne)
@@ -249,9 +328,37 @@ TEST_F(AnnotateEditorWindows, CombiningNeedsTwoImagesAndASessionNeedsOriginalByt
     EXPECT_TRUE(manager.makeSessionData(empty, QByteArray("bytes")).has_value());
 }
 
+// Combining leaves out, and shows, each file it cannot open; a pipe among them does not hold it up.
+TEST_F(AnnotateEditorWindows, CombiningLeavesOutAndShowsFilesThatCannotBeOpened)
+{
+    const QList<UnopenableImageFile> bad = writeUnopenableImageFiles(dir.path());
+    const auto named = [&](const QString& name) {
+        return *std::find_if(bad.begin(), bad.end(), [&](const UnopenableImageFile& f) { return f.name == name; });
+    };
+    manager.openCombineImages({imageFile(u"left.png"_s, 20, 10), named(u"hello.png"_s).path, named(u"pipe.png"_s).path,
+                               imageFile(u"right.png"_s, 20, 10)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.hasOpenWindows(); }, 10000));
+    AnnotateWindowController* controller = manager.windowControllers().value(0);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->state().isCombineMode());
+    EXPECT_EQ(controller->state().sourceURL(), QUrl::fromLocalFile(dir.filePath(u"left.png"_s)));
+    const QStringList failures = logger.lines().filter(u"Annotate open failed"_s);
+    ASSERT_EQ(failures.size(), 2) << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(failures[0].contains(u"fileName=hello.png"_s));
+    EXPECT_TRUE(failures[1].contains(u"fileName=pipe.png"_s));
+    int boxes = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+            ++boxes;
+            box->close();
+        }
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(fileAccess.stopped + 1, fileAccess.begun) << "only the window's own access stays";
+}
+
 TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
-    manager.openAnnotation(imageFile(u"edit.png"_s, 40, 30));
+    openFile(imageFile(u"edit.png"_s, 40, 30));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     AnnotateWindow* window = controller->window();
@@ -277,7 +384,7 @@ TEST_F(AnnotateEditorWindows, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWind
 TEST_F(AnnotateEditorWindows, SavingOnCloseWritesTheEditsOverTheFileAndKeepsTheSession)
 {
     const QString path = imageFile(u"saved.png"_s, 40, 30);
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -316,7 +423,7 @@ TEST_F(AnnotateEditorWindows, SavingAFileOfTheHistoryRefreshesItsRecordAndDropsI
     QList<Notification> posted;
     center.addObserver(u"captureHistoryFileDidChange"_s, [&](const Notification& n) { posted.append(n); });
 
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -343,7 +450,7 @@ TEST_F(AnnotateEditorWindows, SavingAFileOfTheHistoryRefreshesItsRecordAndDropsI
 TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
 {
     const QString path = imageFile(u"again.png"_s, 40, 30);
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -354,7 +461,7 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.hasOpenWindows(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.load(path).has_value(); }, 10000));
 
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* reopened = manager.windowControllers().value(0);
     ASSERT_NE(reopened, nullptr);
     ASSERT_EQ(reopened->state().annotations().size(), 1);
@@ -383,7 +490,7 @@ TEST_F(AnnotateEditorWindows, ASavedEditOpensAgainWithItsAnnotationsToEdit)
 TEST_F(AnnotateEditorWindows, ToolbarDrawingUndoCropAndDoneSaveTheRenderedResult)
 {
     const QString path = imageFile(u"work.png"_s, 200, 150);
-    manager.openAnnotation(path);
+    openFile(path);
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -451,7 +558,7 @@ TEST_F(AnnotateEditorWindows, AWindowWithoutChangesClosesWithoutAsking)
 
 TEST_F(AnnotateEditorWindows, PreviewShowsOnlyTheCanvasAndTheBottomBar)
 {
-    manager.openAnnotation(imageFile(u"view.png"_s, 40, 30));
+    openFile(imageFile(u"view.png"_s, 40, 30));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
@@ -488,7 +595,8 @@ TEST_F(AnnotateEditorWindows, TheTaskBarEntryGoesWithTheLastEditorOnlyWhenTheDoc
     defaults.set(u"showDockIcon"_s, false);
     const auto openAndClose = [&] {
         manager.openCombineImages({imageFile(u"a.png"_s, 10, 10), imageFile(u"b.png"_s, 10, 10)});
-        ASSERT_TRUE(manager.hasOpenWindows());
+        // The files are read off the GUI thread.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.hasOpenWindows(); }, 10000));
         EXPECT_EQ(activation.policy(), ActivationPolicy::regular);
         manager.windowControllers().value(0)->forceClose();
         settle();
@@ -504,7 +612,7 @@ TEST_F(AnnotateEditorWindows, TheTaskBarEntryGoesWithTheLastEditorOnlyWhenTheDoc
 TEST_F(AnnotateEditorWindows, OnlyCardWindowsUpdateTheSessionCache)
 {
     const QString path = imageFile(u"file.png"_s, 40, 30);
-    manager.openAnnotation(path);
+    openFile(path);
     manager.windowControllers().value(0)->saveSessionCache(session(path, 1));
     EXPECT_FALSE(logged(u"Session cache updated"_s));
 
@@ -529,11 +637,15 @@ TEST_F(AnnotateEditorWindows, OnlyCardWindowsUpdateTheSessionCache)
 TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)
 {
     const QString valid = imageFile(u"valid.png"_s, 20, 20);
-    const QString missing = dir.filePath(u"missing.png"_s);
-    AnnotateWindowController failed(controllerDependencies(manager), QList<QString>{missing, valid});
+    // The manager leaves out the files it could not open: none may be left.
+    AnnotateWindowController failed(controllerDependencies(manager), std::vector<AnnotateWindowController::CombineImage>{});
     EXPECT_FALSE(failed.state().hasImage());
     EXPECT_FALSE(failed.state().isCombineMode());
-    AnnotateWindowController single(controllerDependencies(manager), QList<QString>{valid, missing});
+    auto opened = AnnotateImageLoading::openImageFile(valid, 1.0);
+    ASSERT_TRUE(opened.has_value());
+    std::vector<AnnotateWindowController::CombineImage> one;
+    one.emplace_back(valid, *std::move(opened));
+    AnnotateWindowController single(controllerDependencies(manager), std::move(one));
     EXPECT_TRUE(single.state().hasImage());
     EXPECT_TRUE(single.state().isCombineMode());
     // The combine controls show in the sidebar column while combining.
@@ -546,7 +658,7 @@ TEST_F(AnnotateEditorWindows, ACombineWindowNeedsItsFirstImage)
 
 TEST_F(AnnotateEditorWindows, APinnedWindowStaysAboveWithoutFocus)
 {
-    manager.openAnnotation(imageFile(u"pin.png"_s, 40, 30));
+    openFile(imageFile(u"pin.png"_s, 40, 30));
     AnnotateWindow* window = manager.windowControllers().value(0)->window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_TRUE(window->isAbove());
@@ -598,7 +710,7 @@ QStringList unreachableBarControls(AnnotateQuickPropertiesBar& bar)
 // tool change, at its regular metrics in a wide window and at the compact ones in a narrower one.
 TEST_F(AnnotateEditorWindows, TheQuickPropertiesBarShowsEveryControlOfEachToolsRow)
 {
-    manager.openAnnotation(imageFile(u"bar.png"_s, 400, 300));
+    openFile(imageFile(u"bar.png"_s, 400, 300));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     AnnotateWindow* window = controller->window();
@@ -652,7 +764,7 @@ TEST_F(AnnotateEditorWindows, TheWheelOverAnUnfocusedBarSliderChangesNothing)
         EXPECT_TRUE(child.finishedCleanly());
         return;
     }
-    manager.openAnnotation(imageFile(u"wheel.png"_s, 200, 150));
+    openFile(imageFile(u"wheel.png"_s, 200, 150));
     AnnotateWindowController* controller = manager.windowControllers().value(0);
     ASSERT_NE(controller, nullptr);
     AnnotateWindow* window = controller->window();

@@ -6,6 +6,7 @@
 
 #include "support/CountingFileAccess.h"
 #include "support/TestLogger.h"
+#include "support/UnopenableImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,55 @@ TEST_F(ImageLoadingTest, UnreadableFilesGiveNothingAndAlwaysEndTheirAccess)
     EXPECT_FALSE(AnnotateImageLoading::fileDensityScaleFactor(missing, fileAccess));
     EXPECT_EQ(AnnotateImageLoading::fileDensityScaleFactor(truncated, fileAccess), 2.0) << "the header alone suffices";
     EXPECT_EQ(fileAccess.stopped, fileAccess.begun);
+}
+
+// The editor's opening of a file refuses each file it cannot open with a reason, before decoding
+// a picture over the pixel cap and before reading a byte of anything but a regular file.
+TEST(AnnotateImageLoading, OpeningAFileRefusesWhatItCannotOpenAndSaysWhy)
+{
+    using Kind = AnnotateImageOpenError::Kind;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const UnopenableImageFile& file : writeUnopenableImageFiles(dir.path())) {
+        SCOPED_TRACE(file.name.toStdString());
+        const auto opened = AnnotateImageLoading::openImageFile(file.path, 1.0);
+        ASSERT_FALSE(opened.has_value());
+        EXPECT_EQ(opened.error().fileName, file.name);
+        EXPECT_EQ(opened.error().message(), u"“"_s + file.name + u"” could not be opened."_s);
+        EXPECT_TRUE(opened.error().reason().contains(file.reasonPart)) << opened.error().reason().toStdString();
+        EXPECT_TRUE(file.unchanged());
+    }
+
+    QFile large(dir.filePath(u"large.png"_s));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(AnnotateImageLoading::maxOpenedFileBytes + 1));
+    large.close();
+    const auto tooLarge = AnnotateImageLoading::openImageFile(large.fileName(), 1.0);
+    ASSERT_FALSE(tooLarge.has_value());
+    EXPECT_EQ(tooLarge.error().kind, Kind::fileNotRead);
+    EXPECT_TRUE(tooLarge.error().reason().contains(u"more than the 512"_s)) << tooLarge.error().reason().toStdString();
+
+    const auto pixels = AnnotateImageLoading::openImageFile(dir.filePath(u"black-16000.png"_s), 1.0);
+    ASSERT_FALSE(pixels.has_value());
+    EXPECT_EQ(pixels.error().kind, Kind::tooManyPixels);
+    EXPECT_TRUE(pixels.error().reason().contains(u"pixels (256 megapixels); the editor opens pictures of up to 200 megapixels."_s))
+        << pixels.error().reason().toStdString();
+}
+
+// A picture within the caps opens with its bytes, at the density its file records.
+TEST(AnnotateImageLoading, OpeningAFileGivesThePictureAndItsBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = wholeBlackPng(12000, 16000);  // 192 megapixels: within the cap
+    QFile file(dir.filePath(u"tall.png"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const auto opened = AnnotateImageLoading::openImageFile(file.fileName(), 2.0);
+    ASSERT_TRUE(opened.has_value()) << opened.error().reason().toStdString();
+    EXPECT_EQ(opened->bytes, bytes);
+    EXPECT_EQ(opened->image.size(), QSize(12000, 16000));
+    EXPECT_EQ(opened->image.deviceIndependentSize(), QSizeF(6000, 8000));
 }
 
 TEST(AnnotateImageLoading, AcceptsWebPWhereverImagesAreOpened)
