@@ -33,21 +33,29 @@ RegularFileReadError regularFileSystemError(int error)
 
 } // namespace
 
-QString RegularFileReadError::description() const
+QString RegularFileReadError::clause() const
 {
     switch (kind) {
     case Kind::missing:
-        return u"The file does not exist."_s;
+        return u"the file does not exist."_s;
     case Kind::notRegularFile:
-        return u"It is not a regular file."_s;
+        return u"it is not a regular file."_s;
     case Kind::tooLarge:
-        return u"The file is %1, more than the %2 that can be opened."_s.arg(
+        return u"the file is %1, more than the %2 that can be opened."_s.arg(
             QLocale::system().formattedDataSize(size), QLocale::system().formattedDataSize(maxBytes));
     case Kind::unreadable:
-        return systemError ? u"It could not be read: %1."_s.arg(QString::fromLocal8Bit(std::strerror(systemError)))
-                           : u"It could not be read."_s;
+        return systemError ? u"it could not be read: %1."_s.arg(QString::fromLocal8Bit(std::strerror(systemError)))
+                           : u"it could not be read."_s;
     }
     return {};
+}
+
+QString RegularFileReadError::description() const
+{
+    QString text = clause();
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 std::expected<QByteArray, RegularFileReadError> readRegularFile(const QString& path, qint64 maxBytes)

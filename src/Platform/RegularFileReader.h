@@ -20,6 +20,8 @@ struct RegularFileReadError {
 
     // The reason in a sentence for the user ("It is not a regular file."), without the file's name.
     QString description() const;
+    // The same reason as a clause to follow a colon ("it is not a regular file.").
+    QString clause() const;
 };
 
 // Reads a whole file that the program did not write itself: only a regular file (symbolic links

@@ -6,7 +6,7 @@
 #include "App/LiveConfigurationService.h"
 #include "App/PreferencesPaneWiring.h"
 #include "Platform/AppPaths.h"
-#include "Platform/BoundedFileRead.h"
+#include "Platform/RegularFileReader.h"
 #include "Services/Cloud/CloudCredentialArchive.h"
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
@@ -43,7 +43,7 @@ struct OutsideCase {
 constexpr OutsideCase kOutsideCases[] = {
     {OutsideThing::fifo, "a pipe", "it is not a regular file."},
     {OutsideThing::devZeroLink, "a link to /dev/zero", "it is not a regular file."},
-    {OutsideThing::oversize, "a file over the cap", "it is larger than"},
+    {OutsideThing::oversize, "a file over the cap", "that can be opened."},
     {OutsideThing::directory, "a folder", "it is not a regular file."},
 };
 
@@ -124,7 +124,7 @@ bool outsideReadsWaitFor(Predicate done)
 
 } // namespace
 
-TEST(OutsideFileReads, BoundedReadTakesOnlyARegularFileUpToItsCap)
+TEST(OutsideFileReads, TheReaderTakesALinkToARegularFileAndOnlyUpToItsCap)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"f"_s);
@@ -132,12 +132,12 @@ TEST(OutsideFileReads, BoundedReadTakesOnlyARegularFileUpToItsCap)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("12345");
     file.close();
-    EXPECT_EQ(readBoundedRegularFile(path, 5), QByteArray("12345"));
-    EXPECT_EQ(readBoundedRegularFile(path, 4).error().kind, BoundedFileReadError::Kind::tooLarge);
-    EXPECT_EQ(readBoundedRegularFile(dir.filePath(u"none"_s), 5).error().kind, BoundedFileReadError::Kind::missing);
+    EXPECT_EQ(readRegularFile(path, 5), QByteArray("12345"));
+    EXPECT_EQ(readRegularFile(path, 4).error().kind, RegularFileReadError::Kind::tooLarge);
+    EXPECT_EQ(readRegularFile(dir.filePath(u"none"_s), 5).error().kind, RegularFileReadError::Kind::missing);
     // A link to a regular file is read through.
     ASSERT_TRUE(QFile::link(path, dir.filePath(u"link"_s)));
-    EXPECT_EQ(readBoundedRegularFile(dir.filePath(u"link"_s), 5), QByteArray("12345"));
+    EXPECT_EQ(readRegularFile(dir.filePath(u"link"_s), 5), QByteArray("12345"));
 }
 
 // config.toml at launch, then the sync that follows it: the program starts with the reason and

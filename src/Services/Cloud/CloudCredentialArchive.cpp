@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudCredentialArchive.h"
 
-#include "Platform/BoundedFileRead.h"
+#include "Platform/RegularFileReader.h"
 #include "Platform/Crypto.h"
 #include "Services/Cloud/CloudJson.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -307,9 +307,9 @@ std::expected<Payload, Error> CloudCredentialArchive::readFile(const QString& so
     log.log(DiagnosticLogLevel::info, kCategory, u"Cloud credential archive import started"_s, {{u"source"_s, source}});
     QByteArray archive;
     const auto open = [&]() -> std::expected<Payload, Error> {
-        std::expected<QByteArray, BoundedFileReadError> read = readBoundedRegularFile(sourcePath, maximumArchiveBytes);
+        std::expected<QByteArray, RegularFileReadError> read = readRegularFile(sourcePath, maximumArchiveBytes);
         if (!read)
-            return std::unexpected(Error::fileError(u"The file could not be read: "_s + read.error().description()));
+            return std::unexpected(Error::fileError(u"The file could not be read: "_s + read.error().clause()));
         archive = *std::move(read);
         return decode(archive, passphrase, log);
     };

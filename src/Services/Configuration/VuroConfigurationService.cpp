@@ -1,6 +1,6 @@
 #include "Services/Configuration/VuroConfigurationService.h"
 
-#include "Platform/BoundedFileRead.h"
+#include "Platform/RegularFileReader.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/SimpleTOMLParser.h"
@@ -185,9 +185,9 @@ ScopedAccess VuroConfigurationService::beginAccessingConfigFile(const std::optio
 
 VuroConfigurationService::Result<QString> VuroConfigurationService::readText(const QString& file)
 {
-    const std::expected<QByteArray, BoundedFileReadError> bytes = readBoundedRegularFile(file, maximumFileBytes);
+    const std::expected<QByteArray, RegularFileReadError> bytes = readRegularFile(file, maximumFileBytes);
     if (!bytes)
-        return std::unexpected(error(Code::fileUnreadable, bytes.error().description()));
+        return std::unexpected(error(Code::fileUnreadable, bytes.error().clause()));
     std::optional<QString> text = SimpleTOMLParser::decodeUTF8(*bytes);
     if (!text)
         return std::unexpected(error(Code::fileUnreadable, u"it is not valid UTF-8 text."_s));

@@ -1,6 +1,6 @@
 #include "Services/Wallpaper/SystemWallpaperManager.h"
 
-#include "Platform/BoundedFileRead.h"
+#include "Platform/RegularFileReader.h"
 #include "Platform/UserDefaults.h"
 
 #include <QBuffer>
@@ -277,7 +277,7 @@ std::optional<QImage> SystemWallpaperManager::createDownsampledImage(const QStri
 {
     // Only a regular file of a bounded size: a record that now names a pipe or a device would
     // block the reader, and a huge file would be read whole.
-    const std::expected<QByteArray, BoundedFileReadError> bytes = readBoundedRegularFile(path, maximumImageFileBytes);
+    const std::expected<QByteArray, RegularFileReadError> bytes = readRegularFile(path, maximumImageFileBytes);
     if (!bytes)
         return std::nullopt;
     QBuffer buffer;
