@@ -983,6 +983,64 @@ void checkTerminationKeepsAnUnsavedEdit(bool compositor)
 
 } // namespace
 
+// Application capture as a user starts it, from the launcher while another program's window is
+// active and no window of ours was before: A switches to a manual area, the drag captures exactly
+// that area, and repeat area takes the same area again.
+TEST(DezavovuruEndToEnd, TheAKeyTurnsApplicationCaptureIntoAnAreaWhileAnotherProgramIsActive)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-application"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+
+    // The other program: a framed window under the drag, active, that the user last typed in.
+    X11WindowFixture other(session.x.displayName());
+    const uint32_t window = other.showManaged(QRect(300, 200, 800, 600), QColor(90, 140, 60), u"Other program"_s);
+    ASSERT_TRUE(other.activate(window));
+    client.motion(QPoint(700, 500));
+    client.type({50 /* Shift_L */});
+
+    const auto runAction = [&](const QString& action) {
+        QProcess second;
+        second.setProcessEnvironment(session.env);
+        second.start(session.program, {u"--action="_s + action});
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitCode(), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(runAction(u"captureApplication"_s));
+    const QRect screen(0, 0, 1920, 1080);
+    ASSERT_TRUE(waitFor([&] { return client.windowsWithFrame("dezavovuru", screen) == 1; }, 20000)) << log().toStdString();
+    // The overlay holds the keys once it shows: no other client can take the keyboard.
+    ASSERT_TRUE(waitFor([&] { return !client.keyboardGrabbable(); }, 10000)) << "the overlay never took the keys";
+    client.type({38 /* a */});
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Area selection interaction mode toggled {mode=manual}"_s); }, 10000))
+        << log().toStdString();
+    client.drag(QPoint(400, 300), QPoint(800, 600));
+    const QString exportFolder = session.home.path() + u"/Desktop/Vuro Dezavovuru"_s;
+    const QString captured = exportFolder + u"/e2e-application.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(captured); }, 20000)) << log().toStdString();
+    EXPECT_EQ(QImage(captured).size(), QSize(400, 300));
+    ASSERT_TRUE(waitFor([&] { return client.windowsWithFrame("dezavovuru", screen) == 0 && client.keyboardGrabbable(); }, 10000))
+        << "the overlay is gone and has let the keyboard go";
+    EXPECT_TRUE(waitFor([&] { return other.inputFocus() == window; }, 10000)) << "the other program has the keys again";
+
+    ASSERT_NO_FATAL_FAILURE(runAction(u"captureRepeatArea"_s));
+    const QString repeated = exportFolder + u"/e2e-application_2.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(repeated); }, 20000)) << log().toStdString();
+    EXPECT_EQ(QImage(repeated).size(), QSize(400, 300));
+
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
 TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextStart)
 {
     for (const bool compositor : {false, true}) {
