@@ -11,6 +11,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/ShortcutConfig.h"
 #include "support/ChildTestSession.h"
+#include "support/FakeNotificationServer.h"
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
@@ -19,6 +20,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -1039,6 +1041,70 @@ TEST(DezavovuruEndToEnd, TheAKeyTurnsApplicationCaptureIntoAnAreaWhileAnotherPro
     EXPECT_EQ(QImage(repeated).size(), QSize(400, 300));
 
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+// A capture whose save folder cannot take it, with the after-capture actions a new user has:
+// the picture is kept as a temporary capture in the history and on the clipboard, and since no
+// window of ours shows, the desktop's notification says why and where.
+TEST(DezavovuruEndToEnd, ACaptureTheSaveFolderCannotTakeIsKeptAndTheFailureShown)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    // The save folder lies below a plain file: nothing can be written there, whoever runs this.
+    QFile blocker(session.home.path() + u"/blocked"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-unsaved"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"exportLocation"_s, session.home.path() + u"/blocked/Shots"_s);
+    }
+    // The desktop's notification server, on the program's session bus.
+    QDBusConnection bus = QDBusConnection::connectToBus(session.env.value(u"DBUS_SESSION_BUS_ADDRESS"_s), u"e2e-notifications"_s);
+    ASSERT_TRUE(bus.isConnected());
+    FakeNotificationServer notifications;
+    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &notifications, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
+
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, {u"--action=captureFullscreen"_s});
+    ASSERT_TRUE(second.waitForFinished(30000));
+
+    const QString kept = session.home.paths().applicationSupport() + u"/Captures/e2e-unsaved.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(kept); }, 30000)) << log().toStdString();
+    EXPECT_EQ(QImage(kept).size(), QSize(1920, 1080));
+    EXPECT_TRUE(log().contains(u"Save failed: Failed to save screenshot: Could not create the save folder: Not a directory"_s));
+    const QString message = u"Failed to save screenshot: Could not create the save folder: Not a directory It was kept as the"
+                            u" temporary file e2e-unsaved.png and copied to the clipboard."_s;
+    ASSERT_TRUE(waitFor([&] { return !notifications.shown.isEmpty(); }, 10000)) << log().toStdString();
+    EXPECT_EQ(notifications.shown.front().summary, u"Screenshot Not Saved"_s);
+    EXPECT_EQ(notifications.shown.front().body, message);
+    // The history holds the kept file; the clipboard holds the picture.
+    const QString database = session.home.paths().applicationSupport() + u"/didorazozavoru.db"_s;
+    EXPECT_TRUE(waitFor([&] {
+        try {
+            SQLite::Database db(database.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(db, R"(SELECT COUNT(*) FROM "captureHistoryRecord" WHERE "filePath" = ?)");
+            query.bind(1, kept.toStdString());
+            return query.executeStep() && query.getColumn(0).getInt() == 1;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }, 10000));
+    EXPECT_TRUE(waitFor([&] { return client.clipboardTargets().contains("image/png"); }, 10000));
+    EXPECT_FALSE(QFileInfo::exists(session.home.path() + u"/blocked/Shots"_s));
+
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+    bus.unregisterService(u"org.freedesktop.Notifications"_s);
+    QDBusConnection::disconnectFromBus(u"e2e-notifications"_s);
 }
 
 TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextStart)
