@@ -9,6 +9,7 @@
 #include "support/FakeNotificationServer.h"
 #include "support/Session.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -32,11 +33,22 @@ QString shownToastMessage()
     return panel && panel->isVisible() ? panel->presentation().message : QString();
 }
 
+// The classes of the shown top-level widgets, for a failure's message.
+QString shownWindows()
+{
+    QStringList names;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            names << QString::fromLatin1(widget->metaObject()->className());
+    return names.join(u", "_s);
+}
+
 }  // namespace
 
 // A capture whose save folder cannot take it, through the capture engine as App wires it: the
-// picture is kept as a temporary capture that the after-capture actions receive, the toast gives
-// the reason and the file, and with no window of ours on screen the desktop is notified too.
+// picture is kept as a temporary capture that the after-capture actions receive and on the
+// clipboard, the toast gives the reason and the file, and while no window of ours is on screen
+// the desktop is notified too.
 TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounced)
 {
     DZ_REQUIRE_X11();
@@ -52,6 +64,11 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     QStringList announced;
     auto announcement = QObject::connect(&manager.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted,
                                          [&](const QString& path) { announced << path; });
+    // Windows earlier tests of this process left open.
+    const QWidget* toast = AppToastManager::shared().panel();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget != toast)
+            widget->hide();
 
     // A folder below a plain file: nothing can be written there, whoever runs the test.
     QTemporaryDir dir;
@@ -60,38 +77,59 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString folder = dir.filePath(u"blocked/Shots"_s);
+    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
+    const auto messageFor = [](const QString& file) {
+        return u"Failed to save screenshot: Could not create the save folder: Not a directory It was kept as the temporary file "_s
+               + file + u" and copied to the clipboard."_s;
+    };
+    QStringList kept;
+    // Saves a picture of `color` as `name` in the blocked folder and checks what became of it.
+    const auto saveBlocked = [&](const QString& name, QColor color) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
+        std::optional<std::expected<QString, CaptureError>> result;
+        manager.saveImage(image, folder, name, ImageFormat::png(), 1.0, true, CaptureContext{},
+                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        ASSERT_TRUE(*result) << result->error().description().toStdString();
+        const QString path = **result;
+        kept << path;
+        EXPECT_EQ(QFileInfo(path).absolutePath(), tempFolder);
+        EXPECT_EQ(QFileInfo(path).fileName(), name + u".png"_s);
+        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), image);
+        EXPECT_EQ(announced.last(), path) << "the after-capture actions receive the kept file";
+        EXPECT_EQ(shownToastMessage(), messageFor(name + u".png"_s));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                return data && (data->hasImage() || data->formats().contains(u"image/png"_s));
+            },
+            10000))
+            << "the picture is on the clipboard";
+    };
 
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(20, 140, 220));
-    std::optional<std::expected<QString, CaptureError>> result;
-    manager.saveImage(image, folder, u"unsaved-by-wiring"_s, ImageFormat::png(), 1.0, true, CaptureContext{},
-                      [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
-    ASSERT_TRUE(*result) << result->error().description().toStdString();
-    const QString kept = **result;
-    EXPECT_EQ(QFileInfo(kept).absolutePath(), QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath());
-    EXPECT_EQ(QFileInfo(kept).fileName(), u"unsaved-by-wiring.png"_s);
-    EXPECT_EQ(QImage(kept).convertToFormat(QImage::Format_RGB32), image);
-    EXPECT_FALSE(QFileInfo::exists(folder));
-    EXPECT_EQ(announced, QStringList{kept}) << "the after-capture actions receive the kept file";
-
-    const QString expected = u"Failed to save screenshot: Could not create the save folder: Not a directory"
-                             u" It was kept as the temporary file unsaved-by-wiring.png and copied to the clipboard."_s;
-    EXPECT_EQ(shownToastMessage(), expected);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.shown.isEmpty(); }, 10000)) << "no notification";
+    // 1. Nothing of ours on screen: a notification too.
+    ASSERT_NO_FATAL_FAILURE(saveBlocked(u"unsaved-unseen"_s, QColor(20, 140, 220)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.shown.isEmpty(); }, 10000)) << "no notification; shown: " << shownWindows().toStdString();
     EXPECT_EQ(server.shown.front().summary, u"Screenshot Not Saved"_s);
-    EXPECT_EQ(server.shown.front().body, expected);
-
-    // The picture is on the clipboard too.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] {
-            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-            return data && (data->hasImage() || data->formats().contains(u"image/png"_s));
-        },
-        10000));
+    EXPECT_EQ(server.shown.front().body, messageFor(u"unsaved-unseen.png"_s));
+    // 2. A window of ours on screen: the toast alone.
+    {
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_NO_FATAL_FAILURE(saveBlocked(u"unsaved-seen"_s, QColor(200, 60, 40)));
+    }
+    // 3. Nothing on screen again; the notifications keep their order, so the second save made none.
+    ASSERT_NO_FATAL_FAILURE(saveBlocked(u"unsaved-unseen-again"_s, QColor(60, 200, 40)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 2; }, 10000));
+    EXPECT_EQ(server.shown.last().body, messageFor(u"unsaved-unseen-again.png"_s));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 
     QObject::disconnect(announcement);
-    QFile::remove(kept);
+    for (const QString& path : kept)
+        QFile::remove(path);
     bus.unregisterService(u"org.freedesktop.Notifications"_s);
     QDBusConnection::disconnectFromBus(u"unsaved-capture-notifications"_s);
 }
