@@ -79,7 +79,7 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     const QString folder = dir.filePath(u"blocked/Shots"_s);
     const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
     const auto messageFor = [](const QString& file) {
-        return u"Failed to save screenshot: Could not create the save folder: Not a directory It was kept as the temporary file "_s
+        return u"Failed to save screenshot: Could not create the save folder: Not a directory\nIt was kept as the temporary file "_s
                + file + u" and copied to the clipboard."_s;
     };
     QStringList kept;

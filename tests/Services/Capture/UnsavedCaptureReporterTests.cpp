@@ -25,10 +25,10 @@ TEST(UnsavedCaptureReporter, ToastsAlwaysNotifiesWhenNothingOfOursShowsAndCopies
     };
     const Case cases[] = {
         {"kept, nothing of ours on screen", u"/tmp/Captures/shot.png"_s, false, true,
-         reason + u" It was kept as the temporary file shot.png and copied to the clipboard."_s, true},
+         reason + u"\nIt was kept as the temporary file shot.png and copied to the clipboard."_s, true},
         {"kept, a window of ours on screen, the clipboard refused", u"/tmp/Captures/shot.png"_s, true, false,
-         reason + u" It was kept as the temporary file shot.png."_s, false},
-        {"no file, on the clipboard", std::nullopt, false, true, reason + u" It was copied to the clipboard."_s, true},
+         reason + u"\nIt was kept as the temporary file shot.png."_s, false},
+        {"no file, on the clipboard", std::nullopt, false, true, reason + u"\nIt was copied to the clipboard."_s, true},
         {"no file, the clipboard refused", std::nullopt, true, false, reason, false},
     };
     for (const Case& c : cases) {
