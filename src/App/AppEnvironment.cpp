@@ -1,6 +1,7 @@
 #include "App/AppEnvironment.h"
 
 #include "App/AppStatusBarController.h"
+#include "App/UnsavedCaptureWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/InlineArea/InlineAreaSessionOutputs.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
@@ -127,6 +128,7 @@ ScreenCaptureViewModelDependencies AppEnvironment::sharedViewModelDependencies()
 {
     ScreenCaptureViewModelDependencies d;
     d.captureManager = &ScreenCaptureManager::shared();
+    wireUnsavedCaptures(ScreenCaptureManager::shared());
     d.postCaptureHandler = &PostCaptureActionHandler::shared();
     d.fileAccessManager = &SandboxFileAccessManager::shared();
     d.tempCaptureManager = &TempCaptureManager::shared();

@@ -70,6 +70,8 @@ private:
     bool grabTapKeyboardLocked();
     // The tap's events as they arrive on Qt's connection; true for those that stop here.
     bool filterTapEvent(void* event);
+    // A key the tap passes on, reported on the root: moved to the window Qt has the focus on.
+    void retargetKeyToFocusWindow(void* event) const;
 
     class TapFilter : public QAbstractNativeEventFilter {
     public:

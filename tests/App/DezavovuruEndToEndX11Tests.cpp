@@ -11,6 +11,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/ShortcutConfig.h"
 #include "support/ChildTestSession.h"
+#include "support/FakeNotificationServer.h"
 #include "support/PrivateXServer.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
@@ -20,6 +21,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -1147,6 +1149,128 @@ void checkTerminationKeepsAnUnsavedEdit(bool compositor)
 }
 
 } // namespace
+
+// Application capture as a user starts it, from the launcher while another program's window is
+// active and no window of ours was before: A switches to a manual area, the drag captures exactly
+// that area, and repeat area takes the same area again.
+TEST(DezavovuruEndToEnd, TheAKeyTurnsApplicationCaptureIntoAnAreaWhileAnotherProgramIsActive)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-application"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+    }
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+
+    // The other program: a framed window under the drag, active, that the user last typed in.
+    X11WindowFixture other(session.x.displayName());
+    const uint32_t window = other.showManaged(QRect(300, 200, 800, 600), QColor(90, 140, 60), u"Other program"_s);
+    ASSERT_TRUE(other.activate(window));
+    client.motion(QPoint(700, 500));
+    client.type({50 /* Shift_L */});
+
+    const auto runAction = [&](const QString& action) {
+        QProcess second;
+        second.setProcessEnvironment(session.env);
+        second.start(session.program, {u"--action="_s + action});
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitCode(), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(runAction(u"captureApplication"_s));
+    const QRect screen(0, 0, 1920, 1080);
+    ASSERT_TRUE(waitFor([&] { return client.windowsWithFrame("dezavovuru", screen) == 1; }, 20000)) << log().toStdString();
+    // The overlay holds the keys once it shows: no other client can take the keyboard.
+    ASSERT_TRUE(waitFor([&] { return !client.keyboardGrabbable(); }, 10000)) << "the overlay never took the keys";
+    client.type({38 /* a */});
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Area selection interaction mode toggled {mode=manual}"_s); }, 10000))
+        << log().toStdString();
+    client.drag(QPoint(400, 300), QPoint(800, 600));
+    const QString exportFolder = session.home.path() + u"/Desktop/Vuro Dezavovuru"_s;
+    const QString captured = exportFolder + u"/e2e-application.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(captured); }, 20000)) << log().toStdString();
+    EXPECT_EQ(QImage(captured).size(), QSize(400, 300));
+    ASSERT_TRUE(waitFor([&] { return client.windowsWithFrame("dezavovuru", screen) == 0 && client.keyboardGrabbable(); }, 10000))
+        << "the overlay is gone and has let the keyboard go";
+    EXPECT_TRUE(waitFor([&] { return other.inputFocus() == window; }, 10000)) << "the other program has the keys again";
+
+    ASSERT_NO_FATAL_FAILURE(runAction(u"captureRepeatArea"_s));
+    const QString repeated = exportFolder + u"/e2e-application_2.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(repeated); }, 20000)) << log().toStdString();
+    EXPECT_EQ(QImage(repeated).size(), QSize(400, 300));
+
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+}
+
+// A capture whose save folder cannot take it, with the after-capture actions a new user has:
+// the picture is kept as a temporary capture in the history and on the clipboard, and since no
+// window of ours shows, the desktop's notification says why and where.
+TEST(DezavovuruEndToEnd, ACaptureTheSaveFolderCannotTakeIsKeptAndTheFailureShown)
+{
+    ProgramSession session;
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    Client& client = *session.client;
+    // The save folder lies below a plain file: nothing can be written there, whoever runs this.
+    QFile blocker(session.home.path() + u"/blocked"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    {
+        UserDefaults defaults(session.home.paths().userDefaultsFile());
+        defaults.set(u"dadevoviza.fileNameTemplate"_s, u"e2e-unsaved"_s);
+        defaults.set(u"onboardingCompleted"_s, true);
+        defaults.set(u"exportLocation"_s, session.home.path() + u"/blocked/Shots"_s);
+    }
+    // The desktop's notification server, on the program's session bus.
+    QDBusConnection bus = QDBusConnection::connectToBus(session.env.value(u"DBUS_SESSION_BUS_ADDRESS"_s), u"e2e-notifications"_s);
+    ASSERT_TRUE(bus.isConnected());
+    FakeNotificationServer notifications;
+    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &notifications, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
+
+    QProcess app;
+    session.launch(app);
+    ASSERT_TRUE(app.waitForStarted());
+    const auto log = [&] { return session.log(); };
+    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    QProcess second;
+    second.setProcessEnvironment(session.env);
+    second.start(session.program, {u"--action=captureFullscreen"_s});
+    ASSERT_TRUE(second.waitForFinished(30000));
+
+    const QString kept = session.home.paths().applicationSupport() + u"/Captures/e2e-unsaved.png"_s;
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(kept); }, 30000)) << log().toStdString();
+    EXPECT_EQ(QImage(kept).size(), QSize(1920, 1080));
+    EXPECT_TRUE(log().contains(u"Save failed: Failed to save screenshot: Could not create the save folder: Not a directory"_s));
+    const QString message = u"Failed to save screenshot: Could not create the save folder: Not a directory\nIt was kept as the"
+                            u" temporary file e2e-unsaved.png and copied to the clipboard."_s;
+    ASSERT_TRUE(waitFor([&] { return !notifications.shown.isEmpty(); }, 10000)) << log().toStdString();
+    EXPECT_EQ(notifications.shown.front().summary, u"Screenshot Not Saved"_s);
+    EXPECT_EQ(notifications.shown.front().body, message);
+    // The history holds the kept file; the clipboard holds the picture.
+    const QString database = session.home.paths().applicationSupport() + u"/didorazozavoru.db"_s;
+    EXPECT_TRUE(waitFor([&] {
+        try {
+            SQLite::Database db(database.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement query(db, R"(SELECT COUNT(*) FROM "captureHistoryRecord" WHERE "filePath" = ?)");
+            query.bind(1, kept.toStdString());
+            return query.executeStep() && query.getColumn(0).getInt() == 1;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }, 10000));
+    EXPECT_TRUE(waitFor([&] { return client.clipboardTargets().contains("image/png"); }, 10000));
+    EXPECT_FALSE(QFileInfo::exists(session.home.path() + u"/blocked/Shots"_s));
+
+    ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
+    bus.unregisterService(u"org.freedesktop.Notifications"_s);
+    QDBusConnection::disconnectFromBus(u"e2e-notifications"_s);
+}
 
 TEST(DezavovuruEndToEnd, ATerminationSignalKeepsAnEditorsUnsavedEditForTheNextStart)
 {

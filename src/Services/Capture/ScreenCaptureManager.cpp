@@ -18,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
@@ -148,7 +150,55 @@ void ScreenCaptureManager::saveImage(const QImage& image, const QString& directo
                                      ImageFormat format, std::optional<double> scaleFactor, bool emitCompletion,
                                      const CaptureContext& context, std::function<void(std::expected<QString, CaptureError>)> completion)
 {
-    m_saver->saveImage(image, directory, fileName, format, scaleFactor, emitCompletion, context, std::move(completion));
+    QPointer<ScreenCaptureManager> self(this);
+    m_saver->saveImage(
+        image, directory, fileName, format, scaleFactor, emitCompletion, context,
+        [self, image, directory, fileName, format, scaleFactor, emitCompletion, context,
+         completion = std::move(completion)](std::expected<QString, CaptureError> saved) mutable {
+            if (saved || !self) {
+                if (completion)
+                    completion(std::move(saved));
+                return;
+            }
+            self->keepUnsavedCapture(image, saved.error(), directory, fileName, format, scaleFactor, emitCompletion, context,
+                                     std::move(completion));
+        });
+}
+
+void ScreenCaptureManager::setUnsavedCaptureHandling(std::function<QString()> directory,
+                                                     std::function<void(const UnsavedCapture&)> report)
+{
+    m_options.unsavedCaptureDirectory = std::move(directory);
+    m_options.reportUnsavedCapture = std::move(report);
+}
+
+void ScreenCaptureManager::keepUnsavedCapture(const QImage& image, const CaptureError& error, const QString& failedDirectory,
+                                              const std::optional<QString>& fileName, ImageFormat format,
+                                              std::optional<double> scaleFactor, bool emitCompletion, const CaptureContext& context,
+                                              std::function<void(std::expected<QString, CaptureError>)> completion)
+{
+    const auto report = [this, image, error](const std::optional<QString>& keptAt) {
+        m_logger.log(keptAt ? DiagnosticLogLevel::warning : DiagnosticLogLevel::error, DiagnosticLogCategory::capture,
+                     keptAt ? u"Unsaved capture kept as a temporary file"_s : u"Unsaved capture could not be kept as a file"_s,
+                     keptAt ? DiagnosticContext{{u"file"_s, QFileInfo(*keptAt).fileName()}} : DiagnosticContext{});
+        if (m_options.reportUnsavedCapture)
+            m_options.reportUnsavedCapture(UnsavedCapture{image, error, keptAt});
+    };
+    const QString fallback = m_options.unsavedCaptureDirectory ? m_options.unsavedCaptureDirectory() : QString();
+    if (fallback.isEmpty() || QFileInfo(fallback).absoluteFilePath() == QFileInfo(failedDirectory).absoluteFilePath()) {
+        report(std::nullopt);
+        if (completion)
+            completion(std::unexpected(error));
+        return;
+    }
+    QPointer<ScreenCaptureManager> self(this);
+    m_saver->saveImage(image, fallback, fileName, format, scaleFactor, emitCompletion, context,
+                       [self, error, report, completion = std::move(completion)](std::expected<QString, CaptureError> kept) {
+                           if (self)
+                               report(kept ? std::optional(*kept) : std::nullopt);
+                           if (completion)
+                               completion(kept ? std::move(kept) : std::unexpected(error));
+                       });
 }
 
 // --- Shareable content

@@ -16,6 +16,7 @@
 
 #include "Platform/CapturePlatform.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -30,7 +31,6 @@ class CaptureCompletionPublisher;
 class Clock;
 class DiagnosticLogger;
 class ImageSaver;
-class QImage;
 class ShareableContentCache;
 class UserDefaults;
 class WindowImageCapture;
@@ -39,6 +39,13 @@ struct DisplayCapturePlan;
 struct DisplayPayloadResult;
 struct ImmediateQuickLookCapture;
 class WindowSelectionQueryService;
+
+// A capture that could not be saved where it was asked to go.
+struct UnsavedCapture {
+    QImage image;
+    CaptureError error;                // why the save failed
+    std::optional<QString> keptAt;     // the file it was written to instead
+};
 
 // What the capture manager is built on.
 struct ScreenCaptureManagerOptions {
@@ -72,6 +79,13 @@ struct ScreenCaptureManagerOptions {
     std::function<void(std::function<void()>)> runCaptureInBackground;
     // Our own process, whose windows `excludeOwnApplication` leaves out; none: this process.
     std::optional<int32_t> ownProcessId;
+    // A capture whose save failed is written again into the folder this answers (the temporary
+    // captures folder), and that file then takes the failed one's place in the result, so that
+    // the after-capture actions still show it. Empty, or the folder that failed: no second try.
+    std::function<QString()> unsavedCaptureDirectory;
+    // Tells the user of a failed capture save (GUI thread): the error and where the picture was
+    // kept, none when the second try failed too. Empty: the failure is only logged and returned.
+    std::function<void(const UnsavedCapture&)> reportUnsavedCapture;
     // Grabs, at the start of a capture, the windows that must show in it (Quick Look windows);
     // answers their painter, or an empty one when none was grabbed. Empty: nothing is grabbed.
     std::function<ImmediateWindowPainter()> grabImmediateWindows;
@@ -142,10 +156,14 @@ public:
 
     // Names, encodes and writes the image in `directory` (see ImageSaver); with `emitCompletion`
     // the capture-completed event announces the file. `completion` gets the written file's path.
+    // When the save fails the picture is kept and the user told (see Options): `completion` then
+    // gets the file it was kept in, or the failure when it could not be kept in a file.
     void saveImage(const QImage& image, const QString& directory, const std::optional<QString>& fileName, ImageFormat format,
                    std::optional<double> scaleFactor, bool emitCompletion, const CaptureContext& context,
                    std::function<void(std::expected<QString, CaptureError>)> completion);
     ImageSaver& imageSaver() const { return *m_saver; }
+    // Replaces the options' unsavedCaptureDirectory and reportUnsavedCapture.
+    void setUnsavedCaptureHandling(std::function<QString()> directory, std::function<void(const UnsavedCapture&)> report);
 
     // --- Frozen display snapshots
 
@@ -235,6 +253,11 @@ signals:
     void isCapturingChanged(bool isCapturing);
 
 private:
+    // After a failed save: the second try in the folder of the options, and the report.
+    void keepUnsavedCapture(const QImage& image, const CaptureError& error, const QString& failedDirectory,
+                            const std::optional<QString>& fileName, ImageFormat format, std::optional<double> scaleFactor,
+                            bool emitCompletion, const CaptureContext& context,
+                            std::function<void(std::expected<QString, CaptureError>)> completion);
     // Keeps the content caches in step with a newly published permission.
     void permissionStatusUpdated();
     void makePreparedAreaCaptureContext(const QRectF& rect, const CaptureSwitches& switches,

@@ -204,6 +204,11 @@ QString failedToCreateImageFromFrame();
 QString cancelled();
 QString captureFailed(const QString& reason);
 QString saveFailed(const QString& reason);
+// A screenshot that could not be saved: the notification's title, and what became of the picture.
+QString unsavedCaptureTitle();
+QString unsavedCaptureKeptAsTemporaryFile(const QString& reason, const QString& fileName);
+QString unsavedCaptureKeptAndCopied(const QString& reason, const QString& fileName);
+QString unsavedCaptureCopiedToClipboard(const QString& reason);
 QString couldNotCreateDirectory(const QString& reason);
 QString fileWriteVerificationFailed(const QString& fileName);
 QString applicationModeHint(const QString& shortcut);

@@ -355,3 +355,48 @@ TEST(SmartElementCaptureX11, AMonitorPluggedInWhileTheModeRunsIsCoveredToo)
     EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.input->pixel(onSide) == root && s.input->pixel(onMain) == root; }));
     EXPECT_TRUE(mode.finishedCleanly());
 }
+
+// A program that shows nothing on the accessibility bus: its window is highlighted instead, and a
+// click inside captures the window whole.
+TEST(SmartElementCaptureX11, AWindowWithoutAccessibleElementsIsHighlightedAndCapturedWhole)
+{
+    DZ_REQUIRE_X11();
+    Scene s;
+    ASSERT_TRUE(s.server.isRunning()) << s.server.failure().toStdString();
+    ASSERT_TRUE(s.accessibility.isRunning()) << s.accessibility.failure().toStdString();
+    s.fixture = std::make_unique<X11WindowFixture>(s.server.displayName());
+    s.input = std::make_unique<XTestInput>(s.server.displayName());
+    const QColor root(200, 200, 200), plain(40, 160, 90);
+    s.fixture->setRootBackground(root);
+    s.input->move(QPoint(1800, 1000));
+    const uint32_t window = s.fixture->showManaged(QRect(400, 300, 500, 300), plain, u"Without accessibility"_s);
+    ASSERT_NE(window, 0u);
+    const QRect client = s.fixture->rootGeometry(window);
+    const QPoint far(1800, 100);
+
+    ChildTestSession mode(s.server, s.mode({u"click"_s}));
+    ASSERT_EQ(mode.await(u"READY"_s, 0, 30000), u"shown"_s);
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return s.input->pixel(far) != root; })) << "the screen is dimmed";
+    // Moved now and then, so the mode hears the pointer once its overlays take it.
+    int step = 0;
+    ASSERT_TRUE(X11WindowFixture::waitUntil(
+        [&] {
+            if (step++ % 100 == 0)
+                s.input->move(client.center() + QPoint(step / 100 % 3, step / 100 % 2));
+            return s.input->pixel(client.center()) == plain && s.input->pixel(client.topLeft() + QPoint(2, 2)) == plain;
+        },
+        30000))
+        << "never highlighted: " << s.input->pixel(client.center()).name().toStdString();
+    EXPECT_NE(s.input->pixel(far), root) << "only the window is clear";
+    s.input->button(1, true);
+    s.input->button(1, false);
+    const QString result = mode.await(u"RESULT"_s, 0, 30000);
+    ASSERT_TRUE(result.startsWith(u"file "_s)) << result.toStdString();
+    const QImage saved(result.mid(5));
+    // The window with its frame: at least the client area, its colour in the middle.
+    EXPECT_GE(saved.width(), client.width());
+    EXPECT_GE(saved.height(), client.height());
+    EXPECT_LE(saved.width(), client.width() + 40);
+    EXPECT_EQ(saved.pixelColor(saved.width() / 2, saved.height() / 2).rgb(), plain.rgb());
+    EXPECT_TRUE(mode.finishedCleanly());
+}

@@ -155,8 +155,18 @@ void SmartElementCaptureController::routeHighlight(const std::optional<QRectF>& 
 {
     if (!m_isActive)
         return;
+    m_element = rect;
+    showHighlight();
+}
+
+void SmartElementCaptureController::showHighlight()
+{
+    const std::optional<QRectF> highlight = m_element ? m_element : m_pointerWindow;
+    if (highlight == m_shownHighlight)
+        return;
+    m_shownHighlight = highlight;
     for (auto& [id, window] : m_windows)
-        window->updateHighlight(rect);
+        window->updateHighlight(highlight);
 }
 
 void SmartElementCaptureController::observeScreenChanges()
@@ -216,6 +226,9 @@ void SmartElementCaptureController::showWindows()
                 keyDisplay = screen.displayID;
                 break;
             }
+    m_element.reset();
+    m_pointerWindow.reset();
+    m_shownHighlight.reset();
     for (auto& [id, window] : m_windows) {
         window->updateHighlight(std::nullopt);
         window->orderFrontRegardless();
@@ -233,6 +246,8 @@ void SmartElementCaptureController::smartElementOverlayWindowMouseMoved(SmartEle
     if (!m_isActive)
         return;
     const std::optional<SmartElementWindowOwner> owner = m_deps.ownerResolver ? m_deps.ownerResolver->resolveOwner(point) : std::nullopt;
+    m_pointerWindow = owner && !owner->windowFrame.isEmpty() ? std::optional(owner->windowFrame) : std::nullopt;
+    showHighlight();
     m_deps.queries.updateMouseLocation(owner ? std::optional<int32_t>(owner->pid) : std::nullopt);
 }
 

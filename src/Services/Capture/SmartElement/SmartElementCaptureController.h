@@ -36,8 +36,9 @@ struct SmartElementScreen {
 };
 
 // Smart element capture: every display dimmed by an overlay window, the UI element under the
-// pointer (of the program whose window is there) shown as a clear, outlined hole on every
-// display it touches, and captured whole with one click inside it. A click elsewhere, Escape
+// pointer (of the program whose window is there; that window itself when the program shows no
+// element to the accessibility interface) shown as a clear, outlined hole on every display it
+// touches, and captured whole with one click inside it. A click elsewhere, Escape
 // (whichever program has the focus) or an overlay's own cancel ends the mode without a capture.
 // The window that was active at the start gets the focus back afterwards. Without the desktop's
 // accessibility interface the start shows a warning toast and nothing runs. GUI thread only.
@@ -97,6 +98,7 @@ private:
     void buildWindowPool();
     void subscribeToHighlights();
     void routeHighlight(const std::optional<QRectF>& rect);
+    void showHighlight();
     void observeScreenChanges();
     void installEscapeMonitor();
     void removeEscapeMonitor();
@@ -112,6 +114,11 @@ private:
     std::vector<QMetaObject::Connection> m_screenObservers;
     QMetaObject::Connection m_escapeConnection;
     std::optional<uint32_t> m_previouslyActiveWindow;
+    // Bottom-left global points: the last element found, and the frame of the window under the
+    // pointer, highlighted while no element is known.
+    std::optional<QRectF> m_element;
+    std::optional<QRectF> m_pointerWindow;
+    std::optional<QRectF> m_shownHighlight;
     bool m_isActive = false;
     bool m_isCommitting = false;
 };

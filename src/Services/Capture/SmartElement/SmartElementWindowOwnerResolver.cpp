@@ -20,7 +20,7 @@ std::optional<SmartElementWindowOwner> SmartElementWindowOwnerResolver::resolveO
         if (frame.width() <= 0 || frame.height() <= 0)
             continue;
         if (frame.contains(rootPixel))
-            return SmartElementWindowOwner{*window.ownerPid};
+            return SmartElementWindowOwner{*window.ownerPid, screens.bottomLeftFromRootPixels(frame)};
     }
     return std::nullopt;
 }

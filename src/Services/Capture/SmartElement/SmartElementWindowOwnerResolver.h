@@ -3,6 +3,7 @@
 #include "Platform/ScreenTopology.h"
 
 #include <QPointF>
+#include <QRectF>
 
 #include <cstdint>
 #include <functional>
@@ -10,9 +11,11 @@
 
 class WindowList;
 
-// The program whose window lies under a point, so that an element look-up can keep to it.
+// The program whose window lies under a point, so that an element look-up can keep to it, and
+// that window's outer frame (bottom-left global points), shown when the program has no element.
 struct SmartElementWindowOwner {
     int32_t pid = 0;
+    QRectF windowFrame;
     bool operator==(const SmartElementWindowOwner&) const = default;
 };
 

@@ -576,6 +576,18 @@ constexpr Entry kScreenCapture[] = {
     {"saveFailed", QT_TRANSLATE_NOOP3("Capture", "screen-capture.save-failed",
          "Screenshot capture error: saving the screenshot fails; %@ is the lower-level reason"),
         u"Failed to save screenshot: %@", "@"},
+    {"unsavedCaptureTitle", QT_TRANSLATE_NOOP3("Capture", "screen-capture.unsaved-title",
+         "Title of the desktop notification when a screenshot could not be saved in its folder"),
+        u"Screenshot Not Saved"},
+    {"unsavedCaptureKeptAsTemporaryFile", QT_TRANSLATE_NOOP3("Capture", "screen-capture.unsaved-kept-temporary-file",
+         "A screenshot could not be saved and was kept as a temporary file; the first %@ is why the save failed, the second the temporary file's name"),
+        u"%@\nIt was kept as the temporary file %@.", "@@"},
+    {"unsavedCaptureKeptAndCopied", QT_TRANSLATE_NOOP3("Capture", "screen-capture.unsaved-kept-and-copied",
+         "A screenshot could not be saved, was kept as a temporary file and copied to the clipboard; the first %@ is why the save failed, the second the temporary file's name"),
+        u"%@\nIt was kept as the temporary file %@ and copied to the clipboard.", "@@"},
+    {"unsavedCaptureCopiedToClipboard", QT_TRANSLATE_NOOP3("Capture", "screen-capture.unsaved-copied-to-clipboard",
+         "A screenshot could not be saved anywhere and was copied to the clipboard; %@ is why the save failed"),
+        u"%@\nIt was copied to the clipboard.", "@"},
     {"couldNotCreateDirectory", QT_TRANSLATE_NOOP3("Capture", "screen-capture.could-not-create-directory",
          "Screenshot capture error: the save folder cannot be created; %@ is the file system's error description"),
         u"Could not create the save folder: %@", "@"},
@@ -1171,6 +1183,18 @@ QString ScreenCapture::repeatAreaNoPreviousSelectionFromMenu(const QString& menu
 }
 QString ScreenCapture::captureFailed(const QString& reason) { DZ_L10N_FORMAT(kScreenCapture, captureFailed, reason); }
 QString ScreenCapture::saveFailed(const QString& reason) { DZ_L10N_FORMAT(kScreenCapture, saveFailed, reason); }
+QString ScreenCapture::unsavedCaptureKeptAsTemporaryFile(const QString& reason, const QString& fileName)
+{
+    DZ_L10N_FORMAT(kScreenCapture, unsavedCaptureKeptAsTemporaryFile, reason, fileName);
+}
+QString ScreenCapture::unsavedCaptureKeptAndCopied(const QString& reason, const QString& fileName)
+{
+    DZ_L10N_FORMAT(kScreenCapture, unsavedCaptureKeptAndCopied, reason, fileName);
+}
+QString ScreenCapture::unsavedCaptureCopiedToClipboard(const QString& reason)
+{
+    DZ_L10N_FORMAT(kScreenCapture, unsavedCaptureCopiedToClipboard, reason);
+}
 QString ScreenCapture::couldNotCreateDirectory(const QString& reason)
 {
     DZ_L10N_FORMAT(kScreenCapture, couldNotCreateDirectory, reason);
@@ -1264,6 +1288,7 @@ DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, viewOriginalText)
 DZ_L10N_TEXT(CaptureOutput, kTranslatePanel, viewTranslation)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, savedToClipboard)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, copyImageFailed)
+DZ_L10N_TEXT(ScreenCapture, kScreenCapture, unsavedCaptureTitle)
 DZ_L10N_TEXT(CaptureOutput, kScreenCapture, renderFailed)
 DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageArabic)
 DZ_L10N_TEXT(CaptureOutput, kTranslateLanguage, languageChineseSimplified)

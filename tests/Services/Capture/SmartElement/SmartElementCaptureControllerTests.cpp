@@ -79,10 +79,11 @@ private:
 
 class FakeOwners : public SmartElementWindowOwnerResolving {
 public:
-    // Windows of pid 77 cover x < 500; elsewhere no window.
+    // A window of pid 77 covers x < 500; elsewhere no window.
+    static inline const QRectF windowFrame{0, 0, 500, 800};
     std::optional<SmartElementWindowOwner> resolveOwner(QPointF point) const override
     {
-        return point.x() < 500 ? std::optional(SmartElementWindowOwner{77}) : std::nullopt;
+        return point.x() < 500 ? std::optional(SmartElementWindowOwner{77, windowFrame}) : std::nullopt;
     }
 };
 
@@ -236,6 +237,34 @@ TEST(SmartElementCaptureController, PointerMovesAskForTheOwnersElementAndEveryDi
     EXPECT_EQ(mode.window(kLeftID).highlight, std::nullopt);
     EXPECT_EQ(mode.window(kRightID).highlight, std::nullopt);
     mode.controller.cancel();
+}
+
+// A program that shows no element has its window under the pointer highlighted; an element, once
+// found, takes its place.
+TEST(SmartElementCaptureController, WithoutAnElementTheWindowUnderThePointerIsHighlighted)
+{
+    Mode mode;
+    mode.controller.startCapture();
+    mode.window(kLeftID).move({100, 100});
+    EXPECT_EQ(mode.window(kLeftID).highlight, FakeOwners::windowFrame);
+    EXPECT_EQ(mode.window(kRightID).highlight, FakeOwners::windowFrame);
+
+    const QRectF element(20, 30, 100, 40);
+    mode.queries.publish(element);
+    EXPECT_EQ(mode.window(kLeftID).highlight, element);
+    mode.queries.publish(std::nullopt);
+    EXPECT_EQ(mode.window(kLeftID).highlight, FakeOwners::windowFrame);
+
+    mode.window(kRightID).move({1500, 100});
+    EXPECT_EQ(mode.window(kLeftID).highlight, std::nullopt);
+    EXPECT_EQ(mode.window(kRightID).highlight, std::nullopt);
+
+    // A click inside the window captures its frame.
+    mode.window(kLeftID).move({100, 100});
+    mode.window(kLeftID).click({100, 100});
+    QTRY_VERIFY(bool(mode.performer->pending));
+    EXPECT_EQ(mode.journal.filter(u"capture"_s), QStringList{u"capture 0 0 500 800"_s});
+    mode.performer->pending();
 }
 
 TEST(SmartElementCaptureController, EveryWayOutEndsTheModeAndGivesTheFocusBack)

@@ -31,16 +31,18 @@ TEST(SmartElementWindowOwnerResolver, TheFrontmostOrdinaryWindowOfAnotherProgram
     struct Case {
         QPointF point;  // bottom-left global points
         std::optional<int32_t> pid;
+        QRectF windowFrame;  // bottom-left global points
     };
     const Case cases[] = {
-        {{100, 1030}, 40},          // root pixel (200, 100)
-        {{1000, 580}, 50},          // root pixel (2000, 1000): only the back window
-        {{1700, 100}, std::nullopt}, // root pixel (3400, 1960): no window
+        {{100, 1030}, 40, {75, 1005, 50, 50}},   // root pixel (200, 100)
+        {{1000, 580}, 50, {0, 80, 1500, 1000}},    // root pixel (2000, 1000): only the back window
+        {{1700, 100}, std::nullopt, {}},          // root pixel (3400, 1960): no window
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::pair(c.point.x(), c.point.y())));
         const auto owner = resolver.resolveOwner(c.point);
         EXPECT_EQ(owner ? std::optional(owner->pid) : std::nullopt, c.pid);
+        EXPECT_EQ(owner ? owner->windowFrame : QRectF(), c.windowFrame);
     }
 }
 

@@ -1,0 +1,135 @@
+#include "App/AppEnvironment.h"
+#include "Common/Components/AppToastManager.h"
+#include "Common/Components/AppToastPresentation.h"
+#include "Common/Components/AppToastView.h"
+#include "Features/Capture/ScreenCaptureViewModel.h"
+#include "Services/Capture/CaptureCompletionPublisher.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/TempCaptureManager.h"
+#include "support/FakeNotificationServer.h"
+#include "support/Session.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString shownToastMessage()
+{
+    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
+    return panel && panel->isVisible() ? panel->presentation().message : QString();
+}
+
+// The classes of the shown top-level widgets, for a failure's message.
+QString shownWindows()
+{
+    QStringList names;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            names << QString::fromLatin1(widget->metaObject()->className());
+    return names.join(u", "_s);
+}
+
+}  // namespace
+
+// A capture whose save folder cannot take it, through the capture engine as App wires it: the
+// picture is kept as a temporary capture that the after-capture actions receive and on the
+// clipboard, the toast gives the reason and the file, and while no window of ours is on screen
+// the desktop is notified too.
+TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounced)
+{
+    DZ_REQUIRE_X11();
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"unsaved-capture-notifications"_s);
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    FakeNotificationServer server;
+    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s)) << "another notification server runs";
+
+    const ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
+    ScreenCaptureManager& manager = *dependencies.captureManager;
+    QStringList announced;
+    auto announcement = QObject::connect(&manager.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted,
+                                         [&](const QString& path) { announced << path; });
+    // Windows earlier tests of this process left open.
+    const QWidget* toast = AppToastManager::shared().panel();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget != toast)
+            widget->hide();
+
+    // A folder below a plain file: nothing can be written there, whoever runs the test.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile blocker(dir.filePath(u"blocked"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = dir.filePath(u"blocked/Shots"_s);
+    const QString tempFolder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
+    const auto messageFor = [](const QString& file) {
+        return u"Failed to save screenshot: Could not create the save folder: Not a directory\nIt was kept as the temporary file "_s
+               + file + u" and copied to the clipboard."_s;
+    };
+    QStringList kept;
+    // Saves a picture of `color` as `name` in the blocked folder and checks what became of it.
+    const auto saveBlocked = [&](const QString& name, QColor color) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
+        std::optional<std::expected<QString, CaptureError>> result;
+        manager.saveImage(image, folder, name, ImageFormat::png(), 1.0, true, CaptureContext{},
+                          [&](std::expected<QString, CaptureError> saved) { result = std::move(saved); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        ASSERT_TRUE(*result) << result->error().description().toStdString();
+        const QString path = **result;
+        kept << path;
+        EXPECT_EQ(QFileInfo(path).absolutePath(), tempFolder);
+        EXPECT_EQ(QFileInfo(path).fileName(), name + u".png"_s);
+        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), image);
+        EXPECT_EQ(announced.last(), path) << "the after-capture actions receive the kept file";
+        EXPECT_EQ(shownToastMessage(), messageFor(name + u".png"_s));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+                return data && (data->hasImage() || data->formats().contains(u"image/png"_s));
+            },
+            10000))
+            << "the picture is on the clipboard";
+    };
+
+    // 1. Nothing of ours on screen: a notification too.
+    ASSERT_NO_FATAL_FAILURE(saveBlocked(u"unsaved-unseen"_s, QColor(20, 140, 220)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.shown.isEmpty(); }, 10000)) << "no notification; shown: " << shownWindows().toStdString();
+    EXPECT_EQ(server.shown.front().summary, u"Screenshot Not Saved"_s);
+    EXPECT_EQ(server.shown.front().body, messageFor(u"unsaved-unseen.png"_s));
+    // 2. A window of ours on screen: the toast alone.
+    {
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_NO_FATAL_FAILURE(saveBlocked(u"unsaved-seen"_s, QColor(200, 60, 40)));
+    }
+    // 3. Nothing on screen again; the notifications keep their order, so the second save made none.
+    ASSERT_NO_FATAL_FAILURE(saveBlocked(u"unsaved-unseen-again"_s, QColor(60, 200, 40)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 2; }, 10000));
+    EXPECT_EQ(server.shown.last().body, messageFor(u"unsaved-unseen-again.png"_s));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    QObject::disconnect(announcement);
+    for (const QString& path : kept)
+        QFile::remove(path);
+    bus.unregisterService(u"org.freedesktop.Notifications"_s);
+    QDBusConnection::disconnectFromBus(u"unsaved-capture-notifications"_s);
+}
