@@ -2,11 +2,14 @@
 
 #include "Platform/X11Connection.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace WindowStacking {
 
@@ -37,6 +40,53 @@ unsigned topLevelFrame(QWindow& window)
     if (!c || !window.handle())
         return 0;
     return frameOf(c, static_cast<xcb_window_t>(window.winId()));
+}
+
+bool isUncoveredAt(QWindow& window, QPoint rootPixel)
+{
+    xcb_connection_t* c = X11::applicationConnection();
+    if (!c || !window.handle())
+        return true;
+    const xcb_window_t frame = frameOf(c, static_cast<xcb_window_t>(window.winId()));
+    xcb_query_tree_reply_t* ownTree = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
+    if (!ownTree)
+        return true;
+    const xcb_window_t root = ownTree->root;
+    std::free(ownTree);
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return true;
+    // The root's children, bottom first.
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    int own = -1;
+    for (int i = 0; i < count; ++i)
+        if (children[i] == frame)
+            own = i;
+    std::vector<xcb_window_t> above;
+    if (own >= 0)
+        above.assign(children + own + 1, children + count);
+    std::free(tree);
+    if (own < 0)
+        return false;
+    std::vector<xcb_get_window_attributes_cookie_t> attributes;
+    std::vector<xcb_get_geometry_cookie_t> geometries;
+    for (const xcb_window_t w : above) {
+        attributes.push_back(xcb_get_window_attributes(c, w));
+        geometries.push_back(xcb_get_geometry(c, w));
+    }
+    bool covered = false;
+    for (size_t i = 0; i < above.size(); ++i) {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes[i], nullptr);
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometries[i], nullptr);
+        if (!covered && a && g && a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect
+            && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT
+            && QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).contains(rootPixel))
+            covered = true;
+        std::free(a);
+        std::free(g);
+    }
+    return !covered;
 }
 
 void restackBelow(QWindow& window, QWindow& above)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPoint;
 class QWindow;
 
 // Stacking and focus of the program's own windows beyond what Qt's flags carry (X11). Does
@@ -12,6 +13,11 @@ void restackBelow(QWindow& window, QWindow& above);
 
 // Gives `window` the X input focus (it must be viewable); keys then go to it.
 void takeInputFocus(QWindow& window);
+
+// Whether no managed window stacked above `window`'s top-level frame covers `rootPixel` (root
+// coordinates, device pixels): there the pointer is over `window` when it is inside its frame. Menus and tooltips (override-redirect) do not
+// count. True off X11.
+bool isUncoveredAt(QWindow& window, QPoint rootPixel);
 
 // The window directly below the root that holds `window` (its window manager's frame, or itself);
 // 0 off X11.

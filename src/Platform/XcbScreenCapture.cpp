@@ -76,7 +76,7 @@ ScreenGrabError unavailable()
 constexpr const char* kAtomNames[] = {
     "UTF8_STRING", "WM_STATE", "_NET_WORKAREA", "_NET_CURRENT_DESKTOP", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
     "_NET_ACTIVE_WINDOW", "_NET_WM_NAME", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_FRAME_EXTENTS",
-    "_GTK_FRAME_EXTENTS", "_NET_WM_WINDOW_OPACITY",
+    "_GTK_FRAME_EXTENTS", "_NET_WM_WINDOW_OPACITY", "_NET_WM_DESKTOP",
     // The names layerForWindow knows; the reply atoms are mapped back to these.
     "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE_DESKTOP", "_NET_WM_WINDOW_TYPE_DOCK",
     "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_SPLASH",
@@ -86,7 +86,7 @@ constexpr const char* kAtomNames[] = {
 };
 enum AtomIndex {
     aUtf8String, aWmState, aWorkArea, aCurrentDesktop, aClientList, aClientListStacking, aActiveWindow, aWmName, aWmPid,
-    aWindowType, aWindowState, aFrameExtents, aGtkFrameExtents, aOpacity, aStateAbove, aStateHidden, aFirstNamed = aStateAbove,
+    aWindowType, aWindowState, aFrameExtents, aGtkFrameExtents, aOpacity, aDesktop, aStateAbove, aStateHidden, aFirstNamed = aStateAbove,
     aAtomCount = int(std::size(kAtomNames)),
 };
 
@@ -456,6 +456,10 @@ struct XcbScreenCapture::State {
     struct Hidden {
         xcb_window_t window;
         xcb_window_t topLevel;
+        bool managed = false;
+        // What the window manager erases when the window is withdrawn (EWMH), read before.
+        std::optional<std::vector<uint32_t>> netWmState;
+        std::optional<uint32_t> netWmDesktop;
     };
     // The windows the options name, with those our process shows now, as the window list reads them.
     std::vector<uint32_t> windowsToHide(const GrabOptions& options, const QRect& grabbed);
@@ -568,7 +572,8 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
     const int32_t ownPid = int32_t(getpid());
     for (const uint32_t w : windows) {
         auto attributes = reply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
-        if (!attributes || attributes->map_state == XCB_MAP_STATE_UNMAPPED)
+        // Not on screen (minimised, on another desktop): nothing to hide, and nothing to lose by withdrawing it.
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
         // Only this process's windows: the server knows which client made each window.
         std::optional<int32_t> pid = resolvedPid(w);
@@ -583,10 +588,23 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
             continue;
         }
         const std::optional<xcb_window_t> top = topLevelOf(w);
-        auto state = reply<xcb_get_property_reply_t>(c, getProperty(c, w, atoms[aWmState], 2), xcb_get_property_reply);
-        const bool managed = state && state->type != XCB_ATOM_NONE;
+        auto stateCookie = getProperty(c, w, atoms[aWmState], 2);
+        auto netStateCookie = getProperty(c, w, atoms[aWindowState], 64);
+        auto desktopCookie = getProperty(c, w, atoms[aDesktop], 1);
+        auto state = reply<xcb_get_property_reply_t>(c, stateCookie, xcb_get_property_reply);
+        auto netState = reply<xcb_get_property_reply_t>(c, netStateCookie, xcb_get_property_reply);
+        auto desktop = reply<xcb_get_property_reply_t>(c, desktopCookie, xcb_get_property_reply);
+        Hidden h{w, top.value_or(w), false, std::nullopt, std::nullopt};
+        h.managed = state && state->type != XCB_ATOM_NONE;
+        if (h.managed) {
+            // Above, sticky, out of the task bar: the state the window manager keeps only while it manages the window.
+            if (netState && netState->type == XCB_ATOM_ATOM && netState->format == 32)
+                h.netWmState = propertyCardinals(netState.get());
+            if (const auto values = propertyCardinals(desktop.get()); !values.empty())
+                h.netWmDesktop = values.front();
+        }
         xcb_unmap_window(c, w);
-        if (managed) {
+        if (h.managed) {
             // ICCCM 4.1.4: a client withdraws a managed window with a synthetic UnmapNotify to the root.
             char event[32] = {};
             auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
@@ -595,13 +613,15 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
             unmap->window = w;
             xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, event);
         }
-        hidden.push_back({w, top.value_or(w)});
+        hidden.push_back(std::move(h));
     }
     if (hidden.empty())
         return hidden;
     roundTrip(c);
 
-    // The window manager takes the frames down on its own time; wait until it has.
+    // The window manager takes the frames down and lets go of the windows on its own time; wait
+    // until it has. It erases WM_STATE (or sets it to withdrawn) after the state it drops, so once
+    // that is done, the state written back at show time is not erased behind it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     for (;;) {
         bool allGone = true;
@@ -610,6 +630,12 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
                                                               xcb_get_window_attributes_reply);
             if (a && a->map_state == XCB_MAP_STATE_VIEWABLE)
                 allGone = false;
+            if (h.managed) {
+                auto s = reply<xcb_get_property_reply_t>(c, getProperty(c, h.window, atoms[aWmState], 2), xcb_get_property_reply);
+                const auto values = propertyCardinals(s.get());
+                if (s && s->type != XCB_ATOM_NONE && !values.empty() && values.front() != 0 /* WithdrawnState */)
+                    allGone = false;
+            }
         }
         if (allGone || std::chrono::steady_clock::now() > deadline)
             break;
@@ -622,8 +648,16 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
 
 void XcbScreenCapture::State::show(const std::vector<Hidden>& hidden)
 {
-    for (const Hidden& h : hidden)
+    for (const Hidden& h : hidden) {
+        // A withdrawn window's state is read by the window manager when it is mapped again.
+        if (h.netWmState)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, h.window, atoms[aWindowState], XCB_ATOM_ATOM, 32,
+                                uint32_t(h.netWmState->size()), h.netWmState->data());
+        if (h.netWmDesktop)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, h.window, atoms[aDesktop], XCB_ATOM_CARDINAL, 32, 1,
+                                &*h.netWmDesktop);
         xcb_map_window(c, h.window);
+    }
     if (!hidden.empty())
         roundTrip(c);
 }

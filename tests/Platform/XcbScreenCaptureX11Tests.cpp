@@ -519,6 +519,57 @@ TEST(XcbScreenCaptureX11, TheWindowsOurProcessShowsAtGrabTimeAreHidden)
     other.waitForFinished();
 }
 
+// The window manager drops a withdrawn window's EWMH state: a pinned window hidden for a grab
+// comes back above the others and on every desktop, as it was.
+TEST(XcbScreenCaptureX11, HiddenWindowsComeBackWithTheirWindowManagerState)
+{
+    DZ_PRIVATE_SERVER(server);
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setRootBackground(kBlue);
+    X11WindowFixture::Managed pinned;
+    pinned.states = {u"_NET_WM_STATE_ABOVE"_s, u"_NET_WM_STATE_STICKY"_s, u"_NET_WM_STATE_SKIP_TASKBAR"_s};
+    pinned.allDesktops = true;
+    const uint32_t pin = fixture.showManaged(QRect(300, 300, 200, 200), kRed, u"Our pin"_s, pinned);
+    const uint32_t plain = fixture.showManaged(QRect(900, 300, 200, 200), kGreen, u"Our panel"_s);
+    const QRect pinClient = fixture.rootGeometry(pin);
+    // Openbox keeps stickiness as the desktop "all" (0xFFFFFFFF), not as a state.
+    const auto hasPinState = [&] {
+        const QStringList states = fixture.windowStates(pin);
+        return states.contains(u"_NET_WM_STATE_ABOVE"_s) && states.contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s)
+            && fixture.windowDesktop(pin) == 0xFFFFFFFFu;
+    };
+    ASSERT_TRUE(X11WindowFixture::waitUntil(hasPinState)) << fixture.windowStates(pin).join(u' ').toStdString() << " desktop "
+                                                          << fixture.windowDesktop(pin).value_or(0);
+
+    XcbScreenCapture capture(on(server));
+    GrabOptions ours;
+    ours.hiddenProcess = int32_t(getpid());
+    for (int grab = 0; grab < 2; ++grab) {
+        SCOPED_TRACE(grab);
+        auto image = capture.grabDisplays({}, ours);
+        ASSERT_TRUE(image) << image.error().detail.toStdString();
+        EXPECT_EQ(image->front().image.pixelColor(pinClient.center()), kBlue) << "the pin was hidden";
+        ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.isViewable(pin) && fixture.isViewable(plain); }));
+        EXPECT_TRUE(hasPinState()) << fixture.windowStates(pin).join(u' ').toStdString() << " desktop "
+                                   << fixture.windowDesktop(pin).value_or(0);
+        EXPECT_FALSE(fixture.windowStates(plain).contains(u"_NET_WM_STATE_ABOVE"_s));
+    }
+
+    // A window opened and activated afterwards stays below the pin.
+    const uint32_t later = fixture.showManaged(QRect(250, 250, 400, 400), kYellow, u"Opened after"_s);
+    ASSERT_TRUE(fixture.activate(later));
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] {
+        const auto list = capture.windows({});
+        return indexOf(list, pin) >= 0 && indexOf(list, later) >= 0;
+    }));
+    const auto list = capture.windows({});
+    EXPECT_LT(indexOf(list, pin), indexOf(list, later)) << "front to back: the pin is in front";
+    auto over = capture.grabArea(QRect(pinClient.center(), QSize(1, 1)), {});
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->pixelColor(0, 0), kRed);
+}
+
 TEST(XcbScreenCaptureX11, PermissionIsAWorkingConnection)
 {
     DZ_PRIVATE_SERVER(server, PrivateXServer::Options{false});

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +136,17 @@ uint32_t X11WindowFixture::showManaged(const QRect& frame, const QColor& color, 
         const uint32_t value = uint32_t(std::llround(*options.opacity * double(0xffffffffu)));
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 32, 1, &value);
     }
+    if (!options.states.isEmpty()) {
+        std::vector<uint32_t> atoms;
+        for (const QString& name : options.states)
+            atoms.push_back(atom(name.toLatin1().constData()));
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, uint32_t(atoms.size()),
+                            atoms.data());
+    }
+    if (options.allDesktops) {
+        const uint32_t all = 0xFFFFFFFF;
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &all);
+    }
     if (options.strutTop > 0) {
         const uint32_t strut[4] = {0, 0, uint32_t(options.strutTop), 0};
         uint32_t partial[12] = {0, 0, uint32_t(options.strutTop), 0, 0, 0, 0, 0, uint32_t(frame.left()), uint32_t(frame.right()), 0, 0};
@@ -253,6 +265,38 @@ QRect X11WindowFixture::rootGeometry(uint32_t window) const
     if (!g || !t)
         return {};
     return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
+uint32_t X11WindowFixture::topLevelAt(const QPoint& rootPosition) const
+{
+    Freed<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(
+        m_c, xcb_translate_coordinates(m_c, m_root, m_root, int16_t(rootPosition.x()), int16_t(rootPosition.y())), nullptr));
+    return t ? t->child : 0;
+}
+
+QStringList X11WindowFixture::windowStates(uint32_t window) const
+{
+    Freed<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
+    QStringList names;
+    if (!r || r->type == XCB_ATOM_NONE)
+        return names;
+    const auto* atoms = static_cast<const uint32_t*>(xcb_get_property_value(r.p));
+    for (int i = 0; i < xcb_get_property_value_length(r.p) / 4; ++i) {
+        Freed<xcb_get_atom_name_reply_t> name(xcb_get_atom_name_reply(m_c, xcb_get_atom_name(m_c, atoms[i]), nullptr));
+        if (name)
+            names << QString::fromLatin1(xcb_get_atom_name_name(name.p), xcb_get_atom_name_name_length(name.p));
+    }
+    return names;
+}
+
+std::optional<uint32_t> X11WindowFixture::windowDesktop(uint32_t window) const
+{
+    Freed<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!r || r->type == XCB_ATOM_NONE || xcb_get_property_value_length(r.p) < 4)
+        return std::nullopt;
+    return *static_cast<const uint32_t*>(xcb_get_property_value(r.p));
 }
 
 bool X11WindowFixture::activate(uint32_t window)

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,10 @@ public:
         std::optional<uint32_t> claimedPid;
         // _NET_WM_STRUT_PARTIAL top edge, for docks that reserve space.
         int strutTop = 0;
+        // EWMH states written before the window is mapped ("_NET_WM_STATE_ABOVE"), as Qt writes them.
+        QStringList states;
+        // _NET_WM_DESKTOP 0xFFFFFFFF before mapping: on every desktop.
+        bool allDesktops = false;
     };
 
     // A window the window manager frames and places at `frame` (client area, root pixels). Waits
@@ -62,6 +67,13 @@ public:
     uint32_t inputFocus() const;
     // The window's client area in root pixels.
     QRect rootGeometry(uint32_t window) const;
+    // The child of the root that takes the pointer at `rootPosition` (bounding and input shapes
+    // count), 0 for none.
+    uint32_t topLevelAt(const QPoint& rootPosition) const;
+    // The names in the window's _NET_WM_STATE.
+    QStringList windowStates(uint32_t window) const;
+    // The window's _NET_WM_DESKTOP, if it has one.
+    std::optional<uint32_t> windowDesktop(uint32_t window) const;
 
     // A 16x16 cursor of one colour, hot spot at its top-left, for the window.
     void setSolidCursor(uint32_t window, const QColor& color);

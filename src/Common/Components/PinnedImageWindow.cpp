@@ -95,10 +95,20 @@ void PinnedImageWindow::resizeEvent(QResizeEvent* event)
     updateShape();
 }
 
+QRegion PinnedImageWindow::shapeWithoutCompositor() const
+{
+    if (m_cornerRadius <= 0)
+        return QRegion(rect());
+    return QRegion(roundedPath(QRectF(rect()), m_cornerRadius).toFillPolygon().toPolygon());
+}
+
 void PinnedImageWindow::updateShape()
 {
-    if (m_compositing || m_cornerRadius <= 0)
+    if (m_compositing)
         return;
-    const QPainterPath path = roundedPath(QRectF(rect()), m_cornerRadius);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    const QRegion shape = shapeWithoutCompositor();
+    if (shape == QRegion(rect()))
+        clearMask();
+    else
+        setMask(shape);
 }

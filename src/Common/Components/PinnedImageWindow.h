@@ -24,9 +24,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool isCompositing() const { return m_compositing; }
+    // Without a compositing manager: the window's shape (a mask), window coordinates. The rounded
+    // rectangle; subclasses may cut it further.
+    virtual QRegion shapeWithoutCompositor() const;
+    // Applies shapeWithoutCompositor() when no compositing manager runs.
+    void updateShape();
 
 private:
-    void updateShape();
     // The image, or a halved copy of it that still covers `target` device pixels: stretching a
     // large capture into a small window then reads no more than four source pixels per pixel.
     const QImage& imageCovering(const QSize& target);

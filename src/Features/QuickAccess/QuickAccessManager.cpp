@@ -11,8 +11,7 @@
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
-#include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
-#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowFactory.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Common/Components/AppToastManager.h"
@@ -157,22 +156,14 @@ QuickAccessManager& QuickAccessManager::shared()
             .fileAccess = SandboxFileAccessManager::shared(),
             .makeWindow =
                 [](QuickAccessPinWindowState& state) -> std::unique_ptr<QuickAccessPinWindowBase> {
-                    auto window = std::make_unique<QuickAccessPinWindow>(
-                        QRect(), state,
-                        QuickAccessPinWindow::Dependencies{.input = *PlatformServices::shared().input,
-                                                           .logger = DiagnosticLogger::shared(),
-                                                           .compositing = CompositorStatus::shared().isCompositing()});
-                    QuickAccessPinWindow* raw = window.get();
-                    auto* view = new QuickAccessPinWindowView(
+                    return makeQuickAccessPinWindow(
                         state,
-                        {.onClose = [raw] { if (raw->onCloseRequested) raw->onCloseRequested(); },
-                         .onZoomSizeChange = [raw](QSizeF) { if (raw->onZoomSizeChanged) raw->onZoomSizeChanged(); },
-                         .onLockChanged = [raw] { if (raw->onLockChanged) raw->onLockChanged(); }},
+                        {.input = *PlatformServices::shared().input,
+                         .logger = DiagnosticLogger::shared(),
+                         .compositing = CompositorStatus::shared().isCompositing()},
                         {.tempCaptureDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
                          .logger = DiagnosticLogger::shared(),
                          .fileAccess = SandboxFileAccessManager::shared()});
-                    window->setContentView(view);
-                    return window;
                 },
             .activeScreen = [] { return ScreenUtility::activeScreen(); },
             .setWindowOpen =

@@ -30,15 +30,22 @@ public:
     QSizeF maxSize() const { return m_maxSize; }
 
     QSizeF displaySize() const;
+    // The picture's shown size against its own size in points, at zoom factor 1: below 1 when the
+    // window fitted a large picture to the screen. 1 without an image or a base size.
+    double pictureScaleAtBase() const;
+    // The picture's shown size as a whole percent of its own size, as the zoom menu names it.
     int zoomPercent() const;
+    // At zoom factor 1, the size the window was fitted to.
+    bool isAtFittedSize() const;
     double maximumZoomFactor() const;
     double minimumZoomFactor() const;
-    // The zoom menu's rows, ascending; always holds the current percent.
+    // The zoom menu's rows (percents of the picture's own size), ascending; always holds the current percent.
     std::vector<int> zoomMenuPercents() const;
 
     void setLocked(bool locked);
     void setMouseInside(bool inside);
 
+    // Shows the picture at `percent` of its own size, within the allowed zoom range.
     QSizeF setZoomPercent(int percent);
     QSizeF resetZoom();
     QSizeF update(QString url, QImage image, QImage thumbnail, QSizeF baseSize, QSizeF maxSize);

@@ -5,6 +5,7 @@
 #include "Platform/InputFocusHandOff.h"
 #include "Platform/OverlayWindowState.h"
 #include "Platform/WindowInputShape.h"
+#include "Platform/WindowStacking.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -56,6 +58,10 @@ QuickAccessPinWindow::QuickAccessPinWindow(QRect contentRect, QuickAccessPinWind
             // Locking changes where the pointer goes; hover writes come back here too.
             if (m_appliedLock != isLocked())
                 applyInputRegion();
+            if (m_shapedFaded != isImageFaded()) {
+                m_shapedFaded = isImageFaded();
+                updateShape();
+            }
         });
     installMouseMonitors();
 }
@@ -80,6 +86,44 @@ void QuickAccessPinWindow::setContentView(QWidget* view)
 bool QuickAccessPinWindow::isLocked() const
 {
     return m_state && m_state->isLocked();
+}
+
+bool QuickAccessPinWindow::isImageFaded() const
+{
+    return m_state && m_state->isLocked() && m_state->isMouseInside();
+}
+
+QRegion QuickAccessPinWindow::shapeWithoutCompositor() const
+{
+    const QRegion rounded = QuickAccessPinWindowBase::shapeWithoutCompositor();
+    if (!isImageFaded())
+        return rounded;
+    return rounded.intersected(QRect(width() - kLockSquare, 0, kLockSquare, kLockSquare));
+}
+
+void QuickAccessPinWindow::paintEvent(QPaintEvent* event)
+{
+    // The content paints the image itself, faded when locked; under it the window stays clear.
+    if (!m_content) {
+        QuickAccessPinWindowBase::paintEvent(event);
+        return;
+    }
+    if (isCompositing()) {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+    }
+}
+
+bool QuickAccessPinWindow::isPointerOver() const
+{
+    if (!isVisible())
+        return false;
+    const QPoint pointer = QCursor::pos();
+    if (!geometry().contains(pointer))
+        return false;
+    QWindow* window = windowHandle();
+    return !window || WindowStacking::isUncoveredAt(*window, (QPointF(pointer) * window->devicePixelRatio()).toPoint());
 }
 
 bool QuickAccessPinWindow::hasKeyboard() const
@@ -151,7 +195,7 @@ void QuickAccessPinWindow::updateMousePassthrough()
         m_appliedLock = false;
         return;
     }
-    const bool inside = isVisible() && geometry().contains(QCursor::pos());
+    const bool inside = isPointerOver();
     m_state->setMouseInside(inside);
     if (m_appliedLock != m_state->isLocked())
         applyInputRegion();
@@ -168,7 +212,7 @@ bool QuickAccessPinWindow::handleEscapeIfNeeded()
 {
     if (!m_state || m_state->isLocked())
         return false;
-    if (!hasKeyboard() && !(isVisible() && geometry().contains(QCursor::pos())))
+    if (!hasKeyboard() && !isPointerOver())
         return false;
     if (onEscapeRequested)
         onEscapeRequested();

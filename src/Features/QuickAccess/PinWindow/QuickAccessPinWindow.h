@@ -57,7 +57,13 @@ public:
     const PinWindowDragDecider& dragDecider() const { return m_drag; }
     bool hasKeyboard() const;
 
+    // Locked with the pointer over it: the image fades, and without a compositing manager, which
+    // cannot show what lies below through it, everything but the lock button's square is cut away.
+    bool isImageFaded() const;
+
 protected:
+    QRegion shapeWithoutCompositor() const override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +74,8 @@ private:
     void installMouseMonitors();
     void removeMonitors();
     bool handleEscapeIfNeeded();
+    // The pointer is inside the frame and no other window covers it there.
+    bool isPointerOver() const;
     void applyInputRegion();
     bool isLocked() const;
     // Positions are the event's: the pointer may have moved on since.
@@ -85,5 +93,6 @@ private:
     PinWindowDragDecider m_drag;
     bool m_suspended = false;
     std::optional<bool> m_appliedLock;
+    bool m_shapedFaded = false;
     QPointer<QWidget> m_content;
 };

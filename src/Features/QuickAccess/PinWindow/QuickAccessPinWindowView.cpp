@@ -204,7 +204,7 @@ void QuickAccessPinWindowView::openZoomPicker()
     menu->addSeparator();
     QAction* fit = menu->addAction(L10n::QuickAccess::fitPinnedWindow());
     fit->setCheckable(true);
-    fit->setChecked(current == 100);
+    fit->setChecked(m_state.isAtFittedSize());
     connect(fit, &QAction::triggered, this, [this] {
         const QSizeF size = m_state.resetZoom();
         if (m_callbacks.onZoomSizeChange)

@@ -1,5 +1,6 @@
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindowView.h"
 
+#include "Features/QuickAccess/Models/QuickAccessPinWindowSizing.h"
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
 
@@ -124,6 +125,30 @@ TEST(QuickAccessPinWindowView, ThePickerListsTheStatesPercentsAndFit)
         EXPECT_EQ(f.state.zoomPercent(), 100);
         EXPECT_EQ(f.sizes.back(), QSizeF(400, 300));
     }
+}
+
+// A screenshot of the whole screen is fitted to three quarters of its size: the label says so.
+TEST(QuickAccessPinWindowView, TheZoomLabelNamesThePicturesShownSize)
+{
+    QTemporaryDir dir;
+    TestLogger log;
+    CountingFileAccess access;
+    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::darkCyan);
+    const auto sizes = QuickAccessPinWindowSizing::sizes(QSizeF(image.size()), QSizeF(1600, 960));
+    QuickAccessPinWindowState state(QUuid::createUuid(), dir.filePath(u"Shot.png"_s), image, image, sizes.base, sizes.max);
+    QuickAccessPinWindowView view(state, {}, {dir.path(), log, access});
+    view.resize(state.displaySize().toSize());
+    EXPECT_EQ(view.zoomButton()->text(), u"75%");
+    view.openZoomPicker();
+    ASSERT_TRUE(view.zoomPicker());
+    QStringList rows;
+    for (QAction* a : view.zoomPicker()->actions())
+        if (!a->isSeparator())
+            rows << a->text() + (a->isChecked() ? u"*"_s : QString());
+    EXPECT_EQ(rows, (QStringList{u"50%"_s, u"75%*"_s, u"Fit*"_s}));
+    view.zoomPicker()->actions().first()->trigger();
+    EXPECT_EQ(view.zoomButton()->text(), u"50%");
 }
 
 }  // namespace

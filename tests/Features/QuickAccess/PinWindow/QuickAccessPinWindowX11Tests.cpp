@@ -1,7 +1,10 @@
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinDragHandle.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
+#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowFactory.h"
 #include "Platform/XcbGlobalInputMonitor.h"
+#include "Platform/WindowStacking.h"
+#include "Platform/XcbScreenCapture.h"
 
 #include "support/ChildTestSession.h"
 #include "support/CountingFileAccess.h"
@@ -9,6 +12,7 @@
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
 #include "support/TestLogger.h"
+#include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
 
 #include <QDir>
@@ -28,6 +32,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -153,8 +158,13 @@ QString checkLockedPassThrough(XTestInput& x, TestLogger& log, GlobalInputMonito
         return u"the lock square passed the click on (below %1)"_s.arg(below.presses);
     if (below.presses != 1)
         return u"the lock square's click also reached below"_s;
-    // Unlocked, the whole window takes clicks again.
+    // Unlocked, the whole window takes clicks again, once the window manager has given its frame
+    // the window's shape back (the image showed only the lock while the pointer was over it).
     pin.state.setLocked(false);
+    X11WindowFixture server(qEnvironmentVariable("DISPLAY"));
+    const uint32_t frame = WindowStacking::topLevelFrame(*pin.window->windowHandle());
+    if (!ChildTestSession::waitFor([&] { return server.topLevelAt(kPinFrame.center()) == frame; }, 5000))
+        return u"the unlocked window does not take the pointer"_s;
     x.move(kPinFrame.center());
     x.button(1, true);
     x.button(1, false);
@@ -308,6 +318,174 @@ QString checkFileDrag(XTestInput& x, TestLogger& log, bool accepted)
                                                                                                  : u"no refusal logged"_s;
 }
 
+const QColor kPinDesktopColour(10, 60, 220);
+
+// A pinned window as the program makes it (panel and view), over `state`, shown at kPinFrame.
+struct ProgramPin {
+    QTemporaryDir dir;
+    CountingFileAccess access;
+    QuickAccessPinWindowState state{QUuid::createUuid(), u"/tmp/Shot.png"_s, testImage(), testImage(), QSizeF(300, 200),
+                                    QSizeF(1000, 800)};
+    std::unique_ptr<QuickAccessPinWindow> window;
+    int escapes = 0;
+
+    ProgramPin(TestLogger& log, GlobalInputMonitor& monitor, bool compositing)
+    {
+        window = makeQuickAccessPinWindow(state, {.input = monitor, .logger = log, .compositing = compositing},
+                                          {dir.path(), log, access});
+        window->setGeometry(kPinFrame);
+        window->onEscapeRequested = [this] {
+            ++escapes;
+            window->close();
+        };
+        window->showPinned();
+    }
+};
+
+QColor pinScreenPixel(XcbScreenCapture& capture, QPoint p)
+{
+    const auto image = capture.grabArea(QRect(p, QSize(1, 1)), {});
+    return image ? image->pixelColor(0, 0) : QColor();
+}
+
+bool pinColourNear(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Locked, the image fades while the pointer is over the window: to 0.18 over the desktop with a
+// compositing manager; cut away but for the lock button without one. The lock button stays.
+QString checkLockedFade(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor, bool compositing)
+{
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    fixture.setRootBackground(kPinDesktopColour);
+    XcbScreenCapture capture;
+    x.move(QPoint(100, 100));
+    // The desktop as shown: a compositing manager paints its own background.
+    const QPoint bare(kPinFrame.left() - 60, kPinFrame.bottom() + 60);
+    const QColor desktop = pinScreenPixel(capture, bare);
+    ProgramPin pin(log, monitor, compositing);
+    const QPoint onImage = kPinFrame.center();
+    const QColor image = testImage().pixelColor(0, 0);
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
+        return u"the image was never shown (%1)"_s.arg(pinScreenPixel(capture, onImage).name());
+    // The lock button: 12 points in from the top right, 28 wide.
+    const QPoint lockButton = kPinFrame.topRight() + QPoint(-12 - 14 + 1, 12 + 14);
+    x.move(lockButton);
+    x.button(1, true);
+    x.button(1, false);
+    if (!ChildTestSession::waitFor([&] { return pin.state.isLocked() && pin.state.isMouseInside(); }, 5000))
+        return u"the lock button did not lock"_s;
+    const double a = 0.18, under = 1 - (a + (1 - a) * 0.03);
+    const QColor faded = compositing ? QColor(qRound(image.red() * a + desktop.red() * under),
+                                              qRound(image.green() * a + desktop.green() * under),
+                                              qRound(image.blue() * a + desktop.blue() * under))
+                                     : desktop;
+    if (!ChildTestSession::waitFor([&] { return pinColourNear(pinScreenPixel(capture, onImage), faded, 8); }, 5000))
+        return u"the image did not fade under the pointer: %1, not %2"_s.arg(pinScreenPixel(capture, onImage).name(), faded.name());
+    if (pinColourNear(pinScreenPixel(capture, lockButton + QPoint(-9, 0)), desktop, 30))
+        return u"the lock button went with the image"_s;
+    // Over the image itself (the clicks go below) it stays faded.
+    x.move(onImage);
+    if (!ChildTestSession::waitFor([&] { return QCursor::pos() == onImage; }, 5000) || !pin.state.isMouseInside()
+        || !pinColourNear(pinScreenPixel(capture, onImage), faded, 8))
+        return u"the image came back with the pointer over it"_s;
+    x.move(QPoint(100, 100));
+    if (!ChildTestSession::waitFor([&] { return pinColourNear(pinScreenPixel(capture, onImage), image, 2); }, 5000))
+        return u"the image did not come back when the pointer left (%1)"_s.arg(pinScreenPixel(capture, onImage).name());
+    // Unlocked again, the pointer over it leaves the image as it is.
+    pin.state.setLocked(false);
+    x.move(onImage);
+    if (!ChildTestSession::waitFor([&] { return pin.state.isMouseInside(); }, 5000))
+        return u"the pointer was not seen over the unlocked window"_s;
+    return pinColourNear(pinScreenPixel(capture, onImage), image, 2) ? QString() : u"the unlocked image faded"_s;
+}
+
+// A grab hides our windows; the pin comes back above the others and on every desktop.
+QString checkStaysAboveAfterGrab(TestLogger& log, GlobalInputMonitor& monitor)
+{
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    XcbScreenCapture capture;
+    ProgramPin pin(log, monitor, false);
+    const uint32_t id = static_cast<uint32_t>(pin.window->winId());
+    const auto pinned = [&] {
+        const QStringList states = fixture.windowStates(id);
+        // Sticky as openbox keeps it: on the desktop "all".
+        return states.contains(u"_NET_WM_STATE_ABOVE"_s) && fixture.windowDesktop(id) == 0xFFFFFFFFu;
+    };
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window) && pinned(); }, 5000))
+        return u"never shown above (%1)"_s.arg(fixture.windowStates(id).join(u' '));
+    GrabOptions ours;
+    ours.hiddenProcess = int32_t(getpid());
+    const auto grabbed = capture.grabDisplays({}, ours);
+    if (!grabbed)
+        return u"the grab failed"_s;
+    if (pinColourNear(grabbed->front().image.pixelColor(kPinFrame.center()), testImage().pixelColor(0, 0), 2))
+        return u"the pin was in the grab"_s;
+    if (!ChildTestSession::waitFor([&] { return fixture.isViewable(id); }, 5000))
+        return u"the pin did not come back"_s;
+    const auto painted = [&] {
+        return pinColourNear(pinScreenPixel(capture, kPinFrame.center()), testImage().pixelColor(0, 0), 2);
+    };
+    if (!ChildTestSession::waitFor(painted, 5000))
+        return u"the pin was not painted again (%1)"_s.arg(pinScreenPixel(capture, kPinFrame.center()).name());
+    if (!pinned())
+        return u"the pin came back as %1 on desktop %2"_s.arg(fixture.windowStates(id).join(u' '))
+            .arg(fixture.windowDesktop(id).value_or(0));
+    // A window opened and activated afterwards stays below it.
+    const uint32_t later = fixture.showManaged(kPinFrame.adjusted(-50, -50, 50, 50), Qt::yellow, u"Opened after"_s);
+    if (!fixture.activate(later))
+        return u"the new window was not activated"_s;
+    const auto indexIn = [](const std::vector<WindowInfo>& list, uint32_t w) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].windowId == w)
+                return int(i);
+        return -1;
+    };
+    const auto list = capture.windows({});
+    if (indexIn(list, id) < 0 || indexIn(list, later) < 0 || indexIn(list, id) > indexIn(list, later))
+        return u"the new window covers the pin"_s;
+    return painted() ? QString() : u"the pin is not seen (%1)"_s.arg(pinScreenPixel(capture, kPinFrame.center()).name());
+}
+
+// Escape with the pointer over another window that covers the pin (one of ours above it) leaves
+// the pin open, and the pin never takes the keyboard from under that window.
+QString checkEscapeOverCoveringWindow(XTestInput& x, TestLogger& log, GlobalInputMonitor& monitor)
+{
+    X11WindowFixture fixture(qEnvironmentVariable("DISPLAY"));
+    ProgramPin pin(log, monitor, false);
+    if (!ChildTestSession::waitFor([&] { return exposed(*pin.window); }, 5000))
+        return u"never shown"_s;
+    X11WindowFixture::Managed above;
+    above.states = {u"_NET_WM_STATE_ABOVE"_s};
+    const uint32_t cover = fixture.showManaged(kPinFrame.adjusted(-40, -40, 40, 40), Qt::yellow, u"Settings"_s, above);
+    if (!fixture.activate(cover))
+        return u"the covering window was not activated"_s;
+    int heard = 0;
+    auto counter = monitor.subscribe({.escape = [&] { ++heard; }});
+    x.move(kPinFrame.center());
+    if (!ChildTestSession::waitFor([&] { return QCursor::pos() == kPinFrame.center(); }, 5000))
+        return u"the pointer did not move"_s;
+    x.key(kEscape);
+    if (!ChildTestSession::waitFor([&] { return heard == 1; }, 5000))
+        return u"the monitor never heard Escape"_s;
+    if (pin.escapes != 0 || !pin.window->isVisible())
+        return u"Escape over the covering window closed the pin"_s;
+    if (pin.window->hasKeyboard() || pin.state.isMouseInside())
+        return u"the covered pin took the pointer or the keyboard"_s;
+    // Uncovered, the same Escape closes it.
+    fixture.destroy(cover);
+    const uint32_t frame = WindowStacking::topLevelFrame(*pin.window->windowHandle());
+    if (!ChildTestSession::waitFor([&] { return fixture.topLevelAt(kPinFrame.center()) == frame; }, 5000))
+        return u"the covering window did not go"_s;
+    x.move(kPinFrame.center() + QPoint(1, 0));
+    if (!ChildTestSession::waitFor([&] { return pin.state.isMouseInside(); }, 5000))
+        return u"the uncovered pin did not see the pointer"_s;
+    x.key(kEscape);
+    return ChildTestSession::waitFor([&] { return pin.escapes == 1; }, 5000) ? QString() : u"Escape did not close it"_s;
+}
+
 }  // namespace
 
 TEST(QuickAccessPinWindowChild, RunsEachCase)
@@ -335,6 +513,14 @@ TEST(QuickAccessPinWindowChild, RunsEachCase)
             failure = checkFileDrag(x, log, true);
         else if (name == u"file-refused")
             failure = checkFileDrag(x, log, false);
+        else if (name == u"fade")
+            failure = checkLockedFade(x, log, *monitor, true);
+        else if (name == u"fade-cut")
+            failure = checkLockedFade(x, log, *monitor, false);
+        else if (name == u"above-after-grab")
+            failure = checkStaysAboveAfterGrab(log, *monitor);
+        else if (name == u"escape-covered")
+            failure = checkEscapeOverCoveringWindow(x, log, *monitor);
         else
             failure = u"unknown case"_s;
         ChildTestSession::say(u"RESULT %1 %2"_s.arg(i).arg(failure.isEmpty() ? u"ok"_s : u"failed: "_s + failure));
@@ -346,8 +532,22 @@ TEST(QuickAccessPinWindowX11, PointerKeysAndDragsOnARealServer)
     DZ_REQUIRE_X11();
     PrivateXServer server;
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
-    const QStringList cases{u"lock"_s,       u"lock-masked"_s,    u"escape-pointer"_s, u"escape-hover"_s,
-                            u"image-drag"_s, u"file-drop"_s,      u"file-refused"_s};
+    const QStringList cases{u"lock"_s,      u"lock-masked"_s,      u"escape-pointer"_s, u"escape-hover"_s,
+                            u"image-drag"_s, u"file-drop"_s,       u"file-refused"_s,   u"fade-cut"_s,
+                            u"above-after-grab"_s, u"escape-covered"_s};
+    ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
+    for (int i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
+    EXPECT_TRUE(child.finishedCleanly());
+}
+
+TEST(QuickAccessPinWindowX11, ALockedImageFadesUnderACompositingManager)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    ASSERT_TRUE(server.startCompositor());
+    const QStringList cases{u"fade"_s, u"above-after-grab"_s};
     ChildTestSession child(server, {kChildVariable, cases, u"QuickAccessPinWindowChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
