@@ -410,6 +410,14 @@ struct ProgramSession {
         app.start(program, arguments);
     }
 
+    // Starts the program and waits until its tray item is up.
+    void launchToTray(QProcess& app, const QStringList& arguments = {})
+    {
+        launch(app, arguments);
+        ASSERT_TRUE(app.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    }
+
     // Every log file of the home, oldest day first.
     QString log() const
     {
@@ -459,10 +467,8 @@ TEST(DezavovuruEndToEnd, CapturesFromHotKeyTrayMenuAndSecondStartThenEndsNormall
     }
 
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
     const auto log = [&] { return session.log(); };
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
     EXPECT_FALSE(log().contains(u"System tray unavailable"_s));
     ASSERT_TRUE(waitFor([&] { return log().contains(u"Registered shortcut fullscreen"_s); }, 10000)) << log().toStdString();
 
@@ -563,10 +569,8 @@ TEST(DezavovuruEndToEnd, ACaptureOpensTheEditorOnItsFile)
         preferences.setAction(AfterCaptureAction::openAnnotate, CaptureType::screenshot, true);
     }
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
     const auto log = [&] { return session.log(); };
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
 
     QProcess second;
     second.setProcessEnvironment(session.env);
@@ -693,10 +697,7 @@ TEST(DezavovuruEndToEnd, AFreshStartIsQuietAndKeepsTheUsersSwitches)
 
     for (int run = 0; run < 2; ++run) {
         QProcess app;
-        session.launch(app, {u"-platform"_s, u"xcb"_s});
-        ASSERT_TRUE(app.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
-            << session.log().toStdString();
+        ASSERT_NO_FATAL_FAILURE(session.launchToTray(app, {u"-platform"_s, u"xcb"_s}));
         // The tray icon waits at the root until the tray host docks it; once docked, and past the
         // start-up presentation (0.3 s) and the feature introduction (1.5 s later), no window of
         // the program's own, such as a toast, ever shows.
@@ -799,10 +800,7 @@ TEST(DezavovuruEndToEnd, TheFirstStartShowsTheFeatureIntroductionOnce)
     const auto card = [](QRect r, bool) { return r.size() == QSize(320, 420); };
     for (int run = 0; run < 2; ++run) {
         QProcess app;
-        session.launch(app, {});
-        ASSERT_TRUE(app.waitForStarted());
-        ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
-            << session.log().toStdString();
+        ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
         if (run == 0) {
             EXPECT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", card).has_value(); }, 15000))
                 << session.log().right(3000).toStdString();
@@ -828,10 +826,7 @@ TEST(DezavovuruEndToEnd, TheFirstStartMigratesFormerDefaults)
         defaults.set(u"quickAccess.playSounds"_s, false);
     }
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
-        << session.log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
     ASSERT_NO_FATAL_FAILURE(ProgramSession::terminate(app));
 
     UserDefaults after(session.home.paths().userDefaultsFile());
@@ -884,10 +879,7 @@ TEST(DezavovuruEndToEnd, ASecondStartForwardsWithoutADisplay)
         defaults.set(u"onboardingCompleted"_s, true);
     }
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return session.log().contains(u"Status bar item initialized"_s); }, 60000))
-        << session.log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
 
     QProcessEnvironment headless = session.env;
     headless.remove(u"DISPLAY"_s);
@@ -955,10 +947,8 @@ TEST(DezavovuruEndToEnd, InPlaceAnnotationOnTwoMonitors)
         defaults.set(u"dadevoviza.lastAreaRect"_s, QVariantMap{{u"x"_s, 40.0}, {u"y"_s, 930.0}, {u"width"_s, 150.0}, {u"height"_s, 90.0}});
     }
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
     const auto log = [&] { return session.log(); };
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
     ASSERT_TRUE(waitFor([&] { return log().contains(u"Registered shortcut area"_s); }, 10000)) << log().toStdString();
 
     const QString exportFolder = session.home.path() + u"/Desktop/Vuro Dezavovuru"_s;
@@ -1164,10 +1154,8 @@ TEST(DezavovuruEndToEnd, TheAKeyTurnsApplicationCaptureIntoAnAreaWhileAnotherPro
         defaults.set(u"onboardingCompleted"_s, true);
     }
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
     const auto log = [&] { return session.log(); };
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
 
     // The other program: a framed window under the drag, active, that the user last typed in.
     X11WindowFixture other(session.x.displayName());
@@ -1234,10 +1222,8 @@ TEST(DezavovuruEndToEnd, ACaptureTheSaveFolderCannotTakeIsKeptAndTheFailureShown
     ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
 
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
     const auto log = [&] { return session.log(); };
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
     QProcess second;
     second.setProcessEnvironment(session.env);
     second.start(session.program, {u"--action=captureFullscreen"_s});
@@ -1298,9 +1284,7 @@ TEST(DezavovuruEndToEnd, ATerminationSignalEndsTheProgramWhileAQuestionIsOpen)
     const auto log = [&] { return session.log(); };
 
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
     QProcess second;
     second.setProcessEnvironment(session.env);
     second.start(session.program, {u"--action=openAnnotate"_s});
@@ -1387,10 +1371,8 @@ void checkTextRecognition(bool compositor)
     client.showImage(pageFrame.topLeft(), page);
 
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
     const auto log = [&] { return session.log(); };
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
     const auto runAction = [&](const QString& action) {
         QProcess second;
         second.setProcessEnvironment(session.env);
@@ -1503,9 +1485,7 @@ void checkQuitAfterACard(bool compositor, QuitBy quit)
     }
     const auto log = [&] { return session.log(); };
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
 
     ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=captureFullscreen"_s}));
     ASSERT_TRUE(waitFor([&] { return log().contains(u"Quick access screenshot added"_s); }, 30000)) << log().toStdString();
@@ -1551,9 +1531,7 @@ TEST(DezavovuruEndToEnd, TheProgramEndsCleanlyWithTheShortcutSheetOpen)
     UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
     const auto log = [&] { return session.log(); };
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
     ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=showShortcutList"_s}));
     const auto sheet = [](QRect r, bool) { return r.width() > 200 && r.height() > 200; };
     ASSERT_TRUE(waitFor([&] { return client.findWindow("dezavovuru", sheet).has_value(); }, 15000)) << log().toStdString();
@@ -1570,9 +1548,7 @@ TEST(DezavovuruEndToEnd, TheSettingsWindowComesBackFromMinimized)
     UserDefaults(session.home.paths().userDefaultsFile()).set(u"onboardingCompleted"_s, true);
     const auto log = [&] { return session.log(); };
     QProcess app;
-    session.launch(app);
-    ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return log().contains(u"Status bar item initialized"_s); }, 60000)) << log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(session.launchToTray(app));
 
     ASSERT_NO_FATAL_FAILURE(handOver(session, {u"--action=openPreferences"_s}));
     const auto settings = [](QRect r, bool) { return r.width() >= 700 && r.height() >= 520; };

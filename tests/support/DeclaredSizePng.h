@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-// A valid PNG of a few dozen bytes whose header declares `width` x `height` RGBA pixels: its one
-// data chunk holds a single empty row, so a reader that trusts the header allocates the full size.
-inline QByteArray declaredSizePng(uint32_t width, uint32_t height)
+// A PNG of `width` x `height` pixels of the given bit depth and colour type whose one data chunk
+// holds `zlibStream` (the zlib stream alone, as the chunk wants it).
+inline QByteArray pngOfOneDataChunk(uint32_t width, uint32_t height, char bitDepth, char colourType, const QByteArray& zlibStream)
 {
     const auto crc32 = [](const QByteArray& bytes) {
         uint32_t crc = 0xFFFFFFFFu;
@@ -28,8 +28,14 @@ inline QByteArray declaredSizePng(uint32_t width, uint32_t height)
         return be32(uint32_t(data.size())) + typed + be32(crc32(typed));
     };
     QByteArray header = be32(width) + be32(height);
-    header.append(char(8)).append(char(6)).append(char(0)).append(char(0)).append(char(0));
+    header.append(bitDepth).append(colourType).append(char(0)).append(char(0)).append(char(0));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlibStream) + chunk("IEND", {});
+}
+
+// A valid PNG of a few dozen bytes whose header declares `width` x `height` RGBA pixels: its one
+// data chunk holds a single empty row, so a reader that trusts the header allocates the full size.
+inline QByteArray declaredSizePng(uint32_t width, uint32_t height)
+{
     // qCompress prefixes the zlib stream with its length; the chunk holds the stream alone.
-    const QByteArray pixels = qCompress(QByteArray(1 + 16, '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", pixels) + chunk("IEND", {});
+    return pngOfOneDataChunk(width, height, 8, 6, qCompress(QByteArray(1 + 16, '\0')).mid(4));
 }

@@ -21,31 +21,9 @@
 // even when it decodes to gigabytes.
 inline QByteArray wholeBlackPng(uint32_t width, uint32_t height)
 {
-    QByteArray png = declaredSizePng(width, height);
-    // Bit depth 1, grey, in place of the 8-bit RGBA header; then a data chunk of every row.
+    // Bit depth 1, grey; a data chunk of every row.
     const qsizetype rowBytes = 1 + qsizetype((width + 7) / 8);
-    const QByteArray pixels = qCompress(QByteArray(rowBytes * qsizetype(height), '\0'), 9).mid(4);
-    const auto crc32 = [](const QByteArray& bytes) {
-        uint32_t crc = 0xFFFFFFFFu;
-        for (const char byte : bytes) {
-            crc ^= uint8_t(byte);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        return crc ^ 0xFFFFFFFFu;
-    };
-    const auto be32 = [](uint32_t value) {
-        QByteArray out(4, '\0');
-        qToBigEndian(value, out.data());
-        return out;
-    };
-    const auto chunk = [&](const char* type, const QByteArray& data) {
-        const QByteArray typed = QByteArray(type) + data;
-        return be32(uint32_t(data.size())) + typed + be32(crc32(typed));
-    };
-    QByteArray header = be32(width) + be32(height);
-    header.append(char(1)).append(char(0)).append(char(0)).append(char(0)).append(char(0));
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", pixels) + chunk("IEND", {});
+    return pngOfOneDataChunk(width, height, 1, 0, qCompress(QByteArray(rowBytes * qsizetype(height), '\0'), 9).mid(4));
 }
 
 // One file the editor must refuse to open, and what it was before.
