@@ -24,10 +24,12 @@ std::shared_ptr<CloudCredentialFormServices> services()
     static const std::shared_ptr<CloudCredentialFormServices> live = [] {
         DiagnosticLogger& logger = DiagnosticLogger::shared();
         CloudManagerState& state = CloudManager::shared().state();
-        auto* store = new CloudKeychainStore(Keychain::shared(), logger);
-        auto* keychain = new CloudManagerKeychain(*store, logger);
-        auto* factory = new CloudProviderFactory(state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));
-        auto* check = new CloudCredentialCheck(factory->builder(), logger);
+        // Held by static pointers, never deleted: the parts hold one another by reference.
+        static auto* const store = new CloudKeychainStore(Keychain::shared(), logger);
+        static auto* const keychain = new CloudManagerKeychain(*store, logger);
+        static auto* const factory =
+            new CloudProviderFactory(state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));
+        static auto* const check = new CloudCredentialCheck(factory->builder(), logger);
         return std::make_shared<LiveCloudCredentialFormServices>(LiveCloudCredentialFormServices::Parts {
             state, *keychain, *check, CloudPasswordService::shared(), GoogleDriveOAuthService::shared(),
             &CloudSettingsPaneWiring::refreshOwnUsage});

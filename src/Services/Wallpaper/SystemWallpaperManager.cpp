@@ -283,8 +283,9 @@ std::optional<QImage> SystemWallpaperManager::createDownsampledImage(const QStri
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
-    // The extension is a hint; the content decides when it does not match.
-    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    // The content decides the format, whatever the extension says.
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return std::nullopt;
