@@ -224,12 +224,9 @@ CaptureOverlayShortcutRecorderRow::CaptureOverlayShortcutRecorderRow(CaptureOver
     row->addWidget(symbol(u"macwindow"_s, 20, 28, this), 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(text(fields.label, 13, QFont::Medium, {}, this));
-    auto* description = text(fields.description, 11, QFont::Normal, secondaryLabel(this), this);
-    description->setWordWrap(true);
-    column->addWidget(description);
-    row->addLayout(column);
-    row->addStretch(1);
+    column->addWidget(columnText(fields.label, 13, QFont::Medium, {}, this));
+    column->addWidget(columnText(fields.description, 11, QFont::Normal, secondaryLabel(this), this));
+    row->addLayout(column, 1);
     m_keyCaps = new KeyCapGroupView({}, 12, this);
     *m_controls = RecorderControls::add(row, this, *m_highlight, m_keyCaps,
                                         {.recordingText = L10n::ShortcutRecorder::pressKeys(),

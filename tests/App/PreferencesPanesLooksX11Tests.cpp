@@ -1,0 +1,104 @@
+// The settings window as the program builds it (its panes over the process's services), looked
+// at as the user sees it: at its minimum size, in both colour schemes.
+
+#include "App/LivePreferencesPanes.h"
+#include "Features/Preferences/PreferencesTab.h"
+#include "Features/Preferences/PreferencesWindowController.h"
+#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Styles/ThemeManager.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The process's settings window showing `tab`, at its minimum size, laid out and painted.
+QWidget* settingsWindowAtMinimumSize(PreferencesTab tab)
+{
+    ThemeManager::shared();
+    LivePreferencesPanes::install();
+    PreferencesWindowController& controller = PreferencesWindowController::shared();
+    controller.show(tab);
+    QWidget* window = controller.window();
+    window->resize(window->minimumSize());
+    (void)QTest::qWaitForWindowExposed(window);
+    return window;
+}
+
+// The scrolling page of the pane shown now.
+QScrollArea* shownPage(QWidget* window)
+{
+    for (QScrollArea* area : window->findChildren<QScrollArea*>())
+        if (area->isVisible() && area->widget() && area->widget()->isVisible())
+            return area;
+    return nullptr;
+}
+
+bool hasLabel(QWidget* page, const QString& text)
+{
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+// Every switch of the page lies inside its viewport, and the page does not scroll sideways.
+void expectFitsSideways(QScrollArea* page)
+{
+    page->widget()->layout()->activate();
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(page->widget()->width(), page->viewport()->width());
+    const QRect viewport = page->viewport()->rect();
+    int switches = 0;
+    for (QAbstractButton* control : page->widget()->findChildren<QAbstractButton*>()) {
+        if (!control->isVisibleTo(page->widget()))
+            continue;
+        switches += qobject_cast<QCheckBox*>(control) != nullptr;
+        const QRect at(control->mapTo(page->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(at.left() >= viewport.left() && at.right() <= viewport.right())
+            << control->metaObject()->className() << " \"" << control->text().toStdString() << "\" at " << at.left() << ".."
+            << at.right() << " of " << viewport.right();
+    }
+    EXPECT_GT(switches, 0);
+}
+
+} // namespace
+
+// At the window's minimum size every switch of the Shortcuts and Quick Access panes lies inside
+// the page and the page never scrolls sideways, also after Reset to Defaults.
+TEST(PreferencesPanesLooks, ShortcutsAndQuickAccessFitTheirSwitchesAtTheMinimumSize)
+{
+    for (const PreferencesTab tab : {PreferencesTab::shortcuts, PreferencesTab::quickAccess}) {
+        SCOPED_TRACE(toRaw(tab).toString().toStdString());
+        QWidget* window = settingsWindowAtMinimumSize(tab);
+        QScrollArea* page = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (page = shownPage(window)) != nullptr; }));
+        if (tab == PreferencesTab::shortcuts) {
+            // The pane adds its later sections after its first frame.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return hasLabel(page, L10n::ShortcutOverlay::annotateReference()); }));
+            expectFitsSideways(page);
+            QPushButton* reset = nullptr;
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->isVisible() && button->text() == L10n::PreferencesShortcuts::resetToDefaults())
+                    reset = button;
+            ASSERT_NE(reset, nullptr);
+            reset->click();
+            QCoreApplication::processEvents();
+            // The rows take their new key caps through posted layout requests.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+        }
+        expectFitsSideways(page);
+        window->hide();
+    }
+}
