@@ -2,6 +2,8 @@
 // at as the user sees it: at its minimum size, in both colour schemes.
 
 #include "App/LivePreferencesPanes.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Shared/Localization/L10nShortcuts.h"
@@ -9,11 +11,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -101,4 +108,42 @@ TEST(PreferencesPanesLooks, ShortcutsAndQuickAccessFitTheirSwitchesAtTheMinimumS
         expectFitsSideways(page);
         window->hide();
     }
+}
+
+// The popover of a hovered swipe target ends as its context menu opens and is not there once an
+// entry of the menu has been chosen, wherever the menu leaves the pointer.
+TEST(PreferencesPanesLooks, TheSwipeTargetPopoverClosesWithItsContextMenu)
+{
+    QWidget* window = settingsWindowAtMinimumSize(PreferencesTab::quickAccess);
+    auto* card = window->findChild<QWidget*>(u"quickAccessPreviewCard"_s);
+    auto* model = window->findChild<PreferencesQuickAccessPreviewCardModel*>();
+    ASSERT_TRUE(card && model);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->isVisible(); }));
+    const QuickAccessPreviewCardMetrics metrics{.scale = QuickAccessManager::shared().cardOverlayScale()};
+    const QPoint target = card->rect().center() - QPoint(qRound(metrics.swipeTargetOffsetX()), 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(target), QPointF(card->mapToGlobal(target)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(card, &move);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->swipePopover().has_value(); }));
+
+    bool popoverWithMenu = true;
+    bool chosen = false;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->windowHandle() || !menu->windowHandle()->isExposed() || chosen)
+            return;
+        chosen = true;
+        popoverWithMenu = model->swipePopover().has_value();
+        QAction* clear = menu->actions().last();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(clear).center());
+    });
+    chooser.start(10);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, target, card->mapToGlobal(target));
+    QCoreApplication::sendEvent(card, &request);
+    chooser.stop();
+
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(popoverWithMenu);
+    EXPECT_FALSE(model->swipePopover().has_value());
+    window->hide();
 }
