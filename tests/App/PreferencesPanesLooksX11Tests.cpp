@@ -13,8 +13,12 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -49,6 +53,18 @@ QScrollArea* shownPage(QWidget* window)
         if (area->isVisible() && area->widget() && area->widget()->isVisible())
             return area;
     return nullptr;
+}
+
+// The drawing a theme icon comes from in `theme` at 22 points, links followed; empty when none.
+QString themeDrawing(const QString& theme, const QString& name)
+{
+    for (const QString& root : QIcon::themeSearchPaths()) {
+        const QDir dir(root + u'/' + theme);
+        for (const QString& context : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (const QFileInfo file(dir.filePath(context + u"/22/"_s + name + u".svg"_s)); file.exists())
+                return file.canonicalFilePath();
+    }
+    return {};
 }
 
 bool hasLabel(QWidget* page, const QString& text)
@@ -145,5 +161,38 @@ TEST(PreferencesPanesLooks, TheSwipeTargetPopoverClosesWithItsContextMenu)
     ASSERT_TRUE(chosen);
     EXPECT_FALSE(popoverWithMenu);
     EXPECT_FALSE(model->swipePopover().has_value());
+    window->hide();
+}
+
+// Each sidebar entry has a drawing of its own, in the light and in the dark icon theme, and none
+// is the theme's magnifier.
+TEST(PreferencesPanesLooks, SidebarSymbolsAreDistinctInBothSchemes)
+{
+    QWidget* window = settingsWindowAtMinimumSize(PreferencesTab::general);
+    auto* sidebar = window->findChild<QListWidget*>();
+    ASSERT_NE(sidebar, nullptr);
+    for (const AppearanceMode mode : {AppearanceMode::light, AppearanceMode::dark}) {
+        ThemeManager::shared().setPreferredAppearance(mode);
+        const QString theme = QIcon::themeName();
+        SCOPED_TRACE(theme.toStdString());
+        const QString magnifier = themeDrawing(theme, u"edit-find"_s);
+        ASSERT_FALSE(magnifier.isEmpty());
+        QHash<QString, QString> tabOfDrawing;
+        int entries = 0;
+        for (int row = 0; row < sidebar->count(); ++row) {
+            const QListWidgetItem* item = sidebar->item(row);
+            if (item->icon().isNull())
+                continue;
+            ++entries;
+            const QString drawing = themeDrawing(theme, item->icon().name());
+            EXPECT_FALSE(drawing.isEmpty()) << item->text().toStdString();
+            EXPECT_NE(drawing, magnifier) << item->text().toStdString();
+            EXPECT_FALSE(tabOfDrawing.contains(drawing))
+                << item->text().toStdString() << " looks like " << tabOfDrawing.value(drawing).toStdString();
+            tabOfDrawing.insert(drawing, item->text());
+        }
+        EXPECT_EQ(entries, int(kPreferencesTabs.size()));
+    }
+    ThemeManager::shared().setPreferredAppearance(AppearanceMode::system);
     window->hide();
 }
