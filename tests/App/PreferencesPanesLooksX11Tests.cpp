@@ -2,6 +2,7 @@
 // at as the user sees it: at its minimum size, in both colour schemes.
 
 #include "App/LivePreferencesPanes.h"
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Preferences/PreferencesTab.h"
@@ -65,6 +66,27 @@ QString themeDrawing(const QString& theme, const QString& name)
                 return file.canonicalFilePath();
     }
     return {};
+}
+
+QLabel* labelOf(QWidget* page, const QString& text)
+{
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+// The colour of a symbol's most opaque pixel.
+QColor inkOf(const QLabel* symbol)
+{
+    const QImage image = symbol->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor ink(0, 0, 0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > ink.alpha())
+                ink = pixel;
+    ink.setAlpha(255);
+    return ink;
 }
 
 bool hasLabel(QWidget* page, const QString& text)
@@ -194,5 +216,32 @@ TEST(PreferencesPanesLooks, SidebarSymbolsAreDistinctInBothSchemes)
         EXPECT_EQ(entries, int(kPreferencesTabs.size()));
     }
     ThemeManager::shared().setPreferredAppearance(AppearanceMode::system);
+    window->hide();
+}
+
+// The shortcuts pane's status: the all-clear's header, its symbols and the check in green, the
+// clash banner's in orange.
+TEST(PreferencesPanesLooks, ShortcutsStatusIsGreenWhenClearAndOrangeOnAClash)
+{
+    namespace PS = L10n::PreferencesShortcuts;
+    QWidget* window = settingsWindowAtMinimumSize(PreferencesTab::shortcuts);
+    QScrollArea* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = shownPage(window)) != nullptr; }));
+    const std::pair<QString, QColor> states[] = {{PS::systemShortcuts(), PreferencesPaneLayout::green()},
+                                                 {PS::actionRequired(), PreferencesPaneLayout::orange()}};
+    for (const auto& [title, tint] : states) {
+        SCOPED_TRACE(title.toStdString());
+        QLabel* header = labelOf(page->widget(), title);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->palette().color(QPalette::WindowText), tint);
+        int symbols = 0;
+        for (QLabel* symbol : header->parentWidget()->findChildren<QLabel*>()) {
+            if (symbol->pixmap().isNull())
+                continue;
+            ++symbols;
+            EXPECT_EQ(inkOf(symbol), tint);
+        }
+        EXPECT_EQ(symbols, 2);
+    }
     window->hide();
 }
