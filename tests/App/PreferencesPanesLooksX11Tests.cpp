@@ -6,7 +6,9 @@
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Preferences/PreferencesTab.h"
+#include "Platform/BuildInfo.h"
 #include "Features/Preferences/PreferencesWindowController.h"
+#include "Shared/Localization/L10nSettings.h"
 #include "Shared/Localization/L10nShortcuts.h"
 #include "Shared/Styles/ThemeManager.h"
 
@@ -243,5 +245,35 @@ TEST(PreferencesPanesLooks, ShortcutsStatusIsGreenWhenClearAndOrangeOnAClash)
         }
         EXPECT_EQ(symbols, 2);
     }
+    window->hide();
+}
+
+// About's card: its dividers are hairlines barely darker than the card, and the Support row is
+// there in every build, its Website entry a link only when the build names the maker's site.
+TEST(PreferencesPanesLooks, AboutHasHairlineDividersAndASupportRow)
+{
+    QWidget* window = settingsWindowAtMinimumSize(PreferencesTab::about);
+    QScrollArea* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = shownPage(window)) != nullptr; }));
+    QLabel* support = labelOf(page->widget(), L10n::PreferencesAbout::support());
+    ASSERT_NE(support, nullptr);
+    QWidget* card = support->parentWidget();
+    QList<QWidget*> dividers;
+    for (QWidget* child : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->height() <= 4 && child->width() > card->width() / 2)
+            dividers << child;
+    ASSERT_EQ(dividers.size(), 2);
+    const QImage cardImage = card->grab().toImage();
+    const QColor background = cardImage.pixelColor(card->width() / 2, 2);
+    for (QWidget* divider : dividers) {
+        EXPECT_LE(divider->height(), 1);
+        const QColor line = cardImage.pixelColor(divider->mapTo(card, QPoint(divider->width() / 2, 0)));
+        EXPECT_LE(std::abs(line.lightness() - background.lightness()), 40) << line.name().toStdString() << " on "
+                                                                            << background.name().toStdString();
+    }
+    auto* website = page->widget()->findChild<QPushButton*>(u"website"_s);
+    ASSERT_NE(website, nullptr);
+    EXPECT_TRUE(website->isVisible());
+    EXPECT_EQ(website->isEnabled(), !BuildInfo::websiteUrl().isEmpty());
     window->hide();
 }
