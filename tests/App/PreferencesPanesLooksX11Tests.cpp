@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTest>
 
@@ -276,4 +278,50 @@ TEST(PreferencesPanesLooks, AboutHasHairlineDividersAndASupportRow)
     EXPECT_TRUE(website->isVisible());
     EXPECT_EQ(website->isEnabled(), !BuildInfo::websiteUrl().isEmpty());
     window->hide();
+}
+
+// The Advanced pane is built as the General pane is: the same page margins and section headers,
+// no group boxes of its own; the retention shows its value once, beside a stepper without a
+// number; Restore is red like the History pane's Clear History.
+TEST(PreferencesPanesLooks, AdvancedFollowsTheOtherPanes)
+{
+    const auto pageOf = [](PreferencesTab tab) {
+        QWidget* window = settingsWindowAtMinimumSize(tab);
+        QScrollArea* page = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (page = shownPage(window)) != nullptr; }));
+        return page ? page->widget() : nullptr;
+    };
+    QWidget* general = pageOf(PreferencesTab::general);
+    ASSERT_NE(general, nullptr);
+    const QMargins generalMargins = general->layout()->contentsMargins();
+    const QLabel* generalHeader = labelOf(general, L10n::PreferencesGeneral::startupSection());
+    ASSERT_NE(generalHeader, nullptr);
+    const QFont headerFont = generalHeader->font();
+    auto* clearHistory = pageOf(PreferencesTab::history)->findChild<QPushButton*>(u"clearHistory"_s);
+    ASSERT_NE(clearHistory, nullptr);
+    const QColor destructive = clearHistory->palette().color(QPalette::ButtonText);
+
+    QWidget* advanced = pageOf(PreferencesTab::advanced);
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->layout()->contentsMargins(), generalMargins);
+    EXPECT_TRUE(advanced->findChildren<QGroupBox*>().isEmpty());
+    for (const QString& section : {L10n::PreferencesAdvanced::backupSection(), L10n::PreferencesAdvanced::integrationSection(),
+                                   L10n::PreferencesAdvanced::diagnosticsSection()}) {
+        const QLabel* header = labelOf(advanced, section);
+        ASSERT_NE(header, nullptr) << section.toStdString();
+        EXPECT_EQ(header->font(), headerFont) << section.toStdString();
+    }
+
+    auto* stepper = advanced->findChild<QSpinBox*>();
+    ASSERT_NE(stepper, nullptr);
+    EXPECT_TRUE(stepper->text().isEmpty()) << stepper->text().toStdString();
+    EXPECT_TRUE(labelOf(advanced, QString::number(stepper->value()) + u'd'));
+
+    QPushButton* restore = nullptr;
+    for (QPushButton* button : advanced->findChildren<QPushButton*>())
+        if (button->text() == L10n::PreferencesAdvanced::restoreDefaultsButton())
+            restore = button;
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(restore->palette().color(QPalette::ButtonText), destructive);
+    advanced->window()->hide();
 }
