@@ -7,6 +7,12 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Platform/BuildInfo.h"
+#include "Platform/KeyCodeMapping.h"
+#include "Shared/Components/SettingRow.h"
+#include "Shared/Components/ShortcutButtonStyle.h"
+#include "Shared/Components/ShortcutRecorderView.h"
+#include "Shared/Components/ShortcutValidationFrame.h"
+#include "Shared/Components/TooltipView.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Shared/Localization/L10nSettings.h"
 #include "Shared/Localization/L10nShortcuts.h"
@@ -20,6 +26,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -30,6 +37,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,6 +99,31 @@ QColor inkOf(const QLabel* symbol)
                 ink = pixel;
     ink.setAlpha(255);
     return ink;
+}
+
+// A popover's outline and frame as drawn: the arrow above the body, the body's rounded corner
+// cut, a hairline around the body, and below it a shadow where a compositing manager runs.
+void expectPopoverChrome(QWidget* popover)
+{
+    EXPECT_TRUE(popover->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(popover->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    const bool translucent = popover->testAttribute(Qt::WA_TranslucentBackground);
+    const int m = translucent ? PopoverChrome::shadowMargin : 0;
+    const QImage image = popover->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto painted = [&](QPoint at) {
+        return popover->mask().isEmpty() ? image.pixelColor(at).alpha() > 200 : popover->mask().contains(at);
+    };
+    const int w = popover->width(), h = popover->height();
+    EXPECT_TRUE(painted({w / 2, m + PopoverChrome::arrowHeight / 2 + 1})) << "the arrow";
+    EXPECT_FALSE(painted({m + 1, m + 1})) << "beside the arrow";
+    EXPECT_FALSE(painted({m + 1, h - m - 1})) << "the rounded corner";
+    const int y = (m + PopoverChrome::arrowHeight + h - m) / 2;
+    const QColor edge = image.pixelColor(m, y), fill = image.pixelColor(m + 4, y);
+    EXPECT_GE(std::abs(edge.lightness() - fill.lightness()), 20) << edge.name().toStdString() << " around " << fill.name().toStdString();
+    if (translucent) {
+        const int shadow = image.pixelColor(w / 2, h - m + 2).alpha();
+        EXPECT_TRUE(shadow > 0 && shadow < 200) << shadow;
+    }
 }
 
 bool hasLabel(QWidget* page, const QString& text)
@@ -324,4 +357,57 @@ TEST(PreferencesPanesLooks, AdvancedFollowsTheOtherPanes)
     ASSERT_NE(restore, nullptr);
     EXPECT_EQ(restore->palette().color(QPalette::ButtonText), destructive);
     advanced->window()->hide();
+}
+
+// A refused shortcut opens its validation popover with arrow and frame; the popover takes no
+// click: the next click reaches the switch it was meant for and closes the popover.
+TEST(PreferencesPanesLooks, TheValidationPopoverIsFramedAndTakesNoClick)
+{
+    QWidget* window = settingsWindowAtMinimumSize(PreferencesTab::shortcuts);
+    QScrollArea* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = shownPage(window)) != nullptr; }));
+    const QList<ShortcutRecorderView*> rows = page->widget()->findChildren<ShortcutRecorderView*>();
+    ASSERT_GE(rows.size(), 2);
+    // The full-screen row takes the area row's keys.
+    auto* frame = rows[0]->findChild<ShortcutValidationFrame*>();
+    auto* record = rows[0]->findChild<ShortcutKeycapButton*>();
+    ASSERT_TRUE(frame && record);
+    record->click();
+    // A, by the X keycode the recorder reads (the Mac key code of A is 0).
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, KeyCodeMapping::xKeycode(0).value_or(0), 0, 0,
+                    u"A"_s);
+    QCoreApplication::sendEvent(window, &press);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->popover() && frame->popover()->isVisible(); }));
+    expectPopoverChrome(frame->popover());
+
+    auto* toggle = rows[1]->findChild<QCheckBox*>();
+    ASSERT_NE(toggle, nullptr);
+    const bool was = toggle->isChecked();
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_NE(toggle->isChecked(), was);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->popover() || !frame->popover()->isVisible(); }));
+    if (toggle->isChecked() != was)
+        toggle->click();
+    window->hide();
+}
+
+// A hint's popover, as the panes' setting rows open it, has the same outline, frame and shadow,
+// and takes no input either.
+TEST(PreferencesPanesLooks, TheHintPopoverIsFramed)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new SettingRow({.icon = u"globe"_s, .title = u"Region"_s, .description = std::nullopt,
+                                      .tooltip = u"Where the bucket lives"_s},
+                                     new QCheckBox));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* icon = window.findChild<HintIconView*>();
+    ASSERT_NE(icon, nullptr);
+    QEnterEvent enter(QPointF(2, 2), icon->mapTo(&window, QPointF(2, 2)), icon->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(icon, &enter);
+    HintPopover* popover = hintHoverOf(icon)->popover();
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+    expectPopoverChrome(popover);
 }
