@@ -1,7 +1,11 @@
 // The settings window as the program builds it (its panes over the process's services), looked
 // at as the user sees it: at its minimum size, in both colour schemes.
 
+#include "App/LiveHistoryWindowController.h"
 #include "App/LivePreferencesPanes.h"
+#include "Features/History/HistoryFloatingManager.h"
+#include "Features/History/HistoryFloatingPanel.h"
+#include "Features/History/HistoryFloatingPanelController.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
@@ -410,4 +414,29 @@ TEST(PreferencesPanesLooks, TheHintPopoverIsFramed)
     ASSERT_NE(popover, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
     expectPopoverChrome(popover);
+}
+
+// The history panel's corners are cut: clear in a translucent panel (a compositing manager runs),
+// outside the mask of an opaque one; inside the outline the panel is drawn.
+TEST(PreferencesPanesLooks, TheHistoryPanelsCornersAreCut)
+{
+    installLiveHistoryPanel();
+    HistoryFloatingManager& history = HistoryFloatingManager::shared();
+    HistoryFloatingPanelController& controller = history.panelController();
+    if (controller.state() != HistoryFloatingPanelController::State::visible)
+        history.toggle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.state() == HistoryFloatingPanelController::State::visible; }));
+    HistoryFloatingPanel* panel = controller.panel();
+    ASSERT_NE(panel, nullptr);
+    const QImage image = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint corners[] = {{1, 1}, {panel->width() - 2, 1}, {1, panel->height() - 2}, {panel->width() - 2, panel->height() - 2}};
+    for (const QPoint corner : corners) {
+        if (panel->testAttribute(Qt::WA_TranslucentBackground))
+            EXPECT_EQ(image.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+        else
+            EXPECT_FALSE(panel->mask().contains(corner)) << corner.x() << "," << corner.y();
+    }
+    EXPECT_GT(image.pixelColor(panel->width() / 2, panel->height() / 2).alpha(), 100);
+    history.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.state() == HistoryFloatingPanelController::State::hidden; }));
 }
