@@ -375,6 +375,10 @@ void HistoryFloatingContentView::relayout()
     auto* border = static_cast<PanelBorder*>(m_border);
     border->scale = scale;
     border->radius = HistoryFloatingLayout::baseCornerRadius(mode);
+    // The backdrop keeps to the panel's rounded outline, so a translucent panel's corners stay clear.
+    HistoryBackdropLook look = m_backdrop->look();
+    look.cornerRadius = border->radius;
+    m_backdrop->setLook(look);
     m_compact->setVisible(mode == Mode::compact);
     m_expanded->setVisible(mode == Mode::expanded);
     m_border->raise();

@@ -45,6 +45,14 @@ QCheckBox* toggle(QWidget* parent)
     return box;
 }
 
+QLabel* columnText(const QString& content, int pixelSize, int weight, QColor colour, QWidget* parent)
+{
+    QLabel* label = text(content, pixelSize, weight, colour, parent);
+    label->setWordWrap(true);
+    label->setMinimumWidth(32);
+    return label;
+}
+
 void setToggleCaption(QLabel* caption, bool on)
 {
     caption->setText(on ? L10n::Common::on() : L10n::Common::off());

@@ -50,6 +50,9 @@ struct RecorderControls {
 namespace RecorderRowParts {
 // A label of `text` at a pixel size and weight, in a colour (the palette's when invalid).
 QLabel* text(const QString& text, int pixelSize, int weight, QColor colour, QWidget* parent);
+// A wrapping line of the row's text column. A narrow pane may give the column less than its
+// longest word, which then breaks anywhere, so that the key caps and the switch stay in view.
+QLabel* columnText(const QString& text, int pixelSize, int weight, QColor colour, QWidget* parent);
 // A symbol in the secondary label colour, centred in `frameWidth`.
 QLabel* symbol(const QString& name, int size, int frameWidth, QWidget* parent);
 // The caption ("On"/"Off") and the label-less switch, laid out by the caller.

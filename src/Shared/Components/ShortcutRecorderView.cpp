@@ -26,18 +26,11 @@ ShortcutRecorderView::ShortcutRecorderView(ShortcutRecorderModel& model, DelaySc
 
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(text(fields.label, 13, QFont::Medium, {}, this));
-    // Long descriptions wrap, so that a narrow pane keeps the key caps in view.
-    if (!fields.description.isEmpty()) {
-        QLabel* description = text(fields.description, 11, QFont::Normal, secondaryLabel(this), this);
-        description->setWordWrap(true);
-        column->addWidget(description);
-    }
-    if (fields.footnote) {
-        QLabel* footnote = text(*fields.footnote, 10, QFont::Normal, secondaryLabel(this), this);
-        footnote->setWordWrap(true);
-        column->addWidget(footnote);
-    }
+    column->addWidget(columnText(fields.label, 13, QFont::Medium, {}, this));
+    if (!fields.description.isEmpty())
+        column->addWidget(columnText(fields.description, 11, QFont::Normal, secondaryLabel(this), this));
+    if (fields.footnote)
+        column->addWidget(columnText(*fields.footnote, 10, QFont::Normal, secondaryLabel(this), this));
     row->addLayout(column, 1);
 
     m_keyCaps = new KeyCapGroupView({}, 12, this);

@@ -1,8 +1,10 @@
 #include "Shared/Components/ShortcutValidationFrame.h"
 
 #include "Shared/Components/ShortcutValidationHighlight.h"
+#include "Shared/Components/TooltipView.h"
 #include "Shared/Styles/DesignTokens.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,15 +13,16 @@
 
 namespace {
 
-// The popover: icon and message (two lines at most), 160 to 260 wide. A click outside closes it.
+// The popover: its arrow on the frame's centre, then icon and message (two lines at most), 160 to
+// 260 wide. It takes no input: a press anywhere closes it and still reaches what it was meant for.
 class ValidationPopover final : public QWidget {
 public:
     ValidationPopover(const ShortcutValidationIssue& issue, std::function<void()> onDismissed)
-        : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), m_onDismissed(std::move(onDismissed))
+        : QWidget(nullptr), m_chrome(*this), m_onDismissed(std::move(onDismissed))
     {
-        setAttribute(Qt::WA_ShowWithoutActivating);
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 6, 10, 6);
+        const int margin = m_chrome.margin();
+        row->setContentsMargins(10 + margin, 6 + PopoverChrome::arrowHeight + margin, 10 + margin, 6 + margin);
         row->setSpacing(6);
         const bool error = issue.severity == ShortcutValidationSeverity::error;
         auto* icon = new QLabel(this);
@@ -35,18 +38,36 @@ public:
         message->setFont(font);
         message->setMaximumHeight(QFontMetrics(font).lineSpacing() * 2);
         row->addWidget(message, 1, Qt::AlignVCenter);
-        setMinimumWidth(160);
-        setMaximumWidth(260);
+        setMinimumWidth(160 + 2 * margin);
+        setMaximumWidth(260 + 2 * margin);
+        qApp->installEventFilter(this);
     }
 
+    // Where the arrow's tip meets the top edge.
+    QPoint tip() const { return {width() / 2, m_chrome.margin()}; }
+
 protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::ApplicationDeactivate)
+            hide();
+        return false;
+    }
+    void resizeEvent(QResizeEvent*) override { m_chrome.fit(width() / 2.0); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_chrome.paint(painter, width() / 2.0);
+    }
     void hideEvent(QHideEvent*) override
     {
+        qApp->removeEventFilter(this);
         if (auto dismissed = std::exchange(m_onDismissed, nullptr))
             dismissed();
     }
 
 private:
+    PopoverChrome m_chrome;
     std::function<void()> m_onDismissed;
 };
 
@@ -125,8 +146,8 @@ void ShortcutValidationFrame::syncPopover(bool shown)
         m_popover.release()->deleteLater();
     m_popover = std::make_unique<ValidationPopover>(*m_highlight.issue(), [this] { m_highlight.dismissPopover(); });
     m_popover->adjustSize();
-    const QPoint below = mapToGlobal(QPoint(width() / 2, height()));
-    m_popover->move(below.x() - m_popover->width() / 2, below.y() + 4);
+    const QPoint below = mapToGlobal(QPoint(width() / 2, height() + 2));
+    m_popover->move(below - static_cast<ValidationPopover*>(m_popover.get())->tip());
     if (isVisible())
         m_popover->show();
 }

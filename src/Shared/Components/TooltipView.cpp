@@ -1,5 +1,6 @@
 #include "Shared/Components/TooltipView.h"
 
+#include "Platform/CompositorStatus.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRegion>
 
 using namespace Qt::StringLiterals;
@@ -43,14 +45,60 @@ HintHover* hintHoverOf(const QWidget* region)
     return region ? region->findChild<HintHover*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// MARK: popover chrome
+
+PopoverChrome::PopoverChrome(QWidget& window) : m_window(window), m_translucent(CompositorStatus::shared().isCompositing())
+{
+    window.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.setAttribute(Qt::WA_TransparentForMouseEvents);
+    window.setAttribute(Qt::WA_TranslucentBackground, m_translucent);
+}
+
+QPainterPath PopoverChrome::outline(QSize size, double tipX) const
+{
+    // Half a pixel in, so that the frame's hairline lies on whole pixels.
+    const double m = margin() + 0.5;
+    const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(m, m, -m, -m);
+    return popoverOutline(frame, cornerRadius, arrowHeight, arrowHalfWidth, tipX - m);
+}
+
+void PopoverChrome::fit(double tipX)
+{
+    if (!m_translucent)
+        m_window.setMask(QRegion(outline(m_window.size(), tipX).toFillPolygon().toPolygon()));
+}
+
+void PopoverChrome::paint(QPainter& painter, double tipX) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = outline(m_window.size(), tipX);
+    const QPalette& palette = m_window.palette();
+    if (m_translucent) {
+        // Rings of falling darkness, a little lower than the body.
+        QPainterPathStroker ring;
+        ring.setJoinStyle(Qt::RoundJoin);
+        const QPainterPath dropped = shape.translated(0, 2);
+        for (int width = shadowMargin; width > 0; width -= 2) {
+            ring.setWidth(2 * width);
+            painter.fillPath(ring.createStroke(dropped).subtracted(shape), QColor(0, 0, 0, 6));
+        }
+    }
+    painter.fillPath(shape, palette.color(QPalette::Window));
+    QColor line = palette.color(QPalette::WindowText);
+    line.setAlphaF(m_translucent ? 0.18f : 0.3f);
+    // Opaque windows are cut along the outline, so only the inner half of a 2 wide stroke shows.
+    painter.setPen(QPen(line, m_translucent ? 1 : 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+    painter.restore();
+}
+
 // MARK: popover
 
-HintPopover::HintPopover(QString text, QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
-    , m_text(std::move(text))
+HintPopover::HintPopover(QString text, QWidget* parent) : QWidget(parent), m_chrome(*this), m_text(std::move(text))
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(font());
     resize(sizeHint());
 }
@@ -73,7 +121,8 @@ QSize HintPopover::contentSize(const QString& text)
 
 QSize HintPopover::sizeHint() const
 {
-    return contentSize(m_text) + QSize(0, arrowHeight);
+    const int margin = m_chrome.margin();
+    return contentSize(m_text) + QSize(2 * margin, arrowHeight + 2 * margin);
 }
 
 QPainterPath popoverOutline(const QRectF& frame, double cornerRadius, double arrowHeight, double arrowHalfWidth, double tipX,
@@ -97,19 +146,19 @@ void HintPopover::showBelow(const QRect& anchor)
 {
     const QSize size = sizeHint();
     resize(size);
-    move(anchor.center().x() - size.width() / 2, anchor.bottom() + 1);
-    setMask(QRegion(popoverOutline(QRectF(QPointF(0, 0), QSizeF(size)), 6, arrowHeight, arrowHeight, size.width() / 2.0)
-                        .toFillPolygon()
-                        .toPolygon()));
+    move(anchor.center().x() - size.width() / 2, anchor.bottom() + 1 - m_chrome.margin());
+    m_chrome.fit(size.width() / 2.0);
     show();
 }
 
 void HintPopover::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    m_chrome.paint(painter, width() / 2.0);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect text = QRect(0, arrowHeight, width(), height() - arrowHeight)
+    const int margin = m_chrome.margin();
+    const QRect text = rect()
+                           .adjusted(margin, margin + arrowHeight, -margin, -margin)
                            .adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     painter.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
 }

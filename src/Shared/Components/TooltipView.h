@@ -40,6 +40,35 @@ QWidget* hint(QWidget* view, const QString& text, HintVariant variant);
 QPainterPath popoverOutline(const QRectF& frame, double cornerRadius, double arrowHeight, double arrowHalfWidth, double tipX,
                             bool arrowAtTop = true);
 
+// The window of a popover: it takes neither focus nor input, so a click meant for what lies under
+// it is never taken. With a compositing manager it is translucent and casts a soft shadow in a
+// margin around its outline; without one the outline is its mask. Either way the outline is
+// drawn as a hairline frame around the body and its arrow.
+class PopoverChrome {
+public:
+    static constexpr double cornerRadius = 6;
+    static constexpr int arrowHeight = 6;
+    static constexpr int arrowHalfWidth = 6;
+    static constexpr int shadowMargin = 10;
+
+    // Makes `window` (a top-level widget) a popover window.
+    explicit PopoverChrome(QWidget& window);
+
+    bool isTranslucent() const { return m_translucent; }
+    // The space around the outline: the shadow's, or none.
+    int margin() const { return m_translucent ? shadowMargin : 0; }
+    // The outline in a window of `size`: the body under its arrow, whose tip is `tipX` from the left.
+    QPainterPath outline(QSize size, double tipX) const;
+    // After a resize: an opaque window is cut to its outline.
+    void fit(double tipX);
+    // The shadow, the body in the window colour and its frame.
+    void paint(QPainter& painter, double tipX) const;
+
+private:
+    QWidget& m_window;
+    bool m_translucent = false;
+};
+
 // The popover's text: 11 points, primary label colour, wrapping within 240 points.
 class HintPopover final : public QWidget {
     Q_OBJECT
@@ -47,14 +76,15 @@ public:
     static constexpr int horizontalPadding = 10;
     static constexpr int verticalPadding = 6;
     static constexpr int maximumWidth = 260;
-    static constexpr int arrowHeight = 6;
+    static constexpr int arrowHeight = PopoverChrome::arrowHeight;
 
     explicit HintPopover(QString text, QWidget* parent = nullptr);
 
     const QString& text() const { return m_text; }
     static QFont font();
     // The content's size for a text: as wide as the text plus the padding, at most 260 wide,
-    // as high as every wrapped line plus the padding. The popover adds its arrow above.
+    // as high as every wrapped line plus the padding. The popover adds its arrow above and the
+    // chrome's margin around.
     static QSize contentSize(const QString& text);
     // Places the popover below `anchor` (global coordinates), its arrow on the anchor's centre.
     void showBelow(const QRect& anchor);
@@ -65,6 +95,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    PopoverChrome m_chrome;
     QString m_text;
 };
 

@@ -45,7 +45,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"rectangle.3.group", u"object-columns"},
     SymbolEntry{u"film", u"video-x-generic"},
     SymbolEntry{u"icloud.and.arrow.up", u"cloud-upload"},
-    SymbolEntry{u"clock.arrow.circlepath", u"view-history"},
+    // Breeze Dark links view-history to its magnifier; its own clock is appointment-new.
+    SymbolEntry{u"clock.arrow.circlepath", u"appointment-new"},
     SymbolEntry{u"list.bullet.rectangle", u"view-list-details"},
     SymbolEntry{u"arrow.triangle.2.circlepath", u"view-refresh"},
     SymbolEntry{u"stop.fill", u"media-playback-stop"},
@@ -75,7 +76,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"circle.lefthalf.filled", u"edit-opacity"},
     SymbolEntry{u"roundedbottom.horizontal", u"transform-affect-rounded-corners"},
     SymbolEntry{u"shield.lefthalf.filled", u"edit-select-all"},
-    SymbolEntry{u"slider.horizontal.3", u"configure"},
+    // Three sliders, apart from the two of "configure" that gearshape shows.
+    SymbolEntry{u"slider.horizontal.3", u"adjustlevels"},
     SymbolEntry{u"rectangle.fill", u"draw-rectangle"},
     SymbolEntry{u"textformat.characters", u"format-text-color"},
     SymbolEntry{u"text.bubble.fill", u"callout-shape"},

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,12 +31,27 @@ QFrame* card(QWidget* parent)
     return frame;
 }
 
-QFrame* divider(QWidget* parent)
+// A hairline of the text colour at 8 % between the card's rows, 12 in from either side.
+class AboutCardDivider final : public QWidget {
+public:
+    explicit AboutCardDivider(QWidget* parent) : QWidget(parent)
+    {
+        setFixedHeight(1);
+        setContentsMargins(12, 0, 12, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QColor line = palette().color(QPalette::WindowText);
+        line.setAlphaF(0.08f);
+        QPainter(this).fillRect(contentsRect(), line);
+    }
+};
+
+QWidget* divider(QWidget* parent)
 {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
+    return new AboutCardDivider(parent);
 }
 
 // Adds `widget` centred, as wide as the column up to its maximum width.
@@ -137,19 +153,26 @@ PreferencesAboutSettingsView::PreferencesAboutSettingsView(PreferencesAboutSetti
     warningLayout->addWidget(warningText, 1);
     cardLayout->addWidget(m_betaWarning);
 
+    cardLayout->addWidget(divider(versionCard));
+    QHBoxLayout* supportRow = paddedRow(cardLayout);
+    supportRow->addWidget(new QLabel(T::support(), versionCard), 0, Qt::AlignTop);
+    supportRow->addStretch(1);
+    auto* link = new QPushButton(T::website(), versionCard);
+    link->setObjectName(u"website"_s);
+    link->setFlat(true);
+    link->setLayoutDirection(Qt::RightToLeft);
+    supportRow->addWidget(link);
+    // A build without the maker's site shows the entry greyed out, never as a link to nowhere.
     if (const auto site = m_model.websiteUrl()) {
-        cardLayout->addWidget(divider(versionCard));
-        QHBoxLayout* supportRow = paddedRow(cardLayout);
-        supportRow->addWidget(new QLabel(T::support(), versionCard), 0, Qt::AlignTop);
-        supportRow->addStretch(1);
-        auto* link = new QPushButton(T::website(), versionCard);
-        link->setObjectName(u"website"_s);
-        link->setFlat(true);
         link->setIcon(SymbolIcon::named(u"arrow.up.right"_s));
-        link->setLayoutDirection(Qt::RightToLeft);
         link->setToolTip(site->toString());
-        supportRow->addWidget(link);
+        link->setCursor(Qt::PointingHandCursor);
+        QPalette accent = link->palette();
+        accent.setColor(QPalette::ButtonText, accent.color(QPalette::Link));
+        link->setPalette(accent);
         connect(link, &QPushButton::clicked, &m_model, &PreferencesAboutSettingsModel::openWebsite);
+    } else {
+        link->setEnabled(false);
     }
     addCentred(column, versionCard);
     column->addStretch(1);

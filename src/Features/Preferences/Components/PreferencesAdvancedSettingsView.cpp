@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
 
+#include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesSettingRowLayout.h"
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
@@ -13,13 +14,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -72,12 +74,30 @@ private:
     std::function<void()> m_onGrant;
 };
 
-QGroupBox* sectionBox(const QString& title, QVBoxLayout** rows)
-{
-    auto* box = new QGroupBox(title);
-    *rows = new QVBoxLayout(box);
-    return box;
-}
+// A stepper without a text of its own: the value is shown beside it.
+class LabelFreeStepper final : public QSpinBox {
+public:
+    LabelFreeStepper()
+    {
+        lineEdit()->hide();
+        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        setKeyboardTracking(false);
+        setFixedWidth(sizeHint().width());
+    }
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(), QSpinBox::sizeHint());
+        const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
+        return {option.rect.width() - up.left() + up.width() / 4, QSpinBox::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    QString textFromValue(int) const override { return {}; }
+};
 
 QColor tintColour(AdvancedSyncBadge::Tint tint)
 {
@@ -125,20 +145,12 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
                                                                  QWidget* parent)
     : QWidget(parent), m_model(model), m_alert(std::move(alert))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
     auto* content = new QWidget;
     auto* form = new QVBoxLayout(content);
-    form->setSpacing(16);
-    scroll->setWidget(content);
+    form->setContentsMargins(20, 20, 20, 20);
 
     // Backup.
-    QVBoxLayout* backup = nullptr;
-    form->addWidget(sectionBox(Texts::backupSection(), &backup));
+    QVBoxLayout* backup = PreferencesPaneLayout::addGroup(form, Texts::backupSection());
     m_warningRow = new ConfigAccessWarningRow(m_model.configAccessWarningDescription(), [this] { m_model.grantConfigAccess(); });
     backup->addWidget(m_warningRow);
     const auto button = [this](const QString& text, void (PreferencesAdvancedSettingsModel::*action)()) {
@@ -152,9 +164,14 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     backup->addWidget(makePreferencesSettingRow(u"square.and.arrow.down"_s, Texts::importTitle(), Texts::importDescription(), import));
     backup->addWidget(makePreferencesSettingRow(u"square.and.arrow.up"_s, Texts::exportTitle(), Texts::exportDescription(),
                                                 button(Texts::exportButton(), &PreferencesAdvancedSettingsModel::exportConfig)));
+    // Restoring the defaults replaces every setting: red, as the other panes' destructive buttons.
+    QAbstractButton* restore = button(Texts::restoreDefaultsButton(), &PreferencesAdvancedSettingsModel::requestRestoreDefaults);
+    restore->setObjectName(u"restoreDefaults"_s);
+    QPalette red = restore->palette();
+    red.setColor(QPalette::ButtonText, PreferencesPaneLayout::red());
+    restore->setPalette(red);
     backup->addWidget(makePreferencesSettingRow(u"arrow.counterclockwise.circle"_s, Texts::restoreDefaultsTitle(),
-                                                Texts::restoreDefaultsDescription(),
-                                                button(Texts::restoreDefaultsButton(), &PreferencesAdvancedSettingsModel::requestRestoreDefaults)));
+                                                Texts::restoreDefaultsDescription(), restore));
     auto* status = new QWidget;
     auto* statusLayout = new QHBoxLayout(status);
     statusLayout->setContentsMargins(0, 0, 0, 0);
@@ -173,15 +190,13 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     backup->addLayout(openRow);
 
     // Integration.
-    QVBoxLayout* integration = nullptr;
-    form->addWidget(sectionBox(Texts::integrationSection(), &integration));
+    QVBoxLayout* integration = PreferencesPaneLayout::addGroup(form, Texts::integrationSection());
     m_urlScheme = new QCheckBox;
     connect(m_urlScheme, &QCheckBox::toggled, this, [this](bool on) { m_model.setUrlSchemeEnabled(on); });
     integration->addWidget(makePreferencesSettingRow(u"link"_s, Texts::urlSchemeTitle(), Texts::urlSchemeDescription(), m_urlScheme));
 
     // Diagnostics.
-    QVBoxLayout* diagnostics = nullptr;
-    form->addWidget(sectionBox(Texts::diagnosticsSection(), &diagnostics));
+    QVBoxLayout* diagnostics = PreferencesPaneLayout::addGroup(form, Texts::diagnosticsSection());
     m_diagnostics = new QCheckBox;
     connect(m_diagnostics, &QCheckBox::toggled, this, [this](bool on) { m_model.setDiagnosticsEnabled(on); });
     diagnostics->addWidget(makePreferencesSettingRow(u"doc.text.magnifyingglass"_s, Texts::diagnosticLoggingTitle(),
@@ -192,16 +207,17 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     retentionLayout->setContentsMargins(0, 0, 0, 0);
     retentionLayout->setSpacing(8);
     m_retentionValue = new QLabel;
+    m_retentionValue->setObjectName(u"retentionValue"_s);
     m_retentionValue->setTextFormat(Qt::PlainText);
     m_retentionValue->setFixedWidth(36);
     m_retentionValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_retentionValue->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_retentionValue->setForegroundRole(QPalette::PlaceholderText);
-    m_retention = new QSpinBox;
+    m_retention = new LabelFreeStepper;
+    m_retention->setObjectName(u"retentionStepper"_s);
     m_retention->setRange(PreferencesAdvancedSettingsModel::minimumRetentionDays, PreferencesAdvancedSettingsModel::maximumRetentionDays);
-    m_retention->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    m_retention->setKeyboardTracking(false);
     connect(m_retention, &QSpinBox::valueChanged, this, [this](int days) { m_model.setRetentionDays(days); });
+    retentionLayout->addStretch(1);
     retentionLayout->addWidget(m_retentionValue);
     retentionLayout->addWidget(m_retention);
     diagnostics->addWidget(makePreferencesSettingRow(u"calendar.badge.clock"_s, Texts::logRetentionTitle(), m_model.retentionDescription(),
@@ -210,6 +226,7 @@ PreferencesAdvancedSettingsView::PreferencesAdvancedSettingsView(PreferencesAdva
     connect(openFolder, &QPushButton::clicked, this, [this] { m_model.revealLogFolder(); });
     diagnostics->addWidget(makePreferencesSettingRow(u"folder"_s, Texts::logFilesTitle(), m_model.logSizeText(), openFolder, &m_logSize));
     form->addStretch(1);
+    PreferencesPaneLayout::fillWithScrollingPage(this, content);
 
     connect(&m_model, &PreferencesAdvancedSettingsModel::changed, this, &PreferencesAdvancedSettingsView::refresh);
     connect(&m_model, &PreferencesAdvancedSettingsModel::restoreConfirmationRequested, this, &PreferencesAdvancedSettingsView::confirmRestore,

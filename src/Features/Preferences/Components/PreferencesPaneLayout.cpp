@@ -94,6 +94,7 @@ QWidget* settingRow(const QString& icon, const QString& title, const QString& de
 QVBoxLayout* addGroup(QVBoxLayout* form, const QString& header)
 {
     auto* headerLabel = new PlainTextLabel(header);
+    headerLabel->setTextFormat(Qt::PlainText);
     QFont font = headerLabel->font();
     font.setBold(true);
     headerLabel->setFont(font);

@@ -46,7 +46,7 @@ PreferencesQuickAccessPreviewCard::PreferencesQuickAccessPreviewCard(Preferences
     setObjectName(u"quickAccessPreviewCard"_s);
     setAcceptDrops(true);
     setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_popoverAppearance = new QVariantAnimation(this);
     m_popoverAppearance->setStartValue(0.0);
     m_popoverAppearance->setEndValue(1.0);
@@ -80,6 +80,14 @@ void PreferencesQuickAccessPreviewCard::setScale(double scale)
 QSize PreferencesQuickAccessPreviewCard::sizeHint() const
 {
     return QSize(qCeil(m_metrics.previewFrameWidth()), qCeil(m_metrics.stackViewportHeight()));
+}
+
+QSize PreferencesQuickAccessPreviewCard::minimumSizeHint() const
+{
+    double reach = 0;
+    for (const auto direction : kQuickAccessSwipeDirections)
+        reach = std::max(reach, Swipe::targetReach(direction, m_metrics.swipeTargetDiameter));
+    return QSize(std::min(sizeHint().width(), qCeil(2 * (m_metrics.swipeTargetOffsetX() + reach))), sizeHint().height());
 }
 
 QPointF PreferencesQuickAccessPreviewCard::centre() const
@@ -252,6 +260,9 @@ void PreferencesQuickAccessPreviewCard::contextMenuEvent(QContextMenuEvent* even
     QMenu menu(this);
     menu.addAction(L10n::PreferencesQuickAccess::swipeZoneResetToDismiss(), this, [this, chosen] { m_model.resetSwipeToDismiss(chosen); });
     menu.addAction(L10n::PreferencesQuickAccess::swipeZoneClearAction(), this, [this, chosen] { m_model.clearSwipeAction(chosen); });
+    // The menu takes the pointer without a leave event: the hover and its popover end as the menu
+    // opens, and the pointer's next move over the card starts them again.
+    followPointer(std::nullopt);
     menu.exec(event->globalPos());
 }
 

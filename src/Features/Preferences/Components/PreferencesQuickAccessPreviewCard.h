@@ -38,7 +38,8 @@ public:
     QRectF swipeTargetRect(QuickAccessSwipeDirection direction) const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Narrower than the hint by the part of each swipe target's hit area that holds no drawing.
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;

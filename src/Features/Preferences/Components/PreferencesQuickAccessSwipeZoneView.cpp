@@ -5,6 +5,7 @@
 #include "Shared/Localization/L10nQuickAccess.h"
 #include "Shared/Styles/DesignTokens.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -41,6 +42,22 @@ QRectF targetRect(QPointF centre, double diameter)
     return QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
+QFont targetLabelFont()
+{
+    QFont label;
+    label.setPixelSize(10);
+    label.setWeight(QFont::DemiBold);
+    return label;
+}
+
+double targetReach(QuickAccessSwipeDirection direction, double diameter)
+{
+    const QRectF area = targetRect(QPointF(), diameter);
+    const double orb = diameter * 1.1 / 2 + 1;
+    const double label = QFontMetricsF(targetLabelFont()).horizontalAdvance(displayName(direction)) / 2;
+    return std::min(area.width() / 2, std::max(orb, std::ceil(label)));
+}
+
 void paintTarget(QPainter& painter, const QRectF& area, std::optional<QuickAccessActionKind> action, bool isTargeted,
                  bool isHighlighted, double diameter, QuickAccessSwipeDirection direction, const QPalette& palette)
 {
@@ -48,9 +65,7 @@ void paintTarget(QPainter& painter, const QRectF& area, std::optional<QuickAcces
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The label shrinks to 80 % before it is cut short.
-    QFont label;
-    label.setPixelSize(10);
-    label.setWeight(QFont::DemiBold);
+    QFont label = targetLabelFont();
     if (const double natural = QFontMetricsF(label).horizontalAdvance(displayName(direction)); natural > area.width())
         label.setPixelSize(std::max(8, static_cast<int>(std::floor(10 * area.width() / natural))));
     const double labelHeight = QFontMetricsF(label).height();

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+class QFont;
 class QPainter;
 class QPalette;
 
@@ -26,6 +27,11 @@ QString accessibleLabel(QuickAccessSwipeDirection direction, std::optional<Quick
 
 // A target's whole area (diameter + 72 by diameter + 30) around its centre, the hit area too.
 QRectF targetRect(QPointF centre, double diameter);
+// The direction label's font before it shrinks to fit.
+QFont targetLabelFont();
+// How far a target's drawing reaches either side of its centre: the orb, scaled and ringed while
+// active, or its label, whichever is wider, at most half the hit area.
+double targetReach(QuickAccessSwipeDirection direction, double diameter);
 // The orb over its label, both active (accent ring, 1.1 scale, primary label) while targeted or
 // hovered.
 void paintTarget(QPainter& painter, const QRectF& area, std::optional<QuickAccessActionKind> action, bool isTargeted,

@@ -24,6 +24,7 @@
 #include "Shared/Localization/L10nOnboarding.h"
 #include "Shared/Localization/L10nSettings.h"
 #include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QCheckBox>
@@ -118,6 +119,8 @@ QColor withAlpha(QColor colour, double alpha)
 struct Section {
     QWidget* widget = nullptr;
     QVBoxLayout* rows = nullptr;
+    QLabel* title = nullptr;
+    QHBoxLayout* header = nullptr;
 };
 
 Section addSection(QVBoxLayout* form, const QString& title, std::function<void()> reset = {})
@@ -147,16 +150,27 @@ Section addSection(QVBoxLayout* form, const QString& title, std::function<void()
     if (auto* empty = outer->itemAt(1)->widget())
         empty->hide();
     form->addWidget(widget);
-    return {widget, group};
+    return {widget, group, label, header};
 }
 
-QLabel* symbolIn(const QString& name, int size, QWidget* parent)
+// A symbol of `size` points, tinted when `tint` is valid.
+QLabel* symbolIn(const QString& name, int size, QWidget* parent, QColor tint = {})
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(SymbolIcon::named(name).pixmap(size, size));
+    label->setPixmap(tint.isValid() ? tintedSymbol(name, size, tint, parent->devicePixelRatioF())
+                                    : SymbolIcon::named(name).pixmap(size, size));
     label->setFixedSize(size + 4, size + 4);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+// The status section's header: its symbol before the title, both in `tint`.
+void tintHeader(const Section& section, const QString& symbol, QColor tint)
+{
+    QPalette palette = section.title->palette();
+    palette.setColor(QPalette::WindowText, tint);
+    section.title->setPalette(palette);
+    section.header->insertWidget(0, symbolIn(symbol, 13, section.widget, tint));
 }
 
 }  // namespace
@@ -224,12 +238,9 @@ CaptureOverlayShortcutRecorderRow::CaptureOverlayShortcutRecorderRow(CaptureOver
     row->addWidget(symbol(u"macwindow"_s, 20, 28, this), 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(text(fields.label, 13, QFont::Medium, {}, this));
-    auto* description = text(fields.description, 11, QFont::Normal, secondaryLabel(this), this);
-    description->setWordWrap(true);
-    column->addWidget(description);
-    row->addLayout(column);
-    row->addStretch(1);
+    column->addWidget(columnText(fields.label, 13, QFont::Medium, {}, this));
+    column->addWidget(columnText(fields.description, 11, QFont::Normal, secondaryLabel(this), this));
+    row->addLayout(column, 1);
     m_keyCaps = new KeyCapGroupView({}, 12, this);
     *m_controls = RecorderControls::add(row, this, *m_highlight, m_keyCaps,
                                         {.recordingText = L10n::ShortcutRecorder::pressKeys(),
@@ -469,10 +480,12 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
     statusLayout->setContentsMargins(0, 0, 0, 0);
     form->addWidget(m_status);
     {
+        const QColor green = PreferencesPaneLayout::green(), orange = PreferencesPaneLayout::orange();
         auto clear = addSection(statusLayout, PS::systemShortcuts());
+        tintHeader(clear, u"checkmark.seal.fill"_s, green);
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(symbolIn(u"checkmark.circle.fill"_s, 18, clear.widget));
+        row->addWidget(symbolIn(u"checkmark.circle.fill"_s, 18, clear.widget, green));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(text(PS::noConflictsDetected(), 13, QFont::DemiBold, {}, clear.widget));
@@ -482,9 +495,10 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         clear.rows->addLayout(row);
 
         auto banner = addSection(statusLayout, PS::actionRequired());
+        tintHeader(banner, u"exclamationmark.circle.fill"_s, orange);
         auto* head = new QHBoxLayout;
         head->setSpacing(10);
-        head->addWidget(symbolIn(u"exclamationmark.triangle.fill"_s, 18, banner.widget));
+        head->addWidget(symbolIn(u"exclamationmark.triangle.fill"_s, 18, banner.widget, orange));
         auto* headTexts = new QVBoxLayout;
         headTexts->setSpacing(2);
         headTexts->addWidget(text(PS::systemConflictTitle(), 13, QFont::DemiBold, {}, banner.widget));
@@ -557,7 +571,7 @@ PreferencesShortcutsSettingsView::PreferencesShortcutsSettingsView(Parts parts, 
         auto* hint = new QHBoxLayout(m_fnHint);
         hint->setContentsMargins(0, 2, 0, 2);
         hint->setSpacing(10);
-        hint->addWidget(symbolIn(u"exclamationmark.triangle.fill"_s, 14, m_fnHint));
+        hint->addWidget(symbolIn(u"exclamationmark.triangle.fill"_s, 14, m_fnHint, PreferencesPaneLayout::orange()));
         hint->addWidget(caption(PS::fnAccessibilityHint(), m_fnHint), 1);
         global.rows->addWidget(m_fnHint);
     }
