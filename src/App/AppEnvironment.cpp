@@ -16,6 +16,7 @@
 #include "Services/Cloud/CloudManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -68,7 +69,7 @@ void wireInlineAnnotate(ScreenCaptureViewModel* model)
 {
     auto commands = std::make_shared<ViewModelCaptureCommands>(model);
     InlineAreaAnnotateCoordinator::shared().setEnvironmentFactory([commands] {
-        static const std::shared_ptr<InlineSessionPlatform> platform = InlineSessionPlatform::create();
+        static const std::shared_ptr<InlineSessionPlatform> platform = PlatformServices::shared().makeInlineSession();
         InlineAreaSessionEnvironment environment{UserDefaults::shared(), DiagnosticLogger::shared(), platform};
         environment.immediateWindowSnapshot = [](bool excludeOwnApplication) {
             return WindowSelectionQueryService::shared().immediateSnapshot(excludeOwnApplication);

@@ -20,7 +20,8 @@ public:
     virtual void release() = 0;
     virtual bool isGrabbed() const = 0;
 
-    // The X11 backend when the application runs on the xcb platform, else one that never grabs.
+    // The xcb backend's: the X11 one when the application runs on the xcb platform, else one that
+    // never grabs. The program gets its grabs from the platform loader.
     static std::unique_ptr<EscapeKeyGrab> create();
 
 signals:

@@ -41,8 +41,9 @@ public:
     virtual void unregisterHotKey(uint32_t id) = 0;
     virtual void unregisterAll() = 0;
 
-    // The backend of the running display system: X11 on $DISPLAY when the application runs on
-    // the xcb platform, else one that refuses every registration with displayUnavailable.
+    // The xcb backend's: X11 on $DISPLAY when the application runs on the xcb platform, else one
+    // that refuses every registration with displayUnavailable. The program gets its registrars
+    // from the platform loader.
     static std::unique_ptr<HotKeyRegistrar> create();
     // The process's registrar, from the platform loader (PlatformServices).
     static HotKeyRegistrar& shared();

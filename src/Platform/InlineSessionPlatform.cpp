@@ -1,6 +1,7 @@
 #include "Platform/InlineSessionPlatform.h"
 
 #include "Platform/ScreenTopology.h"
+#include "Platform/UnavailablePlatform.h"
 #include "Platform/X11Connection.h"
 #include "Platform/XcbInlineSessionPlatform.h"
 
@@ -13,20 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Grabs and hides nothing: displays without an X server.
-class InertInlineSessionPlatform : public InlineSessionPlatform {
-public:
-    QPointF pointerLocation() const override { return qtPointerLocation(); }
-    void hideCursor(uint32_t) override {}
-    void showCursor(uint32_t) override {}
-    bool grabKeyboard(QWindow&) override { return false; }
-    void releaseKeyboard() override {}
-    bool isKeyboardGrabbed() const override { return false; }
-    std::optional<uint32_t> activeWindow() const override { return std::nullopt; }
-    void activateWindow(uint32_t) override {}
-    void heartbeat() override {}
-};
 
 // The root window of the screen $DISPLAY names, on `connection`.
 std::optional<uint32_t> defaultRoot(xcb_connection_t* connection)
@@ -48,7 +35,7 @@ std::unique_ptr<InlineSessionPlatform> InlineSessionPlatform::create()
             if (const std::optional<uint32_t> root = defaultRoot(connection))
                 return std::make_unique<XcbInlineSessionPlatform>(connection, *root);
     }
-    return std::make_unique<InertInlineSessionPlatform>();
+    return std::make_unique<UnavailableInlineSessionPlatform>();
 }
 
 QPointF InlineSessionPlatform::qtPointerLocation()

@@ -75,8 +75,8 @@ public:
     // the keyboard or the input tap or hides the pointer.
     virtual void heartbeat() = 0;
 
-    // The X11 backend on the xcb platform; elsewhere one that grabs and hides nothing and reads the
-    // pointer from Qt.
+    // The xcb backend's: the X11 one on the xcb platform, elsewhere one that grabs and hides nothing
+    // and reads the pointer from Qt. The program gets its sessions' from the platform loader.
     static std::unique_ptr<InlineSessionPlatform> create();
 
     // QCursor::pos() in bottom-left global points: flipped about the primary screen's bottom edge,

@@ -5,7 +5,9 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/MotionPreference.h"
 #include "Platform/DesktopNotifier.h"
+#include "Platform/EscapeKeyGrab.h"
 #include "Platform/HotKeyRegistrar.h"
+#include "Platform/InlineSessionPlatform.h"
 #include "Platform/Keychain.h"
 #include "Platform/SystemAppearance.h"
 #include "Platform/GlobalInputMonitor.h"
@@ -69,6 +71,9 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = CompositorStatus::makeForApplication();
         services.input = GlobalInputMonitor::create();
+        services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
+        services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
+        services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
         break;
     case PlatformBackend::unavailable: {
         auto capture = std::make_shared<UnavailableScreenCapture>();
@@ -77,6 +82,13 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.activation = std::make_shared<StoredActivation>();
         services.compositor = std::make_shared<UnavailableCompositorStatus>();
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
+        services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
+            return std::make_unique<UnavailableInlineSessionPlatform>();
+        };
+        services.makeEscapeKeyGrab = []() -> std::unique_ptr<EscapeKeyGrab> { return std::make_unique<UnavailableEscapeKeyGrab>(); };
+        services.makeHotKeyRegistrar = []() -> std::unique_ptr<HotKeyRegistrar> {
+            return std::make_unique<UnavailableHotKeyRegistrar>();
+        };
         break;
     }
     }

@@ -5,14 +5,17 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class ApplicationActivation;
 class CompositorStatus;
 class DesktopNotifier;
+class EscapeKeyGrab;
 class GlobalInputMonitor;
 class HotKeyRegistrar;
+class InlineSessionPlatform;
 class Keychain;
 class MotionPreference;
 class SoundPlayer;
@@ -38,6 +41,13 @@ struct PlatformServices {
     std::shared_ptr<DesktopNotifier> notifications;
     // Keys, buttons, motion and wheel of every program, for those who subscribe.
     std::shared_ptr<GlobalInputMonitor> input;
+
+    // Services each user holds one of, made for this backend when asked: an in-place session's
+    // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys
+    // (whose grabs come and go with one feature).
+    std::function<std::unique_ptr<InlineSessionPlatform>()> makeInlineSession;
+    std::function<std::unique_ptr<EscapeKeyGrab>()> makeEscapeKeyGrab;
+    std::function<std::unique_ptr<HotKeyRegistrar>()> makeHotKeyRegistrar;
 
     // The environment variable that forces a backend by name ("xcb", "unavailable").
     static constexpr const char* backendVariable = "DZ_PLATFORM";

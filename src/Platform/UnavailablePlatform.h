@@ -3,14 +3,16 @@
 #include "Platform/ApplicationActivation.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/DesktopNotifier.h"
+#include "Platform/EscapeKeyGrab.h"
 #include "Platform/HotKeyRegistrar.h"
+#include "Platform/InlineSessionPlatform.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
 #include "Platform/WorkspaceDesktopMonitor.h"
 
 // The services of a session without a display system we can reach: every screen call fails
-// with displayUnavailable, nothing is listed, hot keys are refused, workspace switches are never
-// reported and no compositor runs.
+// with displayUnavailable, nothing is listed, hot keys and the Escape key are refused, workspace
+// switches are never reported, no compositor runs and in-place sessions grab and hide nothing.
 class UnavailableScreenCapture final : public ScreenTopologySource, public ScreenGrabber, public WindowList, public ScreenCapturePermission {
 public:
     std::expected<ScreenTopology, ScreenGrabError> currentTopology() override { return std::unexpected(error()); }
@@ -62,4 +64,28 @@ public:
     {
         done(std::unexpected(DesktopNotificationError{DesktopNotificationErrorCode::unavailable, {}}));
     }
+};
+
+// Never grabs: Escape stays with whoever has the focus.
+class UnavailableEscapeKeyGrab final : public EscapeKeyGrab {
+    Q_OBJECT
+public:
+    using EscapeKeyGrab::EscapeKeyGrab;
+    bool grab() override { return false; }
+    void release() override {}
+    bool isGrabbed() const override { return false; }
+};
+
+// Grabs and hides nothing; the pointer is read from Qt.
+class UnavailableInlineSessionPlatform final : public InlineSessionPlatform {
+public:
+    QPointF pointerLocation() const override { return qtPointerLocation(); }
+    void hideCursor(uint32_t) override {}
+    void showCursor(uint32_t) override {}
+    bool grabKeyboard(QWindow&) override { return false; }
+    void releaseKeyboard() override {}
+    bool isKeyboardGrabbed() const override { return false; }
+    std::optional<uint32_t> activeWindow() const override { return std::nullopt; }
+    void activateWindow(uint32_t) override {}
+    void heartbeat() override {}
 };

@@ -6,6 +6,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/ApplicationEnd.h"
@@ -45,7 +46,7 @@ void InlineAreaAnnotateCoordinator::deleteWindows()
 InlineAreaAnnotateCoordinator& InlineAreaAnnotateCoordinator::shared()
 {
     static InlineAreaAnnotateCoordinator coordinator([] {
-        static const std::shared_ptr<InlineSessionPlatform> platform = InlineSessionPlatform::create();
+        static const std::shared_ptr<InlineSessionPlatform> platform = PlatformServices::shared().makeInlineSession();
         return InlineAreaSessionEnvironment{UserDefaults::shared(), DiagnosticLogger::shared(), platform};
     });
     // Outlives the application object; its panels go while that still exists.

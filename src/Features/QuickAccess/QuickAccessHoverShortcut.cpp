@@ -3,6 +3,7 @@
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
 #include "Platform/HotKeyRegistrar.h"
+#include "Platform/PlatformServices.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ QuickAccessHoverShortcutRegistry::~QuickAccessHoverShortcutRegistry()
 QuickAccessHoverShortcutRegistry& QuickAccessHoverShortcutRegistry::shared()
 {
     // A registrar of its own: its grabs come and go with the hover, apart from the global hot keys.
-    static HotKeyRegistrar* keys = HotKeyRegistrar::create().release();
+    static HotKeyRegistrar* keys = PlatformServices::shared().makeHotKeyRegistrar().release();
     static auto* registry = new QuickAccessHoverShortcutRegistry(QuickAccessActionShortcutStore::shared(), *keys,
                                                                  DiagnosticLogger::shared(), qApp);
     return *registry;

@@ -10,6 +10,7 @@
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/KeyboardLayout.h"
 #include "Platform/OverlayWindowState.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
@@ -153,7 +154,7 @@ ShortcutOverlayManager& ShortcutOverlayManager::shared()
         deps.isRecordingActive = [] { return RecordingCoordinator::shared().isActive(); };
         deps.settings = &ShortcutOverlayManager::liveSettings;
         deps.activeScreen = [] { return ScreenUtility::activeScreen(); };
-        deps.escape = EscapeKeyGrab::create();
+        deps.escape = PlatformServices::shared().makeEscapeKeyGrab();
         deps.isCompositing = [] { return CompositorStatus::shared().isCompositing(); };
         return deps;
     }());

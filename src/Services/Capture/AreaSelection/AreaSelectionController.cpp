@@ -2,6 +2,7 @@
 
 #include "Platform/CapturePlatform.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPresentationLogic.h"
@@ -92,7 +93,7 @@ AreaSelectionController& AreaSelectionController::shared()
             .defaults = UserDefaults::shared(),
             .logger = DiagnosticLogger::shared(),
             .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
-            .sessionPlatform = std::shared_ptr<InlineSessionPlatform>(InlineSessionPlatform::create()),
+            .sessionPlatform = std::shared_ptr<InlineSessionPlatform>(PlatformServices::shared().makeInlineSession()),
         }));
         return made;
     }();

@@ -5,6 +5,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/PlatformServices.h"
 #include "Platform/ScreenGrabber.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/SmartElement/SmartElementCapturePerformer.h"
@@ -77,8 +78,8 @@ SmartElementCaptureController& SmartElementCaptureController::shared()
             .capturePerformer = std::make_shared<SmartElementCapturePerformer>(nullptr, DiagnosticLogger::shared()),
             .windowFactory = defaultWindowFactory(),
             .screens = qtScreens,
-            .platform = InlineSessionPlatform::create(),
-            .escapeKey = EscapeKeyGrab::create(),
+            .platform = PlatformServices::shared().makeInlineSession(),
+            .escapeKey = PlatformServices::shared().makeEscapeKeyGrab(),
         });
     }();
     return *controller;
