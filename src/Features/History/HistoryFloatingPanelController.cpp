@@ -39,6 +39,8 @@ HistoryFloatingPanelController::~HistoryFloatingPanelController()
     if (m_container)
         m_container->takeContent();
     delete m_panel;
+    for (const QPointer<HistoryFloatingPanel>& retired : std::as_const(m_retiredPanels))
+        delete retired.data();
 }
 
 HistoryFloatingPanel* HistoryFloatingPanelController::panel() const
@@ -211,6 +213,8 @@ void HistoryFloatingPanelController::finishHide()
         panel->hide();
         // Not from inside its own animation's end.
         panel->deleteLater();
+        m_retiredPanels.removeIf([](const QPointer<HistoryFloatingPanel>& p) { return p.isNull(); });
+        m_retiredPanels.append(panel);
     }
     m_panel = nullptr;
     m_container = nullptr;

@@ -104,6 +104,9 @@ private:
 
     Dependencies m_d;
     QPointer<HistoryFloatingPanel> m_panel;
+    // Hidden panels waiting for their deferred deletion; the controller's end deletes them with it,
+    // so none outlives the settings store its views read.
+    QList<QPointer<HistoryFloatingPanel>> m_retiredPanels;
     QPointer<HistoryFloatingContainerView> m_container;
     HistoryPanelPosition m_position{};  // topCenter
     State m_state = State::hidden;

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -258,4 +259,23 @@ TEST(HistoryFloatingPresentation, ScaleAndPositionChanges)
     ASSERT_TRUE(r.finish());
     r.manager.setPosition(HistoryPanelPosition::center);
     EXPECT_EQ(r.manager.panelController().position(), HistoryPanelPosition::bottomCenter) << "the browser stays";
+}
+
+// A panel hidden just before the manager ends goes with it, not at a later turn: its views read the
+// settings store, which may end right after the manager.
+TEST(HistoryFloatingPresentation, APanelHiddenJustBeforeTheEndGoesWithTheManager)
+{
+    QPointer<HistoryFloatingPanel> hidden;
+    {
+        PresentationRig r;
+        r.showShown();
+        hidden = r.panel();
+        r.manager.hide();
+        r.settleHide();
+        ASSERT_EQ(r.state(), State::hidden);
+        // A change its views answer on a later turn.
+        r.defaults.set(u"history.panelBackgroundStyle"_s, u"solid"_s);
+    }
+    EXPECT_TRUE(hidden.isNull());
+    QCoreApplication::processEvents();
 }
