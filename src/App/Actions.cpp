@@ -17,9 +17,9 @@
 #include "Services/Cloud/ManualCloudUploadService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Update/UpdaterManager.h"
-#include "Shared/Localization/L10nCombine.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/Combine.h"
+#include "Shared/Localization/Texts/Menu.h"
 
 #include <QCoreApplication>
 

@@ -24,7 +24,7 @@
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Update/UpdaterManager.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
 #include "Shared/Styles/AppIcon.h"
 
 #include <QApplication>

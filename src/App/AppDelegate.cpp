@@ -23,8 +23,6 @@
 #include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nMenubar.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QApplication>

@@ -20,8 +20,7 @@
 #include "Services/MenuBar/MenuBarIconStyle.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Platform/ShortcutConfig.h"
-#include "Shared/Localization/L10nCombine.h"
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Shared/Styles/SymbolIcon.h"
 

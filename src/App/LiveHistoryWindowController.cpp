@@ -23,7 +23,7 @@
 #include "Platform/MotionPreference.h"
 #include "Platform/NotificationCenter.h"
 #include "Services/Cloud/CloudManager.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <QMenu>
 

@@ -2,8 +2,8 @@
 
 #include "App/Actions.h"
 
-#include "Shared/Localization/L10nMenubar.h"
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/Menu.h"
+#include "Shared/Localization/Texts/RecordingToolbar.h"
 
 using namespace Qt::StringLiterals;
 

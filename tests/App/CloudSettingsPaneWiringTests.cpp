@@ -4,7 +4,7 @@
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/VuroCloudAPI.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 #include "support/CloudAwait.h"
 
 #include <QComboBox>

@@ -18,8 +18,11 @@
 #include "Shared/Components/ShortcutValidationFrame.h"
 #include "Shared/Components/TooltipView.h"
 #include "Features/Preferences/PreferencesWindowController.h"
-#include "Shared/Localization/L10nSettings.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesAbout.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutOverlay.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/SettingsStore.h"
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"

@@ -6,7 +6,7 @@
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Shortcuts/ShortcutValidationService.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Common/Components/AppToastManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QApplication>
 #include <QPointer>

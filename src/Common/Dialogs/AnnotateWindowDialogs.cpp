@@ -1,8 +1,8 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nVideoEditor.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/VideoEditor.h"
 
 #include <QCheckBox>
 #include <QDir>

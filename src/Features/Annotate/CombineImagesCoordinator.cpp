@@ -1,6 +1,6 @@
 #include "Features/Annotate/CombineImagesCoordinator.h"
 
-#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/Texts/Combine.h"
 
 CombineImagesCoordinator::CombineImagesCoordinator(CombineImagesPicking& picker, OpenCombineImages openCombineImages)
     : m_picker(picker), m_openCombineImages(std::move(openCombineImages))

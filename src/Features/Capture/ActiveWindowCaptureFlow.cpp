@@ -5,7 +5,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QPointer>
 

@@ -11,7 +11,7 @@
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -10,7 +10,8 @@
 #include "Services/MediaAnalysis/QRCodeService.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/TextRecognition/OCRService.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "Services/MediaAnalysis/OCRQRPayloadComposer.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

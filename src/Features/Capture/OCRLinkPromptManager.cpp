@@ -6,7 +6,7 @@
 #include "Platform/OverlayWindowState.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QDesktopServices>
 #include <QFontMetricsF>

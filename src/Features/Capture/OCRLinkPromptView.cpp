@@ -3,8 +3,9 @@
 #include "Features/Capture/OCRLinkPromptManager.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Shared/Extensions/WindowExtensions.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>

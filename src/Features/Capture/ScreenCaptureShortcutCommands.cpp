@@ -15,8 +15,10 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/ForegroundCutout.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
+#include "Shared/Localization/Texts/ScrollingCapture.h"
 
 #include <QPointer>
 #include <QTimer>

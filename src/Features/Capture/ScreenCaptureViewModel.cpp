@@ -30,9 +30,9 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/Recording.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 
 #include <QCursor>

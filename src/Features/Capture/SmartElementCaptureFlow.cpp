@@ -5,7 +5,7 @@
 #include "Features/Capture/LiveAreaCaptureFlow.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 using namespace Qt::StringLiterals;
 

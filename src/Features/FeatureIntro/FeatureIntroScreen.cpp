@@ -1,7 +1,7 @@
 #include "Features/FeatureIntro/FeatureIntroScreen.h"
 
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/Preferences.h"
 
 #include <QCoreApplication>
 

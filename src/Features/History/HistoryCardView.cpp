@@ -1,7 +1,7 @@
 #include "Features/History/HistoryCardView.h"
 
 #include "Services/History/HistoryFormatterCache.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #include "Features/History/HistoryCloudUploadOverlayView.h"
 
 #include "Features/History/HistoryCardAppearance.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

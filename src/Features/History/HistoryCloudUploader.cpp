@@ -10,8 +10,8 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Sound/SoundManager.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

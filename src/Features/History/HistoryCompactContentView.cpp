@@ -4,8 +4,9 @@
 #include "Features/History/HistoryFloatingContentState.h"
 #include "Features/History/HistoryFloatingLayout.h"
 #include "Features/History/HistoryPanelControls.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFontMetricsF>

@@ -4,7 +4,7 @@
 #include "Features/History/HistoryPanelTexts.h"
 #include "Platform/FileManagerReveal.h"
 #include "Services/Cloud/CloudManaging.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QCoreApplication>

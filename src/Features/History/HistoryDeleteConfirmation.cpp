@@ -1,8 +1,8 @@
 #include "Features/History/HistoryDeleteConfirmation.h"
 
 #include "Features/History/HistoryFloatingManager.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QMessageBox>
 #include <QPushButton>

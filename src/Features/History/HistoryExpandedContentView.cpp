@@ -6,9 +6,9 @@
 #include "Features/History/HistoryFloatingScrollbar.h"
 #include "Features/History/HistoryPanelAnimator.h"
 #include "Features/History/HistoryPanelControls.h"
-#include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nCore.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFontMetricsF>

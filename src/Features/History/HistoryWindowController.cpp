@@ -3,8 +3,8 @@
 #include "Common/Components/AppToastManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QFileInfo>
 #include <QPointer>

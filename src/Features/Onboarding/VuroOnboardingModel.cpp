@@ -5,7 +5,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Localization/Texts/Onboarding.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,8 @@
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/PermissionRow.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"
-#include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Localization/Texts/Onboarding.h"
+#include "Shared/Localization/Texts/Splash.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QGuiApplication>

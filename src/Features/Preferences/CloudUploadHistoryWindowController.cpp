@@ -8,7 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QApplication>

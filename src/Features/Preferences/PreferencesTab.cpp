@@ -1,8 +1,8 @@
 #include "Features/Preferences/PreferencesTab.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/Preferences.h"
 
 QStringView toRaw(PreferencesTab tab)
 {

@@ -1,7 +1,7 @@
 #include "Features/Preferences/PreferencesView.h"
 
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QEvent>

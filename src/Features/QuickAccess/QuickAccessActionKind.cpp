@@ -1,8 +1,8 @@
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 using K = QuickAccessActionKind;
 using S = QuickAccessActionSlot;

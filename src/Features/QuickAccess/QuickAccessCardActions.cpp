@@ -2,9 +2,10 @@
 
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
+#include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <algorithm>
 #include <cmath>

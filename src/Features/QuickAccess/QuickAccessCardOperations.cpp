@@ -9,7 +9,7 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QTimer>
 

@@ -33,7 +33,7 @@
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Extensions/ScreenUtility.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>

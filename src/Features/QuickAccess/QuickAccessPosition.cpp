@@ -1,6 +1,6 @@
 #include "Features/QuickAccess/QuickAccessPosition.h"
 
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 QStringView toRaw(QuickAccessPosition position)
 {

@@ -1,7 +1,7 @@
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 #include <QCoreApplication>
 

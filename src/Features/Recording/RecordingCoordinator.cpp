@@ -3,8 +3,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCommon.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Localization/Texts/Actions.h"
 
 #include <QCoreApplication>
 

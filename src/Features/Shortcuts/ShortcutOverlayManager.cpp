@@ -17,7 +17,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Extensions/ApplicationEnd.h"
 #include "Shared/Extensions/ScreenUtility.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutOverlay.h"
 
 #include <QImage>
 #include <QKeyEvent>

@@ -1,11 +1,12 @@
 #include "Features/Shortcuts/ShortcutOverlayModels.h"
 
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nOnboarding.h"
-#include "Shared/Localization/L10nSettings.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/Annotate.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Onboarding.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutOverlay.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "Features/Shortcuts/ShortcutOverlayView.h"
 
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/ShortcutOverlay.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QFrame>

@@ -3,8 +3,8 @@
 #include "Features/Onboarding/Components/OnboardingStepParts.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/OnboardingWrappedLabel.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Splash.h"
 #include "Shared/Styles/AppIcon.h"
 #include "Shared/Styles/SymbolIcon.h"
 

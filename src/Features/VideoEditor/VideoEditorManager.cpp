@@ -1,7 +1,7 @@
 #include "Features/VideoEditor/VideoEditorManager.h"
 
-#include "Shared/Localization/L10nCommon.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Localization/Texts/Actions.h"
 
 VideoEditorManager::VideoEditorManager(const FeatureAvailability& availability) : m_availability(availability) {}
 

@@ -1,6 +1,6 @@
 #include "Services/Capture/CaptureError.h"
 
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 QString CaptureError::description() const
 {

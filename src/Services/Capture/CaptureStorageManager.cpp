@@ -2,7 +2,7 @@
 
 #include "Platform/AppPaths.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureStorage.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScalePromotion.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QColorSpace>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PngEncoder/PngEncoder.h"
 #include "Services/WebPEncoder/WebPEncoderService.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QDateTime>
 #include <QDir>

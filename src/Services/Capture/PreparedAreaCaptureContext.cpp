@@ -5,7 +5,7 @@
 #include "Services/Capture/ScalePromotion.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <cmath>
 #include <limits>

@@ -13,8 +13,8 @@
 #include "Services/Capture/WindowImageCapture.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nPermissions.h"
+#include "Shared/Localization/Texts/PermissionRow.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "Services/Capture/UnsavedCaptureReporter.h"
 
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "Services/Cloud/AWSV4Signer.h"
 
 #include "Platform/Crypto.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QLocale>
 

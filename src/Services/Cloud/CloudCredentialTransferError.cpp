@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudCredentialTransferError.h"
 
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudError.h"
 
 #include "Services/Network/URLSessionProtocol.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 namespace {
 

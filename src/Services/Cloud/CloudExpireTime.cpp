@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudExpireTime.h"
 
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudExpire.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Keychain.h"
 #include "Services/Cloud/CloudKeychainItem.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QStringDecoder>
 

@@ -3,7 +3,7 @@
 #include "Platform/Keychain.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>

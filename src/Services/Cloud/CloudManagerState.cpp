@@ -6,7 +6,7 @@
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 
 #include <QLoggingCategory>
 #include <QStringList>

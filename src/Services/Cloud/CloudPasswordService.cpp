@@ -6,7 +6,8 @@
 #include "Services/Cloud/CloudKeychainPasswordHashStore.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/CloudPassword.h"
 
 #include <QFutureWatcher>
 #include <QLoggingCategory>

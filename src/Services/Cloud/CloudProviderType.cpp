@@ -1,6 +1,6 @@
 #include "Services/Cloud/CloudProviderType.h"
 
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudProvider.h"
 
 QStringView toRaw(CloudProviderType type)
 {

@@ -12,7 +12,7 @@
 #include "Services/Cloud/VuroCloudUsageFetching.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/CancellationToken.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -7,7 +7,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/URLSessionProtocol.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
 
 #include <QPointer>
 #include <QRegularExpression>

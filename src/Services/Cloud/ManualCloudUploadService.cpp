@@ -10,8 +10,8 @@
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QClipboard>
 #include <QDir>

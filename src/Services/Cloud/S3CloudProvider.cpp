@@ -9,7 +9,7 @@
 #include "Services/Cloud/S3ErrorReply.h"
 #include "Services/Cloud/S3ServerErrorRetry.h"
 #include "Services/Network/URLSessionUploadProgressDelegate.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

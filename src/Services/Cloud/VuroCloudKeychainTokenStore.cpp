@@ -3,7 +3,7 @@
 #include "Platform/Keychain.h"
 #include "Services/Cloud/CloudKeychainItem.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudPassword.h"
 
 using namespace Qt::StringLiterals;
 

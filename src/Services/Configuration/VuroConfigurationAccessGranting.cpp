@@ -2,7 +2,7 @@
 
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/FileAccess/FilePaths.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/FilePaths.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nPermissions.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/FileAccess.h"
 
 #include <QDir>
 #include <QFile>

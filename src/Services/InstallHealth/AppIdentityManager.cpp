@@ -2,7 +2,7 @@
 
 #include "Platform/BuildInfo.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AppIdentity.h"
 
 #include <QCoreApplication>
 #include <QDir>

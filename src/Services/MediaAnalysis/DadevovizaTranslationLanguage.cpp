@@ -1,7 +1,7 @@
 #include "Services/MediaAnalysis/DadevovizaTranslationLanguage.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "Services/MediaAnalysis/ForegroundCutoutResult.h"
 
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ForegroundCutout.h"
 
 #include <array>
 #include <utility>

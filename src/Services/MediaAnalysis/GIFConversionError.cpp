@@ -1,6 +1,6 @@
 #include "Services/MediaAnalysis/GIFConversionError.h"
 
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/GIF.h"
 
 QString GIFConversionError::description() const
 {

@@ -5,7 +5,7 @@
 #include "Services/MediaAnalysis/QRCodeService.h"
 #include "Services/TextRecognition/OCRService.h"
 #include "Services/Translation/TranslationBackend.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QCoreApplication>
 #include <QFuture>

@@ -1,6 +1,6 @@
 #include "Services/Notifications/OCRNotificationContent.h"
 
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QRegularExpression>
 #include <QStringList>

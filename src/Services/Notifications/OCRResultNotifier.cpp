@@ -4,8 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Notifications/OCRNotificationContent.h"
 #include "Services/Notifications/SystemNotificationService.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QPointer>
 

@@ -10,9 +10,9 @@
 #include "Services/FileAccess/FilePaths.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "Services/PostCapture/CaptureDownloadService.h"
 
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Platform/Clock.h"

@@ -1,7 +1,7 @@
 #include "Services/Preferences/AfterCaptureAction.h"
 
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/AfterCapture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Services/Preferences/CaptureType.h"
 
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureKind.h"
 
 QStringView toRaw(CaptureType type)
 {

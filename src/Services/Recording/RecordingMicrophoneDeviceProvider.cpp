@@ -1,7 +1,7 @@
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 
 #include "Services/Recording/RecordingToolbarPreferences.h"
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/Microphone.h"
 
 #include <QCollator>
 #include <QCoreApplication>

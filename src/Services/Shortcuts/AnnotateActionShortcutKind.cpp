@@ -1,7 +1,7 @@
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/ShortcutOverlay.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Actions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
 
 using namespace Qt::StringLiterals;
 

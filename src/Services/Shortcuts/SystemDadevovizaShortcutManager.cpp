@@ -3,7 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/SystemShortcuts.h"
 
 #include <QProcess>
 

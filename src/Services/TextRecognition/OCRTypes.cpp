@@ -1,7 +1,7 @@
 #include "Services/TextRecognition/OCRTypes.h"
 
 #include "Services/TextRecognition/LinkDataDetector.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "Services/TextRecognition/RemoteOCRProvider.h"
 
 #include "Services/TextRecognition/OCRKeychainStore.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QBuffer>
 #include <QDateTime>

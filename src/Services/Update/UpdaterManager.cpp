@@ -6,7 +6,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
-#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/Texts/Menu.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -3,7 +3,7 @@
 #include "Shared/Components/PlainTextLabel.h"
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "Shared/Components/ShortcutValidationFrame.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QCheckBox>

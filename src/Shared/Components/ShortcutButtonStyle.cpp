@@ -1,6 +1,6 @@
 #include "Shared/Components/ShortcutButtonStyle.h"
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QPainter>

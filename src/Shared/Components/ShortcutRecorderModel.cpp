@@ -1,6 +1,6 @@
 #include "Shared/Components/ShortcutRecorderModel.h"
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/ShortcutRecorder.h"
 
 #include <QKeyEvent>
 

@@ -5,7 +5,8 @@
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "Shared/Components/ShortcutRecorderModel.h"
 #include "Shared/Components/ShortcutValidationHighlight.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutRecorder.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,8 @@
 #include "Shared/Components/SingleKeyRecorderModel.h"
 
 #include "Platform/KeyboardLayout.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/CaptureKind.h"
+#include "Shared/Localization/Texts/ShortcutRecorder.h"
 
 #include <QKeyEvent>
 

@@ -6,7 +6,7 @@
 #include "Shared/Components/ShortcutValidationHighlight.h"
 #include "Shared/Components/SingleKeyRecorderModel.h"
 #include "Shared/Extensions/WidgetVisibility.h"
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

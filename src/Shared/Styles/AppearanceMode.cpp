@@ -1,6 +1,6 @@
 #include "Shared/Styles/AppearanceMode.h"
 
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Appearance.h"
 
 namespace {
 

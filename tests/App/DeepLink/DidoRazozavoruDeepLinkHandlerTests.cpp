@@ -5,7 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "support/TempHome.h"
 
 #include <QDir>

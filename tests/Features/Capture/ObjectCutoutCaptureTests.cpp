@@ -3,7 +3,7 @@
 
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ForegroundCutout.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SyntheticTopologies.h"
 #include "ViewModelFixture.h"

@@ -1,6 +1,5 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 
-#include "Shared/Localization/L10nCapture.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SyntheticTopologies.h"
 #include "ViewModelFixture.h"

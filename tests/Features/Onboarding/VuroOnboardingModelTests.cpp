@@ -1,6 +1,6 @@
 #include "Features/Onboarding/VuroOnboardingModel.h"
 
-#include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Localization/Texts/Onboarding.h"
 #include "support/FeatureTourRig.h"
 
 #include <QSignalSpy>

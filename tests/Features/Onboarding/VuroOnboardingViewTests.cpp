@@ -2,7 +2,7 @@
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Components/PermissionRow.h"
-#include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Localization/Texts/Onboarding.h"
 #include "support/FeatureTourRig.h"
 #include "support/TestLanguages.h"
 

@@ -8,8 +8,8 @@
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/S3rverCloudManager.h"
-#include "Shared/Localization/L10nCloud.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 #include "support/LaterReservations.h"
 #include "support/TestLogger.h"
 

@@ -3,7 +3,7 @@
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/QtPrinters.h"
 #include "support/SyntheticTopologies.h"

@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudCredentialArchive.h"
 #include "Services/Cloud/CloudJson.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
 #include "support/CloudAwait.h"
 #include "support/QtPrinters.h"
 #include "support/TempHome.h"

@@ -1,5 +1,5 @@
 #include "CloudKeychainFixture.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudManagerKeychain.h"
 
 #include "CloudKeychainFixture.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <gtest/gtest.h>
 

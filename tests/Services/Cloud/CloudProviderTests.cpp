@@ -1,7 +1,7 @@
 #include "Services/Cloud/CloudConfiguration.h"
 #include "Services/Cloud/CloudError.h"
 #include "Services/Cloud/CloudProvider.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudUsageService.h"
 #include "Services/Network/NetworkURLSession.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
 #include "support/CloudUsageStandIns.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestLogger.h"

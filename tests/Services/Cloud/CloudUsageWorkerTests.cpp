@@ -3,7 +3,7 @@
 #include "Platform/Clock.h"
 #include "Services/Network/CancellationToken.h"
 #include "Services/Network/NetworkURLSession.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
 #include "support/CloudUsageStandIns.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestLogger.h"

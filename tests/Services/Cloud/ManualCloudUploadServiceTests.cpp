@@ -2,8 +2,8 @@
 
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/ManualUploadImageInput.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "support/CountingFileAccess.h"
 #include "support/LaterReservations.h"
 #include "support/TestToasts.h"

@@ -1,5 +1,5 @@
 #include "Services/Cloud/VuroCloudAPI.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudPassword.h"
 #include "HostedCloudFixture.h"
 
 #include <QNetworkAccessManager>

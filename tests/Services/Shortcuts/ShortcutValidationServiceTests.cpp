@@ -4,7 +4,9 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
+#include "Shared/Localization/Texts/SystemShortcuts.h"
 #include "support/FakeHotKeyRegistrar.h"
 #include "support/TestLogger.h"
 

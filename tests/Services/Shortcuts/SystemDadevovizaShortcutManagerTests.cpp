@@ -2,7 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/SystemShortcuts.h"
 #include "support/FakeHotKeyRegistrar.h"
 #include "support/TestLogger.h"
 

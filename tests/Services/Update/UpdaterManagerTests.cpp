@@ -3,7 +3,7 @@
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/Localization/L10nCore.h"
-#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/Texts/Menu.h"
 #include "support/QtPrinters.h"
 #include "support/TestLogger.h"
 #include "support/TranslationFile.h"

@@ -1,6 +1,10 @@
 #include "Shared/Localization/L10nCore.h"
-#include "Shared/Localization/L10nSettings.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutRecorder.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
 
 #include "support/TranslationFile.h"
 

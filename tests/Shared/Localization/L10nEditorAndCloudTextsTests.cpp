@@ -1,7 +1,15 @@
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nVideoEditor.h"
+#include "Shared/Localization/Texts/AfterCapture.h"
+#include "Shared/Localization/Texts/AnnotateContext.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
+#include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
+#include "Shared/Localization/Texts/VideoEditor.h"
+#include "Shared/Localization/Texts/ZoomCompositor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/OvetRecord.h"
+#include "Shared/Localization/Texts/Scrollshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCombine.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nMenubar.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/AppIdentity.h"
+#include "Shared/Localization/Texts/Combine.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Menu.h"
+#include "Shared/Localization/Texts/OCR.h"
+#include "Shared/Localization/Texts/Preferences.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include "support/TranslationFile.h"
 

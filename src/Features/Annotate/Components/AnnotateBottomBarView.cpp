@@ -20,8 +20,8 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/Sound/SoundManager.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>

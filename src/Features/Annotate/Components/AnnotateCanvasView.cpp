@@ -14,7 +14,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/RegularFileReader.h"
 #include "Shared/Extensions/VariantNumber.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QAbstractSpinBox>

@@ -3,7 +3,7 @@
 #include "Features/Annotate/Components/AnnotateCustomColorPickerPanel.h"
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QAbstractButton>

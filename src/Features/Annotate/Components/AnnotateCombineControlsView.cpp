@@ -3,7 +3,7 @@
 #include "Features/Annotate/Components/AnnotateToolbarView.h"
 #include "Features/Annotate/Components/WheelNeedsFocus.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/Texts/Combine.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/AnnotateCropToolbarView.h"
 
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QFontDatabase>

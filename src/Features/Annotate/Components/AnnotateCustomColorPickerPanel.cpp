@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEasingCurve>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/AnnotateDropZoneView.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEasingCurve>

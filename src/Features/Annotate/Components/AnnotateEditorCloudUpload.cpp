@@ -8,7 +8,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/History/CaptureHistoryRecord.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,8 +10,10 @@
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Annotate.h"
+#include "Shared/Localization/Texts/AnnotateContext.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QCoreApplication>

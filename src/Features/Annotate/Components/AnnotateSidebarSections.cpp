@@ -5,8 +5,8 @@
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 
 #include "Features/Annotate/Services/GaussianBlur.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QEasingCurve>
 #include <QEvent>

@@ -5,9 +5,9 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCombine.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Combine.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QEasingCurve>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/Annotate.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QHBoxLayout>

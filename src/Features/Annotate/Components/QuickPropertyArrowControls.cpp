@@ -1,9 +1,9 @@
 #include "Features/Annotate/Components/QuickPropertyArrowControls.h"
 
 #include "Features/Annotate/Components/LineStyleIcon.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
 #include "Shared/Localization/L10nCore.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Models/AnnotationStyles.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Components/QuickPropertyNumericControls.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 
 using namespace Qt::StringLiterals;
 

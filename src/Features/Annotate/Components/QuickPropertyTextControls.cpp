@@ -1,8 +1,8 @@
 #include "Features/Annotate/Components/QuickPropertyTextControls.h"
 
 #include "Features/Annotate/Components/AnnotateCropToolbarView.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureMagnifier.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -9,7 +9,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 #include "Features/Annotate/InlineArea/InlineAreaControlGeometry.h"
 #include "Features/Annotate/InlineArea/InlineAreaSelectionChrome.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureModeBar.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 

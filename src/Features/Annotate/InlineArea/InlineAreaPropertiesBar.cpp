@@ -4,7 +4,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaPropertyControls.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/InlineArea/InlineAreaPropertyControls.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 

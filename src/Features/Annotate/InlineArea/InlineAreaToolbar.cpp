@@ -3,7 +3,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/Capture/CaptureResult.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 

@@ -2,7 +2,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,8 +3,9 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OCR.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QDesktopServices>

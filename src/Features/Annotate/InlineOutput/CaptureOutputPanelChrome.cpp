@@ -1,7 +1,7 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelChrome.h"
 
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/SymbolIcon.h"
 

@@ -10,9 +10,9 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
 #include "Shared/Extensions/ApplicationEnd.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/DadevovizaPin.h"
 
 #include <QApplication>
 #include <QCoreApplication>

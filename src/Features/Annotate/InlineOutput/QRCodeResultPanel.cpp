@@ -6,8 +6,9 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OCR.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QCoreApplication>

@@ -11,8 +11,9 @@
 #include "Services/Localization/AppLanguageManager.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/Translation/TranslationBackend.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OCR.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Combine.h"
 
 #include <QFileInfo>
 #include <QMimeData>

@@ -6,8 +6,8 @@
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCombine.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Combine.h"
+#include "Shared/Localization/Texts/Common.h"
 
 using namespace Qt::StringLiterals;
 using namespace AnnotateOutputSteps;

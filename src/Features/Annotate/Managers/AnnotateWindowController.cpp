@@ -12,7 +12,6 @@
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Platform/NotificationCenter.h"
-#include "Shared/Localization/L10nAnnotate.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/CloudManager.h"

@@ -4,7 +4,7 @@
 #include "Features/Annotate/Models/RGBAColor.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Models/BlurType.h"
 #include "Features/Annotate/Models/RawValueTable.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Models/AnnotationToolType.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/Annotate.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
 
 namespace {
 // Quick properties bar, stroke colour, stroke width, corner radius, line style, needs a drag.

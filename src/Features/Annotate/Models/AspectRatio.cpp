@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Models/RawValueTable.h"
 
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "Features/Annotate/Models/RawValueTable.h"
 #include "Features/Annotate/Models/SystemColors.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 using namespace Qt::StringLiterals;
 

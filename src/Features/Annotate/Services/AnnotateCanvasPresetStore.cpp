@@ -1,7 +1,7 @@
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/SettingsStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

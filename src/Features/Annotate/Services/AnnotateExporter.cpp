@@ -6,9 +6,10 @@
 #include "Platform/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AfterCapture.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QBuffer>
 #include <QClipboard>

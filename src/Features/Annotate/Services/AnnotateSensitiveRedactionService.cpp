@@ -1,8 +1,8 @@
 #include "Features/Annotate/Services/AnnotateSensitiveRedactionService.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OCR.h"
 
 #include <QRegularExpression>
 

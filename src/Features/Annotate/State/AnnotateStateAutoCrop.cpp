@@ -3,7 +3,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Features/Annotate/State/AnnotateStateDetachedTask.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QPointer>
 

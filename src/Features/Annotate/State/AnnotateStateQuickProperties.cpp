@@ -1,8 +1,9 @@
 #include "Features/Annotate/Models/BlurEffectStrength.h"
 #include "Features/Annotate/Models/TextBubbleGeometry.h"
 #include "Features/Annotate/State/AnnotateState.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateContext.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QPointer>
 

@@ -12,7 +12,8 @@
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
 #include "Services/TextRecognition/OCRService.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/OCR.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "Features/Onboarding/Components/ConfigAccessStepModel.h"
 
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
 
 ConfigAccessStepModel::ConfigAccessStepModel(Dependencies dependencies) : m_deps(std::move(dependencies))
 {

@@ -3,7 +3,7 @@
 #include "Features/Preferences/Components/CloudSheetParts.h"
 #include "Features/Preferences/Models/CloudCredentialExportSheetModel.h"
 #include "Services/Cloud/CloudCredentialArchive.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
 
 #include <QLabel>
 #include <QLineEdit>

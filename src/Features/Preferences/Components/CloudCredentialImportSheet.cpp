@@ -2,8 +2,8 @@
 
 #include "Features/Preferences/Components/CloudSheetParts.h"
 #include "Features/Preferences/Models/CloudCredentialImportSheetModel.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QLabel>
 #include <QLineEdit>

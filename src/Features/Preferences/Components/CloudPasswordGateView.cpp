@@ -2,7 +2,7 @@
 
 #include "Features/Preferences/Components/CloudSheetParts.h"
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>

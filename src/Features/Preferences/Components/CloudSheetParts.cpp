@@ -2,7 +2,7 @@
 
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Components/PlainTextLabel.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 

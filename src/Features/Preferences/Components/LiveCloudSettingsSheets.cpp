@@ -8,7 +8,7 @@
 #include "Features/Preferences/Models/CloudCredentialImportSheetModel.h"
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
 #include "Services/Cloud/CloudCredentialArchive.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
 
 #include <QDialog>
 #include <QPointer>

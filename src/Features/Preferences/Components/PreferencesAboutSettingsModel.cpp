@@ -3,7 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/History/HistoryFormatterCache.h"
 #include "Services/Update/UpdaterManager.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesAbout.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 #include "Features/Preferences/Components/PreferencesAboutSettingsModel.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Localization/L10nCore.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesAbout.h"
 #include "Shared/Styles/AppIcon.h"
 #include "Shared/Styles/SymbolIcon.h"
 

@@ -5,8 +5,8 @@
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Shared/Components/StatusBadge.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Components/PreferencesAfterCaptureMatrixView.h"
 
 #include "Features/Preferences/PreferencesManager.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/AfterCapture.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/Components/AnnotateCropToolbarView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/PreferencesAnnotate.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QCheckBox>

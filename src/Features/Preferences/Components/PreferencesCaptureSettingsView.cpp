@@ -4,10 +4,10 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Shared/Components/BackingStoreSettler.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nOnboarding.h"
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Microphone.h"
+#include "Shared/Localization/Texts/Onboarding.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QCheckBox>

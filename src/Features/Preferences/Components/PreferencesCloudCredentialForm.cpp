@@ -4,8 +4,8 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/PreferencesCloudCredentialFormModel.h"
 #include "Shared/Components/SettingRow.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 

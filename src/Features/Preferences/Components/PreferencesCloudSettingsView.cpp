@@ -3,8 +3,9 @@
 #include "Features/Preferences/Components/PreferencesCloudUsageViews.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/PreferencesCloudSettingsModel.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "Platform/UrlOpener.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Shared/Components/TooltipView.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/ThemeManager.h"
 

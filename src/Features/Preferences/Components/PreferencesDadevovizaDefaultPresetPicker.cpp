@@ -2,8 +2,8 @@
 
 #include "Features/Preferences/Models/PreferencesDadevovizaDefaultPresetPickerModel.h"
 #include "Shared/Components/SettingRow.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -5,7 +5,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/HistoryFormatterCache.h"
 #include "Services/Update/UpdaterManager.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "Features/Preferences/Components/PreferencesGeneralSettingsModel.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "Features/History/HistoryBackdropView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QCheckBox>
 #include <QComboBox>

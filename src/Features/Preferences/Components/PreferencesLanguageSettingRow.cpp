@@ -3,8 +3,8 @@
 #include "Features/Preferences/Components/PreferencesSettingRowLayout.h"
 #include "Features/Preferences/Models/PreferencesLanguageSettingModel.h"
 #include "Services/Localization/AppLanguageManager.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QComboBox>
 #include <QLabel>

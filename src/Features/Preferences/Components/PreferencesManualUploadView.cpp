@@ -5,8 +5,8 @@
 #include "Features/Preferences/Models/ManualUploadStrings.h"
 #include "Features/Preferences/Models/PreferencesManualUploadModel.h"
 #include "Platform/UrlOpener.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 

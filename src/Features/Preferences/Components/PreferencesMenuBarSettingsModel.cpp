@@ -2,7 +2,7 @@
 
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/MenuBar/MenuBarIconRenderer.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesMenuBar.h"
 
 #include <QFileInfo>
 #include <QMetaObject>

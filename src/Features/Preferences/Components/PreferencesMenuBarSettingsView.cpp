@@ -3,9 +3,9 @@
 #include "Features/Preferences/Components/PreferencesReorderDrag.h"
 
 #include "Shared/Components/RevealTransition.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nMenubar.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Menu.h"
+#include "Shared/Localization/Texts/PreferencesMenuBar.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Components/SettingRow.h"
 #include "Shared/Styles/SymbolIcon.h"

@@ -5,8 +5,8 @@
 #include "Features/Preferences/Models/PreferencesCustomOCRModelSheetModel.h"
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 #include "Shared/Components/StatusBadge.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 

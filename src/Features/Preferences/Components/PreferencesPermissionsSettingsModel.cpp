@@ -3,9 +3,9 @@
 #include "Platform/AccessibilityElementFinder.h"
 #include "Platform/PulseAudioSourceProbe.h"
 #include "Services/FileAccess/FolderWritability.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nOnboarding.h"
-#include "Shared/Localization/L10nPermissions.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Onboarding.h"
+#include "Shared/Localization/Texts/PermissionRow.h"
 
 #include <QFutureWatcher>
 #include <QPointer>

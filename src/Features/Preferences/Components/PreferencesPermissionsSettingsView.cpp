@@ -2,11 +2,12 @@
 
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nOnboarding.h"
-#include "Shared/Localization/L10nPermissions.h"
-#include "Shared/Localization/L10nSettings.h"
 #include "Shared/Components/StatusBadge.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Onboarding.h"
+#include "Shared/Localization/Texts/PermissionRow.h"
+#include "Shared/Localization/Texts/Preferences.h"
+#include "Shared/Localization/Texts/PreferencesPermissions.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 #include "Features/Preferences/Models/PreferencesQuickAccessActionEditorModel.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QApplication>

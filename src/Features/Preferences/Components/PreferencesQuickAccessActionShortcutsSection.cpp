@@ -8,8 +8,8 @@
 #include "Shared/Components/ShortcutRecorderModel.h"
 #include "Shared/Components/ShortcutRecorderView.h"
 #include "Shared/Extensions/WidgetVisibility.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

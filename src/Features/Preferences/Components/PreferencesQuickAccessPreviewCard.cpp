@@ -4,7 +4,7 @@
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewSlotViews.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewThumbnail.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessSwipeZoneView.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

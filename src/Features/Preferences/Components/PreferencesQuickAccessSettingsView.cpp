@@ -3,7 +3,7 @@
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessSettingsModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 #include "Shared/Styles/DesignTokens.h"
 #include "Shared/Styles/SymbolIcon.h"
 

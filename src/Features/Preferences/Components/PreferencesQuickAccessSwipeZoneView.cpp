@@ -1,8 +1,8 @@
 #include "Features/Preferences/Components/PreferencesQuickAccessSwipeZoneView.h"
 
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewSlotViews.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadge.h"
 
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
-#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/Texts/Menu.h"
 #include "Shared/Styles/AppIcon.h"
 #include "Shared/Styles/SymbolIcon.h"
 

@@ -1,8 +1,9 @@
 #include "Features/Preferences/Components/PreferencesSidebarUpdateBadgeModel.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nMenubar.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/Menu.h"
+#include "Shared/Localization/Texts/Preferences.h"
+#include "Shared/Localization/Texts/PreferencesAbout.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/CaptureOverlayShortcutRecorderModel.h"
 
-#include "Shared/Localization/L10n.h"
+#include "Shared/Localization/Texts/ShortcutRecorder.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -10,10 +10,13 @@
 #include "Services/Recording/VideoQuality.h"
 #include "Shared/Extensions/WholeNumberText.h"
 #include "Shared/Extensions/SteppedBinding.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureKind.h"
+#include "Shared/Localization/Texts/KeystrokePosition.h"
+#include "Shared/Localization/Texts/Microphone.h"
+#include "Shared/Localization/Texts/Preferences.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
+#include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Shared/Localization/L10nCore.h"
-#include "Shared/Localization/L10nRecording.h"
-#include "Shared/Localization/L10nSettings.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "Services/Cloud/CloudCredentialArchive.h"
 #include "Services/Cloud/CloudProviderType.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
 
 #include "Services/Cloud/CloudPasswordService.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 
 #include <QPointer>
 

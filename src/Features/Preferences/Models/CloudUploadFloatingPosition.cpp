@@ -2,7 +2,7 @@
 
 #include "Platform/ScreenTopology.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 
 QStringView toRaw(CloudUploadFloatingPosition position)
 {

@@ -5,7 +5,7 @@
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Services/History/HistoryFormatterCache.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -2,7 +2,8 @@
 
 #include "Services/Cloud/CloudProviderType.h"
 #include "Services/Cloud/VuroCloudAPI.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
 
 #include <QLocale>
 

@@ -7,7 +7,8 @@
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/ScopedAccess.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QDir>
 #include <QFileInfo>

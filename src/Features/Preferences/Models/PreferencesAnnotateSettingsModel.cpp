@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/PreferencesAnnotateSettingsModel.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/PreferencesAnnotate.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 
 #include <QPointer>
 

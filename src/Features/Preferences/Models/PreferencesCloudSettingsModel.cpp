@@ -6,8 +6,9 @@
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudPasswordService.h"
 #include "Services/Cloud/CloudUsageService.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QTimer>
 

@@ -5,7 +5,7 @@
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Services/TextRecognition/RemoteOCRProvider.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 
 #include <QPointer>
 

@@ -6,8 +6,10 @@
 #include "Services/History/CaptureHistoryStore.h"
 #include "Shared/Extensions/SteppedBinding.h"
 #include "Shared/Extensions/WholeNumberText.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/HistoryBackgroundStyle.h"
+#include "Shared/Localization/Texts/HistoryPanelPosition.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QFutureWatcher>
 #include <QSet>

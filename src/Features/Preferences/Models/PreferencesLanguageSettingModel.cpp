@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/PreferencesLanguageSettingModel.h"
 
 #include "Services/Localization/AppLanguageManager.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QMetaObject>
 #include <QPointer>

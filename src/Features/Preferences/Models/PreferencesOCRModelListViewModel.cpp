@@ -4,7 +4,7 @@
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/RemoteOCRProvider.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 
 #include <QPointer>
 

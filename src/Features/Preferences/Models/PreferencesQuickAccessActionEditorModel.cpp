@@ -2,7 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 
 PreferencesQuickAccessActionEditorModel::PreferencesQuickAccessActionEditorModel(QuickAccessActionConfigurationStore& actions,

@@ -3,8 +3,8 @@
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Services/Shortcuts/ShortcutValidationService.h"
-#include "Shared/Localization/L10nQuickAccess.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
 
 PreferencesQuickAccessActionShortcutsModel::PreferencesQuickAccessActionShortcutsModel(QuickAccessActionShortcutStore& store,
                                                                                        QuickAccessActionConfigurationStore& cards,

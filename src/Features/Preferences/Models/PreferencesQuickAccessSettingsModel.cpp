@@ -3,7 +3,7 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/Extensions/WholeNumberText.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
 
 #include <QPointer>
 

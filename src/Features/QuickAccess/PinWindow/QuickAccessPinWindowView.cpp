@@ -2,8 +2,9 @@
 
 #include "Features/QuickAccess/Models/QuickAccessPinWindowState.h"
 #include "Features/QuickAccess/PinWindow/QuickAccessPinWindow.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
+#include "Shared/Localization/Texts/QuickAccess.h"
 
 #include <QAbstractButton>
 #include <QMenu>

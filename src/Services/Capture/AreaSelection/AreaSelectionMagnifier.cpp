@@ -1,7 +1,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionMagnifier.h"
 
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureMagnifier.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QClipboard>

@@ -11,7 +11,7 @@
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/WindowCaptureSelectionPolicy.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

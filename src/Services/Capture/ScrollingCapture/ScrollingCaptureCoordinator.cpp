@@ -1,7 +1,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 
-#include "Shared/Localization/L10nCommon.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Localization/Texts/Actions.h"
 
 ScrollingCaptureCoordinator::ScrollingCaptureCoordinator(const FeatureAvailability& availability)
     : m_availability(availability)

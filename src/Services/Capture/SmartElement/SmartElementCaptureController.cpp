@@ -13,7 +13,7 @@
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Capture/SmartElement/SmartElementWindowOwnerResolver.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/SmartElementCapture.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

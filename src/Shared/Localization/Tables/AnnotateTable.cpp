@@ -1,4 +1,7 @@
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/Annotate.h"
+#include "Shared/Localization/Texts/AnnotateContext.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

@@ -1,4 +1,11 @@
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudExpire.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
+#include "Shared/Localization/Texts/CloudPassword.h"
+#include "Shared/Localization/Texts/CloudProvider.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

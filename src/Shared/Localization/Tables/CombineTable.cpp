@@ -1,4 +1,4 @@
-#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/Texts/Combine.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

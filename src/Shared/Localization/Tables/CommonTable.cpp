@@ -1,4 +1,8 @@
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/AppIdentity.h"
+#include "Shared/Localization/Texts/Appearance.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/SettingsStore.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

@@ -1,4 +1,4 @@
-#include "Shared/Localization/L10nMenubar.h"
+#include "Shared/Localization/Texts/Menu.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

@@ -1,4 +1,5 @@
-#include "Shared/Localization/L10nOnboarding.h"
+#include "Shared/Localization/Texts/Onboarding.h"
+#include "Shared/Localization/Texts/Splash.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

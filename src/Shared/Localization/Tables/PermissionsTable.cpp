@@ -1,4 +1,6 @@
-#include "Shared/Localization/L10nPermissions.h"
+#include "Shared/Localization/Texts/FileAccess.h"
+#include "Shared/Localization/Texts/PermissionRow.h"
+#include "Shared/Localization/Texts/PreferencesPermissions.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

@@ -1,4 +1,6 @@
-#include "Shared/Localization/L10nQuickAccess.h"
+#include "Shared/Localization/Texts/DadevovizaPin.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
+#include "Shared/Localization/Texts/QuickAccess.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

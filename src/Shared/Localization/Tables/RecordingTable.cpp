@@ -1,4 +1,11 @@
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/Camera.h"
+#include "Shared/Localization/Texts/GIF.h"
+#include "Shared/Localization/Texts/KeystrokePosition.h"
+#include "Shared/Localization/Texts/Microphone.h"
+#include "Shared/Localization/Texts/OvetRecord.h"
+#include "Shared/Localization/Texts/Recording.h"
+#include "Shared/Localization/Texts/RecordingAnnotation.h"
+#include "Shared/Localization/Texts/RecordingToolbar.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

@@ -1,4 +1,11 @@
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/HistoryBackgroundStyle.h"
+#include "Shared/Localization/Texts/HistoryPanelPosition.h"
+#include "Shared/Localization/Texts/Preferences.h"
+#include "Shared/Localization/Texts/PreferencesAbout.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
+#include "Shared/Localization/Texts/PreferencesMenuBar.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

@@ -1,4 +1,8 @@
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutOverlay.h"
+#include "Shared/Localization/Texts/ShortcutRecorder.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
+#include "Shared/Localization/Texts/SystemShortcuts.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

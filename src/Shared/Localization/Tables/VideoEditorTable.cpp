@@ -1,4 +1,7 @@
-#include "Shared/Localization/L10nVideoEditor.h"
+#include "Shared/Localization/Texts/VideoEditor.h"
+#include "Shared/Localization/Texts/VideoEditorTimeline.h"
+#include "Shared/Localization/Texts/VideoExport.h"
+#include "Shared/Localization/Texts/ZoomCompositor.h"
 
 #include "Shared/Localization/L10nDefine.h"
 #include "Shared/Localization/L10nTables.h"

@@ -1,8 +1,8 @@
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
 
 #include "Features/Annotate/Components/AnnotateBottomBarFixture.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QAction>
 #include <QFile>

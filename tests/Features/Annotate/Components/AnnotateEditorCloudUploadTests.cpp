@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/Components/AnnotateBottomBarFixture.h"
 #include "Services/Cloud/S3rverCloudManager.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateOvet.h"
 
 #include <QApplication>
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/PostCapture/CaptureCloudUploadService.h"
 #include "Services/PostCapture/CaptureDownloadService.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
 #include "support/CountingFileAccess.h"
 #include "support/LaterReservations.h"
 #include "support/TestToasts.h"

@@ -1,7 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureMagnifier.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

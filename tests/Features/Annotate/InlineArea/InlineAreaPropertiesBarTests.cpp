@@ -2,8 +2,8 @@
 #include "Features/Annotate/InlineArea/InlineAreaPropertyControls.h"
 
 #include "../State/AnnotateStateFixture.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 
 #include "Platform/BarcodeDetector.h"
 #include "Services/MediaAnalysis/QRPayloadClassifier.h"
-#include "Shared/Localization/L10nCapture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/OCR.h"
 #include "support/TestLogger.h"
 
 #include <QApplication>

@@ -7,7 +7,8 @@
 #include "Platform/DominantLanguageDetector.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Translation/ApertiumTranslationBackend.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/OCR.h"
 #include "support/TestLogger.h"
 
 #include <QApplication>

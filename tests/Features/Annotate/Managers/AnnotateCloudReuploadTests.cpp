@@ -1,7 +1,7 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
 
 #include "Services/Cloud/S3rverCloudManager.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "Platform/AppPaths.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Clipboard/ClipboardTempFiles.h"
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

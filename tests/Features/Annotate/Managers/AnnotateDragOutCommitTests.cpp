@@ -1,6 +1,6 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
 
 using namespace Qt::StringLiterals;
 

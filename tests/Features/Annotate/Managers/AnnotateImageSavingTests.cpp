@@ -1,7 +1,7 @@
 #include "Features/Annotate/Managers/AnnotateEditorOutputsFixture.h"
 
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCombine.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Combine.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/DrawnTextPage.h"
 #include "Features/Annotate/Services/AnnotateSensitiveRedactionService.h"
-#include "Shared/Localization/L10nAnnotate.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/AnnotateUI.h"
+#include "Shared/Localization/Texts/Common.h"
 
 #include <gtest/gtest.h>
 

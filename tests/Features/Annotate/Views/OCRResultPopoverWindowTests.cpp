@@ -5,7 +5,8 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 
 #include "Services/TextRecognition/OCRLinkDetector.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureOutput.h"
+#include "Shared/Localization/Texts/OCR.h"
 #include "support/TestLogger.h"
 
 #include <QApplication>

@@ -7,7 +7,8 @@
 #include "Features/Preferences/Components/CloudCredentialImportSheet.h"
 #include "Features/Preferences/Components/CloudPasswordGateView.h"
 #include "Features/Preferences/Components/LiveCloudSettingsSheets.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
 
 #include "Features/Preferences/Models/CloudSheetsRig.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Components/PreferencesAnnotateSettingsView.h"
 
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/PreferencesAnnotate.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/Localization/L10nCommon.h"
-#include "Shared/Localization/L10nRecording.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/Microphone.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>

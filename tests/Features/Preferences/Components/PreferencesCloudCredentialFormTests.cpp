@@ -2,8 +2,8 @@
 #include "Features/Preferences/Models/CloudCredentialFormRig.h"
 #include "ScriptedPaneDialogs.h"
 #include "Shared/Components/SettingRow.h"
-#include "Shared/Localization/L10nCloud.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/Common.h"
 #include "support/MemoryKeychain.h"
 #include "support/S3rver.h"
 

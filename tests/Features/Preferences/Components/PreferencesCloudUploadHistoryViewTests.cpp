@@ -5,7 +5,7 @@
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
 #include "Features/Preferences/Models/CloudUploadsRig.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QBuffer>

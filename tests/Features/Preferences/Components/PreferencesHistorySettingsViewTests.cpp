@@ -1,7 +1,8 @@
 #include "Features/Preferences/Components/PreferencesHistorySettingsView.h"
 
 #include "Features/Preferences/Models/HistoryPaneFixture.h"
-#include "Shared/Localization/L10nCommon.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <gtest/gtest.h>
 

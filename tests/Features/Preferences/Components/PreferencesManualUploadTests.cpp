@@ -4,7 +4,7 @@
 #include "ManualUploadPaneRig.h"
 #include "Platform/UrlOpener.h"
 #include "ScriptedPaneDialogs.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudOperation.h"
 
 #include <QBuffer>
 #include <QClipboard>

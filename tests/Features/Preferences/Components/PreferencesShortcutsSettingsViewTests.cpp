@@ -6,7 +6,7 @@
 #include "Shared/Components/KeyCapView.h"
 #include "Shared/Components/ShortcutRecorderModel.h"
 #include "Shared/Components/SingleKeyRecorderView.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
 #include "support/FakeHotKeyRegistrar.h"
 
 #include "../Models/ShortcutsPaneParts.h"

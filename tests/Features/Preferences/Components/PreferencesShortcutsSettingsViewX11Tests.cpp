@@ -8,7 +8,7 @@
 #include "Shared/Components/GlobalShortcutSuppression.h"
 #include "Shared/Components/ShortcutButtonStyle.h"
 #include "Shared/Components/ShortcutRecorderView.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
 #include "support/Session.h"
 #include "support/XTestInput.h"
 

@@ -6,7 +6,9 @@
 #include "Features/Preferences/Models/CloudCredentialImportSheetModel.h"
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
 #include "Services/Cloud/CloudSettings.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudPassword.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
 
 #include "CloudSheetsRig.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/CloudUploadHistoryListModel.h"
 
 #include "CloudUploadsRig.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
 #include <SQLiteCpp/Database.h>
 

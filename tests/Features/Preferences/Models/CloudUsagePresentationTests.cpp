@@ -1,7 +1,7 @@
 #include "Features/Preferences/Models/CloudUsagePresentation.h"
 
 #include "Services/Cloud/CloudProviderType.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 
 #include <QTimeZone>
 

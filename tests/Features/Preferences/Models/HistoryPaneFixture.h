@@ -10,7 +10,7 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 #include "support/CountingFileAccess.h"
 #include "support/DataHomeOverride.h"
 #include "support/HistoryRecordNames.h"

@@ -1,7 +1,8 @@
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 
 #include "Features/Preferences/Models/AdvancedPaneFixture.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesAdvanced.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "CloudCredentialFormRig.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
 #include "support/MemoryKeychain.h"
 #include "support/S3rver.h"
 

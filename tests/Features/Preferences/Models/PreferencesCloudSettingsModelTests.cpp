@@ -2,7 +2,9 @@
 
 #include "CloudSettingsPaneRig.h"
 #include "Features/Preferences/Models/CloudUploadFloatingPosition.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/CloudSettings.h"
+#include "Shared/Localization/Texts/CloudTransfer.h"
+#include "Shared/Localization/Texts/CloudUsage.h"
 
 #include "Services/Network/NetworkURLSession.h"
 #include "support/LoopbackHttpServer.h"

@@ -2,7 +2,9 @@
 
 #include "Features/Preferences/Models/HistoryPaneFixture.h"
 #include "Services/History/CaptureHistoryRetentionService.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureStorage.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
+#include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Localization/AppLanguageManager.h"
-#include "Shared/Localization/L10nSettings.h"
+#include "Shared/Localization/Texts/PreferencesGeneral.h"
 #include "support/TranslationFile.h"
 
 #include <QSignalSpy>

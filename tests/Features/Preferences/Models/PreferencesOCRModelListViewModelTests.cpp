@@ -4,7 +4,7 @@
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
 #include "Services/Network/NetworkURLSession.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/PreferencesCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MemoryKeychain.h"
 #include "support/TempHome.h"

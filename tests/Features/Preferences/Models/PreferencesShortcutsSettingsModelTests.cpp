@@ -2,8 +2,9 @@
 
 #include "Features/Preferences/Models/PreferencesQuickAccessActionShortcutsModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
-#include "Shared/Localization/L10nQuickAccess.h"
-#include "Shared/Localization/L10nShortcuts.h"
+#include "Shared/Localization/Texts/PreferencesQuickAccess.h"
+#include "Shared/Localization/Texts/PreferencesShortcuts.h"
+#include "Shared/Localization/Texts/ShortcutValidation.h"
 #include "support/FakeHotKeyRegistrar.h"
 
 #include "ShortcutsPaneParts.h"

@@ -6,7 +6,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/CaptureMagnifier.h"
 #include "support/TestLogger.h"
 
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "Services/Capture/SmartElement/SmartElementQueryProviding.h"
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Capture/SmartElement/SmartElementWindowOwnerResolver.h"
-#include "Shared/Localization/L10nCapture.h"
+#include "Shared/Localization/Texts/SmartElementCapture.h"
 
 #include "support/ScriptedAccessibilityFinder.h"
 #include "support/SyntheticTopologies.h"

@@ -7,7 +7,7 @@
 #include "Features/History/HistoryPanelControls.h"
 #include "Features/Preferences/Components/CloudUploads/CloudUploadPreviewLoader.h"
 #include "Features/Preferences/Models/CloudUploadHistoryListModel.h"
-#include "Shared/Localization/L10nCloud.h"
+#include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QFontMetricsF>

@@ -2,21 +2,9 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The texts of the "QuickAccess" strings table, defined in Tables/QuickAccessTable.cpp. A fixed text is looked up
-// once, at its first read, and kept for the process; a formatter looks its format up at every call.
-namespace L10n {
-
-// Quick-access cards and pinned windows.
-namespace QuickAccess {
-QString editVideo();
-QString lockPinnedWindow();
-QString unlockPinnedWindow();
-QString zoomPinnedWindow();
-QString fitPinnedWindow();
-} // namespace QuickAccess
-
 // The quick access settings pane and the names of card actions.
-namespace PreferencesQuickAccess {
+// Defined in Tables/QuickAccessTable.cpp, the "QuickAccess" strings table.
+namespace L10n::PreferencesQuickAccess {
 QString actionDisabledFootnote();
 QString positionSection();
 QString appearanceSection();
@@ -74,15 +62,4 @@ QString swipeActionsDescription();
 QString swipeZoneResetToDismiss();
 QString swipeZoneClearAction();
 QString closesAfter(qint64 seconds);
-} // namespace PreferencesQuickAccess
-
-// The context menu of a pinned screenshot.
-namespace DadevovizaPin {
-QString copyImage();
-QString downloadImage();
-QString editImage();
-QString rotate();
-QString restoreImageSize();
-} // namespace DadevovizaPin
-
-} // namespace L10n
+} // namespace L10n::PreferencesQuickAccess

@@ -2,36 +2,9 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The texts of the "Common" strings table, defined in Tables/CommonTable.cpp. A fixed text is looked up
-// once, at its first read, and kept for the process; a formatter looks its format up at every call.
-namespace L10n {
-
-// Names of the capture and application actions, wherever they are offered.
-namespace Actions {
-QString captureArea();
-QString captureRepeatArea();
-QString captureAreaAnnotate();
-QString captureFullscreen();
-QString captureActiveWindow();
-QString scrollingCapture();
-QString captureTextOCR();
-QString captureSmartElement();
-QString captureSubject();
-QString recordVideo();
-QString pauseResumeRecording();
-QString togglePenRecording();
-QString restartRecording();
-QString deleteRecording();
-QString openAnnotate();
-QString openVideoEditor();
-QString cloudUploads();
-QString showShortcutList();
-QString showQuickAccessOverlay();
-QString openHistory();
-} // namespace Actions
-
 // Generic words: buttons, field labels, section titles, states.
-namespace Common {
+// Defined in Tables/CommonTable.cpp, the "Common" strings table.
+namespace L10n::Common {
 QString continueAction();
 QString close();
 QString off();
@@ -114,29 +87,4 @@ QString disabled();
 QString withShortcut(const QString& title, const QString& shortcut);
 QString featureNotAvailableYet(const QString& feature);
 QString unsupportedLink();
-} // namespace Common
-
-// The appearance modes.
-namespace Appearance {
-QString system();
-QString light();
-QString dark();
-} // namespace Appearance
-
-// The install-health report on the permission screens.
-namespace AppIdentity {
-QString invalidSignature();
-QString quarantined();
-QString healthy();
-QString unexpectedBundleIdentifier(const QString& found);
-QString outsideApplications(const QString& path);
-} // namespace AppIdentity
-
-// What the user is told when the settings file could not be read or written.
-namespace SettingsStore {
-QString restored();
-QString lost();
-QString notSaved(const QString& reason);
-} // namespace SettingsStore
-
-} // namespace L10n
+} // namespace L10n::Common

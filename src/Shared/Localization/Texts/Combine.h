@@ -2,12 +2,9 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The texts of the "Combine" strings table, defined in Tables/CombineTable.cpp. A fixed text is looked up
-// once, at its first read, and kept for the process; a formatter looks its format up at every call.
-namespace L10n {
-
 // Combining several images in the annotation editor.
-namespace Combine {
+// Defined in Tables/CombineTable.cpp, the "Combine" strings table.
+namespace L10n::Combine {
 QString mode();
 QString autoStitch();
 QString freeCanvas();
@@ -29,6 +26,4 @@ QString saveMessage();
 QString saveToFile();
 QString copyToClipboard();
 QString image(qint64 index);
-} // namespace Combine
-
-} // namespace L10n
+} // namespace L10n::Combine

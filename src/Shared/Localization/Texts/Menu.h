@@ -2,12 +2,9 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The texts of the "Menubar" strings table, defined in Tables/MenubarTable.cpp. A fixed text is looked up
-// once, at its first read, and kept for the process; a formatter looks its format up at every call.
-namespace L10n {
-
 // Items of the menu-bar menu.
-namespace Menu {
+// Defined in Tables/MenubarTable.cpp, the "Menubar" strings table.
+namespace L10n::Menu {
 QString recordScreen();
 QString editVideo();
 QString keyboardShortcuts();
@@ -27,6 +24,4 @@ QString updateAvailableDetail(const QString& currentVersion);
 QString openReleasePage();
 QString updateLater();
 QString updateCheckFailed(const QString& reason);
-} // namespace Menu
-
-} // namespace L10n
+} // namespace L10n::Menu

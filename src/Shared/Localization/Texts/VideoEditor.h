@@ -2,12 +2,9 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The texts of the "VideoEditor" strings table, defined in Tables/VideoEditorTable.cpp. A fixed text is looked up
-// once, at its first read, and kept for the process; a formatter looks its format up at every call.
-namespace L10n {
-
 // The video editor.
-namespace VideoEditor {
+// Defined in Tables/VideoEditorTable.cpp, the "VideoEditor" strings table.
+namespace L10n::VideoEditor {
 QString invalidFileTitle();
 QString dropVideoHereToEdit();
 QString supportsVideoFormats();
@@ -130,24 +127,4 @@ QString fileAlreadyExistsMessage(const QString& fileName);
 QString saveEditedVideoMessage(const QString& fileName);
 QString cannotReplaceOriginalMessage(const QString& reason);
 QString resizeGifMessage(const QString& fileName, qint64 sourceWidth, qint64 sourceHeight, qint64 targetWidth, qint64 targetHeight);
-} // namespace VideoEditor
-
-// The video editor timeline.
-namespace VideoEditorTimeline {
-QString extractingFrames();
-} // namespace VideoEditorTimeline
-
-// Video export.
-namespace VideoExport {
-QString sessionCreationFailed();
-QString exportFailed();
-} // namespace VideoExport
-
-// The zoom effects of video export.
-namespace ZoomCompositor {
-QString noVideoTrack();
-QString compositionFailed();
-QString trackMismatch(const QString& expected, const QString& available);
-} // namespace ZoomCompositor
-
-} // namespace L10n
+} // namespace L10n::VideoEditor

@@ -2,20 +2,9 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The texts of the "Onboarding" strings table, defined in Tables/OnboardingTable.cpp. A fixed text is looked up
-// once, at its first read, and kept for the process; a formatter looks its format up at every call.
-namespace L10n {
-
-// The first-run splash screen.
-namespace Splash {
-QString welcomeTitle();
-QString welcomeSubtitle();
-QString pressEnter();
-QString doNotShowAgain();
-} // namespace Splash
-
 // The onboarding window: permissions, shortcuts and the completion screen.
-namespace Onboarding {
+// Defined in Tables/OnboardingTable.cpp, the "Onboarding" strings table.
+namespace L10n::Onboarding {
 QString welcomeSubtitle();
 QString screenRecording();
 QString saveFolder();
@@ -44,6 +33,4 @@ QString completionOcrTitle();
 QString completionOcrDetail();
 QString completionMenubarHubTitle();
 QString completionMenubarHubDetail();
-} // namespace Onboarding
-
-} // namespace L10n
+} // namespace L10n::Onboarding

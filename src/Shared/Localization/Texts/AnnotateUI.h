@@ -2,31 +2,9 @@
 
 #include "Shared/Localization/L10nCore.h"
 
-// The texts of the "Annotate" strings table, defined in Tables/AnnotateTable.cpp. A fixed text is looked up
-// once, at its first read, and kept for the process; a formatter looks its format up at every call.
-namespace L10n {
-
-// Display names of the annotation tools.
-namespace Annotate {
-QString selectionTool();
-QString cropTool();
-QString rectangleTool();
-QString filledRectangleTool();
-QString ovalTool();
-QString arrowTool();
-QString lineTool();
-QString textTool();
-QString highlighterTool();
-QString blurTool();
-QString spotlightTool();
-QString counterTool();
-QString watermarkTool();
-QString pencilTool();
-QString mockupTool();
-} // namespace Annotate
-
 // The annotation editor.
-namespace AnnotateUI {
+// Defined in Tables/AnnotateTable.cpp, the "Annotate" strings table.
+namespace L10n::AnnotateUI {
 QString cloudNotConfiguredTitle();
 QString cloudNotConfiguredMessage();
 QString overwriteCloudFileTitle();
@@ -169,61 +147,4 @@ QString deletePresetMessage(const QString& presetName);
 QString updatePresetMessage(const QString& presetName);
 QString unableToAddWallpaperMessage(const QString& fileName);
 QString autoRedactionComplete(qint64 count);
-} // namespace AnnotateUI
-
-// Titles of the quick properties bar of the annotation editor.
-namespace AnnotateContext {
-QString selected(const QString& selection);
-QString defaults(const QString& toolName);
-} // namespace AnnotateContext
-
-// The simplified tool surface of in-place area annotation.
-namespace AnnotateOvet {
-QString rectangle();
-QString oval();
-QString line();
-QString arrow();
-QString brush();
-QString text();
-QString mosaic();
-QString highlight();
-QString watermark();
-QString pinToScreen();
-QString translate();
-QString imageToText();
-QString readQRCode();
-QString scrollshot();
-QString undo();
-QString download();
-QString quit();
-QString saveToClipboard();
-QString moveSelection();
-QString thickness();
-QString fill();
-QString outline();
-QString normal();
-QString fontSize();
-QString pixelate();
-QString gaussianBlur();
-QString solid();
-QString autoBlur();
-QString point();
-QString rectangles();
-QString blurIntensity();
-QString opacity();
-QString highlightRectangle();
-QString highlightEllipse();
-QString highlightRoundedRectangle();
-QString tag();
-QString colorRed();
-QString colorYellow();
-QString colorGreen();
-QString colorBlue();
-QString colorBlack();
-QString colorGrey();
-QString colorWhite();
-// Every "{num}" replaced by `limit` in decimal digits.
-QString watermarkPlaceholder(qint64 limit);
-} // namespace AnnotateOvet
-
-} // namespace L10n
+} // namespace L10n::AnnotateUI

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Shared/Localization/L10nCore.h"
+
+// The cloud settings pane.
+// Defined in Tables/CloudTable.cpp, the "Cloud" strings table.
+namespace L10n::CloudSettings {
+QString resetConfigurationTitle();
+QString resetConfigurationMessage();
+QString importCredentialsTitle();
+QString importCredentialsMessage();
+QString transferAlertTitle();
+QString providerSection();
+QString accessKey();
+QString region();
+QString endpoint();
+QString expireTime();
+// The summary's expiry while the bucket has no auto-delete rule.
+QString expiryNotActive(const QString& expiry);
+QString customDomain();
+QString googleCredentialsSection();
+QString googleClientId();
+QString googleClientSecret();
+QString googleSetupGuide();
+QString googleAuthSection();
+QString googleAuthorize();
+QString googleAuthorizing();
+QString googleAuthorized();
+QString googleFolderSection();
+QString googleFolderName();
+QString googleFolderDescription();
+QString uploadsWindowSection();
+QString uploadsWindowPositionTitle();
+QString uploadsWindowPositionDescription();
+QString uploadsWindowPositionTop();
+QString uploadsWindowPositionCenter();
+QString uploadsWindowPositionBottom();
+QString storedSecurelyInKeychain();
+QString edit();
+QString skip();
+QString reset();
+QString editCredentialsPasswordPrompt();
+QString importCredentialsPasswordPrompt();
+QString exportCredentialsPasswordPrompt();
+QString passwordRequiredTitle();
+QString protectionPassword();
+QString verify();
+QString forgotPasswordResetConfiguration();
+QString protectCredentialsTitle();
+QString protectCredentialsDescription();
+QString confirmPassword();
+QString setPassword();
+QString skipForNow();
+QString forgotPasswordInfo();
+QString skipPasswordProtectionTitle();
+QString skipPasswordProtectionMessage();
+QString passwordsDoNotMatch();
+QString transferSection();
+QString importEncryptedArchive();
+QString importEncryptedArchiveDescription();
+QString provider();
+QString providerTooltip();
+QString credentialsSection();
+QString accessKeyID();
+QString accessKeyTooltip();
+QString secretAccessKey();
+QString secretKeyTooltip();
+QString storageSection();
+QString bucketName();
+QString bucketTooltip();
+QString regionTooltip();
+QString endpointTooltipS3();
+QString endpointTooltipR2();
+QString customDomainTooltip();
+QString fileExpirationSection();
+QString noLifecycleRuleWarning();
+QString lifecycleRuleInfo();
+QString protectionPasswordSection();
+QString password();
+QString passwordTooltip();
+QString optional();
+QString confirmPasswordTooltip();
+QString protectionRecommendation();
+QString connectionVerifiedSuccessfully();
+QString limitedPermissionsWarning();
+QString testing();
+QString saveAndTest();
+QString proceedWithoutPasswordTitle();
+QString proceedWithoutPasswordMessage();
+QString protectionPasswordsDoNotMatch();
+QString storageModeTitle();
+QString storageModeVuroCloud();
+QString storageModeCustom();
+QString storageModeVuroCloudDescription();
+QString storageModeCustomDescription();
+QString vuroCloudExpireDescription();
+QString bucketDescription(const QString& bucket);
+QString incorrectPasswordAttempts(qint64 attempts);
+QString passwordMinimumLength(qint64 minimumLength);
+QString failedToSavePassword(const QString& reason);
+QString googleConnectedAs(const QString& account);
+QString protectionPasswordMinimumLength(qint64 minimumLength);
+QString configurationSavedButPasswordSetupFailed(const QString& reason);
+} // namespace L10n::CloudSettings

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Shared/Localization/L10nCore.h"
+
+// The usage sections of the cloud settings and the usage statistics.
+// Defined in Tables/CloudTable.cpp, the "Cloud" strings table.
+namespace L10n::CloudUsage {
+QString loadingStats();
+QString storage();
+QString objects();
+QString lifecycle();
+QString estimatedCostPerMonth();
+QString updatedPrefix();
+QString agoSuffix();
+QString cloudStatus();
+QString none();
+QString freeTier();
+QString notConfigured();
+QString couldntRefreshShowingCached();
+QString missingBucketListPermission();
+QString unauthorizedR2();
+QString unauthorizedGeneric();
+QString vuroCloudSection();
+QString files();
+QString uploadsToday();
+QString maxFileSize();
+QString plan();
+QString storageUsedOfQuota(const QString& used, const QString& quota);
+QString daysExpire(qint64 days);
+QString listObjectsFailed(const QString& response);
+} // namespace L10n::CloudUsage

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Shared/Localization/L10nCore.h"
+
+// The simplified recording panel and recording bar, and the messages of an interrupted recording.
+// Defined in Tables/RecordingTable.cpp, the "Recording" strings table.
+namespace L10n::OvetRecord {
+QString camera();
+QString clickEffect();
+QString dragToMove();
+QString equipmentMalfunction();
+QString highlightEffect();
+QString insufficientStorage();
+QString mouseEffects();
+QString mp4();
+QString notRecordedInGIF();
+QString recordScreen();
+QString savingRecording();
+QString speaker();
+QString stoppedAndSaved();
+QString unableToRecord();
+} // namespace L10n::OvetRecord

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Shared/Localization/L10nCore.h"
+
+// Live annotation during a recording.
+// Defined in Tables/RecordingTable.cpp, the "Recording" strings table.
+namespace L10n::RecordingAnnotation {
+QString persist();
+QString autoClear(const QString& toolName);
+QString lastCount(qint64 count);
+} // namespace L10n::RecordingAnnotation

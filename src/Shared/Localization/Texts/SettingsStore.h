@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Shared/Localization/L10nCore.h"
+
+// What the user is told when the settings file could not be read or written.
+// Defined in Tables/CommonTable.cpp, the "Common" strings table.
+namespace L10n::SettingsStore {
+QString restored();
+QString lost();
+QString notSaved(const QString& reason);
+} // namespace L10n::SettingsStore
