@@ -22,8 +22,24 @@ std::optional<qsizetype> layerOf(const QString& firstFolder)
     return index < 0 ? std::nullopt : std::optional(index);
 }
 
+// The file under src/ that `include` names, written in a file at `path` (relative to src/), or
+// nothing when it names no file of ours. src/ is on the include path, so <Layer/...> reaches our tree
+// as "Layer/..." does; "./" and "../" are resolved against the including file's folder.
+std::optional<QString> includedSourcePath(const QString& path, const QString& include, bool angled)
+{
+    const bool relative = include.startsWith(u"./"_s) || include.startsWith(u"../"_s);
+    if (angled && relative)
+        return std::nullopt;
+    const QString folder = relative ? u"src/"_s + path.section(u'/', 0, -2) : u"src"_s;
+    const QString resolved = QDir::cleanPath(folder + u'/' + include);
+    if (!resolved.startsWith(u"src/"_s))
+        return std::nullopt;
+    return resolved.mid(4);
+}
+
 // The includes in `text` of a file at `path` (relative to src/) that name a higher layer, one
-// "<path>:<line>: <include>" each. A file of an unknown first folder is reported once.
+// "<path>:<line>: <include>" each, whether written "Layer/...", <Layer/...> or "../...". A file
+// of an unknown first folder is reported once.
 QStringList upwardIncludes(const QString& path, const QString& text)
 {
     const QStringList parts = path.split(u'/');
@@ -33,15 +49,19 @@ QStringList upwardIncludes(const QString& path, const QString& text)
     if (!own)
         return {path + u": not in a layer"_s};
 
-    static const QRegularExpression include(uR"(^\s*#\s*include\s*"([^"/]+)/[^"]*")"_s);
+    static const QRegularExpression include(uR"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re"_s);
     QStringList found;
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QRegularExpressionMatch match = include.match(lines[i]);
         if (!match.hasMatch())
             continue;
-        const std::optional<qsizetype> target = layerOf(match.captured(1));
-        if (target && *target > *own)
+        const bool angled = match.capturedLength(2) > 0;
+        const std::optional<QString> target = includedSourcePath(path, match.captured(angled ? 2 : 1), angled);
+        if (!target || !target->contains(u'/'))
+            continue;
+        const std::optional<qsizetype> layer = layerOf(target->section(u'/', 0, 0));
+        if (layer && *layer > *own)
             found << u"%1:%2: %3"_s.arg(path).arg(i + 1).arg(lines[i].trimmed());
     }
     return found;
@@ -64,12 +84,35 @@ TEST(Layering, UpwardIncludeIsFoundWithItsFileAndLine)
          {u"Platform/X.cpp:1: #include \"Shared/Y.h\""_s, u"Platform/X.cpp:2: #include \"App/Z.h\""_s}},
         // Down and sideways, other trees, system headers, commented-out lines.
         {u"Features/F/F.cpp"_s,
-         u"#include \"Features/G/G.h\"\n#include \"Services/S.h\"\n#include <App/x.h>\n#include \"ui_f.h\"\n"
-         u"#include \"support/TempHome.h\"\n// #include \"App/A.h\"\n"_s,
+         u"#include \"Features/G/G.h\"\n#include \"Services/S.h\"\n#include <QString>\n#include \"ui_f.h\"\n"
+         u"#include \"support/TempHome.h\"\n#include <QtCore/QObject>\n// #include \"App/A.h\"\n"_s,
          {}},
         {u"App/main.cpp"_s, u"#include \"App/A.h\"\n#include \"Features/F.h\"\n"_s, {}},
         {u"pch.h"_s, u"#include \"App/A.h\"\n"_s, {}},
         {u"Widgets/W.cpp"_s, u"#include \"Platform/P.h\"\n"_s, {u"Widgets/W.cpp: not in a layer"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(upwardIncludes(c.path, c.text), c.expected) << c.path;
+}
+
+TEST(Layering, AngledAndRelativeIncludesAreHeldToTheSameRule)
+{
+    const struct {
+        QString path;
+        QString text;
+        QStringList expected;
+    } cases[] = {
+        {u"Features/F/F.cpp"_s, u"#include <App/x.h>\n#include <Services/S.h>\n"_s,
+         {u"Features/F/F.cpp:1: #include <App/x.h>"_s}},
+        {u"Services/Capture/A.cpp"_s,
+         u"#include \"../../Features/Q/Q.h\"\n#include \"../Export/E.h\"\n#include \"./Sub/../B.h\"\n"
+         u"#include \"../../Shared/S.h\"\n"_s,
+         {u"Services/Capture/A.cpp:1: #include \"../../Features/Q/Q.h\""_s}},
+        // Out of src/ and back in through another folder still lands in a layer.
+        {u"Shared/S/B.h"_s, u"#include \"../../../src/App/A.h\"\n#include \"Common/../App/A.h\"\n"_s,
+         {u"Shared/S/B.h:1: #include \"../../../src/App/A.h\""_s, u"Shared/S/B.h:2: #include \"Common/../App/A.h\""_s}},
+        // Leaving src/ for another tree, and a relative path inside angle brackets, name none of ours.
+        {u"Platform/X.cpp"_s, u"#include \"../../tests/support/T.h\"\n#include <../App/A.h>\n"_s, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(upwardIncludes(c.path, c.text), c.expected) << c.path;
