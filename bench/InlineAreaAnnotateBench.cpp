@@ -3,8 +3,8 @@
 // pointer move of a drag selection, on a full-HD and a 4K display. The grab itself is measured by
 // the screen grabber's bench.
 
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"

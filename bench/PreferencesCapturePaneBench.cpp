@@ -9,7 +9,7 @@
 #include "PaintWatch.h"
 #include "PrivateDisplayWidgetsBench.h"
 
-#include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
+#include "Features/Preferences/Components/CaptureSettingsView.h"
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/Clock.h"

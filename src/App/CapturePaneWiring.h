@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
+#include "Features/Preferences/Components/CaptureSettingsView.h"
 #include "Features/Preferences/Models/CaptureSettingsModel.h"
 
 // What the Capture pane is built on in the running program: the process's settings and

@@ -14,9 +14,9 @@ Q_LOGGING_CATEGORY(lcPortalSetting, "dezavovuru.portal")
 
 namespace {
 
-const QString kService = u"org.freedesktop.portal.Desktop"_s;
-const QString kPath = u"/org/freedesktop/portal/desktop"_s;
-const QString kInterface = u"org.freedesktop.portal.Settings"_s;
+const QString kPortalSettingService = u"org.freedesktop.portal.Desktop"_s;
+const QString kPortalSettingPath = u"/org/freedesktop/portal/desktop"_s;
+const QString kPortalSettingInterface = u"org.freedesktop.portal.Settings"_s;
 
 }  // namespace
 
@@ -36,7 +36,8 @@ public:
         }
         // The slot is matched by its type names, so the variant type must be known by name first.
         qRegisterMetaType<QDBusVariant>();
-        if (!m_bus.connect(kService, kPath, kInterface, u"SettingChanged"_s, this, SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        if (!m_bus.connect(kPortalSettingService, kPortalSettingPath, kPortalSettingInterface, u"SettingChanged"_s, this,
+                           SLOT(onSettingChanged(QString, QString, QDBusVariant))))
             qCWarning(lcPortalSetting) << "Cannot follow the desktop portal's setting changes:" << m_bus.lastError().message();
         read(u"ReadOne"_s);
     }
@@ -44,7 +45,8 @@ public:
     ~Reader() override
     {
         if (m_bus.isConnected())
-            m_bus.disconnect(kService, kPath, kInterface, u"SettingChanged"_s, this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+            m_bus.disconnect(kPortalSettingService, kPortalSettingPath, kPortalSettingInterface, u"SettingChanged"_s, this,
+                             SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     }
 
 private slots:
@@ -60,7 +62,7 @@ private:
     // ReadOne (portal version 2) answers the value; Read, of older portals, the value in a variant.
     void read(const QString& method)
     {
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+        QDBusMessage call = QDBusMessage::createMethodCall(kPortalSettingService, kPortalSettingPath, kPortalSettingInterface, method);
         call << m_namespace << m_key;
         auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, method] {

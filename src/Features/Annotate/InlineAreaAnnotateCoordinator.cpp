@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"

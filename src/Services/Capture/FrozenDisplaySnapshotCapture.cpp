@@ -1,6 +1,6 @@
 #include "Services/Capture/FrozenDisplaySnapshotCapture.h"
 
-#include "Platform/CapturePlatform.h"
+#include "Platform/ScreenCaptureServices.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureError.h"

@@ -14,7 +14,7 @@
 #include "Services/Capture/ShareableContent.h"
 #include "Services/Capture/SharedTask.h"
 
-#include "Platform/CapturePlatform.h"
+#include "Platform/ScreenCaptureServices.h"
 
 #include <QImage>
 #include <QObject>

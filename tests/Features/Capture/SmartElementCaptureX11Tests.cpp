@@ -4,7 +4,7 @@
 // XTest, reading the overlay's pixels from the screen and the saved file from the disk.
 
 #include "Features/Capture/ScreenCaptureViewModel.h"
-#include "Platform/CapturePlatform.h"
+#include "Platform/ScreenCaptureServices.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -14,6 +14,7 @@
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "ViewModelFixture.h"
 #include "support/ChildTestSession.h"
 #include "support/PrivateAccessibilityBus.h"
 #include "support/PrivateXServer.h"
@@ -21,7 +22,6 @@
 #include "support/SharedLog.h"
 #include "support/X11WindowFixture.h"
 #include "support/XTestInput.h"
-#include "ViewModelFixture.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Components/AnnotateDragFallbackSignature.h"
+#include "Features/Annotate/Components/DragFallbackSignature.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/State/AnnotateState.h"
 

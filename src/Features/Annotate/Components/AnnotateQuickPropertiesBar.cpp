@@ -1,6 +1,6 @@
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
 
-#include "Features/Annotate/Components/AnnotateColorPopover.h"
+#include "Features/Annotate/Components/QuickPropertiesColorPopover.h"
 #include "Features/Annotate/Components/QuickPropertiesGroup.h"
 #include "Features/Annotate/Components/QuickPropertyArrowControls.h"
 #include "Features/Annotate/Components/QuickPropertyBlurControls.h"

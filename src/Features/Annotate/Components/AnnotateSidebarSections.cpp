@@ -1,9 +1,9 @@
 #include "Features/Annotate/Components/AnnotateSidebarSections.h"
 
-#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
-#include "Features/Annotate/Components/AnnotateSidebarSectionTiles.h"
-#include "Features/Annotate/Components/SidebarSectionHeader.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
+#include "Features/Annotate/Components/AnnotateSidebarComponents.h"
+#include "Features/Annotate/Components/SidebarSectionHeader.h"
+#include "Features/Annotate/Components/SidebarTilePreviews.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateTextEditOverlay.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateTypes.h"
-#include "Features/Annotate/InlineArea/InlineAreaGestures.h"
+#include "Features/Annotate/InlineArea/InlineAreaMoveGesture.h"
 #include "Features/Annotate/InlineArea/InlineAreaSelectionChrome.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"

@@ -9,7 +9,7 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"
 
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"
 #include "Platform/InlineSessionPlatform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/InlineArea/InlineAreaControlGeometry.h"
-#include "Features/Annotate/InlineArea/InlineAreaGestures.h"
+#include "Features/Annotate/InlineArea/InlineAreaMoveGesture.h"
 #include "Features/Annotate/InlineArea/InlineAreaPropertiesBar.h"
 #include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/Models/AnnotateOvetPropertiesKind.h"

@@ -1,12 +1,12 @@
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
+#include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/OverlayWindowState.h"
 #include "Platform/ScreenTopology.h"
 #include "Platform/WindowStacking.h"
 #include "Shared/Extensions/ApplicationEnd.h"
-#include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

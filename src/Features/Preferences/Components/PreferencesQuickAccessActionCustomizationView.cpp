@@ -1,10 +1,10 @@
 #include "Features/Preferences/Components/PreferencesQuickAccessActionCustomizationView.h"
 
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
-#include "Features/Preferences/Components/PreferencesQuickAccessActionDragPayload.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewCard.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewSlotViews.h"
 #include "Features/Preferences/Components/PreferencesReorderDrag.h"
+#include "Features/Preferences/Components/QuickAccessActionDragPayload.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessActionEditorModel.h"
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 #include "Features/QuickAccess/QuickAccessManager.h"

@@ -1,9 +1,9 @@
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewCard.h"
 
-#include "Features/Preferences/Components/PreferencesQuickAccessActionDragPayload.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewSlotViews.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessPreviewThumbnail.h"
 #include "Features/Preferences/Components/PreferencesQuickAccessSwipeZoneView.h"
+#include "Features/Preferences/Components/QuickAccessActionDragPayload.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 #include <QApplication>

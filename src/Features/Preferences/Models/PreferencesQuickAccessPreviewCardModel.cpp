@@ -1,6 +1,6 @@
 #include "Features/Preferences/Models/PreferencesQuickAccessPreviewCardModel.h"
 
-#include "Features/Preferences/Components/PreferencesQuickAccessActionDragPayload.h"
+#include "Features/Preferences/Components/QuickAccessActionDragPayload.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 
 #include <QMimeData>

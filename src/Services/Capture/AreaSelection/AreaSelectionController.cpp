@@ -1,6 +1,5 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
-#include "Platform/CapturePlatform.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"

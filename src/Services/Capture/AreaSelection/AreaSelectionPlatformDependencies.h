@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/CapturePlatform.h"
+#include "Platform/ScreenCaptureServices.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
 #include <functional>

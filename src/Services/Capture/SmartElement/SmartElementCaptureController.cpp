@@ -1,7 +1,6 @@
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/CapturePlatform.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/InlineSessionPlatform.h"

@@ -1,6 +1,6 @@
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 
-#include "Platform/CapturePlatform.h"
+#include "Platform/ScreenCaptureServices.h"
 #include "Platform/ScreenGrabber.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 

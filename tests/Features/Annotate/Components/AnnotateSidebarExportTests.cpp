@@ -33,7 +33,7 @@ struct ExportHarness : AnnotateSidebarFixture {
     }
 };
 
-::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance)
+::testing::AssertionResult exportedPixelNear(const QColor& actual, const QColor& expected, int tolerance)
 {
     const int d = std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
                             std::abs(actual.blue() - expected.blue())});
@@ -52,10 +52,10 @@ TEST(AnnotateSidebarExport, GradientFromItsTileFillsTheFrameCornerToCorner)
     const QImage file = h.exported();
     const std::array<QColor, 2> ends = colors(GradientPreset::pinkOrange);
     // The gradient runs from the bottom-left to the top-right corner.
-    EXPECT_TRUE(near(file.pixelColor(0, kExported.height() - 1), ends[0], 24));
-    EXPECT_TRUE(near(file.pixelColor(kExported.width() - 1, 0), ends[1], 24));
-    EXPECT_TRUE(near(file.pixelColor(kExported.width() / 2, kExported.height() / 2), Qt::white, 0)) << "the image";
-    EXPECT_FALSE(near(file.pixelColor(40, 60), Qt::white, 20)) << "the frame is the gradient";
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(0, kExported.height() - 1), ends[0], 24));
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(kExported.width() - 1, 0), ends[1], 24));
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(kExported.width() / 2, kExported.height() / 2), Qt::white, 0)) << "the image";
+    EXPECT_FALSE(exportedPixelNear(file.pixelColor(40, 60), Qt::white, 20)) << "the frame is the gradient";
 }
 
 TEST(AnnotateSidebarExport, CustomWallpaperAddedThroughThePanelIsStretchedBehindTheImage)
@@ -69,11 +69,11 @@ TEST(AnnotateSidebarExport, CustomWallpaperAddedThroughThePanelIsStretchedBehind
 
     const QImage file = h.exported();
     const int middleRow = kExported.height() / 2;
-    EXPECT_TRUE(near(file.pixelColor(4, middleRow), Qt::red, 4));
-    EXPECT_TRUE(near(file.pixelColor(kExported.width() - 5, middleRow), Qt::blue, 4));
-    EXPECT_TRUE(near(file.pixelColor(kExported.width() / 2 - 20, 6), Qt::red, 4)) << "the top frame, left half";
-    EXPECT_TRUE(near(file.pixelColor(kExported.width() / 2 + 20, 6), Qt::blue, 4)) << "the top frame, right half";
-    EXPECT_TRUE(near(file.pixelColor(kExported.width() / 2, middleRow), Qt::white, 0));
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(4, middleRow), Qt::red, 4));
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(kExported.width() - 5, middleRow), Qt::blue, 4));
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(kExported.width() / 2 - 20, 6), Qt::red, 4)) << "the top frame, left half";
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(kExported.width() / 2 + 20, 6), Qt::blue, 4)) << "the top frame, right half";
+    EXPECT_TRUE(exportedPixelNear(file.pixelColor(kExported.width() / 2, middleRow), Qt::white, 0));
 }
 
 TEST(AnnotateSidebarExport, BlurredLookOverAWallpaperBlendsItsHalvesUnderTheTint)
@@ -90,15 +90,15 @@ TEST(AnnotateSidebarExport, BlurredLookOverAWallpaperBlendsItsHalvesUnderTheTint
 
     // Just left of the seam the sharp picture is pure red; blurred, the blue bleeds in.
     const QPoint seam(kExported.width() / 2 - 3, 6);
-    EXPECT_TRUE(near(sharp.pixelColor(seam), Qt::red, 4));
+    EXPECT_TRUE(exportedPixelNear(sharp.pixelColor(seam), Qt::red, 4));
     const QColor mixed = blurred.pixelColor(seam);
     EXPECT_GT(mixed.blue(), 40) << mixed.name().toStdString();
     EXPECT_GT(mixed.red(), 40) << mixed.name().toStdString();
-    EXPECT_TRUE(near(blurred.pixelColor(kExported.width() / 2, kExported.height() / 2), Qt::white, 0)) << "the image stays sharp";
+    EXPECT_TRUE(exportedPixelNear(blurred.pixelColor(kExported.width() / 2, kExported.height() / 2), Qt::white, 0)) << "the image stays sharp";
 
     // The active look again switches the blur off: the sharp frame returns.
     h.sidebar.blurredSection()->effectButton(BlurredBackgroundEffect::frosted)->click();
-    EXPECT_TRUE(near(h.exported().pixelColor(seam), Qt::red, 4));
+    EXPECT_TRUE(exportedPixelNear(h.exported().pixelColor(seam), Qt::red, 4));
 }
 
 TEST(AnnotateSidebarExport, BlurredLookOverASolidColourTintsTheFrame)
@@ -109,7 +109,7 @@ TEST(AnnotateSidebarExport, BlurredLookOverASolidColourTintsTheFrame)
     const QColor plain = h.exported().pixelColor(4, 4);
     h.sidebar.blurredSection()->effectButton(BlurredBackgroundEffect::dim)->click();
     const QColor tinted = h.exported().pixelColor(4, 4);
-    EXPECT_TRUE(near(plain, CompactColorSwatchGrid::builtInColors().at(4), 2));
-    EXPECT_FALSE(near(tinted, plain, 6)) << "the dim look darkens the colour";
+    EXPECT_TRUE(exportedPixelNear(plain, CompactColorSwatchGrid::builtInColors().at(4), 2));
+    EXPECT_FALSE(exportedPixelNear(tinted, plain, 6)) << "the dim look darkens the colour";
     EXPECT_LT(tinted.lightness(), plain.lightness());
 }

@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
 #include "Features/Annotate/Components/AnnotateCombineControlsView.h"
-#include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
+#include "Features/Annotate/Components/MockupControlsSection.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Platform/NotificationCenter.h"
 

@@ -2,7 +2,7 @@
 
 #include "Features/Annotate/Components/AnnotateSidebarComponents.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
-#include "Features/Annotate/Components/AnnotateSidebarSectionTiles.h"
+#include "Features/Annotate/Components/SidebarTilePreviews.h"
 
 #include <QCoreApplication>
 #include <QFile>

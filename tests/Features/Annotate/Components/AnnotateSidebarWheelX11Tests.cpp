@@ -2,8 +2,8 @@
 // moves): a control that the user has not focused lets the sidebar scroll and keeps its value.
 
 #include "Features/Annotate/Components/AnnotateCombineControlsView.h"
-#include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
 #include "Features/Annotate/Components/AnnotateSidebarFixture.h"
+#include "Features/Annotate/Components/MockupControlsSection.h"
 #include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
 #include "support/XTestInput.h"

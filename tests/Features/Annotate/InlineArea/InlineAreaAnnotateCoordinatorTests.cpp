@@ -1,7 +1,7 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
 #include "Features/Annotate/InlineArea/InlineAreaToolbar.h"
 #include "Features/Annotate/InlineArea/InlineAreaTooltip.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"

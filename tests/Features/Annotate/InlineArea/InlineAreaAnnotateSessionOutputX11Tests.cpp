@@ -1,6 +1,6 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/X11Connection.h"

@@ -1,6 +1,6 @@
 #include "Features/Annotate/InlineArea/InlineSessionFixture.h"
 
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanel.h"

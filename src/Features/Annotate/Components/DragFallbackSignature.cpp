@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateDragFallbackSignature.h"
+#include "Features/Annotate/Components/DragFallbackSignature.h"
 
 #include "Features/Annotate/Models/BlurType.h"
 #include "Features/Annotate/Models/RGBAColor.h"

@@ -1,5 +1,5 @@
-#include "Features/Annotate/Components/AnnotateColorPopover.h"
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
+#include "Features/Annotate/Components/QuickPropertiesColorPopover.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 

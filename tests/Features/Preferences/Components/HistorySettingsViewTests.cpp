@@ -1,4 +1,4 @@
-#include "Features/Preferences/Components/PreferencesHistorySettingsView.h"
+#include "Features/Preferences/Components/HistorySettingsView.h"
 
 #include "Features/Preferences/Models/HistoryPaneFixture.h"
 #include "Shared/Localization/Texts/Common.h"

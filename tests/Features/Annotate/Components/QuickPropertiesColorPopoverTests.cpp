@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateColorPopover.h"
+#include "Features/Annotate/Components/QuickPropertiesColorPopover.h"
 
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
 #include "Features/Annotate/Models/SystemColors.h"

@@ -1,4 +1,4 @@
-#include "Features/Preferences/Components/PreferencesQuickAccessActionDragPayload.h"
+#include "Features/Preferences/Components/QuickAccessActionDragPayload.h"
 
 #include <QMimeData>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "Features/Preferences/Components/PreferencesAfterCaptureMatrixView.h"
+#include "Features/Preferences/Components/AfterCaptureMatrixView.h"
 
 #include "Features/Preferences/PreferencesManager.h"
 #include "Shared/Localization/Texts/AfterCapture.h"

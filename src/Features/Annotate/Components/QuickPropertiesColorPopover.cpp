@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateColorPopover.h"
+#include "Features/Annotate/Components/QuickPropertiesColorPopover.h"
 
 #include "Features/Annotate/Components/AnnotateCustomColorPickerPanel.h"
 #include "Features/Annotate/Components/QuickPropertiesColorSwatch.h"
@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ColorToken secondary{ColorToken::Source::secondaryLabel, 1};
+constexpr ColorToken popoverSecondary{ColorToken::Source::secondaryLabel, 1};
 
 // A press outside a popup closes it; on the view that opened it the press is not passed on, so
 // that it closes the popup instead of opening it again.
@@ -649,13 +649,13 @@ protected:
         QPainterPath tile;
         tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
         painter.fillPath(tile, SidebarColors::itemDefault.resolve(palette()));
-        painter.setPen(QPen(secondary.withOpacity(0.14).resolve(palette()), 1));
+        painter.setPen(QPen(popoverSecondary.withOpacity(0.14).resolve(palette()), 1));
         painter.drawPath(tile);
         // Swatch 16, 5 points, chevron 8: centred as one row.
         const double rowWidth = 16 + 5 + 8;
         const double left = (width() - rowWidth) / 2;
         paintQuickColorSwatch(painter, QRectF(left, (height() - 16) / 2.0, 16, 16), m_color, false, palette(), devicePixelRatioF());
-        drawCentred(painter, tintedSymbol(u"chevron.down"_s, 8, secondary.resolve(palette()), devicePixelRatioF()),
+        drawCentred(painter, tintedSymbol(u"chevron.down"_s, 8, popoverSecondary.resolve(palette()), devicePixelRatioF()),
                     QRectF(left + 21, 0, 8, height()));
     }
 

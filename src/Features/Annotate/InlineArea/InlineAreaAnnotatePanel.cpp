@@ -1,4 +1,4 @@
-#include "Features/Annotate/InlineArea/InlineAreaAnnotateWindow.h"
+#include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateSession.h"

@@ -1,6 +1,6 @@
-#include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
+#include "Features/Preferences/Components/CaptureSettingsView.h"
 
-#include "Features/Preferences/Components/PreferencesAfterCaptureMatrixView.h"
+#include "Features/Preferences/Components/AfterCaptureMatrixView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Shared/Components/BackingStoreSettler.h"

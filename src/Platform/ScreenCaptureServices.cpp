@@ -1,4 +1,4 @@
-#include "Platform/CapturePlatform.h"
+#include "Platform/ScreenCaptureServices.h"
 
 #include "Platform/PlatformServices.h"
 #include "Platform/WorkspaceDesktopMonitor.h"

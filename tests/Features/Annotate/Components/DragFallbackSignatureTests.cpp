@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateDragFallbackSignature.h"
+#include "Features/Annotate/Components/DragFallbackSignature.h"
 
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 

@@ -1,4 +1,4 @@
-#include "Features/Preferences/Components/PreferencesHistorySettingsView.h"
+#include "Features/Preferences/Components/HistorySettingsView.h"
 
 #include "Features/History/HistoryBackdropView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"

@@ -1,4 +1,4 @@
-#include "Features/Preferences/Components/PreferencesAnnotateSettingsView.h"
+#include "Features/Preferences/Components/AnnotateSettingsView.h"
 
 #include "Platform/UserDefaults.h"
 #include "Shared/Localization/Texts/PreferencesAnnotate.h"

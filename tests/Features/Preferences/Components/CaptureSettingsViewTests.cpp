@@ -1,8 +1,8 @@
 // The Capture tab's widgets over their model (offscreen): the sections of each sub-pane in order,
 // controls that write at once, and the notes, hints and alert each state shows.
 
-#include "Features/Preferences/Components/PreferencesAfterCaptureMatrixView.h"
-#include "Features/Preferences/Components/PreferencesCaptureSettingsView.h"
+#include "Features/Preferences/Components/AfterCaptureMatrixView.h"
+#include "Features/Preferences/Components/CaptureSettingsView.h"
 #include "Features/Preferences/Components/PreferencesPreviewText.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"

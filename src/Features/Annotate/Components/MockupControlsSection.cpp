@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
+#include "Features/Annotate/Components/MockupControlsSection.h"
 
 #include "Features/Annotate/Components/SidebarSectionHeader.h"
 #include "Features/Annotate/Components/WheelNeedsFocus.h"

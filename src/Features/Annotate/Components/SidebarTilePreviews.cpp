@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateSidebarSectionTiles.h"
+#include "Features/Annotate/Components/SidebarTilePreviews.h"
 
 #include <QCoreApplication>
 #include <QPointer>

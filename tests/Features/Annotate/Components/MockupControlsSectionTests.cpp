@@ -1,4 +1,4 @@
-#include "Features/Annotate/Components/AnnotateMockupControlsSection.h"
+#include "Features/Annotate/Components/MockupControlsSection.h"
 #include "Features/Annotate/Services/DefaultPresets.h"
 #include "Features/Annotate/State/AnnotateStateFixture.h"
 

@@ -1,4 +1,4 @@
-#include "Features/Preferences/Components/PreferencesAnnotateSettingsView.h"
+#include "Features/Preferences/Components/AnnotateSettingsView.h"
 
 #include "Features/Annotate/Components/AnnotateCropToolbarView.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
