@@ -48,7 +48,7 @@ dz_add_module(dz_services_history src/Services/History)
 target_link_libraries(dz_services_history
   PUBLIC Qt6::Core Qt6::Gui
   PRIVATE SQLiteCpp dz_platform dz_services_capture dz_services_cloud dz_services_diagnostics dz_services_featurehooks
-    dz_services_fileaccess)
+    dz_services_fileaccess dz_shared)
 
 dz_add_module(dz_services_mediaanalysis src/Services/MediaAnalysis)
 target_link_libraries(dz_services_mediaanalysis
@@ -106,8 +106,8 @@ target_link_libraries(dz_services_quickaccess
 
 dz_add_module(dz_services_recording src/Services/Recording)
 target_link_libraries(dz_services_recording
-  PUBLIC Qt6::Core Qt6::Gui dz_platform
-  PRIVATE dz_services_diagnostics dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_shared
+  PRIVATE dz_services_diagnostics)
 
 dz_add_module(dz_services_shortcuts src/Services/Shortcuts)
 target_link_libraries(dz_services_shortcuts

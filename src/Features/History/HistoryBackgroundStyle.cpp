@@ -1,6 +1,7 @@
 #include "Features/History/HistoryBackgroundStyle.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 QStringView toRaw(HistoryBackgroundStyle style)
 {
@@ -9,10 +10,7 @@ QStringView toRaw(HistoryBackgroundStyle style)
 
 std::optional<HistoryBackgroundStyle> historyBackgroundStyleFromRaw(QStringView raw)
 {
-    for (const HistoryBackgroundStyleInfo& info : kHistoryBackgroundStyles)
-        if (info.raw == raw)
-            return info.style;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kHistoryBackgroundStyles, &HistoryBackgroundStyleInfo::style, raw);
 }
 
 HistoryBackgroundStyle currentStoredHistoryBackgroundStyle(const UserDefaults& defaults)

@@ -11,6 +11,7 @@
 #include "Platform/PlatformServices.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Styles/ThemeManager.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -53,10 +54,7 @@ QStringView toRaw(HistoryPanelPosition position)
 
 std::optional<HistoryPanelPosition> historyPanelPositionFromRaw(QStringView raw)
 {
-    for (const HistoryPanelPositionInfo& info : kHistoryPanelPositions)
-        if (info.raw == raw)
-            return info.position;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kHistoryPanelPositions, &HistoryPanelPositionInfo::position, raw);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "Features/Preferences/PreferencesTab.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "Shared/Localization/Texts/Preferences.h"
 
@@ -11,10 +12,7 @@ QStringView toRaw(PreferencesTab tab)
 
 std::optional<PreferencesTab> preferencesTabFromRaw(QStringView raw)
 {
-    for (const auto& info : kPreferencesTabs)
-        if (info.raw == raw)
-            return info.tab;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kPreferencesTabs, &PreferencesTabInfo::tab, raw);
 }
 
 QString title(PreferencesTab tab)

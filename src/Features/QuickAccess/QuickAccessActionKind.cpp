@@ -1,5 +1,6 @@
 #include "Features/QuickAccess/QuickAccessActionKind.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
@@ -47,10 +48,7 @@ QStringView toRaw(QuickAccessActionKind kind)
 
 std::optional<QuickAccessActionKind> quickAccessActionKindFromRaw(QStringView raw)
 {
-    for (const auto& entry : kQuickAccessActionKinds)
-        if (entry.raw == raw)
-            return entry.kind;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kQuickAccessActionKinds, &QuickAccessActionKindInfo::kind, raw);
 }
 
 QStringView systemImage(QuickAccessActionKind kind)
@@ -75,10 +73,7 @@ QStringView toRaw(QuickAccessActionSlot slot)
 
 std::optional<QuickAccessActionSlot> quickAccessActionSlotFromRaw(QStringView raw)
 {
-    for (const auto& entry : kQuickAccessActionSlots)
-        if (entry.raw == raw)
-            return entry.slot;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kQuickAccessActionSlots, &QuickAccessActionSlotInfo::slot, raw);
 }
 
 QString settingsTitle(QuickAccessActionSlot slot)

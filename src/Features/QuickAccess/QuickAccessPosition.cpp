@@ -1,25 +1,32 @@
 #include "Features/QuickAccess/QuickAccessPosition.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
+
+namespace {
+
+constexpr std::array kQuickAccessPositionRaws{
+    std::pair{QuickAccessPosition::topLeft, QStringView(u"topLeft")},
+    std::pair{QuickAccessPosition::topRight, QStringView(u"topRight")},
+    std::pair{QuickAccessPosition::bottomLeft, QStringView(u"bottomLeft")},
+    std::pair{QuickAccessPosition::bottomRight, QStringView(u"bottomRight")},
+};
+
+constexpr std::array kQuickAccessAnimationStyleRaws{
+    std::pair{QuickAccessAnimationStyle::slide, QStringView(u"slide")},
+    std::pair{QuickAccessAnimationStyle::scale, QStringView(u"scale")},
+};
+
+} // namespace
 
 QStringView toRaw(QuickAccessPosition position)
 {
-    switch (position) {
-    case QuickAccessPosition::topLeft: return u"topLeft";
-    case QuickAccessPosition::topRight: return u"topRight";
-    case QuickAccessPosition::bottomLeft: return u"bottomLeft";
-    case QuickAccessPosition::bottomRight: return u"bottomRight";
-    }
-    return u"bottomRight";
+    return RawValueTable::rawOf(kQuickAccessPositionRaws, position);
 }
 
 std::optional<QuickAccessPosition> quickAccessPositionFromRaw(QStringView raw)
 {
-    for (QuickAccessPosition position : kQuickAccessPositions) {
-        if (toRaw(position) == raw)
-            return position;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kQuickAccessPositionRaws, raw);
 }
 
 bool isLeftSide(QuickAccessPosition position)
@@ -52,16 +59,12 @@ QPointF offscreenOrigin(QuickAccessPosition position, QSizeF panel, QRectF frame
 
 QStringView toRaw(QuickAccessAnimationStyle style)
 {
-    return style == QuickAccessAnimationStyle::scale ? u"scale" : u"slide";
+    return RawValueTable::rawOf(kQuickAccessAnimationStyleRaws, style);
 }
 
 std::optional<QuickAccessAnimationStyle> quickAccessAnimationStyleFromRaw(QStringView raw)
 {
-    for (QuickAccessAnimationStyle style : kQuickAccessAnimationStyles) {
-        if (toRaw(style) == raw)
-            return style;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kQuickAccessAnimationStyleRaws, raw);
 }
 
 QString displayName(QuickAccessAnimationStyle style)

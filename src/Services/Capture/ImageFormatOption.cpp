@@ -1,5 +1,7 @@
 #include "Services/Capture/ImageFormatOption.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 QStringView toRaw(ImageFormatOption option)
 {
     for (const auto& info : kImageFormatOptions)
@@ -10,10 +12,7 @@ QStringView toRaw(ImageFormatOption option)
 
 std::optional<ImageFormatOption> imageFormatOptionFromRaw(QStringView raw)
 {
-    for (const auto& info : kImageFormatOptions)
-        if (info.raw == raw)
-            return info.option;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kImageFormatOptions, &ImageFormatOptionInfo::option, raw);
 }
 
 ImageFormat imageFormat(ImageFormatOption option)

@@ -1,13 +1,12 @@
 #include "Services/Capture/ScreenRecordingManager.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QCoreApplication>
 
 std::optional<RecordingState> recordingStateFromRaw(QStringView raw)
 {
-    for (const RecordingStateInfo& info : kRecordingStates)
-        if (info.raw == raw)
-            return info.state;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kRecordingStates, &RecordingStateInfo::state, raw);
 }
 
 ScreenRecordingManager::ScreenRecordingManager(QObject* parent) : QObject(parent) {}

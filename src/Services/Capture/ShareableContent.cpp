@@ -1,21 +1,17 @@
 #include "Services/Capture/ShareableContent.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QSet>
 
 QStringView toRaw(ShareableContentCacheMode mode)
 {
-    for (const auto& info : kShareableContentCacheModes)
-        if (info.mode == mode)
-            return info.raw;
-    return {};
+    return RawValueTable::rawOf(kShareableContentCacheModes, &ShareableContentCacheModeInfo::mode, mode);
 }
 
 std::optional<ShareableContentCacheMode> shareableContentCacheModeFromRaw(QStringView raw)
 {
-    for (const auto& info : kShareableContentCacheModes)
-        if (info.raw == raw)
-            return info.mode;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kShareableContentCacheModes, &ShareableContentCacheModeInfo::mode, raw);
 }
 
 WindowListOptions windowListOptions(ShareableContentCacheMode mode)

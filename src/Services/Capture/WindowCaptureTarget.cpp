@@ -1,17 +1,13 @@
 #include "Services/Capture/WindowCaptureTarget.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 QStringView toRaw(WindowCaptureTargetKind kind)
 {
-    for (const auto& info : kWindowCaptureTargetKinds)
-        if (info.kind == kind)
-            return info.raw;
-    return {};
+    return RawValueTable::rawOf(kWindowCaptureTargetKinds, &WindowCaptureTargetKindInfo::kind, kind);
 }
 
 std::optional<WindowCaptureTargetKind> windowCaptureTargetKindFromRaw(QStringView raw)
 {
-    for (const auto& info : kWindowCaptureTargetKinds)
-        if (info.raw == raw)
-            return info.kind;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kWindowCaptureTargetKinds, &WindowCaptureTargetKindInfo::kind, raw);
 }

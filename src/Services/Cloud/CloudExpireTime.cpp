@@ -1,5 +1,6 @@
 #include "Services/Cloud/CloudExpireTime.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/CloudExpire.h"
 
 using namespace Qt::StringLiterals;
@@ -11,10 +12,7 @@ QStringView toRaw(CloudExpireTime time)
 
 std::optional<CloudExpireTime> cloudExpireTimeFromRaw(QStringView raw)
 {
-    for (const CloudExpireTimeInfo& info : kCloudExpireTimes)
-        if (info.raw == raw)
-            return info.time;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kCloudExpireTimes, &CloudExpireTimeInfo::time, raw);
 }
 
 CloudExpireTime cloudExpireTimeFromLegacyRaw(QStringView raw)

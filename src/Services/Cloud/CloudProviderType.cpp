@@ -1,5 +1,6 @@
 #include "Services/Cloud/CloudProviderType.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/CloudProvider.h"
 
 QStringView toRaw(CloudProviderType type)
@@ -9,10 +10,7 @@ QStringView toRaw(CloudProviderType type)
 
 std::optional<CloudProviderType> cloudProviderTypeFromRaw(QStringView raw)
 {
-    for (const CloudProviderTypeInfo& info : kCloudProviderTypes)
-        if (info.raw == raw)
-            return info.type;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kCloudProviderTypes, &CloudProviderTypeInfo::type, raw);
 }
 
 QStringList CloudProviderTypes::customProviderRawValues()

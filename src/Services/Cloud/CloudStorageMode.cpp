@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 QStringView toRaw(CloudStorageMode mode)
 {
@@ -10,10 +11,7 @@ QStringView toRaw(CloudStorageMode mode)
 
 std::optional<CloudStorageMode> cloudStorageModeFromRaw(QStringView raw)
 {
-    for (const CloudStorageModeInfo& info : kCloudStorageModes)
-        if (info.raw == raw)
-            return info.mode;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kCloudStorageModes, &CloudStorageModeInfo::mode, raw);
 }
 
 QStringList CloudStorageModes::allRawValues()

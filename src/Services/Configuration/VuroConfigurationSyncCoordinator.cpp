@@ -5,6 +5,7 @@
 #include "Services/Configuration/VuroConfigurationAutoImporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -56,17 +57,23 @@ void QtVuroConfigurationSyncTimer::cancel()
 
 // MARK: - Coordinator
 
+namespace {
+
+using ConfigurationSyncReason = VuroConfigurationSyncCoordinator::Reason;
+constexpr std::array kConfigurationSyncReasonRaws{
+    std::pair{ConfigurationSyncReason::appLaunch, QStringView(u"appLaunch")},
+    std::pair{ConfigurationSyncReason::appTerminate, QStringView(u"appTerminate")},
+    std::pair{ConfigurationSyncReason::defaultsChanged, QStringView(u"defaultsChanged")},
+    std::pair{ConfigurationSyncReason::explicitChange, QStringView(u"explicitChange")},
+    std::pair{ConfigurationSyncReason::manual, QStringView(u"manual")},
+    std::pair{ConfigurationSyncReason::openConfig, QStringView(u"openConfig")},
+};
+
+} // namespace
+
 QString VuroConfigurationSyncCoordinator::toRaw(Reason reason)
 {
-    switch (reason) {
-    case Reason::appLaunch: return u"appLaunch"_s;
-    case Reason::appTerminate: return u"appTerminate"_s;
-    case Reason::defaultsChanged: return u"defaultsChanged"_s;
-    case Reason::explicitChange: return u"explicitChange"_s;
-    case Reason::manual: return u"manual"_s;
-    case Reason::openConfig: return u"openConfig"_s;
-    }
-    return {};
+    return RawValueTable::rawOf(kConfigurationSyncReasonRaws, reason).toString();
 }
 
 VuroConfigurationSyncCoordinator::VuroConfigurationSyncCoordinator(Dependencies d, QObject* parent)

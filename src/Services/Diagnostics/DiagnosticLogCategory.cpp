@@ -1,5 +1,7 @@
 #include "Services/Diagnostics/DiagnosticLogCategory.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 namespace {
 
 constexpr bool tableFollowsDeclarationOrder()
@@ -15,8 +17,5 @@ static_assert(tableFollowsDeclarationOrder(), "toRaw indexes the table by the ca
 
 std::optional<DiagnosticLogCategory> diagnosticLogCategoryFromRaw(QStringView raw)
 {
-    for (const auto& info : kDiagnosticLogCategories)
-        if (info.raw == raw)
-            return info.category;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kDiagnosticLogCategories, &DiagnosticLogCategoryInfo::category, raw);
 }

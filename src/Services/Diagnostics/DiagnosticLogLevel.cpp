@@ -1,5 +1,7 @@
 #include "Services/Diagnostics/DiagnosticLogLevel.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 namespace {
 
 constexpr bool levelTableFollowsDeclarationOrder()
@@ -15,8 +17,5 @@ static_assert(levelTableFollowsDeclarationOrder(), "toRaw indexes the table by t
 
 std::optional<DiagnosticLogLevel> diagnosticLogLevelFromRaw(QStringView raw)
 {
-    for (const auto& info : kDiagnosticLogLevels)
-        if (info.raw == raw)
-            return info.level;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kDiagnosticLogLevels, &DiagnosticLogLevelInfo::level, raw);
 }

@@ -1,5 +1,7 @@
 #include "Services/History/CaptureHistoryType.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 namespace {
 
 const CaptureHistoryTypeInfo& infoOf(CaptureHistoryType type)
@@ -25,9 +27,5 @@ QStringView systemIconName(CaptureHistoryType type)
 
 std::optional<CaptureHistoryType> captureHistoryTypeFromRaw(QStringView raw)
 {
-    for (const auto& info : kCaptureHistoryTypes) {
-        if (info.raw == raw)
-            return info.type;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kCaptureHistoryTypes, &CaptureHistoryTypeInfo::type, raw);
 }

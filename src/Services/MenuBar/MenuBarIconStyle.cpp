@@ -1,5 +1,7 @@
 #include "Services/MenuBar/MenuBarIconStyle.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 QStringView toRaw(MenuBarIconStyle style)
 {
     return kMenuBarIconStyles[std::size_t(style)].raw;
@@ -7,11 +9,7 @@ QStringView toRaw(MenuBarIconStyle style)
 
 std::optional<MenuBarIconStyle> menuBarIconStyleFromRaw(QStringView raw)
 {
-    for (const auto& info : kMenuBarIconStyles) {
-        if (info.raw == raw)
-            return info.style;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kMenuBarIconStyles, &MenuBarIconStyleInfo::style, raw);
 }
 
 std::optional<QStringView> symbolName(MenuBarIconStyle style)

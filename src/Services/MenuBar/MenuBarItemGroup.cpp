@@ -1,19 +1,13 @@
 #include "Services/MenuBar/MenuBarItemGroup.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 QStringView toRaw(MenuBarItemGroup group)
 {
-    for (const auto& info : kMenuBarItemGroups) {
-        if (info.group == group)
-            return info.raw;
-    }
-    return {};
+    return RawValueTable::rawOf(kMenuBarItemGroups, &MenuBarItemGroupInfo::group, group);
 }
 
 std::optional<MenuBarItemGroup> menuBarItemGroupFromRaw(QStringView raw)
 {
-    for (const auto& info : kMenuBarItemGroups) {
-        if (info.raw == raw)
-            return info.group;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kMenuBarItemGroups, &MenuBarItemGroupInfo::group, raw);
 }

@@ -1,5 +1,6 @@
 #include "Services/MenuBar/MenuBarItemKind.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/L10nCore.h"
 
 #include <QtGlobal>
@@ -43,11 +44,7 @@ QStringView toRaw(MenuBarItemKind kind)
 
 std::optional<MenuBarItemKind> menuBarItemKindFromRaw(QStringView raw)
 {
-    for (const auto& info : kMenuBarItemKinds) {
-        if (info.raw == raw)
-            return info.kind;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kMenuBarItemKinds, &MenuBarItemKindInfo::kind, raw);
 }
 
 QString settingsTitle(MenuBarItemKind kind)

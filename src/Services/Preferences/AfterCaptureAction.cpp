@@ -1,5 +1,6 @@
 #include "Services/Preferences/AfterCaptureAction.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/AfterCapture.h"
 
@@ -25,10 +26,7 @@ QStringView toRaw(AfterCaptureAction action)
 
 std::optional<AfterCaptureAction> afterCaptureActionFromRaw(QStringView raw)
 {
-    for (const Info& i : kInfo)
-        if (i.raw == raw)
-            return i.action;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kInfo, &Info::action, raw);
 }
 
 QString displayName(AfterCaptureAction action)

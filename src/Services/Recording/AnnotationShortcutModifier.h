@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -18,18 +20,12 @@ inline constexpr std::array kAnnotationShortcutModifiers{
 
 inline QStringView toRaw(AnnotationShortcutModifier value)
 {
-    for (const auto& [v, raw] : kAnnotationShortcutModifiers)
-        if (v == value)
-            return raw;
-    return {};
+    return RawValueTable::rawOf(kAnnotationShortcutModifiers, value);
 }
 // Exact, case-sensitive.
 inline std::optional<AnnotationShortcutModifier> annotationShortcutModifierFromRaw(QStringView raw)
 {
-    for (const auto& [v, r] : kAnnotationShortcutModifiers)
-        if (r == raw)
-            return v;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kAnnotationShortcutModifiers, raw);
 }
 // Every raw value, in declaration order.
 inline QStringList allAnnotationShortcutModifierRaws()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -21,18 +23,12 @@ inline constexpr std::array kKeystrokeOverlayPositions{
 
 inline QStringView toRaw(KeystrokeOverlayPosition value)
 {
-    for (const auto& [v, raw] : kKeystrokeOverlayPositions)
-        if (v == value)
-            return raw;
-    return {};
+    return RawValueTable::rawOf(kKeystrokeOverlayPositions, value);
 }
 // Exact, case-sensitive.
 inline std::optional<KeystrokeOverlayPosition> keystrokeOverlayPositionFromRaw(QStringView raw)
 {
-    for (const auto& [v, r] : kKeystrokeOverlayPositions)
-        if (r == raw)
-            return v;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kKeystrokeOverlayPositions, raw);
 }
 // Every raw value, in declaration order.
 inline QStringList allKeystrokeOverlayPositionRaws()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -17,18 +19,12 @@ inline constexpr std::array kRecordingOutputModes{
 
 inline QStringView toRaw(RecordingOutputMode value)
 {
-    for (const auto& [v, raw] : kRecordingOutputModes)
-        if (v == value)
-            return raw;
-    return {};
+    return RawValueTable::rawOf(kRecordingOutputModes, value);
 }
 // Exact, case-sensitive.
 inline std::optional<RecordingOutputMode> recordingOutputModeFromRaw(QStringView raw)
 {
-    for (const auto& [v, r] : kRecordingOutputModes)
-        if (r == raw)
-            return v;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kRecordingOutputModes, raw);
 }
 // Every raw value, in declaration order.
 inline QStringList allRecordingOutputModeRaws()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -17,18 +19,12 @@ inline constexpr std::array kVideoFormats{
 
 inline QStringView toRaw(VideoFormat value)
 {
-    for (const auto& [v, raw] : kVideoFormats)
-        if (v == value)
-            return raw;
-    return {};
+    return RawValueTable::rawOf(kVideoFormats, value);
 }
 // Exact, case-sensitive.
 inline std::optional<VideoFormat> videoFormatFromRaw(QStringView raw)
 {
-    for (const auto& [v, r] : kVideoFormats)
-        if (r == raw)
-            return v;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kVideoFormats, raw);
 }
 // Every raw value, in declaration order.
 inline QStringList allVideoFormatRaws()

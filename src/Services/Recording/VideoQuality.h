@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -18,18 +20,12 @@ inline constexpr std::array kVideoQualitys{
 
 inline QStringView toRaw(VideoQuality value)
 {
-    for (const auto& [v, raw] : kVideoQualitys)
-        if (v == value)
-            return raw;
-    return {};
+    return RawValueTable::rawOf(kVideoQualitys, value);
 }
 // Exact, case-sensitive.
 inline std::optional<VideoQuality> videoQualityFromRaw(QStringView raw)
 {
-    for (const auto& [v, r] : kVideoQualitys)
-        if (r == raw)
-            return v;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kVideoQualitys, raw);
 }
 // Every raw value, in declaration order.
 inline QStringList allVideoQualityRaws()

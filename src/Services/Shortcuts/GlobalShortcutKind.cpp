@@ -1,15 +1,13 @@
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/Actions.h"
 
 using namespace Qt::StringLiterals;
 
 std::optional<GlobalShortcutKind> globalShortcutKindFromRaw(QStringView raw)
 {
-    for (const auto& info : kGlobalShortcutKinds)
-        if (info.raw == raw)
-            return info.kind;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kGlobalShortcutKinds, &GlobalShortcutKindInfo::kind, raw);
 }
 
 QString displayName(GlobalShortcutKind kind)

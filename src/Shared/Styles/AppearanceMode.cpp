@@ -1,5 +1,6 @@
 #include "Shared/Styles/AppearanceMode.h"
 
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/Appearance.h"
 
 namespace {
@@ -33,10 +34,7 @@ QStringView toRaw(AppearanceMode mode)
 
 std::optional<AppearanceMode> appearanceModeFromRaw(QStringView raw)
 {
-    for (const ModeInfo& info : kModes)
-        if (info.raw == raw)
-            return info.mode;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kModes, &ModeInfo::mode, raw);
 }
 
 QString displayName(AppearanceMode mode)

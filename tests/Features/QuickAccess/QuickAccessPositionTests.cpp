@@ -31,6 +31,12 @@ TEST(QuickAccessPosition, RawValuesAreTheCaseNames)
     for (QuickAccessPosition p : kQuickAccessPositions)
         EXPECT_EQ(quickAccessPositionFromRaw(toRaw(p)), p);
     EXPECT_EQ(toRaw(QuickAccessPosition::bottomRight), u"bottomRight");
+    EXPECT_EQ(toRaw(QuickAccessPosition::topLeft), u"topLeft");
+    EXPECT_EQ(toRaw(QuickAccessPosition::topRight), u"topRight");
+    EXPECT_EQ(toRaw(QuickAccessPosition::bottomLeft), u"bottomLeft");
+    EXPECT_EQ(toRaw(QuickAccessAnimationStyle::slide), u"slide");
+    EXPECT_EQ(toRaw(QuickAccessAnimationStyle::scale), u"scale");
+    EXPECT_EQ(quickAccessAnimationStyleFromRaw(u"slide"), QuickAccessAnimationStyle::slide);
     EXPECT_FALSE(quickAccessPositionFromRaw(u"BottomRight"));
     EXPECT_FALSE(quickAccessPositionFromRaw(u""));
     EXPECT_TRUE(isLeftSide(QuickAccessPosition::bottomLeft));

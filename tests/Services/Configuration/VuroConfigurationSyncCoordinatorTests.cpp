@@ -388,3 +388,14 @@ TEST(VuroConfigurationSyncCoordinator, EndToEndWritesAfterAChangeAndNeverOverwri
     EXPECT_EQ(f.read(f.configFile()), edited);
     coordinator.stop();
 }
+
+TEST(VuroConfigurationSyncCoordinator, ReasonsKeepTheirRawTexts)
+{
+    using Reason = VuroConfigurationSyncCoordinator::Reason;
+    const std::pair<Reason, QString> reasons[] = {
+        {Reason::appLaunch, u"appLaunch"_s},   {Reason::appTerminate, u"appTerminate"_s}, {Reason::defaultsChanged, u"defaultsChanged"_s},
+        {Reason::explicitChange, u"explicitChange"_s}, {Reason::manual, u"manual"_s},   {Reason::openConfig, u"openConfig"_s},
+    };
+    for (const auto& [reason, raw] : reasons)
+        EXPECT_EQ(VuroConfigurationSyncCoordinator::toRaw(reason), raw);
+}

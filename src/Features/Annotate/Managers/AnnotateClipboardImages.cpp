@@ -3,7 +3,7 @@
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
 #include "Features/Annotate/Managers/AnnotateEditorOutputContext.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
-#include "Features/Annotate/Models/RawValueTable.h"
+#include "Shared/Extensions/RawValueTable.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"

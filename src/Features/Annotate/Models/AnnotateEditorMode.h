@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QStringView>
 
 #include <array>
@@ -21,19 +23,11 @@ inline constexpr std::array kAnnotateEditorModes{
 
 inline QStringView toRaw(AnnotateEditorMode mode)
 {
-    for (const AnnotateEditorModeInfo& info : kAnnotateEditorModes) {
-        if (info.mode == mode)
-            return info.raw;
-    }
-    return {};
+    return RawValueTable::rawOf(kAnnotateEditorModes, &AnnotateEditorModeInfo::mode, mode);
 }
 
 // Exact, case-sensitive.
 inline std::optional<AnnotateEditorMode> annotateEditorModeFromRaw(QStringView raw)
 {
-    for (const AnnotateEditorModeInfo& info : kAnnotateEditorModes) {
-        if (info.raw == raw)
-            return info.mode;
-    }
-    return std::nullopt;
+    return RawValueTable::fromRaw(kAnnotateEditorModes, &AnnotateEditorModeInfo::mode, raw);
 }

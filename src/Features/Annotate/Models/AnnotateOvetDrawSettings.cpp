@@ -1,7 +1,7 @@
 #include "Features/Annotate/Models/AnnotateOvetDrawSettings.h"
 
-#include "Features/Annotate/Models/RawValueTable.h"
 #include "Features/Annotate/Models/RGBAColor.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include "Platform/UserDefaults.h"
 #include "Shared/Localization/Texts/AnnotateOvet.h"

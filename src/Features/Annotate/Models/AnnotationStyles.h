@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Models/BlurType.h"
-#include "Features/Annotate/Models/RawValueTable.h"
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Annotate/Models/RawValueTable.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/AspectRatio.h"
 
-#include "Features/Annotate/Models/RawValueTable.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include "Shared/Localization/Texts/Common.h"
 
@@ -88,10 +88,7 @@ QStringView toRaw(AspectRatioOption option) { return infoOf(option).raw; }
 
 std::optional<AspectRatioOption> aspectRatioOptionFromRaw(QStringView raw)
 {
-    for (const auto& row : kOptions)
-        if (row.raw == raw)
-            return row.option;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kOptions, &AspectRatioOptionInfo::option, raw);
 }
 
 QString displayName(AspectRatioOption option)
@@ -131,10 +128,7 @@ QStringView toRaw(CropAspectRatio ratio) { return infoOf(ratio).raw; }
 
 std::optional<CropAspectRatio> cropAspectRatioFromRaw(QStringView raw)
 {
-    for (const auto& row : kCropRatios)
-        if (row.raw == raw)
-            return row.ratio;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kCropRatios, &CropAspectRatioInfo::ratio, raw);
 }
 
 double ratio(CropAspectRatio ratio) { return infoOf(ratio).value; }

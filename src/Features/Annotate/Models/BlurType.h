@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <QStringView>
 
 #include <array>
@@ -23,17 +25,11 @@ inline constexpr std::array<std::pair<BlurType, QStringView>, 9> kBlurTypeRawVal
 
 constexpr QStringView toRaw(BlurType type)
 {
-    for (const auto& [value, raw] : kBlurTypeRawValues)
-        if (value == type)
-            return raw;
-    return {};
+    return RawValueTable::rawOf(kBlurTypeRawValues, type);
 }
 
 // No value for an unknown raw value.
 constexpr std::optional<BlurType> blurTypeFromRaw(QStringView raw)
 {
-    for (const auto& [value, name] : kBlurTypeRawValues)
-        if (name == raw)
-            return value;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kBlurTypeRawValues, raw);
 }

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Models/CanvasBackground.h"
 
-#include "Features/Annotate/Models/RawValueTable.h"
 #include "Features/Annotate/Models/SystemColors.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include "Shared/Localization/Texts/AnnotateUI.h"
 
@@ -93,10 +93,7 @@ const BlurredBackgroundEffectInfo& info(BlurredBackgroundEffect effect)
 
 std::optional<BlurredBackgroundEffect> blurredBackgroundEffectFromRaw(QStringView raw)
 {
-    for (const auto& row : kEffects)
-        if (row.raw == raw)
-            return row.effect;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kEffects, &BlurredBackgroundEffectInfo::effect, raw);
 }
 
 QStringView toRaw(ImageAlignment alignment) { return RawValueTable::rawOf(kAlignmentRaw, alignment); }

@@ -1,6 +1,6 @@
 #include "Features/Annotate/Models/CodableBackgroundStyle.h"
 
-#include "Features/Annotate/Models/RawValueTable.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
 
-#include "Features/Annotate/Models/RawValueTable.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Services/AnnotateSensitiveDataDetector.h"
 
 #include "Services/TextRecognition/LinkDataDetector.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include <QRegularExpression>
 
@@ -10,18 +11,12 @@ using namespace Qt::StringLiterals;
 
 QStringView toRaw(AnnotateSensitiveDataKind kind)
 {
-    for (const auto& info : kAnnotateSensitiveDataKinds)
-        if (info.kind == kind)
-            return info.raw;
-    return {};
+    return RawValueTable::rawOf(kAnnotateSensitiveDataKinds, &AnnotateSensitiveDataKindInfo::kind, kind);
 }
 
 std::optional<AnnotateSensitiveDataKind> annotateSensitiveDataKindFromRaw(QStringView raw)
 {
-    for (const auto& info : kAnnotateSensitiveDataKinds)
-        if (info.raw == raw)
-            return info.kind;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kAnnotateSensitiveDataKinds, &AnnotateSensitiveDataKindInfo::kind, raw);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Platform/ScreenTopology.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/CloudSettings.h"
 
 QStringView toRaw(CloudUploadFloatingPosition position)
@@ -11,10 +12,7 @@ QStringView toRaw(CloudUploadFloatingPosition position)
 
 std::optional<CloudUploadFloatingPosition> cloudUploadFloatingPositionFromRaw(QStringView raw)
 {
-    for (const auto& info : kCloudUploadFloatingPositions)
-        if (info.raw == raw)
-            return info.position;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kCloudUploadFloatingPositions, &CloudUploadFloatingPositionInfo::position, raw);
 }
 
 QString displayName(CloudUploadFloatingPosition position)

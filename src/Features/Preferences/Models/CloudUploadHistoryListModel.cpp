@@ -5,6 +5,7 @@
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
 #include "Services/History/HistoryFormatterCache.h"
+#include "Shared/Extensions/RawValueTable.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
 
 #include <QFileInfo>
@@ -14,17 +15,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr std::array kCloudHistoryStatusFilterRaws{
+    std::pair{HistoryStatusFilter::all, QStringView(u"all")},
+    std::pair{HistoryStatusFilter::active, QStringView(u"active")},
+    std::pair{HistoryStatusFilter::expired, QStringView(u"expired")},
+};
+
+constexpr std::array kCloudHistorySortOrderRaws{
+    std::pair{HistorySortOrder::newestFirst, QStringView(u"newest")},
+    std::pair{HistorySortOrder::oldestFirst, QStringView(u"oldest")},
+    std::pair{HistorySortOrder::largestFirst, QStringView(u"largest")},
+    std::pair{HistorySortOrder::smallestFirst, QStringView(u"smallest")},
+};
+
+} // namespace
+
 QStringView toRaw(HistoryStatusFilter filter)
 {
-    switch (filter) {
-    case HistoryStatusFilter::all:
-        return u"all";
-    case HistoryStatusFilter::active:
-        return u"active";
-    case HistoryStatusFilter::expired:
-        return u"expired";
-    }
-    return u"all";
+    return RawValueTable::rawOf(kCloudHistoryStatusFilterRaws, filter);
 }
 
 QString label(HistoryStatusFilter filter)
@@ -42,17 +52,7 @@ QString label(HistoryStatusFilter filter)
 
 QStringView toRaw(HistorySortOrder order)
 {
-    switch (order) {
-    case HistorySortOrder::newestFirst:
-        return u"newest";
-    case HistorySortOrder::oldestFirst:
-        return u"oldest";
-    case HistorySortOrder::largestFirst:
-        return u"largest";
-    case HistorySortOrder::smallestFirst:
-        return u"smallest";
-    }
-    return u"newest";
+    return RawValueTable::rawOf(kCloudHistorySortOrderRaws, order);
 }
 
 QString label(HistorySortOrder order)

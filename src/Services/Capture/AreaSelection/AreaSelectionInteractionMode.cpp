@@ -1,17 +1,13 @@
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 QStringView toRaw(AreaSelectionInteractionMode mode)
 {
-    for (const auto& info : kAreaSelectionInteractionModes)
-        if (info.mode == mode)
-            return info.raw;
-    return {};
+    return RawValueTable::rawOf(kAreaSelectionInteractionModes, &AreaSelectionInteractionModeInfo::mode, mode);
 }
 
 std::optional<AreaSelectionInteractionMode> areaSelectionInteractionModeFromRaw(QStringView raw)
 {
-    for (const auto& info : kAreaSelectionInteractionModes)
-        if (info.raw == raw)
-            return info.mode;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kAreaSelectionInteractionModes, &AreaSelectionInteractionModeInfo::mode, raw);
 }

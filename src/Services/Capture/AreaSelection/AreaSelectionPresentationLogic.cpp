@@ -1,34 +1,32 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPresentationLogic.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <algorithm>
 
 QStringView toRaw(AreaSelectionPresentationIssue issue)
 {
-    for (const auto& info : kAreaSelectionPresentationIssues)
-        if (info.issue == issue)
-            return info.raw;
-    return {};
+    return RawValueTable::rawOf(kAreaSelectionPresentationIssues, &AreaSelectionPresentationIssueInfo::issue, issue);
 }
 
 std::optional<AreaSelectionPresentationIssue> areaSelectionPresentationIssueFromRaw(QStringView raw)
 {
-    for (const auto& info : kAreaSelectionPresentationIssues)
-        if (info.raw == raw)
-            return info.issue;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kAreaSelectionPresentationIssues, &AreaSelectionPresentationIssueInfo::issue, raw);
 }
+
+namespace {
+
+constexpr std::array kAreaSelectionHealActionRaws{
+    std::pair{AreaSelectionPresentationHealAction::reassert, QStringView(u"reassert")},
+    std::pair{AreaSelectionPresentationHealAction::recreateWindow, QStringView(u"recreateWindow")},
+    std::pair{AreaSelectionPresentationHealAction::activateAndRecreate, QStringView(u"activateAndRecreate")},
+};
+
+} // namespace
 
 QStringView toRaw(AreaSelectionPresentationHealAction action)
 {
-    switch (action) {
-    case AreaSelectionPresentationHealAction::reassert:
-        return u"reassert";
-    case AreaSelectionPresentationHealAction::recreateWindow:
-        return u"recreateWindow";
-    case AreaSelectionPresentationHealAction::activateAndRecreate:
-        return u"activateAndRecreate";
-    }
-    return {};
+    return RawValueTable::rawOf(kAreaSelectionHealActionRaws, action);
 }
 
 namespace AreaSelectionPresentationLogic {

@@ -1,17 +1,13 @@
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 QStringView toRaw(SelectionMode mode)
 {
-    for (const auto& info : kSelectionModes)
-        if (info.mode == mode)
-            return info.raw;
-    return {};
+    return RawValueTable::rawOf(kSelectionModes, &SelectionModeInfo::mode, mode);
 }
 
 std::optional<SelectionMode> selectionModeFromRaw(QStringView raw)
 {
-    for (const auto& info : kSelectionModes)
-        if (info.raw == raw)
-            return info.mode;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kSelectionModes, &SelectionModeInfo::mode, raw);
 }

@@ -214,3 +214,17 @@ TEST(CloudUploadHistoryListModel, ClearHistoryOnlyThatTheDatabaseRefusesKeepsEve
     EXPECT_EQ(f.history.records().size(), 1);
     EXPECT_TRUE(QFile::exists(f.thumbnails.thumbnailPath(one.id)));
 }
+
+TEST(CloudUploadHistoryListModel, FilterAndOrderKeepTheirRawTexts)
+{
+    const std::pair<HistoryStatusFilter, QString> filters[] = {
+        {HistoryStatusFilter::all, u"all"_s}, {HistoryStatusFilter::active, u"active"_s}, {HistoryStatusFilter::expired, u"expired"_s}};
+    for (const auto& [filter, raw] : filters)
+        EXPECT_EQ(toRaw(filter).toString(), raw);
+    const std::pair<HistorySortOrder, QString> orders[] = {{HistorySortOrder::newestFirst, u"newest"_s},
+                                                           {HistorySortOrder::oldestFirst, u"oldest"_s},
+                                                           {HistorySortOrder::largestFirst, u"largest"_s},
+                                                           {HistorySortOrder::smallestFirst, u"smallest"_s}};
+    for (const auto& [order, raw] : orders)
+        EXPECT_EQ(toRaw(order).toString(), raw);
+}

@@ -74,4 +74,6 @@ TEST(AreaSelectionPresentationLogic, IssueNamesRoundTrip)
     }
     EXPECT_EQ(areaSelectionPresentationIssueFromRaw(u"NotVisible"), std::nullopt);
     EXPECT_EQ(toRaw(Action::activateAndRecreate), u"activateAndRecreate"_s);
+    EXPECT_EQ(toRaw(Action::reassert), u"reassert"_s);
+    EXPECT_EQ(toRaw(Action::recreateWindow), u"recreateWindow"_s);
 }

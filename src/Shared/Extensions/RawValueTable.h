@@ -39,6 +39,34 @@ constexpr std::array<decltype(Row::value), N> values(const std::array<Row, N>& r
     return out;
 }
 
+// The same for rows whose enumerator is the member `field` rather than `value`.
+template <typename Row, std::size_t N, typename Enum>
+constexpr QStringView rawOf(const std::array<Row, N>& rows, Enum Row::*field, Enum value)
+{
+    for (const Row& r : rows)
+        if (r.*field == value)
+            return r.raw;
+    return {};
+}
+
+template <typename Row, std::size_t N, typename Enum>
+constexpr std::optional<Enum> fromRaw(const std::array<Row, N>& rows, Enum Row::*field, QStringView raw)
+{
+    for (const Row& r : rows)
+        if (r.raw == raw)
+            return r.*field;
+    return std::nullopt;
+}
+
+template <typename Row, std::size_t N, typename Enum>
+constexpr std::optional<Enum> fromRaw(const Row (&rows)[N], Enum Row::*field, QStringView raw)
+{
+    for (const Row& r : rows)
+        if (r.raw == raw)
+            return r.*field;
+    return std::nullopt;
+}
+
 // The same for tables of (enumerator, raw text) pairs.
 template <typename Enum, std::size_t N>
 constexpr QStringView rawOf(const std::pair<Enum, QStringView> (&pairs)[N], Enum value)
@@ -51,6 +79,24 @@ constexpr QStringView rawOf(const std::pair<Enum, QStringView> (&pairs)[N], Enum
 
 template <typename Enum, std::size_t N>
 constexpr std::optional<Enum> fromRaw(const std::pair<Enum, QStringView> (&pairs)[N], QStringView raw)
+{
+    for (const auto& [entry, name] : pairs)
+        if (name == raw)
+            return entry;
+    return std::nullopt;
+}
+
+template <typename Enum, std::size_t N>
+constexpr QStringView rawOf(const std::array<std::pair<Enum, QStringView>, N>& pairs, Enum value)
+{
+    for (const auto& [entry, raw] : pairs)
+        if (entry == value)
+            return raw;
+    return {};
+}
+
+template <typename Enum, std::size_t N>
+constexpr std::optional<Enum> fromRaw(const std::array<std::pair<Enum, QStringView>, N>& pairs, QStringView raw)
 {
     for (const auto& [entry, name] : pairs)
         if (name == raw)
