@@ -4,6 +4,7 @@
 #include "App/ApplicationRelaunch.h"
 #include "App/LaunchHandOver.h"
 #include "App/OnboardingStepsWiring.h"
+#include "App/SettingsCatalogue.h"
 #include "App/SplashWindowWiring.h"
 #include "App/TerminationSignalWatcher.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv)
         return ApplicationBusService::forward(QDBusConnection::sessionBus(), request) ? 0 : 1;
     // Only the instance that owns the name changes the settings; before anything reads these keys.
     OvetPreferenceDefaults::registerIn(UserDefaults::shared());
+    SettingsCatalogue::registerDefaults(UserDefaults::shared());
     OvetDefaultsMigration::run(UserDefaults::shared());
     AppLanguageManager::installRelauncher([] { return relaunch(); });
     installSplashWindow(OnboardingStepsWiring::splashSteps());

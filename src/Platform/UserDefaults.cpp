@@ -575,6 +575,17 @@ bool UserDefaults::remove(const QString& key)
     return true;
 }
 
+void UserDefaults::registerDefaults(std::span<const AnySetting> settings)
+{
+    QVariantMap map;
+    for (const AnySetting& setting : settings) {
+        QVariant value = settingDefault(setting);
+        if (value.isValid())
+            map.insert(settingKey(setting).toString(), std::move(value));
+    }
+    registerDefaults(map);
+}
+
 void UserDefaults::registerDefaults(const QVariantMap& defaults)
 {
     QStringList touched;

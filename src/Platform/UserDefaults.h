@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Setting.h"
+
 #include <QObject>
 #include <QReadWriteLock>
 #include <QVariant>
@@ -69,6 +71,23 @@ public:
     // An array made only of texts; anything else (another kind, a non-text member) is none.
     std::optional<QStringList> stringArray(const QString& key) const;
     std::optional<QVariantMap> map(const QString& key) const;
+
+    // A declared setting: its stored value when it holds the setting's kind, else the
+    // declaration's default.
+    template <class T> T get(const Setting<T>& setting) const;
+    // The stored value of the setting's kind, if there is one (registered defaults do not count).
+    template <class T> std::optional<T> stored(const Setting<T>& setting) const;
+    template <class T> bool set(const Setting<T>& setting, const T& value) { return set(setting.name(), QVariant::fromValue(value)); }
+    bool set(const Setting<QString>& setting, QStringView value) { return set(setting.name(), QVariant(value.toString())); }
+    bool set(const Setting<QString>& setting, const char16_t* value) { return set(setting, QStringView(value)); }
+    template <class T> void setWithDeferredWrite(const Setting<T>& setting, const T& value)
+    {
+        setWithDeferredWrite(setting.name(), QVariant::fromValue(value));
+    }
+    template <class T> bool remove(const Setting<T>& setting) { return remove(setting.name()); }
+    template <class T> bool hasStoredValue(const Setting<T>& setting) const { return hasStoredValue(setting.name()); }
+    // Registers the default of every setting in `settings` that has one.
+    void registerDefaults(std::span<const AnySetting> settings);
 
     // True when the key is stored (registered defaults do not count).
     bool hasStoredValue(const QString& key) const;
@@ -146,3 +165,51 @@ private:
     QVariantMap m_values;
     QVariantMap m_registered;
 };
+
+template <class T>
+std::optional<T> UserDefaults::stored(const Setting<T>& setting) const
+{
+    const QString key = setting.name();
+    if (!hasStoredValue(key))
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, bool>)
+        return boolValue(key);
+    else if constexpr (std::is_same_v<T, qint64>)
+        return integer(key);
+    else if constexpr (std::is_same_v<T, double>)
+        return doubleValue(key);
+    else if constexpr (std::is_same_v<T, QString>)
+        return string(key);
+    else if constexpr (std::is_same_v<T, QStringList>)
+        return stringArray(key);
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        return data(key);
+    else if constexpr (std::is_same_v<T, QVariantMap>)
+        return map(key);
+    else
+        return array(key);
+}
+
+template <class T>
+T UserDefaults::get(const Setting<T>& setting) const
+{
+    const QString key = setting.name();
+    std::optional<T> value;
+    if constexpr (std::is_same_v<T, bool>)
+        value = boolValue(key);
+    else if constexpr (std::is_same_v<T, qint64>)
+        value = integer(key);
+    else if constexpr (std::is_same_v<T, double>)
+        value = doubleValue(key);
+    else if constexpr (std::is_same_v<T, QString>)
+        value = string(key);
+    else if constexpr (std::is_same_v<T, QStringList>)
+        value = stringArray(key);
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        value = data(key);
+    else if constexpr (std::is_same_v<T, QVariantMap>)
+        value = map(key);
+    else
+        value = array(key);
+    return value ? std::move(*value) : setting.fallback();
+}

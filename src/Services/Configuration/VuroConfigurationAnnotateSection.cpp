@@ -65,3 +65,8 @@ void VuroConfigurationSections::collectAnnotate(VuroConfigurationReader& reader,
         collectBool(reader, {annotate, entry.key}, mutations,
                     [&defaults, key = entry.settingsKey](bool v) { defaults.set(key, v); });
 }
+
+std::vector<AnySetting> VuroConfigurationSections::annotateSettings()
+{
+    return {};
+}

@@ -307,3 +307,8 @@ void VuroConfigurationSections::collectCapture(VuroConfigurationReader& reader, 
         }
     }
 }
+
+std::vector<AnySetting> VuroConfigurationSections::captureSettings()
+{
+    return {};
+}

@@ -99,3 +99,8 @@ void VuroConfigurationSections::collectCloud(VuroConfigurationReader& reader, co
     collectEnumString(reader, {cloud, u"uploads_window_position"_s}, kUploadsWindowPositions, mutations,
                       storeText(defaults, u"cloud.uploads.floatingPosition"_s));
 }
+
+std::vector<AnySetting> VuroConfigurationSections::cloudSettings()
+{
+    return {};
+}

@@ -281,3 +281,8 @@ void VuroConfigurationSections::collectMenuBar(VuroConfigurationReader& reader, 
             stores.applyMenuBarConfiguration(order, hidden);
     });
 }
+
+std::vector<AnySetting> VuroConfigurationSections::generalSettings()
+{
+    return {};
+}

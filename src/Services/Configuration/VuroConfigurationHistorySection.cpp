@@ -118,3 +118,8 @@ void VuroConfigurationSections::collectHistory(VuroConfigurationReader& reader, 
     collectInt(reader, {history, floating, u"auto_clear_days"_s}, 0, 365, mutations,
                [panel](std::int64_t v) { panel->setAutoClearDays(static_cast<int>(v)); });
 }
+
+std::vector<AnySetting> VuroConfigurationSections::historySettings()
+{
+    return {};
+}

@@ -158,3 +158,8 @@ void VuroConfigurationSections::collectQuickAccess(VuroConfigurationReader& read
             stores.applyActionConfiguration(order, enabled, slotMap);
     });
 }
+
+std::vector<AnySetting> VuroConfigurationSections::quickAccessSettings()
+{
+    return {};
+}

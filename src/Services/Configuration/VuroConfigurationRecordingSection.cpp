@@ -204,3 +204,8 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
 
     storeDouble("recording", "video_editor_zoom_transition_duration", kZoomTransition, u"videoEditor.zoom.transitionDuration"_s);
 }
+
+std::vector<AnySetting> VuroConfigurationSections::recordingSettings()
+{
+    return {};
+}

@@ -148,3 +148,142 @@ QString VuroConfigurationCollect::enumValue(const UserDefaults& defaults, const 
     const std::optional<QString> stored = defaults.string(key);
     return stored && allowed.contains(*stored, Qt::CaseSensitive) ? *stored : fallback;
 }
+
+namespace {
+
+QStringList pathOf(const VuroConfigurationEntry& entry)
+{
+    QStringList path = QString::fromUtf8(entry.table).split(u'.');
+    path.append(QString::fromUtf8(entry.name));
+    return path;
+}
+
+QStringList allowedTexts(const Setting<QString>& setting)
+{
+    QStringList texts;
+    for (QStringView value : setting.allowed)
+        texts.append(value.toString());
+    return texts;
+}
+
+template <class Visit>
+void forEachEntry(SimpleTOMLWriter& writer, std::span<const VuroConfigurationEntry> entries, Visit visit)
+{
+    const char* table = nullptr;
+    for (const VuroConfigurationEntry& entry : entries) {
+        if (!table || qstrcmp(table, entry.table) != 0) {
+            table = entry.table;
+            writer.section(QString::fromUtf8(table));
+        }
+        visit(entry, QString::fromUtf8(entry.name));
+    }
+}
+
+}  // namespace
+
+void VuroConfigurationEntries::write(SimpleTOMLWriter& writer, const UserDefaults& defaults,
+                                     std::span<const VuroConfigurationEntry> entries)
+{
+    using namespace VuroConfigurationCollect;
+    forEachEntry(writer, entries, [&](const VuroConfigurationEntry& entry, const QString& name) {
+        std::visit(
+            [&](const auto* setting) {
+                using T = typename std::remove_cvref_t<decltype(*setting)>::Value;
+                if constexpr (std::is_same_v<T, bool>)
+                    writer.value(name, boolValue(defaults, setting->name(), setting->defaultValue));
+                else if constexpr (std::is_same_v<T, qint64>)
+                    writer.value(name, integerValue(defaults, setting->name(), setting->defaultValue));
+                else if constexpr (std::is_same_v<T, double>)
+                    writer.value(name, doubleValue(defaults, setting->name(), setting->defaultValue));
+                else if constexpr (std::is_same_v<T, QString>)
+                    writer.value(name, setting->allowed.empty()
+                                           ? defaults.string(setting->name()).value_or(setting->fallback())
+                                           : enumValue(defaults, setting->name(), allowedTexts(*setting), setting->fallback()));
+                else if constexpr (std::is_same_v<T, QStringList>)
+                    writer.stringArray(name, defaults.get(*setting));
+                else
+                    Q_ASSERT_X(false, "VuroConfigurationEntries", "data, maps and arrays have no plain form in the file");
+            },
+            entry.setting);
+    });
+}
+
+void VuroConfigurationEntries::writeDefaults(SimpleTOMLWriter& writer, std::span<const VuroConfigurationEntry> entries)
+{
+    forEachEntry(writer, entries, [&](const VuroConfigurationEntry& entry, const QString& name) {
+        std::visit(
+            [&](const auto* setting) {
+                using T = typename std::remove_cvref_t<decltype(*setting)>::Value;
+                if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, qint64> || std::is_same_v<T, double>
+                              || std::is_same_v<T, QString>)
+                    if constexpr (std::is_same_v<T, qint64>)
+                        writer.value(name, std::int64_t(setting->fallback()));
+                    else
+                        writer.value(name, setting->fallback());
+                else if constexpr (std::is_same_v<T, QStringList>)
+                    writer.stringArray(name, {});
+                else
+                    Q_ASSERT_X(false, "VuroConfigurationEntries", "data, maps and arrays have no plain form in the file");
+            },
+            entry.setting);
+    });
+}
+
+void VuroConfigurationEntries::collect(VuroConfigurationReader& reader, UserDefaults& defaults,
+                                       std::span<const VuroConfigurationEntry> entries, VuroConfigurationStagedChanges& mutations)
+{
+    using namespace VuroConfigurationCollect;
+    for (const VuroConfigurationEntry& entry : entries) {
+        const QStringList path = pathOf(entry);
+        std::visit(
+            [&](const auto* setting) {
+                using T = typename std::remove_cvref_t<decltype(*setting)>::Value;
+                if constexpr (std::is_same_v<T, bool>) {
+                    collectBool(reader, path, mutations, [&defaults, setting](bool on) { defaults.set(*setting, on); });
+                } else if constexpr (std::is_same_v<T, qint64>) {
+                    const SettingRange range = setting->range;
+                    if (range.isSet())
+                        collectInt(reader, path, std::int64_t(range.lower), std::int64_t(range.upper), mutations,
+                                   [&defaults, setting](std::int64_t v) { defaults.set(*setting, qint64(v)); });
+                    else
+                        collectInt(reader, path, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                                   mutations, [&defaults, setting](std::int64_t v) { defaults.set(*setting, qint64(v)); });
+                } else if constexpr (std::is_same_v<T, double>) {
+                    const SettingRange range = setting->range;
+                    collectDouble(reader, path, range.isSet() ? range.lower : -std::numeric_limits<double>::infinity(),
+                                  range.isSet() ? range.upper : std::numeric_limits<double>::infinity(), mutations,
+                                  [&defaults, setting](double v) { defaults.set(*setting, v); });
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    if (setting->allowed.empty())
+                        collectString(reader, path, mutations, [&defaults, setting](const QString& v) { defaults.set(*setting, v); });
+                    else
+                        collectEnumString(reader, path, allowedTexts(*setting), mutations,
+                                          [&defaults, setting](const QString& v) { defaults.set(*setting, v); });
+                } else if constexpr (std::is_same_v<T, QStringList>) {
+                    if (std::optional<QStringList> list = reader.stringArray(path))
+                        mutations.push_back([&defaults, setting, v = std::move(*list)] { defaults.set(*setting, v); });
+                } else {
+                    Q_ASSERT_X(false, "VuroConfigurationEntries", "data, maps and arrays have no plain form in the file");
+                }
+            },
+            entry.setting);
+    }
+}
+
+std::vector<AnySetting> VuroConfigurationEntries::settingsOf(std::span<const VuroConfigurationEntry> entries)
+{
+    std::vector<AnySetting> settings;
+    for (const VuroConfigurationEntry& entry : entries)
+        settings.push_back(entry.setting);
+    return settings;
+}
+
+std::vector<AnySetting> VuroConfigurationSections::mappedSettings()
+{
+    std::vector<AnySetting> all;
+    for (const std::vector<AnySetting>& table :
+         {generalSettings(), captureSettings(), recordingSettings(), quickAccessSettings(), historySettings(), cloudSettings(),
+          annotateSettings(), shortcutsSettings()})
+        all.insert(all.end(), table.begin(), table.end());
+    return all;
+}

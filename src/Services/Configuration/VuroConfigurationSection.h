@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Platform/Setting.h"
 #include "Services/Configuration/SimpleTOMLWriter.h"
 #include "Services/Configuration/VuroConfigurationReader.h"
 
 #include <QVariant>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class OCRKeychainStoring;
@@ -58,6 +60,26 @@ double doubleValue(const UserDefaults& defaults, const QString& key, double fall
 QString enumValue(const UserDefaults& defaults, const QString& key, const QStringList& allowed, const QString& fallback);
 }
 
+// A plain key of the file bound to a declared setting: "[table]" and "name = value".
+struct VuroConfigurationEntry {
+    const char* table;  // "capture.dadevoviza"
+    const char* name;   // "show_magnifier_by_default"
+    AnySetting setting;
+};
+
+// The loops over a table's plain keys. A Boolean, number or text is written as the stored value
+// (VuroConfigurationCollect's readings, a text outside the declaration's allowed values as the
+// default) and read with the declaration's range ("<path> must be in 1...5") or allowed values
+// ("<path> must be one of: mov, mp4"). Each entry whose table differs from the one before it
+// (the first entry's included) opens its table.
+namespace VuroConfigurationEntries {
+void write(SimpleTOMLWriter& writer, const UserDefaults& defaults, std::span<const VuroConfigurationEntry> entries);
+void writeDefaults(SimpleTOMLWriter& writer, std::span<const VuroConfigurationEntry> entries);
+void collect(VuroConfigurationReader& reader, UserDefaults& defaults, std::span<const VuroConfigurationEntry> entries,
+             VuroConfigurationStagedChanges& mutations);
+std::vector<AnySetting> settingsOf(std::span<const VuroConfigurationEntry> entries);
+}
+
 // The tables of the file, in the order written and read. Each table has an export writer (the
 // current settings), a default writer (the built-in values) and a collector (checks and stages).
 namespace VuroConfigurationSections {
@@ -95,4 +117,16 @@ void collectAnnotate(VuroConfigurationReader& reader, const VuroConfigurationSec
 void writeShortcuts(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context);
 void writeShortcutsDefaults(SimpleTOMLWriter& writer);
 void collectShortcuts(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context, VuroConfigurationStagedChanges& mutations);
+
+// Every declared setting each table reaches, plain keys and those its own code reads.
+std::vector<AnySetting> generalSettings();
+std::vector<AnySetting> captureSettings();
+std::vector<AnySetting> recordingSettings();
+std::vector<AnySetting> quickAccessSettings();
+std::vector<AnySetting> historySettings();
+std::vector<AnySetting> cloudSettings();
+std::vector<AnySetting> annotateSettings();
+std::vector<AnySetting> shortcutsSettings();
+// All of them.
+std::vector<AnySetting> mappedSettings();
 }

@@ -538,3 +538,8 @@ void VuroConfigurationSections::collectShortcuts(VuroConfigurationReader& reader
         collectAnnotateActions(reader, *stores.annotate, mutations);
     }
 }
+
+std::vector<AnySetting> VuroConfigurationSections::shortcutsSettings()
+{
+    return {};
+}

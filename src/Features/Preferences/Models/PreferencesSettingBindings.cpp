@@ -1,0 +1,14 @@
+#include "Features/Preferences/Models/PreferencesSettingRow.h"
+
+namespace PreferencesSettingBindings {
+
+std::vector<AnySetting> all()
+{
+    std::vector<AnySetting> settings;
+    const auto add = [&settings](const std::vector<AnySetting>& bound) { settings.insert(settings.end(), bound.begin(), bound.end()); };
+    // One line per pane table.
+    (void)add;
+    return settings;
+}
+
+} // namespace PreferencesSettingBindings
