@@ -44,7 +44,9 @@ QList<SourceFile> sources()
 // `inline constexpr Setting<bool> name{u"key", …}` or `{.key = u"key", …}`: key → declaring file.
 QHash<QString, QString> declarationsInSources(const QList<SourceFile>& files)
 {
-    static const QRegularExpression declaration(uR"(constexpr\s+Setting<[^>]+>\s+\w+\s*\{\s*(?:\.key\s*=\s*)?u"([^"]+)")"_s);
+    static const QRegularExpression declaration(
+        uR"re(^\s*inline\s+constexpr\s+Setting<[^>]+>\s+\w+\s*\{\s*(?:\.key\s*=\s*)?u"([^"]+)")re"_s,
+        QRegularExpression::MultilineOption);
     QHash<QString, QString> found;
     for (const SourceFile& file : files)
         for (const QRegularExpressionMatch& match : declaration.globalMatch(file.text))
@@ -125,7 +127,7 @@ TEST(SettingDeclarations, EveryDeclarationIsCataloguedAndItsKeyWrittenOnlyThere)
     for (auto it = declaredIn.cbegin(); it != declaredIn.cend(); ++it)
         EXPECT_TRUE(catalogued.contains(it.key())) << it.key() << " (" << it.value() << ") is not in the catalogue";
 
-    static const QRegularExpression literal(uR"("([A-Za-z][A-Za-z0-9_.]*)")"_s);
+    static const QRegularExpression literal(uR"re("([A-Za-z][A-Za-z0-9_.]*)")re"_s);
     for (const SourceFile& file : files) {
         const QStringList lines = file.text.split(u'\n');
         for (qsizetype line = 0; line < lines.size(); ++line) {
