@@ -20,8 +20,8 @@ target_link_libraries(dz_services_clipboard
 
 dz_add_module(dz_services_cloud src/Services/Cloud)
 target_link_libraries(dz_services_cloud
-  PUBLIC Qt6::Core dz_services_diagnostics dz_services_network
-  PRIVATE Qt6::Concurrent Qt6::Gui Qt6::Network SQLiteCpp dz_common dz_platform dz_services_fileaccess dz_shared)
+  PUBLIC Qt6::Core dz_platform dz_services_diagnostics dz_services_network
+  PRIVATE Qt6::Concurrent Qt6::Gui Qt6::Network SQLiteCpp dz_common dz_services_fileaccess dz_shared)
 
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration

@@ -20,10 +20,11 @@ void CloudConfigurationReset::clearConfiguration(UserDefaults& defaults, Keychai
                            {{u"item"_s, info.diagnosticName.toString()}, {u"reason"_s, result.error().description()}});
         });
     }
-    for (const QString& key : {CloudSettings::providerTypeKey, CloudSettings::bucketKey, CloudSettings::regionKey,
-                               CloudSettings::endpointKey, CloudSettings::customDomainKey, CloudSettings::expireTimeKey,
-                               CloudSettings::passwordSkippedKey})
-        defaults.remove(key);
-    defaults.set(CloudSettings::configuredKey, false);
+    namespace Keys = CloudSettingKeys;
+    for (const Setting<QString>* setting : {&Keys::providerType, &Keys::bucket, &Keys::region, &Keys::endpoint, &Keys::customDomain,
+                                            &Keys::expireTime})
+        defaults.remove(*setting);
+    defaults.remove(Keys::passwordSkipped);
+    defaults.set(Keys::configured, false);
     logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Cloud configuration cleared"_s);
 }

@@ -109,13 +109,13 @@ void CloudManagerState::publish(T& field, std::type_identity_t<T> value, void (C
 
 void CloudManagerState::loadState()
 {
-    publish(m_isCustomStorageConfigured, m_defaults.boolValue(CloudSettings::configuredKey).value_or(false),
+    publish(m_isCustomStorageConfigured, m_defaults.get(CloudSettingKeys::configured),
         &CloudManagerState::isCustomStorageConfiguredChanged);
-    publish(m_providerType, cloudProviderTypeFromRaw(m_defaults.string(CloudSettings::providerTypeKey).value_or(QString())),
+    publish(m_providerType, cloudProviderTypeFromRaw(m_defaults.stored(CloudSettingKeys::providerType).value_or(QString())),
         &CloudManagerState::providerTypeChanged);
     const CloudStorageMode mode = CloudStorageModes::usable(m_defaults, m_hostedServiceAvailable);
-    if (!m_defaults.string(CloudSettings::storageModeKey))
-        m_defaults.set(CloudSettings::storageModeKey, toRaw(mode).toString());
+    if (!m_defaults.stored(CloudSettingKeys::storageMode))
+        m_defaults.set(CloudSettingKeys::storageMode, toRaw(mode));
     publish(m_storageMode, mode, &CloudManagerState::storageModeChanged);
     publish(m_vuroCloudExpireTime, VuroCloudAPI::storedExpireTime(m_defaults), &CloudManagerState::vuroCloudExpireTimeChanged);
     publish(m_cachedConfiguration, loadConfiguration(), &CloudManagerState::cachedConfigurationChanged);
@@ -131,7 +131,7 @@ std::optional<CloudConfiguration> CloudManagerState::loadConfiguration()
     if (!m_isCustomStorageConfigured)
         return std::nullopt;
     const std::optional<CloudProviderType> provider
-        = cloudProviderTypeFromRaw(m_defaults.string(CloudSettings::providerTypeKey).value_or(QString()));
+        = cloudProviderTypeFromRaw(m_defaults.stored(CloudSettingKeys::providerType).value_or(QString()));
     if (!provider) {
         m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::cloud,
             u"Cloud configuration could not be loaded because provider type is missing or invalid"_s, {{u"configured"_s, true}});
@@ -139,11 +139,12 @@ std::optional<CloudConfiguration> CloudManagerState::loadConfiguration()
     }
     CloudConfiguration config;
     config.providerType = *provider;
-    config.bucket = m_defaults.string(CloudSettings::bucketKey).value_or(QString());
-    config.region = m_defaults.string(CloudSettings::regionKey).value_or(QString());
-    config.endpoint = nonEmpty(m_defaults.string(CloudSettings::endpointKey));
-    config.customDomain = nonEmpty(m_defaults.string(CloudSettings::customDomainKey));
-    config.expireTime = cloudExpireTimeFromLegacyRaw(m_defaults.string(CloudSettings::expireTimeKey).value_or(u"7d"_s));
+    // What was saved: an absent value is empty, never the declared default (region).
+    config.bucket = m_defaults.stored(CloudSettingKeys::bucket).value_or(QString());
+    config.region = m_defaults.stored(CloudSettingKeys::region).value_or(QString());
+    config.endpoint = nonEmpty(m_defaults.stored(CloudSettingKeys::endpoint));
+    config.customDomain = nonEmpty(m_defaults.stored(CloudSettingKeys::customDomain));
+    config.expireTime = cloudExpireTimeFromLegacyRaw(m_defaults.get(CloudSettingKeys::expireTime));
     return config;
 }
 
@@ -182,13 +183,13 @@ void CloudManagerState::saveConfiguration(const CloudConfiguration& config, cons
 
 void CloudManagerState::storeConfiguration(const CloudConfiguration& saved)
 {
-    m_defaults.set(CloudSettings::providerTypeKey, toRaw(saved.providerType).toString());
-    m_defaults.set(CloudSettings::bucketKey, saved.bucket);
-    m_defaults.set(CloudSettings::regionKey, saved.region);
-    m_defaults.set(CloudSettings::endpointKey, saved.endpoint.value_or(QString()));
-    m_defaults.set(CloudSettings::customDomainKey, saved.customDomain.value_or(QString()));
-    m_defaults.set(CloudSettings::expireTimeKey, toRaw(saved.expireTime).toString());
-    m_defaults.set(CloudSettings::configuredKey, true);
+    m_defaults.set(CloudSettingKeys::providerType, toRaw(saved.providerType));
+    m_defaults.set(CloudSettingKeys::bucket, saved.bucket);
+    m_defaults.set(CloudSettingKeys::region, saved.region);
+    m_defaults.set(CloudSettingKeys::endpoint, saved.endpoint.value_or(QString()));
+    m_defaults.set(CloudSettingKeys::customDomain, saved.customDomain.value_or(QString()));
+    m_defaults.set(CloudSettingKeys::expireTime, toRaw(saved.expireTime));
+    m_defaults.set(CloudSettingKeys::configured, true);
 }
 
 void CloudManagerState::clearConfiguration(std::function<void()> done)
@@ -204,11 +205,12 @@ void CloudManagerState::clearConfiguration(std::function<void()> done)
         });
     if (m_hooks.removePassword)
         m_hooks.removePassword();
-    for (const QString& key : {CloudSettings::providerTypeKey, CloudSettings::bucketKey, CloudSettings::regionKey, CloudSettings::endpointKey,
-             CloudSettings::customDomainKey, CloudSettings::expireTimeKey})
-        m_defaults.remove(key);
-    m_defaults.set(CloudSettings::configuredKey, false);
-    m_defaults.remove(CloudSettings::passwordSkippedKey);
+    namespace Keys = CloudSettingKeys;
+    for (const Setting<QString>* setting : {&Keys::providerType, &Keys::bucket, &Keys::region, &Keys::endpoint, &Keys::customDomain,
+             &Keys::expireTime})
+        m_defaults.remove(*setting);
+    m_defaults.set(Keys::configured, false);
+    m_defaults.remove(Keys::passwordSkipped);
     publish(m_isCustomStorageConfigured, false, &CloudManagerState::isCustomStorageConfiguredChanged);
     publish(m_providerType, std::nullopt, &CloudManagerState::providerTypeChanged);
     publish(m_cachedConfiguration, std::nullopt, &CloudManagerState::cachedConfigurationChanged);
@@ -241,7 +243,7 @@ void CloudManagerState::setStorageMode(CloudStorageMode mode)
         return;
     }
     publish(m_storageMode, mode, &CloudManagerState::storageModeChanged);
-    m_defaults.set(CloudSettings::storageModeKey, toRaw(mode).toString());
+    m_defaults.set(CloudSettingKeys::storageMode, toRaw(mode));
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::cloud, u"Cloud storage mode changed"_s,
         {{u"storageMode"_s, toRaw(mode).toString()}});
 }
@@ -251,7 +253,7 @@ void CloudManagerState::setVuroCloudExpireTime(CloudExpireTime time)
     if (!kCloudExpireTimes[static_cast<std::size_t>(time)].isHosted || time == m_vuroCloudExpireTime)
         return;
     publish(m_vuroCloudExpireTime, time, &CloudManagerState::vuroCloudExpireTimeChanged);
-    m_defaults.set(CloudSettings::vuroCloudExpireTimeKey, toRaw(time).toString());
+    m_defaults.set(CloudSettingKeys::vuroCloudExpireTime, toRaw(time));
 }
 
 void CloudManagerState::setUploading(bool uploading)

@@ -91,7 +91,7 @@ public:
     void saveConfiguration(const CloudConfiguration& config, const QString& accessKey, const QString& secretKey,
                            const std::optional<QString>& googleRefreshToken, Completion done);
     // Deletes the storage credentials (every location) and the settings password, removes the
-    // configuration from the defaults and stores "cloud.configured" false; the storage mode and
+    // configuration from the defaults and stores CloudSettingKeys::configured false; the storage mode and
     // hosted expiry stay. The state is cleared at once; `done` runs once the deletions answered.
     void clearConfiguration(std::function<void()> done = {});
     void refreshCloudSummaryForDisplay();

@@ -106,12 +106,12 @@ CloudPasswordService& CloudPasswordService::shared()
 
 bool CloudPasswordService::hasPasswordConfigured() const
 {
-    return m_defaults.boolValue(CloudSettings::passwordEnabledKey).value_or(false);
+    return m_defaults.get(CloudSettingKeys::passwordEnabled);
 }
 
 void CloudPasswordService::setPasswordConfigured(bool configured)
 {
-    m_defaults.set(CloudSettings::passwordEnabledKey, configured);
+    m_defaults.set(CloudSettingKeys::passwordEnabled, configured);
 }
 
 void CloudPasswordService::later(std::function<void()> work)

@@ -27,7 +27,7 @@ struct CloudPasswordVerificationResult {
 };
 
 // The password that guards the cloud settings: a salted PBKDF2-SHA256 hash of it in the keychain,
-// "PBKDF2-SHA256$<iterations>$<salt base64>$<key base64>", and the flag "cloud.passwordEnabled" so
+// "PBKDF2-SHA256$<iterations>$<salt base64>$<key base64>", and the flag CloudSettingKeys::passwordEnabled so
 // that most checks need no keychain read. The older unsalted form (64 lowercase hex digits of
 // SHA-256) is still verified and replaced by the salted form once it has matched.
 //
@@ -49,7 +49,7 @@ public:
     // Over the session's keychain, the user defaults and the process logger.
     static CloudPasswordService& shared();
 
-    // "cloud.passwordEnabled", false when absent; no keychain read.
+    // CloudSettingKeys::passwordEnabled, false when absent; no keychain read.
     bool hasPasswordConfigured() const;
 
     // Whether the settings pane must ask for the password: false only when the flag is off and

@@ -139,7 +139,7 @@ void CloudProviderFactory::deletionProvider(bool forVuroCloud, std::function<voi
 
 void CloudProviderFactory::loadCredentialPair(const QString& context, std::function<void(std::optional<CredentialPair>)> done)
 {
-    const bool google = m_deps.defaults.string(CloudSettings::providerTypeKey) == toRaw(CloudProviderType::googleDrive);
+    const bool google = m_deps.defaults.get(CloudSettingKeys::providerType) == toRaw(CloudProviderType::googleDrive);
     const CloudKeychainItem accessItem = google ? CloudKeychainItem::googleClientId : CloudKeychainItem::accessKey;
     const CloudKeychainItem secretItem = google ? CloudKeychainItem::googleClientSecret : CloudKeychainItem::secretKey;
     const QString accessContext = context + u".accessKey"_s;

@@ -24,10 +24,10 @@ QStringList CloudStorageModes::allRawValues()
 
 CloudStorageMode CloudStorageModes::stored(const UserDefaults& defaults)
 {
-    if (const std::optional<QString> text = defaults.string(CloudSettings::storageModeKey))
+    if (const std::optional<QString> text = defaults.stored(CloudSettingKeys::storageMode))
         if (const std::optional<CloudStorageMode> mode = cloudStorageModeFromRaw(*text))
             return *mode;
-    return defaults.boolValue(CloudSettings::configuredKey).value_or(false) ? CloudStorageMode::custom : CloudStorageMode::vuroCloud;
+    return defaults.get(CloudSettingKeys::configured) ? CloudStorageMode::custom : CloudStorageMode::vuroCloud;
 }
 
 CloudStorageMode CloudStorageModes::usable(const UserDefaults& defaults, bool hostedAvailable)

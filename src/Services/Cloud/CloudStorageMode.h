@@ -27,8 +27,8 @@ std::optional<CloudStorageMode> cloudStorageModeFromRaw(QStringView raw);
 namespace CloudStorageModes {
 // "vuro_cloud", "custom".
 QStringList allRawValues();
-// The mode stored under "cloud.storageMode" when it is one of the two; otherwise custom when
-// "cloud.configured" is true, else the hosted cloud.
+// The mode stored under CloudSettingKeys::storageMode when it is one of the two; otherwise custom
+// when CloudSettingKeys::configured is true, else the hosted cloud.
 CloudStorageMode stored(const UserDefaults& defaults);
 // The stored mode where it can work: a build without the hosted service's addresses
 // (`hostedAvailable` false) uses the own storage instead of the hosted cloud.

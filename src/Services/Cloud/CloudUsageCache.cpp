@@ -108,23 +108,23 @@ void CloudUsageCache::store(const CloudUsageCacheEntry& entry)
         m_log.logError(DiagnosticLogCategory::cloud, json.error(), u"Cloud usage cache encode failed"_s);
         return;
     }
-    m_defaults.set(defaultsKey, *json);
+    m_defaults.set(CloudSettingKeys::usageStatsCache, *json);
 }
 
 void CloudUsageCache::clear()
 {
     m_memory.reset();
-    m_defaults.remove(defaultsKey);
+    m_defaults.remove(CloudSettingKeys::usageStatsCache);
 }
 
 std::optional<CloudUsageCacheEntry> CloudUsageCache::readStored(Moment moment)
 {
-    const std::optional<QByteArray> data = m_defaults.data(defaultsKey);
+    const std::optional<QByteArray> data = m_defaults.stored(CloudSettingKeys::usageStatsCache);
     if (!data)
         return std::nullopt;
     auto decoded = CloudUsageCacheEntry::fromJson(*data);
     if (!decoded) {
-        m_defaults.remove(defaultsKey);
+        m_defaults.remove(CloudSettingKeys::usageStatsCache);
         const bool atStart = moment == Moment::startUp;
         qCCritical(lcCloudUsage, atStart ? "Failed to decode usage cache at startup: %s" : "Failed to decode usage cache: %s",
                    qUtf8Printable(decoded.error().description()));
@@ -134,7 +134,7 @@ std::optional<CloudUsageCacheEntry> CloudUsageCache::readStored(Moment moment)
         return std::nullopt;
     }
     if (decoded->schemaVersion != CloudUsageCacheEntry::currentSchemaVersion) {
-        m_defaults.remove(defaultsKey);
+        m_defaults.remove(CloudSettingKeys::usageStatsCache);
         m_log.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::cloud,
                   u"Cloud usage cache discarded due schema mismatch"_s, {{u"schemaVersion"_s, decoded->schemaVersion}});
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Cloud/CloudConfiguration.h"
+#include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/CloudUsageInfo.h"
 
 #include <QByteArray>
@@ -30,11 +31,11 @@ struct CloudUsageCacheEntry {
 };
 
 // One cached usage measurement, held in memory and stored as JSON data under
-// "cloud.usageStatsCache". An unreadable stored value or one of another schema is removed and
+// CloudSettingKeys::usageStatsCache. An unreadable stored value or one of another schema is removed and
 // logged; nothing here fails towards the caller. GUI thread only.
 class CloudUsageCache {
 public:
-    static inline const QString defaultsKey = QStringLiteral("cloud.usageStatsCache");
+    static inline const QString defaultsKey = CloudSettingKeys::usageStatsCache.name();
     // A measurement at most this old is fresh (one from the future too).
     static constexpr qint64 freshSeconds = 600;
 

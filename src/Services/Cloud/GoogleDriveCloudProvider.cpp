@@ -3,6 +3,7 @@
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudCallLater.h"
+#include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/GoogleDriveAPI.h"
 #include "Services/Cloud/GoogleDriveTransfer.h"
 
@@ -61,7 +62,7 @@ GoogleDriveCloudProvider::GoogleDriveCloudProvider(QString clientId, QString cli
 
 QString GoogleDriveCloudProvider::folderIdCacheKey(const QString& folderName)
 {
-    return u"cloud.google.folderId."_s + QString::fromLatin1(QUrl::toPercentEncoding(folderName, {}, "-._~"));
+    return CloudSettingKeys::googleFolderIdPrefix.toString() + QString::fromLatin1(QUrl::toPercentEncoding(folderName, {}, "-._~"));
 }
 
 QString GoogleDriveCloudProvider::folderSearchQuery(const QString& folderName)

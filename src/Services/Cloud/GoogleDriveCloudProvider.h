@@ -34,7 +34,7 @@ public:
     GoogleDriveCloudProvider(QString clientId, QString clientSecret, QString refreshToken, QString folderName, URLSessionProtocol& session,
         Dependencies dependencies);
 
-    // "cloud.google.folderId." + the name with every character but ASCII letters and digits as %XX.
+    // CloudSettingKeys::googleFolderIdPrefix + the name with every character but ASCII letters and digits as %XX.
     static QString folderIdCacheKey(const QString& folderName);
     // The Drive query for a folder of that name that is not in the trash.
     static QString folderSearchQuery(const QString& folderName);

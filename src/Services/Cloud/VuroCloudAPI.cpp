@@ -94,7 +94,7 @@ int VuroCloudAPI::expireDays(CloudExpireTime time)
 
 CloudExpireTime VuroCloudAPI::storedExpireTime(const UserDefaults& defaults)
 {
-    if (const std::optional<QString> text = defaults.string(CloudSettings::vuroCloudExpireTimeKey))
+    if (const std::optional<QString> text = defaults.stored(CloudSettingKeys::vuroCloudExpireTime))
         if (const std::optional<CloudExpireTime> time = cloudExpireTimeFromRaw(*text)) {
             const std::vector<CloudExpireTime> options = expireTimeOptions();
             if (std::ranges::find(options, *time) != options.end())

@@ -49,8 +49,8 @@ std::vector<CloudExpireTime> expireTimeOptions();
 QStringList expireTimeRawValues();
 // The days of one of the hosted options; 7 for any other expiry.
 int expireDays(CloudExpireTime time);
-// The expiry stored under "cloud.vuroCloud.expireTime" when it is one of the hosted options; 7d
-// otherwise.
+// The expiry stored under CloudSettingKeys::vuroCloudExpireTime when it is one of the hosted
+// options; 7d otherwise.
 CloudExpireTime storedExpireTime(const UserDefaults& defaults);
 
 // The error of a reply whose status is outside 200-299, from its status and its error envelope

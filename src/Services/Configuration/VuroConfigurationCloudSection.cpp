@@ -13,29 +13,31 @@ using namespace VuroConfigurationCollect;
 namespace {
 
 const QString kGoogleDrive = u"google_drive"_s;
+// Google Drive keeps its folder name in the bucket setting.
 const QString kDefaultFolderName = u"Vuro Dezavovuru"_s;
-const QString kDefaultRegion = u"us-east-1"_s;
-const QStringList kUploadsWindowPositions{u"top"_s, u"center"_s, u"bottom"_s};
 
-QString storedText(const UserDefaults& defaults, const QString& key, const QString& fallback)
+QStringList cloudSectionAllowed(const Setting<QString>& setting)
 {
-    return defaults.string(key).value_or(fallback);
+    QStringList texts;
+    for (QStringView value : setting.allowed)
+        texts.append(value.toString());
+    return texts;
 }
 
 // A setting that names where the stored keys sign to: when the file changes it, the set-up counts
 // as not checked, so the keys never sign for another host before the user confirms it.
-std::function<void(const QString&)> storeHostSetting(UserDefaults& defaults, QString key, QString fallback)
+std::function<void(const QString&)> storeHostSetting(UserDefaults& defaults, const Setting<QString>& setting)
 {
-    return [&defaults, key = std::move(key), fallback = std::move(fallback)](const QString& value) {
-        if (storedText(defaults, key, fallback) != value && defaults.boolValue(CloudSettings::configuredKey).value_or(false))
-            defaults.set(CloudSettings::configuredKey, false);
-        defaults.set(key, value);
+    return [&defaults, &setting](const QString& value) {
+        if (defaults.get(setting) != value && defaults.get(CloudSettingKeys::configured))
+            defaults.set(CloudSettingKeys::configured, false);
+        defaults.set(setting, value);
     };
 }
 
-std::function<void(const QString&)> storeText(UserDefaults& defaults, QString key)
+std::function<void(const QString&)> storeText(UserDefaults& defaults, const Setting<QString>& setting)
 {
-    return [&defaults, key = std::move(key)](const QString& value) { defaults.set(key, value); };
+    return [&defaults, &setting](const QString& value) { defaults.set(setting, value); };
 }
 
 }  // namespace
@@ -47,60 +49,66 @@ void VuroConfigurationSections::writeCloud(SimpleTOMLWriter& writer, const VuroC
     writer.value(u"storage"_s, toRaw(CloudStorageModes::stored(defaults)).toString());
     writer.value(u"vuro_cloud_expire_time"_s, toRaw(VuroCloudAPI::storedExpireTime(defaults)).toString());
     // Only the providers the file accepts; the hosted one and unknown texts are written as the default.
-    const QString provider = enumValue(defaults, CloudSettings::providerTypeKey, CloudProviderTypes::customProviderRawValues(),
-                                       toRaw(CloudProviderType::awsS3).toString());
+    namespace Keys = CloudSettingKeys;
+    const QString provider = enumValue(defaults, Keys::providerType.name(), CloudProviderTypes::customProviderRawValues(),
+                                       Keys::providerType.fallback());
     writer.value(u"provider"_s, provider);
     if (provider == kGoogleDrive) {
-        writer.value(u"folder_name"_s, storedText(defaults, CloudSettings::bucketKey, kDefaultFolderName));
+        writer.value(u"folder_name"_s, defaults.stored(Keys::bucket).value_or(kDefaultFolderName));
     } else {
-        writer.value(u"bucket"_s, storedText(defaults, CloudSettings::bucketKey, {}));
-        writer.value(u"region"_s, storedText(defaults, CloudSettings::regionKey, kDefaultRegion));
-        writer.value(u"endpoint"_s, storedText(defaults, CloudSettings::endpointKey, {}));
-        writer.value(u"custom_domain"_s, storedText(defaults, CloudSettings::customDomainKey, {}));
-        writer.value(u"expire_time"_s, enumValue(defaults, CloudSettings::expireTimeKey, CloudExpireTimes::allRawValues(),
-                                                 toRaw(CloudExpireTime::sevenDays).toString()));
+        writer.value(u"bucket"_s, defaults.get(Keys::bucket));
+        writer.value(u"region"_s, defaults.get(Keys::region));
+        writer.value(u"endpoint"_s, defaults.get(Keys::endpoint));
+        writer.value(u"custom_domain"_s, defaults.get(Keys::customDomain));
+        writer.value(u"expire_time"_s, enumValue(defaults, Keys::expireTime.name(), CloudExpireTimes::allRawValues(),
+                                                 Keys::expireTime.fallback()));
     }
     writer.value(u"uploads_window_position"_s,
-                 enumValue(defaults, u"cloud.uploads.floatingPosition"_s, kUploadsWindowPositions, u"center"_s));
+                 enumValue(defaults, Keys::uploadsFloatingPosition.name(), cloudSectionAllowed(Keys::uploadsFloatingPosition),
+                           Keys::uploadsFloatingPosition.fallback()));
 }
 
 void VuroConfigurationSections::writeCloudDefaults(SimpleTOMLWriter& writer)
 {
+    namespace Keys = CloudSettingKeys;
     writer.section(u"cloud"_s);
-    writer.value(u"storage"_s, u"vuro_cloud"_s);
-    writer.value(u"vuro_cloud_expire_time"_s, u"7d"_s);
-    writer.value(u"provider"_s, u"aws_s3"_s);
-    writer.value(u"bucket"_s, QString());
-    writer.value(u"region"_s, kDefaultRegion);
-    writer.value(u"endpoint"_s, QString());
-    writer.value(u"custom_domain"_s, QString());
-    writer.value(u"expire_time"_s, u"7d"_s);
-    writer.value(u"uploads_window_position"_s, u"center"_s);
+    writer.value(u"storage"_s, Keys::storageMode.fallback());
+    writer.value(u"vuro_cloud_expire_time"_s, Keys::vuroCloudExpireTime.fallback());
+    writer.value(u"provider"_s, Keys::providerType.fallback());
+    writer.value(u"bucket"_s, Keys::bucket.fallback());
+    writer.value(u"region"_s, Keys::region.fallback());
+    writer.value(u"endpoint"_s, Keys::endpoint.fallback());
+    writer.value(u"custom_domain"_s, Keys::customDomain.fallback());
+    writer.value(u"expire_time"_s, Keys::expireTime.fallback());
+    writer.value(u"uploads_window_position"_s, Keys::uploadsFloatingPosition.fallback());
 }
 
 void VuroConfigurationSections::collectCloud(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
                                              VuroConfigurationStagedChanges& mutations)
 {
+    namespace Keys = CloudSettingKeys;
     UserDefaults& defaults = context.defaults;
     const QString cloud = u"cloud"_s;
     collectEnumString(reader, {cloud, u"storage"_s}, CloudStorageModes::allRawValues(), mutations,
-                      storeText(defaults, CloudSettings::storageModeKey));
+                      storeText(defaults, Keys::storageMode));
     collectEnumString(reader, {cloud, u"vuro_cloud_expire_time"_s}, VuroCloudAPI::expireTimeRawValues(), mutations,
-                      storeText(defaults, CloudSettings::vuroCloudExpireTimeKey));
+                      storeText(defaults, Keys::vuroCloudExpireTime));
     collectEnumString(reader, {cloud, u"provider"_s}, CloudProviderTypes::customProviderRawValues(), mutations,
-                      storeHostSetting(defaults, CloudSettings::providerTypeKey, toRaw(CloudProviderType::awsS3).toString()));
-    collectString(reader, {cloud, u"bucket"_s}, mutations, storeText(defaults, CloudSettings::bucketKey));
-    collectString(reader, {cloud, u"folder_name"_s}, mutations, storeText(defaults, CloudSettings::bucketKey));
-    collectString(reader, {cloud, u"region"_s}, mutations, storeText(defaults, CloudSettings::regionKey));
-    collectString(reader, {cloud, u"endpoint"_s}, mutations, storeHostSetting(defaults, CloudSettings::endpointKey, {}));
-    collectString(reader, {cloud, u"custom_domain"_s}, mutations, storeHostSetting(defaults, CloudSettings::customDomainKey, {}));
+                      storeHostSetting(defaults, Keys::providerType));
+    collectString(reader, {cloud, u"bucket"_s}, mutations, storeText(defaults, Keys::bucket));
+    collectString(reader, {cloud, u"folder_name"_s}, mutations, storeText(defaults, Keys::bucket));
+    collectString(reader, {cloud, u"region"_s}, mutations, storeText(defaults, Keys::region));
+    collectString(reader, {cloud, u"endpoint"_s}, mutations, storeHostSetting(defaults, Keys::endpoint));
+    collectString(reader, {cloud, u"custom_domain"_s}, mutations, storeHostSetting(defaults, Keys::customDomain));
     collectEnumString(reader, {cloud, u"expire_time"_s}, CloudExpireTimes::allRawValues(), mutations,
-                      storeText(defaults, CloudSettings::expireTimeKey));
-    collectEnumString(reader, {cloud, u"uploads_window_position"_s}, kUploadsWindowPositions, mutations,
-                      storeText(defaults, u"cloud.uploads.floatingPosition"_s));
+                      storeText(defaults, Keys::expireTime));
+    collectEnumString(reader, {cloud, u"uploads_window_position"_s}, cloudSectionAllowed(Keys::uploadsFloatingPosition), mutations,
+                      storeText(defaults, Keys::uploadsFloatingPosition));
 }
 
 std::vector<AnySetting> VuroConfigurationSections::cloudSettings()
 {
-    return {};
+    namespace Keys = CloudSettingKeys;
+    return {&Keys::storageMode,  &Keys::vuroCloudExpireTime, &Keys::providerType, &Keys::bucket,     &Keys::region,
+            &Keys::endpoint,     &Keys::customDomain,        &Keys::expireTime,   &Keys::uploadsFloatingPosition};
 }

@@ -156,6 +156,28 @@ TEST(CloudManagerState, AnUnknownProviderTypeLeavesTheFlagWithoutAConfiguration)
     EXPECT_EQ(entriesOf(f.log.lines(), u"WRN"_s, u"Cloud configuration could not be loaded because provider type is missing or invalid"_s).size(), 1);
 }
 
+// The program registers every declared default at start-up: the saved set-up and the mode still
+// read as absent where nothing was stored, never as the built-in values.
+TEST(CloudManagerState, RegisteredDefaultsDoNotStandInForTheSavedSetUp)
+{
+    StateFixture f;
+    f.defaults.registerDefaults(CloudSettingKeys::all);
+    f.defaults.set(u"cloud.configured"_s, true);
+    const CloudManagerState& state = f.make();
+    EXPECT_EQ(state.storageMode(), CloudStorageMode::custom);
+    EXPECT_TRUE(f.defaults.hasStoredValue(u"cloud.storageMode"_s));
+    EXPECT_EQ(f.defaults.string(u"cloud.storageMode"_s), u"custom"_s);
+    EXPECT_FALSE(state.providerType().has_value());
+    EXPECT_FALSE(state.cachedConfiguration().has_value());
+
+    f.defaults.set(u"cloud.providerType"_s, u"aws_s3"_s);
+    f.defaults.set(u"cloud.bucket"_s, u"shots"_s);
+    f.state->refreshCloudSummaryForDisplay();
+    ASSERT_TRUE(state.cachedConfiguration().has_value());
+    EXPECT_EQ(state.cachedConfiguration()->region, QString());
+    EXPECT_EQ(state.cachedConfiguration()->expireTime, CloudExpireTime::sevenDays);
+}
+
 TEST(CloudManagerState, AStoredLegacyExpiryIsMapped)
 {
     for (const auto& [raw, time] : {std::pair {std::optional<QString>(), CloudExpireTime::sevenDays},

@@ -107,6 +107,24 @@ TEST(VuroConfigurationCloudSection, StorageFollowsTheConfiguredFlagWhenNoModeIsS
     EXPECT_TRUE(cloudTable(rig.exportTOML()).contains(u"storage = \"vuro_cloud\"\n"_s));
 }
 
+// The program registers every declared default at start-up; the mode still follows the flag and
+// Google Drive's folder keeps its own default.
+TEST(VuroConfigurationCloudSection, RegisteredDefaultsAreNotTakenForStoredValues)
+{
+    VuroConfigurationTableRig rig;
+    rig.defaults->registerDefaults(CloudSettingKeys::all);
+    EXPECT_EQ(cloudTable(rig.exportTOML()), kCloudDefaults);
+    rig.defaults->set(u"cloud.configured"_s, true);
+    rig.defaults->set(u"cloud.providerType"_s, u"google_drive"_s);
+    EXPECT_EQ(cloudTable(rig.exportTOML()), uR"([cloud]
+storage = "custom"
+vuro_cloud_expire_time = "7d"
+provider = "google_drive"
+folder_name = "Vuro Dezavovuru"
+uploads_window_position = "center"
+)"_s);
+}
+
 TEST(VuroConfigurationCloudSection, GoogleDriveWritesOnlyTheFolderAndReimportKeepsTheRest)
 {
     VuroConfigurationTableRig rig;

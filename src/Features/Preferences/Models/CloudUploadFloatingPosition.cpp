@@ -29,8 +29,8 @@ namespace CloudUploadFloatingPositions {
 
 CloudUploadFloatingPosition stored(const UserDefaults& defaults)
 {
-    const std::optional<QString> raw = defaults.string(kCloudUploadFloatingPositionKey.toString());
-    return (raw ? cloudUploadFloatingPositionFromRaw(*raw) : std::nullopt).value_or(CloudUploadFloatingPosition::center);
+    return cloudUploadFloatingPositionFromRaw(defaults.get(CloudSettingKeys::uploadsFloatingPosition))
+        .value_or(CloudUploadFloatingPosition::center);
 }
 
 QPointF calculateOrigin(CloudUploadFloatingPosition position, QSizeF size, const DisplayInfo& display, double padding)

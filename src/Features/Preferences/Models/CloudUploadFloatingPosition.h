@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/Cloud/CloudSettings.h"
+
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -12,7 +14,7 @@ struct DisplayInfo;
 class UserDefaults;
 
 // Where the floating cloud uploads window opens on the active display, centred horizontally.
-// Stored as its raw value under "cloud.uploads.floatingPosition".
+// Stored as its raw value under CloudSettingKeys::uploadsFloatingPosition.
 enum class CloudUploadFloatingPosition { top, center, bottom };
 
 struct CloudUploadFloatingPositionInfo {
@@ -26,7 +28,7 @@ inline constexpr std::array kCloudUploadFloatingPositions{
     CloudUploadFloatingPositionInfo{CloudUploadFloatingPosition::bottom, u"bottom"},
 };
 
-inline constexpr QStringView kCloudUploadFloatingPositionKey = u"cloud.uploads.floatingPosition";
+inline constexpr QStringView kCloudUploadFloatingPositionKey = CloudSettingKeys::uploadsFloatingPosition.key;
 
 QStringView toRaw(CloudUploadFloatingPosition position);
 // Exact, case-sensitive.

@@ -214,7 +214,7 @@ void PreferencesCloudCredentialFormModel::handleSave()
         if (perceivedLength(m_protectionPassword) < minimumPasswordLength)
             return failRun(L10n::CloudSettings::protectionPasswordMinimumLength(minimumPasswordLength));
     }
-    if (!m_protectionPassword.isEmpty() || m_hasExistingPassword || m_d.defaults.boolValue(CloudSettings::passwordSkippedKey).value_or(false))
+    if (!m_protectionPassword.isEmpty() || m_hasExistingPassword || m_d.defaults.get(CloudSettingKeys::passwordSkipped))
         return saveAndTest();
     set(m_showSkipPasswordWarning, true);
     emit skipPasswordWarningRequested();
@@ -223,7 +223,7 @@ void PreferencesCloudCredentialFormModel::handleSave()
 void PreferencesCloudCredentialFormModel::skipPassword()
 {
     set(m_showSkipPasswordWarning, false);
-    m_d.defaults.set(CloudSettings::passwordSkippedKey, true);
+    m_d.defaults.set(CloudSettingKeys::passwordSkipped, true);
     saveAndTest();
 }
 
@@ -323,7 +323,7 @@ void PreferencesCloudCredentialFormModel::saveStep(std::shared_ptr<Run> run)
                         self->failRun(L10n::CloudSettings::configurationSavedButPasswordSetupFailed(stored.error().description()));
                     return;
                 }
-                defaults->remove(CloudSettings::passwordSkippedKey);
+                defaults->remove(CloudSettingKeys::passwordSkipped);
                 services->refreshUsage();
                 if (!self)
                     return;

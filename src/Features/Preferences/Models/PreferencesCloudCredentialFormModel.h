@@ -31,7 +31,7 @@ class PreferencesCloudCredentialFormModel : public QObject {
 public:
     struct Dependencies {
         std::shared_ptr<CloudCredentialFormServices> services;
-        UserDefaults& defaults;      // "cloud.passwordSkipped"
+        UserDefaults& defaults;      // CloudSettingKeys::passwordSkipped
         DelayScheduler& scheduler;   // the pause that lets the success line be seen
         DiagnosticLogger& logger;
     };

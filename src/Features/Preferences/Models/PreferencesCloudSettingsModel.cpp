@@ -76,7 +76,7 @@ void PreferencesCloudSettingsModel::setUploadsWindowPosition(CloudUploadFloating
 {
     if (position == uploadsWindowPosition())
         return;
-    m_d.defaults.set(kCloudUploadFloatingPositionKey.toString(), toRaw(position).toString());
+    m_d.defaults.set(CloudSettingKeys::uploadsFloatingPosition, toRaw(position));
     if (m_d.updateUploadsWindowPosition)
         m_d.updateUploadsWindowPosition(position);
     emit changed();

@@ -39,7 +39,7 @@ public:
         CloudManagerState& state;
         CloudUsageService& usage;
         CloudPasswordService& passwords;
-        UserDefaults& defaults;  // "cloud.uploads.floatingPosition"
+        UserDefaults& defaults;  // CloudSettingKeys::uploadsFloatingPosition
         CloudSettingsSheets& sheets;
         AnnotateWindowDialogs& dialogs;
         // The saved setup with its secrets, for an export; answers once, on a later turn.
