@@ -58,7 +58,7 @@ AppDelegateHooks AppDelegateHooks::live()
     // A copy other than the production install removes an autostart entry that starts it.
     hooks.nonProductionLoginItemCleanup = [] { PreferencesLoginItemManager::shared().cleanupNonProductionRegistrationIfNeeded(); };
     // Other copies are never looked for or ended here: a production start asks the owner of the bus
-    // name to make way before the GUI starts (ApplicationBusService::arbitrate).
+    // name to make way before the GUI starts (InstanceHandOver::arbitrate).
     hooks.siblingTerminator = [](const QList<qint64>&) {};
     hooks.terminateApplication = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     // The gates run before the log session begins (the migration merges the old log folder first);

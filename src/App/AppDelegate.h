@@ -17,7 +17,7 @@ enum class PreferencesTab : int;
 struct AppLaunchPolicy {
     // False without any display (or a headless platform): nothing starts.
     bool shouldStartInteractiveApplication = true;
-    // Copies meet on the session bus before the GUI starts (ApplicationBusService::arbitrate): a
+    // Copies meet on the session bus before the GUI starts (InstanceHandOver::arbitrate): a
     // copy that reaches the delegate owns the name and never has to give way here.
     bool shouldYieldToRunningProductionInstance = false;
     QList<qint64> competingSiblingProcessIdentifiersToTerminate;

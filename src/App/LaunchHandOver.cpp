@@ -1,25 +1,13 @@
 #include "App/LaunchHandOver.h"
 
 #include "App/ToolkitArguments.h"
-#include "Platform/BuildInfo.h"
-#include "Platform/ProcessAncestry.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusServiceWatcher>
 #include <QDir>
-#include <QEventLoop>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QTimer>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <vector>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -64,65 +52,7 @@ QStringList LaunchRequest::uris() const
     return texts + unparsableLinks;
 }
 
-LaunchIdentity LaunchIdentity::current()
-{
-    const pid_t self = ::getpid();
-    return {.production = BuildInfo::isProductionInstall(QCoreApplication::applicationFilePath()),
-            .spared = ProcessAncestry::isBeingTraced(self) || ProcessAncestry::isStartedByTestPrograms(self)};
-}
-
 namespace LaunchHandOver {
-
-bool hasInstance(QDBusConnection connection)
-{
-    if (!connection.isConnected() || !connection.interface())
-        return false;
-    const QDBusReply<bool> owned = connection.interface()->isServiceRegistered(QString(serviceName));
-    return owned.isValid() && owned.value();
-}
-
-bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
-{
-    const auto call = [&](const QString& method, const QVariantList& arguments) {
-        QDBusMessage message = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath),
-                                                              QString(interfaceName), method);
-        message.setArguments(arguments);
-        const QDBusMessage reply = connection.call(message, QDBus::Block, timeoutMs);
-        return reply.type() == QDBusMessage::ReplyMessage;
-    };
-    bool ok = true;
-    const QStringList uris = request.uris();
-    if (!uris.isEmpty())
-        ok = call(u"Open"_s, {uris, QVariantMap()}) && ok;
-    if (request.action)
-        ok = call(u"ActivateAction"_s, {*request.action, QVariant::fromValue(QVariantList()), QVariantMap()}) && ok;
-    if (uris.isEmpty() && !request.action)
-        ok = call(u"Activate"_s, {QVariantMap()});
-    return ok;
-}
-
-LaunchStep arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs)
-{
-    if (!hasInstance(connection))
-        return LaunchStep::becomeInstance;
-    if (!self.production)
-        return LaunchStep::handOver;
-    // Watch before asking, so that the release cannot pass unseen.
-    QDBusServiceWatcher watcher(QString(serviceName), connection, QDBusServiceWatcher::WatchForUnregistration);
-    QEventLoop loop;
-    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
-    QDBusMessage ask = QDBusMessage::createMethodCall(QString(serviceName), QString(objectPath), QString(interfaceName),
-                                                      u"ActivateAction"_s);
-    ask.setArguments({QString(yieldActionName), QVariant::fromValue(QVariantList()), QVariantMap()});
-    const QDBusMessage reply = connection.call(ask, QDBus::Block, timeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return LaunchStep::handOver;
-    if (hasInstance(connection)) {
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return hasInstance(connection) ? LaunchStep::handOver : LaunchStep::becomeInstance;
-}
 
 std::optional<int> handOverToRunningInstance(int argc, char** argv)
 {
@@ -131,21 +61,17 @@ std::optional<int> handOverToRunningInstance(int argc, char** argv)
     probeArgv.push_back(nullptr);
     int probeArgc = argc;
     const QCoreApplication probe(probeArgc, probeArgv.data());
-    const QString connectionName = u"dezavovuru-launch"_s;
-    std::optional<int> status;
-    {
-        const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
-        if (arbitrate(bus, LaunchIdentity::current()) == LaunchStep::handOver) {
+    const std::optional<bool> handedOver =
+        InstanceHandOver::handOverBeforeStart(PlatformBackends::forced(), LaunchIdentity::current(), [argc, argv] {
             QStringList arguments;
             for (int i = 1; i < argc; ++i)
                 arguments << QString::fromLocal8Bit(argv[i]);
             const QString platform = initialToolkitPlatform(QProcessEnvironment::systemEnvironment());
-            const LaunchRequest request = LaunchRequest::fromArguments(withoutToolkitOptions(arguments, platform), QDir::currentPath());
-            status = forward(bus, request) ? 0 : 1;
-        }
-    }
-    QDBusConnection::disconnectFromBus(connectionName);
-    return status;
+            return LaunchRequest::fromArguments(withoutToolkitOptions(arguments, platform), QDir::currentPath()).handOver();
+        });
+    if (!handedOver)
+        return std::nullopt;
+    return *handedOver ? 0 : 1;
 }
 
 } // namespace LaunchHandOver

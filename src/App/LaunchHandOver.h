@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDBusConnection>
+#include "Platform/InstanceHandOver.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,48 +26,18 @@ struct LaunchRequest {
 
     // What is handed over as opened: the URLs fully encoded, then the unparsable links.
     QStringList uris() const;
+    // The request as handed over: those links and files, and the action.
+    InstanceRequest handOver() const { return {uris(), action}; }
 };
 
-// What a copy of the program is to the launch policy.
-struct LaunchIdentity {
-    bool production = false;  // an installed production build (BuildInfo::isProductionInstall)
-    bool spared = false;      // run under a debugger or started by the test programs
-
-    // This process: its executable, its tracer and its ancestors.
-    static LaunchIdentity current();
-};
-
-// The hand-over of a second start to the running instance over org.freedesktop.Application.
-// Qt Core and Qt DBus only: the launcher links this alone, so a start that hands over loads
-// nothing else.
+// The hand-over of a second start to the running instance (InstanceHandOver). The launcher
+// links this alone with the few Platform files it needs, so a start that hands over loads Qt
+// Core and Qt DBus only.
 namespace LaunchHandOver {
 
-inline constexpr QLatin1StringView serviceName{"com.vuro.dadevoviza"};
-inline constexpr QLatin1StringView objectPath{"/com/vuro/dadevoviza"};
-inline constexpr QLatin1StringView interfaceName{"org.freedesktop.Application"};
-
-// The action a production start asks the instance for when it is to make way.
-inline constexpr QLatin1StringView yieldActionName{"yield-to-production"};
-
-// What a start does about the instance it finds.
-enum class LaunchStep { becomeInstance, handOver };
-
-// Whether a process owns the instance's name now; false without a bus.
-bool hasInstance(QDBusConnection connection);
-
-// Hands `request` to the instance that owns the name; false when the call failed.
-bool forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs = 10000);
-
-// The launch policy between copies, before this start claims the name. No instance: become it.
-// A production start asks an instance to make way (ActivateAction `yieldActionName`) and
-// becomes the instance once the name is released; any other start, and a production start
-// whose instance declines (a production or spared copy) or keeps the name past `timeoutMs`,
-// hands over. Blocks; the instance answers from its own event loop.
-LaunchStep arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs = 5000);
-
 // A start hands its request to the running instance before any display, service or language is
-// loaded: under a core application, on a bus connection of its own that is closed again before
-// a first start builds its GUI application, as the launch policy (`arbitrate`) says. The exit
+// loaded: under a core application, as the launch policy says (InstanceHandOver::
+// handOverBeforeStart); not at all when DZ_PLATFORM forces the unavailable backend. The exit
 // status when it handed over (1 when the call failed); nothing when no process owns the name, no
 // session bus answers, or the instance made way for this production start.
 std::optional<int> handOverToRunningInstance(int argc, char** argv);

@@ -1,6 +1,5 @@
 #include "App/AppDelegate.h"
 #include "App/AppStatusBarController.h"
-#include "App/ApplicationBusService.h"
 #include "App/ApplicationRelaunch.h"
 #include "App/LaunchHandOver.h"
 #include "App/OnboardingStepsWiring.h"
@@ -10,6 +9,7 @@
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Features/Preferences/Models/OvetPreferenceDefaults.h"
 #include "Features/Splash/SplashOnboardingRootView.h"
+#include "Platform/ApplicationInstance.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/ProcessMemory.h"
@@ -25,7 +25,6 @@
 #include "Shared/Localization/L10nCore.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QDir>
 #include <QLocale>
 #include <QSessionManager>
@@ -124,12 +123,12 @@ int main(int argc, char** argv)
     // Qt has taken its own options ("-platform xcb" …) out of the arguments by now.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const LaunchRequest request = LaunchRequest::fromArguments(arguments, QDir::currentPath());
-    ApplicationBusService bus(QDBusConnection::sessionBus());
+    ApplicationInstance& bus = *PlatformServices::shared().instance;
     bus.setIdentity(LaunchIdentity::current());
-    const ApplicationBusService::Claim claim = bus.claim();
+    const ApplicationInstance::Claim claim = bus.claim();
     // Another start took the name since the hand-over check above.
-    if (claim == ApplicationBusService::Claim::secondary)
-        return ApplicationBusService::forward(QDBusConnection::sessionBus(), request) ? 0 : 1;
+    if (claim == ApplicationInstance::Claim::secondary)
+        return bus.forward(request.handOver()) ? 0 : 1;
     // Only the instance that owns the name changes the settings; before anything reads these keys.
     OvetPreferenceDefaults::registerIn(UserDefaults::shared());
     SettingsCatalogue::registerDefaults(UserDefaults::shared());
@@ -142,19 +141,23 @@ int main(int argc, char** argv)
     TerminationSignalWatcher terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignalWatcher::terminationRequested, &delegate,
                      [&delegate] { endOnRequest(delegate); });
-    QObject::connect(&bus, &ApplicationBusService::activateRequested, &delegate,
+    QObject::connect(&bus, &ApplicationInstance::activateRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(hasVisibleApplicationWindows()); });
-    QObject::connect(&bus, &ApplicationBusService::openRequested, &delegate,
+    QObject::connect(&bus, &ApplicationInstance::openRequested, &delegate,
                      [&delegate](const QStringList& uris) { deliver(delegate, uris); });
     // An installed production start asked this development copy to make way; the name is gone.
-    QObject::connect(&bus, &ApplicationBusService::yieldRequested, &delegate, [&delegate] {
+    QObject::connect(&bus, &ApplicationInstance::yieldRequested, &delegate, [&delegate] {
         DiagnosticLogger::shared().log(DiagnosticLogLevel::info, DiagnosticLogCategory::lifecycle,
                                        u"Quitting non-production instance for the installed production app"_s,
                                        {{u"bundleID"_s, u"com.vuro.dadevoviza"_s}, {u"bundlePath"_s, QCoreApplication::applicationFilePath()}});
         endOnRequest(delegate);
     });
-    QObject::connect(&bus, &ApplicationBusService::actionRequested, &delegate,
+    QObject::connect(&bus, &ApplicationInstance::actionRequested, &delegate,
                      [&delegate](const QString& name) { performAction(delegate, name); });
+    QObject::connect(&bus, &ApplicationInstance::callerRefused, &delegate, [](const QString& sender) {
+        DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::system,
+                                       u"Refused a request from another user's connection"_s, {{u"sender"_s, sender}});
+    });
     // A notification's chosen action names one of the same actions, never anything else.
     SystemNotificationService::shared().setRouteRunner([&delegate](const QString& route) { performAction(delegate, route); });
     // The end of the desktop session is a normal end, not a crash.
@@ -166,13 +169,14 @@ int main(int argc, char** argv)
     deliver(delegate, request.uris());
     QTimer::singleShot(0, &delegate, [&delegate, &request, claim] {
         delegate.applicationDidFinishLaunching();
-        if (claim == ApplicationBusService::Claim::unavailable)
+        if (claim == ApplicationInstance::Claim::unavailable)
             DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::lifecycle,
                                            u"Session bus unavailable; a second start cannot hand over to this one"_s);
         if (request.action && delegate.didFinishLaunching())
             performAction(delegate, *request.action);
     });
     const int status = app.exec();
+    bus.release();
     // The windows of owners that outlive the application object (process singletons, objects
     // parented to it) go now, while it still exists, with what their deletion posted.
     ApplicationEnd::finish();

@@ -3,6 +3,7 @@
 #include "Platform/ApplicationActivation.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/DBusApplicationInstance.h"
 #include "Platform/MotionPreference.h"
 #include "Platform/DesktopNotifier.h"
 #include "Platform/EscapeKeyGrab.h"
@@ -14,40 +15,6 @@
 #include "Platform/UnavailablePlatform.h"
 
 #include <QDBusConnection>
-#include <QLoggingCategory>
-
-using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcPlatformServices, "dezavovuru.PlatformServices")
-
-std::optional<PlatformBackend> PlatformServices::backendFromName(QStringView name)
-{
-    if (name == u"xcb")
-        return PlatformBackend::xcb;
-    if (name == u"unavailable")
-        return PlatformBackend::unavailable;
-    return std::nullopt;
-}
-
-QStringView PlatformServices::toName(PlatformBackend backend)
-{
-    switch (backend) {
-    case PlatformBackend::xcb: return u"xcb";
-    case PlatformBackend::unavailable: return u"unavailable";
-    }
-    return u"unavailable";
-}
-
-PlatformBackend PlatformServices::selectedBackend()
-{
-    const QString forced = qEnvironmentVariable(backendVariable);
-    if (!forced.isEmpty()) {
-        if (const auto backend = backendFromName(forced))
-            return *backend;
-        qCWarning(lcPlatformServices).noquote() << "Unknown platform backend" << forced << "in" << backendVariable << "; ignored";
-    }
-    return qEnvironmentVariableIsEmpty("DISPLAY") ? PlatformBackend::unavailable : PlatformBackend::xcb;
-}
 
 PlatformServices PlatformServices::load(PlatformBackend backend)
 {
@@ -71,6 +38,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = CompositorStatus::makeForApplication();
         services.input = GlobalInputMonitor::create();
+        services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
@@ -82,6 +50,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.activation = std::make_shared<StoredActivation>();
         services.compositor = std::make_shared<UnavailableCompositorStatus>();
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
+        services.instance = std::make_shared<UnavailableApplicationInstance>();
         services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
             return std::make_unique<UnavailableInlineSessionPlatform>();
         };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/PlatformBackend.h"
 #include "Platform/ScreenCaptureServices.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class ApplicationActivation;
+class ApplicationInstance;
 class CompositorStatus;
 class DesktopNotifier;
 class EscapeKeyGrab;
@@ -20,9 +22,6 @@ class Keychain;
 class MotionPreference;
 class SoundPlayer;
 class SystemAppearance;
-
-// The display systems we have backends for.
-enum class PlatformBackend { xcb, unavailable };
 
 // Every platform service of the session, built once for one backend. The process's set is made
 // at start-up (after the application object, so that the backends see the display the
@@ -41,6 +40,8 @@ struct PlatformServices {
     std::shared_ptr<DesktopNotifier> notifications;
     // Keys, buttons, motion and wheel of every program, for those who subscribe.
     std::shared_ptr<GlobalInputMonitor> input;
+    // The program's one instance in the session (claimed by main); on the session bus.
+    std::shared_ptr<ApplicationInstance> instance;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys
@@ -49,14 +50,12 @@ struct PlatformServices {
     std::function<std::unique_ptr<EscapeKeyGrab>()> makeEscapeKeyGrab;
     std::function<std::unique_ptr<HotKeyRegistrar>()> makeHotKeyRegistrar;
 
-    // The environment variable that forces a backend by name ("xcb", "unavailable").
-    static constexpr const char* backendVariable = "DZ_PLATFORM";
-
-    // The backend named by DZ_PLATFORM, else the one of the session: xcb when $DISPLAY names an
-    // X display, else unavailable. An unknown name is ignored with a warning.
-    static PlatformBackend selectedBackend();
-    static std::optional<PlatformBackend> backendFromName(QStringView name);
-    static QStringView toName(PlatformBackend backend);
+    // The backend choice (PlatformBackends): DZ_PLATFORM forces one by name ("xcb",
+    // "unavailable"), else xcb when $DISPLAY names an X display, else unavailable.
+    static constexpr const char* backendVariable = PlatformBackends::variable;
+    static PlatformBackend selectedBackend() { return PlatformBackends::selected(); }
+    static std::optional<PlatformBackend> backendFromName(QStringView name) { return PlatformBackends::fromName(name); }
+    static QStringView toName(PlatformBackend backend) { return PlatformBackends::toName(backend); }
 
     // The services of `backend`, built now. GUI thread.
     static PlatformServices load(PlatformBackend backend);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ApplicationActivation.h"
+#include "Platform/ApplicationInstance.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/DesktopNotifier.h"
 #include "Platform/EscapeKeyGrab.h"
@@ -12,7 +13,8 @@
 
 // The services of a session without a display system we can reach: every screen call fails
 // with displayUnavailable, nothing is listed, hot keys and the Escape key are refused, workspace
-// switches are never reported, no compositor runs and in-place sessions grab and hide nothing.
+// switches are never reported, no compositor runs, in-place sessions grab and hide nothing, and
+// no other start can reach this one.
 class UnavailableScreenCapture final : public ScreenTopologySource, public ScreenGrabber, public WindowList, public ScreenCapturePermission {
 public:
     std::expected<ScreenTopology, ScreenGrabError> currentTopology() override { return std::unexpected(error()); }
@@ -88,4 +90,19 @@ public:
     std::optional<uint32_t> activeWindow() const override { return std::nullopt; }
     void activateWindow(uint32_t) override {}
     void heartbeat() override {}
+};
+
+// No instance to claim or reach: the program runs alone and a request is handed to nobody. Says
+// so in the log once.
+class UnavailableApplicationInstance final : public ApplicationInstance {
+    Q_OBJECT
+public:
+    using ApplicationInstance::ApplicationInstance;
+    Claim claim() override;
+    void release() override {}
+    bool forward(const InstanceRequest& request) override;
+
+private:
+    void logOnce();
+    bool m_logged = false;
 };

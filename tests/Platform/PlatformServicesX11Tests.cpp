@@ -26,7 +26,8 @@ bool isUnavailableService(const Service* service)
 }
 
 // Every service that depends on the display system, and whether the set holds its unavailable
-// form. Keychain, sounds, appearance, motion and notifications do not depend on the display.
+// form, the single-instance service among them. Keychain, sounds, appearance, motion and
+// notifications do not depend on the display.
 struct DisplayServiceCase {
     const char* name;
     std::function<bool(const PlatformServices&)> isUnavailable;
@@ -46,6 +47,8 @@ std::vector<DisplayServiceCase> displayServiceCases()
         {"activation", [](const PlatformServices& s) { return isUnavailableService<StoredActivation>(s.activation.get()); }},
         {"compositor", [](const PlatformServices& s) { return isUnavailableService<UnavailableCompositorStatus>(s.compositor.get()); }},
         {"input", [](const PlatformServices& s) { return isUnavailableService<UnavailableGlobalInputMonitor>(s.input.get()); }},
+        {"single instance",
+         [](const PlatformServices& s) { return isUnavailableService<UnavailableApplicationInstance>(s.instance.get()); }},
         {"in-place session",
          [](const PlatformServices& s) {
              const std::unique_ptr<InlineSessionPlatform> made = s.makeInlineSession();

@@ -1,8 +1,4 @@
-#include "App/ApplicationBusService.h"
-
-#include "Services/Diagnostics/DiagnosticLogger.h"
-
-#include <QCoreApplication>
+#include "Platform/DBusApplicationInstance.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -12,100 +8,90 @@
 
 using namespace Qt::StringLiterals;
 
-ApplicationBusService::ApplicationBusService(QDBusConnection connection, QObject* parent)
-    : QObject(parent), m_connection(std::move(connection))
+DBusApplicationInstance::DBusApplicationInstance(QDBusConnection connection, QObject* parent)
+    : ApplicationInstance(parent), m_connection(std::move(connection))
 {
 }
 
-ApplicationBusService::~ApplicationBusService()
+DBusApplicationInstance::~DBusApplicationInstance()
 {
     release();
 }
 
-void ApplicationBusService::release()
+void DBusApplicationInstance::release()
 {
     if (!m_registered)
         return;
     m_registered = false;
-    m_connection.unregisterObject(QString(objectPath));
+    m_connection.unregisterObject(QString(InstanceHandOver::objectPath));
     if (m_connection.interface())
-        m_connection.interface()->unregisterService(QString(serviceName));
+        m_connection.interface()->unregisterService(QString(InstanceHandOver::serviceName));
 }
 
-ApplicationBusService::Claim ApplicationBusService::claim()
+ApplicationInstance::Claim DBusApplicationInstance::claim()
 {
     if (!m_connection.isConnected() || !m_connection.interface())
         return Claim::unavailable;
+    const QString objectPath(InstanceHandOver::objectPath);
     // Serve first, so that no call can reach the name before the object is there.
-    if (!m_connection.registerObject(QString(objectPath), this, QDBusConnection::ExportScriptableSlots))
+    if (!m_connection.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
         return Claim::unavailable;
     m_registered = true;
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = m_connection.interface()->registerService(
-        QString(serviceName), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        QString(InstanceHandOver::serviceName), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
-        m_connection.unregisterObject(QString(objectPath));
+        m_connection.unregisterObject(objectPath);
         m_registered = false;
         return Claim::unavailable;
     }
     if (reply.value() != QDBusConnectionInterface::ServiceRegistered) {
-        m_connection.unregisterObject(QString(objectPath));
+        m_connection.unregisterObject(objectPath);
         m_registered = false;
         return Claim::secondary;
     }
     return Claim::primary;
 }
 
-bool ApplicationBusService::hasInstance(QDBusConnection connection)
+bool DBusApplicationInstance::forward(const InstanceRequest& request)
 {
-    return LaunchHandOver::hasInstance(std::move(connection));
+    return InstanceHandOver::forward(m_connection, request);
 }
 
-ApplicationBusService::LaunchStep ApplicationBusService::arbitrate(QDBusConnection connection, LaunchIdentity self, int timeoutMs)
-{
-    return LaunchHandOver::arbitrate(std::move(connection), self, timeoutMs);
-}
-
-bool ApplicationBusService::forward(QDBusConnection connection, const LaunchRequest& request, int timeoutMs)
-{
-    return LaunchHandOver::forward(std::move(connection), request, timeoutMs);
-}
-
-bool ApplicationBusService::isCallerAllowed()
+bool DBusApplicationInstance::isCallerAllowed()
 {
     if (!calledFromDBus())
         return true;
     const QDBusReply<uint> uid = connection().interface()->serviceUid(message().service());
     if (uid.isValid() && uid.value() == ::getuid())
         return true;
-    DiagnosticLogger::shared().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::system,
-                                   u"Refused a request from another user's connection"_s, {{u"sender"_s, message().service()}});
+    emit callerRefused(message().service());
     sendErrorReply(QDBusError::AccessDenied, u"Only the session's own user may call this service"_s);
     return false;
 }
 
 // Each request runs once the reply has gone: a request may open a question that waits in an event
 // loop of its own, and the second start waits for the reply.
-void ApplicationBusService::Activate(const QVariantMap&)
+void DBusApplicationInstance::Activate(const QVariantMap&)
 {
     if (isCallerAllowed())
         QMetaObject::invokeMethod(this, [this] { emit activateRequested(); }, Qt::QueuedConnection);
 }
 
-void ApplicationBusService::Open(const QStringList& uris, const QVariantMap&)
+void DBusApplicationInstance::Open(const QStringList& uris, const QVariantMap&)
 {
     if (!isCallerAllowed())
         return;
     QMetaObject::invokeMethod(this, [this, uris] { emit openRequested(uris); }, Qt::QueuedConnection);
 }
 
-void ApplicationBusService::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
+void DBusApplicationInstance::ActivateAction(const QString& actionName, const QVariantList&, const QVariantMap&)
 {
     if (!isCallerAllowed())
         return;
-    if (actionName == yieldActionName) {
+    if (actionName == InstanceHandOver::yieldActionName) {
         if (!calledFromDBus())
             return;
-        if (m_identity.production || m_identity.spared) {
+        if (identity().production || identity().spared) {
             sendErrorReply(QDBusError::AccessDenied, u"This copy of Dezavovuru V keeps running"_s);
             return;
         }

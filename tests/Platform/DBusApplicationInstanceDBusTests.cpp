@@ -1,4 +1,5 @@
-#include "App/ApplicationBusService.h"
+#include "Platform/DBusApplicationInstance.h"
+#include "Platform/PlatformServices.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,65 +13,32 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(LaunchRequest, ArgumentsBecomeLinksFilesAndAnAction)
-{
-    const struct {
-        QStringList arguments;
-        QStringList urls;
-        std::optional<QString> action;
-        QStringList unparsableLinks = {};
-    } cases[] = {
-        {{u"didorazozavoru://capture/area"_s}, {u"didorazozavoru://capture/area"_s}, std::nullopt},
-        {{u"DidoRazozavoru://Capture/Area"_s}, {u"didorazozavoru://capture/Area"_s}, std::nullopt},
-        {{u"shot.png"_s, u"../b/c.png"_s, u"/abs/d.png"_s}, {u"file:///work/dir/shot.png"_s, u"file:///work/b/c.png"_s, u"file:///abs/d.png"_s}, std::nullopt},
-        {{u"--action=capture"_s}, {}, u"capture"_s},
-        {{u"--action"_s, u"captureFullscreen"_s, u"--verbose"_s}, {}, u"captureFullscreen"_s},
-        {{u"a:b.png"_s, u"file:///x/y.png"_s}, {u"file:///work/dir/a:b.png"_s, u"file:///x/y.png"_s}, std::nullopt},
-        {{u"--action"_s}, {}, std::nullopt},
-        // Written as links, they are links even when they do not parse: never files to open.
-        {{u"didorazozavoru://../../../../dev/zero"_s}, {}, std::nullopt, {u"didorazozavoru://../../../../dev/zero"_s}},
-        {{u"DidoRazozavoru://a b"_s, u"x.png"_s}, {u"file:///work/dir/x.png"_s}, std::nullopt, {u"DidoRazozavoru://a b"_s}},
-        {{u"https://[::1/a.png"_s}, {}, std::nullopt, {u"https://[::1/a.png"_s}},
-        {{u"didorazozavoru:"_s}, {u"didorazozavoru:"_s}, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const LaunchRequest request = LaunchRequest::fromArguments(c.arguments, u"/work/dir"_s);
-        QStringList urls;
-        for (const QUrl& url : request.urls)
-            urls << url.toString();
-        EXPECT_EQ(urls, c.urls) << c.arguments.join(u' ');
-        EXPECT_EQ(request.action, c.action) << c.arguments.join(u' ');
-        EXPECT_EQ(request.unparsableLinks, c.unparsableLinks) << c.arguments.join(u' ');
-    }
-}
-
-TEST(ApplicationBusService, SecondStartHandsItsRequestToTheFirst)
+TEST(DBusApplicationInstance, SecondStartHandsItsRequestToTheFirst)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         GTEST_SKIP() << "no session bus";
 
-    ApplicationBusService first(bus);
-    ASSERT_EQ(first.claim(), ApplicationBusService::Claim::primary);
+    DBusApplicationInstance first(bus);
+    ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
 
     // The second start has a connection of its own, as another process would.
     QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
     ASSERT_TRUE(other.isConnected());
     {
-        ApplicationBusService second(other);
-        EXPECT_EQ(second.claim(), ApplicationBusService::Claim::secondary);
+        DBusApplicationInstance second(other);
+        EXPECT_EQ(second.claim(), ApplicationInstance::Claim::secondary);
     }
 
-    QSignalSpy opened(&first, &ApplicationBusService::openRequested);
-    QSignalSpy actions(&first, &ApplicationBusService::actionRequested);
-    QSignalSpy activations(&first, &ApplicationBusService::activateRequested);
+    QSignalSpy opened(&first, &ApplicationInstance::openRequested);
+    QSignalSpy actions(&first, &ApplicationInstance::actionRequested);
+    QSignalSpy activations(&first, &ApplicationInstance::activateRequested);
 
     // The first instance answers on this thread, so the blocking hand-over runs on another.
-    const auto handOver = [&other](const LaunchRequest& request) {
-        return QtConcurrent::run([other, request] { return ApplicationBusService::forward(other, request); });
+    const auto handOver = [&other](const InstanceRequest& request) {
+        return QtConcurrent::run([other, request] { return InstanceHandOver::forward(other, request); });
     };
-    LaunchRequest links = LaunchRequest::fromArguments(
-        {u"didorazozavoru://history"_s, u"/tmp/a b.png"_s, u"didorazozavoru://../../dev/zero"_s}, u"/"_s);
+    const InstanceRequest links{{u"didorazozavoru://history"_s, u"file:///tmp/a%20b.png"_s, u"didorazozavoru://../../dev/zero"_s}, {}};
     auto done = handOver(links);
     ASSERT_TRUE(opened.wait(10000));
     done.waitForFinished();
@@ -82,12 +50,12 @@ TEST(ApplicationBusService, SecondStartHandsItsRequestToTheFirst)
     // The link that does not parse arrives as written, to be refused there.
     EXPECT_EQ(uris[2], u"didorazozavoru://../../dev/zero"_s);
 
-    done = handOver(LaunchRequest::fromArguments({u"--action=captureFullscreen"_s}, u"/"_s));
+    done = handOver({{}, u"captureFullscreen"_s});
     ASSERT_TRUE(actions.wait(10000));
     done.waitForFinished();
     EXPECT_EQ(actions.takeFirst().at(0).toString(), u"captureFullscreen"_s);
 
-    done = handOver(LaunchRequest{});
+    done = handOver(InstanceRequest{});
     ASSERT_TRUE(activations.wait(10000));
     done.waitForFinished();
     EXPECT_TRUE(done.result());
@@ -97,27 +65,27 @@ TEST(ApplicationBusService, SecondStartHandsItsRequestToTheFirst)
 
 // A request may open a question that waits in an event loop of its own (an editor's "Load
 // Clipboard Image?"); the second start still hears at once that its request arrived.
-TEST(ApplicationBusService, TheSecondStartIsAnsweredBeforeTheRequestRuns)
+TEST(DBusApplicationInstance, TheSecondStartIsAnsweredBeforeTheRequestRuns)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         GTEST_SKIP() << "no session bus";
-    ApplicationBusService first(bus);
-    ASSERT_EQ(first.claim(), ApplicationBusService::Claim::primary);
+    DBusApplicationInstance first(bus);
+    ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
     QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second-start"_s);
     ASSERT_TRUE(other.isConnected());
 
     const struct {
         const char* name;
-        QStringList arguments;
+        InstanceRequest request;
     } cases[] = {
-        {"action", {u"--action=openAnnotate"_s}},
-        {"file", {u"/tmp/shot.png"_s}},
+        {"action", {{}, u"openAnnotate"_s}},
+        {"file", {{u"file:///tmp/shot.png"_s}, {}}},
         {"activation", {}},
     };
     for (const auto& c : cases) {
-        const LaunchRequest request = LaunchRequest::fromArguments(c.arguments, u"/"_s);
-        QFuture<bool> done = QtConcurrent::run([other, request] { return ApplicationBusService::forward(other, request, 2000); });
+        const InstanceRequest request = c.request;
+        QFuture<bool> done = QtConcurrent::run([other, request] { return InstanceHandOver::forward(other, request, 2000); });
         // The question: a nested loop until the second start has its answer.
         const auto ask = [&done] {
             QEventLoop question;
@@ -132,9 +100,9 @@ TEST(ApplicationBusService, TheSecondStartIsAnsweredBeforeTheRequestRuns)
         int requests = 0;
         const auto asked = [&] { ++requests; ask(); };
         const QMetaObject::Connection connections[] = {
-            QObject::connect(&first, &ApplicationBusService::actionRequested, asked),
-            QObject::connect(&first, &ApplicationBusService::openRequested, asked),
-            QObject::connect(&first, &ApplicationBusService::activateRequested, asked),
+            QObject::connect(&first, &ApplicationInstance::actionRequested, asked),
+            QObject::connect(&first, &ApplicationInstance::openRequested, asked),
+            QObject::connect(&first, &ApplicationInstance::activateRequested, asked),
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 10000)) << c.name;
         EXPECT_TRUE(done.result()) << c.name;
@@ -145,23 +113,23 @@ TEST(ApplicationBusService, TheSecondStartIsAnsweredBeforeTheRequestRuns)
     QDBusConnection::disconnectFromBus(u"second-start"_s);
 }
 
-TEST(ApplicationBusService, HandOverWithoutARunningInstanceFails)
+TEST(DBusApplicationInstance, HandOverWithoutARunningInstanceFails)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         GTEST_SKIP() << "no session bus";
-    EXPECT_FALSE(ApplicationBusService::forward(bus, LaunchRequest::fromArguments({u"--action=capture"_s}, u"/"_s), 2000));
+    EXPECT_FALSE(InstanceHandOver::forward(bus, {{}, u"capture"_s}, 2000));
 }
 
 // The launch policy between copies, as a table over (this start, the instance it finds), each
 // copy on a connection of its own. Only a production start moves an instance, and only one
 // that is neither production nor run under a debugger or by the test programs.
-TEST(ApplicationBusService, LaunchPolicyBetweenCopies)
+TEST(DBusApplicationInstance, LaunchPolicyBetweenCopies)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         GTEST_SKIP() << "no session bus";
-    using Step = ApplicationBusService::LaunchStep;
+    using Step = InstanceHandOver::LaunchStep;
     const LaunchIdentity production{.production = true, .spared = false};
     const LaunchIdentity development{.production = false, .spared = false};
     const LaunchIdentity spared{.production = false, .spared = true};
@@ -189,17 +157,17 @@ TEST(ApplicationBusService, LaunchPolicyBetweenCopies)
         QDBusConnection startConnection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"start"_s);
         ASSERT_TRUE(ownerConnection.isConnected() && startConnection.isConnected()) << c.name;
         {
-            std::optional<ApplicationBusService> owner;
+            std::optional<DBusApplicationInstance> owner;
             std::optional<QSignalSpy> yields;
             if (c.owner) {
                 owner.emplace(ownerConnection);
                 owner->setIdentity(*c.owner);
-                ASSERT_EQ(owner->claim(), ApplicationBusService::Claim::primary) << c.name;
-                yields.emplace(&*owner, &ApplicationBusService::yieldRequested);
+                ASSERT_EQ(owner->claim(), ApplicationInstance::Claim::primary) << c.name;
+                yields.emplace(&*owner, &ApplicationInstance::yieldRequested);
             }
             // The instance answers on this thread, so the blocking start runs on another.
             QFuture<Step> done = QtConcurrent::run([startConnection, start = c.start] {
-                return ApplicationBusService::arbitrate(startConnection, start, 5000);
+                return InstanceHandOver::arbitrate(startConnection, start, 5000);
             });
             ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 15000)) << c.name;
             EXPECT_EQ(done.result(), c.step) << c.name;
@@ -207,11 +175,11 @@ TEST(ApplicationBusService, LaunchPolicyBetweenCopies)
                 EXPECT_EQ(yields->size(), c.ownerYields ? 1 : 0) << c.name;
             }
             // An instance that made way has given the name up; one that declined keeps it.
-            EXPECT_EQ(ApplicationBusService::hasInstance(bus), c.owner && !c.ownerYields) << c.name;
+            EXPECT_EQ(InstanceHandOver::hasInstance(bus), c.owner && !c.ownerYields) << c.name;
         }
         QDBusConnection::disconnectFromBus(u"owner"_s);
         QDBusConnection::disconnectFromBus(u"start"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ApplicationBusService::hasInstance(bus); }, 5000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !InstanceHandOver::hasInstance(bus); }, 5000)) << c.name;
     }
 }
 
@@ -221,4 +189,52 @@ TEST(LaunchIdentity, TheTestProgramIsSparedAndNotProduction)
     const LaunchIdentity self = LaunchIdentity::current();
     EXPECT_TRUE(self.spared);
     EXPECT_FALSE(self.production);
+}
+
+// The unavailable backend reaches the instance too: with an instance running on the bus, the
+// loaded service claims nothing and hands it nothing, and a start before the GUI hands over only
+// when DZ_PLATFORM does not force that backend.
+TEST(DBusApplicationInstance, TheUnavailableBackendNeitherClaimsNorHandsOver)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    DBusApplicationInstance first(bus);
+    ASSERT_EQ(first.claim(), ApplicationInstance::Claim::primary);
+    QSignalSpy actions(&first, &ApplicationInstance::actionRequested);
+
+    const PlatformServices services = PlatformServices::load(PlatformBackend::unavailable);
+    ASSERT_NE(services.instance, nullptr);
+    EXPECT_EQ(services.instance->claim(), ApplicationInstance::Claim::unavailable);
+    EXPECT_FALSE(services.instance->forward({{}, u"captureFullscreen"_s}));
+    EXPECT_TRUE(InstanceHandOver::hasInstance(bus));
+
+    const QByteArray before = qgetenv(PlatformServices::backendVariable);
+    const struct {
+        const char* forced;
+        bool handsOver;
+    } cases[] = {
+        {"unavailable", false},
+        {"xcb", true},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        qputenv(PlatformServices::backendVariable, c.forced);
+        bool asked = false;
+        // The instance answers on this thread, so the blocking start runs on another.
+        QFuture<std::optional<bool>> done = QtConcurrent::run([&asked] {
+            return InstanceHandOver::handOverBeforeStart(PlatformBackends::forced(), LaunchIdentity{}, [&asked] {
+                asked = true;
+                return InstanceRequest{{}, u"openAnnotate"_s};
+            });
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, 15000)) << c.forced;
+        EXPECT_EQ(done.result(), c.handsOver ? std::optional(true) : std::nullopt) << c.forced;
+        EXPECT_EQ(asked, c.handsOver) << c.forced;
+        if (c.handsOver) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }, 5000)) << c.forced;
+            EXPECT_EQ(actions.takeFirst().at(0).toString(), u"openAnnotate"_s) << c.forced;
+        }
+    }
+    qputenv(PlatformServices::backendVariable, before);
 }
