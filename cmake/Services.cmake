@@ -8,7 +8,7 @@ target_link_libraries(dz_services_activation
 
 dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
-  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_preferences
+  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_preferences dz_services_recording
   PRIVATE Qt6::Concurrent dz_common dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess
     dz_services_installhealth dz_services_pngencoder dz_services_webpencoder dz_shared)
 
@@ -82,7 +82,7 @@ target_link_libraries(dz_services_network
 dz_add_module(dz_services_notifications src/Services/Notifications)
 target_link_libraries(dz_services_notifications
   PUBLIC Qt6::Core
-  PRIVATE dz_common dz_platform dz_services_diagnostics dz_shared)
+  PRIVATE dz_common dz_platform dz_services_capture dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_services_pngencoder src/Services/PngEncoder)
 target_link_libraries(dz_services_pngencoder
@@ -121,13 +121,13 @@ target_link_libraries(dz_services_sound
 
 dz_add_module(dz_services_translation src/Services/Translation)
 target_link_libraries(dz_services_translation
-  PUBLIC Qt6::Core
+  PUBLIC Qt6::Core dz_services_capture
   PRIVATE Qt6::Concurrent Qt6::Network dz_platform dz_services_network)
 
 dz_add_module(dz_services_textrecognition src/Services/TextRecognition)
 target_link_libraries(dz_services_textrecognition
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_network
-  PRIVATE Qt6::Concurrent Qt6::Network dz_services_diagnostics dz_services_localization dz_shared)
+  PRIVATE Qt6::Concurrent Qt6::Network dz_services_capture dz_services_diagnostics dz_services_localization dz_shared)
 
 dz_add_module(dz_services_update src/Services/Update)
 target_link_libraries(dz_services_update

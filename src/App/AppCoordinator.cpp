@@ -13,6 +13,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Common/Components/AppToastManager.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticError.h"
@@ -228,7 +229,7 @@ void AppCoordinator::presentStartupExperience(const VuroConfigurationAutoImportR
     m_services.runAfter(featureIntroDelay, [this, alive] {
         if (alive.expired() || m_terminated)
             return;
-        m_services.defaults().remove(u"hasSeenSmartElementIntro"_s);
+        m_services.defaults().remove(CaptureSettingKeys::hasSeenSmartElementIntro);
         if (const auto campaign = m_services.pendingFeatureCampaign())
             m_services.showFeatureCampaign(*campaign);
     });

@@ -22,6 +22,7 @@
 #include "Platform/ShortcutConfig.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
@@ -62,12 +63,12 @@ QIcon iconFor(const QString& symbol)
 
 bool hoverBarVisible()
 {
-    return UserDefaults::shared().boolValue(u"recording.hoverBarVisible"_s).value_or(true);
+    return UserDefaults::shared().get(RecordingSettingKeys::hoverBarVisible);
 }
 
 bool showsRecordingTimeOnMenuBar()
 {
-    return UserDefaults::shared().boolValue(u"recording.showTimeOnMenuBar"_s).value_or(true);
+    return UserDefaults::shared().get(RecordingSettingKeys::showTimeOnMenuBar);
 }
 
 QString menuBarTitleString(RecordingState state, const QString& duration, bool showTime)

@@ -2,6 +2,8 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudSettings.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <vector>
 
@@ -14,6 +16,8 @@ std::span<const AnySetting> all()
         const auto add = [&list](std::span<const AnySetting> area) { list.insert(list.end(), area.begin(), area.end()); };
         // One line per area's declarations.
         add(CloudSettingKeys::all);
+        add(CaptureSettingKeys::all);
+        add(RecordingSettingKeys::all);
         (void)add;
         return list;
     }();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Setting.h"
 #include "Services/Capture/ImageFormat.h"
 
 class UserDefaults;
@@ -9,7 +10,7 @@ class CaptureSettings {
 public:
     explicit CaptureSettings(const UserDefaults& defaults) : m_defaults(defaults) {}
 
-    // "dadevoviza.format": jpeg → JPEG 0.9, webp → WebP, else PNG.
+    // CaptureSettingKeys::dadevovizaFormat: jpeg → JPEG 0.9, webp → WebP, else PNG.
     ImageFormat resolvedFormat() const;
     bool showsCursorInDadevovizas() const;
     bool includesOwnAppInDadevovizas() const;
@@ -17,11 +18,11 @@ public:
     bool freezesAreaCapture() const;
     bool excludesDesktopIcons() const;
     bool excludesDesktopWidgets() const;
-    // "backgroundCutout.autoCropEnabled": true unless it holds the Bool false.
+    // CaptureSettingKeys::backgroundCutoutAutoCrop: true unless it holds the Bool false.
     bool isBackgroundCutoutAutoCropEnabled() const;
 
 private:
-    bool boolSetting(const QString& key) const;
+    bool boolSetting(const Setting<bool>& setting) const;
 
     const UserDefaults& m_defaults;
 };

@@ -2,6 +2,7 @@
 
 #include "Features/QuickAccess/QuickAccessSound.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/OCRQRPayloadComposer.h"
 #include "Services/Notifications/OCRResultNotifier.h"
@@ -86,7 +87,7 @@ void OCRCaptureOutput::finish(const Run& run)
         m_deps.notifier.report(OCRCaptureOutcome::copied(*clipboardText));
         if (OCRResultNotifier::isEnabled(m_deps.defaults))
             QuickAccessSounds::play(QuickAccessSound::success, false, m_deps.defaults, m_deps.sounds);
-        if (m_deps.defaults.boolValue(linkDetectionKey).value_or(true) && m_deps.showLinkPrompt) {
+        if (m_deps.defaults.get(CaptureSettingKeys::ocrLinkDetection) && m_deps.showLinkPrompt) {
             const QList<QUrl> links = OCRLinkDetector::detectWebLinks(*clipboardText, linkLimit);
             if (!links.isEmpty())
                 m_deps.showLinkPrompt(links);

@@ -24,7 +24,6 @@ class OCRCaptureOutput {
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr QLatin1StringView linkDetectionKey{"ocr.linkDetectionEnabled"};
     static constexpr int linkLimit = 3;
 
     struct Dependencies {

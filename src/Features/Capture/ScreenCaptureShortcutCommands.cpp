@@ -10,11 +10,13 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Services/Capture/AreaSelection/AreaSelectionScreen.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/ForegroundCutout.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
@@ -175,7 +177,7 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
         }
         const std::optional<QRectF> saved =
             initialInteractionMode == AreaSelectionInteractionMode::manualRegion
-                    && self->defaults().boolValue(u"recording.rememberLastArea"_s).value_or(false) && recording
+                    && self->defaults().get(RecordingSettingKeys::rememberLastArea) && recording
                 ? recording->loadLastAreaRect()
                 : std::nullopt;
         if (saved) {
@@ -185,7 +187,7 @@ void ScreenCaptureShortcutCommands::startRecordingFlow(AreaSelectionInteractionM
             handOverToRecording(recording, {*saved, RecordingCaptureMode::area, std::nullopt}, hidden);
             return;
         }
-        const bool includeOwnApp = self->defaults().boolValue(u"recording.includeOwnApp"_s).value_or(false);
+        const bool includeOwnApp = self->defaults().get(RecordingSettingKeys::includeOwnApp);
         AreaSelectionSessionOptions options;
         options.mode = SelectionMode::recording;
         options.applicationConfiguration =
@@ -533,7 +535,7 @@ void ScreenCaptureShortcutCommands::cutOut(const std::shared_ptr<CutoutFlow>& fl
                            {{u"autoCropEnabled"_s, autoCrop ? u"true"_s : u"false"_s},
                             {u"decision"_s, rawValue(outcome->autoCropDecision)},
                             {u"autoCropApplied"_s, output.didAutoCrop ? u"true"_s : u"false"_s}});
-        const ObjectCutoutOutputFormat format = resolvedCutoutOutputFormat(model.defaults().string(u"dadevoviza.format"_s));
+        const ObjectCutoutOutputFormat format = resolvedCutoutOutputFormat(model.defaults().string(CaptureSettingKeys::dadevovizaFormat.name()));
         if (format.didOverrideFromJPEG)
             model.logger().log(DiagnosticLogLevel::warning, DiagnosticLogCategory::capture,
                                u"Object cutout format overridden to PNG because JPEG does not support transparency"_s);

@@ -65,7 +65,7 @@ struct ObjectCutoutOutputImage {
     bool didAutoCrop = false;
 };
 ObjectCutoutOutputImage resolveObjectCutoutOutputImage(const ForegroundCutoutResult& result, bool autoCropEnabled);
-// The format an object cutout saves in: the "dadevoviza.format" setting, with JPEG (which has no
+// The format an object cutout saves in: the CaptureSettingKeys::dadevovizaFormat setting, with JPEG (which has no
 // transparency) replaced by PNG.
 struct ObjectCutoutOutputFormat {
     ImageFormat format = ImageFormat::png();

@@ -28,6 +28,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Localization/Texts/Actions.h"
@@ -69,7 +70,7 @@ ScreenCaptureViewModel::ScreenCaptureViewModel(Dependencies dependencies, QObjec
     m_snapshots = std::make_shared<FastDisplaySnapshots>(this, *m_captureManager, m_selectionPresenter, d.runInBackground);
     m_flowDependencies = makeFlowDependencies();
 
-    m_selectedFormat = imageFormatOptionFromRaw(m_defaults->string(u"dadevoviza.format"_s).value_or(QString()))
+    m_selectedFormat = imageFormatOptionFromRaw(m_defaults->string(CaptureSettingKeys::dadevovizaFormat.name()).value_or(QString()))
                            .value_or(ImageFormatOption::png);
 
     if (!d.grabMenuBarPopovers)

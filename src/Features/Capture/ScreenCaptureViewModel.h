@@ -197,7 +197,7 @@ public:
     // --- Area capture
 
     // The area or window capture through the selection overlay, frozen or live per
-    // "dadevoviza.freezeArea". Refused while a selection is active.
+    // CaptureSettingKeys::freezeArea. Refused while a selection is active.
     void startAreaCapture(AreaSelectionInteractionMode initialInteractionMode);
     // The in-place annotation capture on frozen screens.
     void startInlineAreaAnnotateCapture();
@@ -233,7 +233,7 @@ public:
 
     // --- Settings, read at each use
 
-    // "dadevoviza.format": jpeg → JPEG 0.9, webp → WebP, else PNG.
+    // CaptureSettingKeys::dadevovizaFormat: jpeg → JPEG 0.9, webp → WebP, else PNG.
     ImageFormat resolvedFormat() const;
     bool showsCursorInDadevovizas() const;
     bool includesOwnAppInDadevovizas() const;
@@ -241,7 +241,7 @@ public:
     bool freezesAreaCapture() const;
     bool excludesDesktopIcons() const;
     bool excludesDesktopWidgets() const;
-    // "backgroundCutout.autoCropEnabled": true unless it holds the Bool false.
+    // CaptureSettingKeys::backgroundCutoutAutoCrop: true unless it holds the Bool false.
     bool isBackgroundCutoutAutoCropEnabled() const;
     bool shouldHideOwnWindowsForRecordingToolbarFlow() const;
 

@@ -1,6 +1,7 @@
 #include "Features/Preferences/PreferencesManager.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QJsonDocument>
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAfterCaptureActionsKey = u"afterCaptureActions"_s;
+const QString kAfterCaptureActionsKey = CaptureSettingKeys::afterCaptureActions.name();
 
 void logPreferences(DiagnosticLogger& logger, DiagnosticLogLevel level, const QString& message, const DiagnosticContext& context = {},
                     std::source_location where = std::source_location::current())

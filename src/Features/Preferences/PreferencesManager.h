@@ -10,7 +10,7 @@ class DiagnosticLogger;
 class UserDefaults;
 
 // The after-capture action matrix: per capture type, which actions run once a capture is saved.
-// Kept in memory and stored as compact JSON data under "afterCaptureActions"; a cell never
+// Kept in memory and stored as compact JSON data under CaptureSettingKeys::afterCaptureActions; a cell never
 // stored takes its built-in default (only "save" is on). Used on the GUI thread.
 class PreferencesManager : public QObject, public PreferencesProviding {
     Q_OBJECT

@@ -1,13 +1,14 @@
 #include "Features/Recording/RecordingAnnotationShortcutConfig.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 
 RecordingAnnotationShortcutConfig::RecordingAnnotationShortcutConfig(UserDefaults& defaults, QObject* parent)
     : QObject(parent),
       m_defaults(defaults),
-      m_modifier(annotationShortcutModifierFromRaw(defaults.string(modifierKey).value_or(QString()))
+      m_modifier(annotationShortcutModifierFromRaw(defaults.string(RecordingSettingKeys::annotationShortcutModifier.name()).value_or(QString()))
                      .value_or(AnnotationShortcutModifier::shift)),
-      m_holdDuration(defaults.doubleValue(holdDurationKey).value_or(defaultHoldDuration))
+      m_holdDuration(defaults.get(RecordingSettingKeys::annotationShortcutHoldDuration))
 {
 }
 
@@ -33,6 +34,6 @@ void RecordingAnnotationShortcutConfig::setHoldDuration(double seconds)
 
 void RecordingAnnotationShortcutConfig::save()
 {
-    m_defaults.set(modifierKey, toRaw(m_modifier).toString());
-    m_defaults.set(holdDurationKey, m_holdDuration);
+    m_defaults.set(RecordingSettingKeys::annotationShortcutModifier, toRaw(m_modifier));
+    m_defaults.set(RecordingSettingKeys::annotationShortcutHoldDuration, m_holdDuration);
 }

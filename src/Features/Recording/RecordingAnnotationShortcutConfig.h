@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Recording/AnnotationShortcutModifier.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <QLatin1StringView>
 #include <QObject>
@@ -12,9 +13,7 @@ class UserDefaults;
 class RecordingAnnotationShortcutConfig : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView modifierKey{"recording.annotation.shortcutModifier"};
-    static constexpr QLatin1StringView holdDurationKey{"recording.annotation.shortcutHoldDuration"};
-    static constexpr double defaultHoldDuration = 0.3;
+    static constexpr double defaultHoldDuration = RecordingSettingKeys::annotationShortcutHoldDuration.defaultValue;
 
     // Reads the stored values: shift and 0.3 s when absent or unknown.
     explicit RecordingAnnotationShortcutConfig(UserDefaults& defaults, QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Localization/Texts/Actions.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ std::optional<QRectF> RecordingCoordinator::loadLastAreaRect() const
     if (!m_defaults)
         return std::nullopt;
     const QList<QRectF> frames = m_screenFrames ? m_screenFrames() : DadevovizaLastAreaStore::currentScreenFrames();
-    return DadevovizaLastAreaStore::load(u"recording.lastAreaRect"_s, frames, *m_defaults);
+    return DadevovizaLastAreaStore::load(RecordingSettingKeys::lastAreaRect.name(), frames, *m_defaults);
 }
 
 RecordingCoordinator& RecordingCoordinator::shared()

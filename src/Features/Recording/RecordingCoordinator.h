@@ -34,7 +34,7 @@ public:
     // thread when it ends.
     void showToolbar(const QRectF& rect, RecordingCaptureMode captureMode, const std::optional<WindowCaptureTarget>& windowTarget,
                      std::function<void()> onSessionEnded);
-    // The area of the last recording, "recording.lastAreaRect" as {"x", "y", "width", "height"}
+    // The area of the last recording, RecordingSettingKeys::lastAreaRect as {"x", "y", "width", "height"}
     // in bottom-left global points; none when absent, incomplete or on no screen.
     std::optional<QRectF> loadLastAreaRect() const;
     // Stop request of the menu-bar item and of the recording shortcut.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
+
 #include <QStringView>
 
 #include <array>
@@ -17,10 +20,10 @@ struct CaptureOutputKindInfo {
 };
 
 inline constexpr std::array kCaptureOutputKinds{
-    CaptureOutputKindInfo{CaptureOutputKind::dadevoviza, u"dadevoviza.fileNameTemplate",
-                          u"dadevoviza-{dateCompact}-{timeCompact}", u"DidoRazozavoru_{datetime}_{ms}", u"dadevoviza"},
-    CaptureOutputKindInfo{CaptureOutputKind::recording, u"recording.fileNameTemplate",
-                          u"recording-{dateCompact}-{timeCompact}", u"DidoRazozavoru_Recording_{datetime}", u"recording"},
+    CaptureOutputKindInfo{CaptureOutputKind::dadevoviza, CaptureSettingKeys::dadevovizaFileNameTemplate.key,
+                          CaptureSettingKeys::dadevovizaFileNameTemplate.defaultValue, u"DidoRazozavoru_{datetime}_{ms}", u"dadevoviza"},
+    CaptureOutputKindInfo{CaptureOutputKind::recording, RecordingSettingKeys::fileNameTemplate.key,
+                          RecordingSettingKeys::fileNameTemplate.defaultValue, u"DidoRazozavoru_Recording_{datetime}", u"recording"},
 };
 
 const CaptureOutputKindInfo& captureOutputKindInfo(CaptureOutputKind kind);

@@ -1,6 +1,7 @@
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Shared/Extensions/VariantNumber.h"
 
 #include <QGuiApplication>
@@ -28,7 +29,7 @@ bool intersects(const QRectF& a, const QRectF& b)
 void DadevovizaLastAreaStore::save(const QRectF& rect, UserDefaults& defaults)
 {
     const QRectF r = rect.normalized();
-    defaults.set(QString::fromLatin1(key), QVariantMap{
+    defaults.set(CaptureSettingKeys::dadevovizaLastAreaRect.name(), QVariantMap{
                                                {u"x"_s, r.x()},
                                                {u"y"_s, r.y()},
                                                {u"width"_s, r.width()},
@@ -38,7 +39,7 @@ void DadevovizaLastAreaStore::save(const QRectF& rect, UserDefaults& defaults)
 
 std::optional<QRectF> DadevovizaLastAreaStore::load(const QList<QRectF>& screenFrames, UserDefaults& defaults)
 {
-    return load(QString::fromLatin1(key), screenFrames, defaults);
+    return load(CaptureSettingKeys::dadevovizaLastAreaRect.name(), screenFrames, defaults);
 }
 
 std::optional<QRectF> DadevovizaLastAreaStore::load(const QString& storedKey, const QList<QRectF>& screenFrames,

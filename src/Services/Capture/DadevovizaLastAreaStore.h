@@ -8,12 +8,10 @@
 class UserDefaults;
 
 // The rectangle of the last area selection, in bottom-left global points, kept only in the
-// settings under "dadevoviza.lastAreaRect" as {"x", "y", "width", "height"}.
+// settings under CaptureSettingKeys::dadevovizaLastAreaRect as {"x", "y", "width", "height"}.
 class DadevovizaLastAreaStore {
 public:
     DadevovizaLastAreaStore() = delete;
-
-    static constexpr const char* key = "dadevoviza.lastAreaRect";
 
     // Replaces what was stored.
     static void save(const QRectF& rect, UserDefaults& defaults);

@@ -1,6 +1,7 @@
 #include "Services/Capture/DesktopIconManager.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 
 #include <QSet>
 
@@ -62,12 +63,12 @@ DesktopIconManager& DesktopIconManager::shared()
 
 bool DesktopIconManager::isIconHidingEnabled() const
 {
-    return m_defaults.boolValue(u"hideDesktopIcons"_s).value_or(false);
+    return m_defaults.get(CaptureSettingKeys::hideDesktopIcons);
 }
 
 bool DesktopIconManager::isWidgetHidingEnabled() const
 {
-    return m_defaults.boolValue(u"hideDesktopWidgets"_s).value_or(false);
+    return m_defaults.get(CaptureSettingKeys::hideDesktopWidgets);
 }
 
 bool DesktopIconManager::isDesktopIconHost(const QString& applicationName)

@@ -19,7 +19,7 @@ public:
 
     static DesktopIconManager& shared();
 
-    // "hideDesktopIcons" and "hideDesktopWidgets", read at every call; absent reads as false.
+    // CaptureSettingKeys::hideDesktopIcons and hideDesktopWidgets, read at every call; absent reads as false.
     bool isIconHidingEnabled() const;
     bool isWidgetHidingEnabled() const;
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-// The image format setting "dadevoviza.format".
+// The image format setting CaptureSettingKeys::dadevovizaFormat.
 enum class ImageFormatOption { png, jpeg, webp };
 
 struct ImageFormatOptionInfo {
@@ -24,5 +24,5 @@ QStringView toRaw(ImageFormatOption option);
 std::optional<ImageFormatOption> imageFormatOptionFromRaw(QStringView raw);  // exact, case-sensitive
 // png → PNG, jpeg → JPEG at quality 0.9, webp → WebP.
 ImageFormat imageFormat(ImageFormatOption option);
-// The format of a stored "dadevoviza.format" value: an absent or unknown one is PNG.
+// The format of a stored CaptureSettingKeys::dadevovizaFormat value: an absent or unknown one is PNG.
 ImageFormat imageFormatForSetting(const std::optional<QString>& raw);

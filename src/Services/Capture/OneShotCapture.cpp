@@ -1,6 +1,7 @@
 #include "Services/Capture/OneShotCapture.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/DisplayGeometry.h"
 
 #include <QColorSpace>
@@ -9,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 bool includeWindowShadow(const UserDefaults& defaults)
 {
-    return defaults.boolValue(u"capture.includeWindowShadow"_s).value_or(true);
+    return defaults.get(CaptureSettingKeys::includeWindowShadow);
 }
 
 DisplayCaptureFilter buildFilter(const DisplayInfo& display, std::optional<int32_t> ownProcessId, bool /*excludeDesktopIcons*/,

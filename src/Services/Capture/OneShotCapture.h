@@ -13,7 +13,7 @@
 
 class UserDefaults;
 
-// The setting "capture.includeWindowShadow": whether a captured single window keeps its drop
+// CaptureSettingKeys::includeWindowShadow: whether a captured single window keeps its drop
 // shadow. True when absent or not a Boolean; read at every use.
 bool includeWindowShadow(const UserDefaults& defaults);
 

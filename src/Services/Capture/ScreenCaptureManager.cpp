@@ -5,6 +5,7 @@
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/DisplayGeometry.h"
 #include "Services/Capture/CaptureOutputNaming.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ImageSaver.h"
 #include "Services/Capture/MultiDisplayCapture.h"
 #include "Services/Capture/QuickLookWindowCompositing.h"
@@ -121,7 +122,7 @@ void ScreenCaptureManager::permissionStatusUpdated()
     if (requiresRelaunchToActivate())
         return;
     m_content->prefetch(false, false);
-    if (m_defaults.boolValue(u"hideDesktopIcons"_s).value_or(false) || m_defaults.boolValue(u"hideDesktopWidgets"_s).value_or(false))
+    if (m_defaults.get(CaptureSettingKeys::hideDesktopIcons) || m_defaults.get(CaptureSettingKeys::hideDesktopWidgets))
         m_content->prefetch(true, false);
 }
 

@@ -8,6 +8,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Shared/Extensions/ClipboardChangeCount.h"
 
 #include <QClipboard>
@@ -179,10 +180,10 @@ struct FileError {
     QString description() const { return text; }
 };
 
-// The screenshot format setting "dadevoviza.format"; png when absent or unknown.
+// The screenshot format setting CaptureSettingKeys::dadevovizaFormat; png when absent or unknown.
 ImageFormat currentFormat(const UserDefaults& defaults)
 {
-    return imageFormatForSetting(defaults.string(u"dadevoviza.format"_s));
+    return imageFormatForSetting(defaults.string(CaptureSettingKeys::dadevovizaFormat.name()));
 }
 
 void writeImageObject(const QImage& image)

@@ -43,7 +43,7 @@ public:
     static ClipboardHelper& shared();
 
     // A rendered image without a file: encodes it in `format` (none: the screenshot format
-    // setting "dadevoviza.format"), writes it to "DidoRazozavoru_clipboard_<UUID>.<ext>" in the
+    // setting CaptureSettingKeys::dadevovizaFormat), writes it to "DidoRazozavoru_clipboard_<UUID>.<ext>" in the
     // temporary captures folder and copies it with that file URL. A previous clipboard file that
     // nothing references any more is deleted then.
     void copyImage(const QImage& image, std::optional<ImageFormat> format = std::nullopt);

@@ -1,7 +1,9 @@
 #include "Services/Configuration/VuroConfigurationSection.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/TextRecognition/CustomOCRModel.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRKeychainStore.h"
@@ -15,7 +17,27 @@ using namespace VuroConfigurationCollect;
 
 namespace {
 
-const QStringList kImageFormats{u"png"_s, u"jpeg"_s, u"webp"_s};
+constexpr VuroConfigurationEntry kCaptureSectionEntries[]{
+    {"capture", "hide_desktop_icons", &CaptureSettingKeys::hideDesktopIcons},
+    {"capture", "hide_desktop_widgets", &CaptureSettingKeys::hideDesktopWidgets},
+};
+// The format first: the import checks it with its own message.
+constexpr VuroConfigurationEntry kCaptureDadevovizaEntries[]{
+    {"capture.dadevoviza", "format", &CaptureSettingKeys::dadevovizaFormat},
+    {"capture.dadevoviza", "include_didorazozavoru", &CaptureSettingKeys::dadevovizaIncludeOwnApp},
+    {"capture.dadevoviza", "show_cursor", &CaptureSettingKeys::dadevovizaShowCursor},
+    {"capture.dadevoviza", "freeze_area", &CaptureSettingKeys::freezeArea},
+    {"capture.dadevoviza", "show_selection_area_overlay", &CaptureSettingKeys::showSelectionAreaOverlay},
+    {"capture.dadevoviza", "reverse_magnifier_zoom_direction", &CaptureSettingKeys::reverseMagnifierZoomDirection},
+    {"capture.dadevoviza", "show_magnifier_by_default", &CaptureSettingKeys::showMagnifierByDefault},
+    {"capture.dadevoviza", "show_magnifier_color_panel", &CaptureSettingKeys::showMagnifierColorPanel},
+    {"capture.scrolling", "show_hints", &CaptureSettingKeys::scrollingCaptureShowHints},
+    {"capture.ocr", "success_notification", &CaptureSettingKeys::ocrSuccessNotification},
+    {"capture.ocr", "selected_model", &CaptureSettingKeys::ocrSelectedModel},
+};
+constexpr VuroConfigurationEntry kCaptureObjectCutoutEntries[]{
+    {"capture.object_cutout", "auto_crop", &CaptureSettingKeys::backgroundCutoutAutoCrop},
+};
 
 struct AfterCaptureCell {
     const char* key;      // in the file
@@ -45,15 +67,15 @@ QStringList keyPath(std::initializer_list<const char*> parts)
 }
 
 // The stored template without surrounding white space, or the kind's default when blank.
-QString resolvedTemplate(const UserDefaults& defaults, const QString& key, const QString& fallback)
+QString resolvedTemplate(const UserDefaults& defaults, const Setting<QString>& setting)
 {
-    const QString stored = defaults.string(key).value_or(QString()).trimmed();
-    return stored.isEmpty() ? fallback : stored;
+    const QString stored = defaults.string(setting.name()).value_or(QString()).trimmed();
+    return stored.isEmpty() ? setting.fallback() : stored;
 }
 
 QString customModelsJSON(const UserDefaults& defaults)
 {
-    const std::optional<QByteArray> data = defaults.data(CustomOCRModelStore::modelsKey);
+    const std::optional<QByteArray> data = defaults.data(CaptureSettingKeys::ocrCustomModels.name());
     if (!data)
         return u"[]"_s;
     const std::optional<QList<CustomOCRModel>> models = CustomOCRModel::decodeList(*data, QDateTime::currentDateTimeUtc());
@@ -88,7 +110,7 @@ void storeKeyPresence(UserDefaults& defaults, const QHash<QUuid, std::pair<Endpo
         changed = true;
     }
     if (changed)
-        defaults.set(CustomOCRModelStore::modelsKey, CustomOCRModel::encodeList(models));
+        defaults.set(CaptureSettingKeys::ocrCustomModels.name(), CustomOCRModel::encodeList(models));
 }
 
 // Replaces the stored models by `imported`. Keys of removed models, and of kept ids that now
@@ -118,7 +140,7 @@ void applyCustomModels(QList<CustomOCRModel> imported, UserDefaults& defaults, O
         }
         toRead.append(model);
     }
-    if (!defaults.set(CustomOCRModelStore::modelsKey, CustomOCRModel::encodeList(imported)) || toRead.isEmpty())
+    if (!defaults.set(CaptureSettingKeys::ocrCustomModels.name(), CustomOCRModel::encodeList(imported)) || toRead.isEmpty())
         return;
 
     struct Pending {
@@ -176,37 +198,16 @@ void collectCustomOCRModels(VuroConfigurationReader& reader, const VuroConfigura
 void VuroConfigurationSections::writeCapture(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
 {
     const UserDefaults& defaults = context.defaults;
-    writer.section(u"capture"_s);
-    writer.value(u"hide_desktop_icons"_s, boolValue(defaults, u"hideDesktopIcons"_s, false));
-    writer.value(u"hide_desktop_widgets"_s, boolValue(defaults, u"hideDesktopWidgets"_s, false));
+    VuroConfigurationEntries::write(writer, defaults, kCaptureSectionEntries);
 
     writer.section(u"capture.naming"_s);
-    writer.value(u"dadevoviza_template"_s, resolvedTemplate(defaults, u"dadevoviza.fileNameTemplate"_s,
-                                                            u"dadevoviza-{dateCompact}-{timeCompact}"_s));
-    writer.value(u"recording_template"_s, resolvedTemplate(defaults, u"recording.fileNameTemplate"_s,
-                                                           u"recording-{dateCompact}-{timeCompact}"_s));
+    writer.value(u"dadevoviza_template"_s, resolvedTemplate(defaults, CaptureSettingKeys::dadevovizaFileNameTemplate));
+    writer.value(u"recording_template"_s, resolvedTemplate(defaults, RecordingSettingKeys::fileNameTemplate));
 
-    writer.section(u"capture.dadevoviza"_s);
-    writer.value(u"format"_s, enumValue(defaults, u"dadevoviza.format"_s, kImageFormats, u"png"_s));
-    writer.value(u"include_didorazozavoru"_s, boolValue(defaults, u"dadevoviza.includeOwnApp"_s, false));
-    writer.value(u"show_cursor"_s, boolValue(defaults, u"dadevoviza.showCursor"_s, false));
-    writer.value(u"freeze_area"_s, boolValue(defaults, u"dadevoviza.freezeArea"_s, false));
-    writer.value(u"show_selection_area_overlay"_s, boolValue(defaults, u"dadevoviza.showSelectionAreaOverlay"_s, true));
-    writer.value(u"reverse_magnifier_zoom_direction"_s,
-                 boolValue(defaults, u"dadevoviza.reverseMagnifierZoomDirection"_s, false));
-    writer.value(u"show_magnifier_by_default"_s, boolValue(defaults, u"dadevoviza.showMagnifierByDefault"_s, true));
-    writer.value(u"show_magnifier_color_panel"_s, boolValue(defaults, u"dadevoviza.showMagnifierColorPanel"_s, true));
-
-    writer.section(u"capture.scrolling"_s);
-    writer.value(u"show_hints"_s, boolValue(defaults, u"scrollingCapture.showHints"_s, true));
-
-    writer.section(u"capture.ocr"_s);
-    writer.value(u"success_notification"_s, boolValue(defaults, u"ocr.successNotificationEnabled"_s, false));
-    writer.value(u"selected_model"_s, defaults.string(CustomOCRModelStore::selectedModelKey).value_or(u"builtin"_s));
+    VuroConfigurationEntries::write(writer, defaults, kCaptureDadevovizaEntries);
     writer.value(u"custom_models"_s, customModelsJSON(defaults));
 
-    writer.section(u"capture.object_cutout"_s);
-    writer.value(u"auto_crop"_s, boolValue(defaults, u"backgroundCutout.autoCropEnabled"_s, true));
+    VuroConfigurationEntries::write(writer, defaults, kCaptureObjectCutoutEntries);
 
     const VuroConfigurationCaptureStores& stores = context.stores().capture;
     for (const CaptureTypeName& type : kCaptureTypes) {
@@ -221,34 +222,16 @@ void VuroConfigurationSections::writeCapture(SimpleTOMLWriter& writer, const Vur
 
 void VuroConfigurationSections::writeCaptureDefaults(SimpleTOMLWriter& writer)
 {
-    writer.section(u"capture"_s);
-    writer.value(u"hide_desktop_icons"_s, false);
-    writer.value(u"hide_desktop_widgets"_s, false);
+    VuroConfigurationEntries::writeDefaults(writer, kCaptureSectionEntries);
 
     writer.section(u"capture.naming"_s);
-    writer.value(u"dadevoviza_template"_s, u"dadevoviza-{dateCompact}-{timeCompact}"_s);
-    writer.value(u"recording_template"_s, u"recording-{dateCompact}-{timeCompact}"_s);
+    writer.value(u"dadevoviza_template"_s, CaptureSettingKeys::dadevovizaFileNameTemplate.fallback());
+    writer.value(u"recording_template"_s, RecordingSettingKeys::fileNameTemplate.fallback());
 
-    writer.section(u"capture.dadevoviza"_s);
-    writer.value(u"format"_s, u"png"_s);
-    writer.value(u"include_didorazozavoru"_s, false);
-    writer.value(u"show_cursor"_s, false);
-    writer.value(u"freeze_area"_s, false);
-    writer.value(u"show_selection_area_overlay"_s, true);
-    writer.value(u"reverse_magnifier_zoom_direction"_s, false);
-    writer.value(u"show_magnifier_by_default"_s, true);
-    writer.value(u"show_magnifier_color_panel"_s, true);
-
-    writer.section(u"capture.scrolling"_s);
-    writer.value(u"show_hints"_s, true);
-
-    writer.section(u"capture.ocr"_s);
-    writer.value(u"success_notification"_s, false);
-    writer.value(u"selected_model"_s, u"builtin"_s);
+    VuroConfigurationEntries::writeDefaults(writer, kCaptureDadevovizaEntries);
     writer.value(u"custom_models"_s, u"[]"_s);
 
-    writer.section(u"capture.object_cutout"_s);
-    writer.value(u"auto_crop"_s, true);
+    VuroConfigurationEntries::writeDefaults(writer, kCaptureObjectCutoutEntries);
 
     for (const CaptureTypeName& type : kCaptureTypes) {
         writer.section(u"capture.after."_s + QString::fromUtf8(type.table));
@@ -261,40 +244,25 @@ void VuroConfigurationSections::collectCapture(VuroConfigurationReader& reader, 
                                                VuroConfigurationStagedChanges& mutations)
 {
     UserDefaults& defaults = context.defaults;
-    const auto storeBool = [&](std::initializer_list<const char*> at, const QString& key) {
-        collectBool(reader, keyPath(at), mutations, [&defaults, key](bool on) { defaults.set(key, on); });
-    };
-    const auto storeString = [&](std::initializer_list<const char*> at, const QString& key) {
-        collectString(reader, keyPath(at), mutations, [&defaults, key](const QString& text) { defaults.set(key, text); });
+    const auto storeString = [&](std::initializer_list<const char*> at, const Setting<QString>& setting) {
+        collectString(reader, keyPath(at), mutations, [&defaults, &setting](const QString& text) { defaults.set(setting, text); });
     };
 
-    storeBool({"capture", "hide_desktop_icons"}, u"hideDesktopIcons"_s);
-    storeBool({"capture", "hide_desktop_widgets"}, u"hideDesktopWidgets"_s);
-    storeString({"capture", "naming", "dadevoviza_template"}, u"dadevoviza.fileNameTemplate"_s);
-    storeString({"capture", "naming", "recording_template"}, u"recording.fileNameTemplate"_s);
+    VuroConfigurationEntries::collect(reader, defaults, kCaptureSectionEntries, mutations);
+    storeString({"capture", "naming", "dadevoviza_template"}, CaptureSettingKeys::dadevovizaFileNameTemplate);
+    storeString({"capture", "naming", "recording_template"}, RecordingSettingKeys::fileNameTemplate);
 
     if (const std::optional<QString> format = reader.string(keyPath({"capture", "dadevoviza", "format"}))) {
-        if (!kImageFormats.contains(*format, Qt::CaseSensitive)) {
+        if (!CaptureSettingKeys::dadevovizaFormat.allows(*format)) {
             reader.error(u"capture.dadevoviza.format must be png, jpeg, or webp"_s);
             return;
         }
-        mutations.push_back([&defaults, format = *format] { defaults.set(u"dadevoviza.format"_s, format); });
+        mutations.push_back([&defaults, format = *format] { defaults.set(CaptureSettingKeys::dadevovizaFormat, format); });
     }
-    storeBool({"capture", "dadevoviza", "include_didorazozavoru"}, u"dadevoviza.includeOwnApp"_s);
-    storeBool({"capture", "dadevoviza", "show_cursor"}, u"dadevoviza.showCursor"_s);
-    storeBool({"capture", "dadevoviza", "freeze_area"}, u"dadevoviza.freezeArea"_s);
-    storeBool({"capture", "dadevoviza", "show_selection_area_overlay"}, u"dadevoviza.showSelectionAreaOverlay"_s);
-    storeBool({"capture", "dadevoviza", "reverse_magnifier_zoom_direction"}, u"dadevoviza.reverseMagnifierZoomDirection"_s);
-    storeBool({"capture", "dadevoviza", "show_magnifier_by_default"}, u"dadevoviza.showMagnifierByDefault"_s);
-    storeBool({"capture", "dadevoviza", "show_magnifier_color_panel"}, u"dadevoviza.showMagnifierColorPanel"_s);
-
-    storeBool({"capture", "scrolling", "show_hints"}, u"scrollingCapture.showHints"_s);
-
-    storeBool({"capture", "ocr", "success_notification"}, u"ocr.successNotificationEnabled"_s);
-    storeString({"capture", "ocr", "selected_model"}, CustomOCRModelStore::selectedModelKey);
+    VuroConfigurationEntries::collect(reader, defaults, std::span(kCaptureDadevovizaEntries).subspan(1), mutations);
     collectCustomOCRModels(reader, context, mutations);
 
-    storeBool({"capture", "object_cutout", "auto_crop"}, u"backgroundCutout.autoCropEnabled"_s);
+    VuroConfigurationEntries::collect(reader, defaults, kCaptureObjectCutoutEntries, mutations);
 
     const VuroConfigurationCaptureStores& stores = context.stores().capture;
     for (const CaptureTypeName& type : kCaptureTypes) {
@@ -310,5 +278,12 @@ void VuroConfigurationSections::collectCapture(VuroConfigurationReader& reader, 
 
 std::vector<AnySetting> VuroConfigurationSections::captureSettings()
 {
-    return {};
+    std::vector<AnySetting> settings = VuroConfigurationEntries::settingsOf(kCaptureSectionEntries);
+    for (std::span<const VuroConfigurationEntry> table : {std::span<const VuroConfigurationEntry>(kCaptureDadevovizaEntries),
+                                                          std::span<const VuroConfigurationEntry>(kCaptureObjectCutoutEntries)})
+        for (const AnySetting& setting : VuroConfigurationEntries::settingsOf(table))
+            settings.push_back(setting);
+    settings.insert(settings.end(), {&CaptureSettingKeys::dadevovizaFileNameTemplate, &RecordingSettingKeys::fileNameTemplate, &CaptureSettingKeys::ocrCustomModels,
+                                     &CaptureSettingKeys::afterCaptureActions});
+    return settings;
 }

@@ -6,14 +6,13 @@
 #include "Services/Recording/AnnotationShortcutModifier.h"
 #include "Services/Recording/KeystrokeOverlayPosition.h"
 #include "Services/Recording/MouseHighlightConfiguration.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/Recording/RecordingToolbarPreferences.h"
 
 using namespace Qt::StringLiterals;
 using namespace VuroConfigurationCollect;
 
 namespace {
-
-const QString kMouseColorKey = u"recording.mouseHighlight.color"_s;
 
 QStringList tablePath(const char* table, const char* key)
 {
@@ -22,40 +21,40 @@ QStringList tablePath(const char* table, const char* key)
     return list;
 }
 
-// A number setting's accepted range and built-in value.
+// A number setting's range in the file (wider than the pane's sliders) and built-in value.
 struct NumberRange {
     double lower, upper, fallback;
 };
-constexpr NumberRange kZoomTransition{0.15, 0.75, 0.4};
-constexpr NumberRange kHighlightSize{20.0, 120.0, 50.0};
-constexpr NumberRange kHighlightAnimation{0.1, 3.0, 0.7};
-constexpr NumberRange kHighlightOpacity{0.0, 1.0, 0.5};
-constexpr NumberRange kKeystrokeFontSize{10.0, 48.0, 16.0};
-constexpr NumberRange kKeystrokeDuration{0.3, 10.0, 1.5};
-constexpr NumberRange kHoldDuration{0.1, 5.0, 0.3};
+constexpr NumberRange kZoomTransition{0.15, 0.75, RecordingSettingKeys::videoEditorZoomTransitionDuration.defaultValue};
+constexpr NumberRange kHighlightSize{20.0, 120.0, RecordingSettingKeys::mouseHighlightSize.defaultValue};
+constexpr NumberRange kHighlightAnimation{0.1, 3.0, RecordingSettingKeys::mouseHighlightAnimationDuration.defaultValue};
+constexpr NumberRange kHighlightOpacity{0.0, 1.0, RecordingSettingKeys::mouseHighlightOpacity.defaultValue};
+constexpr NumberRange kKeystrokeFontSize{10.0, 48.0, RecordingSettingKeys::keystrokeFontSize.defaultValue};
+constexpr NumberRange kKeystrokeDuration{0.3, 10.0, RecordingSettingKeys::keystrokeDisplayDuration.defaultValue};
+constexpr NumberRange kHoldDuration{0.1, 5.0, RecordingSettingKeys::annotationShortcutHoldDuration.defaultValue};
 struct IntegerRange {
     std::int64_t lower, upper, fallback;
 };
-constexpr IntegerRange kFps{1, 120, 30};
-constexpr IntegerRange kRippleCount{1, 6, 3};
+constexpr IntegerRange kFps{1, 120, RecordingSettingKeys::fps.defaultValue};
+constexpr IntegerRange kRippleCount{1, 6, RecordingSettingKeys::mouseHighlightRippleCount.defaultValue};
 
 // The stored number when the import would take it, else the built-in value: an export never
 // writes what an import refuses.
-double storedNumber(const UserDefaults& defaults, const QString& key, NumberRange range)
+double storedNumber(const UserDefaults& defaults, const Setting<double>& setting, NumberRange range)
 {
-    const double value = doubleValue(defaults, key, range.fallback);
+    const double value = doubleValue(defaults, setting.name(), range.fallback);
     return value >= range.lower && value <= range.upper ? value : range.fallback;
 }
-std::int64_t storedInteger(const UserDefaults& defaults, const QString& key, IntegerRange range)
+std::int64_t storedInteger(const UserDefaults& defaults, const Setting<qint64>& setting, IntegerRange range)
 {
-    const std::int64_t value = integerValue(defaults, key, range.fallback);
+    const std::int64_t value = integerValue(defaults, setting.name(), range.fallback);
     return value >= range.lower && value <= range.upper ? value : range.fallback;
 }
 
 // The click highlight colour stored as text, else the default colour.
 QColor storedMouseColor(const UserDefaults& defaults)
 {
-    if (const std::optional<QString> text = defaults.string(kMouseColorKey))
+    if (const std::optional<QString> text = defaults.string(RecordingSettingKeys::mouseHighlightColor.name()))
         if (const std::optional<QColor> color = VuroConfigurationColor::color(*text))
             return *color;
     return MouseHighlightConfiguration::defaultHighlightColor();
@@ -71,69 +70,73 @@ void VuroConfigurationSections::writeRecording(SimpleTOMLWriter& writer, const V
     writer.section(u"recording"_s);
     writer.value(u"format"_s, toRaw(selectedFormat(defaults)).toString());
     writer.value(u"quality"_s, toRaw(selectedQuality(defaults)).toString());
-    writer.value(u"fps"_s, storedInteger(defaults, u"recording.fps"_s, kFps));
+    writer.value(u"fps"_s, storedInteger(defaults, RecordingSettingKeys::fps, kFps));
     writer.value(u"output_mode"_s, toRaw(outputMode(defaults)).toString());
     writer.value(u"capture_system_audio"_s, captureAudio(defaults));
     writer.value(u"capture_microphone"_s, captureMicrophone(defaults));
     writer.value(u"microphone_device_id"_s, RecordingMicrophoneDeviceProvider::storedDeviceID(defaults));
-    writer.value(u"remember_last_area"_s, boolValue(defaults, u"recording.rememberLastArea"_s, false));
-    writer.value(u"include_didorazozavoru"_s, boolValue(defaults, u"recording.includeOwnApp"_s, false));
+    writer.value(u"remember_last_area"_s, boolValue(defaults, RecordingSettingKeys::rememberLastArea.name(), RecordingSettingKeys::rememberLastArea.defaultValue));
+    writer.value(u"include_didorazozavoru"_s, boolValue(defaults, RecordingSettingKeys::includeOwnApp.name(), RecordingSettingKeys::includeOwnApp.defaultValue));
     writer.value(u"show_cursor"_s, showCursor(defaults));
     writer.value(u"dim_non_selected_area"_s, dimNonSelectedArea(defaults));
     writer.value(u"highlight_clicks"_s, highlightClicks(defaults));
     writer.value(u"show_keystrokes"_s, showKeystrokes(defaults));
-    writer.value(u"video_editor_zoom_transition_duration"_s, storedNumber(defaults, u"videoEditor.zoom.transitionDuration"_s, kZoomTransition));
+    writer.value(u"video_editor_zoom_transition_duration"_s, storedNumber(defaults, RecordingSettingKeys::videoEditorZoomTransitionDuration, kZoomTransition));
 
     writer.section(u"recording.mouse_highlight"_s);
     const QColor color = storedMouseColor(defaults);
-    writer.value(u"size"_s, storedNumber(defaults, u"recording.mouseHighlight.size"_s, kHighlightSize));
-    writer.value(u"animation_duration"_s, storedNumber(defaults, u"recording.mouseHighlight.animationDuration"_s, kHighlightAnimation));
+    writer.value(u"size"_s, storedNumber(defaults, RecordingSettingKeys::mouseHighlightSize, kHighlightSize));
+    writer.value(u"animation_duration"_s, storedNumber(defaults, RecordingSettingKeys::mouseHighlightAnimationDuration, kHighlightAnimation));
     writer.value(u"color"_s, VuroConfigurationColor::hexString(color));
-    writer.value(u"opacity"_s, storedNumber(defaults, u"recording.mouseHighlight.opacity"_s, kHighlightOpacity));
-    writer.value(u"ripple_count"_s, storedInteger(defaults, u"recording.mouseHighlight.rippleCount"_s, kRippleCount));
+    writer.value(u"opacity"_s, storedNumber(defaults, RecordingSettingKeys::mouseHighlightOpacity, kHighlightOpacity));
+    writer.value(u"ripple_count"_s, storedInteger(defaults, RecordingSettingKeys::mouseHighlightRippleCount, kRippleCount));
 
     writer.section(u"recording.keystrokes"_s);
-    writer.value(u"font_size"_s, storedNumber(defaults, u"recording.keystroke.fontSize"_s, kKeystrokeFontSize));
-    writer.value(u"position"_s, enumValue(defaults, u"recording.keystroke.position"_s, allKeystrokeOverlayPositionRaws(), u"bottomCenter"_s));
-    writer.value(u"display_duration"_s, storedNumber(defaults, u"recording.keystroke.displayDuration"_s, kKeystrokeDuration));
+    writer.value(u"font_size"_s, storedNumber(defaults, RecordingSettingKeys::keystrokeFontSize, kKeystrokeFontSize));
+    writer.value(u"position"_s, enumValue(defaults, RecordingSettingKeys::keystrokePosition.name(), allKeystrokeOverlayPositionRaws(),
+                                              RecordingSettingKeys::keystrokePosition.fallback()));
+    writer.value(u"display_duration"_s, storedNumber(defaults, RecordingSettingKeys::keystrokeDisplayDuration, kKeystrokeDuration));
 
     writer.section(u"recording.annotation_shortcuts"_s);
-    writer.value(u"modifier"_s, enumValue(defaults, u"recording.annotation.shortcutModifier"_s, allAnnotationShortcutModifierRaws(), u"shift"_s));
-    writer.value(u"hold_duration"_s, storedNumber(defaults, u"recording.annotation.shortcutHoldDuration"_s, kHoldDuration));
+    writer.value(u"modifier"_s, enumValue(defaults, RecordingSettingKeys::annotationShortcutModifier.name(), allAnnotationShortcutModifierRaws(),
+                                              RecordingSettingKeys::annotationShortcutModifier.fallback()));
+    writer.value(u"hold_duration"_s, storedNumber(defaults, RecordingSettingKeys::annotationShortcutHoldDuration, kHoldDuration));
 }
 
 void VuroConfigurationSections::writeRecordingDefaults(SimpleTOMLWriter& writer)
 {
     writer.section(u"recording"_s);
-    writer.value(u"format"_s, u"mp4"_s);
-    writer.value(u"quality"_s, u"high"_s);
-    writer.value(u"fps"_s, std::int64_t{30});
-    writer.value(u"output_mode"_s, u"video"_s);
-    writer.value(u"capture_system_audio"_s, true);
-    writer.value(u"capture_microphone"_s, false);
+    writer.value(u"format"_s, RecordingSettingKeys::format.fallback());
+    writer.value(u"quality"_s, RecordingSettingKeys::quality.fallback());
+    writer.value(u"fps"_s, std::int64_t(RecordingSettingKeys::fps.defaultValue));
+    writer.value(u"output_mode"_s, RecordingSettingKeys::outputMode.fallback());
+    writer.value(u"capture_system_audio"_s, RecordingSettingKeys::captureAudio.defaultValue);
+    writer.value(u"capture_microphone"_s, RecordingSettingKeys::captureMicrophone.defaultValue);
+    // Empty, where the readers answer RecordingSettingKeys::microphoneDeviceID's default.
     writer.value(u"microphone_device_id"_s, QString());
-    writer.value(u"remember_last_area"_s, false);
-    writer.value(u"include_didorazozavoru"_s, false);
-    writer.value(u"show_cursor"_s, true);
-    writer.value(u"highlight_clicks"_s, false);
-    writer.value(u"show_keystrokes"_s, false);
-    writer.value(u"video_editor_zoom_transition_duration"_s, 0.4);
+    writer.value(u"remember_last_area"_s, RecordingSettingKeys::rememberLastArea.defaultValue);
+    writer.value(u"include_didorazozavoru"_s, RecordingSettingKeys::includeOwnApp.defaultValue);
+    writer.value(u"show_cursor"_s, RecordingSettingKeys::showCursor.defaultValue);
+    writer.value(u"highlight_clicks"_s, RecordingSettingKeys::highlightClicks.defaultValue);
+    writer.value(u"show_keystrokes"_s, RecordingSettingKeys::showKeystrokes.defaultValue);
+    writer.value(u"video_editor_zoom_transition_duration"_s, kZoomTransition.fallback);
 
     writer.section(u"recording.mouse_highlight"_s);
-    writer.value(u"size"_s, std::int64_t{50});
-    writer.value(u"animation_duration"_s, 0.7);
+    // The size is written as an integer here, as a number by the export.
+    writer.value(u"size"_s, std::int64_t(kHighlightSize.fallback));
+    writer.value(u"animation_duration"_s, kHighlightAnimation.fallback);
     writer.value(u"color"_s, VuroConfigurationColor::hexString(MouseHighlightConfiguration::defaultHighlightColor()));
-    writer.value(u"opacity"_s, 0.5);
-    writer.value(u"ripple_count"_s, std::int64_t{3});
+    writer.value(u"opacity"_s, kHighlightOpacity.fallback);
+    writer.value(u"ripple_count"_s, kRippleCount.fallback);
 
     writer.section(u"recording.keystrokes"_s);
-    writer.value(u"font_size"_s, 16.0);
-    writer.value(u"position"_s, u"bottomCenter"_s);
-    writer.value(u"display_duration"_s, 1.5);
+    writer.value(u"font_size"_s, kKeystrokeFontSize.fallback);
+    writer.value(u"position"_s, RecordingSettingKeys::keystrokePosition.fallback());
+    writer.value(u"display_duration"_s, kKeystrokeDuration.fallback);
 
     writer.section(u"recording.annotation_shortcuts"_s);
-    writer.value(u"modifier"_s, u"shift"_s);
-    writer.value(u"hold_duration"_s, 0.3);
+    writer.value(u"modifier"_s, RecordingSettingKeys::annotationShortcutModifier.fallback());
+    writer.value(u"hold_duration"_s, kHoldDuration.fallback);
 }
 
 void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
@@ -141,71 +144,76 @@ void VuroConfigurationSections::collectRecording(VuroConfigurationReader& reader
 {
     UserDefaults& defaults = context.defaults;
     const VuroConfigurationRecordingStores& stores = context.stores().recording;
-    const auto storeEnum = [&](const char* table, const char* key, const QStringList& allowed, const QString& settingsKey) {
+    const auto storeEnum = [&](const char* table, const char* key, const QStringList& allowed, const Setting<QString>& setting) {
         collectEnumString(reader, tablePath(table, key), allowed, mutations,
-                          [&defaults, settingsKey](const QString& raw) { defaults.set(settingsKey, raw); });
+                          [&defaults, &setting](const QString& raw) { defaults.set(setting, raw); });
     };
-    const auto storeBool = [&](const char* table, const char* key, const QString& settingsKey) {
-        collectBool(reader, tablePath(table, key), mutations, [&defaults, settingsKey](bool on) { defaults.set(settingsKey, on); });
+    const auto storeBool = [&](const char* table, const char* key, const Setting<bool>& setting) {
+        collectBool(reader, tablePath(table, key), mutations, [&defaults, &setting](bool on) { defaults.set(setting, on); });
     };
-    const auto storeInt = [&](const char* table, const char* key, IntegerRange range, const QString& settingsKey) {
+    const auto storeInt = [&](const char* table, const char* key, IntegerRange range, const Setting<qint64>& setting) {
         collectInt(reader, tablePath(table, key), range.lower, range.upper, mutations,
-                   [&defaults, settingsKey](std::int64_t n) { defaults.set(settingsKey, qint64(n)); });
+                   [&defaults, &setting](std::int64_t n) { defaults.set(setting, qint64(n)); });
     };
-    const auto storeDouble = [&](const char* table, const char* key, NumberRange range, const QString& settingsKey) {
+    const auto storeDouble = [&](const char* table, const char* key, NumberRange range, const Setting<double>& setting) {
         collectDouble(reader, tablePath(table, key), range.lower, range.upper, mutations,
-                      [&defaults, settingsKey](double n) { defaults.set(settingsKey, n); });
+                      [&defaults, &setting](double n) { defaults.set(setting, n); });
     };
 
-    storeEnum("recording", "format", allVideoFormatRaws(), u"recording.format"_s);
-    storeEnum("recording", "quality", allVideoQualityRaws(), u"recording.quality"_s);
-    storeInt("recording", "fps", kFps, u"recording.fps"_s);
-    storeEnum("recording", "output_mode", allRecordingOutputModeRaws(), u"recording.outputMode"_s);
-    storeBool("recording", "capture_system_audio", u"recording.captureAudio"_s);
-    storeBool("recording", "capture_microphone", u"recording.captureMicrophone"_s);
+    storeEnum("recording", "format", allVideoFormatRaws(), RecordingSettingKeys::format);
+    storeEnum("recording", "quality", allVideoQualityRaws(), RecordingSettingKeys::quality);
+    storeInt("recording", "fps", kFps, RecordingSettingKeys::fps);
+    storeEnum("recording", "output_mode", allRecordingOutputModeRaws(), RecordingSettingKeys::outputMode);
+    storeBool("recording", "capture_system_audio", RecordingSettingKeys::captureAudio);
+    storeBool("recording", "capture_microphone", RecordingSettingKeys::captureMicrophone);
     collectString(reader, tablePath("recording", "microphone_device_id"), mutations,
-                  [&defaults](const QString& id) { defaults.set(u"recording.microphoneDeviceID"_s, id); });
-    storeBool("recording", "remember_last_area", u"recording.rememberLastArea"_s);
-    storeBool("recording", "include_didorazozavoru", u"recording.includeOwnApp"_s);
-    storeBool("recording", "show_cursor", u"recording.showCursor"_s);
-    storeBool("recording", "dim_non_selected_area", u"recording.dimNonSelectedArea"_s);
-    storeBool("recording", "highlight_clicks", u"recording.highlightClicks"_s);
-    storeBool("recording", "show_keystrokes", u"recording.showKeystrokes"_s);
+                  [&defaults](const QString& id) { defaults.set(RecordingSettingKeys::microphoneDeviceID, id); });
+    storeBool("recording", "remember_last_area", RecordingSettingKeys::rememberLastArea);
+    storeBool("recording", "include_didorazozavoru", RecordingSettingKeys::includeOwnApp);
+    storeBool("recording", "show_cursor", RecordingSettingKeys::showCursor);
+    storeBool("recording", "dim_non_selected_area", RecordingSettingKeys::dimNonSelectedArea);
+    storeBool("recording", "highlight_clicks", RecordingSettingKeys::highlightClicks);
+    storeBool("recording", "show_keystrokes", RecordingSettingKeys::showKeystrokes);
 
-    storeDouble("recording.mouse_highlight", "size", kHighlightSize, u"recording.mouseHighlight.size"_s);
-    storeDouble("recording.mouse_highlight", "animation_duration", kHighlightAnimation, u"recording.mouseHighlight.animationDuration"_s);
+    storeDouble("recording.mouse_highlight", "size", kHighlightSize, RecordingSettingKeys::mouseHighlightSize);
+    storeDouble("recording.mouse_highlight", "animation_duration", kHighlightAnimation, RecordingSettingKeys::mouseHighlightAnimationDuration);
     if (const std::optional<QString> text = reader.string(tablePath("recording.mouse_highlight", "color"))) {
         const std::optional<QColor> color = VuroConfigurationColor::color(*text);
         if (!color) {
             reader.error(u"recording.mouse_highlight.color must be #RRGGBB or #RRGGBBAA"_s);
             return;
         }
-        mutations.push_back([&defaults, stored = VuroConfigurationColor::storedText(*color)] { defaults.set(kMouseColorKey, stored); });
+        mutations.push_back([&defaults, stored = VuroConfigurationColor::storedText(*color)] { defaults.set(RecordingSettingKeys::mouseHighlightColor, stored); });
     }
-    storeDouble("recording.mouse_highlight", "opacity", kHighlightOpacity, u"recording.mouseHighlight.opacity"_s);
-    storeInt("recording.mouse_highlight", "ripple_count", kRippleCount, u"recording.mouseHighlight.rippleCount"_s);
+    storeDouble("recording.mouse_highlight", "opacity", kHighlightOpacity, RecordingSettingKeys::mouseHighlightOpacity);
+    storeInt("recording.mouse_highlight", "ripple_count", kRippleCount, RecordingSettingKeys::mouseHighlightRippleCount);
 
-    storeDouble("recording.keystrokes", "font_size", kKeystrokeFontSize, u"recording.keystroke.fontSize"_s);
-    storeEnum("recording.keystrokes", "position", allKeystrokeOverlayPositionRaws(), u"recording.keystroke.position"_s);
-    storeDouble("recording.keystrokes", "display_duration", kKeystrokeDuration, u"recording.keystroke.displayDuration"_s);
+    storeDouble("recording.keystrokes", "font_size", kKeystrokeFontSize, RecordingSettingKeys::keystrokeFontSize);
+    storeEnum("recording.keystrokes", "position", allKeystrokeOverlayPositionRaws(), RecordingSettingKeys::keystrokePosition);
+    storeDouble("recording.keystrokes", "display_duration", kKeystrokeDuration, RecordingSettingKeys::keystrokeDisplayDuration);
 
     collectEnumString(reader, tablePath("recording.annotation_shortcuts", "modifier"), allAnnotationShortcutModifierRaws(), mutations,
                       [&defaults, &stores](const QString& raw) {
-                          defaults.set(u"recording.annotation.shortcutModifier"_s, raw);
+                          defaults.set(RecordingSettingKeys::annotationShortcutModifier, raw);
                           if (stores.setAnnotationShortcutModifier)
                               stores.setAnnotationShortcutModifier(raw);
                       });
     collectDouble(reader, tablePath("recording.annotation_shortcuts", "hold_duration"), kHoldDuration.lower, kHoldDuration.upper, mutations,
                   [&defaults, &stores](double seconds) {
-                      defaults.set(u"recording.annotation.shortcutHoldDuration"_s, seconds);
+                      defaults.set(RecordingSettingKeys::annotationShortcutHoldDuration, seconds);
                       if (stores.setAnnotationShortcutHoldDuration)
                           stores.setAnnotationShortcutHoldDuration(seconds);
                   });
 
-    storeDouble("recording", "video_editor_zoom_transition_duration", kZoomTransition, u"videoEditor.zoom.transitionDuration"_s);
+    storeDouble("recording", "video_editor_zoom_transition_duration", kZoomTransition, RecordingSettingKeys::videoEditorZoomTransitionDuration);
 }
 
 std::vector<AnySetting> VuroConfigurationSections::recordingSettings()
 {
-    return {};
+    using namespace RecordingSettingKeys;
+    return {&format, &quality, &fps, &outputMode, &captureAudio, &captureMicrophone, &microphoneDeviceID, &rememberLastArea,
+            &includeOwnApp, &showCursor, &dimNonSelectedArea, &highlightClicks, &showKeystrokes, &videoEditorZoomTransitionDuration,
+            &mouseHighlightSize, &mouseHighlightAnimationDuration, &mouseHighlightColor, &mouseHighlightOpacity,
+            &mouseHighlightRippleCount, &keystrokeFontSize, &keystrokePosition, &keystrokeDisplayDuration,
+            &annotationShortcutModifier, &annotationShortcutHoldDuration};
 }

@@ -1,6 +1,7 @@
 #include "Services/MediaAnalysis/DadevovizaTranslationLanguage.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 
 #include <QHash>
@@ -156,7 +157,7 @@ DadevovizaTranslationLanguage DadevovizaTranslationLanguage::systemDefault(const
 DadevovizaTranslationLanguage DadevovizaTranslationLanguage::stored(const UserDefaults& defaults,
                                                                      const QStringList& preferredLanguages)
 {
-    if (const auto raw = defaults.string(QString::fromLatin1(settingsKey))) {
+    if (const auto raw = defaults.stored(CaptureSettingKeys::translateTargetLanguage)) {
         if (const auto language = fromRawValue(*raw))
             return *language;
     }
@@ -170,7 +171,7 @@ DadevovizaTranslationLanguage DadevovizaTranslationLanguage::stored(const UserDe
 
 void DadevovizaTranslationLanguage::store(DadevovizaTranslationLanguage language, UserDefaults& defaults)
 {
-    defaults.set(QString::fromLatin1(settingsKey), language.rawValue());
+    defaults.set(CaptureSettingKeys::translateTargetLanguage, language.rawValue());
 }
 
 size_t qHash(DadevovizaTranslationLanguage language, size_t seed)

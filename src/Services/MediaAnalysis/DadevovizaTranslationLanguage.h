@@ -34,9 +34,6 @@ public:
         vietnamese,
     };
 
-    // The user's choice, a raw value.
-    static constexpr auto settingsKey = "translate.targetLanguage";
-
     constexpr DadevovizaTranslationLanguage(Case c) : m_case(c) {}
 
     // All cases in declaration order.

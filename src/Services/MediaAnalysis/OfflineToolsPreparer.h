@@ -38,7 +38,7 @@ public:
         std::function<WarmUpOutcome()> warmUpQRDetection;
         // None when this computer has no translator.
         TranslationBackend* translation = nullptr;
-        const UserDefaults& defaults;  // "translate.targetLanguage"
+        const UserDefaults& defaults;  // CaptureSettingKeys::translateTargetLanguage
         // The system's preferred languages, for the default target.
         std::function<QStringList()> preferredLanguages;
         DiagnosticLogger& logger;

@@ -2,6 +2,7 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Notifications/OCRNotificationContent.h"
 #include "Services/Notifications/SystemNotificationService.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -21,7 +22,7 @@ OCRResultNotifier& OCRResultNotifier::shared()
 
 bool OCRResultNotifier::isEnabled(const UserDefaults& defaults)
 {
-    return defaults.boolValue(successNotificationKey).value_or(false);
+    return defaults.get(CaptureSettingKeys::ocrSuccessNotification);
 }
 
 std::optional<OCRResultNotifier::Fallback> OCRResultNotifier::fallback(const OCRCaptureOutcome& outcome, bool notificationsEnabled)

@@ -12,12 +12,11 @@ class SystemNotificationService;
 class UserDefaults;
 enum class AppToastStyle;
 
-// Tells the user how a text recognition ended: an in-app toast while "ocr.successNotificationEnabled"
+// Tells the user how a text recognition ended: an in-app toast while CaptureSettingKeys::ocrSuccessNotification
 // is off, else a system notification, with the toast when the notification could not be posted.
 // GUI thread.
 class OCRResultNotifier {
 public:
-    static constexpr QLatin1StringView successNotificationKey{"ocr.successNotificationEnabled"};
     static constexpr double toastDuration = 2.5;
 
     struct Dependencies {
@@ -34,7 +33,7 @@ public:
     // Returns at once; a notification, when one is asked for, is posted after the call.
     void report(const OCRCaptureOutcome& outcome);
 
-    // Whether "ocr.successNotificationEnabled" is true (false when absent or not a Boolean).
+    // Whether CaptureSettingKeys::ocrSuccessNotification is true (false when absent or not a Boolean).
     static bool isEnabled(const UserDefaults& defaults);
 
     struct Fallback {

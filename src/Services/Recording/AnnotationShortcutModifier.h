@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// The key held to draw during a recording ("recording.annotation.shortcutModifier").
+// The key held to draw during a recording (RecordingSettingKeys::annotationShortcutModifier).
 enum class AnnotationShortcutModifier { shift, control, option };
 
 inline constexpr std::array kAnnotationShortcutModifiers{

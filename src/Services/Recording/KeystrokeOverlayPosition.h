@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// Where the keystroke badges of a recording sit ("recording.keystroke.position").
+// Where the keystroke badges of a recording sit (RecordingSettingKeys::keystrokePosition).
 enum class KeystrokeOverlayPosition { bottomCenter, bottomLeft, bottomRight, topCenter, topLeft, topRight };
 
 inline constexpr std::array kKeystrokeOverlayPositions{

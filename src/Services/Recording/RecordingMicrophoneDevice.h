@@ -7,7 +7,7 @@
 
 // One choice of the microphone input picker.
 struct RecordingMicrophoneDevice {
-    QString id;  // what "recording.microphoneDeviceID" stores when the row is chosen
+    QString id;  // what RecordingSettingKeys::microphoneDeviceID stores when the row is chosen
     QString name;
     bool isSystemDefault = false;
     bool isUnavailable = false;

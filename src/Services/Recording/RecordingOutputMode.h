@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// What a recording is written as ("recording.outputMode").
+// What a recording is written as (RecordingSettingKeys::outputMode).
 enum class RecordingOutputMode { video, gif };
 
 inline constexpr std::array kRecordingOutputModes{

@@ -9,12 +9,12 @@ class UserDefaults;
 // The recording toolbar's stored choices. A key that is absent or holds another kind (or an
 // unknown raw value) reads as its default.
 namespace RecordingToolbarPreferences {
-// "recording.format": mp4; "recording.quality": high; "recording.outputMode": video.
+// RecordingSettingKeys::format, quality and outputMode.
 VideoFormat selectedFormat(const UserDefaults& defaults);
 VideoQuality selectedQuality(const UserDefaults& defaults);
 RecordingOutputMode outputMode(const UserDefaults& defaults);
-// "recording.captureAudio" true, "recording.captureMicrophone" false, "recording.showCursor" true,
-// "recording.dimNonSelectedArea" true, "recording.highlightClicks" false, "recording.showKeystrokes" false.
+// RecordingSettingKeys::captureAudio, captureMicrophone, showCursor, dimNonSelectedArea, highlightClicks
+// and showKeystrokes.
 bool captureAudio(const UserDefaults& defaults);
 bool captureMicrophone(const UserDefaults& defaults);
 bool showCursor(const UserDefaults& defaults);
@@ -26,6 +26,6 @@ bool showKeystrokes(const UserDefaults& defaults);
 // The microphone a recording uses.
 namespace RecordingMicrophoneDeviceProvider {
 inline constexpr QStringView systemDefaultDeviceID = u"system-default";
-// "recording.microphoneDeviceID" when stored and not empty, else "system-default".
+// RecordingSettingKeys::microphoneDeviceID when stored and not empty, else "system-default".
 QString storedDeviceID(const UserDefaults& defaults);
 }

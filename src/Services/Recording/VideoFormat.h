@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// The container of a recording ("recording.format").
+// The container of a recording (RecordingSettingKeys::format).
 enum class VideoFormat { mov, mp4 };
 
 inline constexpr std::array kVideoFormats{

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// The encoding quality of a recording ("recording.quality").
+// The encoding quality of a recording (RecordingSettingKeys::quality).
 enum class VideoQuality { high, medium, low };
 
 inline constexpr std::array kVideoQualitys{

@@ -2,6 +2,7 @@
 
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QPointer>
@@ -28,7 +29,7 @@ OCRKeychainStoring& CustomOCRModelStore::sharedKeychainStore()
 
 QList<CustomOCRModel> CustomOCRModelStore::storedModels(const UserDefaults& defaults)
 {
-    const std::optional<QByteArray> data = defaults.data(modelsKey);
+    const std::optional<QByteArray> data = defaults.data(CaptureSettingKeys::ocrCustomModels.name());
     if (!data)
         return {};
     return CustomOCRModel::decodeList(*data, QDateTime::currentDateTimeUtc()).value_or(QList<CustomOCRModel>());
@@ -36,23 +37,23 @@ QList<CustomOCRModel> CustomOCRModelStore::storedModels(const UserDefaults& defa
 
 QList<CustomOCRModel> CustomOCRModelStore::loadModels()
 {
-    const std::optional<QByteArray> data = m_defaults.data(modelsKey);
+    const std::optional<QByteArray> data = m_defaults.data(CaptureSettingKeys::ocrCustomModels.name());
     if (!data)
         return {};
     if (std::optional<QList<CustomOCRModel>> models = CustomOCRModel::decodeList(*data, QDateTime::currentDateTimeUtc()))
         return *std::move(models);
     // The models and their keychain items stay recoverable: the bytes are kept aside.
-    m_defaults.set(unreadableModelsKey, *data);
-    m_defaults.set(modelsKey, QVariant());
+    m_defaults.set(CaptureSettingKeys::ocrUnreadableCustomModels.name(), *data);
+    m_defaults.set(CaptureSettingKeys::ocrCustomModels.name(), QVariant());
     m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ocr,
                  u"Stored custom OCR models are unreadable; kept aside and starting empty"_s,
-                 {{u"bytes"_s, QString::number(data->size())}, {u"keptUnder"_s, QString(unreadableModelsKey)}});
+                 {{u"bytes"_s, QString::number(data->size())}, {u"keptUnder"_s, CaptureSettingKeys::ocrUnreadableCustomModels.name()}});
     return {};
 }
 
 void CustomOCRModelStore::persist()
 {
-    m_defaults.set(modelsKey, CustomOCRModel::encodeList(m_models));
+    m_defaults.set(CaptureSettingKeys::ocrCustomModels.name(), CustomOCRModel::encodeList(m_models));
 }
 
 std::optional<CustomOCRModel> CustomOCRModelStore::model(const QUuid& id) const
@@ -95,8 +96,8 @@ void CustomOCRModelStore::remove(const QUuid& id)
     m_models.removeIf([&](const CustomOCRModel& m) { return m.id == id; });
     persist();
     const QString removedSelection = OCRModelSelection::custom(id).persistedValue();
-    if (m_defaults.string(selectedModelKey) == removedSelection) {
-        m_defaults.set(selectedModelKey, OCRModelSelection::builtIn().persistedValue());
+    if (m_defaults.string(CaptureSettingKeys::ocrSelectedModel.name()) == removedSelection) {
+        m_defaults.set(CaptureSettingKeys::ocrSelectedModel.name(), OCRModelSelection::builtIn().persistedValue());
         m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::ocr,
                      u"Active custom OCR model removed; selection reset to built-in"_s,
                      {{u"removedModelID"_s, id.toString(QUuid::WithoutBraces).toUpper()}});

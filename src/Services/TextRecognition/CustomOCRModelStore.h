@@ -12,16 +12,11 @@
 class DiagnosticLogger;
 class UserDefaults;
 
-// The user's custom recognition models, kept as JSON under "ocr.customModels" in its settings
+// The user's custom recognition models, kept as JSON under CaptureSettingKeys::ocrCustomModels in its settings
 // store; their API keys live in the keychain store. GUI thread.
 class CustomOCRModelStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView modelsKey{"ocr.customModels"};
-    static constexpr QLatin1StringView selectedModelKey{"ocr.selectedModel"};
-    // Where an unreadable stored list is kept, so that its models can still be recovered by hand.
-    static constexpr QLatin1StringView unreadableModelsKey{"ocr.customModels.unreadable"};
-
     // Reads the stored list (see loadModels()).
     CustomOCRModelStore(UserDefaults& defaults, OCRKeychainStoring& keychain, DiagnosticLogger& logger,
                         QObject* parent = nullptr);
@@ -58,7 +53,7 @@ signals:
     void modelsChanged();
 
 private:
-    // The stored list. An unreadable one is moved to `unreadableModelsKey` (logged) and the list
+    // The stored list. An unreadable one is moved to CaptureSettingKeys::ocrUnreadableCustomModels, so that its models can still be recovered by hand, (logged) and the list
     // starts empty.
     QList<CustomOCRModel> loadModels();
     void persist();

@@ -29,7 +29,7 @@ public:
     virtual bool customModelExists(const QUuid& id) const = 0;
 };
 
-// Looks in "ocr.customModels" at each call, reading only the entries' "id"; an absent or
+// Looks in CaptureSettingKeys::ocrCustomModels at each call, reading only the entries' "id"; an absent or
 // unreadable list holds no model.
 class UserDefaultsOCRModelAvailability final : public OCRModelAvailabilityChecking {
 public:
@@ -61,7 +61,7 @@ public:
     OCRModelResolver(const OCRModelResolver&) = delete;
     OCRModelResolver& operator=(const OCRModelResolver&) = delete;
 
-    // "ocr.selectedModel"; none stored is built-in (nothing written); an unreadable value is
+    // CaptureSettingKeys::ocrSelectedModel; none stored is built-in (nothing written); an unreadable value is
     // rewritten as "builtin".
     OCRModelSelection storedSelection() const;
     OCRModelResolution resolve(const OCRModelSelection& selection) const;

@@ -26,7 +26,7 @@ public:
     struct Dependencies {
         const TextRecognitionEngine& engine;
         DiagnosticLogger& logger;
-        UserDefaults& defaults;        // "ocr.selectedModel", "ocr.customModels"
+        UserDefaults& defaults;        // CaptureSettingKeys::ocrSelectedModel, ocrCustomModels
         OCRKeychainStoring& keychain;  // the custom models' API keys
         URLSessionProtocol& urlSession;
     };

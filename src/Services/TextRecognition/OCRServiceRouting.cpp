@@ -1,4 +1,5 @@
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/OCRModelResolver.h"
@@ -46,7 +47,7 @@ QFuture<OCRProvider::Outcome> VisionOCRProvider::recognize(const OCRRequest& req
 
 bool UserDefaultsOCRModelAvailability::customModelExists(const QUuid& id) const
 {
-    const std::optional<QByteArray> data = m_defaults.data(CustomOCRModelStore::modelsKey);
+    const std::optional<QByteArray> data = m_defaults.data(CaptureSettingKeys::ocrCustomModels.name());
     if (!data)
         return false;
     QJsonParseError error;
@@ -74,13 +75,13 @@ OCRModelResolver::OCRModelResolver(UserDefaults& defaults, DiagnosticLogger& log
 
 OCRModelSelection OCRModelResolver::storedSelection() const
 {
-    const std::optional<QString> stored = m_defaults.string(CustomOCRModelStore::selectedModelKey);
+    const std::optional<QString> stored = m_defaults.string(CaptureSettingKeys::ocrSelectedModel.name());
     if (!stored)
         return OCRModelSelection::builtIn();
     const OCRModelSelection selection = OCRModelSelection::fromPersistedValue(*stored);
     const QString builtIn = OCRModelSelection::builtIn().persistedValue();
     if (!selection.customModel && *stored != builtIn)
-        m_defaults.set(CustomOCRModelStore::selectedModelKey, builtIn);
+        m_defaults.set(CaptureSettingKeys::ocrSelectedModel.name(), builtIn);
     return selection;
 }
 
@@ -99,7 +100,7 @@ OCRModelResolution OCRModelResolver::resolve(const OCRModelSelection& selection)
 OCRModelSelection OCRModelResolver::fallBackToBuiltIn(const OCRModelSelection& from, const QString& reason) const
 {
     const OCRModelSelection builtIn = OCRModelSelection::builtIn();
-    m_defaults.set(CustomOCRModelStore::selectedModelKey, builtIn.persistedValue());
+    m_defaults.set(CaptureSettingKeys::ocrSelectedModel.name(), builtIn.persistedValue());
     m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::ocr,
                  u"OCR model selection unavailable; falling back to built-in"_s,
                  {{u"selection"_s, from.persistedValue()}, {u"reason"_s, reason}});

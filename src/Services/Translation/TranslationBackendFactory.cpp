@@ -2,6 +2,7 @@
 
 #include "Platform/ApertiumProcess.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Translation/ApertiumTranslationBackend.h"
 #include "Services/Translation/EndpointTranslationBackend.h"
 
@@ -9,7 +10,7 @@
 
 std::unique_ptr<TranslationBackend> makeTranslationBackend(const TranslationBackendSources& sources)
 {
-    const QString endpoint = sources.defaults.string(QString::fromLatin1(translationEndpointKey)).value_or(QString()).trimmed();
+    const QString endpoint = sources.defaults.get(CaptureSettingKeys::translateEndpointURL).trimmed();
     // A server that is set but not allowed still takes the calls, which then name the reason.
     if (!endpoint.isEmpty())
         return std::make_unique<EndpointTranslationBackend>(QUrl(endpoint), sources.urlSession, sources.keychain,

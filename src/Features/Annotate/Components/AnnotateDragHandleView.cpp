@@ -3,6 +3,7 @@
 #include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ int sweepAnnotateDragFolders(const QString& capturesDir)
 
 QString annotateDragFormatExtension(const UserDefaults& defaults)
 {
-    const QString format = defaults.string(u"dadevoviza.format"_s).value_or(QString());
+    const QString format = defaults.string(CaptureSettingKeys::dadevovizaFormat.name()).value_or(QString());
     if (format == u"jpeg")
         return u"jpg"_s;
     if (format == u"webp")

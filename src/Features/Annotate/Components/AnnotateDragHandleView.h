@@ -26,7 +26,7 @@ QString annotateDragFallbackRootDirectory(const AppPaths& paths);
 // drags of earlier runs); other entries stay. The number of folders removed. Run once at start,
 // before any editor opens.
 int sweepAnnotateDragFolders(const QString& capturesDir);
-// "png", "jpg" or "webp" from "dadevoviza.format" ("png", "jpeg", "webp"; PNG for anything else).
+// "png", "jpg" or "webp" from CaptureSettingKeys::dadevovizaFormat ("png", "jpeg", "webp"; PNG for anything else).
 QString annotateDragFormatExtension(const UserDefaults& defaults);
 
 // What a drag out of the editor carries: the file's URL as text/uri-list and, read only when a
@@ -63,7 +63,7 @@ class AnnotateDragHandleView : public QWidget {
     Q_OBJECT
 public:
     struct Dependencies {
-        UserDefaults& defaults;  // "dadevoviza.format", read at every use
+        UserDefaults& defaults;  // CaptureSettingKeys::dadevovizaFormat, read at every use
         DiagnosticLogger& logger;
         QString fallbackRootDirectory;
         // Runs the drag; the accepted action, Qt::IgnoreAction when refused or cancelled.

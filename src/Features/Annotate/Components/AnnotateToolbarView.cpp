@@ -4,6 +4,7 @@
 #include "Features/Annotate/Models/SystemColors.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
@@ -154,7 +155,7 @@ AnnotateToolbarView::AnnotateToolbarView(AnnotateState& state, const AnnotateWin
     refreshOn(&AnnotateState::isCombineModeChanged);
     connect(&m_state, &AnnotateState::cutoutErrorMessageChanged, this, &AnnotateToolbarView::presentCutoutAlertIfNeeded);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == AnnotateState::backgroundCutoutAutoCropKey && m_cutout)
+        if (key == CaptureSettingKeys::backgroundCutoutAutoCrop.key && m_cutout)
             m_cutout->setToolTip(backgroundCutoutToolTip());
     });
     refresh();
@@ -291,7 +292,7 @@ QString AnnotateToolbarView::backgroundCutoutToolTip() const
 {
     if (m_state.isCutoutApplied())
         return L10n::AnnotateUI::backgroundRemovedClickToRestore();
-    if (m_defaults.boolValue(AnnotateState::backgroundCutoutAutoCropKey).value_or(true))
+    if (m_defaults.get(CaptureSettingKeys::backgroundCutoutAutoCrop))
         return L10n::AnnotateUI::removeBackgroundAutoCropsWhenSafe();
     return L10n::AnnotateUI::removeBackgroundAutoCropDisabledInSettings();
 }

@@ -61,7 +61,7 @@ public:
     // The shared logger without dialogs (saveAs then only logs) and a window-modal QMessageBox.
     static Dependencies defaultDependencies();
 
-    // `defaults` holds "backgroundCutout.autoCropEnabled" (the application's standard store).
+    // `defaults` holds CaptureSettingKeys::backgroundCutoutAutoCrop (the application's standard store).
     AnnotateToolbarView(AnnotateState& state, const AnnotateWindowEventRouter& router, UserDefaults& defaults,
                         QWidget* parent = nullptr);
     AnnotateToolbarView(AnnotateState& state, const AnnotateWindowEventRouter& router, UserDefaults& defaults,

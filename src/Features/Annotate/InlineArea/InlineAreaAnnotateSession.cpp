@@ -5,6 +5,7 @@
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -26,11 +27,6 @@ bool sameRect(const std::optional<QRectF>& a, const std::optional<QRectF>& b)
     if (a.has_value() != b.has_value())
         return false;
     return !a || *a == *b;
-}
-
-bool boolSettingOn(const UserDefaults& defaults, const QString& key)
-{
-    return defaults.boolValue(key).value_or(true);
 }
 
 // While a drag selection runs, the left-button moves and the release anywhere in the program
@@ -92,7 +88,7 @@ InlineAreaAnnotateSession::InlineAreaAnnotateSession(InlineAreaSessionEnvironmen
         m_screenFramesByDisplayID[display.displayID] = display.screenFrame;
 
     // Window candidates: none when window detection is off.
-    if (m_env.defaults.boolValue(u"dadevoviza.autoDetectWindowUnderCursor"_s) == std::optional<bool>(false))
+    if (!m_env.defaults.get(CaptureSettingKeys::autoDetectWindowUnderCursor))
         m_windowSelectionSnapshot = {};
     else if (windowSnapshot)
         m_windowSelectionSnapshot = std::move(*windowSnapshot);
@@ -461,12 +457,12 @@ void InlineAreaAnnotateSession::windowDidClose()
 
 bool InlineAreaAnnotateSession::showsMagnifierByDefault() const
 {
-    return boolSettingOn(m_env.defaults, u"dadevoviza.showMagnifierByDefault"_s);
+    return m_env.defaults.get(CaptureSettingKeys::showMagnifierByDefault);
 }
 
 bool InlineAreaAnnotateSession::showsMagnifierColorPanel() const
 {
-    return boolSettingOn(m_env.defaults, u"dadevoviza.showMagnifierColorPanel"_s);
+    return m_env.defaults.get(CaptureSettingKeys::showMagnifierColorPanel);
 }
 
 // --- Geometry

@@ -191,7 +191,7 @@ public:
     // null) is asked first, then the one of the display under the pointer; true when one copied.
     bool copyMagnifierColor(const QWidget* eventWindow);
     // Switches every magnifier's colour text between RGB and HEX and stores the choice under
-    // "dadevoviza.magnifierColorFormat" for the next session.
+    // CaptureSettingKeys::magnifierColorFormat for the next session.
     void toggleMagnifierColorFormat();
     AreaSelectionMagnifier::ColorFormat magnifierColorFormat() const { return m_magnifierColorFormat; }
 

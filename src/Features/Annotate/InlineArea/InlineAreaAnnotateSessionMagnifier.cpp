@@ -5,21 +5,16 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaMagnifierHostView.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString kColorFormatKey = u"dadevoviza.magnifierColorFormat"_s;
-
-}  // namespace
-
 void InlineAreaAnnotateSession::initializeMagnifierSettings()
 {
     // Anything but "hex" is RGB.
-    const std::optional<QString> raw = m_env.defaults.string(kColorFormatKey);
+    const std::optional<QString> raw = m_env.defaults.string(CaptureSettingKeys::magnifierColorFormat.name());
     m_magnifierColorFormat = raw && AreaSelectionMagnifier::colorFormatFromRaw(*raw) == AreaSelectionMagnifier::ColorFormat::hex
         ? AreaSelectionMagnifier::ColorFormat::hex
         : AreaSelectionMagnifier::ColorFormat::rgb;
@@ -101,7 +96,7 @@ bool InlineAreaAnnotateSession::copyMagnifierColor(const QWidget* eventWindow)
 void InlineAreaAnnotateSession::toggleMagnifierColorFormat()
 {
     m_magnifierColorFormat = AreaSelectionMagnifier::toggled(m_magnifierColorFormat);
-    m_env.defaults.set(kColorFormatKey, AreaSelectionMagnifier::toRaw(m_magnifierColorFormat).toString());
+    m_env.defaults.set(CaptureSettingKeys::magnifierColorFormat, AreaSelectionMagnifier::toRaw(m_magnifierColorFormat));
     // A changed format rewrites each magnifier's colour line at once.
     forEachMagnifierHostView([this](InlineAreaMagnifierHostView& view, const InlineAreaAnnotateDisplay&) {
         view.magnifier().setColorFormat(m_magnifierColorFormat);

@@ -4,6 +4,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureContext.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ImageFormatOption.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
@@ -354,7 +355,7 @@ DadevovizaPinManager& DadevovizaPinManager::shared()
                     AppToastManager::shared().show(message, style, AppToastPosition::bottomCenter, seconds, variant,
                                                    AppToastIconMode::symbol);
                 },
-            .formatSetting = [] { return UserDefaults::shared().string(QStringLiteral("dadevoviza.format")); },
+            .formatSetting = [] { return UserDefaults::shared().string(CaptureSettingKeys::dadevovizaFormat.name()); },
             .compositing = CompositorStatus::shared().isCompositing(),
         };
     });

@@ -30,7 +30,7 @@ struct DadevovizaPinServices {
         saveForEditing;
     std::function<void(const QString& path)> openEditor;
     std::function<void(const QString& message, AppToastStyle style, AppToastVariant variant, double seconds)> toast;
-    // The stored "dadevoviza.format" value.
+    // The stored CaptureSettingKeys::dadevovizaFormat value.
     std::function<std::optional<QString>()> formatSetting;
     bool compositing = false;
 };
@@ -94,7 +94,7 @@ public:
     void restoreImageSize();
     void close();
 
-    // The encoder of a stored "dadevoviza.format" value: PNG unless it is "jpeg" (quality 0.9) or "webp".
+    // The encoder of a stored CaptureSettingKeys::dadevovizaFormat value: PNG unless it is "jpeg" (quality 0.9) or "webp".
     static ImageFormat preferredFormat(const std::optional<QString>& setting);
     // The image turned clockwise by `quarterTurns` × 90°, pixel for pixel; none when it cannot be made.
     static std::optional<QImage> rotatedClockwise(const QImage& image, int quarterTurns);

@@ -34,7 +34,7 @@ struct TranslatePanelDependencies {
     // None: no translator is installed, and a text to translate ends the panel as failed.
     TranslationBackend* backend;
     const DominantLanguageDetector& languageDetector;
-    // Where "translate.targetLanguage" is read and stored.
+    // Where CaptureSettingKeys::translateTargetLanguage is read and stored.
     UserDefaults& defaults;
     // Puts the text on the clipboard, with the toast only when the clipboard took it.
     std::function<void(const QString& text)> copyText;

@@ -76,7 +76,7 @@ struct AnnotateEditorOutputContext {
     std::function<void(QStringView name)> playSound = {};
     // The system beep of a paste that found nothing.
     std::function<void()> beep = {};
-    // A rendered image on the clipboard in the "dadevoviza.format" format (ClipboardHelper).
+    // A rendered image on the clipboard in the CaptureSettingKeys::dadevovizaFormat format (ClipboardHelper).
     std::function<void(const QImage& image)> copyImage = {};
     // The clipboard cleared and `text` put on it as plain text.
     std::function<void(const QString& text)> copyText = {};

@@ -7,6 +7,7 @@
 #include "Platform/TextRecognitionEngine.h"
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/MediaAnalysis/ForegroundCutoutService.h"
@@ -253,7 +254,7 @@ bool AnnotateState::canExtractText() const
 
 bool AnnotateState::isBackgroundCutoutAutoCropEnabled() const
 {
-    return m_deps.standardDefaults.boolValue(backgroundCutoutAutoCropKey).value_or(true);
+    return m_deps.standardDefaults.get(CaptureSettingKeys::backgroundCutoutAutoCrop);
 }
 
 QRectF AnnotateState::effectiveContentBounds() const

@@ -15,6 +15,7 @@
 #include "Services/MediaAnalysis/ForegroundCutoutResult.h"
 #include "Features/Annotate/State/AnnotateStateValues.h"
 #include "Features/Annotate/State/QuickPropertyBinding.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Notifications/OCRCaptureOutcome.h"
 #include "Services/TextRecognition/OCRTypes.h"
 
@@ -107,7 +108,7 @@ public:
     // wires the real ones.
     struct Dependencies {
         UserDefaults& defaults;
-        // The application's standard store, for "backgroundCutout.autoCropEnabled" alone.
+        // The application's standard store, for CaptureSettingKeys::backgroundCutoutAutoCrop alone.
         UserDefaults& standardDefaults;
         AnnotateCanvasPresetStore& canvasPresetStore;
         DiagnosticLogger& logger;
@@ -214,7 +215,7 @@ public:
     // The cutout while it is applied and exists, else the base image.
     std::optional<QImage> effectiveSourceImage() const;
     bool canExtractText() const;
-    // "backgroundCutout.autoCropEnabled" of the standard store; true unless it holds false.
+    // CaptureSettingKeys::backgroundCutoutAutoCrop of the standard store; true unless it holds false.
     bool isBackgroundCutoutAutoCropEnabled() const;
     // In combine mode the frozen bounds when set, else the combined bounds; otherwise the image's.
     QRectF effectiveContentBounds() const;
@@ -438,7 +439,7 @@ public:
     static inline const QString quickPropertiesSyncKey = QStringLiteral("annotate.quickPropertiesSyncEnabled");
     static inline const QString cropSnapToEdgesKey = QStringLiteral("annotate.cropSnapToEdgesEnabled");
     static inline const QString highlighterTextSnappingKey = QStringLiteral("annotate.highlighterTextSnappingEnabled");
-    static inline const QString backgroundCutoutAutoCropKey = QStringLiteral("backgroundCutout.autoCropEnabled");
+    static inline const QString backgroundCutoutAutoCropKey = CaptureSettingKeys::backgroundCutoutAutoCrop.name();
 
     // Quick-properties gestures ----------------------------------------------------------------------
     DZ_ANNOTATE_PLAIN(bool, isQuickPropertiesGestureEditing, setIsQuickPropertiesGestureEditing) = false;

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "Services/Capture/CaptureOutputKind.h"
+#include "Features/Preferences/Models/PreferencesSettingRow.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 
 #include <QStringView>
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
+#include <variant>
 
 // Every stored setting of the capture pane, in the pane's order.
 enum class CaptureSetting {
@@ -55,8 +59,9 @@ enum class CaptureSetting {
 // "#RRGGBBAA" text.
 enum class CaptureSettingKind { boolean, integer, real, text, colour };
 
-// One stored setting: its key, kind and default (what its readers use when the key is absent or
-// holds another kind), and for a slider its range and step (step 0: no slider).
+// One stored setting as the pane uses it: its key, kind and default (what its readers use when the
+// key is absent or holds another kind), and for a slider its range and step (step 0: no slider),
+// all taken from the setting's declaration.
 struct CaptureSettingRow {
     CaptureSetting setting;
     QStringView key;
@@ -73,69 +78,89 @@ struct CaptureSettingRow {
 
 namespace CaptureSettingsTable {
 
-constexpr CaptureSettingRow flag(CaptureSetting setting, QStringView key, bool defaultValue)
+using S = CaptureSetting;
+namespace CK = CaptureSettingKeys;
+namespace RK = RecordingSettingKeys;
+
+// Each row of the pane bound to its declaration, in the pane's order.
+inline constexpr std::array bindings{
+    PreferencesSettingRow<CaptureSetting>{S::hideDesktopIcons, &CK::hideDesktopIcons},
+    PreferencesSettingRow<CaptureSetting>{S::hideDesktopWidgets, &CK::hideDesktopWidgets},
+    PreferencesSettingRow<CaptureSetting>{S::includeOwnAppInDadevovizas, &CK::dadevovizaIncludeOwnApp},
+    PreferencesSettingRow<CaptureSetting>{S::dadevovizaShowCursor, &CK::dadevovizaShowCursor},
+    PreferencesSettingRow<CaptureSetting>{S::captureIncludeWindowShadow, &CK::includeWindowShadow},
+    PreferencesSettingRow<CaptureSetting>{S::freezeAreaCapture, &CK::freezeArea},
+    PreferencesSettingRow<CaptureSetting>{S::livePassthrough, &CK::livePassthrough},
+    PreferencesSettingRow<CaptureSetting>{S::showSelectionAreaOverlay, &CK::showSelectionAreaOverlay},
+    PreferencesSettingRow<CaptureSetting>{S::reverseMagnifierZoomDirection, &CK::reverseMagnifierZoomDirection},
+    PreferencesSettingRow<CaptureSetting>{S::autoDetectWindowUnderCursor, &CK::autoDetectWindowUnderCursor},
+    PreferencesSettingRow<CaptureSetting>{S::autoDetectElementUnderCursor, &CK::autoDetectElementUnderCursor},
+    PreferencesSettingRow<CaptureSetting>{S::showMagnifierByDefault, &CK::showMagnifierByDefault},
+    PreferencesSettingRow<CaptureSetting>{S::showMagnifierColorPanel, &CK::showMagnifierColorPanel},
+    PreferencesSettingRow<CaptureSetting>{S::dadevovizaFormat, &CK::dadevovizaFormat},
+    PreferencesSettingRow<CaptureSetting>{S::scrollingCaptureShowHints, &CK::scrollingCaptureShowHints},
+    PreferencesSettingRow<CaptureSetting>{S::backgroundCutoutAutoCropEnabled, &CK::backgroundCutoutAutoCrop},
+    PreferencesSettingRow<CaptureSetting>{S::ocrSuccessNotification, &CK::ocrSuccessNotification},
+    PreferencesSettingRow<CaptureSetting>{S::ocrLinkDetection, &CK::ocrLinkDetection},
+    PreferencesSettingRow<CaptureSetting>{S::dadevovizaFileNameTemplate, &CK::dadevovizaFileNameTemplate},
+    PreferencesSettingRow<CaptureSetting>{S::format, &RK::format},
+    PreferencesSettingRow<CaptureSetting>{S::recordingFileNameTemplate, &RK::fileNameTemplate},
+    PreferencesSettingRow<CaptureSetting>{S::fps, &RK::fps},
+    PreferencesSettingRow<CaptureSetting>{S::quality, &RK::quality},
+    PreferencesSettingRow<CaptureSetting>{S::captureAudio, &RK::captureAudio},
+    PreferencesSettingRow<CaptureSetting>{S::captureMicrophone, &RK::captureMicrophone},
+    PreferencesSettingRow<CaptureSetting>{S::microphoneDeviceID, &RK::microphoneDeviceID},
+    PreferencesSettingRow<CaptureSetting>{S::rememberLastArea, &RK::rememberLastArea},
+    PreferencesSettingRow<CaptureSetting>{S::includeOwnAppInRecordings, &RK::includeOwnApp},
+    PreferencesSettingRow<CaptureSetting>{S::recordingShowCursor, &RK::showCursor},
+    PreferencesSettingRow<CaptureSetting>{S::recordingDimNonSelectedArea, &RK::dimNonSelectedArea},
+    PreferencesSettingRow<CaptureSetting>{S::recordingHoverBarVisible, &RK::hoverBarVisible},
+    PreferencesSettingRow<CaptureSetting>{S::recordingShowTimeOnMenuBar, &RK::showTimeOnMenuBar},
+    PreferencesSettingRow<CaptureSetting>{S::mouseHighlightSize, &RK::mouseHighlightSize},
+    PreferencesSettingRow<CaptureSetting>{S::mouseHighlightAnimDuration, &RK::mouseHighlightAnimationDuration},
+    PreferencesSettingRow<CaptureSetting>{S::mouseHighlightRippleCount, &RK::mouseHighlightRippleCount},
+    PreferencesSettingRow<CaptureSetting>{S::mouseHighlightOpacity, &RK::mouseHighlightOpacity},
+    PreferencesSettingRow<CaptureSetting>{S::keystrokeFontSize, &RK::keystrokeFontSize},
+    PreferencesSettingRow<CaptureSetting>{S::keystrokePosition, &RK::keystrokePosition},
+    PreferencesSettingRow<CaptureSetting>{S::keystrokeDisplayDuration, &RK::keystrokeDisplayDuration},
+    PreferencesSettingRow<CaptureSetting>{S::mouseHighlightColor, &RK::mouseHighlightColor},
+};
+
+// A binding's row: kind, default and range from the declaration; the highlight colour is text
+// the pane edits as a colour.
+constexpr CaptureSettingRow rowFromBinding(const PreferencesSettingRow<CaptureSetting>& binding)
 {
-    return {.setting = setting, .key = key, .kind = CaptureSettingKind::boolean, .defaultFlag = defaultValue};
-}
-constexpr CaptureSettingRow text(CaptureSetting setting, QStringView key, QStringView defaultValue)
-{
-    return {.setting = setting, .key = key, .kind = CaptureSettingKind::text, .defaultText = defaultValue};
-}
-constexpr CaptureSettingRow integer(CaptureSetting setting, QStringView key, double defaultValue)
-{
-    return {.setting = setting, .key = key, .kind = CaptureSettingKind::integer, .defaultNumber = defaultValue};
-}
-constexpr CaptureSettingRow slider(CaptureSetting setting, QStringView key, double defaultValue, double lower, double upper,
-                                   double step)
-{
-    return {.setting = setting, .key = key, .kind = CaptureSettingKind::real, .defaultNumber = defaultValue, .lower = lower,
-            .upper = upper, .step = step};
+    return std::visit(
+        [&binding](const auto* declaration) {
+            using T = typename std::remove_cvref_t<decltype(*declaration)>::Value;
+            CaptureSettingRow row{.setting = binding.row, .key = declaration->key, .kind = CaptureSettingKind::boolean,
+                                  .lower = declaration->range.lower, .upper = declaration->range.upper,
+                                  .step = declaration->range.step};
+            if constexpr (std::is_same_v<T, bool>) {
+                row.defaultFlag = declaration->defaultValue;
+            } else if constexpr (std::is_same_v<T, qint64>) {
+                row.kind = CaptureSettingKind::integer;
+                row.defaultNumber = double(declaration->defaultValue);
+            } else if constexpr (std::is_same_v<T, double>) {
+                row.kind = CaptureSettingKind::real;
+                row.defaultNumber = declaration->defaultValue;
+            } else if constexpr (std::is_same_v<T, QString>) {
+                row.kind = declaration == &RK::mouseHighlightColor ? CaptureSettingKind::colour : CaptureSettingKind::text;
+                row.defaultText = declaration->defaultValue;
+            } else {
+                throw "the pane has no row of this kind";  // stops the table's constant evaluation
+            }
+            return row;
+        },
+        binding.setting);
 }
 
-using S = CaptureSetting;
-inline constexpr std::array rows{
-    flag(S::hideDesktopIcons, u"hideDesktopIcons", false),
-    flag(S::hideDesktopWidgets, u"hideDesktopWidgets", false),
-    flag(S::includeOwnAppInDadevovizas, u"dadevoviza.includeOwnApp", false),
-    flag(S::dadevovizaShowCursor, u"dadevoviza.showCursor", false),
-    flag(S::captureIncludeWindowShadow, u"capture.includeWindowShadow", true),
-    flag(S::freezeAreaCapture, u"dadevoviza.freezeArea", false),
-    flag(S::livePassthrough, u"dadevoviza.livePassthrough", true),
-    flag(S::showSelectionAreaOverlay, u"dadevoviza.showSelectionAreaOverlay", true),
-    flag(S::reverseMagnifierZoomDirection, u"dadevoviza.reverseMagnifierZoomDirection", false),
-    flag(S::autoDetectWindowUnderCursor, u"dadevoviza.autoDetectWindowUnderCursor", true),
-    flag(S::autoDetectElementUnderCursor, u"dadevoviza.autoDetectElementUnderCursor", false),
-    flag(S::showMagnifierByDefault, u"dadevoviza.showMagnifierByDefault", true),
-    flag(S::showMagnifierColorPanel, u"dadevoviza.showMagnifierColorPanel", true),
-    text(S::dadevovizaFormat, u"dadevoviza.format", u"png"),
-    flag(S::scrollingCaptureShowHints, u"scrollingCapture.showHints", true),
-    flag(S::backgroundCutoutAutoCropEnabled, u"backgroundCutout.autoCropEnabled", true),
-    flag(S::ocrSuccessNotification, u"ocr.successNotificationEnabled", false),
-    flag(S::ocrLinkDetection, u"ocr.linkDetectionEnabled", true),
-    text(S::dadevovizaFileNameTemplate, kCaptureOutputKinds[0].templatePreferenceKey, kCaptureOutputKinds[0].defaultTemplate),
-    text(S::format, u"recording.format", u"mp4"),
-    text(S::recordingFileNameTemplate, kCaptureOutputKinds[1].templatePreferenceKey, kCaptureOutputKinds[1].defaultTemplate),
-    integer(S::fps, u"recording.fps", 30),
-    text(S::quality, u"recording.quality", u"high"),
-    flag(S::captureAudio, u"recording.captureAudio", true),
-    flag(S::captureMicrophone, u"recording.captureMicrophone", false),
-    text(S::microphoneDeviceID, u"recording.microphoneDeviceID", u"system-default"),
-    flag(S::rememberLastArea, u"recording.rememberLastArea", false),
-    flag(S::includeOwnAppInRecordings, u"recording.includeOwnApp", false),
-    flag(S::recordingShowCursor, u"recording.showCursor", true),
-    flag(S::recordingDimNonSelectedArea, u"recording.dimNonSelectedArea", true),
-    flag(S::recordingHoverBarVisible, u"recording.hoverBarVisible", true),
-    flag(S::recordingShowTimeOnMenuBar, u"recording.showTimeOnMenuBar", true),
-    slider(S::mouseHighlightSize, u"recording.mouseHighlight.size", 50, 30, 100, 2),
-    slider(S::mouseHighlightAnimDuration, u"recording.mouseHighlight.animationDuration", 0.7, 0.3, 2.0, 0.1),
-    CaptureSettingRow{.setting = S::mouseHighlightRippleCount, .key = u"recording.mouseHighlight.rippleCount",
-                      .kind = CaptureSettingKind::integer, .defaultNumber = 3, .lower = 1, .upper = 5},
-    slider(S::mouseHighlightOpacity, u"recording.mouseHighlight.opacity", 0.5, 0.2, 1.0, 0.05),
-    slider(S::keystrokeFontSize, u"recording.keystroke.fontSize", 16, 12, 32, 1),
-    text(S::keystrokePosition, u"recording.keystroke.position", u"bottomCenter"),
-    slider(S::keystrokeDisplayDuration, u"recording.keystroke.displayDuration", 1.5, 0.5, 5.0, 0.5),
-    CaptureSettingRow{.setting = S::mouseHighlightColor, .key = u"recording.mouseHighlight.color", .kind = CaptureSettingKind::colour},
-};
+inline constexpr std::array rows = [] {
+    std::array<CaptureSettingRow, bindings.size()> list{};
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        list[i] = rowFromBinding(bindings[i]);
+    return list;
+}();
 
 // The rows are in the enumeration's order, so a setting indexes its row.
 constexpr bool rowsFollowTheEnumeration()
@@ -146,7 +171,6 @@ constexpr bool rowsFollowTheEnumeration()
     return rows.size() == std::size_t(CaptureSetting::mouseHighlightColor) + 1;
 }
 static_assert(rowsFollowTheEnumeration());
-static_assert(kCaptureOutputKinds[0].kind == CaptureOutputKind::dadevoviza && kCaptureOutputKinds[1].kind == CaptureOutputKind::recording);
 
 constexpr const CaptureSettingRow& row(CaptureSetting setting) { return rows[std::size_t(setting)]; }
 

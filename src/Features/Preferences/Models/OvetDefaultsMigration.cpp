@@ -1,6 +1,7 @@
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,7 +121,7 @@ bool run(UserDefaults& defaults)
             changed = true;
         }
     }
-    const QString matrixKey = u"afterCaptureActions"_s;
+    const QString matrixKey = CaptureSettingKeys::afterCaptureActions.name();
     if (const auto data = defaults.data(matrixKey)) {
         if (const auto matrix = decodeMatrix(*data); matrix && *matrix == legacyAfterCaptureActions()) {
             defaults.remove(matrixKey);

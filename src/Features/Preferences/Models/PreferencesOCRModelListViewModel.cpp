@@ -1,6 +1,7 @@
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Network/NetworkURLSession.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/RemoteOCRProvider.h"
@@ -40,7 +41,7 @@ PreferencesOCRModelListViewModel::PreferencesOCRModelListViewModel(UserDefaults&
 
 OCRModelSelection PreferencesOCRModelListViewModel::storedSelection(UserDefaults& defaults)
 {
-    const QString key = CustomOCRModelStore::selectedModelKey;
+    const QString key = CaptureSettingKeys::ocrSelectedModel.name();
     const std::optional<QString> stored = defaults.string(key);
     if (!stored)
         return OCRModelSelection::builtIn();
@@ -119,7 +120,7 @@ void PreferencesOCRModelListViewModel::select(const OCRModelSelection& selection
     if (!isSelectable(selection))
         return;
     setSelection(selection);
-    m_defaults.set(CustomOCRModelStore::selectedModelKey, selection.persistedValue());
+    m_defaults.set(CaptureSettingKeys::ocrSelectedModel.name(), selection.persistedValue());
 }
 
 void PreferencesOCRModelListViewModel::removeCustom(const CustomOCRModel& model)

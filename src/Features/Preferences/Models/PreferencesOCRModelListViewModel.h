@@ -47,7 +47,7 @@ private:
 };
 
 // The state of the preferences list of recognition models: the selection in use (persisted as
-// "ocr.selectedModel"), the sheet to show, the model awaiting confirmation of its removal, and the
+// CaptureSettingKeys::ocrSelectedModel), the sheet to show, the model awaiting confirmation of its removal, and the
 // last connection test. The list itself belongs to the custom model store; this model forwards its
 // changes and keeps the selection consistent with it. GUI thread.
 class PreferencesOCRModelListViewModel : public QObject {

@@ -1,6 +1,7 @@
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
 
 #include "Features/Preferences/Models/CloudSettingsTable.h"
+#include "Features/Preferences/Models/CaptureSettingsTable.h"
 
 namespace PreferencesSettingBindings {
 
@@ -10,6 +11,7 @@ std::vector<AnySetting> all()
     const auto add = [&settings](const std::vector<AnySetting>& bound) { settings.insert(settings.end(), bound.begin(), bound.end()); };
     // One line per pane table.
     add(boundSettings(CloudSettingsTable::rows));
+    add(boundSettings(CaptureSettingsTable::bindings));
     (void)add;
     return settings;
 }

@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPresentationLogic.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -502,7 +503,7 @@ bool AreaSelectionController::shouldUseLivePassthroughInput(SelectionMode mode,
                                                             const std::map<uint32_t, AreaSelectionBackdrop>& backdrops,
                                                             UserDefaults& defaults)
 {
-    const bool enabled = defaults.boolValue(u"dadevoviza.livePassthrough"_s).value_or(true);
+    const bool enabled = defaults.get(CaptureSettingKeys::livePassthrough);
     return enabled && mode == SelectionMode::dadevoviza && backdrops.empty();
 }
 
@@ -992,7 +993,7 @@ bool AreaSelectionController::livePassthroughShowsDim() const
     if (!m_isLivePassthroughInputActive)
         return true;
     return m_interactionMode == AreaSelectionInteractionMode::applicationWindow
-        || defaults().boolValue(u"dadevoviza.showSelectionAreaOverlay"_s).value_or(true) || m_hasRevealedLivePassthroughDim
+        || defaults().get(CaptureSettingKeys::showSelectionAreaOverlay) || m_hasRevealedLivePassthroughDim
         || m_manualSelection.isDragging();
 }
 

@@ -200,7 +200,7 @@ public:
     AreaSelectionPooledWindow* window(const QPointF& containing) const;
     std::set<uint32_t> displayIDsIntersecting(const QRectF& rect) const;
     std::optional<uint32_t> primaryDisplayID(const QRectF& rect, std::optional<uint32_t> fallback) const;
-    // Live pass-through input serves live screenshot sessions while "dadevoviza.livePassthrough"
+    // Live pass-through input serves live screenshot sessions while CaptureSettingKeys::livePassthrough
     // is on (absent or not a Boolean counts as on).
     static bool shouldUseLivePassthroughInput(SelectionMode mode, const std::map<uint32_t, AreaSelectionBackdrop>& backdrops,
                                               UserDefaults& defaults);

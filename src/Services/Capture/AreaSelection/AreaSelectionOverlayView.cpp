@@ -7,6 +7,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayHooks.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/AreaSelection/CoordinateBubbleStyle.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/FrozenAreaCaptureSession.h"
 #include "Services/Capture/ImmediateMenuBarPopoverCapture.h"
 #include "Services/Capture/WindowCaptureSelectionPolicy.h"
@@ -154,9 +155,9 @@ void AreaSelectionOverlayView::setSelectionEnabled(bool enabled)
     refreshActiveCursor();
 }
 
-bool AreaSelectionOverlayView::readBool(const char* key, bool fallback) const
+bool AreaSelectionOverlayView::readBool(const Setting<bool>& setting) const
 {
-    return m_defaults.boolValue(QString::fromLatin1(key)).value_or(fallback);
+    return m_defaults.get(setting);
 }
 
 void AreaSelectionOverlayView::resetSelection()
@@ -179,11 +180,11 @@ void AreaSelectionOverlayView::resetSelection()
     });
     updateCoordinateIndicator(m_currentMousePosition);
 
-    m_showSelectionAreaOverlay = readBool("dadevoviza.showSelectionAreaOverlay", true);
+    m_showSelectionAreaOverlay = readBool(CaptureSettingKeys::showSelectionAreaOverlay);
     if (m_magnifier)
-        m_magnifier->setReverseZoomDirection(readBool("dadevoviza.reverseMagnifierZoomDirection", false));
-    m_autoDetectWindowUnderCursor = readBool("dadevoviza.autoDetectWindowUnderCursor", true);
-    m_autoDetectElementUnderCursor = readBool("dadevoviza.autoDetectElementUnderCursor", false);
+        m_magnifier->setReverseZoomDirection(readBool(CaptureSettingKeys::reverseMagnifierZoomDirection));
+    m_autoDetectWindowUnderCursor = readBool(CaptureSettingKeys::autoDetectWindowUnderCursor);
+    m_autoDetectElementUnderCursor = readBool(CaptureSettingKeys::autoDetectElementUnderCursor);
 
     m_pendingWindowDetectionStartPoint.reset();
     m_hoveredSmartElementRect.reset();
@@ -209,8 +210,8 @@ void AreaSelectionOverlayView::resetMagnifierZoomForNewSession()
 {
     if (!m_magnifier)
         return;
-    m_magnifier->resetZoom(readBool("dadevoviza.showMagnifierByDefault", true));
-    m_magnifier->setShowsColorPanel(readBool("dadevoviza.showMagnifierColorPanel", true));
+    m_magnifier->resetZoom(readBool(CaptureSettingKeys::showMagnifierByDefault));
+    m_magnifier->setShowsColorPanel(readBool(CaptureSettingKeys::showMagnifierColorPanel));
     m_magnifier->setShowsCoordinates(true);
 }
 

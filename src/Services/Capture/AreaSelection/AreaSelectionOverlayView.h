@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Setting.h"
 #include "Services/Capture/AreaSelection/AreaSelectionBackdropLuma.h"
 #include "Services/Capture/AreaSelection/AreaSelectionInteractionMode.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayEnvironment.h"
@@ -204,7 +205,7 @@ private:
     void applyInsideOverlayTint(AreaSelectionOverlayLayers& layers, const QRectF& viewRect);
     void clearSelectionShape(AreaSelectionOverlayLayers& layers) const;
     void placeBubble(AreaSelectionOverlayLayers& layers, const QString& text, const QPointF& pointer);
-    bool readBool(const char* key, bool fallback) const;
+    bool readBool(const Setting<bool>& setting) const;
 
     AreaSelectionDelegateRef<AreaSelectionOverlayViewDelegate> m_delegate;
     UserDefaults& m_defaults;
