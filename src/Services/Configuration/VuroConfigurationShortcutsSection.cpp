@@ -8,6 +8,7 @@
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Shortcuts/ShortcutSettings.h"
 
 #include <algorithm>
 #include <set>
@@ -541,5 +542,16 @@ void VuroConfigurationSections::collectShortcuts(VuroConfigurationReader& reader
 
 std::vector<AnySetting> VuroConfigurationSections::shortcutsSettings()
 {
-    return {};
+    // [shortcuts] and [shortcuts.global.*] through the keyboard shortcut manager.
+    std::vector<AnySetting> settings{&ShortcutSettingKeys::shortcutsEnabled, &ShortcutSettingKeys::disabledGlobalActions,
+                                     &ShortcutSettingKeys::clearedGlobalActions};
+    for (const GlobalTable& table : kGlobalTables)
+        settings.push_back(&shortcutSetting(table.kind));
+    // [shortcuts.overlay.*]
+    for (const OverlayTable& table : kOverlayTables)
+        settings.push_back(&AreaSelectionOverlayShortcut::setting(table.mode));
+    // The "disabled" lists of [shortcuts.annotate_tools] and [shortcuts.annotate_actions].
+    settings.push_back(&ShortcutSettingKeys::disabledAnnotateToolShortcuts);
+    settings.push_back(&ShortcutSettingKeys::disabledAnnotateActionShortcuts);
+    return settings;
 }
