@@ -10,8 +10,12 @@ namespace SettingLatin1Detail {
 template <const auto& setting>
 inline constexpr auto chars = [] {
     std::array<char, setting.key.size() + 1> text{};
-    for (qsizetype i = 0; i < setting.key.size(); ++i)
-        text[std::size_t(i)] = char(setting.key[i].unicode());
+    for (qsizetype i = 0; i < setting.key.size(); ++i) {
+        const char16_t unit = setting.key[i].unicode();
+        if (unit > 0x7f)
+            throw "a Latin-1 view is only given for an ASCII key";  // stops the compilation
+        text[std::size_t(i)] = char(unit);
+    }
     return text;
 }();
 }  // namespace SettingLatin1Detail

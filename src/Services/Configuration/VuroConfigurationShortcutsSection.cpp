@@ -503,11 +503,11 @@ void VuroConfigurationSections::writeShortcuts(SimpleTOMLWriter& writer, const V
 void VuroConfigurationSections::writeShortcutsDefaults(SimpleTOMLWriter& writer)
 {
     writer.section(u"shortcuts"_s);
-    writer.value(kEnabled, true);
+    writer.value(kEnabled, ShortcutSettingKeys::shortcutsEnabled.defaultValue);
     for (const GlobalTable& table : kGlobalTables)
         writeEntry(writer, u"shortcuts.global."_s + table.configKey, true, table.defaultShortcut);
     for (const OverlayTable& table : kOverlayTables)
-        writeEntry(writer, u"shortcuts.overlay."_s + table.name, true, ShortcutConfig{0, 0});
+        writeEntry(writer, u"shortcuts.overlay."_s + table.name, true, asConfig(AreaSelectionOverlayShortcut::defaultShortcut(table.mode)));
     writeEntry(writer, u"shortcuts.quick_access.edit_latest_capture"_s, false, ShortcutConfig{36, kCommand});
     writer.section(u"shortcuts.quick_access.card_actions"_s);
     writer.value(kEnabled, true);
