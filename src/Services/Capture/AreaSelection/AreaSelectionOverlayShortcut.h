@@ -21,6 +21,7 @@ struct AreaSelectionOverlayShortcut {
     uint32_t keyCode = 0;
     uint32_t modifiers = 0;
 
+    // The declaration a session's key is stored under, and its key.
     static const Setting<QByteArray>& setting(SelectionMode mode);
     static QLatin1StringView settingsKey(SelectionMode mode);
     // Read anew on every call; none when the user removed it.
