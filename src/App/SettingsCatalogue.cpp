@@ -4,6 +4,8 @@
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
+#include "Services/Shortcuts/ShortcutSettings.h"
 
 #include <vector>
 
@@ -18,6 +20,8 @@ std::span<const AnySetting> all()
         add(CloudSettingKeys::all);
         add(CaptureSettingKeys::all);
         add(RecordingSettingKeys::all);
+        add(ShortcutSettingKeys::all);
+        add(OverlayShortcutSettingKeys::all);
         (void)add;
         return list;
     }();

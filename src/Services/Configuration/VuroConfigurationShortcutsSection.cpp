@@ -8,6 +8,7 @@
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Shortcuts/ShortcutSettings.h"
 
 #include <algorithm>
 #include <set>
@@ -502,11 +503,11 @@ void VuroConfigurationSections::writeShortcuts(SimpleTOMLWriter& writer, const V
 void VuroConfigurationSections::writeShortcutsDefaults(SimpleTOMLWriter& writer)
 {
     writer.section(u"shortcuts"_s);
-    writer.value(kEnabled, true);
+    writer.value(kEnabled, ShortcutSettingKeys::shortcutsEnabled.defaultValue);
     for (const GlobalTable& table : kGlobalTables)
         writeEntry(writer, u"shortcuts.global."_s + table.configKey, true, table.defaultShortcut);
     for (const OverlayTable& table : kOverlayTables)
-        writeEntry(writer, u"shortcuts.overlay."_s + table.name, true, ShortcutConfig{0, 0});
+        writeEntry(writer, u"shortcuts.overlay."_s + table.name, true, asConfig(AreaSelectionOverlayShortcut::defaultShortcut(table.mode)));
     writeEntry(writer, u"shortcuts.quick_access.edit_latest_capture"_s, false, ShortcutConfig{36, kCommand});
     writer.section(u"shortcuts.quick_access.card_actions"_s);
     writer.value(kEnabled, true);
@@ -541,5 +542,16 @@ void VuroConfigurationSections::collectShortcuts(VuroConfigurationReader& reader
 
 std::vector<AnySetting> VuroConfigurationSections::shortcutsSettings()
 {
-    return {};
+    // [shortcuts] and [shortcuts.global.*] through the keyboard shortcut manager.
+    std::vector<AnySetting> settings{&ShortcutSettingKeys::shortcutsEnabled, &ShortcutSettingKeys::disabledGlobalActions,
+                                     &ShortcutSettingKeys::clearedGlobalActions};
+    for (const GlobalTable& table : kGlobalTables)
+        settings.push_back(&shortcutSetting(table.kind));
+    // [shortcuts.overlay.*]
+    for (const OverlayTable& table : kOverlayTables)
+        settings.push_back(&AreaSelectionOverlayShortcut::setting(table.mode));
+    // The "disabled" lists of [shortcuts.annotate_tools] and [shortcuts.annotate_actions].
+    settings.push_back(&ShortcutSettingKeys::disabledAnnotateToolShortcuts);
+    settings.push_back(&ShortcutSettingKeys::disabledAnnotateActionShortcuts);
+    return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ShortcutConfig.h"
+#include "Services/Shortcuts/ShortcutSettings.h"
 
 #include <QString>
 #include <QStringView>
@@ -35,31 +36,32 @@ enum class GlobalShortcutKind {
 struct GlobalShortcutKindInfo {
     GlobalShortcutKind kind;
     QStringView raw;         // also the stored name in the kind sets
-    QStringView storageKey;  // the user-defaults key of its shortcut
+    const Setting<QByteArray>* setting;  // where the user defaults keep its shortcut
     ShortcutConfig factoryShortcut;
+    QStringView storageKey = setting->key;
 };
 
 inline constexpr std::array kGlobalShortcutKinds{
-    GlobalShortcutKindInfo{GlobalShortcutKind::fullscreen, u"fullscreen", u"fullscreenShortcut", ShortcutConfig::defaultFullscreen},
-    GlobalShortcutKindInfo{GlobalShortcutKind::area, u"area", u"areaShortcut", ShortcutConfig::defaultArea},
-    GlobalShortcutKindInfo{GlobalShortcutKind::repeatArea, u"repeatArea", u"repeatAreaShortcut", ShortcutConfig::defaultRepeatArea},
-    GlobalShortcutKindInfo{GlobalShortcutKind::areaAnnotate, u"areaAnnotate", u"areaAnnotateShortcut", ShortcutConfig::defaultAreaAnnotate},
-    GlobalShortcutKindInfo{GlobalShortcutKind::activeWindow, u"activeWindow", u"activeWindowShortcut", ShortcutConfig::defaultActiveWindowCapture},
-    GlobalShortcutKindInfo{GlobalShortcutKind::scrollingCapture, u"scrollingCapture", u"scrollingCaptureShortcut", ShortcutConfig::defaultScrollingCapture},
-    GlobalShortcutKindInfo{GlobalShortcutKind::recording, u"recording", u"recordingShortcut", ShortcutConfig::defaultRecording},
-    GlobalShortcutKindInfo{GlobalShortcutKind::pauseResumeRecording, u"pauseResumeRecording", u"pauseResumeRecordingShortcut", ShortcutConfig::defaultPauseResumeRecording},
-    GlobalShortcutKindInfo{GlobalShortcutKind::togglePenRecording, u"togglePenRecording", u"togglePenRecordingShortcut", {0, 0}},
-    GlobalShortcutKindInfo{GlobalShortcutKind::restartRecording, u"restartRecording", u"restartRecordingShortcut", {0, 0}},
-    GlobalShortcutKindInfo{GlobalShortcutKind::deleteRecording, u"deleteRecording", u"deleteRecordingShortcut", {0, 0}},
-    GlobalShortcutKindInfo{GlobalShortcutKind::annotate, u"annotate", u"annotateShortcut", ShortcutConfig::defaultAnnotate},
-    GlobalShortcutKindInfo{GlobalShortcutKind::videoEditor, u"videoEditor", u"videoEditorShortcut", ShortcutConfig::defaultVideoEditor},
-    GlobalShortcutKindInfo{GlobalShortcutKind::cloudUploads, u"cloudUploads", u"cloudUploadsShortcut", ShortcutConfig::defaultCloudUploads},
-    GlobalShortcutKindInfo{GlobalShortcutKind::uploadClipboardToCloud, u"uploadClipboardToCloud", u"uploadClipboardToCloudShortcut", ShortcutConfig::defaultUploadClipboardToCloud},
-    GlobalShortcutKindInfo{GlobalShortcutKind::shortcutList, u"shortcutList", u"shortcutListShortcut", ShortcutConfig::defaultShortcutList},
-    GlobalShortcutKindInfo{GlobalShortcutKind::ocr, u"ocr", u"ocrShortcut", ShortcutConfig::defaultOCR},
-    GlobalShortcutKindInfo{GlobalShortcutKind::smartElement, u"smartElement", u"smartElementShortcut", ShortcutConfig::defaultSmartElement},
-    GlobalShortcutKindInfo{GlobalShortcutKind::objectCutout, u"objectCutout", u"objectCutoutShortcut", ShortcutConfig::defaultObjectCutout},
-    GlobalShortcutKindInfo{GlobalShortcutKind::history, u"history", u"historyShortcut", ShortcutConfig::defaultHistory},
+    GlobalShortcutKindInfo{GlobalShortcutKind::fullscreen, u"fullscreen", &ShortcutSettingKeys::fullscreenShortcut, ShortcutConfig::defaultFullscreen},
+    GlobalShortcutKindInfo{GlobalShortcutKind::area, u"area", &ShortcutSettingKeys::areaShortcut, ShortcutConfig::defaultArea},
+    GlobalShortcutKindInfo{GlobalShortcutKind::repeatArea, u"repeatArea", &ShortcutSettingKeys::repeatAreaShortcut, ShortcutConfig::defaultRepeatArea},
+    GlobalShortcutKindInfo{GlobalShortcutKind::areaAnnotate, u"areaAnnotate", &ShortcutSettingKeys::areaAnnotateShortcut, ShortcutConfig::defaultAreaAnnotate},
+    GlobalShortcutKindInfo{GlobalShortcutKind::activeWindow, u"activeWindow", &ShortcutSettingKeys::activeWindowShortcut, ShortcutConfig::defaultActiveWindowCapture},
+    GlobalShortcutKindInfo{GlobalShortcutKind::scrollingCapture, u"scrollingCapture", &ShortcutSettingKeys::scrollingCaptureShortcut, ShortcutConfig::defaultScrollingCapture},
+    GlobalShortcutKindInfo{GlobalShortcutKind::recording, u"recording", &ShortcutSettingKeys::recordingShortcut, ShortcutConfig::defaultRecording},
+    GlobalShortcutKindInfo{GlobalShortcutKind::pauseResumeRecording, u"pauseResumeRecording", &ShortcutSettingKeys::pauseResumeRecordingShortcut, ShortcutConfig::defaultPauseResumeRecording},
+    GlobalShortcutKindInfo{GlobalShortcutKind::togglePenRecording, u"togglePenRecording", &ShortcutSettingKeys::togglePenRecordingShortcut, {0, 0}},
+    GlobalShortcutKindInfo{GlobalShortcutKind::restartRecording, u"restartRecording", &ShortcutSettingKeys::restartRecordingShortcut, {0, 0}},
+    GlobalShortcutKindInfo{GlobalShortcutKind::deleteRecording, u"deleteRecording", &ShortcutSettingKeys::deleteRecordingShortcut, {0, 0}},
+    GlobalShortcutKindInfo{GlobalShortcutKind::annotate, u"annotate", &ShortcutSettingKeys::annotateShortcut, ShortcutConfig::defaultAnnotate},
+    GlobalShortcutKindInfo{GlobalShortcutKind::videoEditor, u"videoEditor", &ShortcutSettingKeys::videoEditorShortcut, ShortcutConfig::defaultVideoEditor},
+    GlobalShortcutKindInfo{GlobalShortcutKind::cloudUploads, u"cloudUploads", &ShortcutSettingKeys::cloudUploadsShortcut, ShortcutConfig::defaultCloudUploads},
+    GlobalShortcutKindInfo{GlobalShortcutKind::uploadClipboardToCloud, u"uploadClipboardToCloud", &ShortcutSettingKeys::uploadClipboardToCloudShortcut, ShortcutConfig::defaultUploadClipboardToCloud},
+    GlobalShortcutKindInfo{GlobalShortcutKind::shortcutList, u"shortcutList", &ShortcutSettingKeys::shortcutListShortcut, ShortcutConfig::defaultShortcutList},
+    GlobalShortcutKindInfo{GlobalShortcutKind::ocr, u"ocr", &ShortcutSettingKeys::ocrShortcut, ShortcutConfig::defaultOCR},
+    GlobalShortcutKindInfo{GlobalShortcutKind::smartElement, u"smartElement", &ShortcutSettingKeys::smartElementShortcut, ShortcutConfig::defaultSmartElement},
+    GlobalShortcutKindInfo{GlobalShortcutKind::objectCutout, u"objectCutout", &ShortcutSettingKeys::objectCutoutShortcut, ShortcutConfig::defaultObjectCutout},
+    GlobalShortcutKindInfo{GlobalShortcutKind::history, u"history", &ShortcutSettingKeys::historyShortcut, ShortcutConfig::defaultHistory},
 };
 
 constexpr QStringView toRaw(GlobalShortcutKind kind)
@@ -69,7 +71,12 @@ constexpr QStringView toRaw(GlobalShortcutKind kind)
 // Exact, case-sensitive.
 std::optional<GlobalShortcutKind> globalShortcutKindFromRaw(QStringView raw);
 
-// "fullscreenShortcut" …
+// The declaration of the kind's stored shortcut.
+constexpr const Setting<QByteArray>& shortcutSetting(GlobalShortcutKind kind)
+{
+    return *kGlobalShortcutKinds[static_cast<std::size_t>(kind)].setting;
+}
+// The user-defaults key of the kind's shortcut.
 constexpr QStringView storageKey(GlobalShortcutKind kind)
 {
     return kGlobalShortcutKinds[static_cast<std::size_t>(kind)].storageKey;

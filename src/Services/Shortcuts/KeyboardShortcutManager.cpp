@@ -79,7 +79,7 @@ KeyboardShortcutManager::KeyboardShortcutManager(UserDefaults& defaults, HotKeyR
     });
     m_lastSessionActivity = m_isRecordingSessionActive ? m_isRecordingSessionActive() : false;
 
-    if (m_defaults.boolValue(shortcutsEnabledKey) == std::optional<bool>(false))
+    if (!m_defaults.get(ShortcutSettingKeys::shortcutsEnabled))
         return;
     enable();
 }
@@ -209,7 +209,7 @@ void KeyboardShortcutManager::enable()
     if (m_isEnabled)
         return;
     m_isEnabled = true;
-    m_defaults.set(shortcutsEnabledKey, true);
+    m_defaults.set(ShortcutSettingKeys::shortcutsEnabled, true);
     refreshShortcutRegistration();
 }
 
@@ -218,7 +218,7 @@ void KeyboardShortcutManager::disable()
     if (!m_isEnabled)
         return;
     m_isEnabled = false;
-    m_defaults.set(shortcutsEnabledKey, false);
+    m_defaults.set(ShortcutSettingKeys::shortcutsEnabled, false);
     refreshShortcutRegistration();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Services/Shortcuts/GlobalShortcutKind.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Platform/ShortcutConfig.h"
+#include "Services/Shortcuts/ShortcutSettings.h"
 
 #include <QObject>
 #include <QStringList>
@@ -37,7 +39,7 @@ public:
         ShortcutConfig config;
     };
 
-    // Loads, migrates and (unless "shortcutsEnabled" holds false) registers at once.
+    // Loads, migrates and (unless ShortcutSettingKeys::shortcutsEnabled holds false) registers at once.
     // `isRecordingSessionActive` answers whether a recording session is under way; empty: never.
     KeyboardShortcutManager(UserDefaults& defaults, HotKeyRegistrar& registrar, DiagnosticLogger& logger,
                             std::function<bool()> isRecordingSessionActive = {}, QObject* parent = nullptr);
@@ -178,10 +180,10 @@ public:
     // The kinds named in the list, other texts skipped; nothing gives the empty set.
     static std::set<GlobalShortcutKind> disabledShortcutSet(const std::optional<QStringList>& names);
 
-    static constexpr QLatin1StringView shortcutsEnabledKey{"shortcutsEnabled"};
-    static constexpr QLatin1StringView disabledShortcutsKey{"shortcuts.disabledGlobalActions"};
-    static constexpr QLatin1StringView clearedShortcutsKey{"shortcuts.clearedGlobalActions"};
-    static constexpr QLatin1StringView ovetDefaultsKey{"shortcuts.ovetDefaults.v1"};
+    static constexpr QLatin1StringView shortcutsEnabledKey = latin1Key<ShortcutSettingKeys::shortcutsEnabled>();
+    static constexpr QLatin1StringView disabledShortcutsKey = latin1Key<ShortcutSettingKeys::disabledGlobalActions>();
+    static constexpr QLatin1StringView clearedShortcutsKey = latin1Key<ShortcutSettingKeys::clearedGlobalActions>();
+    static constexpr QLatin1StringView ovetDefaultsKey = latin1Key<ShortcutSettingKeys::ovetDefaultsMigrated>();
 
 signals:
     // After every registration pass (what is held and what was refused may have changed).
@@ -203,7 +205,7 @@ private:
     void saveShortcuts();
     void saveDisabledShortcuts();
     void saveClearedShortcuts();
-    void writeKindSet(QLatin1StringView key, const std::set<GlobalShortcutKind>& kinds);
+    void writeKindSet(const Setting<QStringList>& setting, const std::set<GlobalShortcutKind>& kinds);
 
     // Registration
     void unregisterAllShortcuts();

@@ -11,11 +11,6 @@ namespace {
 
 using K = GlobalShortcutKind;
 
-QString keyOf(K kind)
-{
-    return storageKey(kind).toString();
-}
-
 }  // namespace
 
 const std::set<GlobalShortcutKind>& KeyboardShortcutManager::unboundByDefaultKinds()
@@ -63,7 +58,7 @@ std::set<GlobalShortcutKind> KeyboardShortcutManager::disabledShortcutSet(const 
 void KeyboardShortcutManager::loadShortcuts()
 {
     for (const auto& info : kGlobalShortcutKinds) {
-        const auto data = m_defaults.data(keyOf(info.kind));
+        const auto data = m_defaults.stored(*info.setting);
         if (!data)
             continue;
         m_storedAtLoad.insert(info.kind);
@@ -74,12 +69,12 @@ void KeyboardShortcutManager::loadShortcuts()
 
 void KeyboardShortcutManager::loadDisabledShortcuts()
 {
-    m_disabled = disabledShortcutSet(m_defaults.stringArray(disabledShortcutsKey));
+    m_disabled = disabledShortcutSet(m_defaults.stored(ShortcutSettingKeys::disabledGlobalActions));
 }
 
 void KeyboardShortcutManager::loadClearedShortcuts()
 {
-    m_cleared = disabledShortcutSet(m_defaults.stringArray(clearedShortcutsKey));
+    m_cleared = disabledShortcutSet(m_defaults.stored(ShortcutSettingKeys::clearedGlobalActions));
 }
 
 void KeyboardShortcutManager::applyLegacyCorrections()
@@ -115,9 +110,9 @@ void KeyboardShortcutManager::seedDefaultClearedShortcutsOnFirstLaunchIfNeeded()
 
 void KeyboardShortcutManager::applyOvetShortcutDefaultsIfNeeded()
 {
-    if (m_defaults.boolValue(ovetDefaultsKey) == std::optional<bool>(true))
+    if (m_defaults.get(ShortcutSettingKeys::ovetDefaultsMigrated))
         return;
-    m_defaults.set(ovetDefaultsKey, true);
+    m_defaults.set(ShortcutSettingKeys::ovetDefaultsMigrated, true);
 
     bool changed = false;
     for (const K kind : unboundByDefaultKinds()) {
@@ -144,27 +139,27 @@ void KeyboardShortcutManager::saveShortcuts()
 {
     for (const auto& info : kGlobalShortcutKinds) {
         if (isRecordingControl(info.kind) && isCleared(info.kind))
-            m_defaults.remove(keyOf(info.kind));
+            m_defaults.remove(*info.setting);
         else
-            m_defaults.set(keyOf(info.kind), m_shortcuts[index(info.kind)].toJson());
+            m_defaults.set(*info.setting, m_shortcuts[index(info.kind)].toJson());
     }
 }
 
-void KeyboardShortcutManager::writeKindSet(QLatin1StringView key, const std::set<GlobalShortcutKind>& kinds)
+void KeyboardShortcutManager::writeKindSet(const Setting<QStringList>& setting, const std::set<GlobalShortcutKind>& kinds)
 {
     QStringList names;
     for (const K kind : kinds)
         names << toRaw(kind).toString();
     names.sort();
-    m_defaults.set(key, names);
+    m_defaults.set(setting, names);
 }
 
 void KeyboardShortcutManager::saveDisabledShortcuts()
 {
-    writeKindSet(disabledShortcutsKey, m_disabled);
+    writeKindSet(ShortcutSettingKeys::disabledGlobalActions, m_disabled);
 }
 
 void KeyboardShortcutManager::saveClearedShortcuts()
 {
-    writeKindSet(clearedShortcutsKey, m_cleared);
+    writeKindSet(ShortcutSettingKeys::clearedGlobalActions, m_cleared);
 }

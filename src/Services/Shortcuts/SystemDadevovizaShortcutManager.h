@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Shortcuts/GlobalShortcutKind.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Platform/SystemShortcutReader.h"
 
 #include <QLatin1StringView>
@@ -36,7 +37,7 @@ public:
     // Over the process's defaults, logger and shortcuts and the desktop of the session.
     static SystemDadevovizaShortcutManager& shared();
 
-    static constexpr QLatin1StringView promptSeenKey{"systemShortcutsDisablePromptSeen"};
+    static constexpr QLatin1StringView promptSeenKey = latin1Key<ShortcutSettingKeys::systemShortcutsDisablePromptSeen>();
 
     bool hasSeenDisablePrompt() const;
 

@@ -48,10 +48,10 @@ QStringList sortedRawValues(const std::set<Enum>& values)
 
 // The members of a stored array of texts that parse; empty when the value is not such an array.
 template <typename Enum, typename Parse>
-std::set<Enum> loadRawValueSet(const UserDefaults& defaults, const QString& key, Parse parse)
+std::set<Enum> loadRawValueSet(const UserDefaults& defaults, const Setting<QStringList>& setting, Parse parse)
 {
     std::set<Enum> values;
-    const auto raws = defaults.stringArray(key);
+    const auto raws = defaults.stored(setting);
     if (!raws)
         return values;
     for (const QString& raw : *raws)
@@ -134,7 +134,7 @@ void AnnotateShortcutManager::setShortcutEnabled(bool enabled, AnnotationToolTyp
 
 void AnnotateShortcutManager::saveDisabledToolShortcuts()
 {
-    m_defaults.set(disabledToolShortcutsKey, sortedRawValues(m_disabledToolShortcuts));
+    m_defaults.set(ShortcutSettingKeys::disabledAnnotateToolShortcuts, sortedRawValues(m_disabledToolShortcuts));
 }
 
 std::optional<AnnotationToolType> AnnotateShortcutManager::conflictingTool(const QString& character,
@@ -178,7 +178,7 @@ void AnnotateShortcutManager::setActionShortcutEnabled(bool enabled, AnnotateAct
 
 void AnnotateShortcutManager::saveDisabledActionShortcuts()
 {
-    m_defaults.set(disabledActionShortcutsKey, sortedRawValues(m_disabledActionShortcuts));
+    m_defaults.set(ShortcutSettingKeys::disabledAnnotateActionShortcuts, sortedRawValues(m_disabledActionShortcuts));
 }
 
 bool AnnotateShortcutManager::matches(AnnotateActionShortcutKind kind, const QKeyEvent& event) const
@@ -207,7 +207,7 @@ void AnnotateShortcutManager::loadShortcuts()
 void AnnotateShortcutManager::loadDisabledToolShortcuts()
 {
     m_disabledToolShortcuts =
-        loadRawValueSet<AnnotationToolType>(m_defaults, disabledToolShortcutsKey, annotationToolTypeFromRaw);
+        loadRawValueSet<AnnotationToolType>(m_defaults, ShortcutSettingKeys::disabledAnnotateToolShortcuts, annotationToolTypeFromRaw);
 }
 
 void AnnotateShortcutManager::loadActionShortcuts()
@@ -218,7 +218,7 @@ void AnnotateShortcutManager::loadActionShortcuts()
 
 void AnnotateShortcutManager::loadDisabledActionShortcuts()
 {
-    m_disabledActionShortcuts = loadRawValueSet<AnnotateActionShortcutKind>(m_defaults, disabledActionShortcutsKey,
+    m_disabledActionShortcuts = loadRawValueSet<AnnotateActionShortcutKind>(m_defaults, ShortcutSettingKeys::disabledAnnotateActionShortcuts,
                                                                             annotateActionShortcutKindFromRaw);
 }
 

@@ -3,6 +3,7 @@
 #include "Features/Annotate/Models/AnnotationToolType.h"
 #include "Platform/ShortcutConfig.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
+#include "Services/Shortcuts/ShortcutSettings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,8 +36,8 @@ public:
     static constexpr ShortcutConfig defaultCloudUpload = AnnotateActionShortcutDefaults::cloudUpload;
 
     static inline const QString keyPrefix = QStringLiteral("annotate.shortcut.");
-    static inline const QString disabledToolShortcutsKey = QStringLiteral("shortcuts.disabledAnnotateToolShortcuts");
-    static inline const QString disabledActionShortcutsKey = QStringLiteral("shortcuts.disabledAnnotateActionShortcuts");
+    static inline const QString disabledToolShortcutsKey = ShortcutSettingKeys::disabledAnnotateToolShortcuts.name();
+    static inline const QString disabledActionShortcutsKey = ShortcutSettingKeys::disabledAnnotateActionShortcuts.name();
     // Stored in place of a cleared action shortcut.
     static inline const QByteArray explicitEmptyActionShortcutData = QByteArrayLiteral("null");
 

@@ -2,6 +2,7 @@
 
 #include "Features/Preferences/Models/CloudSettingsTable.h"
 #include "Features/Preferences/Models/CaptureSettingsTable.h"
+#include "Features/Preferences/Models/PreferencesShortcutsSettingsTable.h"
 
 namespace PreferencesSettingBindings {
 
@@ -12,6 +13,8 @@ std::vector<AnySetting> all()
     // One line per pane table.
     add(boundSettings(CloudSettingsTable::rows));
     add(boundSettings(CaptureSettingsTable::bindings));
+    add(boundSettings(PreferencesShortcutsSettingsTable::rows));
+    add(boundSettings(PreferencesShortcutsSettingsTable::globalRows));
     (void)add;
     return settings;
 }

@@ -1,5 +1,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 
+#include "Platform/SettingLatin1Key.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
 #include "Platform/KeyCodeMapping.h"
@@ -27,16 +28,23 @@ std::optional<AreaSelectionOverlayShortcut> legacyShortcut(const QVariant& value
 
 }  // namespace
 
+const Setting<QByteArray>& AreaSelectionOverlayShortcut::setting(SelectionMode mode)
+{
+    return mode == SelectionMode::recording ? OverlayShortcutSettingKeys::recordingApplicationCapture
+                                            : OverlayShortcutSettingKeys::areaApplicationCapture;
+}
+
 QLatin1StringView AreaSelectionOverlayShortcut::settingsKey(SelectionMode mode)
 {
-    return mode == SelectionMode::recording ? QLatin1StringView("shortcuts.recording.applicationCapture")
-                                            : QLatin1StringView("shortcuts.area.applicationCapture");
+    return mode == SelectionMode::recording ? latin1Key<OverlayShortcutSettingKeys::recordingApplicationCapture>()
+                                            : latin1Key<OverlayShortcutSettingKeys::areaApplicationCapture>();
 }
 
 std::optional<AreaSelectionOverlayShortcut> AreaSelectionOverlayShortcut::stored(SelectionMode mode, UserDefaults& defaults)
 {
-    const QString key = settingsKey(mode);
-    if (const auto data = defaults.data(key)) {
+    const Setting<QByteArray>& declared = setting(mode);
+    const QString key = declared.name();
+    if (const auto data = defaults.stored(declared)) {
         if (*data == "null")
             return std::nullopt;
         if (const auto config = ShortcutConfig::fromJson(*data))
@@ -51,7 +59,7 @@ void AreaSelectionOverlayShortcut::store(SelectionMode mode, const std::optional
                                          UserDefaults& defaults)
 {
     const QByteArray data = shortcut ? ShortcutConfig{shortcut->keyCode, shortcut->modifiers}.toJson() : QByteArray("null");
-    defaults.set(settingsKey(mode), data);
+    defaults.set(setting(mode), data);
 }
 
 bool AreaSelectionOverlayShortcut::matches(const AreaSelectionKeyEvent& event, SelectionMode mode, UserDefaults& defaults)
@@ -62,7 +70,7 @@ bool AreaSelectionOverlayShortcut::matches(const AreaSelectionKeyEvent& event, S
 
 void AreaSelectionOverlayShortcut::reset(SelectionMode mode, UserDefaults& defaults)
 {
-    defaults.remove(settingsKey(mode));
+    defaults.remove(setting(mode));
 }
 
 std::optional<AreaSelectionOverlayShortcut> AreaSelectionOverlayShortcut::fromKeyEvent(const QKeyEvent& event)

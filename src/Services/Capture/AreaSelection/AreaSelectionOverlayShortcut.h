@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/Capture/AreaSelection/AreaSelectionKeyEvent.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
 #include "Services/Capture/AreaSelection/SelectionMode.h"
 
 #include <QLatin1StringView>
@@ -13,13 +14,15 @@ class QKeyEvent;
 class UserDefaults;
 
 // The key that switches a selection session between region and window picking, as stored under
-// "shortcuts.area.applicationCapture" (and "shortcuts.recording.applicationCapture" for recording
+// OverlayShortcutSettingKeys::areaApplicationCapture (recordingApplicationCapture for recording
 // sessions): JSON {"keyCode", "modifiers"}; the four bytes "null" when the user removed it; an
 // older text naming a letter or a blank; the A key without modifiers when nothing usable is stored.
 struct AreaSelectionOverlayShortcut {
     uint32_t keyCode = 0;
     uint32_t modifiers = 0;
 
+    // The declaration a session's key is stored under, and its key.
+    static const Setting<QByteArray>& setting(SelectionMode mode);
     static QLatin1StringView settingsKey(SelectionMode mode);
     // Read anew on every call; none when the user removed it.
     static std::optional<AreaSelectionOverlayShortcut> stored(SelectionMode mode, UserDefaults& defaults);
