@@ -1,6 +1,8 @@
 #include "App/SettingsCatalogue.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Settings/HistorySettings.h"
+#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
 
 #include <vector>
 
@@ -12,6 +14,8 @@ std::span<const AnySetting> all()
         std::vector<AnySetting> list;
         const auto add = [&list](std::span<const AnySetting> area) { list.insert(list.end(), area.begin(), area.end()); };
         // One line per area's declarations.
+        add(HistorySettingKeys::all);
+        add(FloatingDadevovizaSettingKeys::all);
         (void)add;
         return list;
     }();
