@@ -141,9 +141,13 @@ void AppCoordinator::applicationDidFinishLaunching()
 void AppCoordinator::writeAbsentDefaults()
 {
     UserDefaults& defaults = m_services.defaults();
-    for (const auto& [key, value] : launchDefaultValues())
-        if (!defaults.value(key).isValid())
+    for (const auto& [key, value] : launchDefaultValues()) {
+        // Another registered value counts as present; the declared default, registered for every
+        // key at start-up, does not.
+        const QVariant registered = defaults.value(key);
+        if (!defaults.hasStoredValue(key) && (!registered.isValid() || registered == value))
             defaults.set(key, value);
+    }
 }
 
 VuroConfigurationAutoImportResult AppCoordinator::applyUserConfigurationIfNeeded()
