@@ -47,7 +47,7 @@ target_link_libraries(dz_features_preferences
     dz_services_notifications dz_services_preferences dz_services_recording dz_services_shortcuts
     dz_services_textrecognition dz_services_update dz_shared
   PRIVATE Qt6::Concurrent Qt6::Network dz_services_activation dz_services_diagnostics dz_services_featurehooks
-    dz_services_fileaccess dz_services_installhealth dz_services_localization dz_services_network)
+    dz_services_fileaccess dz_services_installhealth dz_services_localization dz_services_network dz_services_quickaccess)
 
 # The quick access preview's wallpaper samples, ":/Wallpapers/default-tahoe-{light,dark}.jpg".
 qt_add_resources(dz_preferences_resources "${CMAKE_SOURCE_DIR}/src/Features/Preferences/Resources/preferences.qrc")

@@ -21,6 +21,7 @@
 #include "Services/Diagnostics/LogCleanupScheduler.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRetentionService.h"
+#include "Shared/Settings/HistorySettings.h"
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
@@ -63,13 +64,14 @@ QList<std::pair<QString, QVariant>> AppCoordinator::launchDefaultValues()
     return {
         {u"diagnostics.retentionDays"_s, QVariant::fromValue<qint64>(3)},
         {u"urlSchemeEnabled"_s, true},
-        {u"history.enabled"_s, true},
-        {u"history.retentionDays"_s, QVariant::fromValue<qint64>(30)},
-        {u"history.maxCount"_s, QVariant::fromValue<qint64>(500)},
-        {u"history.openOnLaunch"_s, false},
-        {u"history.floating.enabled"_s, true},
-        {u"history.floating.position"_s, u"topCenter"_s},
-        {u"history.floating.maxDisplayedItems"_s, QVariant::fromValue<qint64>(10)},
+        {HistorySettingKeys::enabled.name(), HistorySettingKeys::enabled.defaultValue},
+        {HistorySettingKeys::retentionDays.name(), QVariant::fromValue<qint64>(HistorySettingKeys::retentionDays.defaultValue)},
+        {HistorySettingKeys::maxCount.name(), QVariant::fromValue<qint64>(HistorySettingKeys::maxCount.defaultValue)},
+        {HistorySettingKeys::openOnLaunch.name(), HistorySettingKeys::openOnLaunch.defaultValue},
+        {HistorySettingKeys::floatingEnabled.name(), HistorySettingKeys::floatingEnabled.defaultValue},
+        {HistorySettingKeys::floatingPosition.name(), HistorySettingKeys::floatingPosition.fallback()},
+        {HistorySettingKeys::floatingMaxDisplayedItems.name(),
+         QVariant::fromValue<qint64>(HistorySettingKeys::floatingMaxDisplayedItems.defaultValue)},
     };
 }
 
@@ -140,9 +142,13 @@ void AppCoordinator::applicationDidFinishLaunching()
 void AppCoordinator::writeAbsentDefaults()
 {
     UserDefaults& defaults = m_services.defaults();
-    for (const auto& [key, value] : launchDefaultValues())
-        if (!defaults.value(key).isValid())
+    for (const auto& [key, value] : launchDefaultValues()) {
+        // Another registered value counts as present; the declared default, registered for every
+        // key at start-up, does not.
+        const QVariant registered = defaults.value(key);
+        if (!defaults.hasStoredValue(key) && (!registered.isValid() || registered == value))
             defaults.set(key, value);
+    }
 }
 
 VuroConfigurationAutoImportResult AppCoordinator::applyUserConfigurationIfNeeded()

@@ -6,6 +6,8 @@
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
+#include "Shared/Settings/HistorySettings.h"
+#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
 
 #include <vector>
 
@@ -22,6 +24,8 @@ std::span<const AnySetting> all()
         add(RecordingSettingKeys::all);
         add(ShortcutSettingKeys::all);
         add(OverlayShortcutSettingKeys::all);
+        add(HistorySettingKeys::all);
+        add(FloatingDadevovizaSettingKeys::all);
         (void)add;
         return list;
     }();

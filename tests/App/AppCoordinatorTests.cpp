@@ -1,6 +1,7 @@
 #include "App/AppCoordinator.h"
 #include "App/AppDelegate.h"
 #include "App/AppEnvironment.h"
+#include "App/SettingsCatalogue.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Platform/NotificationCenter.h"
@@ -177,6 +178,18 @@ TEST(AppCoordinator, WritesOnlyAbsentLaunchDefaults)
         EXPECT_EQ(services.store.value(QString::fromUtf16(c.key)), c.value) << QString::fromUtf16(c.key);
     // A registered default counts as present.
     EXPECT_FALSE(services.store.hasStoredValue(u"history.openOnLaunch"_s));
+}
+
+TEST(AppCoordinator, LaunchDefaultsAreWrittenOverTheRegisteredDeclarations)
+{
+    RecordingServices services;
+    SettingsCatalogue::registerDefaults(services.store);
+    makeCoordinator(services)->applicationDidFinishLaunching();
+
+    for (const auto& [key, value] : AppCoordinator::launchDefaultValues()) {
+        EXPECT_TRUE(services.store.hasStoredValue(key)) << key;
+        EXPECT_EQ(services.store.value(key), value) << key;
+    }
 }
 
 TEST(AppCoordinator, LaunchSyncAndStartupPresentationFollowTheImport)

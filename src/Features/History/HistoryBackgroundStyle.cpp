@@ -1,6 +1,7 @@
 #include "Features/History/HistoryBackgroundStyle.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Settings/HistorySettings.h"
 #include "Shared/Extensions/RawValueTable.h"
 
 QStringView toRaw(HistoryBackgroundStyle style)
@@ -15,6 +16,6 @@ std::optional<HistoryBackgroundStyle> historyBackgroundStyleFromRaw(QStringView 
 
 HistoryBackgroundStyle currentStoredHistoryBackgroundStyle(const UserDefaults& defaults)
 {
-    const std::optional<QString> raw = defaults.string(kHistoryBackgroundStyleKey.toString());
-    return raw && *raw == toRaw(HistoryBackgroundStyle::solid) ? HistoryBackgroundStyle::solid : HistoryBackgroundStyle::hud;
+    const bool solid = defaults.get(HistorySettingKeys::backgroundStyle) == toRaw(HistoryBackgroundStyle::solid);
+    return solid ? HistoryBackgroundStyle::solid : HistoryBackgroundStyle::hud;
 }

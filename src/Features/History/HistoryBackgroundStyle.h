@@ -8,7 +8,7 @@
 class UserDefaults;
 
 // How history surfaces paint their background: translucent HUD glass under a thin tint, or the
-// opaque window-surface colour. Stored by its raw value under "history.backgroundStyle".
+// opaque window-surface colour. Stored by its raw value under HistorySettingKeys::backgroundStyle.
 enum class HistoryBackgroundStyle { hud, solid };
 
 struct HistoryBackgroundStyleInfo {
@@ -19,8 +19,6 @@ inline constexpr std::array kHistoryBackgroundStyles{
     HistoryBackgroundStyleInfo{HistoryBackgroundStyle::hud, u"hud"},
     HistoryBackgroundStyleInfo{HistoryBackgroundStyle::solid, u"solid"},
 };
-
-inline constexpr QStringView kHistoryBackgroundStyleKey = u"history.backgroundStyle";
 
 QStringView toRaw(HistoryBackgroundStyle style);
 // Exact, case-sensitive.

@@ -13,7 +13,7 @@ class UserDefaults;
 // The panel's background beneath its content, which it hosts edge to edge: the HUD's translucent
 // tint or the opaque window-surface colour, light or dark as the theme says, with rounded corners.
 // Restyles at once on a theme or corner-radius change and once per event-loop turn for any number
-// of settings changes ("history.backgroundStyle"). Without an alpha channel (no compositing
+// of settings changes (HistorySettingKeys::backgroundStyle). Without an alpha channel (no compositing
 // manager) the HUD cannot show what lies behind, so it paints the solid surface. GUI thread.
 class HistoryFloatingContainerView : public QWidget {
     Q_OBJECT

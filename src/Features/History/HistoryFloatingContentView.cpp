@@ -15,6 +15,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Settings/HistorySettings.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Styles/ThemeManager.h"
@@ -202,7 +203,7 @@ HistoryFloatingContentView::HistoryFloatingContentView(HistoryFloatingManager& m
         connect(m_d.theme, &ThemeManager::systemAppearanceChanged, this, &HistoryFloatingContentView::restyle);
     if (m_d.defaults)
         connect(m_d.defaults, &UserDefaults::changed, this, [this](const QString& key) {
-            if (key == kHistoryBackgroundStyleKey)
+            if (key == HistorySettingKeys::backgroundStyle.key)
                 restyle();
         });
 

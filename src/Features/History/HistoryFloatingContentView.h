@@ -49,7 +49,7 @@ public:
         NotificationCenter* notifications = nullptr;
         // The colour scheme; light without one.
         ThemeManager* theme = nullptr;
-        // "history.backgroundStyle"; hud without one.
+        // HistorySettingKeys::backgroundStyle; hud without one.
         UserDefaults* defaults = nullptr;
         std::function<QScreen*()> activeScreen = {};
         std::function<void(const QList<CaptureHistoryRecord>&)> preloadThumbnails = {};

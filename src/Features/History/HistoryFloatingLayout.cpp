@@ -1,6 +1,7 @@
 #include "Features/History/HistoryFloatingLayout.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Settings/HistorySettings.h"
 
 #include <QScreen>
 
@@ -13,7 +14,7 @@ namespace HistoryFloatingLayout {
 
 double storedScale(const UserDefaults& defaults)
 {
-    return clampedScale(defaults.doubleValue(u"history.floating.scale"_s).value_or(1.0));
+    return clampedScale(defaults.get(HistorySettingKeys::floatingScale));
 }
 
 double clampedScale(double scale)

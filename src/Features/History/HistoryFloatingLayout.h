@@ -16,7 +16,7 @@ namespace HistoryFloatingLayout {
 
 inline constexpr double minUserScale = 0.8, maxUserScale = 1.4, minEffectiveScale = 0.58;
 
-// "history.floating.scale" when it holds a number, else 1.0; clamped.
+// HistorySettingKeys::floatingScale when it holds a number, else 1.0; clamped.
 double storedScale(const UserDefaults& defaults);
 // 0.8 … 1.4; a value that is not a number gives 1.0.
 double clampedScale(double scale);

@@ -7,6 +7,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"
+#include "Shared/Settings/HistorySettings.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Platform/PlatformServices.h"
 #include "Shared/Extensions/ScreenUtility.h"
@@ -28,21 +29,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kEnabledKey = u"history.floating.enabled"_s;
-const QString kPositionKey = u"history.floating.position"_s;
-const QString kDefaultFilterKey = u"history.floating.defaultFilter"_s;
-const QString kMaxDisplayedItemsKey = u"history.floating.maxDisplayedItems"_s;
-const QString kScaleKey = u"history.floating.scale"_s;
-const QString kAutoClearDaysKey = u"history.floating.autoClearDays"_s;
-const QString kToggleModeShortcutKey = u"history.toggleModeShortcut"_s;
-const QString kToggleModeShortcutEnabledKey = u"history.isToggleModeShortcutEnabled"_s;
+namespace HistoryKeys = HistorySettingKeys;
 
-int storedInt(const UserDefaults& defaults, const QString& key, int fallback)
+// The stored integer, else the declared default; one that an int does not hold is the default too.
+int storedInt(const UserDefaults& defaults, const Setting<qint64>& setting)
 {
-    const std::optional<qint64> value = defaults.integer(key);
-    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
-        return fallback;
-    return static_cast<int>(*value);
+    const qint64 value = defaults.get(setting);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return static_cast<int>(setting.defaultValue);
+    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -101,19 +96,19 @@ HistoryFloatingManager::~HistoryFloatingManager()
 
 void HistoryFloatingManager::loadSettings()
 {
-    setEnabled(m_defaults.boolValue(kEnabledKey).value_or(true));
-    if (const std::optional<QString> raw = m_defaults.string(kPositionKey))
+    setEnabled(m_defaults.get(HistoryKeys::floatingEnabled));
+    if (const std::optional<QString> raw = m_defaults.string(HistoryKeys::floatingPosition.name()))
         if (const std::optional<HistoryPanelPosition> position = historyPanelPositionFromRaw(*raw))
             setPosition(*position);
-    if (const std::optional<QString> raw = m_defaults.string(kDefaultFilterKey))
+    if (const std::optional<QString> raw = m_defaults.string(HistoryKeys::floatingDefaultFilter.name()))
         if (const std::optional<CaptureHistoryType> filter = captureHistoryTypeFromRaw(*raw))
             setDefaultFilter(*filter);
-    setMaxDisplayedItems(storedInt(m_defaults, kMaxDisplayedItemsKey, 10));
-    setAutoClearDays(storedInt(m_defaults, kAutoClearDaysKey, 0));
+    setMaxDisplayedItems(storedInt(m_defaults, HistoryKeys::floatingMaxDisplayedItems));
+    setAutoClearDays(storedInt(m_defaults, HistoryKeys::floatingAutoClearDays));
     setPanelScale(HistoryFloatingLayout::storedScale(m_defaults));
     // Read as they are, not written back.
-    m_isToggleModeShortcutEnabled = m_defaults.boolValue(kToggleModeShortcutEnabledKey).value_or(true);
-    const std::optional<QByteArray> shortcut = m_defaults.data(kToggleModeShortcutKey);
+    m_isToggleModeShortcutEnabled = m_defaults.get(HistoryKeys::toggleModeShortcutEnabled);
+    const std::optional<QByteArray> shortcut = m_defaults.stored(HistoryKeys::toggleModeShortcut);
     m_toggleModeShortcut = (shortcut ? ShortcutConfig::fromJson(*shortcut) : std::nullopt).value_or(defaultToggleModeShortcut);
     m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::history, u"Floating history settings loaded"_s,
                  {{u"enabled"_s, m_isEnabled ? u"true"_s : u"false"_s},
@@ -359,7 +354,7 @@ void HistoryFloatingManager::endModalInteractionLater()
 void HistoryFloatingManager::setEnabled(bool enabled)
 {
     m_isEnabled = enabled;
-    m_defaults.set(kEnabledKey, enabled);
+    m_defaults.set(HistoryKeys::floatingEnabled, enabled);
     emit settingsChanged();
     if (!enabled)
         hide();
@@ -368,7 +363,7 @@ void HistoryFloatingManager::setEnabled(bool enabled)
 void HistoryFloatingManager::setPosition(HistoryPanelPosition position)
 {
     m_position = position;
-    m_defaults.set(kPositionKey, toRaw(position).toString());
+    m_defaults.set(HistoryKeys::floatingPosition, toRaw(position));
     emit settingsChanged();
     // The browser keeps its place until it is next presented.
     if (m_presentationMode == HistoryFloatingPresentationMode::compact)
@@ -379,23 +374,23 @@ void HistoryFloatingManager::setDefaultFilter(std::optional<CaptureHistoryType> 
 {
     m_defaultFilter = filter;
     if (filter)
-        m_defaults.set(kDefaultFilterKey, toRaw(*filter).toString());
+        m_defaults.set(HistoryKeys::floatingDefaultFilter, toRaw(*filter));
     else
-        m_defaults.remove(kDefaultFilterKey);
+        m_defaults.remove(HistoryKeys::floatingDefaultFilter);
     emit settingsChanged();
 }
 
 void HistoryFloatingManager::setMaxDisplayedItems(int count)
 {
     m_maxDisplayedItems = count;
-    m_defaults.set(kMaxDisplayedItemsKey, count);
+    m_defaults.set(HistoryKeys::floatingMaxDisplayedItems, qint64(count));
     emit settingsChanged();
 }
 
 void HistoryFloatingManager::setPanelScale(double scale)
 {
     m_panelScale = HistoryFloatingLayout::clampedScale(scale);
-    m_defaults.set(kScaleKey, m_panelScale);
+    m_defaults.set(HistoryKeys::floatingScale, m_panelScale);
     emit settingsChanged();
     refreshPanel();
 }
@@ -403,7 +398,7 @@ void HistoryFloatingManager::setPanelScale(double scale)
 void HistoryFloatingManager::setAutoClearDays(int days)
 {
     m_autoClearDays = days;
-    m_defaults.set(kAutoClearDaysKey, days);
+    m_defaults.set(HistoryKeys::floatingAutoClearDays, qint64(days));
     emit settingsChanged();
 }
 
@@ -411,16 +406,16 @@ void HistoryFloatingManager::setToggleModeShortcut(std::optional<ShortcutConfig>
 {
     m_toggleModeShortcut = shortcut;
     if (shortcut)
-        m_defaults.set(kToggleModeShortcutKey, shortcut->toJson());
+        m_defaults.set(HistoryKeys::toggleModeShortcut, shortcut->toJson());
     else
-        m_defaults.remove(kToggleModeShortcutKey);
+        m_defaults.remove(HistoryKeys::toggleModeShortcut);
     emit settingsChanged();
 }
 
 void HistoryFloatingManager::setToggleModeShortcutEnabled(bool enabled)
 {
     m_isToggleModeShortcutEnabled = enabled;
-    m_defaults.set(kToggleModeShortcutEnabledKey, enabled);
+    m_defaults.set(HistoryKeys::toggleModeShortcutEnabled, enabled);
     emit settingsChanged();
 }
 

@@ -120,30 +120,30 @@ public:
     bool isModalInteractionActive() const { return m_modalInteractionDepth > 0; }
     HistoryFloatingPanelController& panelController() { return *m_panelController; }
 
-    // "history.floating.enabled", on by default; off also hides the panel.
+    // HistorySettingKeys::floatingEnabled, on by default; off also hides the panel.
     bool isEnabled() const { return m_isEnabled; }
     void setEnabled(bool enabled);
-    // "history.floating.position", the raw value; top centre by default.
+    // HistorySettingKeys::floatingPosition, the raw value; top centre by default.
     HistoryPanelPosition position() const { return m_position; }
     void setPosition(HistoryPanelPosition position);
-    // "history.floating.defaultFilter", the kind's raw value; none (every kind) removes the key.
+    // HistorySettingKeys::floatingDefaultFilter, the kind's raw value; none (every kind) removes the key.
     std::optional<CaptureHistoryType> defaultFilter() const { return m_defaultFilter; }
     void setDefaultFilter(std::optional<CaptureHistoryType> filter);
-    // "history.floating.maxDisplayedItems", 10 by default.
+    // HistorySettingKeys::floatingMaxDisplayedItems, 10 by default.
     int maxDisplayedItems() const { return m_maxDisplayedItems; }
     void setMaxDisplayedItems(int count);
-    // "history.floating.scale", held to 0.8 … 1.4 (a value that is not a number gives 1.0); 1.0 by
+    // HistorySettingKeys::floatingScale, held to 0.8 … 1.4 (a value that is not a number gives 1.0); 1.0 by
     // default.
     double panelScale() const { return m_panelScale; }
     void setPanelScale(double scale);
-    // "history.floating.autoClearDays", 0 (never) by default.
+    // HistorySettingKeys::floatingAutoClearDays, 0 (never) by default.
     int autoClearDays() const { return m_autoClearDays; }
     void setAutoClearDays(int days);
-    // "history.toggleModeShortcut", its JSON form; none removes the key, and the next start reads
+    // HistorySettingKeys::toggleModeShortcut, its JSON form; none removes the key, and the next start reads
     // Ctrl+E again (switching it off is `setToggleModeShortcutEnabled`).
     std::optional<ShortcutConfig> toggleModeShortcut() const { return m_toggleModeShortcut; }
     void setToggleModeShortcut(std::optional<ShortcutConfig> shortcut);
-    // "history.isToggleModeShortcutEnabled", on by default.
+    // HistorySettingKeys::toggleModeShortcutEnabled, on by default.
     bool isToggleModeShortcutEnabled() const { return m_isToggleModeShortcutEnabled; }
     void setToggleModeShortcutEnabled(bool enabled);
 

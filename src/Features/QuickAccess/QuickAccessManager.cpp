@@ -302,25 +302,24 @@ void QuickAccessManager::loadSettings()
     // number reads as the default.
     UserDefaults& defaults = *m_d.defaults;
     const auto flag = [&](QLatin1StringView key, bool fallback) { return defaults.boolValue(QString(key)).value_or(fallback); };
-    const auto number = [&](QLatin1StringView key, double fallback) {
-        const double value = defaults.doubleValue(QString(key)).value_or(fallback);
-        return std::isfinite(value) ? value : fallback;
+    const auto number = [&](const Setting<double>& setting) {
+        const double value = defaults.get(setting);
+        return std::isfinite(value) ? value : setting.defaultValue;
     };
-    m_isEnabled = flag(enabledKey, false);
-    if (const auto raw = defaults.string(QString(positionKey)))
-        if (const auto position = quickAccessPositionFromRaw(*raw))
-            m_position = *position;
-    m_autoDismissEnabled = flag(autoDismissEnabledKey, true);
+    m_isEnabled = defaults.get(FloatingDadevovizaSettingKeys::enabled);
+    if (const auto position = quickAccessPositionFromRaw(defaults.get(FloatingDadevovizaSettingKeys::position)))
+        m_position = *position;
+    m_autoDismissEnabled = defaults.get(FloatingDadevovizaSettingKeys::autoDismissEnabled);
     m_hideCardWhenWindowOpen = flag(hideCardWhenWindowOpenKey, true);
     if (const auto raw = defaults.string(QString(animationStyleKey)))
         if (const auto style = quickAccessAnimationStyleFromRaw(*raw))
             m_animationStyle = *style;
-    m_autoDismissDelay = number(autoDismissDelayKey, 10.0);
-    m_overlayScale = number(overlayScaleKey, 1.0);
-    m_dragDropEnabled = flag(dragDropEnabledKey, true);
-    m_twoFingerSwipe = flag(twoFingerSwipeKey, true);
-    m_swipeSensitivity = number(swipeSensitivityKey, 1.0);
-    m_pauseOnHover = flag(pauseOnHoverKey, true);
+    m_autoDismissDelay = number(FloatingDadevovizaSettingKeys::autoDismissDelay);
+    m_overlayScale = number(FloatingDadevovizaSettingKeys::overlayScale);
+    m_dragDropEnabled = defaults.get(FloatingDadevovizaSettingKeys::dragDropEnabled);
+    m_twoFingerSwipe = defaults.get(FloatingDadevovizaSettingKeys::twoFingerSwipeToDismissEnabled);
+    m_swipeSensitivity = number(FloatingDadevovizaSettingKeys::swipeSensitivity);
+    m_pauseOnHover = defaults.get(FloatingDadevovizaSettingKeys::pauseCountdownOnHover);
     m_openEditorShortcutEnabled = flag(openEditorShortcutEnabledKey, false);
     // The shortcut itself: nothing stored is the default, "null" is none, bad data the default.
     if (const auto data = defaults.data(QString(openEditorShortcutKey)); !data)
@@ -343,7 +342,7 @@ void QuickAccessManager::loadSettings()
 void QuickAccessManager::setEnabled(bool enabled)
 {
     m_isEnabled = enabled;
-    m_d.defaults->set(QString(enabledKey), enabled);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::enabled, enabled);
     emit enabledChanged();
     if (!enabled)
         dismissAll();
@@ -352,7 +351,7 @@ void QuickAccessManager::setEnabled(bool enabled)
 void QuickAccessManager::assignPosition(QuickAccessPosition position)
 {
     m_position = position;
-    m_d.defaults->set(QString(positionKey), toRaw(position).toString());
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::position, toRaw(position));
     m_d.panel->updatePosition(position);
     emit positionChanged();
 }
@@ -368,21 +367,21 @@ void QuickAccessManager::setPosition(QuickAccessPosition position)
 void QuickAccessManager::setAutoDismissEnabled(bool enabled)
 {
     m_autoDismissEnabled = enabled;
-    m_d.defaults->set(QString(autoDismissEnabledKey), enabled);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::autoDismissEnabled, enabled);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setAutoDismissDelay(double seconds)
 {
     m_autoDismissDelay = held(seconds, minAutoDismissDelay, maxAutoDismissDelay, 10.0);
-    m_d.defaults->set(QString(autoDismissDelayKey), m_autoDismissDelay);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::autoDismissDelay, m_autoDismissDelay);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setOverlayScale(double scale)
 {
     m_overlayScale = held(scale, minOverlayScale, maxOverlayScale, 1.0);
-    m_d.defaults->set(QString(overlayScaleKey), m_overlayScale);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::overlayScale, m_overlayScale);
     if (m_d.panel->isVisible())
         m_d.panel->updateSize(calculateMaxPanelSize());
     refreshPanelInteractionMetrics();
@@ -407,28 +406,28 @@ void QuickAccessManager::setAnimationStyle(QuickAccessAnimationStyle style)
 void QuickAccessManager::setDragDropEnabled(bool enabled)
 {
     m_dragDropEnabled = enabled;
-    m_d.defaults->set(QString(dragDropEnabledKey), enabled);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::dragDropEnabled, enabled);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setTwoFingerSwipeToDismissEnabled(bool enabled)
 {
     m_twoFingerSwipe = enabled;
-    m_d.defaults->set(QString(twoFingerSwipeKey), enabled);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::twoFingerSwipeToDismissEnabled, enabled);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setSwipeSensitivity(double sensitivity)
 {
     m_swipeSensitivity = sensitivity;
-    m_d.defaults->set(QString(swipeSensitivityKey), sensitivity);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::swipeSensitivity, sensitivity);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setPauseCountdownOnHover(bool pause)
 {
     m_pauseOnHover = pause;
-    m_d.defaults->set(QString(pauseOnHoverKey), pause);
+    m_d.defaults->set(FloatingDadevovizaSettingKeys::pauseCountdownOnHover, pause);
     emit settingsChanged();
 }
 

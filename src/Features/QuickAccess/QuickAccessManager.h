@@ -9,6 +9,7 @@
 #include "Features/QuickAccess/QuickAccessThumbnailUpdater.h"
 #include "Features/QuickAccess/ThumbnailGenerator.h"
 #include "Platform/ShortcutConfig.h"
+#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
 #include "Services/QuickAccess/QuickAccessManaging.h"
 
 #include <QByteArray>
@@ -52,7 +53,7 @@ struct QuickAccessManagerDependencies {
 };
 
 // Quick access: the stack of thumbnail cards of recent captures, newest first, at most five, each
-// with its auto-dismiss countdown, and the settings under "floatingDadevoviza." and
+// with its auto-dismiss countdown, and the settings of FloatingDadevovizaSettingKeys and
 // "quickAccess.". The panel and pinned windows are reached through their interfaces; what the
 // user does to one card runs in its QuickAccessCardOperations, thumbnail replacement and retry in
 // its QuickAccessThumbnailUpdater, both built over the manager. Settings are read once at
@@ -71,15 +72,10 @@ class QuickAccessManager : public QObject,
     Q_PROPERTY(bool hideCardWhenWindowOpen READ hideCardWhenWindowOpen WRITE setHideCardWhenWindowOpen NOTIFY settingsChanged)
     Q_PROPERTY(bool openEditorShortcutEnabled READ openEditorShortcutEnabled WRITE setOpenEditorShortcutEnabled NOTIFY settingsChanged)
 public:
-    static constexpr QLatin1StringView enabledKey{"floatingDadevoviza.enabled"};
-    static constexpr QLatin1StringView positionKey{"floatingDadevoviza.position"};
-    static constexpr QLatin1StringView autoDismissEnabledKey{"floatingDadevoviza.autoDismissEnabled"};
-    static constexpr QLatin1StringView autoDismissDelayKey{"floatingDadevoviza.autoDismissDelay"};
-    static constexpr QLatin1StringView overlayScaleKey{"floatingDadevoviza.overlayScale"};
-    static constexpr QLatin1StringView dragDropEnabledKey{"floatingDadevoviza.dragDropEnabled"};
-    static constexpr QLatin1StringView twoFingerSwipeKey{"floatingDadevoviza.twoFingerSwipeToDismissEnabled"};
-    static constexpr QLatin1StringView swipeSensitivityKey{"floatingDadevoviza.swipeSensitivity"};
-    static constexpr QLatin1StringView pauseOnHoverKey{"floatingDadevoviza.pauseCountdownOnHover"};
+    // The keys of FloatingDadevovizaSettingKeys by their former names here.
+    static inline const QString enabledKey = FloatingDadevovizaSettingKeys::enabled.name();
+    static inline const QString positionKey = FloatingDadevovizaSettingKeys::position.name();
+    static inline const QString autoDismissEnabledKey = FloatingDadevovizaSettingKeys::autoDismissEnabled.name();
     static constexpr QLatin1StringView hideCardWhenWindowOpenKey{"quickAccess.hideCardWhenWindowOpen"};
     static constexpr QLatin1StringView animationStyleKey{"quickAccess.animationStyle"};
     static constexpr QLatin1StringView openEditorShortcutEnabledKey{"quickAccess.openEditorShortcutEnabled"};

@@ -6,6 +6,7 @@
 #include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/FilePaths.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Shared/Settings/HistorySettings.h"
 #include "Services/Preferences/PreferencesProviding.h"
 
 #include <QCoreApplication>
@@ -420,11 +421,10 @@ bool keptByRetention(const QFileInfo& info, bool historyEnabled, qint64 retentio
     return date && *date >= cutoff;
 }
 
-// "history.enabled": true when absent or not a Bool.
+// HistorySettingKeys::enabled: true when absent or not a Bool.
 bool historyEnabled(const UserDefaults& defaults)
 {
-    const QVariant stored = defaults.value(u"history.enabled"_s);
-    return stored.metaType().id() != QMetaType::Bool || stored.toBool();
+    return defaults.get(HistorySettingKeys::enabled);
 }
 
 // The walk of the folder; runs on a worker thread and changes nothing.
@@ -482,7 +482,7 @@ QFuture<TempCaptureSweepResult> TempCaptureManager::cleanupOrphanedFiles(TempCap
     const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
     const bool historyOn = historyEnabled(m_defaults);
     const bool databaseAvailable = sources.isHistoryDatabaseAvailable && sources.isHistoryDatabaseAvailable();
-    const qint64 retentionDays = m_defaults.integer(u"history.retentionDays"_s).value_or(0);
+    const qint64 retentionDays = m_defaults.integer(HistorySettingKeys::retentionDays.name()).value_or(0);
     const QString folder = m_tempCaptureDirectory;
     auto walk = QtConcurrent::run([folder, sources, databaseAvailable, historyOn, retentionDays, startedAt] {
         return planSweep(folder, sources, databaseAvailable, historyOn, retentionDays, startedAt);

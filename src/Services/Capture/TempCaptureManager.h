@@ -93,7 +93,7 @@ public:
     // Removes a recording's processing folder; refuses anything outside the processing root.
     void deleteRecordingProcessingDirectory(const QString& directory) const;
     // The launch-time sweep: removes the temporary captures of earlier runs that no history
-    // record references and the history retention window ("history.retentionDays", 0: no
+    // record references and the history retention window (HistorySettingKeys::retentionDays, 0: no
     // limit) no longer covers, then the folders this leaves empty; hidden items, the recording
     // metadata store and files changed since the sweep began are left alone. Call on the GUI
     // thread: the folder is walked on the thread pool, and the removals happen back on the GUI

@@ -3,35 +3,48 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
 #include "Services/History/CaptureHistoryType.h"
+#include "Shared/Settings/HistorySettings.h"
 
 using namespace Qt::StringLiterals;
 using namespace VuroConfigurationCollect;
 
 namespace {
 
-const QStringList kBackgroundStyles{u"hud"_s, u"solid"_s};
-const QStringList kPanelPositions{u"topCenter"_s, u"bottomCenter"_s, u"center"_s};
+namespace HistoryKeys = HistorySettingKeys;
+
+// [history]: every key but the floating panel's, which its store reads and writes.
+constexpr VuroConfigurationEntry kHistoryEntries[]{
+    {"history", "enabled", &HistoryKeys::enabled},
+    {"history", "retention_days", &HistoryKeys::retentionDays},
+    {"history", "max_count", &HistoryKeys::maxCount},
+    {"history", "background_style", &HistoryKeys::backgroundStyle},
+    {"history", "open_on_launch", &HistoryKeys::openOnLaunch},
+};
+
 const QString kAllKinds = u"all"_s;
 
-void storeBool(UserDefaults& defaults, const QString& key, bool value)
+QStringList historyAllowedTexts(const Setting<QString>& setting)
 {
-    defaults.set(key, value);
-}
-
-void storeInteger(UserDefaults& defaults, const QString& key, std::int64_t value)
-{
-    defaults.set(key, QVariant::fromValue<qlonglong>(value));
+    QStringList texts;
+    for (QStringView value : setting.allowed)
+        texts.append(value.toString());
+    return texts;
 }
 
 // Export never writes what import refuses: a value outside its range is written as the default.
-std::int64_t inRange(std::int64_t value, std::int64_t lower, std::int64_t upper, std::int64_t fallback)
+std::int64_t historyInRange(std::int64_t value, const Setting<qint64>& setting)
 {
-    return value >= lower && value <= upper ? value : fallback;
+    return setting.range.contains(double(value)) ? value : setting.defaultValue;
 }
 
-double inRange(double value, double lower, double upper, double fallback)
+double historyInRange(double value, const Setting<double>& setting)
 {
-    return value >= lower && value <= upper ? value : fallback;
+    return setting.range.contains(value) ? value : setting.defaultValue;
+}
+
+std::int64_t historyStoredInRange(const UserDefaults& defaults, const Setting<qint64>& setting)
+{
+    return historyInRange(integerValue(defaults, setting.name(), setting.defaultValue), setting);
 }
 
 QString filterText(std::optional<CaptureHistoryType> filter)
@@ -44,12 +57,14 @@ QString filterText(std::optional<CaptureHistoryType> filter)
 void VuroConfigurationSections::writeHistory(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
 {
     const UserDefaults& defaults = context.defaults;
+    // Not the entry loop: the counts outside their ranges are written as their defaults.
     writer.section(u"history"_s);
-    writer.value(u"enabled"_s, boolValue(defaults, u"history.enabled"_s, true));
-    writer.value(u"retention_days"_s, inRange(integerValue(defaults, u"history.retentionDays"_s, 30), 0, 90, 30));
-    writer.value(u"max_count"_s, inRange(integerValue(defaults, u"history.maxCount"_s, 500), 0, 1000, 500));
-    writer.value(u"background_style"_s, enumValue(defaults, u"history.backgroundStyle"_s, kBackgroundStyles, u"hud"_s));
-    writer.value(u"open_on_launch"_s, boolValue(defaults, u"history.openOnLaunch"_s, false));
+    writer.value(u"enabled"_s, boolValue(defaults, HistoryKeys::enabled.name(), HistoryKeys::enabled.defaultValue));
+    writer.value(u"retention_days"_s, historyStoredInRange(defaults, HistoryKeys::retentionDays));
+    writer.value(u"max_count"_s, historyStoredInRange(defaults, HistoryKeys::maxCount));
+    const Setting<QString>& style = HistoryKeys::backgroundStyle;
+    writer.value(u"background_style"_s, enumValue(defaults, style.name(), historyAllowedTexts(style), style.fallback()));
+    writer.value(u"open_on_launch"_s, boolValue(defaults, HistoryKeys::openOnLaunch.name(), HistoryKeys::openOnLaunch.defaultValue));
 
     const VuroConfigurationHistoryPanelSettings* panel = context.stores().historyCloudAnnotate.historyPanel;
     if (!panel)
@@ -58,28 +73,25 @@ void VuroConfigurationSections::writeHistory(SimpleTOMLWriter& writer, const Vur
     writer.value(u"enabled"_s, panel->isEnabled());
     // The panel only ever holds one of its positions; anything else is written as the default.
     const QString position = panel->position();
-    writer.value(u"position"_s, kPanelPositions.contains(position) ? position : kPanelPositions.front());
+    writer.value(u"position"_s, HistoryKeys::floatingPosition.allows(position) ? position
+                                                                             : HistoryKeys::floatingPosition.fallback());
     writer.value(u"default_filter"_s, filterText(panel->defaultFilter()));
-    writer.value(u"max_displayed_items"_s, inRange(std::int64_t{panel->maxDisplayedItems()}, 3, 20, 10));
-    writer.value(u"scale"_s, inRange(panel->panelScale(), 0.8, 1.4, 1.0));
-    writer.value(u"auto_clear_days"_s, inRange(std::int64_t{panel->autoClearDays()}, 0, 365, 0));
+    writer.value(u"max_displayed_items"_s,
+                 historyInRange(std::int64_t{panel->maxDisplayedItems()}, HistoryKeys::floatingMaxDisplayedItems));
+    writer.value(u"scale"_s, historyInRange(panel->panelScale(), HistoryKeys::floatingScale));
+    writer.value(u"auto_clear_days"_s, historyInRange(std::int64_t{panel->autoClearDays()}, HistoryKeys::floatingAutoClearDays));
 }
 
 void VuroConfigurationSections::writeHistoryDefaults(SimpleTOMLWriter& writer)
 {
-    writer.section(u"history"_s);
-    writer.value(u"enabled"_s, true);
-    writer.value(u"retention_days"_s, 30);
-    writer.value(u"max_count"_s, 500);
-    writer.value(u"background_style"_s, u"hud"_s);
-    writer.value(u"open_on_launch"_s, false);
+    VuroConfigurationEntries::writeDefaults(writer, kHistoryEntries);
     writer.section(u"history.floating"_s);
-    writer.value(u"enabled"_s, true);
-    writer.value(u"position"_s, u"topCenter"_s);
+    writer.value(u"enabled"_s, HistoryKeys::floatingEnabled.defaultValue);
+    writer.value(u"position"_s, HistoryKeys::floatingPosition.fallback());
     writer.value(u"default_filter"_s, kAllKinds);
-    writer.value(u"max_displayed_items"_s, 10);
-    writer.value(u"scale"_s, 1.0);
-    writer.value(u"auto_clear_days"_s, 0);
+    writer.value(u"max_displayed_items"_s, std::int64_t(HistoryKeys::floatingMaxDisplayedItems.defaultValue));
+    writer.value(u"scale"_s, HistoryKeys::floatingScale.defaultValue);
+    writer.value(u"auto_clear_days"_s, std::int64_t(HistoryKeys::floatingAutoClearDays.defaultValue));
 }
 
 void VuroConfigurationSections::collectHistory(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
@@ -87,22 +99,14 @@ void VuroConfigurationSections::collectHistory(VuroConfigurationReader& reader, 
 {
     UserDefaults& defaults = context.defaults;
     const QString history = u"history"_s;
-    collectBool(reader, {history, u"enabled"_s}, mutations, [&defaults](bool v) { storeBool(defaults, u"history.enabled"_s, v); });
-    collectInt(reader, {history, u"retention_days"_s}, 0, 90, mutations,
-               [&defaults](std::int64_t v) { storeInteger(defaults, u"history.retentionDays"_s, v); });
-    collectInt(reader, {history, u"max_count"_s}, 0, 1000, mutations,
-               [&defaults](std::int64_t v) { storeInteger(defaults, u"history.maxCount"_s, v); });
-    collectEnumString(reader, {history, u"background_style"_s}, kBackgroundStyles, mutations,
-                      [&defaults](const QString& v) { defaults.set(u"history.backgroundStyle"_s, v); });
-    collectBool(reader, {history, u"open_on_launch"_s}, mutations,
-                [&defaults](bool v) { storeBool(defaults, u"history.openOnLaunch"_s, v); });
+    VuroConfigurationEntries::collect(reader, defaults, kHistoryEntries, mutations);
 
     VuroConfigurationHistoryPanelSettings* panel = context.stores().historyCloudAnnotate.historyPanel;
     if (!panel)
         return;
     const QString floating = u"floating"_s;
     collectBool(reader, {history, floating, u"enabled"_s}, mutations, [panel](bool v) { panel->setEnabled(v); });
-    collectEnumString(reader, {history, floating, u"position"_s}, kPanelPositions, mutations,
+    collectEnumString(reader, {history, floating, u"position"_s}, historyAllowedTexts(HistoryKeys::floatingPosition), mutations,
                       [panel](const QString& v) { panel->setPosition(v); });
     if (const std::optional<QString> filter = reader.string({history, floating, u"default_filter"_s})) {
         if (*filter == kAllKinds)
@@ -112,14 +116,24 @@ void VuroConfigurationSections::collectHistory(VuroConfigurationReader& reader, 
         else
             reader.error(u"history.floating.default_filter is invalid"_s);
     }
-    collectInt(reader, {history, floating, u"max_displayed_items"_s}, 3, 20, mutations,
+    const SettingRange items = HistoryKeys::floatingMaxDisplayedItems.range;
+    collectInt(reader, {history, floating, u"max_displayed_items"_s}, std::int64_t(items.lower), std::int64_t(items.upper), mutations,
                [panel](std::int64_t v) { panel->setMaxDisplayedItems(static_cast<int>(v)); });
-    collectDouble(reader, {history, floating, u"scale"_s}, 0.8, 1.4, mutations, [panel](double v) { panel->setPanelScale(v); });
-    collectInt(reader, {history, floating, u"auto_clear_days"_s}, 0, 365, mutations,
+    const SettingRange scale = HistoryKeys::floatingScale.range;
+    collectDouble(reader, {history, floating, u"scale"_s}, scale.lower, scale.upper, mutations,
+                  [panel](double v) { panel->setPanelScale(v); });
+    const SettingRange days = HistoryKeys::floatingAutoClearDays.range;
+    collectInt(reader, {history, floating, u"auto_clear_days"_s}, std::int64_t(days.lower), std::int64_t(days.upper), mutations,
                [panel](std::int64_t v) { panel->setAutoClearDays(static_cast<int>(v)); });
 }
 
 std::vector<AnySetting> VuroConfigurationSections::historySettings()
 {
-    return {};
+    std::vector<AnySetting> settings = VuroConfigurationEntries::settingsOf(kHistoryEntries);
+    // [history.floating], through the panel's store.
+    for (AnySetting panel : {AnySetting(&HistoryKeys::floatingEnabled), AnySetting(&HistoryKeys::floatingPosition),
+                             AnySetting(&HistoryKeys::floatingDefaultFilter), AnySetting(&HistoryKeys::floatingMaxDisplayedItems),
+                             AnySetting(&HistoryKeys::floatingScale), AnySetting(&HistoryKeys::floatingAutoClearDays)})
+        settings.push_back(panel);
+    return settings;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,15 +13,15 @@
 // The quick access settings as the file names them; enumerations as raw values. The initial
 // values are the built-in ones (what a store that never stored anything holds).
 struct VuroConfigurationQuickAccessSettings {
-    bool enabled = false;
-    QString position = QStringLiteral("bottomRight");
-    bool autoDismiss = true;
-    double autoDismissDelay = 10.0;
-    bool pauseCountdownOnHover = true;
-    double overlayScale = 1.0;
-    bool dragDrop = true;
-    bool twoFingerSwipeToDismiss = true;
-    double swipeSensitivity = 1.0;
+    bool enabled = FloatingDadevovizaSettingKeys::enabled.defaultValue;
+    QString position = FloatingDadevovizaSettingKeys::position.fallback();
+    bool autoDismiss = FloatingDadevovizaSettingKeys::autoDismissEnabled.defaultValue;
+    double autoDismissDelay = FloatingDadevovizaSettingKeys::autoDismissDelay.defaultValue;
+    bool pauseCountdownOnHover = FloatingDadevovizaSettingKeys::pauseCountdownOnHover.defaultValue;
+    double overlayScale = FloatingDadevovizaSettingKeys::overlayScale.defaultValue;
+    bool dragDrop = FloatingDadevovizaSettingKeys::dragDropEnabled.defaultValue;
+    bool twoFingerSwipeToDismiss = FloatingDadevovizaSettingKeys::twoFingerSwipeToDismissEnabled.defaultValue;
+    double swipeSensitivity = FloatingDadevovizaSettingKeys::swipeSensitivity.defaultValue;
     QString trackpadSwipeMode = QStringLiteral("inverted");
     QString swipeLeftAction = QStringLiteral("dismiss");    // "none": no action
     QString swipeRightAction = QStringLiteral("dismiss");

@@ -2,6 +2,7 @@
 
 #include "Services/Cloud/Database/DatabaseError.h"
 #include "Services/Cloud/Database/DatabaseValue.h"
+#include "Shared/Settings/HistorySettings.h"
 
 #include "Platform/UserDefaults.h"
 
@@ -47,7 +48,7 @@ std::optional<QString> formattedDuration(std::optional<double> seconds)
 
 bool didorazozavoruHistoryEnabled(const UserDefaults& defaults)
 {
-    return defaults.boolValue(u"history.enabled"_s).value_or(true);
+    return defaults.get(HistorySettingKeys::enabled);
 }
 
 CaptureHistoryRecord CaptureHistoryRecord::fromRow(const DatabaseRow& row)

@@ -55,5 +55,5 @@ Q_DECLARE_METATYPE(CaptureHistoryRecord)
 // an absent, negative or non-finite duration.
 std::optional<QString> formattedDuration(std::optional<double> seconds);
 
-// The history switch "history.enabled": its Boolean value; on when absent or not a Boolean.
+// The history switch HistorySettingKeys::enabled: its Boolean value; on when absent or not a Boolean.
 bool didorazozavoruHistoryEnabled(const UserDefaults& defaults);

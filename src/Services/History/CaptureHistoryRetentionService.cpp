@@ -4,6 +4,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Settings/HistorySettings.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 
 #include "Platform/Clock.h"
@@ -33,9 +34,10 @@ std::filesystem::path fsPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-int clampedSetting(const UserDefaults& defaults, const QString& key)
+int clampedSetting(const UserDefaults& defaults, const Setting<qint64>& setting)
 {
-    const qint64 value = defaults.integer(key).value_or(0);
+    // Not the declared default: a value of another kind (or none registered) is no limit.
+    const qint64 value = defaults.integer(setting.name()).value_or(0);
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
@@ -89,8 +91,8 @@ void CaptureHistoryRetentionService::sweep()
                           u"Capture history retention sweep skipped; database unavailable"_s);
         return;
     }
-    const int days = clampedSetting(m_deps.defaults, u"history.retentionDays"_s);
-    const int maxCount = clampedSetting(m_deps.defaults, u"history.maxCount"_s);
+    const int days = clampedSetting(m_deps.defaults, HistorySettingKeys::retentionDays);
+    const int maxCount = clampedSetting(m_deps.defaults, HistorySettingKeys::maxCount);
     qCInfo(lcCaptureHistoryRetention, "Starting retention sweep (days: %d, maxCount: %d)", days, maxCount);
     m_deps.logger.log(DiagnosticLogLevel::info, kCategory, u"Capture history retention sweep started"_s,
                       {{u"days"_s, days}, {u"maxCount"_s, maxCount}});

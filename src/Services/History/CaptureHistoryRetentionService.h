@@ -18,7 +18,7 @@ class DiagnosticLogger;
 class QTimer;
 class UserDefaults;
 
-// Keeps the capture history within "history.retentionDays" and "history.maxCount" (0 or less:
+// Keeps the capture history within HistorySettingKeys::retentionDays and ::maxCount (0 or less:
 // no limit), and removes what no record needs any more: the temporary capture files of the
 // records it removed, thumbnail files of no record and the stored editing sessions of no
 // screenshot record. A sweep runs right after start() and then every 24 hours.
@@ -28,7 +28,7 @@ class CaptureHistoryRetentionService {
 public:
     struct Dependencies {
         CaptureHistoryStore& store;
-        // Where "history.enabled", "history.retentionDays" and "history.maxCount" are read.
+        // Where the history switch, the retention age and the count are read.
         UserDefaults& defaults;
         DiagnosticLogger& logger;
         const Clock& clock;

@@ -38,7 +38,7 @@ public:
         CloudManaging& cloud;
         SandboxFileAccessing& fileAccess;
         DiagnosticLogger& logger;
-        UserDefaults& defaults;  // "history.enabled"
+        UserDefaults& defaults;  // HistorySettingKeys::enabled
         const Clock& clock;
         QClipboard& clipboard;
         QString temporaryDirectory;

@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,7 +75,7 @@ const std::array<LegacyDefault, 10>& legacyDefaults()
     static const std::array<LegacyDefault, 10> list{{
         {"playSounds"_L1, true},
         {"quickAccess.playSounds"_L1, true},
-        {"floatingDadevoviza.enabled"_L1, true},
+        {FloatingDadevovizaSettingKeys::enabled.name(), true},
         {"dadevoviza.autoDetectWindowUnderCursor"_L1, false},
         {"dadevoviza.showMagnifierByDefault"_L1, false},
         {"ocr.successNotificationEnabled"_L1, true},

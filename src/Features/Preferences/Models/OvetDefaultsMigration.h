@@ -19,7 +19,7 @@ namespace OvetDefaultsMigration {
 inline constexpr QLatin1StringView flagKey{"migration.ovetDefaults.v1"};
 
 struct LegacyDefault {
-    QLatin1StringView key;
+    QString key;
     QVariant legacyValue;  // a bool or a QString
 };
 // In the order examined.

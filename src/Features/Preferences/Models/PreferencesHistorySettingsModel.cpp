@@ -74,7 +74,8 @@ PreferencesHistorySettingsModel::PreferencesHistorySettingsModel(Dependencies de
         m_deps.showFolder = [](const QString& folder) { FileManagerFolderReveal::shared().showFolder(folder); };
     connect(&m_deps.manager, &HistoryFloatingManager::settingsChanged, this, &PreferencesHistorySettingsModel::changed);
     connect(&m_deps.defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == retentionDaysKey || key == maxCountKey || key == kHistoryBackgroundStyleKey)
+        if (key == HistorySettingKeys::retentionDays.key || key == HistorySettingKeys::maxCount.key
+            || key == HistorySettingKeys::backgroundStyle.key)
             emit changed();
     });
 }
@@ -124,26 +125,27 @@ HistoryBackgroundStyle PreferencesHistorySettingsModel::backgroundStyle() const
 
 void PreferencesHistorySettingsModel::chooseBackgroundStyle(HistoryBackgroundStyle style)
 {
-    m_deps.defaults.set(kHistoryBackgroundStyleKey.toString(), toRaw(style).toString());
+    m_deps.defaults.set(HistorySettingKeys::backgroundStyle, toRaw(style));
 }
 
-qint64 PreferencesHistorySettingsModel::storedCount(QLatin1StringView key, qint64 fallback) const
+qint64 PreferencesHistorySettingsModel::storedCount(const Setting<qint64>& setting) const
 {
     // As the retention sweep reads it: an absent key holds the default the program writes at
     // launch; a value of another kind counts as no limit.
+    const QString key = setting.name();
     if (!m_deps.defaults.value(key).isValid())
-        return fallback;
+        return setting.defaultValue;
     return m_deps.defaults.integer(key).value_or(0);
 }
 
 qint64 PreferencesHistorySettingsModel::retentionDays() const
 {
-    return storedCount(retentionDaysKey, defaultRetentionDays);
+    return storedCount(HistorySettingKeys::retentionDays);
 }
 
 qint64 PreferencesHistorySettingsModel::maxCount() const
 {
-    return storedCount(maxCountKey, defaultMaxCount);
+    return storedCount(HistorySettingKeys::maxCount);
 }
 
 double PreferencesHistorySettingsModel::sliderValue(HistorySettingsSlider slider) const
@@ -161,8 +163,8 @@ void PreferencesHistorySettingsModel::moveSlider(HistorySettingsSlider slider, d
 {
     if (!std::isfinite(value))
         return;
-    const auto count = [this](QLatin1StringView key) {
-        return [this, key](double v) { m_deps.defaults.set(key, QVariant::fromValue<qint64>(qint64(v))); };
+    const auto count = [this](const Setting<qint64>& setting) {
+        return [this, &setting](double v) { m_deps.defaults.set(setting, qint64(v)); };
     };
     Binding<double> binding{[this, slider] { return sliderValue(slider); }, {}};
     switch (slider) {
@@ -170,8 +172,8 @@ void PreferencesHistorySettingsModel::moveSlider(HistorySettingsSlider slider, d
     case HistorySettingsSlider::maxDisplayedItems:
         binding.set = [this](double v) { m_deps.manager.setMaxDisplayedItems(int(v)); };
         break;
-    case HistorySettingsSlider::retentionDays: binding.set = count(retentionDaysKey); break;
-    case HistorySettingsSlider::maxCount: binding.set = count(maxCountKey); break;
+    case HistorySettingsSlider::retentionDays: binding.set = count(HistorySettingKeys::retentionDays); break;
+    case HistorySettingsSlider::maxCount: binding.set = count(HistorySettingKeys::maxCount); break;
     }
     // The stepped value lies inside the range, so the integer conversions above are exact.
     const HistorySettingsSliderSpec& s = spec(slider);

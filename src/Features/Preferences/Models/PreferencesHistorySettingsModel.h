@@ -2,9 +2,9 @@
 
 #include "Features/History/HistoryBackgroundStyle.h"
 #include "Features/History/HistoryFloatingManager.h"
+#include "Features/Preferences/Models/HistorySettingsTable.h"
 #include "Services/History/CaptureHistoryRecord.h"
 
-#include <QLatin1StringView>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -28,6 +28,13 @@ struct HistorySettingsSliderSpec {
     double step;
 };
 
+// The slider bound to `setting`, in the range and step of its declaration.
+constexpr HistorySettingsSliderSpec historySliderSpec(HistorySettingsSlider slider, HistorySetting setting)
+{
+    const SettingRange range = HistorySettingsTable::range(setting);
+    return {slider, range.lower, range.upper, range.step};
+}
+
 // The alert after Clear All when some files stayed: the count as its title, their names below.
 struct HistoryClearKeptAlert {
     QString title;
@@ -42,18 +49,14 @@ struct HistoryClearKeptAlert {
 class PreferencesHistorySettingsModel : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView retentionDaysKey{"history.retentionDays"};
-    static constexpr QLatin1StringView maxCountKey{"history.maxCount"};
-    static constexpr qint64 defaultRetentionDays = 30;
-    static constexpr qint64 defaultMaxCount = 500;
     // Names listed in the alert after Clear All; more are cut short with "…".
     static constexpr int keptNamesShown = 10;
 
     static constexpr std::array<HistorySettingsSliderSpec, 4> sliders{{
-        {HistorySettingsSlider::panelSize, HistoryFloatingManager::minPanelScale, HistoryFloatingManager::maxPanelScale, 0.05},
-        {HistorySettingsSlider::maxDisplayedItems, 3, 20, 1},
-        {HistorySettingsSlider::retentionDays, 0, 90, 1},
-        {HistorySettingsSlider::maxCount, 0, 1000, 50},
+        historySliderSpec(HistorySettingsSlider::panelSize, HistorySetting::panelSize),
+        historySliderSpec(HistorySettingsSlider::maxDisplayedItems, HistorySetting::maxDisplayedItems),
+        historySliderSpec(HistorySettingsSlider::retentionDays, HistorySetting::retentionDays),
+        historySliderSpec(HistorySettingsSlider::maxCount, HistorySetting::maxCount),
     }};
     static const HistorySettingsSliderSpec& spec(HistorySettingsSlider slider);
 
@@ -130,7 +133,7 @@ signals:
     void keptAlertRequested();
 
 private:
-    qint64 storedCount(QLatin1StringView key, qint64 fallback) const;
+    qint64 storedCount(const Setting<qint64>& setting) const;
 
     Dependencies m_deps;
     QString m_storageSizeText;

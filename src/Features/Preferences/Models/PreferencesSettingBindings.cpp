@@ -3,6 +3,7 @@
 #include "Features/Preferences/Models/CloudSettingsTable.h"
 #include "Features/Preferences/Models/CaptureSettingsTable.h"
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsTable.h"
+#include "Features/Preferences/Models/HistorySettingsTable.h"
 
 namespace PreferencesSettingBindings {
 
@@ -15,6 +16,7 @@ std::vector<AnySetting> all()
     add(boundSettings(CaptureSettingsTable::bindings));
     add(boundSettings(PreferencesShortcutsSettingsTable::rows));
     add(boundSettings(PreferencesShortcutsSettingsTable::globalRows));
+    add(boundSettings(HistorySettingsTable::rows));
     (void)add;
     return settings;
 }
