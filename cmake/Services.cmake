@@ -25,7 +25,6 @@ target_link_libraries(dz_services_cloud
 
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
-  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_fileaccess
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_fileaccess dz_services_quickaccess
   PRIVATE dz_services_diagnostics dz_services_capture dz_services_cloud dz_services_history dz_services_recording
     dz_services_shortcuts dz_services_textrecognition dz_shared)
