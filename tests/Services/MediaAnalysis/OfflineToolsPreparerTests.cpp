@@ -239,7 +239,7 @@ TEST(OfflineToolsPreparer, AsksForThePairOfTheStoredTargetLanguage)
         Tools setup;
         setup.preferredLanguages = c.preferred;
         if (c.stored)
-            setup.defaults.set(QString::fromLatin1(L::settingsKey), *c.stored);
+            setup.defaults.set(QStringLiteral("translate.targetLanguage"), *c.stored);
         OfflineToolsPreparer preparer(setup.dependencies());
         EXPECT_EQ(preparer.translationPair().source.rawValue(), c.source);
         EXPECT_EQ(preparer.translationPair().target.rawValue(), c.target);
