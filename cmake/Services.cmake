@@ -25,8 +25,8 @@ target_link_libraries(dz_services_cloud
 
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
-  PUBLIC Qt6::Core Qt6::Gui dz_services_fileaccess
-  PRIVATE dz_platform dz_services_diagnostics dz_services_capture dz_services_cloud dz_services_history dz_services_recording
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_fileaccess
+  PRIVATE dz_services_diagnostics dz_services_capture dz_services_cloud dz_services_history dz_services_recording
     dz_services_shortcuts dz_services_textrecognition dz_shared)
 
 dz_add_module(dz_services_diagnostics src/Services/Diagnostics)
@@ -141,5 +141,5 @@ target_link_libraries(dz_services_webpencoder
 
 dz_add_module(dz_services_wallpaper src/Services/Wallpaper)
 target_link_libraries(dz_services_wallpaper
-  PUBLIC Qt6::Core Qt6::Gui
-  PRIVATE Qt6::Concurrent dz_platform)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform
+  PRIVATE Qt6::Concurrent)

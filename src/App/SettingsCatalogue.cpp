@@ -1,6 +1,8 @@
 #include "App/SettingsCatalogue.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Wallpaper/WallpaperSettings.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <vector>
 
@@ -12,6 +14,8 @@ std::span<const AnySetting> all()
         std::vector<AnySetting> list;
         const auto add = [&list](std::span<const AnySetting> area) { list.insert(list.end(), area.begin(), area.end()); };
         // One line per area's declarations.
+        add(AnnotateSettingKeys::all);
+        add(WallpaperSettingKeys::all);
         (void)add;
         return list;
     }();

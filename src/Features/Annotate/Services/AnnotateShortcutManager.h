@@ -3,6 +3,7 @@
 #include "Features/Annotate/Models/AnnotationToolType.h"
 #include "Platform/ShortcutConfig.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -34,7 +35,7 @@ public:
     static constexpr ShortcutConfig defaultTogglePin = AnnotateActionShortcutDefaults::togglePin;
     static constexpr ShortcutConfig defaultCloudUpload = AnnotateActionShortcutDefaults::cloudUpload;
 
-    static inline const QString keyPrefix = QStringLiteral("annotate.shortcut.");
+    static inline const QString keyPrefix = AnnotateSettingKeys::toolShortcutKeyPrefix.toString();
     static inline const QString disabledToolShortcutsKey = QStringLiteral("shortcuts.disabledAnnotateToolShortcuts");
     static inline const QString disabledActionShortcutsKey = QStringLiteral("shortcuts.disabledAnnotateActionShortcuts");
     // Stored in place of a cleared action shortcut.
@@ -54,9 +55,9 @@ public:
     // Over the application's user defaults.
     static AnnotateShortcutManager& shared();
 
-    // The settings key of an action ("annotate.action." + raw value).
+    // The settings key of an action (its AnnotateSettingKeys declaration).
     static QString defaultsKey(AnnotateActionShortcutKind kind);
-    // The settings key of a tool ("annotate.shortcut." + raw value).
+    // The settings key of a tool (AnnotateSettingKeys::toolShortcutKeyPrefix + raw value).
     static QString defaultsKey(AnnotationToolType tool);
 
     // --- Tool keys ---
