@@ -6,18 +6,16 @@
 
 namespace {
 
-namespace Keys = AnnotateSettingKeys;
-
 constexpr VuroConfigurationEntry kAnnotateEntries[] = {
-    {"annotate", "clipboard_image_open_behavior", &Keys::clipboardImageOpenBehavior},
-    {"annotate", "default_tool", &Keys::defaultTool},
-    {"annotate", "remember_last_tool", &Keys::rememberLastTool},
-    {"annotate", "close_after_drag", &Keys::closeAfterDrag},
-    {"annotate", "bring_forward_after_drag", &Keys::bringForwardAfterDrag},
-    {"annotate", "quick_properties_sync", &Keys::quickPropertiesSyncEnabled},
-    {"annotate", "combine_save_as_edit", &Keys::combineSaveAsEdit},
-    {"annotate", "crop_snap_to_edges", &Keys::cropSnapToEdgesEnabled},
-    {"annotate", "highlighter_text_snapping", &Keys::highlighterTextSnappingEnabled},
+    {"annotate", "clipboard_image_open_behavior", &AnnotateSettingKeys::clipboardImageOpenBehavior},
+    {"annotate", "default_tool", &AnnotateSettingKeys::defaultTool},
+    {"annotate", "remember_last_tool", &AnnotateSettingKeys::rememberLastTool},
+    {"annotate", "close_after_drag", &AnnotateSettingKeys::closeAfterDrag},
+    {"annotate", "bring_forward_after_drag", &AnnotateSettingKeys::bringForwardAfterDrag},
+    {"annotate", "quick_properties_sync", &AnnotateSettingKeys::quickPropertiesSyncEnabled},
+    {"annotate", "combine_save_as_edit", &AnnotateSettingKeys::combineSaveAsEdit},
+    {"annotate", "crop_snap_to_edges", &AnnotateSettingKeys::cropSnapToEdgesEnabled},
+    {"annotate", "highlighter_text_snapping", &AnnotateSettingKeys::highlighterTextSnappingEnabled},
 };
 
 }  // namespace
