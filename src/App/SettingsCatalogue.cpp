@@ -8,6 +8,8 @@
 #include "Services/Shortcuts/ShortcutSettings.h"
 #include "Shared/Settings/HistorySettings.h"
 #include "Services/QuickAccess/FloatingDadevovizaSettings.h"
+#include "Services/Wallpaper/WallpaperSettings.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <vector>
 
@@ -26,6 +28,8 @@ std::span<const AnySetting> all()
         add(OverlayShortcutSettingKeys::all);
         add(HistorySettingKeys::all);
         add(FloatingDadevovizaSettingKeys::all);
+        add(AnnotateSettingKeys::all);
+        add(WallpaperSettingKeys::all);
         (void)add;
         return list;
     }();

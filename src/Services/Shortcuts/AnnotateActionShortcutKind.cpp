@@ -2,22 +2,23 @@
 
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/ShortcutOverlay.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <algorithm>
 
 namespace Defaults = AnnotateActionShortcutDefaults;
 
 const std::array<AnnotateActionShortcutKindInfo, 5> kAnnotateActionShortcutKinds{{
-    {AnnotateActionShortcutKind::copyAndClose, u"copyAndClose", u"annotate.action.copyAndClose", Defaults::copyAndClose,
+    {AnnotateActionShortcutKind::copyAndClose, u"copyAndClose", AnnotateSettingKeys::copyAndCloseShortcut.key, Defaults::copyAndClose,
      u"doc.on.doc", &L10n::ShortcutOverlay::copyAndClose},
-    {AnnotateActionShortcutKind::toggleSidebar, u"toggleSidebar", u"annotate.action.toggleSidebar", Defaults::toggleSidebar,
+    {AnnotateActionShortcutKind::toggleSidebar, u"toggleSidebar", AnnotateSettingKeys::toggleSidebarShortcut.key, Defaults::toggleSidebar,
      u"rectangle.on.rectangle", &L10n::AnnotateUI::toggleSidebar},
-    {AnnotateActionShortcutKind::togglePin, u"togglePin", u"annotate.action.togglePin", Defaults::togglePin, u"pin",
+    {AnnotateActionShortcutKind::togglePin, u"togglePin", AnnotateSettingKeys::togglePinShortcut.key, Defaults::togglePin, u"pin",
      &L10n::ShortcutOverlay::togglePin},
-    {AnnotateActionShortcutKind::cloudUpload, u"cloudUpload", u"annotate.action.cloudUpload", Defaults::cloudUpload,
+    {AnnotateActionShortcutKind::cloudUpload, u"cloudUpload", AnnotateSettingKeys::cloudUploadShortcut.key, Defaults::cloudUpload,
      u"icloud.and.arrow.up", &L10n::ShortcutOverlay::cloudUpload},
     {AnnotateActionShortcutKind::autoRedactSensitiveData, u"autoRedactSensitiveData",
-     u"annotate.action.autoRedactSensitiveData", std::nullopt, u"shield.lefthalf.filled",
+     AnnotateSettingKeys::autoRedactSensitiveDataShortcut.key, std::nullopt, u"shield.lefthalf.filled",
      &L10n::ShortcutOverlay::autoRedactSensitiveData},
 }};
 

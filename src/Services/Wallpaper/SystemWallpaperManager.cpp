@@ -116,7 +116,7 @@ void SystemWallpaperManager::loadDefaultWallpapers()
 
 void SystemWallpaperManager::loadCustomWallpapers()
 {
-    const std::optional<QByteArray> stored = m_defaults.data(customWallpaperBookmarkKey);
+    const std::optional<QByteArray> stored = m_defaults.stored(WallpaperSettingKeys::customBookmarks);
     if (!stored)
         return;
     QJsonParseError error;
@@ -195,13 +195,13 @@ void SystemWallpaperManager::removeCustomWallpaper(const WallpaperItem& item)
 void SystemWallpaperManager::saveCustomWallpaperBookmarks()
 {
     if (m_customWallpaperBookmarkEntries.isEmpty()) {
-        m_defaults.remove(customWallpaperBookmarkKey);
+        m_defaults.remove(WallpaperSettingKeys::customBookmarks);
         return;
     }
     QJsonArray entries;
     for (const QByteArray& bookmark : m_customWallpaperBookmarkEntries)
         entries.append(QJsonObject{{u"bookmarkData"_s, QString::fromLatin1(bookmark.toBase64())}});
-    m_defaults.set(customWallpaperBookmarkKey, QJsonDocument(entries).toJson(QJsonDocument::Compact));
+    m_defaults.set(WallpaperSettingKeys::customBookmarks, QJsonDocument(entries).toJson(QJsonDocument::Compact));
 }
 
 std::optional<QImage> SystemWallpaperManager::cachedThumbnail(const QString& path) const

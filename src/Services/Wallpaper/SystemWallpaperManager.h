@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/Wallpaper/WallpaperSettings.h"
+
 #include <QCache>
 #include <QHash>
 #include <QImage>
@@ -25,7 +27,7 @@ struct WallpaperItem {
 };
 
 // The library of background pictures: the twelve packaged with the program and the user's own,
-// which are kept as path records under "wallpaper.customBookmarks". Makes thumbnails (96 pixels)
+// which are kept as path records under WallpaperSettingKeys::customBookmarks. Makes thumbnails (96 pixels)
 // and previews (2048 pixels) off the GUI thread, with memory caches and one decode per thumbnail
 // at a time. Every public member belongs to the GUI thread; completions run there.
 class SystemWallpaperManager : public QObject {
@@ -49,7 +51,7 @@ public:
     static constexpr int preloadLimit = 12;
     // A picture file is never larger; a larger one is not read.
     static constexpr qint64 maximumImageFileBytes = qint64(256) << 20;
-    static inline const QString customWallpaperBookmarkKey = QStringLiteral("wallpaper.customBookmarks");
+    static inline const QString customWallpaperBookmarkKey = WallpaperSettingKeys::customBookmarks.name();
 
     struct BundledWallpaperResource {
         QString fileName;

@@ -20,7 +20,7 @@ class UserDefaults;
 //     new AnnotateCropToolbarView(state, defaults, rightSection)
 //
 // in place of its action buttons. `defaults` is the store the state was built with; the snap
-// switch writes "annotate.cropSnapToEdgesEnabled" through the state into it. The toolbar follows
+// switch writes AnnotateSettingKeys::cropSnapToEdgesEnabled through the state into it. The toolbar follows
 // the state by itself and keeps nothing but each ratio button's hover flag.
 
 // The symbol of the snap switch: "magnet" when the icon theme has a magnet, else "square.dashed";

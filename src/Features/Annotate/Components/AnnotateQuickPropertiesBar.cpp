@@ -14,6 +14,7 @@
 #include "Shared/Localization/Texts/AnnotateContext.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
+#include "Shared/Settings/AnnotateSettings.h"
 #include "Shared/Styles/DesignTokens.h"
 
 #include <QCoreApplication>
@@ -340,7 +341,7 @@ AnnotateQuickPropertiesBar::AnnotateQuickPropertiesBar(AnnotateState& state, Use
     // The quick favourites change the row's width.
     connect(&paletteStore, &AnnotateColorPaletteStore::favoriteColorsChanged, this, [this] { refresh(); });
     connect(&defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == AnnotateState::quickPropertiesSyncKey)
+        if (key == AnnotateSettingKeys::quickPropertiesSyncEnabled.key)
             refresh();
     });
     refresh();

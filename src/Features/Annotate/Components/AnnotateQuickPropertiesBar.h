@@ -89,7 +89,7 @@ class AnnotateQuickPropertiesBar : public QWidget {
 public:
     static constexpr int barHeight = 48;
 
-    // `defaults` holds "annotate.quickPropertiesSyncEnabled", which the state applies (the bar
+    // `defaults` holds AnnotateSettingKeys::quickPropertiesSyncEnabled, which the state applies (the bar
     // redraws when it changes); `paletteStore` keeps the favourite and custom colours.
     AnnotateQuickPropertiesBar(AnnotateState& state, UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore,
                                QWidget* parent = nullptr);

@@ -9,6 +9,7 @@
 #include "Platform/UserDefaults.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QFileInfo>
 #include <QMimeData>
@@ -62,14 +63,13 @@ AnnotateClipboardImages::AnnotateClipboardImages(const AnnotateEditorOutputConte
 
 AnnotateClipboardImageBehavior AnnotateClipboardImages::storedBehavior(const UserDefaults& defaults)
 {
-    const std::optional<QString> raw = defaults.string(QString::fromLatin1(behaviorKey));
-    return raw ? annotateClipboardImageBehaviorFromRaw(*raw).value_or(AnnotateClipboardImageBehavior::ask)
-               : AnnotateClipboardImageBehavior::ask;
+    return annotateClipboardImageBehaviorFromRaw(defaults.get(AnnotateSettingKeys::clipboardImageOpenBehavior))
+        .value_or(AnnotateClipboardImageBehavior::ask);
 }
 
 void AnnotateClipboardImages::persist(AnnotateClipboardImageBehavior behavior, UserDefaults& defaults)
 {
-    defaults.set(QString::fromLatin1(behaviorKey), toRaw(behavior).toString());
+    defaults.set(AnnotateSettingKeys::clipboardImageOpenBehavior, toRaw(behavior));
 }
 
 bool AnnotateClipboardImages::isValidImageFile(const QString& path)

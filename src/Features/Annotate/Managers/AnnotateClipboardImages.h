@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/Settings/AnnotateSettings.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -15,7 +17,7 @@ class QMimeData;
 class UserDefaults;
 
 // What the editor does with a clipboard image when it is opened empty by hand
-// ("annotate.clipboardImageOpenBehavior").
+// (AnnotateSettingKeys::clipboardImageOpenBehavior).
 enum class AnnotateClipboardImageBehavior { ask, loadAutomatically, doNothing };
 
 QStringView toRaw(AnnotateClipboardImageBehavior behavior);
@@ -35,7 +37,7 @@ struct PasteboardImageCandidate {
 // GUI thread.
 class AnnotateClipboardImages {
 public:
-    static constexpr const char* behaviorKey = "annotate.clipboardImageOpenBehavior";
+    static inline const QByteArray behaviorKey = AnnotateSettingKeys::clipboardImageOpenBehavior.name().toLatin1();
 
     explicit AnnotateClipboardImages(const AnnotateEditorOutputContext& context);
 

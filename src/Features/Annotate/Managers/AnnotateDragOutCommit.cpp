@@ -4,6 +4,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -40,12 +41,12 @@ AnnotateDragOutCommit::AnnotateDragOutCommit(const AnnotateEditorOutputContext& 
 
 bool AnnotateDragOutCommit::shouldCloseAfterDrag(const UserDefaults& defaults)
 {
-    return defaults.boolValue(QString::fromLatin1(closeAfterDragKey)).value_or(true);
+    return defaults.get(AnnotateSettingKeys::closeAfterDrag);
 }
 
 bool AnnotateDragOutCommit::shouldBringForwardAfterDrag(const UserDefaults& defaults)
 {
-    return defaults.boolValue(QString::fromLatin1(bringForwardAfterDragKey)).value_or(false);
+    return defaults.get(AnnotateSettingKeys::bringForwardAfterDrag);
 }
 
 void AnnotateDragOutCommit::handleDragStarted()

@@ -34,9 +34,6 @@ AnnotateDragCompletionAction action(bool success, bool closeAfterDrag, bool brin
 // open (in front) and tells the user. GUI thread.
 class AnnotateDragOutCommit {
 public:
-    static constexpr const char* closeAfterDragKey = "annotate.closeAfterDrag";
-    static constexpr const char* bringForwardAfterDragKey = "annotate.bringForwardAfterDrag";
-
     explicit AnnotateDragOutCommit(const AnnotateEditorOutputContext& context);
 
     // True unless a Boolean false is stored / false unless a Boolean true is stored.

@@ -50,8 +50,8 @@ struct AnnotateEditorOutputContext {
     // The editor window; null once it is gone (dialogs are then not shown).
     std::function<QWidget*()> window;
     AnnotateWindowDialogs& dialogs;
-    // The standard settings: "annotate.combineSaveAsEdit", "annotate.closeAfterDrag",
-    // "annotate.bringForwardAfterDrag", "annotate.clipboardImageOpenBehavior".
+    // The standard settings: AnnotateSettingKeys::combineSaveAsEdit, closeAfterDrag,
+    // bringForwardAfterDrag, clipboardImageOpenBehavior.
     UserDefaults& defaults;
     DiagnosticLogger& logger;
     CloudManaging& cloud;
@@ -110,7 +110,7 @@ namespace AnnotateOutputSteps {
 bool protectsSourceFromImplicitCombineWrite(const AnnotateState& state);
 // The image has a cloud link and the cloud copy is out of date (unsaved output or marked stale).
 bool requiresCloudOverwriteConfirmation(const AnnotateState& state);
-// "annotate.combineSaveAsEdit": true unless a Boolean false is stored.
+// AnnotateSettingKeys::combineSaveAsEdit: true unless a Boolean false is stored.
 bool isCombineSaveAsEditEnabled(const UserDefaults& defaults);
 // Combine mode and (the setting off, a manual import session or no source file).
 bool combineSaveNeedsDialog(const AnnotateState& state, const UserDefaults& defaults);

@@ -23,6 +23,7 @@
 #include "Services/Preferences/CaptureType.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
 #include "Services/Sound/SoundManager.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,24 +38,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The start-up tool: the last used one while "annotate.rememberLastTool" is on, else
-// "annotate.defaultTool", else the selection tool.
+// The start-up tool: the last used one while AnnotateSettingKeys::rememberLastTool is on, else
+// defaultTool, else the selection tool.
 AnnotationToolType initialTool(const UserDefaults& defaults)
 {
-    const auto stored = [&](const QString& key) -> std::optional<AnnotationToolType> {
-        const auto raw = defaults.string(key);
+    const auto tool = [](const std::optional<QString>& raw) -> std::optional<AnnotationToolType> {
         return raw ? annotationToolTypeFromRaw(*raw) : std::nullopt;
     };
-    if (defaults.boolValue(u"annotate.rememberLastTool"_s).value_or(false))
-        if (const auto last = stored(u"annotate.lastUsedTool"_s))
+    if (defaults.get(AnnotateSettingKeys::rememberLastTool))
+        if (const auto last = tool(defaults.stored(AnnotateSettingKeys::lastUsedTool)))
             return *last;
-    return stored(u"annotate.defaultTool"_s).value_or(AnnotationToolType::selection);
+    return tool(defaults.get(AnnotateSettingKeys::defaultTool)).value_or(AnnotationToolType::selection);
 }
 
 void rememberTool(AnnotationToolType tool, UserDefaults& defaults)
 {
-    if (defaults.boolValue(u"annotate.rememberLastTool"_s).value_or(false))
-        defaults.set(u"annotate.lastUsedTool"_s, toRaw(tool).toString());
+    if (defaults.get(AnnotateSettingKeys::rememberLastTool))
+        defaults.set(AnnotateSettingKeys::lastUsedTool, toRaw(tool));
 }
 
 QImage blankImage()

@@ -112,7 +112,7 @@ public:
     const std::optional<QRect>& savedWindowFrame() const { return m_savedWindowFrame; }
     void setSavedWindowFrame(std::optional<QRect> frame) { m_savedWindowFrame = frame; }
 
-    // "annotate.closeAfterDrag" (true unless it holds false), "annotate.bringForwardAfterDrag"
+    // AnnotateSettingKeys::closeAfterDrag (true unless it holds false), bringForwardAfterDrag
     // (false unless it holds true).
     bool shouldCloseAfterDrag() const;
     bool shouldBringForwardAfterDrag() const;

@@ -258,7 +258,7 @@ std::optional<AnnotateOvetDrawSettings> AnnotateOvetDrawSettings::decoded(const 
 
 AnnotateOvetDrawSettings AnnotateOvetDrawSettings::load(const UserDefaults& defaults)
 {
-    const auto data = defaults.data(defaultsKey);
+    const auto data = defaults.stored(AnnotateSettingKeys::ovetDrawSettings);
     if (!data)
         return {};
     return decoded(*data).value_or(AnnotateOvetDrawSettings {});
@@ -267,7 +267,7 @@ AnnotateOvetDrawSettings AnnotateOvetDrawSettings::load(const UserDefaults& defa
 void AnnotateOvetDrawSettings::save(UserDefaults& defaults) const
 {
     if (const auto data = encoded())
-        defaults.set(defaultsKey, *data);
+        defaults.set(AnnotateSettingKeys::ovetDrawSettings, *data);
 }
 
 AnnotationProperties AnnotateOvetDrawSettings::creationProperties(AnnotationToolType tool, AnnotationProperties p) const

@@ -4,6 +4,7 @@
 #include "Features/Annotate/Models/AnnotationStyles.h"
 #include "Features/Annotate/Models/AnnotationToolType.h"
 #include "Features/Annotate/Models/BlurType.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -79,9 +80,9 @@ enum class AnnotateOvetMosaicMode { point, rectangle };
 QStringView toRaw(AnnotateOvetMosaicMode mode);
 std::optional<AnnotateOvetMosaicMode> annotateOvetMosaicModeFromRaw(QStringView raw);
 
-// The user's choices on the simplified surface, stored under "annotate.ovetDrawSettings.v1".
+// The user's choices on the simplified surface, stored under AnnotateSettingKeys::ovetDrawSettings.
 struct AnnotateOvetDrawSettings {
-    static inline const QString defaultsKey = QStringLiteral("annotate.ovetDrawSettings.v1");
+    static inline const QString defaultsKey = AnnotateSettingKeys::ovetDrawSettings.name();
     static constexpr qsizetype watermarkTextLimit = 20;
 
     AnnotateOvetThickness thickness = AnnotateOvetThickness::small;

@@ -55,7 +55,7 @@ AnnotateCanvasPresetStore& AnnotateCanvasPresetStore::shared()
 
 QList<AnnotateCanvasPreset> AnnotateCanvasPresetStore::loadPresets() const
 {
-    const auto data = m_defaults.data(presetsKey);
+    const auto data = m_defaults.stored(AnnotateSettingKeys::canvasPresets);
     if (!data)
         return {};
     QJsonParseError parseError;
@@ -73,7 +73,7 @@ QList<AnnotateCanvasPreset> AnnotateCanvasPresetStore::loadPresets() const
         }
     }
     if (!readable) {
-        m_defaults.remove(presetsKey);
+        m_defaults.remove(AnnotateSettingKeys::canvasPresets);
         return {};
     }
     std::stable_sort(presets.begin(), presets.end(),
@@ -92,7 +92,7 @@ std::expected<void, AnnotateCanvasPresetStoreError> AnnotateCanvasPresetStore::s
         }
         list.append(*object);
     }
-    const auto written = storeValue(m_defaults, presetsKey, QJsonDocument(list).toJson(QJsonDocument::Compact));
+    const auto written = storeValue(m_defaults, AnnotateSettingKeys::canvasPresets.name(), QJsonDocument(list).toJson(QJsonDocument::Compact));
     // A list that was not written keeps the default it may still name.
     if (!written)
         return written;
@@ -128,7 +128,7 @@ AnnotateCanvasPresetStore::ListResult AnnotateCanvasPresetStore::remove(const QU
 
 std::optional<QUuid> AnnotateCanvasPresetStore::loadDefaultPresetId()
 {
-    const auto text = m_defaults.string(defaultPresetIdKey);
+    const auto text = m_defaults.stored(AnnotateSettingKeys::defaultCanvasPresetId);
     if (!text)
         return std::nullopt;
     const auto id = uuidFromCanonicalString(*text);
@@ -152,12 +152,12 @@ std::expected<void, AnnotateCanvasPresetStoreError> AnnotateCanvasPresetStore::s
 {
     if (!id)
         return clearDefaultPresetId();
-    return storeValue(m_defaults, defaultPresetIdKey, canonicalUuidString(*id));
+    return storeValue(m_defaults, AnnotateSettingKeys::defaultCanvasPresetId.name(), canonicalUuidString(*id));
 }
 
 std::expected<void, AnnotateCanvasPresetStoreError> AnnotateCanvasPresetStore::clearDefaultPresetId()
 {
-    return storeValue(m_defaults, defaultPresetIdKey, QVariant());
+    return storeValue(m_defaults, AnnotateSettingKeys::defaultCanvasPresetId.name(), QVariant());
 }
 
 void AnnotateCanvasPresetStore::pruneDefaultPresetIfNeeded(const QSet<QUuid>& validPresetIds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Models/AnnotateCanvasPreset.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QList>
 #include <QSet>
@@ -27,8 +28,8 @@ struct AnnotateCanvasPresetStoreError {
     bool operator==(const AnnotateCanvasPresetStoreError&) const = default;
 };
 
-// The saved canvas presets ("annotate.canvasPresets.v1", a compact JSON array as data) and the
-// default preset's id ("annotate.defaultCanvasPresetId.v1", upper-case UUID text). Holds no state
+// The saved canvas presets (AnnotateSettingKeys::canvasPresets, a compact JSON array as data) and
+// the default preset's id (AnnotateSettingKeys::defaultCanvasPresetId, upper-case UUID text). Holds no state
 // of its own: every load reads the settings again. The one-change operations re-read the stored
 // list right before they write, so windows that each hold an older copy of the list never drop
 // one another's presets. The settings store replaces its file atomically. Main thread.
@@ -41,8 +42,8 @@ public:
     // The stored list after the change, as it was written.
     using ListResult = std::expected<PresetList, Error>;
 
-    static inline const QString presetsKey = QStringLiteral("annotate.canvasPresets.v1");
-    static inline const QString defaultPresetIdKey = QStringLiteral("annotate.defaultCanvasPresetId.v1");
+    static inline const QString presetsKey = AnnotateSettingKeys::canvasPresets.name();
+    static inline const QString defaultPresetIdKey = AnnotateSettingKeys::defaultCanvasPresetId.name();
 
     explicit AnnotateCanvasPresetStore(UserDefaults& defaults, Output output = {});
 

@@ -329,7 +329,7 @@ void AnnotateColorPaletteStore::commitCustomColors(const Values& colors)
         m_output(u"Failed to save annotate custom colors: "_s + array.error());
         return;
     }
-    m_defaults.set(customColorsKey, QJsonDocument(*array).toJson(QJsonDocument::Compact));
+    m_defaults.set(AnnotateSettingKeys::customColors, QJsonDocument(*array).toJson(QJsonDocument::Compact));
 }
 
 AnnotateColorPaletteStore::Values AnnotateColorPaletteStore::favoriteValues(AnnotateColorPaletteRole role) const
@@ -416,18 +416,18 @@ void AnnotateColorPaletteStore::persistFavoriteColors()
         }
         object.insert(toRaw(role).toString(), *array);
     }
-    m_defaults.set(favoriteColorsKey, QJsonDocument(object).toJson(QJsonDocument::Compact));
+    m_defaults.set(AnnotateSettingKeys::favoriteColors, QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 AnnotateColorPaletteStore::Values AnnotateColorPaletteStore::loadStoredColors()
 {
-    const auto data = m_defaults.data(customColorsKey);
+    const auto data = m_defaults.stored(AnnotateSettingKeys::customColors);
     if (!data)
         return {};
     const auto document = jsonDocument(*data);
     const auto colors = document && document->isArray() ? decodedColors(document->array()) : std::nullopt;
     if (!colors) {
-        m_defaults.remove(customColorsKey);
+        m_defaults.remove(AnnotateSettingKeys::customColors);
         return {};
     }
     return sanitized(*colors, maximumCustomColors, false);
@@ -435,7 +435,7 @@ AnnotateColorPaletteStore::Values AnnotateColorPaletteStore::loadStoredColors()
 
 AnnotateColorPaletteStore::Buckets AnnotateColorPaletteStore::loadStoredFavoriteColors()
 {
-    const auto data = m_defaults.data(favoriteColorsKey);
+    const auto data = m_defaults.stored(AnnotateSettingKeys::favoriteColors);
     if (!data)
         return {};
     const auto document = jsonDocument(*data);
@@ -452,7 +452,7 @@ AnnotateColorPaletteStore::Buckets AnnotateColorPaletteStore::loadStoredFavorite
         }
     }
     if (!readable) {
-        m_defaults.remove(favoriteColorsKey);
+        m_defaults.remove(AnnotateSettingKeys::favoriteColors);
         return {};
     }
     Buckets buckets;

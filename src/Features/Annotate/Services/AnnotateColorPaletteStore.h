@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Annotate/Models/RGBAColor.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QColor>
 #include <QList>
@@ -73,8 +74,8 @@ struct AnnotateColorDragPayload {
 // user's order (no two alike; a clear colour may be one). Two colours are alike when every sRGB
 // component differs by less than 0.001; a colour is clear when its alpha is at most 0.001.
 //
-// Stored as compact JSON data under "annotate.customColors.v1" (an array of colour objects) and
-// "annotate.favoriteColors.v1" (an object of such arrays by role raw value; roles without
+// Stored as compact JSON data under AnnotateSettingKeys::customColors (an array of colour objects)
+// and AnnotateSettingKeys::favoriteColors (an object of such arrays by role raw value; roles without
 // favourites absent). Read once at construction (unreadable data is removed), written at every
 // change. Colours without an sRGB form are ignored. GUI thread only.
 class AnnotateColorPaletteStore : public QObject {
@@ -83,8 +84,8 @@ public:
     // Receives the line written when a list cannot be encoded; the standard output by default.
     using Output = std::function<void(const QString& line)>;
 
-    static inline const QString customColorsKey = QStringLiteral("annotate.customColors.v1");
-    static inline const QString favoriteColorsKey = QStringLiteral("annotate.favoriteColors.v1");
+    static inline const QString customColorsKey = AnnotateSettingKeys::customColors.name();
+    static inline const QString favoriteColorsKey = AnnotateSettingKeys::favoriteColors.name();
     static constexpr qsizetype maximumCustomColors = 24;
     static constexpr qsizetype maximumFavoriteColors = 4;
 

@@ -1,10 +1,9 @@
 #include "Features/Annotate/Services/AnnotateQuickPropertiesSyncPreference.h"
 
 #include "Platform/UserDefaults.h"
-
-using namespace Qt::StringLiterals;
+#include "Shared/Settings/AnnotateSettings.h"
 
 bool AnnotateQuickPropertiesSyncPreference::isEnabled(const UserDefaults& defaults)
 {
-    return defaults.boolValue(u"annotate.quickPropertiesSyncEnabled"_s).value_or(true);
+    return defaults.get(AnnotateSettingKeys::quickPropertiesSyncEnabled);
 }

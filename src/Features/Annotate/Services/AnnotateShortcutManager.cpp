@@ -86,7 +86,7 @@ QString AnnotateShortcutManager::defaultsKey(AnnotateActionShortcutKind kind)
 
 QString AnnotateShortcutManager::defaultsKey(AnnotationToolType tool)
 {
-    return keyPrefix + toRaw(tool).toString();
+    return AnnotateSettingKeys::toolShortcutKeyPrefix.toString() + toRaw(tool).toString();
 }
 
 // --- Tool keys ---

@@ -4,6 +4,7 @@
 #include "Platform/ShortcutConfig.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,7 +36,7 @@ public:
     static constexpr ShortcutConfig defaultTogglePin = AnnotateActionShortcutDefaults::togglePin;
     static constexpr ShortcutConfig defaultCloudUpload = AnnotateActionShortcutDefaults::cloudUpload;
 
-    static inline const QString keyPrefix = QStringLiteral("annotate.shortcut.");
+    static inline const QString keyPrefix = AnnotateSettingKeys::toolShortcutKeyPrefix.toString();
     static inline const QString disabledToolShortcutsKey = ShortcutSettingKeys::disabledAnnotateToolShortcuts.name();
     static inline const QString disabledActionShortcutsKey = ShortcutSettingKeys::disabledAnnotateActionShortcuts.name();
     // Stored in place of a cleared action shortcut.
@@ -55,9 +56,9 @@ public:
     // Over the application's user defaults.
     static AnnotateShortcutManager& shared();
 
-    // The settings key of an action ("annotate.action." + raw value).
+    // The settings key of an action (its AnnotateSettingKeys declaration).
     static QString defaultsKey(AnnotateActionShortcutKind kind);
-    // The settings key of a tool ("annotate.shortcut." + raw value).
+    // The settings key of a tool (AnnotateSettingKeys::toolShortcutKeyPrefix + raw value).
     static QString defaultsKey(AnnotationToolType tool);
 
     // --- Tool keys ---

@@ -1,10 +1,9 @@
 #include "Features/Annotate/Services/AnnotateToolPreference.h"
 
 #include "Platform/UserDefaults.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,7 +19,7 @@ std::optional<AnnotationToolType> inlineTool(const std::optional<QString>& raw)
 
 bool remembersLastTool(const UserDefaults& defaults)
 {
-    return defaults.boolValue(u"annotate.rememberLastTool"_s).value_or(false);
+    return defaults.get(AnnotateSettingKeys::rememberLastTool);
 }
 
 }  // namespace
@@ -28,9 +27,9 @@ bool remembersLastTool(const UserDefaults& defaults)
 AnnotationToolType AnnotateToolPreference::initialTool(const UserDefaults& defaults)
 {
     if (remembersLastTool(defaults))
-        if (const auto last = inlineTool(defaults.string(u"annotate.lastUsedTool"_s)))
+        if (const auto last = inlineTool(defaults.stored(AnnotateSettingKeys::lastUsedTool)))
             return *last;
-    if (const auto configured = inlineTool(defaults.string(u"annotate.defaultTool"_s)))
+    if (const auto configured = inlineTool(defaults.get(AnnotateSettingKeys::defaultTool)))
         return *configured;
     return AnnotationToolType::selection;
 }
@@ -39,5 +38,5 @@ void AnnotateToolPreference::remember(AnnotationToolType tool, UserDefaults& def
 {
     if (!remembersLastTool(defaults) || std::ranges::find(kInlineAnnotateTools, tool) == kInlineAnnotateTools.end())
         return;
-    defaults.set(u"annotate.lastUsedTool"_s, toRaw(tool).toString());
+    defaults.set(AnnotateSettingKeys::lastUsedTool, toRaw(tool));
 }

@@ -1,10 +1,9 @@
 #include "Features/Annotate/Services/CombineSaveAsEditPreference.h"
 
 #include "Platform/UserDefaults.h"
-
-using namespace Qt::StringLiterals;
+#include "Shared/Settings/AnnotateSettings.h"
 
 bool CombineSaveAsEditPreference::isEnabled(const UserDefaults& defaults)
 {
-    return defaults.boolValue(u"annotate.combineSaveAsEdit"_s).value_or(true);
+    return defaults.get(AnnotateSettingKeys::combineSaveAsEdit);
 }

@@ -5,7 +5,7 @@ class UserDefaults;
 // Whether saving a combined image is kept as an edit.
 namespace CombineSaveAsEditPreference {
 
-// "annotate.combineSaveAsEdit" when it holds a Boolean; true otherwise.
+// AnnotateSettingKeys::combineSaveAsEdit when it holds a Boolean; true otherwise.
 bool isEnabled(const UserDefaults& defaults);
 
 }  // namespace CombineSaveAsEditPreference

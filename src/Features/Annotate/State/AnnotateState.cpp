@@ -15,6 +15,7 @@
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Services/TextRecognition/OCRService.h"
+#include "Shared/Settings/AnnotateSettings.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
@@ -156,8 +157,8 @@ void AnnotateState::initialise(bool withImage)
     installDefaultCombineHooks();
 
     // Both settings end up stored as Booleans: the setters write them back.
-    setIsCropEdgeSnappingEnabled(m_deps.defaults.boolValue(cropSnapToEdgesKey).value_or(true));
-    setIsHighlighterTextSnappingEnabled(m_deps.defaults.boolValue(highlighterTextSnappingKey).value_or(true));
+    setIsCropEdgeSnappingEnabled(m_deps.defaults.get(AnnotateSettingKeys::cropSnapToEdgesEnabled));
+    setIsHighlighterTextSnappingEnabled(m_deps.defaults.get(AnnotateSettingKeys::highlighterTextSnappingEnabled));
 
     loadSharedAnnotationColor();
     loadSharedAnnotationParameterDefaults();
@@ -214,14 +215,14 @@ void AnnotateState::setIsCropEdgeSnappingEnabled(bool enabled)
 {
     m_isCropEdgeSnappingEnabled = enabled;
     emit isCropEdgeSnappingEnabledChanged();
-    m_deps.defaults.set(cropSnapToEdgesKey, enabled);
+    m_deps.defaults.set(AnnotateSettingKeys::cropSnapToEdgesEnabled, enabled);
 }
 
 void AnnotateState::setIsHighlighterTextSnappingEnabled(bool enabled)
 {
     m_isHighlighterTextSnappingEnabled = enabled;
     emit isHighlighterTextSnappingEnabledChanged();
-    m_deps.defaults.set(highlighterTextSnappingKey, enabled);
+    m_deps.defaults.set(AnnotateSettingKeys::highlighterTextSnappingEnabled, enabled);
     if (enabled && m_selectedTool == AnnotationToolType::highlighter)
         prepareTextLineProfileIfNeeded();  // switching off keeps the profile
 }

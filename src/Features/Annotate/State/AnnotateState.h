@@ -18,6 +18,7 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Notifications/OCRCaptureOutcome.h"
 #include "Services/TextRecognition/OCRTypes.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -369,7 +370,7 @@ public:
 
     // Remembered tool styles (AnnotateStateToolProperties.cpp). Every operation writes the
     // settings at once. The per-tool operations hand the value to their shared one while
-    // "annotate.quickPropertiesSyncEnabled" is on (true unless it holds false); the shared ones
+    // AnnotateSettingKeys::quickPropertiesSyncEnabled is on (true unless it holds false); the shared ones
     // store the value for every tool that takes it. Values are clamped first.
     void rememberSharedAnnotationColor(const QColor& color);
     void rememberAnnotationPrimaryColor(const QColor& color, std::optional<AnnotationToolType> tool);
@@ -390,9 +391,9 @@ public:
     // as its entry and persisted; the single-value fields follow when it is the selected tool.
     void updateDefaultAnnotationProperties(AnnotationToolType tool, const AnnotationPropertyChanges& changes,
                                            std::optional<QString> fontName = std::nullopt);
-    // Writes "annotate.toolParameterDefaults.v1"; a tool whose colours have no sRGB form is left out.
+    // Writes AnnotateSettingKeys::toolParameterDefaults; a tool whose colours have no sRGB form is left out.
     void persistAnnotationToolProperties();
-    // Writes "annotate.parameterDefaults.v1".
+    // Writes AnnotateSettingKeys::parameterDefaults.
     void persistSharedAnnotationParameterDefaults();
     // Alpha at most 0.001; a colour without sRGB form only when it is the clear colour.
     static bool isTransparentColor(const QColor& color);
@@ -433,12 +434,12 @@ public:
     QRectF resizedTextBounds(const QUuid& id, const QString& text, const AnnotationProperties& properties,
                              const QRectF& currentBounds) const;
 
-    static inline const QString primaryColorKey = QStringLiteral("annotate.primaryColor.v1");
-    static inline const QString parameterDefaultsKey = QStringLiteral("annotate.parameterDefaults.v1");
-    static inline const QString toolParameterDefaultsKey = QStringLiteral("annotate.toolParameterDefaults.v1");
-    static inline const QString quickPropertiesSyncKey = QStringLiteral("annotate.quickPropertiesSyncEnabled");
-    static inline const QString cropSnapToEdgesKey = QStringLiteral("annotate.cropSnapToEdgesEnabled");
-    static inline const QString highlighterTextSnappingKey = QStringLiteral("annotate.highlighterTextSnappingEnabled");
+    static inline const QString primaryColorKey = AnnotateSettingKeys::primaryColor.name();
+    static inline const QString parameterDefaultsKey = AnnotateSettingKeys::parameterDefaults.name();
+    static inline const QString toolParameterDefaultsKey = AnnotateSettingKeys::toolParameterDefaults.name();
+    static inline const QString quickPropertiesSyncKey = AnnotateSettingKeys::quickPropertiesSyncEnabled.name();
+    static inline const QString cropSnapToEdgesKey = AnnotateSettingKeys::cropSnapToEdgesEnabled.name();
+    static inline const QString highlighterTextSnappingKey = AnnotateSettingKeys::highlighterTextSnappingEnabled.name();
     static inline const QString backgroundCutoutAutoCropKey = CaptureSettingKeys::backgroundCutoutAutoCrop.name();
 
     // Quick-properties gestures ----------------------------------------------------------------------
@@ -1048,7 +1049,7 @@ public:
 
 public:
     bool isCropEdgeSnappingEnabled() const { return m_isCropEdgeSnappingEnabled; }
-    // Writes the value back under "annotate.cropSnapToEdgesEnabled".
+    // Writes the value back under AnnotateSettingKeys::cropSnapToEdgesEnabled.
     void setIsCropEdgeSnappingEnabled(bool enabled);
     Q_SIGNAL void isCropEdgeSnappingEnabledChanged();
 
@@ -1127,7 +1128,7 @@ private:
 public:
     // Text-line profile ------------------------------------------------------------------------------------
     bool isHighlighterTextSnappingEnabled() const { return m_isHighlighterTextSnappingEnabled; }
-    // Writes the value back under "annotate.highlighterTextSnappingEnabled".
+    // Writes the value back under AnnotateSettingKeys::highlighterTextSnappingEnabled.
     void setIsHighlighterTextSnappingEnabled(bool enabled);
     Q_SIGNAL void isHighlighterTextSnappingEnabledChanged();
     DZ_ANNOTATE_PLAIN(TextLineProfilePtr, textLineProfile, setTextLineProfile);

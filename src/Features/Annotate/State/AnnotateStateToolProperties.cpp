@@ -2,6 +2,7 @@
 #include "Features/Annotate/Services/AnnotateQuickPropertiesSyncPreference.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,9 +37,9 @@ bool readOptionalText(const QJsonObject& object, const QString& key, std::option
     return true;
 }
 
-std::optional<QJsonValue> storedJson(const UserDefaults& defaults, const QString& key)
+std::optional<QJsonValue> storedJson(const UserDefaults& defaults, const Setting<QByteArray>& setting)
 {
-    const std::optional<QByteArray> data = defaults.data(key);
+    const std::optional<QByteArray> data = defaults.stored(setting);
     if (!data)
         return std::nullopt;
     QJsonParseError error;
@@ -139,7 +140,7 @@ std::optional<SharedAnnotationParameterDefaults> SharedAnnotationParameterDefaul
     return d;
 }
 
-// One tool's remembered style as stored under "annotate.toolParameterDefaults.v1".
+// One tool's remembered style as stored under AnnotateSettingKeys::toolParameterDefaults.
 struct AnnotateState::PersistedAnnotationProperties {
     RGBAColor strokeColor = {};
     RGBAColor fillColor = {};
@@ -251,7 +252,7 @@ struct AnnotateState::PersistedAnnotationProperties {
 
 void AnnotateState::loadSharedAnnotationColor()
 {
-    const std::optional<QByteArray> data = m_deps.defaults.data(primaryColorKey);
+    const std::optional<QByteArray> data = m_deps.defaults.stored(AnnotateSettingKeys::primaryColor);
     if (!data)
         return;
     QJsonParseError error;
@@ -267,7 +268,7 @@ void AnnotateState::loadSharedAnnotationColor()
 
 void AnnotateState::loadSharedAnnotationParameterDefaults()
 {
-    const std::optional<QJsonValue> json = storedJson(m_deps.defaults, parameterDefaultsKey);
+    const std::optional<QJsonValue> json = storedJson(m_deps.defaults, AnnotateSettingKeys::parameterDefaults);
     if (!json)
         return;
     const std::optional<SharedAnnotationParameterDefaults> stored = SharedAnnotationParameterDefaults::fromJson(*json);
@@ -299,7 +300,7 @@ void AnnotateState::loadSharedAnnotationParameterDefaults()
 
 void AnnotateState::loadAnnotationToolProperties()
 {
-    const std::optional<QJsonValue> json = storedJson(m_deps.defaults, toolParameterDefaultsKey);
+    const std::optional<QJsonValue> json = storedJson(m_deps.defaults, AnnotateSettingKeys::toolParameterDefaults);
     if (!json)
         return;
     const QJsonObject object = json->toObject();
@@ -527,13 +528,13 @@ void AnnotateState::persistAnnotationToolProperties()
             object.insert(toRaw(tool).toString(), stored->toJson());
     }
     if (const std::optional<QByteArray> data = encodedJson(object))
-        m_deps.defaults.set(toolParameterDefaultsKey, *data);
+        m_deps.defaults.set(AnnotateSettingKeys::toolParameterDefaults, *data);
 }
 
 void AnnotateState::persistSharedAnnotationParameterDefaults()
 {
     if (const std::optional<QByteArray> data = encodedJson(m_sharedAnnotationParameterDefaults.toJson()))
-        m_deps.defaults.set(parameterDefaultsKey, *data);
+        m_deps.defaults.set(AnnotateSettingKeys::parameterDefaults, *data);
 }
 
 // Remembering -------------------------------------------------------------------------------------------------
@@ -750,7 +751,7 @@ void AnnotateState::rememberSharedAnnotationColor(const QColor& color)
     if (!data)
         return;
     m_sharedAnnotationColor = color;
-    m_deps.defaults.set(primaryColorKey, *data);
+    m_deps.defaults.set(AnnotateSettingKeys::primaryColor, *data);
     applySharedAnnotationColorToToolDefaults(color);
 }
 

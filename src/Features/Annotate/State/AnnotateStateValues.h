@@ -23,7 +23,7 @@
 // copies lists and maps, never pixels. Geometry in image points (origin bottom-left, y up).
 
 // Parameters remembered for every tool; an absent member remembers nothing. Stored as one JSON
-// object under "annotate.parameterDefaults.v1" with the member names as keys (absent members left
+// object under AnnotateSettingKeys::parameterDefaults with the member names as keys (absent members left
 // out, unknown keys ignored).
 struct SharedAnnotationParameterDefaults {
     std::optional<double> strokeWidth = {};

@@ -105,7 +105,7 @@ AnnotateSettingsView::AnnotateSettingsView(PreferencesAnnotateSettingsModel& mod
 QCheckBox* AnnotateSettingsView::makeSwitch(AnnotateSettingsSwitch id)
 {
     auto* box = new QCheckBox;
-    box->setObjectName(QString(PreferencesAnnotateSettingsModel::spec(id).key));
+    box->setObjectName(AnnotateSettingsTable::flag(id).name());
     m_switches[id] = box;
     connect(box, &QCheckBox::toggled, this, [this, id](bool on) { m_model.setOn(id, on); });
     return box;

@@ -9,19 +9,13 @@ PreferencesAnnotateSettingsModel::PreferencesAnnotateSettingsModel(UserDefaults&
     : QObject(parent), m_defaults(defaults)
 {
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        const bool ours = key == defaultToolKey || key == clipboardKey
-            || std::ranges::any_of(switches, [&key](const AnnotateSettingsSwitchSpec& s) { return key == s.key; });
+        const auto isKey = [&key](const auto& row) { return key == row.key(); };
+        const bool ours = key == AnnotateSettingsTable::text(AnnotateSettingsPicker::defaultTool).key
+            || key == AnnotateSettingsTable::text(AnnotateSettingsPicker::clipboardImageOpenBehavior).key
+            || std::ranges::any_of(AnnotateSettingsTable::switches, isKey);
         if (ours)
             emit changed();
     });
-}
-
-const AnnotateSettingsSwitchSpec& PreferencesAnnotateSettingsModel::spec(AnnotateSettingsSwitch id)
-{
-    for (const AnnotateSettingsSwitchSpec& s : switches)
-        if (s.id == id)
-            return s;
-    return switches.front();
 }
 
 QString PreferencesAnnotateSettingsModel::clipboardLabel(AnnotateClipboardImageBehavior behavior)
@@ -37,13 +31,12 @@ QString PreferencesAnnotateSettingsModel::clipboardLabel(AnnotateClipboardImageB
 
 bool PreferencesAnnotateSettingsModel::isOn(AnnotateSettingsSwitch id) const
 {
-    const AnnotateSettingsSwitchSpec& s = spec(id);
-    return m_defaults.boolValue(s.key).value_or(s.defaultValue);
+    return m_defaults.get(AnnotateSettingsTable::flag(id));
 }
 
 void PreferencesAnnotateSettingsModel::setOn(AnnotateSettingsSwitch id, bool on)
 {
-    m_defaults.set(spec(id).key, on);
+    m_defaults.set(AnnotateSettingsTable::flag(id), on);
 }
 
 bool PreferencesAnnotateSettingsModel::isSwitchEnabled(AnnotateSettingsSwitch id) const
@@ -53,10 +46,8 @@ bool PreferencesAnnotateSettingsModel::isSwitchEnabled(AnnotateSettingsSwitch id
 
 std::optional<AnnotationToolType> PreferencesAnnotateSettingsModel::defaultTool() const
 {
-    const std::optional<QString> raw = m_defaults.string(defaultToolKey);
-    if (!raw)
-        return AnnotationToolType::selection;
-    const std::optional<AnnotationToolType> tool = annotationToolTypeFromRaw(*raw);
+    const std::optional<AnnotationToolType> tool
+        = annotationToolTypeFromRaw(m_defaults.get(AnnotateSettingsTable::text(AnnotateSettingsPicker::defaultTool)));
     if (!tool || std::ranges::find(toolOptions(), *tool) == toolOptions().end())
         return std::nullopt;
     return tool;
@@ -64,7 +55,7 @@ std::optional<AnnotationToolType> PreferencesAnnotateSettingsModel::defaultTool(
 
 void PreferencesAnnotateSettingsModel::chooseDefaultTool(AnnotationToolType tool)
 {
-    m_defaults.set(defaultToolKey, toRaw(tool).toString());
+    m_defaults.set(AnnotateSettingsTable::text(AnnotateSettingsPicker::defaultTool), toRaw(tool));
 }
 
 bool PreferencesAnnotateSettingsModel::isDefaultToolEnabled() const
@@ -74,13 +65,11 @@ bool PreferencesAnnotateSettingsModel::isDefaultToolEnabled() const
 
 std::optional<AnnotateClipboardImageBehavior> PreferencesAnnotateSettingsModel::clipboardBehavior() const
 {
-    const std::optional<QString> raw = m_defaults.string(clipboardKey);
-    if (!raw)
-        return AnnotateClipboardImageBehavior::ask;
-    return annotateClipboardImageBehaviorFromRaw(*raw);
+    return annotateClipboardImageBehaviorFromRaw(
+        m_defaults.get(AnnotateSettingsTable::text(AnnotateSettingsPicker::clipboardImageOpenBehavior)));
 }
 
 void PreferencesAnnotateSettingsModel::chooseClipboardBehavior(AnnotateClipboardImageBehavior behavior)
 {
-    m_defaults.set(clipboardKey, toRaw(behavior).toString());
+    m_defaults.set(AnnotateSettingsTable::text(AnnotateSettingsPicker::clipboardImageOpenBehavior), toRaw(behavior));
 }

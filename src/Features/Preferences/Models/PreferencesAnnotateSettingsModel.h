@@ -2,8 +2,8 @@
 
 #include "Features/Annotate/Managers/AnnotateClipboardImages.h"
 #include "Features/Annotate/Models/AnnotationToolType.h"
+#include "Features/Preferences/Models/AnnotateSettingsTable.h"
 
-#include <QLatin1StringView>
 #include <QObject>
 #include <QString>
 
@@ -12,21 +12,11 @@
 
 class UserDefaults;
 
-// The switches of the annotate pane.
-enum class AnnotateSettingsSwitch {
-    rememberLastTool,
-    quickPropertiesSync,
-    combineSaveAsEdit,
-    cropSnapToEdges,
-    highlighterTextSnapping,
-    closeAfterDrag,
-    bringForwardAfterDrag,
-};
-
-// A switch's key and the value the editor takes while the key holds no Boolean.
+// A switch's key and the value the editor takes while the key holds no Boolean, from the setting
+// its row binds.
 struct AnnotateSettingsSwitchSpec {
     AnnotateSettingsSwitch id;
-    QLatin1StringView key;
+    QString key;
     bool defaultValue;
 };
 
@@ -37,20 +27,16 @@ struct AnnotateSettingsSwitchSpec {
 class PreferencesAnnotateSettingsModel : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView defaultToolKey{"annotate.defaultTool"};
-    static constexpr QLatin1StringView clipboardKey{AnnotateClipboardImages::behaviorKey};
     static constexpr double dimmedDefaultToolOpacity = 0.5;
 
-    static constexpr std::array<AnnotateSettingsSwitchSpec, 7> switches{{
-        {AnnotateSettingsSwitch::rememberLastTool, QLatin1StringView("annotate.rememberLastTool"), false},
-        {AnnotateSettingsSwitch::quickPropertiesSync, QLatin1StringView("annotate.quickPropertiesSyncEnabled"), true},
-        {AnnotateSettingsSwitch::combineSaveAsEdit, QLatin1StringView("annotate.combineSaveAsEdit"), true},
-        {AnnotateSettingsSwitch::cropSnapToEdges, QLatin1StringView("annotate.cropSnapToEdgesEnabled"), true},
-        {AnnotateSettingsSwitch::highlighterTextSnapping, QLatin1StringView("annotate.highlighterTextSnappingEnabled"), true},
-        {AnnotateSettingsSwitch::closeAfterDrag, QLatin1StringView("annotate.closeAfterDrag"), true},
-        {AnnotateSettingsSwitch::bringForwardAfterDrag, QLatin1StringView("annotate.bringForwardAfterDrag"), false},
-    }};
-    static const AnnotateSettingsSwitchSpec& spec(AnnotateSettingsSwitch id);
+    static inline const std::array<AnnotateSettingsSwitchSpec, AnnotateSettingsTable::switches.size()> switches = [] {
+        std::array<AnnotateSettingsSwitchSpec, AnnotateSettingsTable::switches.size()> specs;
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            const Setting<bool>& flag = AnnotateSettingsTable::flag(AnnotateSettingsTable::switches[i].row);
+            specs[i] = {AnnotateSettingsTable::switches[i].row, flag.name(), flag.defaultValue};
+        }
+        return specs;
+    }();
 
     // The clipboard picker's options, in order.
     static constexpr std::array<AnnotateClipboardImageBehavior, 3> clipboardOptions{

@@ -4,6 +4,7 @@
 #include "Features/Preferences/Models/CaptureSettingsTable.h"
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsTable.h"
 #include "Features/Preferences/Models/HistorySettingsTable.h"
+#include "Features/Preferences/Models/AnnotateSettingsTable.h"
 
 namespace PreferencesSettingBindings {
 
@@ -17,6 +18,8 @@ std::vector<AnySetting> all()
     add(boundSettings(PreferencesShortcutsSettingsTable::rows));
     add(boundSettings(PreferencesShortcutsSettingsTable::globalRows));
     add(boundSettings(HistorySettingsTable::rows));
+    add(boundSettings(AnnotateSettingsTable::switches));
+    add(boundSettings(AnnotateSettingsTable::pickers));
     (void)add;
     return settings;
 }

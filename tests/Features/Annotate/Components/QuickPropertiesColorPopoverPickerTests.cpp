@@ -99,6 +99,8 @@ TEST_F(ColorPopoverPickerTest, ThePopoverClosingMidDragEndsTheDrag)
     const qsizetype depth = state->undoStackDepth();
     state->quickStrokeColorBinding().setValue(Qt::blue);
     EXPECT_EQ(state->undoStackDepth(), depth + 1);
+    // The button goes up, so that the tests after this one do not start with it held.
+    QTest::mouseRelease(&bar, Qt::LeftButton);
 }
 
 } // namespace
