@@ -1,6 +1,17 @@
 #include "App/SettingsCatalogue.h"
 
+#include "Features/FeatureIntro/FeatureIntroSettings.h"
+#include "Features/Onboarding/OnboardingSettings.h"
+#include "Features/Preferences/PreferencesWindowSettings.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationSettings.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
+#include "Services/MenuBar/MenuBarSettings.h"
+#include "Services/Migration/MigrationSettings.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
+#include "Services/Shortcuts/SystemShortcutPromptSettings.h"
+#include "Services/Update/UpdateSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <vector>
 
@@ -12,7 +23,17 @@ std::span<const AnySetting> all()
         std::vector<AnySetting> list;
         const auto add = [&list](std::span<const AnySetting> area) { list.insert(list.end(), area.begin(), area.end()); };
         // One line per area's declarations.
-        (void)add;
+        add(GeneralSettingKeys::all);
+        add(DiagnosticsSettingKeys::all);
+        add(UpdateSettingKeys::all);
+        add(MenuBarSettingKeys::all);
+        add(ConfigurationSettingKeys::all);
+        add(MigrationSettingKeys::all);
+        add(CaptureDownloadSettingKeys::all);
+        add(SystemShortcutPromptSettingKeys::all);
+        add(OnboardingSettingKeys::all);
+        add(FeatureIntroSettingKeys::all);
+        add(PreferencesWindowSettingKeys::all);
         return list;
     }();
     return settings;

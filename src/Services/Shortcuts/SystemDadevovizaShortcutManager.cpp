@@ -66,7 +66,7 @@ SystemDadevovizaShortcutManager& SystemDadevovizaShortcutManager::shared()
 
 bool SystemDadevovizaShortcutManager::hasSeenDisablePrompt() const
 {
-    return m_deps.defaults.boolValue(promptSeenKey).value_or(false);
+    return m_deps.defaults.get(SystemShortcutPromptSettingKeys::promptSeen);
 }
 
 std::vector<uint32_t> SystemDadevovizaShortcutManager::relevantSystemHotkeys(GlobalShortcutKind kind)
@@ -167,7 +167,7 @@ QStringList SystemDadevovizaShortcutManager::conflictDescriptions(GlobalShortcut
 
 bool SystemDadevovizaShortcutManager::openSystemDadevovizaSettings()
 {
-    m_deps.defaults.set(QString(promptSeenKey), true);
+    m_deps.defaults.set(SystemShortcutPromptSettingKeys::promptSeen, true);
     const auto command = m_deps.keyboardSettingsCommand ? m_deps.keyboardSettingsCommand() : std::nullopt;
     if (!command) {
         m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::action,

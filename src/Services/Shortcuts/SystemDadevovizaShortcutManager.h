@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Platform/SettingKeyName.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Platform/SystemShortcutReader.h"
+#include "Services/Shortcuts/SystemShortcutPromptSettings.h"
 
 #include <QLatin1StringView>
 #include <QStringList>
@@ -36,7 +38,7 @@ public:
     // Over the process's defaults, logger and shortcuts and the desktop of the session.
     static SystemDadevovizaShortcutManager& shared();
 
-    static constexpr QLatin1StringView promptSeenKey{"systemShortcutsDisablePromptSeen"};
+    static constexpr SettingKeyName promptSeenKey{SystemShortcutPromptSettingKeys::promptSeen.key};
 
     bool hasSeenDisablePrompt() const;
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Common/Components/AppToastManager.h"
+#include "Platform/SettingKeyName.h"
 #include "Services/Configuration/VuroConfigurationAccessGranting.h"
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -41,11 +44,11 @@ struct AdvancedNotice {
 class PreferencesAdvancedSettingsModel : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView diagnosticsEnabledKey{"diagnostics.enabled"};
-    static constexpr QLatin1StringView retentionDaysKey{"diagnostics.retentionDays"};
-    static constexpr QLatin1StringView urlSchemeEnabledKey{"urlSchemeEnabled"};
-    static constexpr int minimumRetentionDays = 1;
-    static constexpr int maximumRetentionDays = 30;
+    static constexpr SettingKeyName diagnosticsEnabledKey{DiagnosticsSettingKeys::enabled.key};
+    static constexpr SettingKeyName retentionDaysKey{DiagnosticsSettingKeys::retentionDays.key};
+    static constexpr SettingKeyName urlSchemeEnabledKey{GeneralSettingKeys::urlSchemeEnabled.key};
+    static constexpr int minimumRetentionDays = int(DiagnosticsSettingKeys::retentionDays.range.lower);
+    static constexpr int maximumRetentionDays = int(DiagnosticsSettingKeys::retentionDays.range.upper);
 
     using GrantOutcome = std::expected<std::optional<VuroConfigurationAccessGrantResult>, VuroConfigurationAccessGrantError>;
 

@@ -1,5 +1,10 @@
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
 
+#include "Features/Preferences/Components/PreferencesAboutSettingsTable.h"
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsTable.h"
+#include "Features/Preferences/Components/PreferencesGeneralSettingsTable.h"
+#include "Features/Preferences/Components/PreferencesMenuBarSettingsTable.h"
+
 namespace PreferencesSettingBindings {
 
 std::vector<AnySetting> all()
@@ -7,7 +12,10 @@ std::vector<AnySetting> all()
     std::vector<AnySetting> settings;
     const auto add = [&settings](const std::vector<AnySetting>& bound) { settings.insert(settings.end(), bound.begin(), bound.end()); };
     // One line per pane table.
-    (void)add;
+    add(boundSettings(kPreferencesGeneralSettingRows));
+    add(boundSettings(kPreferencesMenuBarSettingRows));
+    add(boundSettings(kPreferencesAdvancedSettingRows));
+    add(boundSettings(kPreferencesAboutSettingRows));
     return settings;
 }
 
