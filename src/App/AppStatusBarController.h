@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Shared/Settings/GeneralSettings.h"
 
 #include <QDateTime>
@@ -35,7 +35,7 @@ public:
 
     // The notification the general preferences pane posts to open the onboarding again.
     static constexpr QLatin1StringView showOnboardingNotification{"showOnboarding"};
-    static constexpr SettingKeyName showMenuBarIconKey{GeneralSettingKeys::showMenuBarIcon.key};
+    static constexpr QLatin1StringView showMenuBarIconKey = latin1Key<GeneralSettingKeys::showMenuBarIcon>;
 
     // Keeps both, then shows the item (unless switched off), builds the menu and starts watching
     // the recorder and the settings.

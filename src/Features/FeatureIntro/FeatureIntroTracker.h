@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/FeatureIntro/FeatureIntroSettings.h"
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ class UserDefaults;
 // order first shown. A stored value that is not an array of texts reads as an empty list.
 class FeatureIntroTracker {
 public:
-    static constexpr SettingKeyName storageKey{FeatureIntroSettingKeys::seenCampaigns.key};
+    static constexpr QLatin1StringView storageKey = latin1Key<FeatureIntroSettingKeys::seenCampaigns>;
 
     explicit FeatureIntroTracker(UserDefaults& defaults);
 

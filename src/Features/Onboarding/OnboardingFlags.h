@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Onboarding/OnboardingSettings.h"
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 
 #include <functional>
 
@@ -9,9 +9,9 @@ class UserDefaults;
 
 // The onboarding's flags in the user defaults (OnboardingSettingKeys); an absent key reads false.
 namespace OnboardingFlags {
-inline constexpr SettingKeyName completedKey{OnboardingSettingKeys::completed.key};
-inline constexpr SettingKeyName splashSkippedKey{OnboardingSettingKeys::splashSkipped.key};
-inline constexpr SettingKeyName skipOnceAfterRelaunchKey{OnboardingSettingKeys::splashSkipOnceAfterRelaunch.key};
+inline constexpr QLatin1StringView completedKey = latin1Key<OnboardingSettingKeys::completed>;
+inline constexpr QLatin1StringView splashSkippedKey = latin1Key<OnboardingSettingKeys::splashSkipped>;
+inline constexpr QLatin1StringView skipOnceAfterRelaunchKey = latin1Key<OnboardingSettingKeys::splashSkipOnceAfterRelaunch>;
 
 bool isSet(const UserDefaults& defaults, const Setting<bool>& flag);
 } // namespace OnboardingFlags

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSection.h"
 #include "Services/Configuration/VuroConfigurationSettings.h"
@@ -31,9 +31,9 @@ public:
     template <class T>
     using Result = std::expected<T, Error>;
 
-    static constexpr SettingKeyName fileBookmarkKey{ConfigurationSettingKeys::fileBookmark.key};
-    static constexpr SettingKeyName directoryBookmarkKey{ConfigurationSettingKeys::directoryBookmark.key};
-    static constexpr SettingKeyName lastAppliedSignatureKey{ConfigurationSettingKeys::lastAppliedSignature.key};
+    static constexpr QLatin1StringView fileBookmarkKey = latin1Key<ConfigurationSettingKeys::fileBookmark>;
+    static constexpr QLatin1StringView directoryBookmarkKey = latin1Key<ConfigurationSettingKeys::directoryBookmark>;
+    static constexpr QLatin1StringView lastAppliedSignatureKey = latin1Key<ConfigurationSettingKeys::lastAppliedSignature>;
     static constexpr QLatin1StringView queueLabel{"com.vuro.dadevoviza.configuration.managed-file"};
 
     struct Dependencies {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Diagnostics/DiagnosticsSettings.h"
 
 #include <QLatin1StringView>
@@ -17,7 +17,7 @@ public:
 
     static CrashSentinel& shared();
 
-    static constexpr SettingKeyName sessionActiveKey{DiagnosticsSettingKeys::sessionActive.key};
+    static constexpr QLatin1StringView sessionActiveKey = latin1Key<DiagnosticsSettingKeys::sessionActive>;
 
     // Reads the flag left by the previous run, then raises it for this one. Answers the value read.
     bool checkAndReset();

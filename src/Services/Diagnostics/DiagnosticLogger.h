@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Diagnostics/DiagnosticContext.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogCategory.h"
@@ -51,7 +51,7 @@ public:
     // destroyed.
     static DiagnosticLogger& shared();
 
-    static constexpr SettingKeyName enabledKey{DiagnosticsSettingKeys::enabled.key};
+    static constexpr QLatin1StringView enabledKey = latin1Key<DiagnosticsSettingKeys::enabled>;
     static constexpr QLatin1StringView filePrefix{"vuro_"};
     static constexpr QLatin1StringView fileExtension{"txt"};
 

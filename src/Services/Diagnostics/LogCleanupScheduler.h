@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Diagnostics/DiagnosticsSettings.h"
 
 #include <QDate>
@@ -27,7 +27,7 @@ class LogCleanupScheduler : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::seconds cleanupInterval{1800};
-    static constexpr SettingKeyName retentionDaysKey{DiagnosticsSettingKeys::retentionDays.key};
+    static constexpr QLatin1StringView retentionDaysKey = latin1Key<DiagnosticsSettingKeys::retentionDays>;
     static constexpr int defaultRetentionDays = int(DiagnosticsSettingKeys::retentionDays.defaultValue);
 
     // `logDirectory` is the logger's folder; `clock` gives today's local date at each cleanup.

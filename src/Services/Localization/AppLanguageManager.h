@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Shared/Settings/GeneralSettings.h"
 
 #include <QObject>
@@ -36,7 +36,7 @@ class AppLanguageManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString selectedLanguageIdentifier READ selectedLanguageIdentifier NOTIFY selectedLanguageIdentifierChanged)
 public:
-    static constexpr SettingKeyName overrideKey{GeneralSettingKeys::languages.key};
+    static constexpr QLatin1StringView overrideKey = latin1Key<GeneralSettingKeys::languages>;
     // Starts a new instance and ends this one; answers an error when the new one did not start.
     using Relauncher = std::function<std::expected<void, AppRelaunchError>()>;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Migration/MigrationSettings.h"
 #include "Services/Migration/SandboxOffDataMigration.h"
 
@@ -27,7 +27,7 @@ class UserDefaults;
 // synchronous.
 class SandboxOffDataMigrationService final : public SandboxOffDataMigration {
 public:
-    static constexpr SettingKeyName completedKey{MigrationSettingKeys::sandboxOffCompleted.key};
+    static constexpr QLatin1StringView completedKey = latin1Key<MigrationSettingKeys::sandboxOffCompleted>;
     static constexpr QLatin1StringView appSupportFolderName{"Vuro Dezavovuru"};
     static constexpr QLatin1StringView markerFileName{".sandbox-off-migration-completed"};
 

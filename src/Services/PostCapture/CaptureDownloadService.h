@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/ImageFormat.h"
@@ -88,8 +88,8 @@ public:
         SavePanel savePanel = {};          // empty: fileDialogSavePanel()
     };
 
-    static constexpr SettingKeyName asksForLocationKey{CaptureDownloadSettingKeys::asksForLocation.key};
-    static constexpr SettingKeyName lastDirectoryPathKey{CaptureDownloadSettingKeys::lastDirectoryPath.key};
+    static constexpr QLatin1StringView asksForLocationKey = latin1Key<CaptureDownloadSettingKeys::asksForLocation>;
+    static constexpr QLatin1StringView lastDirectoryPathKey = latin1Key<CaptureDownloadSettingKeys::lastDirectoryPath>;
     static constexpr double failureToastSeconds = 2.5;
 
     explicit CaptureDownloadService(Dependencies dependencies);

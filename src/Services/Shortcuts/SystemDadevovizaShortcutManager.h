@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Platform/SystemShortcutReader.h"
 #include "Services/Shortcuts/SystemShortcutPromptSettings.h"
@@ -38,7 +38,7 @@ public:
     // Over the process's defaults, logger and shortcuts and the desktop of the session.
     static SystemDadevovizaShortcutManager& shared();
 
-    static constexpr SettingKeyName promptSeenKey{SystemShortcutPromptSettingKeys::promptSeen.key};
+    static constexpr QLatin1StringView promptSeenKey = latin1Key<SystemShortcutPromptSettingKeys::promptSeen>;
 
     bool hasSeenDisablePrompt() const;
 

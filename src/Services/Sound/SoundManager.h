@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Shared/Settings/GeneralSettings.h"
 
 #include <QLatin1StringView>
@@ -36,7 +36,7 @@ std::optional<QStringView> soundEventID(QStringView systemSoundName);
 // a Boolean true is stored; read at every call). GUI thread.
 class SoundManager {
 public:
-    static constexpr SettingKeyName enabledKey{GeneralSettingKeys::playSounds.key};
+    static constexpr QLatin1StringView enabledKey = latin1Key<GeneralSettingKeys::playSounds>;
     static constexpr QLatin1StringView dadevovizaEventID{"screen-capture"};
 
     SoundManager(UserDefaults& defaults, std::shared_ptr<SoundPlayer> player);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Update/UpdateFeed.h"
 #include "Services/Update/UpdateSettings.h"
 
@@ -47,7 +47,7 @@ private:
 class UpdaterManager : public QObject {
     Q_OBJECT
 public:
-    static constexpr SettingKeyName channelKey{UpdateSettingKeys::channel.key};
+    static constexpr QLatin1StringView channelKey = latin1Key<UpdateSettingKeys::channel>;
 
     struct Dependencies {
         UserDefaults& defaults;

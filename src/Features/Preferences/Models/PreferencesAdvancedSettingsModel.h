@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/SettingKeyName.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Configuration/VuroConfigurationAccessGranting.h"
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
@@ -44,9 +44,9 @@ struct AdvancedNotice {
 class PreferencesAdvancedSettingsModel : public QObject {
     Q_OBJECT
 public:
-    static constexpr SettingKeyName diagnosticsEnabledKey{DiagnosticsSettingKeys::enabled.key};
-    static constexpr SettingKeyName retentionDaysKey{DiagnosticsSettingKeys::retentionDays.key};
-    static constexpr SettingKeyName urlSchemeEnabledKey{GeneralSettingKeys::urlSchemeEnabled.key};
+    static constexpr QLatin1StringView diagnosticsEnabledKey = latin1Key<DiagnosticsSettingKeys::enabled>;
+    static constexpr QLatin1StringView retentionDaysKey = latin1Key<DiagnosticsSettingKeys::retentionDays>;
+    static constexpr QLatin1StringView urlSchemeEnabledKey = latin1Key<GeneralSettingKeys::urlSchemeEnabled>;
     static constexpr int minimumRetentionDays = int(DiagnosticsSettingKeys::retentionDays.range.lower);
     static constexpr int maximumRetentionDays = int(DiagnosticsSettingKeys::retentionDays.range.upper);
 
