@@ -160,7 +160,8 @@ void VuroConfigurationSections::writeGeneral(SimpleTOMLWriter& writer, const Vur
     // A stored value the import would refuse exports as the built-in one.
     using DiagnosticsSettingKeys::retentionDays;
     const std::int64_t retention = integerValue(defaults, retentionDays.name(), retentionDays.defaultValue);
-    writer.value(u"retention_days"_s, retentionDays.range.contains(double(retention)) ? retention : std::int64_t{retentionDays.defaultValue});
+    const bool importable = retentionDays.range.contains(double(retention));
+    writer.value(u"retention_days"_s, importable ? retention : std::int64_t{retentionDays.defaultValue});
 }
 
 void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter& writer)
