@@ -21,8 +21,8 @@ target_link_libraries(dz_features_capture
 
 dz_add_module(dz_features_featureintro src/Features/FeatureIntro)
 target_link_libraries(dz_features_featureintro
-  PUBLIC Qt6::Core Qt6::Widgets
-  PRIVATE Qt6::Gui dz_platform dz_services_capture dz_services_menubar dz_services_shortcuts dz_shared)
+  PUBLIC Qt6::Core Qt6::Widgets dz_platform
+  PRIVATE Qt6::Gui dz_services_capture dz_services_menubar dz_services_shortcuts dz_shared)
 # The campaign file, ":/whats_new.json".
 qt_add_resources(dz_featureintro_resources "${CMAKE_SOURCE_DIR}/src/Features/FeatureIntro/Resources/featureintro.qrc")
 target_sources(dz_features_featureintro PRIVATE ${dz_featureintro_resources})
@@ -37,17 +37,19 @@ target_link_libraries(dz_features_history
 dz_add_module(dz_features_onboarding src/Features/Onboarding)
 target_link_libraries(dz_features_onboarding
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_capture dz_services_configuration
-    dz_services_installhealth dz_services_localization dz_services_notifications dz_services_shortcuts dz_shared
-  PRIVATE Qt6::Concurrent dz_services_activation dz_services_diagnostics)
+    dz_services_diagnostics dz_services_installhealth dz_services_localization dz_services_notifications
+    dz_services_shortcuts dz_shared
+  PRIVATE Qt6::Concurrent dz_services_activation)
 
 dz_add_module(dz_features_preferences src/Features/Preferences)
 target_link_libraries(dz_features_preferences
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_features_annotate dz_features_history dz_features_quickaccess
     dz_platform dz_services_capture dz_services_cloud dz_services_configuration dz_services_history dz_services_menubar
     dz_services_notifications dz_services_preferences dz_services_recording dz_services_shortcuts
-    dz_services_textrecognition dz_services_update dz_shared
-  PRIVATE Qt6::Concurrent Qt6::Network dz_services_activation dz_services_diagnostics dz_services_featurehooks
-    dz_services_fileaccess dz_services_installhealth dz_services_localization dz_services_network dz_services_quickaccess)
+    dz_services_diagnostics dz_services_textrecognition dz_services_update dz_shared
+  PRIVATE Qt6::Concurrent Qt6::Network dz_services_activation dz_services_featurehooks
+    dz_services_fileaccess dz_services_installhealth dz_services_localization dz_services_migration dz_services_network
+    dz_services_quickaccess)
 
 # The quick access preview's wallpaper samples, ":/Wallpapers/default-tahoe-{light,dark}.jpg".
 qt_add_resources(dz_preferences_resources "${CMAKE_SOURCE_DIR}/src/Features/Preferences/Resources/preferences.qrc")

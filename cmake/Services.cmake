@@ -4,7 +4,7 @@
 dz_add_module(dz_services_activation src/Services/Activation)
 target_link_libraries(dz_services_activation
   PUBLIC Qt6::Core
-  PRIVATE Qt6::Gui Qt6::Widgets dz_platform dz_services_diagnostics)
+  PRIVATE Qt6::Gui Qt6::Widgets dz_platform dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
@@ -26,13 +26,13 @@ target_link_libraries(dz_services_cloud
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_fileaccess dz_services_quickaccess
-  PRIVATE dz_services_diagnostics dz_services_capture dz_services_cloud dz_services_history dz_services_recording
-    dz_services_shortcuts dz_services_textrecognition dz_shared)
+  PRIVATE dz_services_diagnostics dz_services_capture dz_services_cloud dz_services_history dz_services_menubar
+    dz_services_recording dz_services_shortcuts dz_services_textrecognition dz_services_update dz_shared)
 
 dz_add_module(dz_services_diagnostics src/Services/Diagnostics)
 target_link_libraries(dz_services_diagnostics
-  PUBLIC Qt6::Core
-  PRIVATE Qt6::Gui dz_common dz_platform dz_shared)
+  PUBLIC Qt6::Core dz_platform
+  PRIVATE Qt6::Gui dz_common dz_shared)
 
 dz_add_module(dz_services_featurehooks src/Services/FeatureHooks)
 target_link_libraries(dz_services_featurehooks
@@ -62,18 +62,17 @@ target_link_libraries(dz_services_installhealth
 
 dz_add_module(dz_services_localization src/Services/Localization)
 target_link_libraries(dz_services_localization
-  PUBLIC Qt6::Core
-  PRIVATE dz_platform dz_shared)
+  PUBLIC Qt6::Core dz_platform dz_shared)
 
 dz_add_module(dz_services_menubar src/Services/MenuBar)
 target_link_libraries(dz_services_menubar
-  PUBLIC Qt6::Core Qt6::Gui
-  PRIVATE dz_platform dz_services_diagnostics dz_shared)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform
+  PRIVATE dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_services_migration src/Services/Migration)
 target_link_libraries(dz_services_migration
-  PUBLIC Qt6::Core
-  PRIVATE dz_platform dz_services_capture dz_shared)
+  PUBLIC Qt6::Core dz_platform
+  PRIVATE dz_services_capture dz_shared)
 
 dz_add_module(dz_services_network src/Services/Network)
 target_link_libraries(dz_services_network
@@ -91,8 +90,8 @@ target_link_libraries(dz_services_pngencoder
 
 dz_add_module(dz_services_postcapture src/Services/PostCapture)
 target_link_libraries(dz_services_postcapture
-  PUBLIC Qt6::Core Qt6::Gui dz_services_capture dz_services_cloud dz_services_preferences dz_services_quickaccess
-  PRIVATE PkgConfig::WEBP Qt6::Widgets dz_common dz_platform dz_services_clipboard
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_capture dz_services_cloud dz_services_preferences dz_services_quickaccess
+  PRIVATE PkgConfig::WEBP Qt6::Widgets dz_common dz_services_clipboard
     dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess dz_services_history dz_shared)
 
 dz_add_module(dz_services_preferences src/Services/Preferences)
@@ -116,8 +115,7 @@ target_link_libraries(dz_services_shortcuts
 
 dz_add_module(dz_services_sound src/Services/Sound)
 target_link_libraries(dz_services_sound
-  PUBLIC Qt6::Core
-  PRIVATE dz_platform)
+  PUBLIC Qt6::Core dz_platform dz_shared)
 
 dz_add_module(dz_services_translation src/Services/Translation)
 target_link_libraries(dz_services_translation
@@ -131,8 +129,8 @@ target_link_libraries(dz_services_textrecognition
 
 dz_add_module(dz_services_update src/Services/Update)
 target_link_libraries(dz_services_update
-  PUBLIC Qt6::Core
-  PRIVATE Qt6::Gui Qt6::Network Qt6::Widgets dz_common dz_platform dz_services_diagnostics dz_services_installhealth dz_shared)
+  PUBLIC Qt6::Core dz_platform
+  PRIVATE Qt6::Gui Qt6::Network Qt6::Widgets dz_common dz_services_diagnostics dz_services_installhealth dz_shared)
 
 dz_add_module(dz_services_webpencoder src/Services/WebPEncoder)
 target_link_libraries(dz_services_webpencoder

@@ -7,6 +7,8 @@
 #include "App/SettingsStoreReporter.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/FeatureIntro/FeatureIntroSettings.h"
+#include "Features/Onboarding/OnboardingSettings.h"
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Platform/AppPaths.h"
@@ -15,9 +17,11 @@
 #include "Common/Components/AppToastManager.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Configuration/VuroConfigurationSettings.h"
 #include "Services/Diagnostics/CrashSentinel.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
 #include "Services/Diagnostics/LogCleanupScheduler.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRetentionService.h"
@@ -27,6 +31,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Update/UpdaterManager.h"
 #include "Shared/Localization/Texts/PreferencesAdvanced.h"
+#include "Shared/Settings/GeneralSettings.h"
 #include "Shared/Styles/AppIcon.h"
 
 #include <QApplication>
@@ -62,8 +67,8 @@ AppCoordinator::~AppCoordinator()
 QList<std::pair<QString, QVariant>> AppCoordinator::launchDefaultValues()
 {
     return {
-        {u"diagnostics.retentionDays"_s, QVariant::fromValue<qint64>(3)},
-        {u"urlSchemeEnabled"_s, true},
+        {DiagnosticsSettingKeys::retentionDays.name(), QVariant::fromValue(DiagnosticsSettingKeys::retentionDays.fallback())},
+        {GeneralSettingKeys::urlSchemeEnabled.name(), GeneralSettingKeys::urlSchemeEnabled.fallback()},
         {HistorySettingKeys::enabled.name(), HistorySettingKeys::enabled.defaultValue},
         {HistorySettingKeys::retentionDays.name(), QVariant::fromValue<qint64>(HistorySettingKeys::retentionDays.defaultValue)},
         {HistorySettingKeys::maxCount.name(), QVariant::fromValue<qint64>(HistorySettingKeys::maxCount.defaultValue)},
@@ -127,7 +132,7 @@ void AppCoordinator::applicationDidFinishLaunching()
     m_services.runAfter(startupPresentationDelay, [this, alive, importResult] {
         if (alive.expired() || m_terminated)
             return;
-        const bool settle = m_services.defaults().boolValue(u"onboardingCompleted"_s).value_or(false);
+        const bool settle = m_services.defaults().get(OnboardingSettingKeys::completed);
         m_services.checkPermission(settle, [this, alive, importResult] {
             if (alive.expired() || m_terminated)
                 return;
@@ -217,15 +222,15 @@ bool AppCoordinator::shouldPresentConfigurationAccessOnboarding(const VuroConfig
                                                                 UserDefaults& defaults)
 {
     return result.status == VuroConfigurationAutoImportStatus::skippedPermissionRequired
-        && defaults.boolValue(u"onboardingCompleted"_s).value_or(false)
-        && !defaults.boolValue(u"configuration.accessOnboardingPrompted"_s).value_or(false);
+        && defaults.get(OnboardingSettingKeys::completed)
+        && !defaults.get(ConfigurationSettingKeys::accessOnboardingPrompted);
 }
 
 void AppCoordinator::presentStartupExperience(const VuroConfigurationAutoImportResult& result)
 {
     UserDefaults& defaults = m_services.defaults();
     if (shouldPresentConfigurationAccessOnboarding(result, defaults)) {
-        defaults.set(u"configuration.accessOnboardingPrompted"_s, true);
+        defaults.set(ConfigurationSettingKeys::accessOnboardingPrompted, true);
         log(DiagnosticLogLevel::info, DiagnosticLogCategory::ui, u"Configuration access onboarding scheduled"_s);
         m_services.showConfigurationAccessOnboarding();
         return;
@@ -235,7 +240,7 @@ void AppCoordinator::presentStartupExperience(const VuroConfigurationAutoImportR
     m_services.runAfter(featureIntroDelay, [this, alive] {
         if (alive.expired() || m_terminated)
             return;
-        m_services.defaults().remove(CaptureSettingKeys::hasSeenSmartElementIntro);
+        m_services.defaults().remove(FeatureIntroSettingKeys::legacySmartElementIntroSeen);
         if (const auto campaign = m_services.pendingFeatureCampaign())
             m_services.showFeatureCampaign(*campaign);
     });

@@ -23,6 +23,7 @@
 #include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Settings/GeneralSettings.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ AppDelegateHooks AppDelegateHooks::live()
     };
     hooks.makeCoordinator = [] { return std::make_unique<AppCoordinator>(AppEnvironment::live(), services); };
     hooks.applyActivationPolicy = [] {
-        const QVariant stored = UserDefaults::shared().value(u"showDockIcon"_s);
+        const QVariant stored = UserDefaults::shared().value(GeneralSettingKeys::showDockIcon.name());
         if (!(stored.metaType().id() == QMetaType::Bool && !stored.toBool()))
             ApplicationActivation::shared().setPolicy(ActivationPolicy::regular);
     };

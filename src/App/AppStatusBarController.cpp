@@ -120,13 +120,13 @@ bool AppStatusBarController::isMenuBarIconVisible() const
 
 void AppStatusBarController::setMenuBarIconVisible(bool visible)
 {
-    UserDefaults::shared().set(QString(showMenuBarIconKey), visible);
+    UserDefaults::shared().set(GeneralSettingKeys::showMenuBarIcon, visible);
     syncStatusItemVisibility();
 }
 
 void AppStatusBarController::syncStatusItemVisibility()
 {
-    const QVariant stored = UserDefaults::shared().value(QString(showMenuBarIconKey));
+    const QVariant stored = UserDefaults::shared().value(GeneralSettingKeys::showMenuBarIcon.name());
     if (stored.metaType().id() == QMetaType::Bool && !stored.toBool()) {
         removeStatusItem();
         return;

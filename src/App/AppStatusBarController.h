@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
+#include "Shared/Settings/GeneralSettings.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QLatin1StringView>
@@ -32,7 +35,7 @@ public:
 
     // The notification the general preferences pane posts to open the onboarding again.
     static constexpr QLatin1StringView showOnboardingNotification{"showOnboarding"};
-    static constexpr QLatin1StringView showMenuBarIconKey{"showMenuBarIcon"};
+    static constexpr QLatin1StringView showMenuBarIconKey = latin1Key<GeneralSettingKeys::showMenuBarIcon>;
 
     // Keeps both, then shows the item (unless switched off), builds the menu and starts watching
     // the recorder and the settings.
@@ -43,7 +46,7 @@ public:
 
     // True while the tray item exists.
     bool isMenuBarIconVisible() const;
-    // Stores "showMenuBarIcon" and adds or removes the item.
+    // Stores GeneralSettingKeys::showMenuBarIcon and adds or removes the item.
     void setMenuBarIconVisible(bool visible);
 
     // The processing indicator around text recognition and smart element processing.

@@ -1,15 +1,25 @@
 #include "App/SettingsCatalogue.h"
 
+#include "Features/FeatureIntro/FeatureIntroSettings.h"
+#include "Features/Onboarding/OnboardingSettings.h"
+#include "Features/Preferences/PreferencesWindowSettings.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Cloud/CloudSettings.h"
-#include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
-#include "Services/Shortcuts/ShortcutSettings.h"
-#include "Shared/Settings/HistorySettings.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Cloud/CloudSettings.h"
+#include "Services/Configuration/VuroConfigurationSettings.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
+#include "Services/MenuBar/MenuBarSettings.h"
+#include "Services/Migration/MigrationSettings.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
 #include "Services/QuickAccess/FloatingDadevovizaSettings.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
+#include "Services/Shortcuts/ShortcutSettings.h"
+#include "Services/Update/UpdateSettings.h"
 #include "Services/Wallpaper/WallpaperSettings.h"
 #include "Shared/Settings/AnnotateSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
+#include "Shared/Settings/HistorySettings.h"
 
 #include <vector>
 
@@ -30,7 +40,16 @@ std::span<const AnySetting> all()
         add(FloatingDadevovizaSettingKeys::all);
         add(AnnotateSettingKeys::all);
         add(WallpaperSettingKeys::all);
-        (void)add;
+        add(GeneralSettingKeys::all);
+        add(DiagnosticsSettingKeys::all);
+        add(UpdateSettingKeys::all);
+        add(MenuBarSettingKeys::all);
+        add(ConfigurationSettingKeys::all);
+        add(MigrationSettingKeys::all);
+        add(CaptureDownloadSettingKeys::all);
+        add(OnboardingSettingKeys::all);
+        add(FeatureIntroSettingKeys::all);
+        add(PreferencesWindowSettingKeys::all);
         return list;
     }();
     return settings;

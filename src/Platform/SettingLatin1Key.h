@@ -6,23 +6,24 @@
 
 #include <array>
 
-namespace SettingLatin1Detail {
+namespace SettingDetail {
+// The key's characters as Latin-1, made at compile time; keys are ASCII.
 template <const auto& setting>
-inline constexpr auto chars = [] {
-    std::array<char, setting.key.size() + 1> text{};
+inline constexpr auto latin1KeyText = [] {
+    std::array<char, std::size_t(setting.key.size())> text{};
     for (qsizetype i = 0; i < setting.key.size(); ++i) {
-        const char16_t unit = setting.key[i].unicode();
-        if (unit > 0x7f)
-            throw "a Latin-1 view is only given for an ASCII key";  // stops the compilation
-        text[std::size_t(i)] = char(unit);
+        if (setting.key[i].unicode() > 0x7f)
+            throw "a setting key is ASCII";
+        text[std::size_t(i)] = char(setting.key[i].unicode());
     }
     return text;
 }();
-}  // namespace SettingLatin1Detail
+} // namespace SettingDetail
 
-// A declared (ASCII) key as Latin-1, for the older interfaces that name keys that way.
+// A declared setting's key as a QLatin1StringView, for the names older callers pass where a text
+// is expected, so that the declaration stays the only place the key is spelled.
+//
+//   static constexpr QLatin1StringView enabledKey = latin1Key<DiagnosticsSettingKeys::enabled>;
 template <const auto& setting>
-constexpr QLatin1StringView latin1Key()
-{
-    return QLatin1StringView(SettingLatin1Detail::chars<setting>.data(), setting.key.size());
-}
+inline constexpr QLatin1StringView latin1Key{SettingDetail::latin1KeyText<setting>.data(),
+                                             qsizetype(SettingDetail::latin1KeyText<setting>.size())};

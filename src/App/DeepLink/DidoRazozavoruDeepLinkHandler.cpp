@@ -6,6 +6,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Localization/Texts/Common.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -71,7 +72,7 @@ DidoRazozavoruDeepLinkHandler::DidoRazozavoruDeepLinkHandler(ScreenCaptureViewMo
 void DidoRazozavoruDeepLinkHandler::handle(const QUrl& url)
 {
     // Only a stored false turns links away; absent or another type counts as on.
-    const QVariant enabled = m_d.defaults->value(u"urlSchemeEnabled"_s);
+    const QVariant enabled = m_d.defaults->value(GeneralSettingKeys::urlSchemeEnabled.name());
     if (enabled.metaType().id() == QMetaType::Bool && !enabled.toBool()) {
         m_d.logger->log(DiagnosticLogLevel::info, DiagnosticLogCategory::action,
                         u"Ignored deeplink because URL scheme is disabled in preferences"_s,

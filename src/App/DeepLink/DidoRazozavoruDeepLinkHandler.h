@@ -9,7 +9,7 @@ class QUrl;
 class ScreenCaptureViewModel;
 class UserDefaults;
 
-// Runs the action table's row a "didorazozavoru:" link names, when the "urlSchemeEnabled" setting
+// Runs the action table's row a "didorazozavoru:" link names, when the GeneralSettingKeys::urlSchemeEnabled setting
 // does not hold false. Links come from any program: a link the setting turns away runs nothing,
 // one that names no row is logged and answered with a toast. A new handler serves each link. GUI
 // thread; returns once the row has started.

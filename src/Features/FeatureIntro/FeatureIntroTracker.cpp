@@ -12,7 +12,7 @@ FeatureIntroTracker& FeatureIntroTracker::shared()
 
 QStringList FeatureIntroTracker::seenCampaigns() const
 {
-    return m_defaults.stringArray(storageKey).value_or(QStringList());
+    return m_defaults.get(FeatureIntroSettingKeys::seenCampaigns);
 }
 
 bool FeatureIntroTracker::hasSeen(const QString& campaignId) const
@@ -26,17 +26,17 @@ void FeatureIntroTracker::markAsSeen(const QString& campaignId)
     if (seen.contains(campaignId))
         return;
     seen.append(campaignId);
-    m_defaults.set(storageKey, seen);
+    m_defaults.set(FeatureIntroSettingKeys::seenCampaigns, seen);
 }
 
 void FeatureIntroTracker::clearOldCampaigns(const QStringList& keeping)
 {
-    if (!m_defaults.hasStoredValue(storageKey))
+    if (!m_defaults.hasStoredValue(FeatureIntroSettingKeys::seenCampaigns))
         return;
     QStringList kept;
     for (const QString& id : seenCampaigns()) {
         if (keeping.contains(id))
             kept.append(id);
     }
-    m_defaults.set(storageKey, kept);
+    m_defaults.set(FeatureIntroSettingKeys::seenCampaigns, kept);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Features/FeatureIntro/FeatureIntroSettings.h"
+#include "Platform/SettingLatin1Key.h"
+
 #include <QString>
 #include <QStringList>
 
 class UserDefaults;
 
-// Remembers which campaigns have been shown: their ids under "seenFeatureCampaigns", in the
+// Remembers which campaigns have been shown: their ids under FeatureIntroSettingKeys::seenCampaigns, in the
 // order first shown. A stored value that is not an array of texts reads as an empty list.
 class FeatureIntroTracker {
 public:
-    static constexpr QLatin1StringView storageKey{"seenFeatureCampaigns"};
+    static constexpr QLatin1StringView storageKey = latin1Key<FeatureIntroSettingKeys::seenCampaigns>;
 
     explicit FeatureIntroTracker(UserDefaults& defaults);
 

@@ -4,9 +4,9 @@
 
 namespace OnboardingFlags {
 
-bool isSet(const UserDefaults& defaults, QLatin1StringView key)
+bool isSet(const UserDefaults& defaults, const Setting<bool>& flag)
 {
-    return defaults.boolValue(QString(key)).value_or(false);
+    return defaults.get(flag);
 }
 
 } // namespace OnboardingFlags
@@ -15,14 +15,14 @@ namespace OnboardingFlowView {
 
 bool hasCompletedOnboarding(const UserDefaults& defaults)
 {
-    return OnboardingFlags::isSet(defaults, OnboardingFlags::completedKey);
+    return OnboardingFlags::isSet(defaults, OnboardingSettingKeys::completed);
 }
 
 void resetOnboarding(UserDefaults& defaults)
 {
-    defaults.set(QString(OnboardingFlags::completedKey), false);
-    defaults.set(QString(OnboardingFlags::splashSkippedKey), false);
-    defaults.remove(QString(OnboardingFlags::skipOnceAfterRelaunchKey));
+    defaults.set(OnboardingSettingKeys::completed, false);
+    defaults.set(OnboardingSettingKeys::splashSkipped, false);
+    defaults.remove(OnboardingSettingKeys::splashSkipOnceAfterRelaunch);
 }
 
 } // namespace OnboardingFlowView

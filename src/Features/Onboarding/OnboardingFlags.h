@@ -1,29 +1,25 @@
 #pragma once
 
-#include <QLatin1StringView>
+#include "Features/Onboarding/OnboardingSettings.h"
+#include "Platform/SettingLatin1Key.h"
 
 #include <functional>
 
 class UserDefaults;
 
-// The onboarding's flags in the user defaults; an absent key reads false.
+// The onboarding's flags in the user defaults (OnboardingSettingKeys); an absent key reads false.
 namespace OnboardingFlags {
-// The user finished the onboarding (the sequence's completion, the tour's "Get Started").
-inline constexpr QLatin1StringView completedKey {"onboardingCompleted"};
-// The user asked on the splash screen not to see it again.
-inline constexpr QLatin1StringView splashSkippedKey {"splashSkipped"};
-// The program relaunched itself at the end of the onboarding for a new language: no splash once.
-inline constexpr QLatin1StringView skipOnceAfterRelaunchKey {"splash.skipOnceAfterOnboardingRelaunch"};
-// The configuration-access step was offered once.
-inline constexpr QLatin1StringView configurationAccessPromptedKey {"configuration.accessOnboardingPrompted"};
+inline constexpr QLatin1StringView completedKey = latin1Key<OnboardingSettingKeys::completed>;
+inline constexpr QLatin1StringView splashSkippedKey = latin1Key<OnboardingSettingKeys::splashSkipped>;
+inline constexpr QLatin1StringView skipOnceAfterRelaunchKey = latin1Key<OnboardingSettingKeys::splashSkipOnceAfterRelaunch>;
 
-bool isSet(const UserDefaults& defaults, QLatin1StringView key);
+bool isSet(const UserDefaults& defaults, const Setting<bool>& flag);
 } // namespace OnboardingFlags
 
 // The onboarding's own reader and reset (the general settings pane restarts the onboarding with it).
 namespace OnboardingFlowView {
 bool hasCompletedOnboarding(const UserDefaults& defaults);
-// "onboardingCompleted" and "splashSkipped" stored false, "splash.skipOnceAfterOnboardingRelaunch"
+// OnboardingSettingKeys::completed and splashSkipped stored false, splashSkipOnceAfterRelaunch
 // removed. Shows nothing.
 void resetOnboarding(UserDefaults& defaults);
 } // namespace OnboardingFlowView

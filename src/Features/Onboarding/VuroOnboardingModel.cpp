@@ -93,7 +93,7 @@ void VuroOnboardingModel::relaunch()
 
 void VuroOnboardingModel::finish()
 {
-    m_d.defaults.set(QString(OnboardingFlags::completedKey), true);
+    m_d.defaults.set(OnboardingSettingKeys::completed, true);
     if (m_d.onDismiss)
         m_d.onDismiss();
 }

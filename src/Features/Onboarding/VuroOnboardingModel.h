@@ -43,7 +43,7 @@ public:
     };
 
     struct Dependencies {
-        UserDefaults& defaults;  // "onboardingCompleted"
+        UserDefaults& defaults;  // OnboardingSettingKeys::completed
         ScreenCaptureManager& capture;
         const KeyboardShortcutManager& shortcuts;
         DiagnosticLogger& logger;

@@ -32,7 +32,7 @@ public:
 
     struct Dependencies {
         ApplicationActivation& activation;
-        UserDefaults& defaults;  // "showDockIcon"
+        UserDefaults& defaults;  // GeneralSettingKeys::showDockIcon
         DiagnosticLogger& logger;
         const VuroMotionPreferences& motion;
         // The window's content; `close` fades the window out.

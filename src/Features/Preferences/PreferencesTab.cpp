@@ -41,6 +41,6 @@ QStringView symbol(PreferencesTab tab)
 
 PreferencesTab lastSelectedPreferencesTab(const UserDefaults& defaults)
 {
-    const std::optional<QString> raw = defaults.string(kPreferencesLastSelectedTabKey.toString());
+    const std::optional<QString> raw = defaults.stored(PreferencesWindowSettingKeys::lastSelectedTab);
     return (raw ? preferencesTabFromRaw(*raw) : std::nullopt).value_or(PreferencesTab::general);
 }

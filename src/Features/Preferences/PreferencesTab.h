@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Features/Preferences/PreferencesWindowSettings.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -49,7 +51,7 @@ inline constexpr std::array<PreferencesTab, 1> kPreferencesGroupAbout{Preference
 inline constexpr std::array<std::span<const PreferencesTab>, 4> kPreferencesTabGroups{
     kPreferencesGroupAccount, kPreferencesGroupCapture, kPreferencesGroupSystem, kPreferencesGroupAbout};
 
-inline constexpr QStringView kPreferencesLastSelectedTabKey = u"preferences.lastSelectedTab";
+inline constexpr QStringView kPreferencesLastSelectedTabKey = PreferencesWindowSettingKeys::lastSelectedTab.key;
 
-// The tab stored under "preferences.lastSelectedTab"; general when nothing or no raw value is stored.
+// The tab stored under PreferencesWindowSettingKeys::lastSelectedTab; general when nothing or no raw value is stored.
 PreferencesTab lastSelectedPreferencesTab(const UserDefaults& defaults);

@@ -29,7 +29,7 @@ public:
     struct Dependencies {
         PreferencesNavigationState& navigation;
         ApplicationActivation& activation;
-        UserDefaults& defaults;  // "showDockIcon"
+        UserDefaults& defaults;  // GeneralSettingKeys::showDockIcon
         DiagnosticLogger& logger;
         PreferencesView::PaneFactory panes;
         // Placed below the sidebar when the window is made; none: nothing there.

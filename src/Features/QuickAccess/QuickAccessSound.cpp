@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Sound/SoundManager.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 namespace QuickAccessSounds {
 
@@ -12,7 +13,7 @@ const QuickAccessSoundInfo& info(QuickAccessSound sound)
 
 bool shouldPlay(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults)
 {
-    if (reduceMotion || !defaults.boolValue(QString(playSoundsKey)).value_or(false))
+    if (reduceMotion || !defaults.get(GeneralSettingKeys::playSounds))
         return false;
     if (sound == QuickAccessSound::success || sound == QuickAccessSound::failure)
         return true;

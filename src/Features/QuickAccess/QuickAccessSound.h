@@ -28,11 +28,10 @@ inline constexpr std::array kQuickAccessSounds{
 };
 
 namespace QuickAccessSounds {
-inline constexpr QLatin1StringView playSoundsKey{"playSounds"};
 inline constexpr QLatin1StringView quickAccessPlaySoundsKey{"quickAccess.playSounds"};
 
 const QuickAccessSoundInfo& info(QuickAccessSound sound);
-// Never with reduce motion; never without "playSounds"; the quick-access four also need
+// Never with reduce motion; never without GeneralSettingKeys::playSounds; the quick-access four also need
 // "quickAccess.playSounds". A missing or non-Boolean value counts as false.
 bool shouldPlay(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults);
 // Plays it through the sound service when shouldPlay says so; returns at once. The desktop's

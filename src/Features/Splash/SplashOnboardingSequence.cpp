@@ -30,7 +30,7 @@ int SplashOnboardingSequence::currentStepIndex() const
 void SplashOnboardingSequence::splashContinue(bool skipSplash)
 {
     if (skipSplash)
-        m_deps.defaults.set(QString(OnboardingFlags::splashSkippedKey), true);
+        m_deps.defaults.set(OnboardingSettingKeys::splashSkipped, true);
     if (m_needsOnboarding)
         navigateForward(SplashScreen::language);
     else
@@ -57,13 +57,13 @@ void SplashOnboardingSequence::complete()
     if (m_completing)
         return;
     m_completing = true;
-    m_deps.defaults.set(QString(OnboardingFlags::completedKey), true);
+    m_deps.defaults.set(OnboardingSettingKeys::completed, true);
     // Asked of the onboarding's own choice before committing it changes what the manager holds.
     const bool relaunchNeeded = m_deps.language.requiresRelaunchOnCompletion && m_deps.language.requiresRelaunchOnCompletion();
     if (m_deps.language.commitLanguageSelection)
         m_deps.language.commitLanguageSelection();
     if (relaunchNeeded) {
-        m_deps.defaults.set(QString(OnboardingFlags::skipOnceAfterRelaunchKey), true);
+        m_deps.defaults.set(OnboardingSettingKeys::splashSkipOnceAfterRelaunch, true);
         fadeOut([this] { relaunch(); });
     } else {
         fadeOut([this] { m_onDismiss(); });

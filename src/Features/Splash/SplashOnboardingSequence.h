@@ -35,7 +35,7 @@ public:
     static constexpr std::chrono::milliseconds kFadeOutCompletionDelay {350};
 
     struct Dependencies {
-        UserDefaults& defaults;  // "splashSkipped", "onboardingCompleted", "splash.skipOnceAfterOnboardingRelaunch"
+        UserDefaults& defaults;  // OnboardingSettingKeys
         DiagnosticLogger& logger;
         DelayScheduler& scheduler;
         SplashCompletionLanguage language;

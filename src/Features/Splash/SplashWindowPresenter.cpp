@@ -19,10 +19,10 @@ SplashSkip splashSkip(bool forceOnboarding, SplashScreen initialScreen, const Us
 {
     if (initialScreen != SplashScreen::splash || forceOnboarding)
         return SplashSkip::none;
-    const bool completed = OnboardingFlags::isSet(defaults, OnboardingFlags::completedKey);
-    if (completed && OnboardingFlags::isSet(defaults, OnboardingFlags::skipOnceAfterRelaunchKey))
+    const bool completed = OnboardingFlags::isSet(defaults, OnboardingSettingKeys::completed);
+    if (completed && OnboardingFlags::isSet(defaults, OnboardingSettingKeys::splashSkipOnceAfterRelaunch))
         return SplashSkip::onceAfterOnboardingRelaunch;
-    if (completed && OnboardingFlags::isSet(defaults, OnboardingFlags::splashSkippedKey))
+    if (completed && OnboardingFlags::isSet(defaults, OnboardingSettingKeys::splashSkipped))
         return SplashSkip::byUserPreference;
     return SplashSkip::none;
 }
@@ -58,7 +58,7 @@ void SplashWindowPresenter::showWindow(bool forceOnboarding, SplashScreen initia
     switch (splashSkip(forceOnboarding, initialScreen, m_d.defaults)) {
     case SplashSkip::onceAfterOnboardingRelaunch:
         m_d.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Splash skipped once after onboarding relaunch"_s);
-        m_d.defaults.remove(QString(OnboardingFlags::skipOnceAfterRelaunchKey));
+        m_d.defaults.remove(OnboardingSettingKeys::splashSkipOnceAfterRelaunch);
         return;
     case SplashSkip::byUserPreference:
         m_d.logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::ui, u"Splash skipped by user preference"_s);

@@ -47,7 +47,7 @@ public:
     using ContentFactory = std::function<QWidget*(const SplashPresentation&, std::function<void()> onDismiss)>;
 
     struct Dependencies {
-        UserDefaults& defaults;  // the onboarding flags, "showDockIcon"
+        UserDefaults& defaults;  // the onboarding flags, GeneralSettingKeys::showDockIcon
         ApplicationActivation& activation;
         DiagnosticLogger& logger;
         DelayScheduler& scheduler;

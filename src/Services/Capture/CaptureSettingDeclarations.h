@@ -50,8 +50,6 @@ inline constexpr Setting<QByteArray> ocrUnreadableCustomModels{.key = u"ocr.cust
 inline constexpr Setting<QString> translateTargetLanguage{.key = u"translate.targetLanguage", .reach = SettingReach::internal};
 inline constexpr Setting<QString> translateEndpointURL{.key = u"translate.endpoint.url", .reach = SettingReach::internal};
 
-inline constexpr Setting<bool> hasSeenSmartElementIntro{.key = u"hasSeenSmartElementIntro", .defaultValue = false,
-                                                        .reach = SettingReach::internal};
 
 // The after-capture matrix as compact JSON data: {"<action>": {"<capture type>": Boolean}}.
 inline constexpr Setting<QByteArray> afterCaptureActions{.key = u"afterCaptureActions", .reach = SettingReach::notOnPane};
@@ -62,7 +60,7 @@ inline constexpr AnySetting all[]{
     &reverseMagnifierZoomDirection, &autoDetectWindowUnderCursor, &autoDetectElementUnderCursor, &showMagnifierByDefault,
     &showMagnifierColorPanel, &magnifierColorFormat, &dadevovizaLastAreaRect, &scrollingCaptureShowHints,
     &backgroundCutoutAutoCrop, &ocrSuccessNotification, &ocrLinkDetection, &ocrSelectedModel, &ocrCustomModels,
-    &ocrUnreadableCustomModels, &translateTargetLanguage, &translateEndpointURL, &hasSeenSmartElementIntro, &afterCaptureActions,
+    &ocrUnreadableCustomModels, &translateTargetLanguage, &translateEndpointURL, &afterCaptureActions,
 };
 
 } // namespace CaptureSettingKeys

@@ -28,7 +28,7 @@ struct VuroConfigurationAccessGrantError {
 // Asks the user (inside Flatpak) for the configuration folder: the folder chooser opens at the
 // suggested folder (or the nearest existing parent); the folder itself, ".config" or the home
 // folder are accepted, each meaning the suggested folder. The folder is created, its record kept
-// under "configuration.directoryBookmark", "config.toml" written when missing, and the file
+// under ConfigurationSettingKeys::directoryBookmark, "config.toml" written when missing, and the file
 // applied when it changed. GUI thread (the chooser is modal).
 namespace VuroConfigurationAccessGranting {
 // None when the user cancels. Absent texts take the advanced pane's defaults.

@@ -4,6 +4,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationExporter.h"
 #include "Services/Configuration/VuroConfigurationService.h"
+#include "Services/Configuration/VuroConfigurationSettings.h"
 #include "Services/Configuration/VuroConfigurationSignature.h"
 
 #include <QFileInfo>
@@ -57,7 +58,7 @@ VuroConfigurationAutoImportResult VuroConfigurationAutoImporter::applyIfNeeded(c
         result.status = Status::failed;
         return result;
     }
-    defaults.set(VuroConfigurationService::lastAppliedSignatureKey, signature);
+    defaults.set(ConfigurationSettingKeys::lastAppliedSignature, signature);
     result.status = Status::applied;
     return result;
 }

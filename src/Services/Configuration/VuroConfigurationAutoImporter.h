@@ -29,7 +29,7 @@ struct VuroConfigurationAutoImportResult {
 };
 
 // Applies the configuration file when its text differs from the one last applied or written by
-// the program ("configuration.lastAppliedSignature"). Runs on the GUI thread (the import changes
+// the program (ConfigurationSettingKeys::lastAppliedSignature). Runs on the GUI thread (the import changes
 // GUI-thread stores); the file is read on the configuration file queue. Never fails otherwise
 // than by a status.
 namespace VuroConfigurationAutoImporter {

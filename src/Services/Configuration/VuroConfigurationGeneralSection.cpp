@@ -3,6 +3,10 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationPaths.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
+#include "Services/MenuBar/MenuBarSettings.h"
+#include "Services/Update/UpdateSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -14,14 +18,32 @@ using namespace VuroConfigurationCollect;
 
 namespace {
 
-const QStringList kUpdateChannels{u"stable"_s, u"beta"_s};
-const QStringList kMenuBarIconStyles{u"default"_s,  u"cameraViewfinder"_s, u"cameraFill"_s,
-                                     u"scissors"_s, u"photoOnRectangle"_s, u"custom"_s};
+QStringList textsOf(std::span<const QStringView> values)
+{
+    QStringList texts;
+    for (QStringView value : values)
+        texts.append(value.toString());
+    return texts;
+}
+
+const QStringList kUpdateChannels = textsOf(UpdateSettingKeys::channels);
+const QStringList kMenuBarIconStyles = textsOf(MenuBarSettingKeys::iconStyles);
 const QStringList kMenuBarItemKinds{
     u"captureArea"_s,         u"scrollingCapture"_s,    u"captureOCR"_s,   u"captureAreaAnnotate"_s, u"captureApplication"_s,
     u"captureFullscreen"_s,   u"captureActiveWindow"_s, u"captureSmartElement"_s, u"captureObjectCutout"_s,
     u"recordScreen"_s,        u"recordApplication"_s,   u"openAnnotate"_s, u"combineImages"_s,       u"editVideo"_s,
     u"cloudUploads"_s,        u"openHistory"_s,         u"shortcutList"_s, u"checkForUpdates"_s,
+};
+
+// The plain keys; the rest of the tables is read and written by the code below.
+constexpr VuroConfigurationEntry kGeneralPlainEntries[]{
+    {"general", "play_sounds", &GeneralSettingKeys::playSounds},
+    {"general", "url_scheme_enabled", &GeneralSettingKeys::urlSchemeEnabled},
+};
+constexpr VuroConfigurationEntry kUpdateChannelEntry[]{{"updates", "channel", &UpdateSettingKeys::channel}};
+constexpr VuroConfigurationEntry kDiagnosticsEntries[]{
+    {"diagnostics", "enabled", &DiagnosticsSettingKeys::enabled},
+    {"diagnostics", "retention_days", &DiagnosticsSettingKeys::retentionDays},
 };
 
 QStringList path(const char* table, const char* key)
@@ -39,7 +61,7 @@ QString exportedLanguage(const VuroConfigurationSectionContext& context)
 {
     const VuroConfigurationGeneralStores& stores = generalStores(context);
     QVariantList languages;
-    if (const std::optional<QVariantList> stored = context.defaults.array(u"AppleLanguages"_s))
+    if (const std::optional<QVariantList> stored = context.defaults.array(GeneralSettingKeys::languages.name()))
         languages = *stored;
     else if (stores.systemPreferredLanguages)
         for (const QString& language : stores.systemPreferredLanguages())
@@ -54,7 +76,7 @@ QString exportedLanguage(const VuroConfigurationSectionContext& context)
 
 QString exportedAppearance(const UserDefaults& defaults)
 {
-    const QString stored = defaults.string(u"appearanceMode"_s).value_or(QString());
+    const QString stored = defaults.string(GeneralSettingKeys::appearanceMode.name()).value_or(QString());
     if (stored == u"Light"_s)
         return u"light"_s;
     if (stored == u"Dark"_s)
@@ -84,7 +106,7 @@ QString exportLocation(const VuroConfigurationSectionContext& context)
     if (stores.exportLocationPath)
         folder = stores.exportLocationPath();
     else
-        folder = context.defaults.string(u"exportLocation"_s).value_or(QString());
+        folder = context.defaults.string(GeneralSettingKeys::exportLocation.name()).value_or(QString());
     if (folder.isEmpty())
         folder = stores.defaultExportDirectory ? stores.defaultExportDirectory() : defaultExportDirectory();
     return VuroConfigurationPaths::collapsingHomePath(folder, context.environment.homeDirectory);
@@ -115,9 +137,12 @@ void VuroConfigurationSections::writeGeneral(SimpleTOMLWriter& writer, const Vur
     writer.section(u"general"_s);
     writer.value(u"language"_s, exportedLanguage(context));
     writer.value(u"appearance"_s, exportedAppearance(defaults));
-    writer.value(u"play_sounds"_s, boolValue(defaults, u"playSounds"_s, false));
-    writer.value(u"url_scheme_enabled"_s, boolValue(defaults, u"urlSchemeEnabled"_s, true));
-    writer.value(u"show_menu_bar_icon"_s, boolValue(defaults, u"showMenuBarIcon"_s, true));
+    for (const VuroConfigurationEntry& entry : kGeneralPlainEntries) {
+        const Setting<bool>& setting = *std::get<const Setting<bool>*>(entry.setting);
+        writer.value(QString::fromUtf8(entry.name), boolValue(defaults, setting.name(), setting.defaultValue));
+    }
+    using GeneralSettingKeys::showMenuBarIcon;
+    writer.value(u"show_menu_bar_icon"_s, boolValue(defaults, showMenuBarIcon.name(), showMenuBarIcon.defaultValue));
     writer.value(u"start_at_login"_s, stores.isLoginItemEnabled ? stores.isLoginItemEnabled() : false);
     writer.value(u"export_location"_s, exportLocation(context));
 
@@ -126,15 +151,17 @@ void VuroConfigurationSections::writeGeneral(SimpleTOMLWriter& writer, const Vur
                  stores.automaticallyChecksForUpdates ? stores.automaticallyChecksForUpdates() : true);
     writer.value(u"download_automatically"_s,
                  stores.automaticallyDownloadsUpdates ? stores.automaticallyDownloadsUpdates() : false);
-    const QString channel = stores.updateChannel ? stores.updateChannel()
-                                                 : enumValue(defaults, u"updates.channel"_s, kUpdateChannels, u"stable"_s);
-    writer.value(u"channel"_s, channel == u"beta"_s ? u"beta"_s : u"stable"_s);
+    using UpdateSettingKeys::channel;
+    const QString stored = stores.updateChannel ? stores.updateChannel()
+                                                : enumValue(defaults, channel.name(), kUpdateChannels, channel.fallback());
+    writer.value(u"channel"_s, stored == u"beta"_s ? u"beta"_s : u"stable"_s);
 
-    writer.section(u"diagnostics"_s);
-    writer.value(u"enabled"_s, boolValue(defaults, u"diagnostics.enabled"_s, true));
+    VuroConfigurationEntries::write(writer, defaults, std::span(kDiagnosticsEntries).first(1));
     // A stored value the import would refuse exports as the built-in one.
-    const std::int64_t retention = integerValue(defaults, u"diagnostics.retentionDays"_s, 3);
-    writer.value(u"retention_days"_s, retention >= 1 && retention <= 30 ? retention : std::int64_t{3});
+    using DiagnosticsSettingKeys::retentionDays;
+    const std::int64_t retention = integerValue(defaults, retentionDays.name(), retentionDays.defaultValue);
+    const bool importable = retentionDays.range.contains(double(retention));
+    writer.value(u"retention_days"_s, importable ? retention : std::int64_t{retentionDays.defaultValue});
 }
 
 void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter& writer)
@@ -142,9 +169,9 @@ void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter& writer)
     writer.section(u"general"_s);
     writer.value(u"language"_s, u"system"_s);
     writer.value(u"appearance"_s, u"system"_s);
-    writer.value(u"play_sounds"_s, false);
-    writer.value(u"url_scheme_enabled"_s, true);
-    writer.value(u"show_menu_bar_icon"_s, true);
+    for (const VuroConfigurationEntry& entry : kGeneralPlainEntries)
+        writer.value(QString::fromUtf8(entry.name), std::get<const Setting<bool>*>(entry.setting)->defaultValue);
+    writer.value(u"show_menu_bar_icon"_s, GeneralSettingKeys::showMenuBarIcon.defaultValue);
     writer.value(u"start_at_login"_s, false);
     writer.value(u"export_location"_s, defaultExportDirectory());
 
@@ -152,9 +179,7 @@ void VuroConfigurationSections::writeGeneralDefaults(SimpleTOMLWriter& writer)
     writer.value(u"check_automatically"_s, true);
     writer.value(u"download_automatically"_s, false);
 
-    writer.section(u"diagnostics"_s);
-    writer.value(u"enabled"_s, true);
-    writer.value(u"retention_days"_s, std::int64_t{3});
+    VuroConfigurationEntries::writeDefaults(writer, kDiagnosticsEntries);
 }
 
 void VuroConfigurationSections::collectGeneral(VuroConfigurationReader& reader, const VuroConfigurationSectionContext& context,
@@ -177,9 +202,9 @@ void VuroConfigurationSections::collectGeneral(VuroConfigurationReader& reader, 
                 if (stores.selectLanguage)
                     return stores.selectLanguage(id);
                 if (id.isEmpty())
-                    defaults.remove(u"AppleLanguages"_s);
+                    defaults.remove(GeneralSettingKeys::languages);
                 else
-                    defaults.set(u"AppleLanguages"_s, QVariantList{id});
+                    defaults.set(GeneralSettingKeys::languages, QVariantList{id});
             });
         }
     }
@@ -194,15 +219,13 @@ void VuroConfigurationSections::collectGeneral(VuroConfigurationReader& reader, 
             if (stores.setPreferredAppearance)
                 stores.setPreferredAppearance(raw);
             else
-                defaults.set(u"appearanceMode"_s, raw);
+                defaults.set(GeneralSettingKeys::appearanceMode, raw);
         });
     }
 
-    collectBool(reader, path("general", "play_sounds"), mutations, [&defaults](bool on) { defaults.set(u"playSounds"_s, on); });
-    collectBool(reader, path("general", "url_scheme_enabled"), mutations,
-                [&defaults](bool on) { defaults.set(u"urlSchemeEnabled"_s, on); });
+    VuroConfigurationEntries::collect(reader, defaults, kGeneralPlainEntries, mutations);
     collectBool(reader, path("general", "show_menu_bar_icon"), mutations, [&defaults, &stores, isStandardDefaults](bool on) {
-        defaults.set(u"showMenuBarIcon"_s, on);
+        defaults.set(GeneralSettingKeys::showMenuBarIcon, on);
         if (isStandardDefaults && stores.setMenuBarIconVisible)
             stores.setMenuBarIconVisible(on);
     });
@@ -217,9 +240,9 @@ void VuroConfigurationSections::collectGeneral(VuroConfigurationReader& reader, 
             reader.error(u"general.export_location must be an absolute path or start with ~/"_s);
         } else {
             mutations.push_back([&defaults, folder = QDir::cleanPath(folder)] {
-                if (defaults.string(u"exportLocation"_s) != folder)
-                    defaults.remove(u"exportLocation.bookmark"_s);
-                defaults.set(u"exportLocation"_s, folder);
+                if (defaults.string(GeneralSettingKeys::exportLocation.name()) != folder)
+                    defaults.remove(GeneralSettingKeys::exportLocationBookmark);
+                defaults.set(GeneralSettingKeys::exportLocation, folder);
             });
         }
     }
@@ -232,13 +255,9 @@ void VuroConfigurationSections::collectGeneral(VuroConfigurationReader& reader, 
         if (stores.setAutomaticallyDownloadsUpdates)
             stores.setAutomaticallyDownloadsUpdates(on);
     });
-    collectEnumString(reader, path("updates", "channel"), kUpdateChannels, mutations,
-                      [&defaults](const QString& channel) { defaults.set(u"updates.channel"_s, channel); });
+    VuroConfigurationEntries::collect(reader, defaults, kUpdateChannelEntry, mutations);
 
-    collectBool(reader, path("diagnostics", "enabled"), mutations,
-                [&defaults](bool on) { defaults.set(u"diagnostics.enabled"_s, on); });
-    collectInt(reader, path("diagnostics", "retention_days"), 1, 30, mutations,
-               [&defaults](std::int64_t days) { defaults.set(u"diagnostics.retentionDays"_s, qint64(days)); });
+    VuroConfigurationEntries::collect(reader, defaults, kDiagnosticsEntries, mutations);
 }
 
 void VuroConfigurationSections::writeMenuBar(SimpleTOMLWriter& writer, const VuroConfigurationSectionContext& context)
@@ -284,5 +303,15 @@ void VuroConfigurationSections::collectMenuBar(VuroConfigurationReader& reader, 
 
 std::vector<AnySetting> VuroConfigurationSections::generalSettings()
 {
-    return {};
+    std::vector<AnySetting> settings = VuroConfigurationEntries::settingsOf(kGeneralPlainEntries);
+    for (const AnySetting setting :
+         {AnySetting(&GeneralSettingKeys::languages), AnySetting(&GeneralSettingKeys::appearanceMode),
+          AnySetting(&GeneralSettingKeys::showMenuBarIcon), AnySetting(&GeneralSettingKeys::exportLocation),
+          AnySetting(&UpdateSettingKeys::checkAutomatically), AnySetting(&UpdateSettingKeys::downloadAutomatically),
+          AnySetting(&UpdateSettingKeys::channel), AnySetting(&MenuBarSettingKeys::itemOrder),
+          AnySetting(&MenuBarSettingKeys::hiddenItems), AnySetting(&MenuBarSettingKeys::iconStyle)})
+        settings.push_back(setting);
+    const std::vector<AnySetting> diagnostics = VuroConfigurationEntries::settingsOf(kDiagnosticsEntries);
+    settings.insert(settings.end(), diagnostics.begin(), diagnostics.end());
+    return settings;
 }

@@ -21,7 +21,7 @@ struct VuroConfigurationGeneralStores {
     // The appearance choice, "System", "Light" or "Dark"; stores it and recomputes the scheme.
     std::function<void(const QString& mode)> setPreferredAppearance;
 
-    // Shows or removes the status item at once (after "showMenuBarIcon" is stored).
+    // Shows or removes the status item at once (after GeneralSettingKeys::showMenuBarIcon is stored).
     std::function<void(bool visible)> setMenuBarIconVisible;
 
     // The login item: true only for the production install with an enabled entry; setting it
@@ -29,7 +29,7 @@ struct VuroConfigurationGeneralStores {
     std::function<bool()> isLoginItemEnabled;
     std::function<void(bool enabled)> setLoginItemEnabled;
 
-    // The export folder: its current path (storing the default under "exportLocation" first when
+    // The export folder: its current path (storing the default under GeneralSettingKeys::exportLocation first when
     // none is stored) and the default folder's path.
     std::function<QString()> exportLocationPath;
     std::function<QString()> defaultExportDirectory;

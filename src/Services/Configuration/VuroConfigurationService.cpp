@@ -96,8 +96,9 @@ bool VuroConfigurationService::isSuggestedConfigRootDirectory(const QString& pat
 
 // MARK: - Grants
 
-std::optional<QString> VuroConfigurationService::resolveBookmarkURL(QLatin1StringView key, bool isFile)
+std::optional<QString> VuroConfigurationService::resolveBookmarkURL(const Setting<QByteArray>& bookmarkSetting, bool isFile)
 {
+    const QString key = bookmarkSetting.name();
     const std::optional<QByteArray> bookmark = m_defaults.data(key);
     if (!bookmark)
         return std::nullopt;
@@ -117,9 +118,9 @@ std::optional<QString> VuroConfigurationService::resolveBookmarkURL(QLatin1Strin
 
 QString VuroConfigurationService::resolvedConfigFileURL()
 {
-    if (std::optional<QString> file = resolveBookmarkURL(fileBookmarkKey, true))
+    if (std::optional<QString> file = resolveBookmarkURL(ConfigurationSettingKeys::fileBookmark, true))
         return *file;
-    if (std::optional<QString> directory = resolveBookmarkURL(directoryBookmarkKey, false))
+    if (std::optional<QString> directory = resolveBookmarkURL(ConfigurationSettingKeys::directoryBookmark, false))
         return configFileURL(*directory);
     return m_suggestedConfigFile;
 }
@@ -127,9 +128,9 @@ QString VuroConfigurationService::resolvedConfigFileURL()
 std::optional<QString> VuroConfigurationService::resolvedConfigAccessURL(const QString& file)
 {
     const QString target = normalizedPath(file);
-    if (std::optional<QString> bookmarked = resolveBookmarkURL(fileBookmarkKey, true); bookmarked && normalizedPath(*bookmarked) == target)
+    if (std::optional<QString> bookmarked = resolveBookmarkURL(ConfigurationSettingKeys::fileBookmark, true); bookmarked && normalizedPath(*bookmarked) == target)
         return bookmarked;
-    if (std::optional<QString> directory = resolveBookmarkURL(directoryBookmarkKey, false)) {
+    if (std::optional<QString> directory = resolveBookmarkURL(ConfigurationSettingKeys::directoryBookmark, false)) {
         const QString folder = normalizedPath(*directory);
         if (target == folder || FilePaths::liesInside(target, folder))
             return directory;
@@ -153,24 +154,24 @@ bool VuroConfigurationService::needsUserSelectedConfigAccess()
     return m_isRunningSandboxed && !hasPersistedConfigPermission();
 }
 
-VuroConfigurationService::Result<void> VuroConfigurationService::rememberAccess(const QString& path, QLatin1StringView key, bool isFile)
+VuroConfigurationService::Result<void> VuroConfigurationService::rememberAccess(const QString& path, const Setting<QByteArray>& bookmarkSetting, bool isFile)
 {
     const QString standardized = FilePaths::standardized(path);
     const auto bookmark = isFile ? m_platform.createFileBookmark(standardized) : m_platform.createBookmark(standardized);
     if (!bookmark)
         return std::unexpected(error(Code::accessNotKept, bookmark.error().description()));
-    m_defaults.set(key, *bookmark);
+    m_defaults.set(bookmarkSetting, *bookmark);
     return {};
 }
 
 VuroConfigurationService::Result<void> VuroConfigurationService::rememberConfigFileAccess(const QString& file)
 {
-    return rememberAccess(file, fileBookmarkKey, true);
+    return rememberAccess(file, ConfigurationSettingKeys::fileBookmark, true);
 }
 
 VuroConfigurationService::Result<void> VuroConfigurationService::rememberConfigDirectoryAccess(const QString& directory)
 {
-    return rememberAccess(directory, directoryBookmarkKey, false);
+    return rememberAccess(directory, ConfigurationSettingKeys::directoryBookmark, false);
 }
 
 ScopedAccess VuroConfigurationService::beginAccessingConfigFile(const std::optional<QString>& file)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSection.h"
+#include "Services/Configuration/VuroConfigurationSettings.h"
 #include "Services/Configuration/VuroConfigurationSignature.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/ScopedAccess.h"
@@ -29,9 +31,9 @@ public:
     template <class T>
     using Result = std::expected<T, Error>;
 
-    static constexpr QLatin1StringView fileBookmarkKey{"configuration.fileBookmark"};
-    static constexpr QLatin1StringView directoryBookmarkKey{"configuration.directoryBookmark"};
-    static constexpr QLatin1StringView lastAppliedSignatureKey{VuroConfigurationSignature::lastAppliedSignatureKey};
+    static constexpr QLatin1StringView fileBookmarkKey = latin1Key<ConfigurationSettingKeys::fileBookmark>;
+    static constexpr QLatin1StringView directoryBookmarkKey = latin1Key<ConfigurationSettingKeys::directoryBookmark>;
+    static constexpr QLatin1StringView lastAppliedSignatureKey = latin1Key<ConfigurationSettingKeys::lastAppliedSignature>;
     static constexpr QLatin1StringView queueLabel{"com.vuro.dadevoviza.configuration.managed-file"};
 
     struct Dependencies {
@@ -126,9 +128,9 @@ private:
     static QString normalizedPath(const QString& path);
     static Result<SyncOutcome> syncManagedConfigFile(const QString& currentSource, const QString& file,
                                                      const std::optional<QString>& lastAppliedSignature);
-    std::optional<QString> resolveBookmarkURL(QLatin1StringView key, bool isFile);
+    std::optional<QString> resolveBookmarkURL(const Setting<QByteArray>& bookmarkSetting, bool isFile);
     std::optional<QString> resolvedConfigAccessURL(const QString& file);
-    Result<void> rememberAccess(const QString& path, QLatin1StringView key, bool isFile);
+    Result<void> rememberAccess(const QString& path, const Setting<QByteArray>& bookmarkSetting, bool isFile);
     qint64 beginManagedConfigOperation();
     void markCurrentFileAppliedIfLatest(const QString& text, qint64 operationID);
     Result<VuroConfigurationImportResult> importReplacingManagedConfig(const QString& text, const std::optional<QString>& file,

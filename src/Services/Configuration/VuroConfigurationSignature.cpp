@@ -1,6 +1,7 @@
 #include "Services/Configuration/VuroConfigurationSignature.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Configuration/VuroConfigurationSettings.h"
 
 #include <QCryptographicHash>
 
@@ -11,7 +12,7 @@ QString VuroConfigurationSignature::contentSignature(const QString& text)
 
 std::optional<QString> VuroConfigurationSignature::lastAppliedSignature(const UserDefaults& defaults)
 {
-    return defaults.string(QString::fromLatin1(lastAppliedSignatureKey));
+    return defaults.stored(ConfigurationSettingKeys::lastAppliedSignature);
 }
 
 void VuroConfigurationSignature::markCurrentFileApplied(const QString& text, UserDefaults& defaults)
@@ -19,5 +20,5 @@ void VuroConfigurationSignature::markCurrentFileApplied(const QString& text, Use
     const QString signature = contentSignature(text);
     if (lastAppliedSignature(defaults) == signature)
         return;
-    defaults.set(QString::fromLatin1(lastAppliedSignatureKey), signature);
+    defaults.set(ConfigurationSettingKeys::lastAppliedSignature, signature);
 }

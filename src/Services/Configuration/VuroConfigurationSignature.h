@@ -9,8 +9,6 @@ class UserDefaults;
 // A configuration text is known by its content signature: the lower-case hexadecimal SHA-256 of
 // its UTF-8 bytes (64 characters). Any change, white space and comments included, changes it.
 namespace VuroConfigurationSignature {
-inline constexpr auto lastAppliedSignatureKey = "configuration.lastAppliedSignature";
-
 QString contentSignature(const QString& text);
 
 // The signature of the text last applied by an import or last written by the program; none until then.

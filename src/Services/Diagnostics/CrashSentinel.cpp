@@ -10,13 +10,13 @@ CrashSentinel& CrashSentinel::shared()
 
 bool CrashSentinel::checkAndReset()
 {
-    const bool wasActive = m_defaults.boolValue(sessionActiveKey).value_or(false);
+    const bool wasActive = m_defaults.get(DiagnosticsSettingKeys::sessionActive);
     m_didCrashLastSession.store(wasActive, std::memory_order_release);
-    m_defaults.set(sessionActiveKey, true);
+    m_defaults.set(DiagnosticsSettingKeys::sessionActive, true);
     return wasActive;
 }
 
 void CrashSentinel::markTerminated()
 {
-    m_defaults.set(sessionActiveKey, false);
+    m_defaults.set(DiagnosticsSettingKeys::sessionActive, false);
 }

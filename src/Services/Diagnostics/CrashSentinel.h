@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
+
 #include <QLatin1StringView>
 
 #include <atomic>
@@ -14,7 +17,7 @@ public:
 
     static CrashSentinel& shared();
 
-    static constexpr QLatin1StringView sessionActiveKey{"diagnostics.sessionActive"};
+    static constexpr QLatin1StringView sessionActiveKey = latin1Key<DiagnosticsSettingKeys::sessionActive>;
 
     // Reads the flag left by the previous run, then raises it for this one. Answers the value read.
     bool checkAndReset();

@@ -31,7 +31,7 @@ namespace {
 
 const QString& enabledSetting()
 {
-    static const QString key = DiagnosticLogger::enabledKey;
+    static const QString key = DiagnosticsSettingKeys::enabled.name();
     return key;
 }
 
@@ -246,7 +246,7 @@ DiagnosticLogger& DiagnosticLogger::shared()
 
 bool DiagnosticLogger::isEnabled() const
 {
-    return m_defaults.boolValue(enabledSetting()).value_or(true);
+    return m_defaults.boolValue(enabledSetting()).value_or(DiagnosticsSettingKeys::enabled.defaultValue);
 }
 
 QString DiagnosticLogger::logFileName(QDate day)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Diagnostics/DiagnosticContext.h"
 #include "Services/Diagnostics/DiagnosticError.h"
 #include "Services/Diagnostics/DiagnosticLogCategory.h"
 #include "Services/Diagnostics/DiagnosticLogLevel.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
 
 #include <QDate>
 #include <QLatin1StringView>
@@ -49,11 +51,11 @@ public:
     // destroyed.
     static DiagnosticLogger& shared();
 
-    static constexpr QLatin1StringView enabledKey{"diagnostics.enabled"};
+    static constexpr QLatin1StringView enabledKey = latin1Key<DiagnosticsSettingKeys::enabled>;
     static constexpr QLatin1StringView filePrefix{"vuro_"};
     static constexpr QLatin1StringView fileExtension{"txt"};
 
-    // The setting "diagnostics.enabled", read at each call: on unless it holds the Boolean false.
+    // DiagnosticsSettingKeys::enabled, read at each call: on unless it holds the Boolean false.
     bool isEnabled() const;
     QString logDirectory() const { return m_directory; }
     // "vuro_2025-03-07.txt" for that day.

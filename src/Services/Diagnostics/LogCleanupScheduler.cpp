@@ -67,10 +67,8 @@ void LogCleanupScheduler::waitForCleanups()
 
 int LogCleanupScheduler::retentionDays() const
 {
-    const std::optional<qint64> stored = m_defaults.integer(QString(retentionDaysKey));
-    if (!stored)
-        return defaultRetentionDays;
-    return int(std::clamp<qint64>(*stored, 1, 30));
+    const SettingRange range = DiagnosticsSettingKeys::retentionDays.range;
+    return int(std::clamp<qint64>(m_defaults.get(DiagnosticsSettingKeys::retentionDays), qint64(range.lower), qint64(range.upper)));
 }
 
 void LogCleanupScheduler::performCleanup()

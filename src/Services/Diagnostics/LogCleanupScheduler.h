@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
+
 #include <QDate>
 #include <QLatin1StringView>
 #include <QObject>
@@ -14,9 +17,9 @@ class QThreadPool;
 class QTimer;
 class UserDefaults;
 
-// Keeps the folder of daily log files ("vuro_yyyy-MM-dd.txt") to the last "diagnostics.retentionDays"
-// days, today included: a cleanup at start(), every 30 minutes while started, and on demand. A cleanup
-// removes only day files dated before the first day kept; it logs and reports nothing.
+// Keeps the folder of daily log files ("vuro_yyyy-MM-dd.txt") to the last
+// DiagnosticsSettingKeys::retentionDays days, today included: a cleanup at start(), every 30
+// minutes while started, and on demand. A cleanup removes only day files dated before the first day kept; it logs and reports nothing.
 //
 // start(), stop() and performCleanupNow() are called on the GUI thread; each cleanup runs on the
 // scheduler's own background pool, so two may overlap (they remove the same files).
@@ -24,8 +27,8 @@ class LogCleanupScheduler : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::seconds cleanupInterval{1800};
-    static constexpr QLatin1StringView retentionDaysKey{"diagnostics.retentionDays"};
-    static constexpr int defaultRetentionDays = 3;
+    static constexpr QLatin1StringView retentionDaysKey = latin1Key<DiagnosticsSettingKeys::retentionDays>;
+    static constexpr int defaultRetentionDays = int(DiagnosticsSettingKeys::retentionDays.defaultValue);
 
     // `logDirectory` is the logger's folder; `clock` gives today's local date at each cleanup.
     LogCleanupScheduler(QString logDirectory, UserDefaults& defaults, Clock& clock, QObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "Services/FileAccess/FilePaths.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/FileAccess.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,9 +182,9 @@ QString SandboxFileAccessManager::documentsDirectory() const
 
 void SandboxFileAccessManager::ensureExportLocationInitialized()
 {
-    if (m_defaults.string(exportLocationKey).value_or(QString()).isEmpty()) {
+    if (m_defaults.stored(GeneralSettingKeys::exportLocation).value_or(QString()).isEmpty()) {
         const QString folder = defaultExportDirectory();
-        m_defaults.set(exportLocationKey, folder);
+        m_defaults.set(GeneralSettingKeys::exportLocation, folder);
         m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess, u"Default export location initialized"_s,
                      {{u"directory"_s, lastComponent(folder)}});
     }
@@ -191,14 +192,14 @@ void SandboxFileAccessManager::ensureExportLocationInitialized()
         migrateLegacyPathBookmarkIfPossible();
         return;
     }
-    if (m_defaults.hasStoredValue(exportBookmarkKey))
-        m_defaults.remove(exportBookmarkKey);
+    if (m_defaults.hasStoredValue(GeneralSettingKeys::exportLocationBookmark))
+        m_defaults.remove(GeneralSettingKeys::exportLocationBookmark);
 }
 
 QString SandboxFileAccessManager::exportLocationPath()
 {
     ensureExportLocationInitialized();
-    const QString stored = m_defaults.string(exportLocationKey).value_or(QString());
+    const QString stored = m_defaults.stored(GeneralSettingKeys::exportLocation).value_or(QString());
     return stored.isEmpty() ? defaultExportDirectory() : stored;
 }
 
@@ -213,13 +214,13 @@ QString SandboxFileAccessManager::resolvedExportDirectoryURL()
 
 std::optional<QString> SandboxFileAccessManager::resolveExportBookmarkURL(bool removeInvalidBookmark)
 {
-    const std::optional<QByteArray> bookmark = m_defaults.data(exportBookmarkKey);
+    const std::optional<QByteArray> bookmark = m_defaults.stored(GeneralSettingKeys::exportLocationBookmark);
     if (!bookmark)
         return std::nullopt;
     const auto resolved = m_platform.resolveBookmark(*bookmark);
     if (!resolved) {
         if (removeInvalidBookmark)
-            m_defaults.remove(exportBookmarkKey);
+            m_defaults.remove(GeneralSettingKeys::exportLocationBookmark);
         m_logger.logError(DiagnosticLogCategory::fileAccess, resolved.error(), u"Export directory bookmark resolve failed"_s,
                           {{u"removedInvalidBookmark"_s, removeInvalidBookmark}});
         return std::nullopt;
@@ -243,15 +244,15 @@ bool SandboxFileAccessManager::setExportDirectory(const QString& folder)
                               {{u"directory"_s, lastComponent(path)}});
             return false;
         }
-        m_defaults.set(exportLocationKey, path);
-        m_defaults.set(exportBookmarkKey, *bookmark);
+        m_defaults.set(GeneralSettingKeys::exportLocation, path);
+        m_defaults.set(GeneralSettingKeys::exportLocationBookmark, *bookmark);
         m_didPrompt = false;
         m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess, u"Export directory bookmark saved"_s,
                      {{u"directory"_s, lastComponent(path)}});
         return true;
     }
-    m_defaults.set(exportLocationKey, path);
-    m_defaults.remove(exportBookmarkKey);
+    m_defaults.set(GeneralSettingKeys::exportLocation, path);
+    m_defaults.remove(GeneralSettingKeys::exportLocationBookmark);
     m_didPrompt = false;
     m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::fileAccess, u"Export directory saved"_s,
                  {{u"directory"_s, lastComponent(path)}});
@@ -263,9 +264,9 @@ void SandboxFileAccessManager::migrateLegacyPathBookmarkIfPossible()
     if (m_didAttemptLegacyMigration)
         return;
     m_didAttemptLegacyMigration = true;
-    if (m_defaults.data(exportBookmarkKey))
+    if (m_defaults.stored(GeneralSettingKeys::exportLocationBookmark))
         return;
-    const QString stored = m_defaults.string(exportLocationKey).value_or(QString());
+    const QString stored = m_defaults.stored(GeneralSettingKeys::exportLocation).value_or(QString());
     if (stored.isEmpty())
         return;
     const QString folder = standardized(stored);

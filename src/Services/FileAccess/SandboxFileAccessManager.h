@@ -54,17 +54,14 @@ SandboxFileAccessPlatform completedSandboxFileAccessPlatform(SandboxFileAccessPl
 // Owns the export folder (where finished captures, recordings and exports are saved) and
 // brackets every access to user files outside the program's own folders.
 //
-// The folder's path lives under "exportLocation". Inside a sandbox (Flatpak) a record of the
-// folder is kept beside it under "exportLocation.bookmark"; outside one there is nothing to
+// The folder's path lives under GeneralSettingKeys::exportLocation. Inside a sandbox (Flatpak) a
+// record of the folder is kept beside it under GeneralSettingKeys::exportLocationBookmark; outside one there is nothing to
 // grant, the record is removed and the access brackets start nothing. The folder is asked for at
 // most once per run when access is missing. GUI thread.
 class SandboxFileAccessManager : public SandboxFileAccessing {
 public:
     using ScopedAccess = ::ScopedAccess;
     using Platform = SandboxFileAccessPlatform;
-
-    static constexpr QLatin1StringView exportLocationKey{"exportLocation"};
-    static constexpr QLatin1StringView exportBookmarkKey{"exportLocation.bookmark"};
 
     SandboxFileAccessManager(UserDefaults& defaults, const AppPaths& paths, bool isRunningSandboxed,
                              DiagnosticLogger& logger, Platform platform = {});

@@ -93,7 +93,7 @@ QStringList AppLanguageManager::localizationsIn(const QString& folder)
 
 QString AppLanguageManager::currentOverrideIdentifier(const UserDefaults& defaults)
 {
-    const std::optional<QStringList> stored = defaults.stringArray(QString(overrideKey));
+    const std::optional<QStringList> stored = defaults.stringArray(GeneralSettingKeys::languages.name());
     if (!stored || stored->isEmpty())
         return {};
     return normalized(stored->first()).value_or(QString());
@@ -155,9 +155,9 @@ void AppLanguageManager::selectLanguage(const QString& identifier)
     emit selectedLanguageIdentifierChanged(m_selected);
     // UserDefaults writes through at once, so a relaunch right after reads the new value.
     if (identifier.isEmpty())
-        m_deps.defaults.remove(QString(overrideKey));
+        m_deps.defaults.remove(GeneralSettingKeys::languages);
     else
-        m_deps.defaults.set(QString(overrideKey), QVariantList{identifier});
+        m_deps.defaults.set(GeneralSettingKeys::languages, QVariantList{identifier});
 }
 
 std::expected<void, AppRelaunchError> AppLanguageManager::relaunchApplication()

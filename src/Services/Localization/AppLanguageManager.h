@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
+#include "Shared/Settings/GeneralSettings.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,12 +31,12 @@ struct AppRelaunchError {
 };
 
 // The in-program language override: the user's choice is stored as the one-element text array
-// "AppleLanguages" in the user defaults, read by the next start before any text is shown. GUI thread.
+// GeneralSettingKeys::languages in the user defaults, read by the next start before any text is shown. GUI thread.
 class AppLanguageManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString selectedLanguageIdentifier READ selectedLanguageIdentifier NOTIFY selectedLanguageIdentifierChanged)
 public:
-    static constexpr QLatin1StringView overrideKey{"AppleLanguages"};
+    static constexpr QLatin1StringView overrideKey = latin1Key<GeneralSettingKeys::languages>;
     // Starts a new instance and ends this one; answers an error when the new one did not start.
     using Relauncher = std::function<std::expected<void, AppRelaunchError>()>;
 

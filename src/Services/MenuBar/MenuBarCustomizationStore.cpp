@@ -1,6 +1,7 @@
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/MenuBar/MenuBarSettings.h"
 
 #include <QMetaType>
 
@@ -8,9 +9,9 @@
 
 MenuBarCustomizationStore::MenuBarCustomizationStore(UserDefaults& defaults, QObject* parent)
     : QObject(parent), m_defaults(defaults),
-      m_itemOrder(normalizedOrder(defaults.stringArray(itemOrderKey))),
-      m_hiddenItems(normalizedHiddenItems(defaults.stringArray(hiddenItemsKey))),
-      m_iconStyle(normalizedIconStyle(defaults.string(iconStyleKey)))
+      m_itemOrder(normalizedOrder(defaults.stored(MenuBarSettingKeys::itemOrder))),
+      m_hiddenItems(normalizedHiddenItems(defaults.stored(MenuBarSettingKeys::hiddenItems))),
+      m_iconStyle(normalizedIconStyle(defaults.stored(MenuBarSettingKeys::iconStyle)))
 {
 }
 
@@ -201,8 +202,8 @@ void MenuBarCustomizationStore::save()
     QVariantList hiddenList;
     for (const QString& name : hidden)
         hiddenList.append(name);
-    m_defaults.set(itemOrderKey, order);
-    m_defaults.set(hiddenItemsKey, hiddenList);
-    m_defaults.set(iconStyleKey, toRaw(m_iconStyle).toString());
+    m_defaults.set(MenuBarSettingKeys::itemOrder.name(), order);
+    m_defaults.set(MenuBarSettingKeys::hiddenItems.name(), hiddenList);
+    m_defaults.set(MenuBarSettingKeys::iconStyle, toRaw(m_iconStyle).toString());
     emit changed();
 }

@@ -20,10 +20,6 @@ class UserDefaults;
 class MenuBarCustomizationStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView itemOrderKey{"menuBar.itemOrder"};
-    static constexpr QLatin1StringView hiddenItemsKey{"menuBar.hiddenItems"};
-    static constexpr QLatin1StringView iconStyleKey{"menuBar.iconStyle"};
-
     // Reads and normalises the stored values; writes nothing.
     explicit MenuBarCustomizationStore(UserDefaults& defaults, QObject* parent = nullptr);
 

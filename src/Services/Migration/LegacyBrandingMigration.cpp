@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureOutputKind.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QLatin1StringView kExportLocationKey{"exportLocation"};
-constexpr QLatin1StringView kExportBookmarkKey{"exportLocation.bookmark"};
 constexpr QLatin1StringView kLegacyRecordingPrefix{"Pelcam_Recording_"};
 constexpr QLatin1StringView kCurrentRecordingPrefix{"DidoRazozavoru_Recording_"};
 constexpr QLatin1StringView kLegacyCapturePrefix{"Pelcam_"};
@@ -248,7 +247,7 @@ LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults& defau
         }
     };
 
-    const std::optional<QString> stored = defaults.string(kExportLocationKey);
+    const std::optional<QString> stored = defaults.stored(GeneralSettingKeys::exportLocation);
     if (!stored || stored->isEmpty()) {
         migrateTemplates();
         return result;
@@ -259,8 +258,8 @@ LegacyBrandingMigration::Result LegacyBrandingMigration::run(UserDefaults& defau
             result.error = moved.error();
             return result;
         }
-        defaults.set(kExportLocationKey, currentFolder);
-        defaults.remove(kExportBookmarkKey);
+        defaults.set(GeneralSettingKeys::exportLocation, currentFolder);
+        defaults.remove(GeneralSettingKeys::exportLocationBookmark);
         result.didMigrate = true;
     } else if (!pathsReferToSameLocation(location, currentFolder)) {
         // A folder the user chose is never touched.

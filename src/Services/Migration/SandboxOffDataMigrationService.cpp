@@ -227,7 +227,7 @@ std::expected<void, SandboxOffDataMigrationError> SandboxOffDataMigrationService
 
 bool SandboxOffDataMigrationService::hasCompletedMigration(const Configuration& c) const
 {
-    return c.userDefaults->boolValue(QString(completedKey)).value_or(false)
+    return c.userDefaults->get(MigrationSettingKeys::sandboxOffCompleted)
            || pathExists(toPath(c.applicationSupportDirectory + u'/' + markerFileName));
 }
 
@@ -245,7 +245,7 @@ void SandboxOffDataMigrationService::markCompleted(const Configuration& c) const
     }
     if (!failure.isEmpty())
         log(QtCriticalMsg, u"Sandbox migration marker write failed: "_s + failure);
-    c.userDefaults->set(QString(completedKey), true);
+    c.userDefaults->set(MigrationSettingKeys::sandboxOffCompleted, true);
 }
 
 std::error_code SandboxOffDataMigrationService::mergeDirectoryIfPresent(const fs::path& from, const fs::path& to,
@@ -327,7 +327,7 @@ SandboxOffDataMigrationService::PreferencesSummary SandboxOffDataMigrationServic
         return summary;
     const bool newFileExists = QFileInfo::exists(c.preferencesFile);
     for (const QString& key : old.storedKeys()) {
-        if (key == completedKey)
+        if (key == MigrationSettingKeys::sandboxOffCompleted.key)
             continue;
         if (newFileExists && c.userDefaults->value(key).isValid()) {
             ++summary.skippedKeys;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
+#include "Services/Migration/MigrationSettings.h"
 #include "Services/Migration/SandboxOffDataMigration.h"
 
 #include <QLatin1StringView>
@@ -25,7 +27,7 @@ class UserDefaults;
 // synchronous.
 class SandboxOffDataMigrationService final : public SandboxOffDataMigration {
 public:
-    static constexpr QLatin1StringView completedKey{"migration.sandboxOff.completed"};
+    static constexpr QLatin1StringView completedKey = latin1Key<MigrationSettingKeys::sandboxOffCompleted>;
     static constexpr QLatin1StringView appSupportFolderName{"Vuro Dezavovuru"};
     static constexpr QLatin1StringView markerFileName{".sandbox-off-migration-completed"};
 

@@ -80,7 +80,7 @@ ImageFormat CaptureDownloadService::imageFormat(QStringView fileExtension, Image
 
 std::optional<QString> CaptureDownloadService::lastDirectory(const UserDefaults& defaults) const
 {
-    const std::optional<QString> path = defaults.string(lastDirectoryPathKey);
+    const std::optional<QString> path = defaults.stored(CaptureDownloadSettingKeys::lastDirectoryPath);
     if (!path || path->isEmpty() || !QFileInfo(*path).isDir())
         return std::nullopt;
     return *path;
@@ -91,7 +91,7 @@ void CaptureDownloadService::destinationURL(const QString& suggestedBaseName, co
                                             std::function<void(std::optional<QString>)> done)
 {
     const QString exportFolder = m_deps.fileAccess.resolvedExportDirectoryURL();
-    if (defaults.boolValue(asksForLocationKey) != std::optional<bool>(true)) {
+    if (!defaults.get(CaptureDownloadSettingKeys::asksForLocation)) {
         done(CaptureOutputNaming::makeUniqueFileURL(exportFolder, suggestedBaseName, fileExtension));
         return;
     }
@@ -110,7 +110,7 @@ void CaptureDownloadService::destinationURL(const QString& suggestedBaseName, co
     m_deps.savePanel(request, [this, &defaults, done = std::move(done)](std::optional<QString> chosen) {
         m_isPresentingSavePanel = false;
         if (chosen && !chosen->isEmpty())
-            defaults.set(lastDirectoryPathKey, QFileInfo(*chosen).absolutePath());
+            defaults.set(CaptureDownloadSettingKeys::lastDirectoryPath, QFileInfo(*chosen).absolutePath());
         else
             chosen.reset();
         done(std::move(chosen));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Capture/CaptureContext.h"
 #include "Services/Capture/CaptureError.h"
 #include "Services/Capture/ImageFormat.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
 
 #include <QImage>
 #include <QLatin1StringView>
@@ -66,7 +68,7 @@ struct CaptureSavePanelRequest {
 
 // Saves an image that exists only in memory (an in-place annotation, a scrolling capture, a pinned
 // image) as a screenshot file: into the export folder under the screenshot template name, or,
-// when "download.asksForLocation" is a Boolean true, wherever the user chooses in a save panel,
+// when CaptureDownloadSettingKeys::asksForLocation is a Boolean true, wherever the user chooses in a save panel,
 // in the format the chosen extension names. The image writer saves it with the capture-completed
 // event on, so the file gets the after-capture actions and the history record of any screenshot.
 //
@@ -86,8 +88,8 @@ public:
         SavePanel savePanel = {};          // empty: fileDialogSavePanel()
     };
 
-    static constexpr QLatin1StringView asksForLocationKey{"download.asksForLocation"};
-    static constexpr QLatin1StringView lastDirectoryPathKey{"download.lastDirectoryPath"};
+    static constexpr QLatin1StringView asksForLocationKey = latin1Key<CaptureDownloadSettingKeys::asksForLocation>;
+    static constexpr QLatin1StringView lastDirectoryPathKey = latin1Key<CaptureDownloadSettingKeys::lastDirectoryPath>;
     static constexpr double failureToastSeconds = 2.5;
 
     explicit CaptureDownloadService(Dependencies dependencies);

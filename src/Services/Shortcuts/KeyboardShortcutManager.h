@@ -180,10 +180,10 @@ public:
     // The kinds named in the list, other texts skipped; nothing gives the empty set.
     static std::set<GlobalShortcutKind> disabledShortcutSet(const std::optional<QStringList>& names);
 
-    static constexpr QLatin1StringView shortcutsEnabledKey = latin1Key<ShortcutSettingKeys::shortcutsEnabled>();
-    static constexpr QLatin1StringView disabledShortcutsKey = latin1Key<ShortcutSettingKeys::disabledGlobalActions>();
-    static constexpr QLatin1StringView clearedShortcutsKey = latin1Key<ShortcutSettingKeys::clearedGlobalActions>();
-    static constexpr QLatin1StringView ovetDefaultsKey = latin1Key<ShortcutSettingKeys::ovetDefaultsMigrated>();
+    static constexpr QLatin1StringView shortcutsEnabledKey = latin1Key<ShortcutSettingKeys::shortcutsEnabled>;
+    static constexpr QLatin1StringView disabledShortcutsKey = latin1Key<ShortcutSettingKeys::disabledGlobalActions>;
+    static constexpr QLatin1StringView clearedShortcutsKey = latin1Key<ShortcutSettingKeys::clearedGlobalActions>;
+    static constexpr QLatin1StringView ovetDefaultsKey = latin1Key<ShortcutSettingKeys::ovetDefaultsMigrated>;
 
 signals:
     // After every registration pass (what is held and what was refused may have changed).

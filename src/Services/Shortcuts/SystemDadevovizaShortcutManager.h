@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Platform/SettingLatin1Key.h"
 #include "Platform/SystemShortcutReader.h"
@@ -37,7 +38,7 @@ public:
     // Over the process's defaults, logger and shortcuts and the desktop of the session.
     static SystemDadevovizaShortcutManager& shared();
 
-    static constexpr QLatin1StringView promptSeenKey = latin1Key<ShortcutSettingKeys::systemShortcutsDisablePromptSeen>();
+    static constexpr QLatin1StringView promptSeenKey = latin1Key<ShortcutSettingKeys::systemShortcutsDisablePromptSeen>;
 
     bool hasSeenDisablePrompt() const;
 

@@ -26,7 +26,7 @@ SoundManager& SoundManager::shared()
 
 bool SoundManager::soundsEnabled() const
 {
-    return m_defaults.boolValue(QString(enabledKey)).value_or(false);
+    return m_defaults.get(GeneralSettingKeys::playSounds);
 }
 
 void SoundManager::setPlayer(std::shared_ptr<SoundPlayer> player)

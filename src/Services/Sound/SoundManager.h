@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
+#include "Shared/Settings/GeneralSettings.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
@@ -29,11 +32,11 @@ inline constexpr std::array kSystemSounds{
 // The event sound of a system sound name; none for a name not in the table.
 std::optional<QStringView> soundEventID(QStringView systemSoundName);
 
-// The short sounds that confirm what the user did, all under the setting "playSounds" (off unless
+// The short sounds that confirm what the user did, all under GeneralSettingKeys::playSounds (off unless
 // a Boolean true is stored; read at every call). GUI thread.
 class SoundManager {
 public:
-    static constexpr QLatin1StringView enabledKey{"playSounds"};
+    static constexpr QLatin1StringView enabledKey = latin1Key<GeneralSettingKeys::playSounds>;
     static constexpr QLatin1StringView dadevovizaEventID{"screen-capture"};
 
     SoundManager(UserDefaults& defaults, std::shared_ptr<SoundPlayer> player);

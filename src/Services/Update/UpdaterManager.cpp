@@ -22,10 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAutoCheckKey = u"updates.checkAutomatically"_s;
-const QString kAutoDownloadKey = u"updates.downloadAutomatically"_s;
-const QString kLastCheckKey = u"updates.lastCheckDate"_s;
-
 void presentUpdateDialog(const UpdateFeedItem& item)
 {
     QMessageBox box;
@@ -58,33 +54,33 @@ std::optional<UpdateChannel> updateChannelFromRaw(QStringView raw)
 
 bool SoftwareUpdater::automaticallyChecksForUpdates() const
 {
-    return m_defaults.boolValue(kAutoCheckKey).value_or(false);
+    return m_defaults.get(UpdateSettingKeys::checkAutomatically);
 }
 
 void SoftwareUpdater::setAutomaticallyChecksForUpdates(bool on)
 {
-    m_defaults.set(kAutoCheckKey, on);
+    m_defaults.set(UpdateSettingKeys::checkAutomatically, on);
 }
 
 bool SoftwareUpdater::automaticallyDownloadsUpdates() const
 {
-    return m_defaults.boolValue(kAutoDownloadKey).value_or(false);
+    return m_defaults.get(UpdateSettingKeys::downloadAutomatically);
 }
 
 void SoftwareUpdater::setAutomaticallyDownloadsUpdates(bool on)
 {
-    m_defaults.set(kAutoDownloadKey, on);
+    m_defaults.set(UpdateSettingKeys::downloadAutomatically, on);
 }
 
 std::optional<QDateTime> SoftwareUpdater::lastUpdateCheckDate() const
 {
-    const QDateTime when = QDateTime::fromString(m_defaults.string(kLastCheckKey).value_or(QString()), Qt::ISODateWithMs);
+    const QDateTime when = QDateTime::fromString(m_defaults.get(UpdateSettingKeys::lastCheckDate), Qt::ISODateWithMs);
     return when.isValid() ? std::optional(when) : std::nullopt;
 }
 
 void SoftwareUpdater::setLastUpdateCheckDate(const QDateTime& when)
 {
-    m_defaults.set(kLastCheckKey, when.toUTC().toString(Qt::ISODateWithMs));
+    m_defaults.set(UpdateSettingKeys::lastCheckDate, when.toUTC().toString(Qt::ISODateWithMs));
 }
 
 UpdaterManager::UpdaterManager(Dependencies dependencies, QObject* parent)
@@ -136,7 +132,7 @@ bool UpdaterManager::isUpdateEnabled() const
 
 UpdateChannel UpdaterManager::channel() const
 {
-    return updateChannelFromRaw(m_deps.defaults.string(QString(channelKey)).value_or(QString()))
+    return updateChannelFromRaw(m_deps.defaults.stored(UpdateSettingKeys::channel).value_or(QString()))
         .value_or(UpdateChannel::stable);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Update/UpdateFeed.h"
+#include "Services/Update/UpdateSettings.h"
 
 #include <QDateTime>
 #include <QLatin1StringView>
@@ -45,7 +47,7 @@ private:
 class UpdaterManager : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView channelKey{"updates.channel"};
+    static constexpr QLatin1StringView channelKey = latin1Key<UpdateSettingKeys::channel>;
 
     struct Dependencies {
         UserDefaults& defaults;

@@ -1,5 +1,6 @@
 #include "Shared/Styles/ThemeManager.h"
 
+#include "Shared/Settings/GeneralSettings.h"
 #include "Shared/Styles/ApplicationTheme.h"
 
 #include "Platform/PlatformServices.h"
@@ -25,13 +26,13 @@ ThemeManager& ThemeManager::shared()
 
 AppearanceMode ThemeManager::preferredAppearance() const
 {
-    const std::optional<QString> raw = m_defaults.string(QString::fromLatin1(appearanceModeKey));
+    const std::optional<QString> raw = m_defaults.stored(GeneralSettingKeys::appearanceMode);
     return raw ? appearanceModeFromRaw(*raw).value_or(AppearanceMode::system) : AppearanceMode::system;
 }
 
 void ThemeManager::setPreferredAppearance(AppearanceMode mode)
 {
-    m_defaults.set(QString::fromLatin1(appearanceModeKey), toRaw(mode).toString());
+    m_defaults.set(GeneralSettingKeys::appearanceMode, toRaw(mode).toString());
     updateSystemAppearance();
 }
 

@@ -11,14 +11,12 @@ class ApplicationTheme;
 class SystemAppearance;
 class UserDefaults;
 
-// The appearance the user chose ("appearanceMode" in the settings) and the colour scheme in
+// The appearance the user chose (GeneralSettingKeys::appearanceMode) and the colour scheme in
 // effect for the program's windows: the chosen one, or the desktop's when following the system.
 // GUI thread only.
 class ThemeManager : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* appearanceModeKey = "appearanceMode";
-
     // Reads the choice and computes the scheme now; follows `system`'s announcements while both live.
     // With an `application` theme, each computed scheme is applied to the application's palette
     // and icons.

@@ -72,7 +72,7 @@ struct AnnotateEditorOutputContext {
 
     // The capture history's "file changed" for a written path.
     std::function<void(const QString& path)> markFileChanged = {};
-    // A system sound by name ("Pop", "Basso"); plays only while "playSounds" is on.
+    // A system sound by name ("Pop", "Basso"); plays only while GeneralSettingKeys::playSounds is on.
     std::function<void(QStringView name)> playSound = {};
     // The system beep of a paste that found nothing.
     std::function<void()> beep = {};

@@ -38,7 +38,7 @@ public:
         AnnotationSessionStore& sessionStore;
         SandboxFileAccessing& fileAccess;
         ApplicationActivation& activation;
-        // "showDockIcon".
+        // GeneralSettingKeys::showDockIcon.
         UserDefaults& defaults;
         AnnotateQuickAccessLink quickAccess = {};
         // Whether any screen exists; empty: QGuiApplication::screens().

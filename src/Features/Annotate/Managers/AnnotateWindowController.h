@@ -69,7 +69,7 @@ public:
         std::function<std::optional<QRect>()> mainScreenFrame = {};
         // The main screen's backing scale; empty: AnnotateImageLoading::mainScreenBackingScale.
         std::function<std::optional<double>()> mainScreenScale = {};
-        // A system sound by name, under "playSounds"; empty: none.
+        // A system sound by name, under GeneralSettingKeys::playSounds; empty: none.
         std::function<void(QStringView name)> playSound = {};
         // The after-capture copy of a saved screenshot file; empty: none.
         std::function<void(const QString& path)> copyEditedCaptureIfEnabled = {};

@@ -4,10 +4,10 @@
 
 bool DiagnosticsOptInModel::isEnabled() const
 {
-    return m_defaults.boolValue(QString(enabledKey)).value_or(true);
+    return m_defaults.get(DiagnosticsSettingKeys::enabled);
 }
 
 void DiagnosticsOptInModel::setEnabled(bool enabled)
 {
-    m_defaults.set(QString(enabledKey), enabled);
+    m_defaults.set(DiagnosticsSettingKeys::enabled, enabled);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Features/Onboarding/Components/OnboardingStepTexts.h"
+#include "Platform/SettingLatin1Key.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
 
 #include <QLatin1StringView>
 
@@ -10,7 +12,7 @@ class UserDefaults;
 // an absent setting reads as on, as the logger reads it. Next writes nothing.
 class DiagnosticsOptInModel {
 public:
-    static constexpr QLatin1StringView enabledKey{"diagnostics.enabled"};
+    static constexpr QLatin1StringView enabledKey = latin1Key<DiagnosticsSettingKeys::enabled>;
 
     static inline const OnboardingStepText title{QStringLiteral("onboarding.diagnostics.title"), QStringLiteral("Help improve Dezavovuru V?")};
     static inline const OnboardingStepText description{

@@ -1,5 +1,6 @@
 #include "Features/Preferences/Components/PreferencesAboutSettingsModel.h"
 
+#include "Features/Preferences/Components/PreferencesAboutSettingsTable.h"
 #include "Platform/UserDefaults.h"
 #include "Services/History/HistoryFormatterCache.h"
 #include "Services/Update/UpdaterManager.h"
@@ -13,7 +14,7 @@ PreferencesAboutSettingsModel::PreferencesAboutSettingsModel(Dependencies depend
     : QObject(parent), m_deps(std::move(dependencies))
 {
     connect(&m_deps.defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key != UpdaterManager::channelKey)
+        if (key != kPreferencesAboutSettingRows[0].key())
             return;
         m_deps.followers.run();
         emit channelChanged();
@@ -91,7 +92,7 @@ void PreferencesAboutSettingsModel::chooseChannel(int optionIndex)
         return;
     // The observer of the stored value syncs and checks; an unchanged value writes nothing.
     if (PreferencesUpdateChannelSetting::storedRaw(m_deps.defaults) != options[optionIndex].raw)
-        m_deps.defaults.set(QString(UpdaterManager::channelKey), options[optionIndex].raw);
+        m_deps.defaults.set(UpdateSettingKeys::channel, options[optionIndex].raw);
 }
 
 std::optional<QUrl> PreferencesAboutSettingsModel::websiteUrl() const

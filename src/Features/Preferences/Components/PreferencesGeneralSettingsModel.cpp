@@ -6,16 +6,12 @@
 #include "Services/History/HistoryFormatterCache.h"
 #include "Services/Update/UpdaterManager.h"
 #include "Shared/Localization/Texts/PreferencesGeneral.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-const QString kPlaySounds = u"playSounds"_s;
-const QString kShowMenuBarIcon = u"showMenuBarIcon"_s;
-} // namespace
 
 PreferencesGeneralSettingsModel::PreferencesGeneralSettingsModel(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_deps(std::move(dependencies))
@@ -28,8 +24,8 @@ void PreferencesGeneralSettingsModel::appear()
     m_startAtLogin = m_deps.isLoginItemEnabled && m_deps.isLoginItemEnabled();
     m_deps.fileAccess.ensureExportLocationInitialized();
     const QString path = m_deps.fileAccess.exportLocationPath();
-    if (m_deps.defaults.string(QString(SandboxFileAccessManager::exportLocationKey)) != path)
-        m_deps.defaults.set(QString(SandboxFileAccessManager::exportLocationKey), path);
+    if (m_deps.defaults.string(GeneralSettingKeys::exportLocation.name()) != path)
+        m_deps.defaults.set(GeneralSettingKeys::exportLocation, path);
     emit changed();
 }
 
@@ -46,29 +42,29 @@ void PreferencesGeneralSettingsModel::setStartAtLogin(bool on)
 
 bool PreferencesGeneralSettingsModel::playSounds() const
 {
-    return m_deps.defaults.boolValue(kPlaySounds).value_or(false);
+    return m_deps.defaults.get(GeneralSettingKeys::playSounds);
 }
 
 void PreferencesGeneralSettingsModel::setPlaySounds(bool on)
 {
-    m_deps.defaults.set(kPlaySounds, on);
+    m_deps.defaults.set(GeneralSettingKeys::playSounds, on);
 }
 
 bool PreferencesGeneralSettingsModel::showMenuBarIcon() const
 {
-    return m_deps.defaults.boolValue(kShowMenuBarIcon).value_or(true);
+    return m_deps.defaults.get(GeneralSettingKeys::showMenuBarIcon);
 }
 
 void PreferencesGeneralSettingsModel::setShowMenuBarIcon(bool on)
 {
-    m_deps.defaults.set(kShowMenuBarIcon, on);
+    m_deps.defaults.set(GeneralSettingKeys::showMenuBarIcon, on);
     if (m_deps.setMenuBarIconVisible)
         m_deps.setMenuBarIconVisible(on);
 }
 
 QString PreferencesGeneralSettingsModel::exportLocationDisplay() const
 {
-    const QString stored = m_deps.defaults.string(QString(SandboxFileAccessManager::exportLocationKey)).value_or(QString());
+    const QString stored = m_deps.defaults.stored(GeneralSettingKeys::exportLocation).value_or(QString());
     if (stored.isEmpty())
         return L10n::PreferencesGeneral::defaultSaveLocation();
     QString name = QFileInfo(QDir::cleanPath(stored)).fileName();
@@ -85,7 +81,7 @@ void PreferencesGeneralSettingsModel::chooseExportLocation()
     const auto chosen = m_deps.fileAccess.chooseExportDirectory(L10n::PreferencesGeneral::chooseSaveLocationMessage(),
                                                                 L10n::PreferencesGeneral::saveHereButton(), current);
     if (chosen)
-        m_deps.defaults.set(QString(SandboxFileAccessManager::exportLocationKey), *chosen);
+        m_deps.defaults.set(GeneralSettingKeys::exportLocation, *chosen);
 }
 
 bool PreferencesGeneralSettingsModel::checksAutomatically() const

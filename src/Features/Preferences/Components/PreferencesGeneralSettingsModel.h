@@ -29,7 +29,7 @@ public:
         // The login item's real state, and its change (which logs and syncs on success).
         std::function<bool()> isLoginItemEnabled;
         std::function<void(bool)> setLoginItemEnabled;
-        // Stores "showMenuBarIcon" and adds or removes the tray icon at once.
+        // Stores GeneralSettingKeys::showMenuBarIcon and adds or removes the tray icon at once.
         std::function<void(bool)> setMenuBarIconVisible;
         std::function<void()> scheduleConfigSync;
         // Sets the onboarding and splash flags so that both run again.

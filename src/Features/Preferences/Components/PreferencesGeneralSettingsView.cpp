@@ -1,6 +1,7 @@
 #include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 
 #include "Features/Preferences/Components/PreferencesGeneralSettingsModel.h"
+#include "Features/Preferences/Components/PreferencesGeneralSettingsTable.h"
 #include "Features/Preferences/Components/PreferencesPaneLayout.h"
 #include "Shared/Localization/Texts/PreferencesGeneral.h"
 
@@ -13,10 +14,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QCheckBox* makeSwitch(QWidget* parent, const char* name)
+QCheckBox* makeSwitch(QWidget* parent, const QString& name)
 {
     auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    box->setObjectName(name);
     return box;
 }
 } // namespace
@@ -32,11 +33,11 @@ PreferencesGeneralSettingsView::PreferencesGeneralSettingsView(PreferencesGenera
     auto* form = new QVBoxLayout(content);
     form->setContentsMargins(20, 20, 20, 20);
 
-    m_startAtLogin = makeSwitch(content, "startAtLogin");
-    m_playSounds = makeSwitch(content, "playSounds");
-    m_menuBarIcon = makeSwitch(content, "showMenuBarIcon");
-    m_checkAutomatically = makeSwitch(content, "checkAutomatically");
-    m_downloadAutomatically = makeSwitch(content, "downloadAutomatically");
+    m_startAtLogin = makeSwitch(content, u"startAtLogin"_s);
+    m_playSounds = makeSwitch(content, GeneralSettingKeys::playSounds.name());
+    m_menuBarIcon = makeSwitch(content, GeneralSettingKeys::showMenuBarIcon.name());
+    m_checkAutomatically = makeSwitch(content, u"checkAutomatically"_s);
+    m_downloadAutomatically = makeSwitch(content, u"downloadAutomatically"_s);
 
     QVBoxLayout* startup = addGroup(form, T::startupSection());
     startup->addWidget(settingRow(u"power.circle"_s, T::startAtLoginTitle(), T::startAtLoginDescription(), m_startAtLogin));

@@ -11,7 +11,7 @@ PreferencesSidebarUpdateBadgeModel::PreferencesSidebarUpdateBadgeModel(Dependenc
     : QObject(parent), m_deps(std::move(dependencies))
 {
     connect(&m_deps.defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == UpdaterManager::channelKey)
+        if (key == UpdateSettingKeys::channel.key)
             emit channelChanged();
     });
 }
@@ -85,6 +85,6 @@ void PreferencesSidebarUpdateBadgeModel::setChannel(UpdateChannel channel)
     const QString raw = toRaw(channel).toString();
     if (PreferencesUpdateChannelSetting::storedRaw(m_deps.defaults) == raw)
         return;
-    m_deps.defaults.set(QString(UpdaterManager::channelKey), raw);
+    m_deps.defaults.set(UpdateSettingKeys::channel, raw);
     m_deps.followers.run();
 }

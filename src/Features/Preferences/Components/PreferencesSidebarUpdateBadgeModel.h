@@ -11,7 +11,7 @@
 class UserDefaults;
 
 // The card below the sidebar: the channel pill and the version it shows, and what its click and
-// context menu do. Follows "updates.channel" wherever it is changed. GUI thread.
+// context menu do. Follows UpdateSettingKeys::channel wherever it is changed. GUI thread.
 class PreferencesSidebarUpdateBadgeModel : public QObject {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@ namespace PreferencesUpdateChannelSetting {
 
 QString storedRaw(const UserDefaults& defaults)
 {
-    return defaults.string(QString(UpdaterManager::channelKey)).value_or(u"stable"_s);
+    return defaults.get(UpdateSettingKeys::channel);
 }
 
 bool isBeta(const UserDefaults& defaults)

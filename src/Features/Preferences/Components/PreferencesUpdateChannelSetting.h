@@ -8,7 +8,7 @@
 
 class UserDefaults;
 
-// The stored release channel ("updates.channel") as the settings panes read and change it.
+// The stored release channel (UpdateSettingKeys::channel) as the settings panes read and change it.
 namespace PreferencesUpdateChannelSetting {
 
 // The stored text, "stable" when none is stored.

@@ -2,7 +2,11 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/MenuBar/MenuBarSettings.h"
+#include "Services/Migration/MigrationSettings.h"
 #include "Services/QuickAccess/FloatingDadevovizaSettings.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,16 +77,16 @@ std::optional<ActionMatrix> decodeMatrix(const QByteArray& data)
 const std::array<LegacyDefault, 10>& legacyDefaults()
 {
     static const std::array<LegacyDefault, 10> list{{
-        {"playSounds"_L1, true},
+        {GeneralSettingKeys::playSounds.key, true},
         {"quickAccess.playSounds"_L1, true},
-        {FloatingDadevovizaSettingKeys::enabled.name(), true},
-        {"dadevoviza.autoDetectWindowUnderCursor"_L1, false},
-        {"dadevoviza.showMagnifierByDefault"_L1, false},
-        {"ocr.successNotificationEnabled"_L1, true},
-        {"recording.rememberLastArea"_L1, true},
-        {"recording.format"_L1, u"mov"_s},
-        {"dadevoviza.fileNameTemplate"_L1, u"DidoRazozavoru_{datetime}_{ms}"_s},
-        {"recording.fileNameTemplate"_L1, u"DidoRazozavoru_Recording_{datetime}"_s},
+        {FloatingDadevovizaSettingKeys::enabled.key, true},
+        {CaptureSettingKeys::autoDetectWindowUnderCursor.key, false},
+        {CaptureSettingKeys::showMagnifierByDefault.key, false},
+        {CaptureSettingKeys::ocrSuccessNotification.key, true},
+        {RecordingSettingKeys::rememberLastArea.key, true},
+        {RecordingSettingKeys::format.key, u"mov"_s},
+        {CaptureSettingKeys::dadevovizaFileNameTemplate.key, u"DidoRazozavoru_{datetime}_{ms}"_s},
+        {RecordingSettingKeys::fileNameTemplate.key, u"DidoRazozavoru_Recording_{datetime}"_s},
     }};
     return list;
 }
@@ -112,13 +116,15 @@ const QStringList& legacyMenuBarItemOrder()
 
 bool run(UserDefaults& defaults)
 {
-    if (defaults.boolValue(flagKey) == true)
+    if (defaults.get(MigrationSettingKeys::ovetDefaultsDone))
         return false;
     bool changed = false;
     for (const LegacyDefault& legacy : legacyDefaults()) {
-        const QVariant stored = defaults.value(legacy.key);
+        // Only a stored value: a registered default is no former built-in value of the user's.
+        const QString key = legacy.key.toString();
+        const QVariant stored = defaults.hasStoredValue(key) ? defaults.value(key) : QVariant();
         if (stored.isValid() && isEqual(stored, legacy.legacyValue)) {
-            defaults.remove(legacy.key);
+            defaults.remove(key);
             changed = true;
         }
     }
@@ -129,18 +135,16 @@ bool run(UserDefaults& defaults)
             changed = true;
         }
     }
-    const QString hiddenKey = u"menuBar.hiddenItems"_s;
-    if (const auto hidden = defaults.stringArray(hiddenKey); hidden && hidden->isEmpty()) {
-        defaults.remove(hiddenKey);
+    if (const auto hidden = defaults.stored(MenuBarSettingKeys::hiddenItems); hidden && hidden->isEmpty()) {
+        defaults.remove(MenuBarSettingKeys::hiddenItems);
         changed = true;
     }
-    const QString orderKey = u"menuBar.itemOrder"_s;
-    if (const auto order = defaults.stringArray(orderKey); order && *order == legacyMenuBarItemOrder()) {
-        defaults.remove(orderKey);
+    if (const auto order = defaults.stored(MenuBarSettingKeys::itemOrder); order && *order == legacyMenuBarItemOrder()) {
+        defaults.remove(MenuBarSettingKeys::itemOrder);
         changed = true;
     }
     g_didMigrateThisLaunch = changed;
-    defaults.set(flagKey, true);
+    defaults.set(MigrationSettingKeys::ovetDefaultsDone, true);
     return changed;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLatin1StringView>
+#include <QAnyStringView>
 #include <QStringList>
 #include <QVariant>
 
@@ -12,14 +12,12 @@ class UserDefaults;
 
 // A one-time clean-up of stored settings that still hold a former built-in value, so the current
 // built-in value applies: ten single keys, the after-capture matrix and two menu-bar lists. Runs
-// once per user ("migration.ovetDefaults.v1"), on the GUI thread at start-up, before the
+// once per user (MigrationSettingKeys::ovetDefaultsDone), on the GUI thread at start-up, before the
 // preferences manager is first used.
 namespace OvetDefaultsMigration {
 
-inline constexpr QLatin1StringView flagKey{"migration.ovetDefaults.v1"};
-
 struct LegacyDefault {
-    QString key;
+    QAnyStringView key;
     QVariant legacyValue;  // a bool or a QString
 };
 // In the order examined.

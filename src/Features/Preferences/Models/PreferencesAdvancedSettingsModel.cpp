@@ -1,5 +1,6 @@
 #include "Features/Preferences/Models/PreferencesAdvancedSettingsModel.h"
 
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsTable.h"
 #include "Platform/Clock.h"
 #include "Platform/FileManagerFolderReveal.h"
 #include "Platform/UrlOpener.h"
@@ -46,8 +47,12 @@ PreferencesAdvancedSettingsModel::PreferencesAdvancedSettingsModel(Dependencies 
     m_needsConfigAccess = m_deps.service.needsUserSelectedConfigAccess();
     connect(&m_deps.coordinator, &VuroConfigurationSyncCoordinator::statusChanged, this, &PreferencesAdvancedSettingsModel::changed);
     connect(&m_deps.defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == diagnosticsEnabledKey || key == retentionDaysKey || key == urlSchemeEnabledKey)
-            emit changed();
+        for (const auto& row : kPreferencesAdvancedSettingRows) {
+            if (key == row.key()) {
+                emit changed();
+                return;
+            }
+        }
     });
 }
 
@@ -268,30 +273,30 @@ void PreferencesAdvancedSettingsModel::grantConfigAccess()
 
 bool PreferencesAdvancedSettingsModel::urlSchemeEnabled() const
 {
-    return m_deps.defaults.boolValue(urlSchemeEnabledKey).value_or(true);
+    return m_deps.defaults.get(GeneralSettingKeys::urlSchemeEnabled);
 }
 
-void PreferencesAdvancedSettingsModel::setUrlSchemeEnabled(bool enabled) { m_deps.defaults.set(urlSchemeEnabledKey, enabled); }
+void PreferencesAdvancedSettingsModel::setUrlSchemeEnabled(bool enabled) { m_deps.defaults.set(GeneralSettingKeys::urlSchemeEnabled, enabled); }
 
 bool PreferencesAdvancedSettingsModel::diagnosticsEnabled() const
 {
-    return m_deps.defaults.boolValue(diagnosticsEnabledKey).value_or(true);
+    return m_deps.defaults.get(DiagnosticsSettingKeys::enabled);
 }
 
-void PreferencesAdvancedSettingsModel::setDiagnosticsEnabled(bool enabled) { m_deps.defaults.set(diagnosticsEnabledKey, enabled); }
+void PreferencesAdvancedSettingsModel::setDiagnosticsEnabled(bool enabled) { m_deps.defaults.set(DiagnosticsSettingKeys::enabled, enabled); }
 
 int PreferencesAdvancedSettingsModel::retentionDays() const
 {
-    const qint64 stored = m_deps.defaults.integer(retentionDaysKey).value_or(3);
+    const qint64 stored = m_deps.defaults.get(DiagnosticsSettingKeys::retentionDays);
     return int(std::clamp<qint64>(stored, minimumRetentionDays, maximumRetentionDays));
 }
 
 void PreferencesAdvancedSettingsModel::setRetentionDays(int days)
 {
     const int clamped = std::clamp(days, minimumRetentionDays, maximumRetentionDays);
-    if (clamped == retentionDays() && m_deps.defaults.integer(retentionDaysKey) == clamped)
+    if (clamped == retentionDays() && m_deps.defaults.integer(DiagnosticsSettingKeys::retentionDays.name()) == clamped)
         return;
-    m_deps.defaults.set(retentionDaysKey, qint64(clamped));
+    m_deps.defaults.set(DiagnosticsSettingKeys::retentionDays, qint64(clamped));
     if (m_deps.performLogCleanup)
         m_deps.performLogCleanup();
     updateLogSize();

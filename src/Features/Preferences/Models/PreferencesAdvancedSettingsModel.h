@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Common/Components/AppToastManager.h"
+#include "Platform/SettingLatin1Key.h"
 #include "Services/Configuration/VuroConfigurationAccessGranting.h"
 #include "Services/Configuration/VuroConfigurationResults.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
+#include "Services/Diagnostics/DiagnosticsSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -41,11 +44,11 @@ struct AdvancedNotice {
 class PreferencesAdvancedSettingsModel : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView diagnosticsEnabledKey{"diagnostics.enabled"};
-    static constexpr QLatin1StringView retentionDaysKey{"diagnostics.retentionDays"};
-    static constexpr QLatin1StringView urlSchemeEnabledKey{"urlSchemeEnabled"};
-    static constexpr int minimumRetentionDays = 1;
-    static constexpr int maximumRetentionDays = 30;
+    static constexpr QLatin1StringView diagnosticsEnabledKey = latin1Key<DiagnosticsSettingKeys::enabled>;
+    static constexpr QLatin1StringView retentionDaysKey = latin1Key<DiagnosticsSettingKeys::retentionDays>;
+    static constexpr QLatin1StringView urlSchemeEnabledKey = latin1Key<GeneralSettingKeys::urlSchemeEnabled>;
+    static constexpr int minimumRetentionDays = int(DiagnosticsSettingKeys::retentionDays.range.lower);
+    static constexpr int maximumRetentionDays = int(DiagnosticsSettingKeys::retentionDays.range.upper);
 
     using GrantOutcome = std::expected<std::optional<VuroConfigurationAccessGrantResult>, VuroConfigurationAccessGrantError>;
 

@@ -18,7 +18,7 @@ void PreferencesNavigationState::setSelectedTab(PreferencesTab tab)
 {
     const bool changed = tab != m_selectedTab;
     m_selectedTab = tab;
-    m_defaults.set(kPreferencesLastSelectedTabKey.toString(), toRaw(tab).toString());
+    m_defaults.set(PreferencesWindowSettingKeys::lastSelectedTab, toRaw(tab).toString());
     if (changed)
         emit selectedTabChanged(tab);
 }

@@ -10,7 +10,7 @@
 class UserDefaults;
 
 // Which pane the preferences window shows, the history behind and ahead of it, and the pane shown
-// last across launches ("preferences.lastSelectedTab"). Everything that opens the window on a
+// last across launches (PreferencesWindowSettingKeys::lastSelectedTab). Everything that opens the window on a
 // pane goes through the process's one state. Stacks have no limit and may repeat tabs; they start
 // empty at each launch. GUI thread.
 class PreferencesNavigationState : public QObject {

@@ -5,6 +5,10 @@
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsTable.h"
 #include "Features/Preferences/Models/HistorySettingsTable.h"
 #include "Features/Preferences/Models/AnnotateSettingsTable.h"
+#include "Features/Preferences/Components/PreferencesAboutSettingsTable.h"
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsTable.h"
+#include "Features/Preferences/Components/PreferencesGeneralSettingsTable.h"
+#include "Features/Preferences/Components/PreferencesMenuBarSettingsTable.h"
 
 namespace PreferencesSettingBindings {
 
@@ -21,6 +25,10 @@ std::vector<AnySetting> all()
     add(boundSettings(AnnotateSettingsTable::switches));
     add(boundSettings(AnnotateSettingsTable::pickers));
     (void)add;
+    add(boundSettings(kPreferencesGeneralSettingRows));
+    add(boundSettings(kPreferencesMenuBarSettingRows));
+    add(boundSettings(kPreferencesAdvancedSettingRows));
+    add(boundSettings(kPreferencesAboutSettingRows));
     return settings;
 }
 

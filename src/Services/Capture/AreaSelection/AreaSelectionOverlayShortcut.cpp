@@ -36,8 +36,8 @@ const Setting<QByteArray>& AreaSelectionOverlayShortcut::setting(SelectionMode m
 
 QLatin1StringView AreaSelectionOverlayShortcut::settingsKey(SelectionMode mode)
 {
-    return mode == SelectionMode::recording ? latin1Key<OverlayShortcutSettingKeys::recordingApplicationCapture>()
-                                            : latin1Key<OverlayShortcutSettingKeys::areaApplicationCapture>();
+    return mode == SelectionMode::recording ? latin1Key<OverlayShortcutSettingKeys::recordingApplicationCapture>
+                                            : latin1Key<OverlayShortcutSettingKeys::areaApplicationCapture>;
 }
 
 std::optional<AreaSelectionOverlayShortcut> AreaSelectionOverlayShortcut::stored(SelectionMode mode, UserDefaults& defaults)

@@ -76,6 +76,18 @@ TEST(OvetDefaultsMigration, FreshInstallRemovesNothingAndSetsTheFlag)
     EXPECT_EQ(launch.defaults->boolValue(kFlag), true);
 }
 
+// Every declared default is registered before the migration runs; one equal to a former value is
+// still none of the user's, so a fresh install removes nothing and reports nothing.
+TEST(OvetDefaultsMigration, ARegisteredValueEqualToAFormerOneIsNotMigrated)
+{
+    Launch launch;
+    launch.defaults->registerDefaults({{u"playSounds"_s, true}, {u"recording.format"_s, u"mov"_s}});
+    EXPECT_FALSE(OvetDefaultsMigration::run(*launch.defaults));
+    EXPECT_FALSE(OvetDefaultsMigration::didMigrateThisLaunch());
+    EXPECT_EQ(launch.defaults->storedKeys(), QStringList{kFlag});
+    EXPECT_EQ(launch.defaults->boolValue(u"playSounds"_s), true);
+}
+
 TEST(OvetDefaultsMigration, SingleKeysEqualToTheirFormerValueAreRemoved)
 {
     const struct { QString key; QVariant stored; bool removed; } cases[] = {

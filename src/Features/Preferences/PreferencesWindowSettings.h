@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Platform/Setting.h"
+
+namespace PreferencesWindowSettingKeys {
+// The raw value of the tab shown last; none or an unknown one opens General.
+inline constexpr Setting<QString> lastSelectedTab{.key = u"preferences.lastSelectedTab", .defaultValue = u"general",
+                                                  .reach = SettingReach::internal};
+
+inline constexpr AnySetting all[]{&lastSelectedTab};
+} // namespace PreferencesWindowSettingKeys
