@@ -9,6 +9,7 @@
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
+#include "Shared/Settings/AnnotateSettings.h"
 
 #include <algorithm>
 #include <set>
@@ -553,5 +554,7 @@ std::vector<AnySetting> VuroConfigurationSections::shortcutsSettings()
     // The "disabled" lists of [shortcuts.annotate_tools] and [shortcuts.annotate_actions].
     settings.push_back(&ShortcutSettingKeys::disabledAnnotateToolShortcuts);
     settings.push_back(&ShortcutSettingKeys::disabledAnnotateActionShortcuts);
+    // The editor's action shortcuts of [shortcuts.annotate_actions].
+    settings.insert(settings.end(), std::begin(AnnotateSettingKeys::actionShortcuts), std::end(AnnotateSettingKeys::actionShortcuts));
     return settings;
 }

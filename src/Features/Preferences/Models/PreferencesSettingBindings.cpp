@@ -1,14 +1,14 @@
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
 
-#include "Features/Preferences/Models/CloudSettingsTable.h"
-#include "Features/Preferences/Models/CaptureSettingsTable.h"
-#include "Features/Preferences/Models/PreferencesShortcutsSettingsTable.h"
-#include "Features/Preferences/Models/HistorySettingsTable.h"
-#include "Features/Preferences/Models/AnnotateSettingsTable.h"
 #include "Features/Preferences/Components/PreferencesAboutSettingsTable.h"
 #include "Features/Preferences/Components/PreferencesAdvancedSettingsTable.h"
 #include "Features/Preferences/Components/PreferencesGeneralSettingsTable.h"
 #include "Features/Preferences/Components/PreferencesMenuBarSettingsTable.h"
+#include "Features/Preferences/Models/AnnotateSettingsTable.h"
+#include "Features/Preferences/Models/CaptureSettingsTable.h"
+#include "Features/Preferences/Models/CloudSettingsTable.h"
+#include "Features/Preferences/Models/HistorySettingsTable.h"
+#include "Features/Preferences/Models/PreferencesShortcutsSettingsTable.h"
 
 namespace PreferencesSettingBindings {
 
@@ -21,10 +21,10 @@ std::vector<AnySetting> all()
     add(boundSettings(CaptureSettingsTable::bindings));
     add(boundSettings(PreferencesShortcutsSettingsTable::rows));
     add(boundSettings(PreferencesShortcutsSettingsTable::globalRows));
+    add({PreferencesShortcutsSettingsTable::annotateActionRows.begin(), PreferencesShortcutsSettingsTable::annotateActionRows.end()});
     add(boundSettings(HistorySettingsTable::rows));
     add(boundSettings(AnnotateSettingsTable::switches));
     add(boundSettings(AnnotateSettingsTable::pickers));
-    (void)add;
     add(boundSettings(kPreferencesGeneralSettingRows));
     add(boundSettings(kPreferencesMenuBarSettingRows));
     add(boundSettings(kPreferencesAdvancedSettingRows));

@@ -4,8 +4,11 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
+#include "Shared/Settings/AnnotateSettings.h"
+#include "Shared/Settings/HistorySettings.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 // The stored settings the shortcuts pane changes (through the managers that own them), in the
@@ -18,6 +21,8 @@ enum class ShortcutsPaneSetting {
     recordingApplicationCapture,
     disabledAnnotateActionShortcuts,
     disabledAnnotateToolShortcuts,
+    historyToggleModeShortcut,
+    historyToggleModeShortcutEnabled,
 };
 
 namespace PreferencesShortcutsSettingsTable {
@@ -32,7 +37,12 @@ inline constexpr std::array rows{
     Row{S::recordingApplicationCapture, &OverlayShortcutSettingKeys::recordingApplicationCapture},
     Row{S::disabledAnnotateActionShortcuts, &ShortcutSettingKeys::disabledAnnotateActionShortcuts},
     Row{S::disabledAnnotateToolShortcuts, &ShortcutSettingKeys::disabledAnnotateToolShortcuts},
+    Row{S::historyToggleModeShortcut, &HistorySettingKeys::toggleModeShortcut},
+    Row{S::historyToggleModeShortcutEnabled, &HistorySettingKeys::toggleModeShortcutEnabled},
 };
+
+// The editor's action shortcuts the pane records, in the editor's order.
+inline constexpr std::span<const AnySetting> annotateActionRows{AnnotateSettingKeys::actionShortcuts};
 
 template <std::size_t... I>
 constexpr auto globalShortcutRows(std::index_sequence<I...>)
