@@ -25,8 +25,8 @@ target_link_libraries(dz_services_cloud
 
 dz_add_module(dz_services_configuration src/Services/Configuration)
 target_link_libraries(dz_services_configuration
-  PUBLIC Qt6::Core Qt6::Gui dz_services_fileaccess
-  PRIVATE dz_platform dz_services_diagnostics dz_services_capture dz_services_cloud dz_services_history dz_services_recording
+  PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_fileaccess dz_services_quickaccess
+  PRIVATE dz_services_diagnostics dz_services_capture dz_services_cloud dz_services_history dz_services_recording
     dz_services_shortcuts dz_services_textrecognition dz_shared)
 
 dz_add_module(dz_services_diagnostics src/Services/Diagnostics)
@@ -102,7 +102,7 @@ target_link_libraries(dz_services_preferences
 
 dz_add_module(dz_services_quickaccess src/Services/QuickAccess)
 target_link_libraries(dz_services_quickaccess
-  PUBLIC Qt6::Core Qt6::Gui)
+  PUBLIC Qt6::Core Qt6::Gui dz_platform)
 
 dz_add_module(dz_services_recording src/Services/Recording)
 target_link_libraries(dz_services_recording
@@ -112,7 +112,7 @@ target_link_libraries(dz_services_recording
 dz_add_module(dz_services_shortcuts src/Services/Shortcuts)
 target_link_libraries(dz_services_shortcuts
   PUBLIC Qt6::Core dz_platform dz_shared
-  PRIVATE dz_services_capture dz_services_diagnostics)
+  PRIVATE dz_services_capture dz_services_diagnostics dz_services_quickaccess)
 
 dz_add_module(dz_services_sound src/Services/Sound)
 target_link_libraries(dz_services_sound

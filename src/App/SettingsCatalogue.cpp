@@ -1,6 +1,7 @@
 #include "App/SettingsCatalogue.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ std::span<const AnySetting> all()
         std::vector<AnySetting> list;
         const auto add = [&list](std::span<const AnySetting> area) { list.insert(list.end(), area.begin(), area.end()); };
         // One line per area's declarations.
+        add(QuickAccessSettingKeys::all);
         (void)add;
         return list;
     }();

@@ -10,6 +10,7 @@
 #include "Features/QuickAccess/ThumbnailGenerator.h"
 #include "Platform/ShortcutConfig.h"
 #include "Services/QuickAccess/QuickAccessManaging.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <QByteArray>
 #include <QLatin1StringView>
@@ -52,10 +53,10 @@ struct QuickAccessManagerDependencies {
 };
 
 // Quick access: the stack of thumbnail cards of recent captures, newest first, at most five, each
-// with its auto-dismiss countdown, and the settings under "floatingDadevoviza." and
-// "quickAccess.". The panel and pinned windows are reached through their interfaces; what the
-// user does to one card runs in its QuickAccessCardOperations, thumbnail replacement and retry in
-// its QuickAccessThumbnailUpdater, both built over the manager. Settings are read once at
+// with its auto-dismiss countdown, and the card settings of QuickAccessSettingKeys. The panel and
+// pinned windows are reached through their interfaces; what the user does to one card runs in its
+// QuickAccessCardOperations, thumbnail replacement and retry in its QuickAccessThumbnailUpdater,
+// both built over the manager. Settings are read once at
 // construction, without writing anything back; afterwards they change only through the setters,
 // which store them. GUI thread only.
 class QuickAccessManager : public QObject,
@@ -71,19 +72,14 @@ class QuickAccessManager : public QObject,
     Q_PROPERTY(bool hideCardWhenWindowOpen READ hideCardWhenWindowOpen WRITE setHideCardWhenWindowOpen NOTIFY settingsChanged)
     Q_PROPERTY(bool openEditorShortcutEnabled READ openEditorShortcutEnabled WRITE setOpenEditorShortcutEnabled NOTIFY settingsChanged)
 public:
-    static constexpr QLatin1StringView enabledKey{"floatingDadevoviza.enabled"};
-    static constexpr QLatin1StringView positionKey{"floatingDadevoviza.position"};
-    static constexpr QLatin1StringView autoDismissEnabledKey{"floatingDadevoviza.autoDismissEnabled"};
-    static constexpr QLatin1StringView autoDismissDelayKey{"floatingDadevoviza.autoDismissDelay"};
-    static constexpr QLatin1StringView overlayScaleKey{"floatingDadevoviza.overlayScale"};
-    static constexpr QLatin1StringView dragDropEnabledKey{"floatingDadevoviza.dragDropEnabled"};
-    static constexpr QLatin1StringView twoFingerSwipeKey{"floatingDadevoviza.twoFingerSwipeToDismissEnabled"};
-    static constexpr QLatin1StringView swipeSensitivityKey{"floatingDadevoviza.swipeSensitivity"};
-    static constexpr QLatin1StringView pauseOnHoverKey{"floatingDadevoviza.pauseCountdownOnHover"};
-    static constexpr QLatin1StringView hideCardWhenWindowOpenKey{"quickAccess.hideCardWhenWindowOpen"};
-    static constexpr QLatin1StringView animationStyleKey{"quickAccess.animationStyle"};
-    static constexpr QLatin1StringView openEditorShortcutEnabledKey{"quickAccess.openEditorShortcutEnabled"};
-    static constexpr QLatin1StringView openEditorShortcutKey{"quickAccess.openEditorShortcut"};
+    // Keys by name for callers that take a text key; the settings are QuickAccessSettingKeys'.
+    struct StoredKey {
+        QStringView key;
+        operator QString() const { return key.toString(); }
+    };
+    static constexpr StoredKey enabledKey{QuickAccessSettingKeys::enabled.key};
+    static constexpr StoredKey positionKey{QuickAccessSettingKeys::position.key};
+    static constexpr StoredKey autoDismissEnabledKey{QuickAccessSettingKeys::autoDismissEnabled.key};
     static inline const QByteArray explicitEmptyShortcutData{"null"};
 
     static constexpr int maxVisibleItems = 5;
