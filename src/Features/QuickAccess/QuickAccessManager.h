@@ -86,7 +86,7 @@ public:
     static constexpr int thumbnailMaxSize = 200;
     // The hot-key id of the open-editor shortcut, "ZQAE", apart from the global shortcuts' ids.
     static constexpr uint32_t editHotKeyID = 0x5A514145;
-    static constexpr ShortcutConfig defaultOpenEditorShortcut{36, ShortcutConfig::commandMask};
+    static constexpr ShortcutConfig defaultOpenEditorShortcut = QuickAccessSettingKeys::builtInOpenEditorShortcut;
     // The ranges the settings pane and the configuration file offer. The setters hold what they
     // store to them; a value already stored outside them is kept (and shown) as it is, and the
     // cards use it held to the range (cardOverlayScale, cardAutoDismissDelay).

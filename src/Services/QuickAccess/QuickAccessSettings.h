@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Setting.h"
+#include "Platform/ShortcutConfig.h"
 
 // The quick access card's settings: the card itself, its actions, swipes, sounds and shortcuts.
 namespace QuickAccessSettingKeys {
@@ -42,9 +43,10 @@ inline constexpr Setting<QStringList> actionShortcutsDisabled{.key = u"quickAcce
 inline constexpr QStringView actionShortcutKeyPrefix{u"quickAccess.action.shortcut."};
 
 // The open-editor hot key while a card shows: its switch and its shortcut (stored JSON, "null"
-// for none, nothing stored for the built-in one).
+// for none, nothing stored for the built-in one: Command (Ctrl) with Return).
 inline constexpr Setting<bool> openEditorShortcutEnabled{u"quickAccess.openEditorShortcutEnabled", false};
 inline constexpr Setting<QByteArray> openEditorShortcut{.key = u"quickAccess.openEditorShortcut"};
+inline constexpr ShortcutConfig builtInOpenEditorShortcut{36, ShortcutConfig::commandMask};
 
 inline constexpr AnySetting all[]{
     &enabled, &position, &autoDismissEnabled, &autoDismissDelay, &overlayScale, &dragDropEnabled, &twoFingerSwipeToDismiss,

@@ -14,7 +14,7 @@ namespace {
 
 // Registered beside the area shortcut while that is the factory Ctrl-Shift-A.
 constexpr ShortcutConfig kAreaCompanion{0, ShortcutConfig::controlMask | ShortcutConfig::shiftMask};
-constexpr ShortcutConfig kDefaultOpenEditorHotKey{36, ShortcutConfig::commandMask};
+constexpr ShortcutConfig kDefaultOpenEditorHotKey = QuickAccessSettingKeys::builtInOpenEditorShortcut;
 
 constexpr uint32_t kRequiredCardModifiers = ShortcutConfig::commandMask | ShortcutConfig::optionMask | ShortcutConfig::controlMask;
 
