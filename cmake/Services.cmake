@@ -111,7 +111,7 @@ target_link_libraries(dz_services_recording
 dz_add_module(dz_services_shortcuts src/Services/Shortcuts)
 target_link_libraries(dz_services_shortcuts
   PUBLIC Qt6::Core dz_platform dz_shared
-  PRIVATE dz_services_capture dz_services_diagnostics)
+  PRIVATE dz_services_capture dz_services_diagnostics dz_services_quickaccess)
 
 dz_add_module(dz_services_sound src/Services/Sound)
 target_link_libraries(dz_services_sound

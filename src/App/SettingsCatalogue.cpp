@@ -12,7 +12,6 @@
 #include "Services/MenuBar/MenuBarSettings.h"
 #include "Services/Migration/MigrationSettings.h"
 #include "Services/PostCapture/CaptureDownloadSettings.h"
-#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
 #include "Services/Update/UpdateSettings.h"
@@ -20,6 +19,7 @@
 #include "Shared/Settings/AnnotateSettings.h"
 #include "Shared/Settings/GeneralSettings.h"
 #include "Shared/Settings/HistorySettings.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <vector>
 
@@ -37,7 +37,6 @@ std::span<const AnySetting> all()
         add(ShortcutSettingKeys::all);
         add(OverlayShortcutSettingKeys::all);
         add(HistorySettingKeys::all);
-        add(FloatingDadevovizaSettingKeys::all);
         add(AnnotateSettingKeys::all);
         add(WallpaperSettingKeys::all);
         add(GeneralSettingKeys::all);
@@ -50,6 +49,8 @@ std::span<const AnySetting> all()
         add(OnboardingSettingKeys::all);
         add(FeatureIntroSettingKeys::all);
         add(PreferencesWindowSettingKeys::all);
+        add(QuickAccessSettingKeys::all);
+        (void)add;
         return list;
     }();
     return settings;

@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <QCoreApplication>
 
@@ -9,9 +10,9 @@
 QuickAccessActionConfigurationStore::QuickAccessActionConfigurationStore(UserDefaults& defaults, QObject* parent)
     : QObject(parent), m_defaults(defaults)
 {
-    m_order = normalizedOrder(defaults.stringArray(QString(orderKey)));
-    m_enabled = normalizedEnabledActions(defaults.stringArray(QString(enabledKey)));
-    std::optional<QVariantMap> storedSlots = defaults.map(QString(slotsKey));
+    m_order = normalizedOrder(defaults.stored(QuickAccessSettingKeys::actionsOrder));
+    m_enabled = normalizedEnabledActions(defaults.stored(QuickAccessSettingKeys::enabledActions));
+    std::optional<QVariantMap> storedSlots = defaults.stored(QuickAccessSettingKeys::actionSlots);
     if (storedSlots && !std::ranges::all_of(*storedSlots, [](const QVariant& v) { return v.typeId() == QMetaType::QString; }))
         storedSlots.reset();
     m_slots = normalizedSlotAssignments(storedSlots);
@@ -195,7 +196,7 @@ void QuickAccessActionConfigurationStore::save()
         if (isEnabled(kind))
             enabled.append(toRaw(kind).toString());
     }
-    m_defaults.set(QString(orderKey), order);
-    m_defaults.set(QString(enabledKey), enabled);
-    m_defaults.set(QString(slotsKey), rawSlotAssignments(m_slots));
+    m_defaults.set(QuickAccessSettingKeys::actionsOrder, order);
+    m_defaults.set(QuickAccessSettingKeys::enabledActions, enabled);
+    m_defaults.set(QuickAccessSettingKeys::actionSlots, rawSlotAssignments(m_slots));
 }

@@ -16,9 +16,6 @@ class UserDefaults;
 class QuickAccessActionConfigurationStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView orderKey{"quickAccess.actions.order.v1"};
-    static constexpr QLatin1StringView enabledKey{"quickAccess.actions.enabled.v1"};
-    static constexpr QLatin1StringView slotsKey{"quickAccess.actions.slots.v1"};
 
     // Reads the three keys; writes nothing back.
     explicit QuickAccessActionConfigurationStore(UserDefaults& defaults, QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +12,8 @@ using K = QuickAccessActionKind;
 QuickAccessActionShortcutStore::QuickAccessActionShortcutStore(UserDefaults& defaults, QObject* parent)
     : QObject(parent), m_defaults(defaults)
 {
-    m_enabled = defaults.boolValue(QString(enabledKey)).value_or(true);
-    for (const QString& raw : defaults.stringArray(QString(disabledKey)).value_or(QStringList()))
+    m_enabled = defaults.get(QuickAccessSettingKeys::actionShortcutsEnabled);
+    for (const QString& raw : defaults.get(QuickAccessSettingKeys::actionShortcutsDisabled))
         if (const auto kind = quickAccessActionKindFromRaw(raw))
             m_disabled.insert(*kind);
     for (const auto& entry : kQuickAccessActionKinds) {
@@ -50,7 +51,7 @@ ShortcutConfig QuickAccessActionShortcutStore::defaultShortcut(QuickAccessAction
 
 QString QuickAccessActionShortcutStore::shortcutKey(QuickAccessActionKind kind)
 {
-    return QString(shortcutKeyPrefix) + toRaw(kind).toString();
+    return QuickAccessSettingKeys::actionShortcutKeyPrefix.toString() + toRaw(kind).toString();
 }
 
 std::optional<ShortcutConfig> QuickAccessActionShortcutStore::shortcut(QuickAccessActionKind kind) const
@@ -89,7 +90,7 @@ void QuickAccessActionShortcutStore::setEnabled(bool enabled)
         return;
     m_enabled = enabled;
     emit enabledChanged();
-    m_defaults.set(QString(enabledKey), enabled);
+    m_defaults.set(QuickAccessSettingKeys::actionShortcutsEnabled, enabled);
 }
 
 void QuickAccessActionShortcutStore::resetToDefaults()
@@ -132,5 +133,5 @@ void QuickAccessActionShortcutStore::persistDisabledActions()
     for (K kind : m_disabled)
         raw.append(toRaw(kind).toString());
     raw.sort();
-    m_defaults.set(QString(disabledKey), raw);
+    m_defaults.set(QuickAccessSettingKeys::actionShortcutsDisabled, raw);
 }

@@ -17,9 +17,6 @@ class UserDefaults;
 class QuickAccessActionShortcutStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView shortcutKeyPrefix{"quickAccess.action.shortcut."};
-    static constexpr QLatin1StringView disabledKey{"quickAccess.action.shortcuts.disabled"};
-    static constexpr QLatin1StringView enabledKey{"quickAccess.action.shortcuts.enabled"};
     static inline const QByteArray explicitEmptyShortcutData{"null"};
 
     explicit QuickAccessActionShortcutStore(UserDefaults& defaults, QObject* parent = nullptr);

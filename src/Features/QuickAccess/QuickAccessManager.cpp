@@ -300,29 +300,30 @@ void QuickAccessManager::loadSettings()
     // Read only: what is stored stays stored until a setter writes it, also a number outside the
     // ranges the cards use (they hold it there themselves); only a value that is not a finite
     // number reads as the default.
+    namespace K = QuickAccessSettingKeys;
     UserDefaults& defaults = *m_d.defaults;
-    const auto flag = [&](QLatin1StringView key, bool fallback) { return defaults.boolValue(QString(key)).value_or(fallback); };
     const auto number = [&](const Setting<double>& setting) {
         const double value = defaults.get(setting);
         return std::isfinite(value) ? value : setting.defaultValue;
     };
-    m_isEnabled = defaults.get(FloatingDadevovizaSettingKeys::enabled);
-    if (const auto position = quickAccessPositionFromRaw(defaults.get(FloatingDadevovizaSettingKeys::position)))
-        m_position = *position;
-    m_autoDismissEnabled = defaults.get(FloatingDadevovizaSettingKeys::autoDismissEnabled);
-    m_hideCardWhenWindowOpen = flag(hideCardWhenWindowOpenKey, true);
-    if (const auto raw = defaults.string(QString(animationStyleKey)))
+    m_isEnabled = defaults.get(K::enabled);
+    if (const auto raw = defaults.string(K::position.name()))
+        if (const auto position = quickAccessPositionFromRaw(*raw))
+            m_position = *position;
+    m_autoDismissEnabled = defaults.get(K::autoDismissEnabled);
+    m_hideCardWhenWindowOpen = defaults.get(K::hideCardWhenWindowOpen);
+    if (const auto raw = defaults.string(K::animationStyle.name()))
         if (const auto style = quickAccessAnimationStyleFromRaw(*raw))
             m_animationStyle = *style;
-    m_autoDismissDelay = number(FloatingDadevovizaSettingKeys::autoDismissDelay);
-    m_overlayScale = number(FloatingDadevovizaSettingKeys::overlayScale);
-    m_dragDropEnabled = defaults.get(FloatingDadevovizaSettingKeys::dragDropEnabled);
-    m_twoFingerSwipe = defaults.get(FloatingDadevovizaSettingKeys::twoFingerSwipeToDismissEnabled);
-    m_swipeSensitivity = number(FloatingDadevovizaSettingKeys::swipeSensitivity);
-    m_pauseOnHover = defaults.get(FloatingDadevovizaSettingKeys::pauseCountdownOnHover);
-    m_openEditorShortcutEnabled = flag(openEditorShortcutEnabledKey, false);
+    m_autoDismissDelay = number(K::autoDismissDelay);
+    m_overlayScale = number(K::overlayScale);
+    m_dragDropEnabled = defaults.get(K::dragDropEnabled);
+    m_twoFingerSwipe = defaults.get(K::twoFingerSwipeToDismiss);
+    m_swipeSensitivity = number(K::swipeSensitivity);
+    m_pauseOnHover = defaults.get(K::pauseCountdownOnHover);
+    m_openEditorShortcutEnabled = defaults.get(K::openEditorShortcutEnabled);
     // The shortcut itself: nothing stored is the default, "null" is none, bad data the default.
-    if (const auto data = defaults.data(QString(openEditorShortcutKey)); !data)
+    if (const auto data = defaults.data(K::openEditorShortcut.name()); !data)
         m_openEditorShortcut = defaultOpenEditorShortcut;
     else if (*data == explicitEmptyShortcutData)
         m_openEditorShortcut.reset();
@@ -342,7 +343,7 @@ void QuickAccessManager::loadSettings()
 void QuickAccessManager::setEnabled(bool enabled)
 {
     m_isEnabled = enabled;
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::enabled, enabled);
+    m_d.defaults->set(QuickAccessSettingKeys::enabled, enabled);
     emit enabledChanged();
     if (!enabled)
         dismissAll();
@@ -351,7 +352,7 @@ void QuickAccessManager::setEnabled(bool enabled)
 void QuickAccessManager::assignPosition(QuickAccessPosition position)
 {
     m_position = position;
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::position, toRaw(position));
+    m_d.defaults->set(QuickAccessSettingKeys::position, toRaw(position));
     m_d.panel->updatePosition(position);
     emit positionChanged();
 }
@@ -367,21 +368,21 @@ void QuickAccessManager::setPosition(QuickAccessPosition position)
 void QuickAccessManager::setAutoDismissEnabled(bool enabled)
 {
     m_autoDismissEnabled = enabled;
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::autoDismissEnabled, enabled);
+    m_d.defaults->set(QuickAccessSettingKeys::autoDismissEnabled, enabled);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setAutoDismissDelay(double seconds)
 {
     m_autoDismissDelay = held(seconds, minAutoDismissDelay, maxAutoDismissDelay, 10.0);
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::autoDismissDelay, m_autoDismissDelay);
+    m_d.defaults->set(QuickAccessSettingKeys::autoDismissDelay, m_autoDismissDelay);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setOverlayScale(double scale)
 {
     m_overlayScale = held(scale, minOverlayScale, maxOverlayScale, 1.0);
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::overlayScale, m_overlayScale);
+    m_d.defaults->set(QuickAccessSettingKeys::overlayScale, m_overlayScale);
     if (m_d.panel->isVisible())
         m_d.panel->updateSize(calculateMaxPanelSize());
     refreshPanelInteractionMetrics();
@@ -391,7 +392,7 @@ void QuickAccessManager::setOverlayScale(double scale)
 void QuickAccessManager::setHideCardWhenWindowOpen(bool hide)
 {
     m_hideCardWhenWindowOpen = hide;
-    m_d.defaults->set(QString(hideCardWhenWindowOpenKey), hide);
+    m_d.defaults->set(QuickAccessSettingKeys::hideCardWhenWindowOpen, hide);
     refreshPanelInteractionMetrics();
     emit settingsChanged();
 }
@@ -399,42 +400,42 @@ void QuickAccessManager::setHideCardWhenWindowOpen(bool hide)
 void QuickAccessManager::setAnimationStyle(QuickAccessAnimationStyle style)
 {
     m_animationStyle = style;
-    m_d.defaults->set(QString(animationStyleKey), toRaw(style).toString());
+    m_d.defaults->set(QuickAccessSettingKeys::animationStyle, toRaw(style));
     emit settingsChanged();
 }
 
 void QuickAccessManager::setDragDropEnabled(bool enabled)
 {
     m_dragDropEnabled = enabled;
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::dragDropEnabled, enabled);
+    m_d.defaults->set(QuickAccessSettingKeys::dragDropEnabled, enabled);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setTwoFingerSwipeToDismissEnabled(bool enabled)
 {
     m_twoFingerSwipe = enabled;
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::twoFingerSwipeToDismissEnabled, enabled);
+    m_d.defaults->set(QuickAccessSettingKeys::twoFingerSwipeToDismiss, enabled);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setSwipeSensitivity(double sensitivity)
 {
     m_swipeSensitivity = sensitivity;
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::swipeSensitivity, sensitivity);
+    m_d.defaults->set(QuickAccessSettingKeys::swipeSensitivity, sensitivity);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setPauseCountdownOnHover(bool pause)
 {
     m_pauseOnHover = pause;
-    m_d.defaults->set(FloatingDadevovizaSettingKeys::pauseCountdownOnHover, pause);
+    m_d.defaults->set(QuickAccessSettingKeys::pauseCountdownOnHover, pause);
     emit settingsChanged();
 }
 
 void QuickAccessManager::setOpenEditorShortcut(std::optional<ShortcutConfig> shortcut)
 {
     m_openEditorShortcut = shortcut;
-    m_d.defaults->set(QString(openEditorShortcutKey), shortcut ? shortcut->toJson() : explicitEmptyShortcutData);
+    m_d.defaults->set(QuickAccessSettingKeys::openEditorShortcut, shortcut ? shortcut->toJson() : explicitEmptyShortcutData);
     if (m_editHotKeyRegistered || m_openEditorShortcutEnabled) {
         removeEditHotKey();
         installEditHotKeyIfNeeded();
@@ -445,7 +446,7 @@ void QuickAccessManager::setOpenEditorShortcut(std::optional<ShortcutConfig> sho
 void QuickAccessManager::setOpenEditorShortcutEnabled(bool enabled)
 {
     m_openEditorShortcutEnabled = enabled;
-    m_d.defaults->set(QString(openEditorShortcutEnabledKey), enabled);
+    m_d.defaults->set(QuickAccessSettingKeys::openEditorShortcutEnabled, enabled);
     if (!enabled)
         removeEditHotKey();
     else if (m_d.panel->isVisible())

@@ -9,8 +9,8 @@
 #include "Features/QuickAccess/QuickAccessThumbnailUpdater.h"
 #include "Features/QuickAccess/ThumbnailGenerator.h"
 #include "Platform/ShortcutConfig.h"
-#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
 #include "Services/QuickAccess/QuickAccessManaging.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <QByteArray>
 #include <QLatin1StringView>
@@ -53,10 +53,10 @@ struct QuickAccessManagerDependencies {
 };
 
 // Quick access: the stack of thumbnail cards of recent captures, newest first, at most five, each
-// with its auto-dismiss countdown, and the settings of FloatingDadevovizaSettingKeys and
-// "quickAccess.". The panel and pinned windows are reached through their interfaces; what the
-// user does to one card runs in its QuickAccessCardOperations, thumbnail replacement and retry in
-// its QuickAccessThumbnailUpdater, both built over the manager. Settings are read once at
+// with its auto-dismiss countdown, and the card settings of QuickAccessSettingKeys. The panel and
+// pinned windows are reached through their interfaces; what the user does to one card runs in its
+// QuickAccessCardOperations, thumbnail replacement and retry in its QuickAccessThumbnailUpdater,
+// both built over the manager. Settings are read once at
 // construction, without writing anything back; afterwards they change only through the setters,
 // which store them. GUI thread only.
 class QuickAccessManager : public QObject,
@@ -72,21 +72,21 @@ class QuickAccessManager : public QObject,
     Q_PROPERTY(bool hideCardWhenWindowOpen READ hideCardWhenWindowOpen WRITE setHideCardWhenWindowOpen NOTIFY settingsChanged)
     Q_PROPERTY(bool openEditorShortcutEnabled READ openEditorShortcutEnabled WRITE setOpenEditorShortcutEnabled NOTIFY settingsChanged)
 public:
-    // The keys of FloatingDadevovizaSettingKeys by their former names here.
-    static inline const QString enabledKey = FloatingDadevovizaSettingKeys::enabled.name();
-    static inline const QString positionKey = FloatingDadevovizaSettingKeys::position.name();
-    static inline const QString autoDismissEnabledKey = FloatingDadevovizaSettingKeys::autoDismissEnabled.name();
-    static constexpr QLatin1StringView hideCardWhenWindowOpenKey{"quickAccess.hideCardWhenWindowOpen"};
-    static constexpr QLatin1StringView animationStyleKey{"quickAccess.animationStyle"};
-    static constexpr QLatin1StringView openEditorShortcutEnabledKey{"quickAccess.openEditorShortcutEnabled"};
-    static constexpr QLatin1StringView openEditorShortcutKey{"quickAccess.openEditorShortcut"};
+    // Keys by name for callers that take a text key; the settings are QuickAccessSettingKeys'.
+    struct StoredKey {
+        QStringView key;
+        operator QString() const { return key.toString(); }
+    };
+    static constexpr StoredKey enabledKey{QuickAccessSettingKeys::enabled.key};
+    static constexpr StoredKey positionKey{QuickAccessSettingKeys::position.key};
+    static constexpr StoredKey autoDismissEnabledKey{QuickAccessSettingKeys::autoDismissEnabled.key};
     static inline const QByteArray explicitEmptyShortcutData{"null"};
 
     static constexpr int maxVisibleItems = 5;
     static constexpr int thumbnailMaxSize = 200;
     // The hot-key id of the open-editor shortcut, "ZQAE", apart from the global shortcuts' ids.
     static constexpr uint32_t editHotKeyID = 0x5A514145;
-    static constexpr ShortcutConfig defaultOpenEditorShortcut{36, ShortcutConfig::commandMask};
+    static constexpr ShortcutConfig defaultOpenEditorShortcut = QuickAccessSettingKeys::builtInOpenEditorShortcut;
     // The ranges the settings pane and the configuration file offer. The setters hold what they
     // store to them; a value already stored outside them is kept (and shown) as it is, and the
     // cards use it held to the range (cardOverlayScale, cardAutoDismissDelay).

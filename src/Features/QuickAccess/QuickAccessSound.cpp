@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/QuickAccessSound.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Settings/GeneralSettings.h"
 
@@ -17,7 +18,7 @@ bool shouldPlay(QuickAccessSound sound, bool reduceMotion, const UserDefaults& d
         return false;
     if (sound == QuickAccessSound::success || sound == QuickAccessSound::failure)
         return true;
-    return defaults.boolValue(QString(quickAccessPlaySoundsKey)).value_or(false);
+    return defaults.get(QuickAccessSettingKeys::playSounds);
 }
 
 void play(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults, SoundManager& sounds)

@@ -9,7 +9,7 @@ class SoundManager;
 class UserDefaults;
 
 // The feedback sounds of the cards and of a few capture commands: a system sound name and its
-// volume. The first four are quick-access sounds, also gated by "quickAccess.playSounds".
+// volume. The first four are quick-access sounds, also gated by QuickAccessSettingKeys::playSounds.
 enum class QuickAccessSound { appear, dismiss, copy, save, success, failure };
 
 struct QuickAccessSoundInfo {
@@ -28,11 +28,9 @@ inline constexpr std::array kQuickAccessSounds{
 };
 
 namespace QuickAccessSounds {
-inline constexpr QLatin1StringView quickAccessPlaySoundsKey{"quickAccess.playSounds"};
-
 const QuickAccessSoundInfo& info(QuickAccessSound sound);
 // Never with reduce motion; never without GeneralSettingKeys::playSounds; the quick-access four also need
-// "quickAccess.playSounds". A missing or non-Boolean value counts as false.
+// QuickAccessSettingKeys::playSounds. A missing or non-Boolean value counts as false.
 bool shouldPlay(QuickAccessSound sound, bool reduceMotion, const UserDefaults& defaults);
 // Plays it through the sound service when shouldPlay says so; returns at once. The desktop's
 // player sets no volume.

@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 #include <QCoreApplication>
@@ -31,18 +32,16 @@ QStringView systemImage(QuickAccessSwipeDirection direction)
 
 namespace {
 
-std::optional<QuickAccessActionKind> readAction(const UserDefaults& defaults, QLatin1StringView key)
+std::optional<QuickAccessActionKind> readSwipeAction(const UserDefaults& defaults, const Setting<QString>& setting)
 {
-    const std::optional<QString> raw = defaults.string(QString(key));
-    if (!raw)
-        return QuickAccessActionKind::dismiss;
-    return quickAccessActionKindFromRaw(*raw);  // "none" names no action either
+    return quickAccessActionKindFromRaw(defaults.get(setting));  // "none" names no action either
 }
 
 } // namespace
 
 QuickAccessSwipeActionStore::QuickAccessSwipeActionStore(UserDefaults& defaults, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_left(readAction(defaults, leftKey)), m_right(readAction(defaults, rightKey))
+    : QObject(parent), m_defaults(defaults), m_left(readSwipeAction(defaults, QuickAccessSettingKeys::swipeLeftAction)),
+      m_right(readSwipeAction(defaults, QuickAccessSettingKeys::swipeRightAction))
 {
 }
 
@@ -68,7 +67,8 @@ void QuickAccessSwipeActionStore::setAction(QuickAccessSwipeDirection direction,
         emit swipeLeftActionChanged();
     else
         emit swipeRightActionChanged();
-    m_defaults.set(QString(left ? leftKey : rightKey), action ? toRaw(*action).toString() : QString(noneValue));
+    m_defaults.set(left ? QuickAccessSettingKeys::swipeLeftAction : QuickAccessSettingKeys::swipeRightAction,
+                   action ? toRaw(*action).toString() : QString(noneValue));
 }
 
 void QuickAccessSwipeActionStore::resetToDefaults()

@@ -21,8 +21,6 @@ QStringView systemImage(QuickAccessSwipeDirection direction);
 class QuickAccessSwipeActionStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView leftKey{"quickAccess.swipe.action.left"};
-    static constexpr QLatin1StringView rightKey{"quickAccess.swipe.action.right"};
     static constexpr QLatin1StringView noneValue{"none"};
 
     explicit QuickAccessSwipeActionStore(UserDefaults& defaults, QObject* parent = nullptr);

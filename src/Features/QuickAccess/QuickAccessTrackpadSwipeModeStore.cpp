@@ -1,6 +1,7 @@
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Shared/Localization/Texts/PreferencesQuickAccess.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ double translationMultiplier(QuickAccessTrackpadSwipeMode mode)
 
 QuickAccessTrackpadSwipeModeStore::QuickAccessTrackpadSwipeModeStore(UserDefaults& defaults, QObject* parent)
     : QObject(parent), m_defaults(defaults),
-      m_mode(quickAccessTrackpadSwipeModeFromRaw(defaults.string(QString(modeKey)).value_or(QString()))
+      m_mode(quickAccessTrackpadSwipeModeFromRaw(defaults.get(QuickAccessSettingKeys::trackpadSwipeMode))
                  .value_or(QuickAccessTrackpadSwipeMode::inverted))
 {
 }
@@ -48,5 +49,5 @@ void QuickAccessTrackpadSwipeModeStore::setMode(QuickAccessTrackpadSwipeMode mod
         return;
     m_mode = mode;
     emit modeChanged();
-    m_defaults.set(QString(modeKey), toRaw(mode).toString());
+    m_defaults.set(QuickAccessSettingKeys::trackpadSwipeMode, toRaw(mode));
 }

@@ -22,12 +22,11 @@ QString displayName(QuickAccessTrackpadSwipeMode mode);
 // Multiplies each horizontal scroll step before it moves the card: -1 natural, +1 inverted.
 double translationMultiplier(QuickAccessTrackpadSwipeMode mode);
 
-// The trackpad swipe mode under "quickAccess.trackpad.swipe.mode"; anything but the exact text
+// The trackpad swipe mode under QuickAccessSettingKeys::trackpadSwipeMode; anything but the exact text
 // "natural" reads as inverted. GUI thread.
 class QuickAccessTrackpadSwipeModeStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView modeKey{"quickAccess.trackpad.swipe.mode"};
 
     explicit QuickAccessTrackpadSwipeModeStore(UserDefaults& defaults, QObject* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <algorithm>
 
@@ -10,7 +11,16 @@ using namespace VuroConfigurationCollect;
 
 namespace {
 
-const QStringList kPositions{u"topLeft"_s, u"topRight"_s, u"bottomLeft"_s, u"bottomRight"_s};
+namespace QAKeys = QuickAccessSettingKeys;
+
+QStringList quickAccessAllowedTexts(std::span<const QStringView> values)
+{
+    QStringList texts;
+    for (QStringView value : values)
+        texts.append(value.toString());
+    return texts;
+}
+
 const QStringList kActionKinds{u"copy"_s, u"saveOrOpen"_s, u"dismiss"_s, u"delete"_s, u"edit"_s, u"uploadToCloud"_s, u"pinToScreen"_s};
 // The slots' keys in slot order.
 const QStringList kSlotKeys{u"center_top"_s,  u"center_bottom"_s, u"top_trailing"_s,
@@ -90,7 +100,7 @@ void VuroConfigurationSections::writeQuickAccess(SimpleTOMLWriter& writer, const
 {
     const VuroConfigurationQuickAccessStores& stores = context.stores().quickAccess;
     write(writer, stores.current ? stores.current() : VuroConfigurationQuickAccessSettings{},
-          boolValue(context.defaults, u"quickAccess.playSounds"_s, true), false);
+          boolValue(context.defaults, QAKeys::playSounds.name(), true), false);
 }
 
 void VuroConfigurationSections::writeQuickAccessDefaults(SimpleTOMLWriter& writer)
@@ -110,8 +120,8 @@ void VuroConfigurationSections::collectQuickAccess(VuroConfigurationReader& read
         };
     };
     const auto storeBool = [&](const QString& key) { collectBool(reader, quickAccessPath(key), mutations, setter(key)); };
-    const auto storeDouble = [&](const QString& key, double lower, double upper) {
-        collectDouble(reader, quickAccessPath(key), lower, upper, mutations, setter(key));
+    const auto storeDouble = [&](const QString& key, const Setting<double>& setting) {
+        collectDouble(reader, quickAccessPath(key), setting.range.lower, setting.range.upper, mutations, setter(key));
     };
     // A text of `allowed`, else `message`; false when the collector ends there.
     const auto storeChoice = [&](const QString& key, const QStringList& allowed, const QString& message) {
@@ -128,24 +138,25 @@ void VuroConfigurationSections::collectQuickAccess(VuroConfigurationReader& read
 
     storeBool(u"enabled"_s);
     collectBool(reader, quickAccessPath(u"play_sounds"_s), mutations,
-                [&defaults](bool on) { defaults.set(u"quickAccess.playSounds"_s, on); });
-    if (!storeChoice(u"position"_s, kPositions, u"quick_access.position is invalid"_s))
+                [&defaults](bool on) { defaults.set(QAKeys::playSounds, on); });
+    if (!storeChoice(u"position"_s, quickAccessAllowedTexts(QAKeys::position.allowed), u"quick_access.position is invalid"_s))
         return;
     storeBool(u"auto_dismiss"_s);
-    storeDouble(u"auto_dismiss_delay"_s, 3.0, 30.0);
+    storeDouble(u"auto_dismiss_delay"_s, QAKeys::autoDismissDelay);
     storeBool(u"pause_countdown_on_hover"_s);
-    storeDouble(u"overlay_scale"_s, 0.75, 1.5);
+    storeDouble(u"overlay_scale"_s, QAKeys::overlayScale);
     storeBool(u"drag_drop"_s);
     storeBool(u"two_finger_swipe_to_dismiss"_s);
-    storeDouble(u"swipe_sensitivity"_s, 0.5, 3.0);
-    if (!storeChoice(u"trackpad_swipe_mode"_s, {u"natural"_s, u"inverted"_s},
+    storeDouble(u"swipe_sensitivity"_s, QAKeys::swipeSensitivity);
+    if (!storeChoice(u"trackpad_swipe_mode"_s, quickAccessAllowedTexts(QAKeys::trackpadSwipeMode.allowed),
                      u"quick_access.trackpad_swipe_mode must be natural or inverted"_s))
         return;
-    const QStringList swipeActions = QStringList{u"none"_s} + kActionKinds;
+    const QStringList swipeActions = quickAccessAllowedTexts(QAKeys::swipeLeftAction.allowed);
     storeChoice(u"swipe_left_action"_s, swipeActions, u"quick_access.swipe_left_action is invalid"_s);
     storeChoice(u"swipe_right_action"_s, swipeActions, u"quick_access.swipe_right_action is invalid"_s);
     storeBool(u"hide_card_when_window_open"_s);
-    if (!storeChoice(u"animation_style"_s, {u"slide"_s, u"scale"_s}, u"quick_access.animation_style must be slide or scale"_s))
+    if (!storeChoice(u"animation_style"_s, quickAccessAllowedTexts(QAKeys::animationStyle.allowed),
+                     u"quick_access.animation_style must be slide or scale"_s))
         return;
 
     std::optional<QStringList> order = knownActions(reader.stringArray(quickAccessPath(u"actions_order"_s)));
@@ -161,5 +172,22 @@ void VuroConfigurationSections::collectQuickAccess(VuroConfigurationReader& read
 
 std::vector<AnySetting> VuroConfigurationSections::quickAccessSettings()
 {
-    return {};
+    return {&QAKeys::enabled,
+            &QAKeys::playSounds,
+            &QAKeys::position,
+            &QAKeys::autoDismissEnabled,
+            &QAKeys::autoDismissDelay,
+            &QAKeys::pauseCountdownOnHover,
+            &QAKeys::overlayScale,
+            &QAKeys::dragDropEnabled,
+            &QAKeys::twoFingerSwipeToDismiss,
+            &QAKeys::swipeSensitivity,
+            &QAKeys::trackpadSwipeMode,
+            &QAKeys::swipeLeftAction,
+            &QAKeys::swipeRightAction,
+            &QAKeys::hideCardWhenWindowOpen,
+            &QAKeys::animationStyle,
+            &QAKeys::actionsOrder,
+            &QAKeys::enabledActions,
+            &QAKeys::actionSlots};
 }

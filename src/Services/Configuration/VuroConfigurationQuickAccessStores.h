@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,20 +13,20 @@
 // The quick access settings as the file names them; enumerations as raw values. The initial
 // values are the built-in ones (what a store that never stored anything holds).
 struct VuroConfigurationQuickAccessSettings {
-    bool enabled = FloatingDadevovizaSettingKeys::enabled.defaultValue;
-    QString position = FloatingDadevovizaSettingKeys::position.fallback();
-    bool autoDismiss = FloatingDadevovizaSettingKeys::autoDismissEnabled.defaultValue;
-    double autoDismissDelay = FloatingDadevovizaSettingKeys::autoDismissDelay.defaultValue;
-    bool pauseCountdownOnHover = FloatingDadevovizaSettingKeys::pauseCountdownOnHover.defaultValue;
-    double overlayScale = FloatingDadevovizaSettingKeys::overlayScale.defaultValue;
-    bool dragDrop = FloatingDadevovizaSettingKeys::dragDropEnabled.defaultValue;
-    bool twoFingerSwipeToDismiss = FloatingDadevovizaSettingKeys::twoFingerSwipeToDismissEnabled.defaultValue;
-    double swipeSensitivity = FloatingDadevovizaSettingKeys::swipeSensitivity.defaultValue;
-    QString trackpadSwipeMode = QStringLiteral("inverted");
-    QString swipeLeftAction = QStringLiteral("dismiss");    // "none": no action
-    QString swipeRightAction = QStringLiteral("dismiss");
-    bool hideCardWhenWindowOpen = true;
-    QString animationStyle = QStringLiteral("slide");
+    bool enabled = QuickAccessSettingKeys::enabled.fallback();
+    QString position = QuickAccessSettingKeys::position.fallback();
+    bool autoDismiss = QuickAccessSettingKeys::autoDismissEnabled.fallback();
+    double autoDismissDelay = QuickAccessSettingKeys::autoDismissDelay.fallback();
+    bool pauseCountdownOnHover = QuickAccessSettingKeys::pauseCountdownOnHover.fallback();
+    double overlayScale = QuickAccessSettingKeys::overlayScale.fallback();
+    bool dragDrop = QuickAccessSettingKeys::dragDropEnabled.fallback();
+    bool twoFingerSwipeToDismiss = QuickAccessSettingKeys::twoFingerSwipeToDismiss.fallback();
+    double swipeSensitivity = QuickAccessSettingKeys::swipeSensitivity.fallback();
+    QString trackpadSwipeMode = QuickAccessSettingKeys::trackpadSwipeMode.fallback();
+    QString swipeLeftAction = QuickAccessSettingKeys::swipeLeftAction.fallback();    // "none": no action
+    QString swipeRightAction = QuickAccessSettingKeys::swipeRightAction.fallback();
+    bool hideCardWhenWindowOpen = QuickAccessSettingKeys::hideCardWhenWindowOpen.fallback();
+    QString animationStyle = QuickAccessSettingKeys::animationStyle.fallback();
     QStringList actionsOrder{QStringLiteral("copy"), QStringLiteral("saveOrOpen"), QStringLiteral("dismiss"), QStringLiteral("delete"),
                              QStringLiteral("edit"), QStringLiteral("uploadToCloud"), QStringLiteral("pinToScreen")};
     QStringList enabledActions = actionsOrder;

@@ -4,6 +4,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Shared/Localization/Texts/PreferencesShortcuts.h"
 #include "Shared/Localization/Texts/ShortcutValidation.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // Registered beside the area shortcut while that is the factory Ctrl-Shift-A.
 constexpr ShortcutConfig kAreaCompanion{0, ShortcutConfig::controlMask | ShortcutConfig::shiftMask};
-constexpr ShortcutConfig kDefaultOpenEditorHotKey{36, ShortcutConfig::commandMask};
+constexpr ShortcutConfig kDefaultOpenEditorHotKey = QuickAccessSettingKeys::builtInOpenEditorShortcut;
 
 constexpr uint32_t kRequiredCardModifiers = ShortcutConfig::commandMask | ShortcutConfig::optionMask | ShortcutConfig::controlMask;
 
@@ -98,9 +99,9 @@ ShortcutValidationService& ShortcutValidationService::shared()
 
 std::optional<ShortcutConfig> ShortcutValidationService::storedOpenEditorHotKey(UserDefaults& defaults)
 {
-    if (defaults.boolValue(u"quickAccess.openEditorShortcutEnabled"_s) != std::optional<bool>(true))
+    if (!defaults.get(QuickAccessSettingKeys::openEditorShortcutEnabled))
         return std::nullopt;
-    const auto data = defaults.data(u"quickAccess.openEditorShortcut"_s);
+    const auto data = defaults.stored(QuickAccessSettingKeys::openEditorShortcut);
     if (!data)
         return kDefaultOpenEditorHotKey;
     if (*data == "null")

@@ -88,8 +88,8 @@ public:
     // The card stack's global hot key that opens the newest card in its editor.
     ShortcutValidationDecision validateOpenEditorShortcut(const std::optional<ShortcutConfig>& shortcut) const;
 
-    // The open-editor hot key as "quickAccess.openEditorShortcutEnabled" and
-    // "quickAccess.openEditorShortcut" store it: nothing when switched off or stored as "null".
+    // The open-editor hot key as QuickAccessSettingKeys::openEditorShortcutEnabled and
+    // QuickAccessSettingKeys::openEditorShortcut store it: nothing when switched off or stored as "null".
     static std::optional<ShortcutConfig> storedOpenEditorHotKey(UserDefaults& defaults);
 
 private:

@@ -4,7 +4,7 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/MenuBar/MenuBarSettings.h"
 #include "Services/Migration/MigrationSettings.h"
-#include "Services/QuickAccess/FloatingDadevovizaSettings.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Settings/GeneralSettings.h"
 
@@ -78,8 +78,8 @@ const std::array<LegacyDefault, 10>& legacyDefaults()
 {
     static const std::array<LegacyDefault, 10> list{{
         {GeneralSettingKeys::playSounds.key, true},
-        {"quickAccess.playSounds"_L1, true},
-        {FloatingDadevovizaSettingKeys::enabled.key, true},
+        {QuickAccessSettingKeys::playSounds.key, true},
+        {QuickAccessSettingKeys::enabled.key, true},
         {CaptureSettingKeys::autoDetectWindowUnderCursor.key, false},
         {CaptureSettingKeys::showMagnifierByDefault.key, false},
         {CaptureSettingKeys::ocrSuccessNotification.key, true},

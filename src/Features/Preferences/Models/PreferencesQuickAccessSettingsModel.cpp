@@ -20,7 +20,7 @@ PreferencesQuickAccessSettingsModel::PreferencesQuickAccessSettingsModel(QuickAc
     connect(&m_manager, &QuickAccessManager::enabledChanged, this, &PreferencesQuickAccessSettingsModel::changed);
     connect(&m_trackpadModes, &QuickAccessTrackpadSwipeModeStore::modeChanged, this, &PreferencesQuickAccessSettingsModel::changed);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == playSoundsKey)
+        if (key == QuickAccessSettingKeys::playSounds.key)
             emit changed();
     });
 }
@@ -115,10 +115,10 @@ bool PreferencesQuickAccessSettingsModel::showsSwipeRows() const
 
 bool PreferencesQuickAccessSettingsModel::playSounds() const
 {
-    return m_defaults.boolValue(QString(playSoundsKey)).value_or(false);
+    return m_defaults.get(QuickAccessSettingKeys::playSounds);
 }
 
 void PreferencesQuickAccessSettingsModel::setPlaySounds(bool on)
 {
-    m_defaults.set(QString(playSoundsKey), on);
+    m_defaults.set(QuickAccessSettingKeys::playSounds, on);
 }

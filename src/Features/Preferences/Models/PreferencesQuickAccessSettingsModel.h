@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Features/Preferences/Models/PreferencesQuickAccessSettingsTable.h"
 #include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Shared/Extensions/SteppedBinding.h"
 
-#include <QLatin1StringView>
 #include <QObject>
 #include <QString>
 
@@ -17,17 +17,22 @@ class UserDefaults;
 class PreferencesQuickAccessSettingsModel : public QObject {
     Q_OBJECT
 public:
-    static constexpr QLatin1StringView playSoundsKey{"quickAccess.playSounds"};
-
     // A stepped slider's range and grid.
     struct SliderRange {
         double lower;
         double upper;
         double step;
     };
-    static constexpr SliderRange overlayScaleRange{0.75, 1.5, 0.25};
-    static constexpr SliderRange autoDismissDelayRange{3, 30, 1};
-    static constexpr SliderRange swipeSensitivityRange{0.5, 3.0, 0.25};
+    // The declarations' ranges.
+    static constexpr SettingRange overlayScaleSetting = PreferencesQuickAccessSettingsTable::slider(PreferencesQuickAccessRow::overlaySize).range;
+    static constexpr SettingRange autoDismissDelaySetting = PreferencesQuickAccessSettingsTable::slider(PreferencesQuickAccessRow::closeAfter).range;
+    static constexpr SettingRange swipeSensitivitySetting =
+        PreferencesQuickAccessSettingsTable::slider(PreferencesQuickAccessRow::swipeSensitivity).range;
+    static constexpr SliderRange overlayScaleRange{overlayScaleSetting.lower, overlayScaleSetting.upper, overlayScaleSetting.step};
+    static constexpr SliderRange autoDismissDelayRange{autoDismissDelaySetting.lower, autoDismissDelaySetting.upper,
+                                                       autoDismissDelaySetting.step};
+    static constexpr SliderRange swipeSensitivityRange{swipeSensitivitySetting.lower, swipeSensitivitySetting.upper,
+                                                       swipeSensitivitySetting.step};
     // The sliders are continuous: this many positions from the lower to the upper end.
     static constexpr int sliderPositions = 1000;
 

@@ -9,6 +9,7 @@
 #include "Features/Preferences/Models/CloudSettingsTable.h"
 #include "Features/Preferences/Models/HistorySettingsTable.h"
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsTable.h"
+#include "Features/Preferences/Models/PreferencesQuickAccessSettingsTable.h"
 
 namespace PreferencesSettingBindings {
 
@@ -29,6 +30,8 @@ std::vector<AnySetting> all()
     add(boundSettings(kPreferencesMenuBarSettingRows));
     add(boundSettings(kPreferencesAdvancedSettingRows));
     add(boundSettings(kPreferencesAboutSettingRows));
+    add(boundSettings(PreferencesQuickAccessSettingsTable::rows));
+    (void)add;
     return settings;
 }
 
