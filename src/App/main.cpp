@@ -7,7 +7,6 @@
 #include "App/SplashWindowWiring.h"
 #include "App/TerminationSignalWatcher.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
-#include "Features/Preferences/Models/OvetPreferenceDefaults.h"
 #include "Features/Splash/SplashOnboardingRootView.h"
 #include "Platform/ApplicationInstance.h"
 #include "Platform/BuildInfo.h"
@@ -130,7 +129,6 @@ int main(int argc, char** argv)
     if (claim == ApplicationInstance::Claim::secondary)
         return bus.forward(request.handOver()) ? 0 : 1;
     // Only the instance that owns the name changes the settings; before anything reads these keys.
-    OvetPreferenceDefaults::registerIn(UserDefaults::shared());
     SettingsCatalogue::registerDefaults(UserDefaults::shared());
     OvetDefaultsMigration::run(UserDefaults::shared());
     AppLanguageManager::installRelauncher([] { return relaunch(); });

@@ -2,6 +2,7 @@
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Configuration/VuroConfigurationSection.h"
+#include "support/TempHome.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -139,4 +140,31 @@ TEST(SettingDeclarations, EveryDeclarationIsCataloguedAndItsKeyWrittenOnlyThere)
             }
         }
     }
+}
+
+TEST(SettingDeclarations, TheBuiltInFlagsAreRegisteredWithoutStoringAndAStoredValueWins)
+{
+    TempHome home;
+    UserDefaults d(home.paths().userDefaultsFile());
+    d.set(u"playSounds"_s, true);
+    SettingsCatalogue::registerDefaults(d);
+
+    const struct { QString key; bool value; } cases[] = {
+        {u"quickAccess.playSounds"_s, false},          {u"floatingDadevoviza.enabled"_s, false},
+        {u"dadevoviza.autoDetectWindowUnderCursor"_s, true}, {u"dadevoviza.autoDetectElementUnderCursor"_s, false},
+        {u"dadevoviza.showMagnifierByDefault"_s, true}, {u"dadevoviza.showMagnifierColorPanel"_s, true},
+        {u"ocr.successNotificationEnabled"_s, false},  {u"recording.rememberLastArea"_s, false},
+        {u"annotate.rememberLastTool"_s, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.boolValue(c.key), c.value) << c.key;
+        EXPECT_FALSE(d.hasStoredValue(c.key)) << c.key;
+    }
+    EXPECT_EQ(d.boolValue(u"playSounds"_s), true);
+    d.remove(u"playSounds"_s);
+    EXPECT_EQ(d.boolValue(u"playSounds"_s), false);
+    EXPECT_EQ(d.storedKeys(), QStringList());
+    // Registration is not persisted.
+    UserDefaults reread(home.paths().userDefaultsFile());
+    EXPECT_FALSE(reread.value(u"dadevoviza.showMagnifierByDefault"_s).isValid());
 }

@@ -145,7 +145,7 @@ constexpr CaptureSettingRow rowFromBinding(const PreferencesSettingRow<CaptureSe
                 row.kind = CaptureSettingKind::real;
                 row.defaultNumber = declaration->defaultValue;
             } else if constexpr (std::is_same_v<T, QString>) {
-                row.kind = declaration == &RK::mouseHighlightColor ? CaptureSettingKind::colour : CaptureSettingKind::text;
+                row.kind = binding.row == CaptureSetting::mouseHighlightColor ? CaptureSettingKind::colour : CaptureSettingKind::text;
                 row.defaultText = declaration->defaultValue;
             } else {
                 throw "the pane has no row of this kind";  // stops the table's constant evaluation

@@ -1,7 +1,11 @@
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
-#include "Features/Preferences/Models/OvetPreferenceDefaults.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
+#include "Shared/Settings/AnnotateSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +27,13 @@ QByteArray legacyMatrixJson()
            R"("save":{"dadevoviza":true,"recording":true},"showQuickAccess":{"dadevoviza":true,"recording":true}})";
 }
 
+// The Boolean settings whose built-in values the migration resets to.
+const AnySetting kMigratedFlags[]{&GeneralSettingKeys::playSounds, &QuickAccessSettingKeys::playSounds,
+                                  &QuickAccessSettingKeys::enabled, &CaptureSettingKeys::autoDetectWindowUnderCursor,
+                                  &CaptureSettingKeys::autoDetectElementUnderCursor, &CaptureSettingKeys::showMagnifierByDefault,
+                                  &CaptureSettingKeys::showMagnifierColorPanel, &CaptureSettingKeys::ocrSuccessNotification,
+                                  &RecordingSettingKeys::rememberLastArea, &AnnotateSettingKeys::rememberLastTool};
+
 // The settings as the program starts them: registered defaults first, then the migration.
 struct Launch {
     TempHome home;
@@ -30,7 +41,7 @@ struct Launch {
 
     bool start()
     {
-        OvetPreferenceDefaults::registerIn(*defaults);
+        defaults->registerDefaults(kMigratedFlags);
         return OvetDefaultsMigration::run(*defaults);
     }
     // A new process over the same file.
@@ -38,33 +49,6 @@ struct Launch {
 };
 
 } // namespace
-
-TEST(OvetPreferenceDefaults, RegistersTheTenValuesWithoutStoringAndAStoredValueWins)
-{
-    TempHome home;
-    UserDefaults d(home.paths().userDefaultsFile());
-    d.set(u"playSounds"_s, true);
-    OvetPreferenceDefaults::registerIn(d);
-
-    const struct { QString key; bool value; } cases[] = {
-        {u"quickAccess.playSounds"_s, false},          {u"floatingDadevoviza.enabled"_s, false},
-        {u"dadevoviza.autoDetectWindowUnderCursor"_s, true}, {u"dadevoviza.autoDetectElementUnderCursor"_s, false},
-        {u"dadevoviza.showMagnifierByDefault"_s, true}, {u"dadevoviza.showMagnifierColorPanel"_s, true},
-        {u"ocr.successNotificationEnabled"_s, false},  {u"recording.rememberLastArea"_s, false},
-        {u"annotate.rememberLastTool"_s, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(d.boolValue(c.key), c.value) << c.key;
-        EXPECT_FALSE(d.hasStoredValue(c.key)) << c.key;
-    }
-    EXPECT_EQ(d.boolValue(u"playSounds"_s), true);
-    d.remove(u"playSounds"_s);
-    EXPECT_EQ(d.boolValue(u"playSounds"_s), false);
-    EXPECT_EQ(d.storedKeys(), QStringList());
-    // Registration is not persisted.
-    UserDefaults reread(home.paths().userDefaultsFile());
-    EXPECT_FALSE(reread.value(u"dadevoviza.showMagnifierByDefault"_s).isValid());
-}
 
 TEST(OvetDefaultsMigration, FreshInstallRemovesNothingAndSetsTheFlag)
 {
