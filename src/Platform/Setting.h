@@ -50,7 +50,7 @@ template <> struct DefaultOf<QVariantList> { using type = Empty; };
 // One stored setting: its key in the settings store, the value its readers get when the key is
 // absent or holds another kind, and what the preferences and config.toml know of it.
 //
-//   inline constexpr Setting<bool> showMagnifierByDefault{u"dadevoviza.showMagnifierByDefault", true};
+//   inline constexpr Setting<bool> showHints{u"area.showHints", true};
 //
 // T is bool, qint64, double, QString, QStringList, QByteArray, QVariantMap or QVariantList.
 template <class T>

@@ -5,6 +5,7 @@
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
 #include "Services/Configuration/VuroConfigurationShortcutCodec.h"
 #include "Services/Configuration/VuroConfigurationStores.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Services/Shortcuts/AnnotateActionShortcutKind.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
@@ -554,6 +555,9 @@ std::vector<AnySetting> VuroConfigurationSections::shortcutsSettings()
     // The "disabled" lists of [shortcuts.annotate_tools] and [shortcuts.annotate_actions].
     settings.push_back(&ShortcutSettingKeys::disabledAnnotateToolShortcuts);
     settings.push_back(&ShortcutSettingKeys::disabledAnnotateActionShortcuts);
+    // [shortcuts.quick_access.*] through the card stores.
+    settings.insert(settings.end(), {&QuickAccessSettingKeys::openEditorShortcutEnabled, &QuickAccessSettingKeys::openEditorShortcut,
+                                     &QuickAccessSettingKeys::actionShortcutsEnabled, &QuickAccessSettingKeys::actionShortcutsDisabled});
     // The editor's action shortcuts of [shortcuts.annotate_actions].
     settings.insert(settings.end(), std::begin(AnnotateSettingKeys::actionShortcuts), std::end(AnnotateSettingKeys::actionShortcuts));
     return settings;

@@ -3,6 +3,7 @@
 #include "Features/Preferences/Models/PreferencesSettingRow.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
 #include "Services/Shortcuts/GlobalShortcutKind.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Services/Shortcuts/ShortcutSettings.h"
 #include "Shared/Settings/AnnotateSettings.h"
 #include "Shared/Settings/HistorySettings.h"
@@ -23,6 +24,10 @@ enum class ShortcutsPaneSetting {
     disabledAnnotateToolShortcuts,
     historyToggleModeShortcut,
     historyToggleModeShortcutEnabled,
+    openEditorShortcut,
+    openEditorShortcutEnabled,
+    cardActionShortcutsEnabled,
+    cardActionShortcutsDisabled,
 };
 
 namespace PreferencesShortcutsSettingsTable {
@@ -39,6 +44,10 @@ inline constexpr std::array rows{
     Row{S::disabledAnnotateToolShortcuts, &ShortcutSettingKeys::disabledAnnotateToolShortcuts},
     Row{S::historyToggleModeShortcut, &HistorySettingKeys::toggleModeShortcut},
     Row{S::historyToggleModeShortcutEnabled, &HistorySettingKeys::toggleModeShortcutEnabled},
+    Row{S::openEditorShortcut, &QuickAccessSettingKeys::openEditorShortcut},
+    Row{S::openEditorShortcutEnabled, &QuickAccessSettingKeys::openEditorShortcutEnabled},
+    Row{S::cardActionShortcutsEnabled, &QuickAccessSettingKeys::actionShortcutsEnabled},
+    Row{S::cardActionShortcutsDisabled, &QuickAccessSettingKeys::actionShortcutsDisabled},
 };
 
 // The editor's action shortcuts the pane records, in the editor's order.

@@ -88,7 +88,7 @@ struct TranslatePanelTest : testing::Test {
     TranslationBackend* backendInUse = &backend;
     const DominantLanguageDetector* detectorInUse = &detector;
 
-    void SetUp() override { defaults.set(QString::fromLatin1(Language::settingsKey), u"es"_s); }
+    void SetUp() override { defaults.set(QStringLiteral("translate.targetLanguage"), u"es"_s); }
     void TearDown() override
     {
         presenter.dismiss();
@@ -252,7 +252,7 @@ TEST_F(TranslatePanelTest, ChangingTheTargetMidTranslationStoresItAndDropsTheFir
     menu->setCurrentIndex(french);
     emit menu->activated(french);
 
-    EXPECT_EQ(defaults.string(QString::fromLatin1(Language::settingsKey)), u"fr"_s);
+    EXPECT_EQ(defaults.string(QStringLiteral("translate.targetLanguage")), u"fr"_s);
     ASSERT_EQ(backend.calls.size(), 2u);
     EXPECT_EQ(backend.calls[1].target, u"fr"_s);
     ScriptedBackend::answer(backend.calls[0], ScriptedBackend::echo(backend.calls[0]));
