@@ -1,4 +1,5 @@
 #include "App/AppEnvironment.h"
+#include "App/UnsavedCaptureWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastPresentation.h"
 #include "Common/Components/AppToastView.h"
@@ -61,6 +62,8 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
 
     const ScreenCaptureViewModelDependencies dependencies = AppEnvironment::sharedViewModelDependencies();
     ScreenCaptureManager& manager = *dependencies.captureManager;
+    // The wiring itself, over the process's engine (the environment wired it the same way).
+    wireUnsavedCaptures(manager);
     QStringList announced;
     auto announcement = QObject::connect(&manager.captureCompletedPublisher(), &CaptureCompletionPublisher::captureCompleted,
                                          [&](const QString& path) { announced << path; });
@@ -69,6 +72,7 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && widget != toast)
             widget->hide();
+    ASSERT_FALSE(isOwnWindowShown()) << shownWindows().toStdString();
 
     // A folder below a plain file: nothing can be written there, whoever runs the test.
     QTemporaryDir dir;
@@ -119,6 +123,7 @@ TEST(UnsavedCaptureWiring, ACaptureTheSaveFolderCannotTakeIsKeptShownAndAnnounce
         window.setGeometry(100, 100, 300, 200);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(isOwnWindowShown());
         ASSERT_NO_FATAL_FAILURE(saveBlocked(u"unsaved-seen"_s, QColor(200, 60, 40)));
     }
     // 3. Nothing on screen again; the notifications keep their order, so the second save made none.
