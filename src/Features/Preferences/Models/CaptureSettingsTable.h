@@ -163,14 +163,7 @@ inline constexpr std::array rows = [] {
 }();
 
 // The rows are in the enumeration's order, so a setting indexes its row.
-constexpr bool rowsFollowTheEnumeration()
-{
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (std::size_t(rows[i].setting) != i)
-            return false;
-    return rows.size() == std::size_t(CaptureSetting::mouseHighlightColor) + 1;
-}
-static_assert(rowsFollowTheEnumeration());
+static_assert(rowsFollowTheEnumeration(bindings, CaptureSetting::mouseHighlightColor));
 
 constexpr const CaptureSettingRow& row(CaptureSetting setting) { return rows[std::size_t(setting)]; }
 

@@ -38,14 +38,7 @@ inline constexpr std::array rows{
 };
 
 // The rows are in the enumeration's order, so a setting indexes its row.
-constexpr bool rowsFollowTheEnumeration()
-{
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (std::size_t(rows[i].row) != i)
-            return false;
-    return rows.size() == std::size_t(CloudPaneSetting::expireTime) + 1;
-}
-static_assert(rowsFollowTheEnumeration());
+static_assert(rowsFollowTheEnumeration(rows, CloudPaneSetting::expireTime));
 
 constexpr const Row& row(CloudPaneSetting setting) { return rows[std::size_t(setting)]; }
 

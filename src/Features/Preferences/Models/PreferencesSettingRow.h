@@ -27,6 +27,17 @@ std::vector<AnySetting> boundSettings(const std::array<PreferencesSettingRow<Row
     return settings;
 }
 
+// Whether `rows` give the rows of their enumeration in its order, each once, up to `last`: a
+// row's name then indexes its row.
+template <class Row, std::size_t N>
+constexpr bool rowsFollowTheEnumeration(const std::array<PreferencesSettingRow<Row>, N>& rows, Row last)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (std::size_t(rows[i].row) != i)
+            return false;
+    return N == std::size_t(last) + 1;
+}
+
 namespace PreferencesSettingBindings {
 // Every setting some pane's table binds.
 std::vector<AnySetting> all();
