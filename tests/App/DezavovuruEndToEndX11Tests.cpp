@@ -156,6 +156,14 @@ public:
             return std::nullopt;
         return id;
     }
+    // The window with the input focus.
+    xcb_window_t inputFocus() const
+    {
+        auto* reply = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+        const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+        free(reply);
+        return focus;
+    }
     // The window the window manager names active on the root (_NET_ACTIVE_WINDOW).
     xcb_window_t activeWindow() const
     {
@@ -1176,6 +1184,10 @@ TEST(DezavovuruEndToEnd, TheAKeyTurnsApplicationCaptureIntoAnAreaWhileAnotherPro
     ASSERT_TRUE(waitFor([&] { return client.windowsWithFrame("dezavovuru", screen) == 1; }, 20000)) << log().toStdString();
     // The overlay holds the keys once it shows: no other client can take the keyboard.
     ASSERT_TRUE(waitFor([&] { return !client.keyboardGrabbable(); }, 10000)) << "the overlay never took the keys";
+    // Its keys reach it once the window manager has given it the focus.
+    const auto overlay = client.findWindowId("dezavovuru", [&](QRect frame, bool) { return frame == screen; });
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(waitFor([&] { return client.inputFocus() == *overlay; }, 10000)) << "the overlay never took the focus";
     client.type({38 /* a */});
     ASSERT_TRUE(waitFor([&] { return log().contains(u"Area selection interaction mode toggled {mode=manual}"_s); }, 10000))
         << log().toStdString();

@@ -36,6 +36,9 @@ public:
     InlineAreaTooltipModifier(QWidget& control, QString text, InlineAreaTooltipEdge edge)
         : QObject(&control), m_control(&control), m_text(std::move(text)), m_edge(edge)
     {
+        // Found by its name, so the hover delay can be driven from outside (tests).
+        m_pendingReveal.setParent(this);
+        m_pendingReveal.setObjectName(ovetTooltipRevealTimerName.toString());
         m_pendingReveal.setSingleShot(true);
         m_pendingReveal.setInterval(ovetTooltipDelayMs);
         connect(&m_pendingReveal, &QTimer::timeout, this, &InlineAreaTooltipModifier::reveal);

@@ -13,6 +13,8 @@ enum class InlineAreaTooltipEdge { top, bottom };
 void ovetTooltip(QWidget* control, const QString& text, InlineAreaTooltipEdge edge);
 // How long the pointer rests on a control before its bubble shows.
 inline constexpr int ovetTooltipDelayMs = 400;
+// The object name of the single-shot timer, below the control, that runs while the pointer rests.
+inline constexpr QStringView ovetTooltipRevealTimerName = u"ovetTooltipReveal";
 
 // The open bubble: the text in white on the tooltip background, 8 × 5 points of padding, with a
 // 10 × 5 arrow towards the control, 8 points outside the control's edge and centred on it. It

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,12 @@ TEST_F(InlineAreaAnnotateCoordinatorTest, EscapeWhileAToolbarTooltipShowsEndsThe
         ASSERT_NE(qrCode, nullptr) << round;
         QTest::mouseMove(panel->windowHandle(), QPoint(5, 5));
         QTest::mouseMove(panel->windowHandle(), qrCode->mapTo(panel.data(), qrCode->rect().center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ovetTooltipBubble(qrCode) != nullptr; }, 4 * ovetTooltipDelayMs)) << round;
+        // The pointer rests on the button: its hover delay runs, and ends here rather than on the clock.
+        auto* reveal = qrCode->findChild<QTimer*>(ovetTooltipRevealTimerName.toString());
+        ASSERT_TRUE(reveal && reveal->isActive()) << round;
+        reveal->stop();
+        ASSERT_TRUE(QMetaObject::invokeMethod(reveal, "timeout"));
+        ASSERT_NE(ovetTooltipBubble(qrCode), nullptr) << round;
         QPointer<InlineAreaTooltipBubble> bubble = ovetTooltipBubble(qrCode);
         ASSERT_EQ(bubble->parentWidget(), panel.data());
 
