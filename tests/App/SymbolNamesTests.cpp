@@ -41,11 +41,12 @@ const QSet<QString> kSymbolFamilies{
 };
 
 // Symbol names written in the sources, each with the first place it stands: the literal arguments
-// of the icon calls, and the dotted literals of a symbol family. The catalogue's texts are left out.
+// of the icon calls and of the settings rows a pane adds (`addWidget(row(symbol, …))`), and the
+// dotted literals of a symbol family. The catalogue's texts are left out.
 QMap<QString, QString> symbolsInSources()
 {
     static const QRegularExpression call(
-        uR"re((?:SymbolIcon::named|SymbolIcon::themeName|tintedSymbol)\(\s*(?:u|QStringLiteral\()?"([^"]+)")re"_s);
+        uR"re((?:SymbolIcon::named|SymbolIcon::themeName|tintedSymbol|(?:addWidget\(|= )row)\(\s*(?:u|QStringLiteral\()?"([^"]+)")re"_s);
     static const QRegularExpression dotted(uR"re("([a-z0-9]+(?:\.[a-z0-9]+)+)")re"_s);
     QMap<QString, QString> found;
     const QString root = QStringLiteral(DZ_SOURCE_DIR "/src/");

@@ -212,6 +212,8 @@ constexpr std::array kSymbols{
     SymbolEntry{u"calendar.badge.clock", u"view-calendar-day"},
     SymbolEntry{u"clock.fill", u"clock"},
     SymbolEntry{u"lock.fill", u"lock"},
+    // The secret fields of the cloud credential form.
+    SymbolEntry{u"lock", u"lock"},
     // The annotate and history settings panes.
     SymbolEntry{u"rectangle.stack", u"document-multiple"},
     SymbolEntry{u"rectangle.stack.badge.person.crop", u"view-list-icons"},
