@@ -1,4 +1,4 @@
-#include "App/CapturePaneWiring.h"
+#include "App/Wiring/CapturePaneWiring.h"
 
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Preferences/Components/CaptureSettingsView.h"

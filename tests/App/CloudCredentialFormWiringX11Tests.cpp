@@ -1,4 +1,4 @@
-#include "App/CloudCredentialFormWiring.h"
+#include "App/Wiring/CloudCredentialFormWiring.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudError.h"

@@ -1,6 +1,6 @@
-#include "App/CloudSettingsPaneWiring.h"
+#include "App/Wiring/CloudSettingsPaneWiring.h"
 
-#include "App/CloudSettingsSheetsWiring.h"
+#include "App/Wiring/CloudSettingsSheetsWiring.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/VuroCloudAPI.h"

@@ -1,4 +1,4 @@
-#include "App/OnboardingStepsWiring.h"
+#include "App/Wiring/OnboardingStepsWiring.h"
 #include "Features/Onboarding/Components/DiagnosticsOptInView.h"
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
 #include "Features/Onboarding/Managers/OnboardingLocalizationController.h"

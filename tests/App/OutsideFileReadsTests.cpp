@@ -4,7 +4,7 @@
 
 #include "App/AppCoordinator.h"
 #include "App/LiveConfigurationService.h"
-#include "App/PreferencesPaneWiring.h"
+#include "App/Wiring/PreferencesPaneWiring.h"
 #include "Platform/AppPaths.h"
 #include "Platform/RegularFileReader.h"
 #include "Services/Cloud/CloudCredentialArchive.h"

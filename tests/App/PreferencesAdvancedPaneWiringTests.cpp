@@ -2,7 +2,7 @@
 // service, its sync coordinator and the documents folder.
 
 #include "App/LiveConfigurationService.h"
-#include "App/PreferencesPaneWiring.h"
+#include "App/Wiring/PreferencesPaneWiring.h"
 #include "Platform/AppPaths.h"
 #include "Services/Configuration/VuroConfigurationSyncCoordinator.h"
 

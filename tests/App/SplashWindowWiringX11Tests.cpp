@@ -1,5 +1,5 @@
-#include "App/OnboardingStepsWiring.h"
-#include "App/SplashWindowWiring.h"
+#include "App/Wiring/OnboardingStepsWiring.h"
+#include "App/Wiring/SplashWindowWiring.h"
 #include "Features/Onboarding/Components/CompletionView.h"
 #include "Features/Onboarding/Components/ConfigAccessView.h"
 #include "Features/Onboarding/Components/DiagnosticsOptInView.h"

@@ -1,5 +1,5 @@
 #include "App/AppEnvironment.h"
-#include "App/UnsavedCaptureWiring.h"
+#include "App/Wiring/UnsavedCaptureWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastPresentation.h"
 #include "Common/Components/AppToastView.h"

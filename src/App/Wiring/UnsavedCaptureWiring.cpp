@@ -1,4 +1,4 @@
-#include "App/UnsavedCaptureWiring.h"
+#include "App/Wiring/UnsavedCaptureWiring.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Services/Capture/ScreenCaptureManager.h"

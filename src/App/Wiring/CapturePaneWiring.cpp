@@ -1,4 +1,4 @@
-#include "App/CapturePaneWiring.h"
+#include "App/Wiring/CapturePaneWiring.h"
 
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
 #include "Features/Preferences/Components/PreferencesDadevovizaDefaultPresetPicker.h"
@@ -9,8 +9,8 @@
 #include "Features/Preferences/Models/PreferencesOCRModelListViewModel.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Services/Notifications/SystemNotificationService.h"
+#include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "App/SplashWindowWiring.h"
+#include "App/Wiring/SplashWindowWiring.h"
 
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Features/Preferences/PreferencesWindowController.h"

@@ -1,11 +1,11 @@
-#include "App/PreferencesPaneWiring.h"
+#include "App/Wiring/PreferencesPaneWiring.h"
 
 #include "App/AppStatusBarController.h"
 #include "App/LiveConfigurationService.h"
 #include "Features/Onboarding/OnboardingFlags.h"
+#include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
-#include "Features/Preferences/Components/PreferencesAdvancedSettingsView.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"

@@ -1,4 +1,4 @@
-#include "App/CloudSettingsSheetsWiring.h"
+#include "App/Wiring/CloudSettingsSheetsWiring.h"
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Preferences/Components/LiveCloudSettingsSheets.h"

@@ -1,6 +1,6 @@
-#include "App/CloudCredentialFormWiring.h"
+#include "App/Wiring/CloudCredentialFormWiring.h"
 
-#include "App/CloudSettingsPaneWiring.h"
+#include "App/Wiring/CloudSettingsPaneWiring.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Preferences/Components/PreferencesCloudCredentialForm.h"
 #include "Features/Preferences/Models/LiveCloudCredentialFormServices.h"

@@ -1,7 +1,7 @@
-#include "App/CloudSettingsPaneWiring.h"
+#include "App/Wiring/CloudSettingsPaneWiring.h"
 
-#include "App/CloudCredentialFormWiring.h"
-#include "App/CloudSettingsSheetsWiring.h"
+#include "App/Wiring/CloudCredentialFormWiring.h"
+#include "App/Wiring/CloudSettingsSheetsWiring.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Preferences/Components/PreferencesCloudSettingsView.h"
