@@ -1,5 +1,7 @@
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
+#include "App/LiveHistoryWindowController.h"
+#include "Features/History/HistoryFloatingManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +49,12 @@ QStringList actionNames(const QMenu* menu)
 TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
 {
     auto& controller = AppStatusBarController::shared();
-    UserDefaults::shared().remove(QString(AppStatusBarController::showMenuBarIconKey));
+    const QString showIconKey(AppStatusBarController::showMenuBarIconKey);
+    // The state before setup, whatever ran earlier in this process: no view model, no tray item,
+    // the switch at its default.
+    controller.setup(nullptr, nullptr);
+    controller.setMenuBarIconVisible(false);
+    UserDefaults::shared().remove(showIconKey);
 
     const int warningsBefore = countInLog(u"Status bar menu requested before view model setup"_s);
     controller.buildMenu();
@@ -102,7 +110,7 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     controller.setMenuBarIconVisible(false);
     EXPECT_FALSE(controller.isMenuBarIconVisible());
     EXPECT_FALSE(controller.isProcessing());
-    EXPECT_EQ(UserDefaults::shared().boolValue(QString(AppStatusBarController::showMenuBarIconKey)), std::optional<bool>(false));
+    EXPECT_EQ(UserDefaults::shared().boolValue(showIconKey), std::optional<bool>(false));
     controller.setMenuBarIconVisible(true);
     EXPECT_TRUE(controller.isMenuBarIconVisible());
     // Without a tray the program says so once, however often the item comes back.
@@ -111,9 +119,19 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     }
 
     EXPECT_FALSE(controller.performMenuAction(u"scrollingCapture"_s));  // the catalogue name is not an action
+    // The history panel with the program's content, as the program installs it at start: the panel
+    // keeps the content it is first shown with.
+    installLiveHistoryPanel();
+    HistoryFloatingManager& history = HistoryFloatingManager::shared();
+    history.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !history.isVisible(); }));
     const int invoked = countInLog(u"Menu action invoked {action=openHistory}"_s);
     EXPECT_TRUE(controller.performMenuAction(u"openHistory"_s));
     EXPECT_EQ(countInLog(u"Menu action invoked {action=openHistory}"_s), invoked + 1);
+    EXPECT_TRUE(history.isPresenting());
+    history.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !history.isVisible(); }));
 
     controller.setup(nullptr, nullptr);  // leave no pointer to this test's view model behind
+    UserDefaults::shared().remove(showIconKey);
 }

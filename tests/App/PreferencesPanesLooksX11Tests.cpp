@@ -426,7 +426,8 @@ TEST(PreferencesPanesLooks, TheHistoryPanelsCornersAreCut)
     installLiveHistoryPanel();
     HistoryFloatingManager& history = HistoryFloatingManager::shared();
     HistoryFloatingPanelController& controller = history.panelController();
-    if (controller.state() != HistoryFloatingPanelController::State::visible)
+    // A panel still showing from earlier counts as presenting: toggling it would hide it.
+    if (!history.isPresenting())
         history.toggle();
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller.state() == HistoryFloatingPanelController::State::visible; }));
     HistoryFloatingPanel* panel = controller.panel();
