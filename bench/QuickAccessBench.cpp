@@ -16,6 +16,7 @@
 #include "Features/QuickAccess/QuickAccessCardFactory.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
 #include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
@@ -124,9 +125,9 @@ public:
     Rig()
     {
         m_clock.start();
-        m_defaults.set(QString(QuickAccessManager::enabledKey), true);
+        m_defaults.set(QuickAccessSettingKeys::enabled.name(), true);
         // The cards stay until the bench takes them away.
-        m_defaults.set(QString(QuickAccessManager::autoDismissEnabledKey), false);
+        m_defaults.set(QuickAccessSettingKeys::autoDismissEnabled.name(), false);
 
         const ThumbnailMaking real = m_generator.maker();
         QuickAccessManagerDependencies d;

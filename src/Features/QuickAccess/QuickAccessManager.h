@@ -72,14 +72,6 @@ class QuickAccessManager : public QObject,
     Q_PROPERTY(bool hideCardWhenWindowOpen READ hideCardWhenWindowOpen WRITE setHideCardWhenWindowOpen NOTIFY settingsChanged)
     Q_PROPERTY(bool openEditorShortcutEnabled READ openEditorShortcutEnabled WRITE setOpenEditorShortcutEnabled NOTIFY settingsChanged)
 public:
-    // Keys by name for callers that take a text key; the settings are QuickAccessSettingKeys'.
-    struct StoredKey {
-        QStringView key;
-        operator QString() const { return key.toString(); }
-    };
-    static constexpr StoredKey enabledKey{QuickAccessSettingKeys::enabled.key};
-    static constexpr StoredKey positionKey{QuickAccessSettingKeys::position.key};
-    static constexpr StoredKey autoDismissEnabledKey{QuickAccessSettingKeys::autoDismissEnabled.key};
     static inline const QByteArray explicitEmptyShortcutData{"null"};
 
     static constexpr int maxVisibleItems = 5;

@@ -9,6 +9,7 @@
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessHoverShortcut.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Features/QuickAccess/QuickAccessSwipe.h"
@@ -120,8 +121,8 @@ struct LiveCards {
 
     LiveCards()
     {
-        defaults.set(QString(QuickAccessManager::enabledKey), true);
-        defaults.set(QString(QuickAccessManager::autoDismissEnabledKey), false);
+        defaults.set(QuickAccessSettingKeys::enabled.name(), true);
+        defaults.set(QuickAccessSettingKeys::autoDismissEnabled.name(), false);
         panel = std::make_unique<QuickAccessPanelController>(QuickAccessPanelController::Dependencies{
             log, QuickAccessPanelEnvironment::defaultEnvironment(), [this](QWidget* parent) -> QWidget* {
                 auto cards = makeQuickAccessCardFactory({

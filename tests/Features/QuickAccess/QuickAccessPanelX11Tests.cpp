@@ -4,6 +4,7 @@
 // reaches the window below.
 
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Features/QuickAccess/QuickAccessPanelController.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
@@ -40,8 +41,8 @@ TEST(QuickAccessPanelChild, ShowsACardInTheCornerItIsGiven)
         GTEST_SKIP() << "runs only as the child of the panel tests";
     TestLogger log;
     UserDefaults defaults{QString()};
-    defaults.set(QString(QuickAccessManager::enabledKey), true);
-    defaults.set(QString(QuickAccessManager::positionKey), corners.first());
+    defaults.set(QuickAccessSettingKeys::enabled.name(), true);
+    defaults.set(QuickAccessSettingKeys::position.name(), corners.first());
     QuickAccessCardParts parts{log, defaults};
     QuickAccessManager* self = nullptr;
     QuickAccessPanelController panel({log, QuickAccessPanelEnvironment::defaultEnvironment(), [&](QWidget* parent) -> QWidget* {

@@ -1,4 +1,5 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
+#include "Services/QuickAccess/QuickAccessSettings.h"
 #include "Features/QuickAccess/QuickAccessStackView.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Platform/UserDefaults.h"
@@ -16,7 +17,7 @@ TEST(QuickAccessStackView, CardsKeepTheirOwnEffectsAndRestInTheirFrames)
 {
     TestLogger log;
     UserDefaults defaults{QString()};
-    defaults.set(QuickAccessManager::enabledKey, true);
+    defaults.set(QuickAccessSettingKeys::enabled.name(), true);
     QuickAccessCardParts parts{log.logger(), defaults};
     QuickAccessHeadlessPanel panel;
     QuickAccessManagerDependencies d;
