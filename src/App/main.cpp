@@ -5,6 +5,7 @@
 #include "App/SettingsCatalogue.h"
 #include "App/TerminationSignalWatcher.h"
 #include "App/Wiring/OnboardingStepsWiring.h"
+#include "App/Wiring/ProcessWiring.h"
 #include "App/Wiring/SplashWindowWiring.h"
 #include "Features/Preferences/Models/OvetDefaultsMigration.h"
 #include "Features/Splash/SplashOnboardingRootView.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
 {
     // Before any allocation of size, so freed frames go back to the system.
     configureProcessAllocator();
+    installProcessWiring();
 
     // A copy started by the permission probe answers before any other start-up work.
     {

@@ -7,7 +7,7 @@
 #include "Services/Cloud/Database/ObservedDatabase.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/History/HistoryThumbnailGenerator.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
@@ -80,13 +80,7 @@ CaptureHistoryStore::~CaptureHistoryStore() = default;
 
 CaptureHistoryStore& CaptureHistoryStore::shared()
 {
-    // Lives until the process ends, like the observation it holds.
-    static CaptureHistoryStore* store = new CaptureHistoryStore(
-        DatabaseRegistry::shared(), UserDefaults::shared(), Clock::system(), DiagnosticLogger::shared(),
-        FileChanges{.notifications = &NotificationCenter::shared(),
-                    .deleteThumbnail = [](const QUuid& id) { HistoryThumbnailGenerator::shared().deleteThumbnail(id); },
-                    .fileAccess = &SandboxFileAccessManager::shared()});
-    return *store;
+    return ProcessWiring<&CaptureHistoryStore::shared>::make();
 }
 
 QList<CaptureHistoryRecord> CaptureHistoryStore::records() const

@@ -62,8 +62,7 @@ public:
                         FileChanges fileChanges, Delivery delivery = Delivery::mainQueue, QObject* parent = nullptr);
     ~CaptureHistoryStore() override;
 
-    // The process's store over the application database, the user defaults, the system clock and
-    // the diagnostic log.
+    // The process's store over the application database (App's wiring builds it).
     static CaptureHistoryStore& shared();
 
     // Every row, newest first by capturedAt; empty until the first delivery.

@@ -1,0 +1,4 @@
+#pragma once
+
+// The process's history: the capture store and the services around it.
+void installHistoryWiring();

@@ -1,0 +1,9 @@
+#include "App/Wiring/ProcessWiring.h"
+
+#include "App/Wiring/HistoryWiring.h"
+
+void installProcessWiring()
+{
+    // One line an area; each installs only bodies, so the order does not matter.
+    installHistoryWiring();
+}
