@@ -71,7 +71,7 @@ target_link_libraries(dz_features_recording
 dz_add_module(dz_features_shortcuts src/Features/Shortcuts)
 target_link_libraries(dz_features_shortcuts
   PUBLIC Qt6::Core Qt6::Widgets dz_features_quickaccess dz_platform dz_services_capture dz_services_shortcuts
-  PRIVATE Qt6::Gui dz_features_annotate dz_features_recording dz_shared)
+  PRIVATE Qt6::Gui dz_shared)
 
 dz_add_module(dz_features_videoeditor src/Features/VideoEditor)
 target_link_libraries(dz_features_videoeditor

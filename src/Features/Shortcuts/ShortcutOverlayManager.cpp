@@ -1,21 +1,9 @@
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 
-#include "Features/Annotate/Services/AnnotateShortcutManager.h"
-#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
-#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
-#include "Features/QuickAccess/QuickAccessManager.h"
-#include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayView.h"
-#include "Platform/CompositorStatus.h"
 #include "Platform/EscapeKeyGrab.h"
-#include "Platform/KeyboardLayout.h"
 #include "Platform/OverlayWindowState.h"
-#include "Platform/PlatformServices.h"
-#include "Platform/UserDefaults.h"
-#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
-#include "Services/Capture/AreaSelection/SelectionMode.h"
-#include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Extensions/ApplicationEnd.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/Texts/ShortcutOverlay.h"
 
@@ -119,48 +107,12 @@ void ShortcutOverlayManager::deleteWindows()
 
 ShortcutOverlaySettings ShortcutOverlayManager::liveSettings()
 {
-    ShortcutOverlaySettings s;
-    const KeyboardShortcutManager& global = KeyboardShortcutManager::shared();
-    for (const auto& info : kGlobalShortcutKinds)
-        s.global(info.kind) = {global.shortcut(info.kind), global.isShortcutEnabled(info.kind)};
-    UserDefaults& defaults = UserDefaults::shared();
-    s.applicationCaptureKey = AreaSelectionOverlayShortcut::stored(SelectionMode::dadevoviza, defaults);
-    s.applicationRecordingKey = AreaSelectionOverlayShortcut::stored(SelectionMode::recording, defaults);
-    const QuickAccessManager& quickAccess = QuickAccessManager::shared();
-    s.openEditorShortcutEnabled = quickAccess.openEditorShortcutEnabled();
-    s.openEditorShortcut = quickAccess.openEditorShortcut();
-    const QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();
-    s.cardShortcutsEnabled = cards.isEnabled();
-    s.cardShortcuts = cards.shortcuts();
-    s.disabledCardShortcuts = cards.disabledActions();
-    s.enabledCardActions = QuickAccessActionConfigurationStore::shared().enabledActions();
-    const AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
-    for (const AnnotateActionShortcutKindInfo& row : kAnnotateActionShortcutKinds)
-        if (const std::optional<ShortcutConfig> shortcut = editor.shortcut(row.value))
-            s.annotateActionShortcuts[row.value] = *shortcut;
-    s.disabledAnnotateActions = editor.disabledActionShortcuts();
-    for (const auto& [tool, key] : editor.shortcuts())
-        s.annotateToolKeys[toRaw(tool).toString()] = key;
-    for (const AnnotationToolType tool : editor.disabledToolShortcuts())
-        s.disabledAnnotateTools.insert(toRaw(tool).toString());
-    s.layout = KeyboardLayout::current();
-    return s;
+    return ProcessWiring<&ShortcutOverlayManager::liveSettings>::make();
 }
 
 ShortcutOverlayManager& ShortcutOverlayManager::shared()
 {
-    static ShortcutOverlayManager manager([] {
-        Dependencies deps;
-        deps.isRecordingActive = [] { return RecordingCoordinator::shared().isActive(); };
-        deps.settings = &ShortcutOverlayManager::liveSettings;
-        deps.activeScreen = [] { return ScreenUtility::activeScreen(); };
-        deps.escape = PlatformServices::shared().makeEscapeKeyGrab();
-        deps.isCompositing = [] { return CompositorStatus::shared().isCompositing(); };
-        return deps;
-    }());
-    // Outlives the application object; its panel goes while that still exists.
-    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { manager.deleteWindows(); }), true);
-    return manager;
+    return ProcessWiring<&ShortcutOverlayManager::shared>::make();
 }
 
 bool ShortcutOverlayManager::isVisible() const

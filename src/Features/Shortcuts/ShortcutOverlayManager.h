@@ -32,10 +32,11 @@ public:
     explicit ShortcutOverlayManager(Dependencies dependencies, QObject* parent = nullptr);
     ~ShortcutOverlayManager() override;
 
-    // Over the live shortcut stores, the active screen and the display's Escape grab.
+    // Over the live shortcut stores, the active screen and the display's Escape grab (App's
+    // wiring builds it).
     static ShortcutOverlayManager& shared();
     // What the shared sheet shows: the process's global, overlay, card and editor shortcut stores
-    // as they are now.
+    // as they are now (App's wiring reads them).
     static ShortcutOverlaySettings liveSettings();
 
     // The panel exists and is visible.

@@ -4,9 +4,9 @@
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
-#include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QMetaObject>
 
@@ -91,17 +91,7 @@ KeyboardShortcutManager::~KeyboardShortcutManager()
 
 KeyboardShortcutManager& KeyboardShortcutManager::shared()
 {
-    // Both live until the process ends; the display server drops the grabs with the connection.
-    static HotKeyRegistrar* registrar = &HotKeyRegistrar::shared();
-    static auto* manager = [] {
-        ScreenRecordingManager& recorder = ScreenRecordingManager::shared();
-        auto* made = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared(),
-                                                 [&recorder] { return recorder.state() != RecordingState::idle; });
-        QObject::connect(&recorder, &ScreenRecordingManager::stateChanged, made,
-                         [made](RecordingState state) { made->recordingSessionActivityChanged(state != RecordingState::idle); });
-        return made;
-    }();
-    return *manager;
+    return ProcessWiring<&KeyboardShortcutManager::shared>::make();
 }
 
 uint32_t KeyboardShortcutManager::hotkeyID(GlobalShortcutKind kind)

@@ -45,7 +45,8 @@ public:
                             std::function<bool()> isRecordingSessionActive = {}, QObject* parent = nullptr);
     ~KeyboardShortcutManager() override;
 
-    // Over the process's user defaults, the display system's hot keys and the shared logger.
+    // Over the process's user defaults, the display system's hot keys and the shared logger (App's
+    // wiring builds it).
     static KeyboardShortcutManager& shared();
 
     // Hot-key ids.

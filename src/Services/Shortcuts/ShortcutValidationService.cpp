@@ -5,6 +5,7 @@
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
 #include "Services/QuickAccess/QuickAccessSettings.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/PreferencesShortcuts.h"
 #include "Shared/Localization/Texts/ShortcutValidation.h"
 
@@ -59,7 +60,7 @@ ShortcutValidationService::ShortcutValidationService(Dependencies dependencies) 
 
 namespace {
 
-ShortcutValidationService::ProcessOwners& processOwners()
+ShortcutValidationService::ProcessOwners& storedProcessOwners()
 {
     static ShortcutValidationService::ProcessOwners owners;
     return owners;
@@ -69,32 +70,17 @@ ShortcutValidationService::ProcessOwners& processOwners()
 
 void ShortcutValidationService::setProcessOwners(ProcessOwners owners)
 {
-    processOwners() = std::move(owners);
+    storedProcessOwners() = std::move(owners);
+}
+
+const ShortcutValidationService::ProcessOwners& ShortcutValidationService::processOwners()
+{
+    return storedProcessOwners();
 }
 
 ShortcutValidationService& ShortcutValidationService::shared()
 {
-    // The editor's and the card stack's shortcuts are read through the owners App hands in.
-    static UserDefaults& defaults = UserDefaults::shared();
-    static auto* service = new ShortcutValidationService(Dependencies{
-        .globalShortcuts = KeyboardShortcutManager::shared(),
-        .systemShortcuts = SystemDadevovizaShortcutManager::shared(),
-        .defaults = defaults,
-        .annotateActionShortcut = [](AnnotateActionShortcutKind action) -> std::optional<ShortcutConfig> {
-            const auto& owner = processOwners().annotateActionShortcut;
-            return owner ? owner(action) : std::nullopt;
-        },
-        .conflictingAnnotateTool = [](QChar character, const QString& excludedTool) -> std::optional<QString> {
-            const auto& owner = processOwners().conflictingAnnotateTool;
-            return owner ? owner(character, excludedTool) : std::nullopt;
-        },
-        .cardShortcuts = [] {
-            const auto& owner = processOwners().cardShortcuts;
-            return owner ? owner() : std::vector<CardShortcut>{};
-        },
-        .openEditorHotKey = [] { return storedOpenEditorHotKey(defaults); },
-    });
-    return *service;
+    return ProcessWiring<&ShortcutValidationService::shared>::make();
 }
 
 std::optional<ShortcutConfig> ShortcutValidationService::storedOpenEditorHotKey(UserDefaults& defaults)

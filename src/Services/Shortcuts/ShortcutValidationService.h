@@ -69,10 +69,13 @@ public:
     };
 
     explicit ShortcutValidationService(Dependencies dependencies);
-    // Over the process's shortcut owners; the open-editor hot key from its stored settings.
+    // Over the process's shortcut owners; the open-editor hot key from its stored settings (App's
+    // wiring builds it).
     static ShortcutValidationService& shared();
     // Sets the owners shared() reads, at once for an instance already made. GUI thread.
     static void setProcessOwners(ProcessOwners owners);
+    // The owners last set; the process instance reads them at every call.
+    static const ProcessOwners& processOwners();
 
     // Nothing validates as allowed without an issue: the shortcut is being removed.
     ShortcutValidationDecision validateGlobalShortcut(const std::optional<ShortcutConfig>& shortcut, GlobalShortcutKind kind) const;

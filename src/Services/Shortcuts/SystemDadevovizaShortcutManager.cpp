@@ -3,9 +3,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/SystemShortcuts.h"
-
-#include <QProcess>
 
 #include <algorithm>
 
@@ -51,17 +50,7 @@ SystemDadevovizaShortcutManager::SystemDadevovizaShortcutManager(Dependencies de
 
 SystemDadevovizaShortcutManager& SystemDadevovizaShortcutManager::shared()
 {
-    static auto* manager = new SystemDadevovizaShortcutManager(Dependencies{
-        .defaults = UserDefaults::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .shortcuts = KeyboardShortcutManager::shared(),
-        .readSystemShortcuts = [] { return SystemShortcutReader().read(); },
-        .keyboardSettingsCommand = [] { return SystemShortcutReader().keyboardSettingsCommand(); },
-        .startProgram = [](const QString& program, const QStringList& arguments) {
-            return QProcess::startDetached(program, arguments);
-        },
-    });
-    return *manager;
+    return ProcessWiring<&SystemDadevovizaShortcutManager::shared>::make();
 }
 
 bool SystemDadevovizaShortcutManager::hasSeenDisablePrompt() const

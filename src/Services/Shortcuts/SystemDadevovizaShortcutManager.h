@@ -35,7 +35,8 @@ public:
 
     explicit SystemDadevovizaShortcutManager(Dependencies dependencies);
 
-    // Over the process's defaults, logger and shortcuts and the desktop of the session.
+    // Over the process's defaults, logger and shortcuts and the desktop of the session (App's
+    // wiring builds it).
     static SystemDadevovizaShortcutManager& shared();
 
     static constexpr QLatin1StringView promptSeenKey = latin1Key<ShortcutSettingKeys::systemShortcutsDisablePromptSeen>;

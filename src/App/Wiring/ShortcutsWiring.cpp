@@ -1,0 +1,140 @@
+#include "App/Wiring/ShortcutsWiring.h"
+
+#include "Features/Annotate/Services/AnnotateShortcutManager.h"
+#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Features/Recording/RecordingCoordinator.h"
+#include "Features/Shortcuts/ShortcutOverlayManager.h"
+#include "Platform/CompositorStatus.h"
+#include "Platform/EscapeKeyGrab.h"
+#include "Platform/HotKeyRegistrar.h"
+#include "Platform/KeyboardLayout.h"
+#include "Platform/PlatformServices.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcut.h"
+#include "Services/Capture/AreaSelection/SelectionMode.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Services/Shortcuts/ShortcutValidationService.h"
+#include "Services/Shortcuts/SystemDadevovizaShortcutManager.h"
+#include "Shared/Extensions/ApplicationEnd.h"
+#include "Shared/Extensions/ProcessWiring.h"
+#include "Shared/Extensions/ScreenUtility.h"
+
+#include <QProcess>
+
+namespace {
+
+KeyboardShortcutManager& keyboardShortcutManagerInstance()
+{
+    // Both live until the process ends; the display server drops the grabs with the connection.
+    static HotKeyRegistrar* registrar = &HotKeyRegistrar::shared();
+    static auto* manager = [] {
+        ScreenRecordingManager& recorder = ScreenRecordingManager::shared();
+        auto* made = new KeyboardShortcutManager(UserDefaults::shared(), *registrar, DiagnosticLogger::shared(),
+                                                 [&recorder] { return recorder.state() != RecordingState::idle; });
+        QObject::connect(&recorder, &ScreenRecordingManager::stateChanged, made,
+                         [made](RecordingState state) { made->recordingSessionActivityChanged(state != RecordingState::idle); });
+        return made;
+    }();
+    return *manager;
+}
+
+SystemDadevovizaShortcutManager& systemDadevovizaShortcutManagerInstance()
+{
+    static auto* manager = new SystemDadevovizaShortcutManager(SystemDadevovizaShortcutManager::Dependencies{
+        .defaults = UserDefaults::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .shortcuts = KeyboardShortcutManager::shared(),
+        .readSystemShortcuts = [] { return SystemShortcutReader().read(); },
+        .keyboardSettingsCommand = [] { return SystemShortcutReader().keyboardSettingsCommand(); },
+        .startProgram = [](const QString& program, const QStringList& arguments) {
+            return QProcess::startDetached(program, arguments);
+        },
+    });
+    return *manager;
+}
+
+ShortcutValidationService& shortcutValidationServiceInstance()
+{
+    // The editor's and the card stack's shortcuts are read through the owners App hands in.
+    static UserDefaults& defaults = UserDefaults::shared();
+    static auto* service = new ShortcutValidationService(ShortcutValidationService::Dependencies{
+        .globalShortcuts = KeyboardShortcutManager::shared(),
+        .systemShortcuts = SystemDadevovizaShortcutManager::shared(),
+        .defaults = defaults,
+        .annotateActionShortcut = [](AnnotateActionShortcutKind action) -> std::optional<ShortcutConfig> {
+            const auto& owner = ShortcutValidationService::processOwners().annotateActionShortcut;
+            return owner ? owner(action) : std::nullopt;
+        },
+        .conflictingAnnotateTool = [](QChar character, const QString& excludedTool) -> std::optional<QString> {
+            const auto& owner = ShortcutValidationService::processOwners().conflictingAnnotateTool;
+            return owner ? owner(character, excludedTool) : std::nullopt;
+        },
+        .cardShortcuts = [] {
+            const auto& owner = ShortcutValidationService::processOwners().cardShortcuts;
+            return owner ? owner() : std::vector<ShortcutValidationService::CardShortcut>{};
+        },
+        .openEditorHotKey = [] { return ShortcutValidationService::storedOpenEditorHotKey(defaults); },
+    });
+    return *service;
+}
+
+ShortcutOverlaySettings shortcutOverlayLiveSettings()
+{
+    ShortcutOverlaySettings s;
+    const KeyboardShortcutManager& global = KeyboardShortcutManager::shared();
+    for (const auto& info : kGlobalShortcutKinds)
+        s.global(info.kind) = {global.shortcut(info.kind), global.isShortcutEnabled(info.kind)};
+    UserDefaults& defaults = UserDefaults::shared();
+    s.applicationCaptureKey = AreaSelectionOverlayShortcut::stored(SelectionMode::dadevoviza, defaults);
+    s.applicationRecordingKey = AreaSelectionOverlayShortcut::stored(SelectionMode::recording, defaults);
+    const QuickAccessManager& quickAccess = QuickAccessManager::shared();
+    s.openEditorShortcutEnabled = quickAccess.openEditorShortcutEnabled();
+    s.openEditorShortcut = quickAccess.openEditorShortcut();
+    const QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();
+    s.cardShortcutsEnabled = cards.isEnabled();
+    s.cardShortcuts = cards.shortcuts();
+    s.disabledCardShortcuts = cards.disabledActions();
+    s.enabledCardActions = QuickAccessActionConfigurationStore::shared().enabledActions();
+    const AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
+    for (const AnnotateActionShortcutKindInfo& row : kAnnotateActionShortcutKinds)
+        if (const std::optional<ShortcutConfig> shortcut = editor.shortcut(row.value))
+            s.annotateActionShortcuts[row.value] = *shortcut;
+    s.disabledAnnotateActions = editor.disabledActionShortcuts();
+    for (const auto& [tool, key] : editor.shortcuts())
+        s.annotateToolKeys[toRaw(tool).toString()] = key;
+    for (const AnnotationToolType tool : editor.disabledToolShortcuts())
+        s.disabledAnnotateTools.insert(toRaw(tool).toString());
+    s.layout = KeyboardLayout::current();
+    return s;
+}
+
+ShortcutOverlayManager& shortcutOverlayManagerInstance()
+{
+    static ShortcutOverlayManager manager([] {
+        ShortcutOverlayManager::Dependencies deps;
+        deps.isRecordingActive = [] { return RecordingCoordinator::shared().isActive(); };
+        deps.settings = &ShortcutOverlayManager::liveSettings;
+        deps.activeScreen = [] { return ScreenUtility::activeScreen(); };
+        deps.escape = PlatformServices::shared().makeEscapeKeyGrab();
+        deps.isCompositing = [] { return CompositorStatus::shared().isCompositing(); };
+        return deps;
+    }());
+    // Outlives the application object; its panel goes while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { manager.deleteWindows(); }), true);
+    return manager;
+}
+
+}  // namespace
+
+void installShortcutsWiring()
+{
+    ProcessWiring<&KeyboardShortcutManager::shared>::install(&keyboardShortcutManagerInstance);
+    ProcessWiring<&SystemDadevovizaShortcutManager::shared>::install(&systemDadevovizaShortcutManagerInstance);
+    ProcessWiring<&ShortcutValidationService::shared>::install(&shortcutValidationServiceInstance);
+    ProcessWiring<&ShortcutOverlayManager::liveSettings>::install(&shortcutOverlayLiveSettings);
+    ProcessWiring<&ShortcutOverlayManager::shared>::install(&shortcutOverlayManagerInstance);
+}
