@@ -22,7 +22,7 @@ target_link_libraries(dz_features_capture
 dz_add_module(dz_features_featureintro src/Features/FeatureIntro)
 target_link_libraries(dz_features_featureintro
   PUBLIC Qt6::Core Qt6::Widgets dz_platform
-  PRIVATE Qt6::Gui dz_services_capture dz_services_menubar dz_services_shortcuts dz_shared)
+  PRIVATE Qt6::Gui dz_services_menubar dz_services_shortcuts dz_shared)
 # The campaign file, ":/whats_new.json".
 qt_add_resources(dz_featureintro_resources "${CMAKE_SOURCE_DIR}/src/Features/FeatureIntro/Resources/featureintro.qrc")
 target_sources(dz_features_featureintro PRIVATE ${dz_featureintro_resources})
