@@ -2,10 +2,12 @@
 
 #include "App/Wiring/FeatureIntroWiring.h"
 #include "App/Wiring/HistoryWiring.h"
+#include "App/Wiring/OnboardingWiring.h"
 
 void installProcessWiring()
 {
     // One line an area; each installs only bodies, so the order does not matter.
     installHistoryWiring();
     installFeatureIntroWiring();
+    installOnboardingWiring();
 }
