@@ -3,6 +3,7 @@
 #include "App/Wiring/FeatureIntroWiring.h"
 #include "App/Wiring/HistoryWiring.h"
 #include "App/Wiring/OnboardingWiring.h"
+#include "App/Wiring/PreferencesWiring.h"
 
 void installProcessWiring()
 {
@@ -10,4 +11,5 @@ void installProcessWiring()
     installHistoryWiring();
     installFeatureIntroWiring();
     installOnboardingWiring();
+    installPreferencesWiring();
 }
