@@ -22,7 +22,7 @@ target_link_libraries(dz_features_capture
 dz_add_module(dz_features_featureintro src/Features/FeatureIntro)
 target_link_libraries(dz_features_featureintro
   PUBLIC Qt6::Core Qt6::Widgets dz_platform
-  PRIVATE Qt6::Gui dz_services_capture dz_services_menubar dz_services_shortcuts dz_shared)
+  PRIVATE Qt6::Gui dz_services_menubar dz_services_shortcuts dz_shared)
 # The campaign file, ":/whats_new.json".
 qt_add_resources(dz_featureintro_resources "${CMAKE_SOURCE_DIR}/src/Features/FeatureIntro/Resources/featureintro.qrc")
 target_sources(dz_features_featureintro PRIVATE ${dz_featureintro_resources})
@@ -47,7 +47,7 @@ target_link_libraries(dz_features_preferences
     dz_platform dz_services_capture dz_services_cloud dz_services_configuration dz_services_history dz_services_menubar
     dz_services_notifications dz_services_preferences dz_services_quickaccess dz_services_recording dz_services_shortcuts
     dz_services_diagnostics dz_services_textrecognition dz_services_update dz_shared
-  PRIVATE Qt6::Concurrent Qt6::Network dz_services_activation dz_services_featurehooks
+  PRIVATE Qt6::Concurrent Qt6::Network dz_services_activation
     dz_services_fileaccess dz_services_installhealth dz_services_localization dz_services_migration dz_services_network)
 
 # The quick access preview's wallpaper samples, ":/Wallpapers/default-tahoe-{light,dark}.jpg".

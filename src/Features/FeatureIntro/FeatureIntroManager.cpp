@@ -2,11 +2,9 @@
 
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
 #include "Features/FeatureIntro/FeatureIntroWindowController.h"
-#include "Platform/CompositorStatus.h"
-#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/MenuBar/MenuBarCustomizationStore.h"
 #include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Extensions/ApplicationEnd.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,18 +40,7 @@ void FeatureIntroManager::deleteWindows()
 
 FeatureIntroManager& FeatureIntroManager::shared()
 {
-    static FeatureIntroManager instance(Dependencies{
-        .readCampaignFile = &FeatureIntroManager::readBundledCampaignFile,
-        .tracker = FeatureIntroTracker::shared(),
-        .startSmartCapture = [] { SmartElementCaptureController::shared().startCapture(); },
-        .writeOutputLine = &FeatureIntroManager::writeToStandardOutput,
-        .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
-        .smartCaptureAccess =
-            [] { return smartCaptureAccess(KeyboardShortcutManager::shared(), MenuBarCustomizationStore::shared()); },
-    });
-    // Outlives the application object; its window goes while that still exists.
-    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { instance.deleteWindows(); }), true);
-    return instance;
+    return ProcessWiring<&FeatureIntroManager::shared>::make();
 }
 
 FeatureIntroSmartCaptureAccess FeatureIntroManager::smartCaptureAccess(const KeyboardShortcutManager& shortcuts,

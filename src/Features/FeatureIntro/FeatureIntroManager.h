@@ -41,7 +41,8 @@ public:
     ~FeatureIntroManager() override;
 
     // The process's manager: the bundled campaign file, the shared tracker, the shared smart
-    // element capture, the registered global shortcuts and the tray menu's arrangement.
+    // element capture, the registered global shortcuts and the tray menu's arrangement (App's
+    // wiring builds it).
     static FeatureIntroManager& shared();
     // The smart element capture's shortcut while it is registered with the display server, and
     // whether the tray menu shows its entry.

@@ -3,8 +3,8 @@
 #include "Features/Onboarding/OnboardingFlags.h"
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +17,7 @@ SplashWindowController::SplashWindowController(UserDefaults& defaults, std::func
 
 SplashWindowController& SplashWindowController::shared()
 {
-    static SplashWindowController instance(UserDefaults::shared(), [] { return ScreenCaptureManager::shared().hasPermission(); },
-                                           FeatureAvailability::shared());
-    return instance;
+    return ProcessWiring<&SplashWindowController::shared>::make();
 }
 
 namespace {

@@ -18,6 +18,7 @@ public:
     SplashWindowController(UserDefaults& defaults, std::function<bool()> hasScreenCapturePermission,
                            const FeatureAvailability& availability, std::function<void()> showFeatureTour = {});
 
+    // Over the process's settings and capture permission (App's wiring builds it).
     static SplashWindowController& shared();
 
     // Opens the splash window at `initialScreen`; the step list counted by its dots is `steps`, or

@@ -1,15 +1,11 @@
 #include "Features/Onboarding/VuroOnboardingWindowController.h"
 
 #include "Features/Onboarding/Components/OnboardingVSDesignSystem.h"
-#include "Features/Onboarding/VuroOnboardingView.h"
 #include "Platform/ApplicationActivation.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Activation/ApplicationExtensions.h"
-#include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Localization/AppLanguageManager.h"
-#include "Services/Shortcuts/KeyboardShortcutManager.h"
-#include "Shared/Styles/AppIcon.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,27 +48,7 @@ VuroOnboardingWindowController::~VuroOnboardingWindowController()
 
 VuroOnboardingWindowController& VuroOnboardingWindowController::shared()
 {
-    // Lives as long as the process.
-    static auto* controller = new VuroOnboardingWindowController({
-        .activation = ApplicationActivation::shared(),
-        .defaults = UserDefaults::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .motion = VuroMotionPreferences::shared(),
-        .makeContent =
-            [](std::function<void()> close) -> QWidget* {
-                return VuroOnboardingView::make(
-                    {
-                        .defaults = UserDefaults::shared(),
-                        .capture = ScreenCaptureManager::shared(),
-                        .shortcuts = KeyboardShortcutManager::shared(),
-                        .logger = DiagnosticLogger::shared(),
-                        .relaunch = [] { return AppLanguageManager::shared().relaunchApplication(); },
-                        .onDismiss = std::move(close),
-                    },
-                    AppLanguageManager::shared(), AppIcon::icon());
-            },
-    });
-    return *controller;
+    return ProcessWiring<&VuroOnboardingWindowController::shared>::make();
 }
 
 QRect VuroOnboardingWindowController::visibleFrame(const QScreen* screen)

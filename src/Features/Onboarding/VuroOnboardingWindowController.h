@@ -44,7 +44,8 @@ public:
     explicit VuroOnboardingWindowController(Dependencies dependencies, QObject* parent = nullptr);
     ~VuroOnboardingWindowController() override;
 
-    // Over the process's capture manager, shortcuts, language manager, activation and settings.
+    // Over the process's capture manager, shortcuts, language manager, activation and settings
+    // (App's wiring builds it).
     static VuroOnboardingWindowController& shared();
 
     // Opens the tour, or brings it to the front when it is open.

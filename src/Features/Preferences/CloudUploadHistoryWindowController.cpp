@@ -1,15 +1,9 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 
-#include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
-#include "Platform/Clock.h"
-#include "Platform/PlatformServices.h"
 #include "Platform/ScreenTopology.h"
 #include "Platform/ShortcutConfig.h"
-#include "Platform/UserDefaults.h"
-#include "Services/Cloud/CloudManager.h"
-#include "Services/Cloud/CloudUploadHistoryStore.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/PreferencesCloudHistory.h"
-#include "Shared/Styles/ThemeManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -94,25 +88,7 @@ CloudUploadHistoryWindowController::~CloudUploadHistoryWindowController()
 
 CloudUploadHistoryWindowController& CloudUploadHistoryWindowController::shared()
 {
-    // Kept for the whole run: its window must not be torn down after the application object.
-    static CloudUploadHistoryWindowController* controller = new CloudUploadHistoryWindowController({
-        .makeContent = [](CloudUploadHistoryWindowController& owner) -> QWidget* {
-            return new PreferencesCloudUploadHistoryView({
-                .model = {.store = CloudUploadHistoryStore::shared(), .cloud = CloudManager::shared(),
-                          .thumbnails = CloudManager::shared().thumbnails(),
-                          .clock = Clock::system(),
-                          .backgroundStyle = currentStoredHistoryBackgroundStyle(UserDefaults::shared())},
-                .theme = &ThemeManager::shared(),
-                .close = [controller = QPointer(&owner)] {
-                    if (controller)
-                        controller->closeWindow();
-                },
-            });
-        },
-        .storedPosition = [] { return CloudUploadFloatingPositions::stored(UserDefaults::shared()); },
-        .globalInput = PlatformServices::shared().input,
-    });
-    return *controller;
+    return ProcessWiring<&CloudUploadHistoryWindowController::shared>::make();
 }
 
 CloudUploadFloatingPosition CloudUploadHistoryWindowController::storedPosition() const

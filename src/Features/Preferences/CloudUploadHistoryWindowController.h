@@ -78,7 +78,7 @@ public:
     ~CloudUploadHistoryWindowController() override;
 
     // The process's window over the upload history, the cloud manager, the user defaults and the
-    // desktop's input monitor.
+    // desktop's input monitor (App's wiring builds it).
     static CloudUploadHistoryWindowController& shared();
 
     // Closes a shown window (false), else shows it (true).

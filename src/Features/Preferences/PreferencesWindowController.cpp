@@ -7,6 +7,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Activation/ApplicationExtensions.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -31,14 +32,9 @@ PreferencesWindowController::~PreferencesWindowController()
 
 namespace {
 
-struct ProcessPanes {
-    PreferencesView::PaneFactory panes = &makePreferencesPane;
-    std::function<QWidget*()> sidebarFooter;
-};
-
-ProcessPanes& processPanes()
+PreferencesWindowController::ProcessPanes& installedProcessPanes()
 {
-    static ProcessPanes panes;
+    static PreferencesWindowController::ProcessPanes panes{.panes = &makePreferencesPane};
     return panes;
 }
 
@@ -46,21 +42,17 @@ ProcessPanes& processPanes()
 
 void PreferencesWindowController::setProcessPanes(PreferencesView::PaneFactory panes, std::function<QWidget*()> sidebarFooter)
 {
-    processPanes() = {std::move(panes), std::move(sidebarFooter)};
+    installedProcessPanes() = {std::move(panes), std::move(sidebarFooter)};
+}
+
+const PreferencesWindowController::ProcessPanes& PreferencesWindowController::processPanes()
+{
+    return installedProcessPanes();
 }
 
 PreferencesWindowController& PreferencesWindowController::shared()
 {
-    // Lives as long as the process, like its window.
-    static PreferencesWindowController* controller = new PreferencesWindowController({
-        .navigation = PreferencesNavigationState::shared(),
-        .activation = ApplicationActivation::shared(),
-        .defaults = UserDefaults::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .panes = processPanes().panes,
-        .sidebarFooter = processPanes().sidebarFooter,
-    });
-    return *controller;
+    return ProcessWiring<&PreferencesWindowController::shared>::make();
 }
 
 void PreferencesWindowController::show(std::optional<PreferencesTab> tab)

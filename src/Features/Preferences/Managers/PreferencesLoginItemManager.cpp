@@ -1,14 +1,9 @@
 #include "Features/Preferences/Managers/PreferencesLoginItemManager.h"
 
-#include "Platform/BuildInfo.h"
 #include "Platform/LoginItemService.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/InstallHealth/AppBundleIdentity.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QGuiApplication>
+#include "Shared/Extensions/ProcessWiring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,20 +22,7 @@ PreferencesLoginItemManager::PreferencesLoginItemManager(Dependencies dependenci
 
 PreferencesLoginItemManager& PreferencesLoginItemManager::shared()
 {
-    static PreferencesLoginItemManager instance({
-        LoginItemService::shared(),
-        DiagnosticLogger::shared(),
-        [] {
-            const QString id = QGuiApplication::desktopFileName();
-            return Identity{id.isEmpty() ? std::nullopt : std::optional(id), QCoreApplication::applicationDirPath(),
-                            QDir::homePath(), BuildInfo::installPrefix()};
-        }(),
-        [] {
-            if (const auto& schedule = FeatureHooks::process().scheduleExplicitConfigurationSync)
-                schedule();
-        },
-    });
-    return instance;
+    return ProcessWiring<&PreferencesLoginItemManager::shared>::make();
 }
 
 bool PreferencesLoginItemManager::canRegisterLoginItem(const Identity& identity)

@@ -32,7 +32,8 @@ public:
 
     explicit PreferencesLoginItemManager(Dependencies dependencies);
 
-    // The process's: LoginItemService::shared(), this copy's identity, the configuration synchroniser.
+    // The process's: LoginItemService::shared(), this copy's identity, the configuration synchroniser
+    // (App's wiring builds it).
     static PreferencesLoginItemManager& shared();
 
     static bool canRegisterLoginItem(const Identity& identity);

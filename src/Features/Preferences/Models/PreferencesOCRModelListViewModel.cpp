@@ -2,9 +2,9 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/Network/NetworkURLSession.h"
 #include "Services/TextRecognition/CustomOCRModelStore.h"
 #include "Services/TextRecognition/RemoteOCRProvider.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/PreferencesCapture.h"
 
 #include <QPointer>
@@ -15,8 +15,7 @@ using namespace Qt::StringLiterals;
 
 RemoteOCRConnectionTester& RemoteOCRConnectionTester::shared()
 {
-    static RemoteOCRConnectionTester tester(CustomOCRModelStore::sharedKeychainStore(), NetworkURLSession::shared());
-    return tester;
+    return ProcessWiring<&RemoteOCRConnectionTester::shared>::make();
 }
 
 void RemoteOCRConnectionTester::testConnection(const CustomOCRModel& model, std::function<void(std::optional<Outcome>)> done)

@@ -35,7 +35,8 @@ public:
     {
     }
 
-    // Over the custom models' keychain store and the program's network session.
+    // Over the custom models' keychain store and the program's network session (App's wiring
+    // builds it).
     static RemoteOCRConnectionTester& shared();
 
     // Always answers an outcome: the latency, or the error's description.

@@ -1,0 +1,38 @@
+#include "App/Wiring/FeatureIntroWiring.h"
+
+#include "Features/FeatureIntro/FeatureIntroManager.h"
+#include "Features/FeatureIntro/FeatureIntroTracker.h"
+#include "Platform/CompositorStatus.h"
+#include "Services/Capture/SmartElement/SmartElementCaptureController.h"
+#include "Services/MenuBar/MenuBarCustomizationStore.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
+#include "Shared/Extensions/ApplicationEnd.h"
+#include "Shared/Extensions/ProcessWiring.h"
+
+namespace {
+
+FeatureIntroManager& featureIntroManagerInstance()
+{
+    static FeatureIntroManager instance(FeatureIntroManager::Dependencies{
+        .readCampaignFile = &FeatureIntroManager::readBundledCampaignFile,
+        .tracker = FeatureIntroTracker::shared(),
+        .startSmartCapture = [] { SmartElementCaptureController::shared().startCapture(); },
+        .writeOutputLine = &FeatureIntroManager::writeToStandardOutput,
+        .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
+        .smartCaptureAccess =
+            [] {
+                return FeatureIntroManager::smartCaptureAccess(KeyboardShortcutManager::shared(),
+                                                               MenuBarCustomizationStore::shared());
+            },
+    });
+    // Outlives the application object; its window goes while that still exists.
+    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { instance.deleteWindows(); }), true);
+    return instance;
+}
+
+}  // namespace
+
+void installFeatureIntroWiring()
+{
+    ProcessWiring<&FeatureIntroManager::shared>::install(&featureIntroManagerInstance);
+}

@@ -1,0 +1,81 @@
+#include "App/Wiring/ProcessWiring.h"
+#include "Features/Onboarding/OnboardingSettings.h"
+#include "Features/Onboarding/SplashWindowController.h"
+#include "Features/Onboarding/VuroOnboardingView.h"
+#include "Features/Onboarding/VuroOnboardingWindowController.h"
+#include "Platform/ApplicationActivation.h"
+#include "Platform/UserDefaults.h"
+#include "support/Session.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The onboarding flags and the activation policy as the test found them, put back when it ends.
+class OnboardingWiringKeptState {
+public:
+    OnboardingWiringKeptState()
+    {
+        for (const AnySetting& setting : OnboardingSettingKeys::all) {
+            const QString key = settingKey(setting).toString();
+            m_flags.push_back({key, m_defaults.hasStoredValue(key), m_defaults.value(key)});
+        }
+    }
+    ~OnboardingWiringKeptState()
+    {
+        for (const Flag& flag : m_flags) {
+            if (flag.had)
+                m_defaults.set(flag.key, flag.saved);
+            else
+                m_defaults.remove(flag.key);
+        }
+        ApplicationActivation::shared().setPolicy(m_policy);
+    }
+    void removeFlags()
+    {
+        for (const Flag& flag : m_flags)
+            m_defaults.remove(flag.key);
+    }
+
+private:
+    struct Flag {
+        QString key;
+        bool had;
+        QVariant saved;
+    };
+    UserDefaults& m_defaults = UserDefaults::shared();
+    std::vector<Flag> m_flags;
+    ActivationPolicy m_policy = ApplicationActivation::shared().policy();
+};
+
+} // namespace
+
+// The process's first-run controller and tour window as the wiring builds them: on a home where
+// no onboarding was stored the first start opens the feature tour's window over the program's
+// tour view, and closing it forgets the window.
+TEST(OnboardingWiring, AFreshHomesFirstStartShowsTheTourWindow)
+{
+    DZ_REQUIRE_X11();
+    installProcessWiring();
+    OnboardingWiringKeptState kept;
+    kept.removeFlags();
+
+    VuroOnboardingWindowController& tour = VuroOnboardingWindowController::shared();
+    ASSERT_EQ(tour.window(), nullptr) << "a tour window is open already";
+    SplashWindowController::shared().show(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tour.window() && tour.window()->isVisible(); })) << "no tour window";
+    QPointer<QWidget> window = tour.window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), u"Dezavovuru V"_s);
+    EXPECT_NE(window->findChild<VuroOnboardingView*>(), nullptr);
+
+    tour.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tour.window(); })) << "the tour window stayed";
+}
