@@ -3,6 +3,7 @@
 // being dragged (the event, the coalesced invalidation and the partial repaint it causes), and a
 // full rebuild of every layer (the tiled watermarks' glyphs and shadows are most of it). The canvas is shown at half scale (the capture fitted to a 1080p
 // screen) and at full scale. Qt's offscreen platform paints into its backing store as on screen.
+#include "App/Wiring/ProcessWiring.h"
 #include "BenchAnnotations.h"
 #include "BenchFixture.h"
 #include "Features/Annotate/Components/DrawingCanvasView.h"
@@ -135,6 +136,7 @@ BENCHMARK(BM_CanvasFullLayerRebuild)->Arg(50)->Arg(100)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
+    installProcessWiring();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 // blur regions; and the final composition of the exporter: the bare capture on a gradient with
 // padding, rounded corners and shadow (the default preset's path), and the whole export with the
 // annotations on that canvas.
+#include "App/Wiring/ProcessWiring.h"
 #include "BenchAnnotations.h"
 #include "BenchFixture.h"
 #include "Features/Annotate/Services/AnnotateExporter.h"
@@ -158,6 +159,7 @@ BENCHMARK(BM_RenderCanvasCached)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    installProcessWiring();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     if (getenv("PER_ITEM")) {

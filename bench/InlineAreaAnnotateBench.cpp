@@ -3,6 +3,7 @@
 // pointer move of a drag selection, on a full-HD and a 4K display. The grab itself is measured by
 // the screen grabber's bench.
 
+#include "App/Wiring/ProcessWiring.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineArea/InlineAreaAnnotateRootView.h"
 #include "Features/Annotate/InlineAreaAnnotateCoordinator.h"
@@ -128,4 +129,8 @@ BENCHMARK(BM_SelectionDragPointerMoveRepaint)->Args({1920, 1080})->Args({3840, 2
 
 }  // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarksOnX11(argc, argv, "InlineAreaAnnotateBench"); }
+int main(int argc, char** argv)
+{
+    installProcessWiring();
+    return runWidgetBenchmarksOnX11(argc, argv, "InlineAreaAnnotateBench");
+}

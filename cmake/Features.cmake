@@ -7,8 +7,8 @@ target_link_libraries(dz_features_annotate
     dz_services_translation dz_services_wallpaper dz_shared
   PRIVATE Qt6::Concurrent PkgConfig::WEBP dz_features_quickaccess dz_services_activation dz_services_clipboard
     dz_services_diagnostics dz_services_localization
-    dz_services_cloud dz_services_history dz_services_postcapture dz_services_preferences
-    dz_services_quickaccess dz_services_sound)
+    dz_services_cloud dz_services_history dz_services_postcapture
+    dz_services_quickaccess)
 
 dz_add_module(dz_features_capture src/Features/Capture)
 target_link_libraries(dz_features_capture

@@ -1,6 +1,7 @@
 #include "App/Wiring/ProcessWiring.h"
 
 #include "App/Wiring/FeatureIntroWiring.h"
+#include "App/Wiring/AnnotateWiring.h"
 #include "App/Wiring/HistoryWiring.h"
 #include "App/Wiring/ShortcutsWiring.h"
 #include "App/Wiring/OnboardingWiring.h"
@@ -9,6 +10,7 @@
 void installProcessWiring()
 {
     // One line an area; each installs only bodies, so the order does not matter.
+    installAnnotateWiring();
     installHistoryWiring();
     installShortcutsWiring();
     installFeatureIntroWiring();

@@ -1,26 +1,22 @@
 #include "Features/Annotate/AnnotateMainView.h"
 
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
-#include "Features/Annotate/Components/AnnotateBottomBarView.h"
 #include "Features/Annotate/Components/AnnotateCanvasPresetControls.h"
 #include "Features/Annotate/Components/AnnotateCanvasView.h"
 #include "Features/Annotate/Components/AnnotateCombineControlsView.h"
 #include "Features/Annotate/Components/AnnotateQuickPropertiesBar.h"
 #include "Features/Annotate/Components/AnnotateSidebarView.h"
-#include "Features/Annotate/Components/AnnotateToolbarView.h"
 #include "Features/Annotate/Components/MockupControlsSection.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
 #include "Features/Annotate/Services/AnnotateColorPaletteStore.h"
-#include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,34 +34,7 @@ QFrame* divider(QWidget* parent, Qt::Orientation orientation)
 
 AnnotateMainView::Parts AnnotateMainView::defaultParts()
 {
-    Parts parts = partsOver(UserDefaults::shared(), AnnotateColorPaletteStore::shared(), AnnotateShortcutManager::shared());
-    parts.toolbar = [](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
-        AnnotateToolbarView::Dependencies deps = AnnotateToolbarView::defaultDependencies();
-        // "Save as..." asks for the file in the editor's own save panel.
-        deps.exportEnvironment = [window = QPointer<QWidget>(router.window())] {
-            AnnotateExportEnvironment env{.logger = DiagnosticLogger::shared()};
-            env.markFileChanged = markProcessHistoryFileChanged;
-            env.chooseSavePath = [window](const QString& directory, const QString& suggestedName, const QStringList& extensions) {
-                return QtAnnotateWindowDialogs::shared().runSavePanel(
-                    window, {.title = {}, .directory = directory, .proposedName = suggestedName, .fileExtensions = extensions});
-            };
-            return env;
-        };
-        return new AnnotateToolbarView(state, router, UserDefaults::shared(), std::move(deps));
-    };
-    parts.sidebar = sidebarOver(SystemWallpaperManager::shared(), AnnotateColorPaletteStore::shared(),
-                                QtAnnotateWindowDialogs::shared());
-    parts.bottomBar = [](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
-        return new AnnotateBottomBarView(state, router, AnnotateBottomBarView::defaultDependencies());
-    };
-    // The canvas's "Extract Text" is the editor's text extraction.
-    parts.canvas = [makeCanvas = parts.canvas](AnnotateState& state, const AnnotateWindowEventRouter& router) -> QWidget* {
-        QWidget* part = makeCanvas(state, router);
-        if (auto* canvas = qobject_cast<AnnotateCanvasView*>(part))
-            canvas->setExtractTextAction([&state] { state.extractText(); });
-        return part;
-    };
-    return parts;
+    return ProcessWiring<&AnnotateMainView::defaultParts>::make();
 }
 
 AnnotateMainView::Parts AnnotateMainView::partsOver(UserDefaults& defaults, AnnotateColorPaletteStore& paletteStore,

@@ -39,7 +39,7 @@ public:
         // is given (the sidebar holds its own).
         PartFactory combineControls = {};
     };
-    // The editor's own views over the process's services, stores and dialogs.
+    // The editor's own views over the process's services, stores and dialogs (App's wiring builds them).
     static Parts defaultParts();
     // The views that need only the given stores: the quick properties bar, the canvas host and
     // the combine controls; the toolbar and the bottom bar stay placeholders.

@@ -1,33 +1,20 @@
 #include "Features/Annotate/Components/AnnotateBottomBarView.h"
 
-#include "Features/Annotate/Components/AnnotateCropToolbarView.h"
-#include "Features/Annotate/Components/MockupPresetBarInline.h"
-#include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Common/Dialogs/AnnotateWindowDialogs.h"
 #include "Features/Annotate/Managers/AnnotateWindowEventRouter.h"
-#include "Features/Annotate/Services/AnnotateExporter.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
-#include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
-#include "Features/QuickAccess/QuickAccessManager.h"
-#include "Platform/Clock.h"
-#include "Platform/FileManagerReveal.h"
-#include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/History/CaptureHistoryStore.h"
-#include "Services/Sound/SoundManager.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Styles/SymbolIcon.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -335,74 +322,7 @@ void BottomBarButton::leaveEvent(QEvent* event)
 
 AnnotateBottomBarView::Dependencies AnnotateBottomBarView::defaultDependencies()
 {
-    DiagnosticLogger& logger = DiagnosticLogger::shared();
-    AnnotateExportEnvironment saving{.logger = logger};
-    saving.markFileChanged = markProcessHistoryFileChanged;
-    return {
-        .defaults = UserDefaults::shared(),
-        .logger = logger,
-        .shortcuts = AnnotateShortcutManager::shared(),
-        .quickAccessActions = QuickAccessActionConfigurationStore::shared(),
-        .dialogs = QtAnnotateWindowDialogs::shared(),
-        .upload =
-            {
-                .cloud = CloudManager::shared(),
-                .fileAccess = SandboxFileAccessManager::shared(),
-                .logger = logger,
-                .defaults = UserDefaults::shared(),
-                .clock = Clock::system(),
-                .clipboard = *QGuiApplication::clipboard(),
-                .temporaryDirectory = QDir::tempPath(),
-                .makeSessionData = [](AnnotateState& state) { return AnnotateManager::shared().makeSessionData(state, std::nullopt); },
-                .hasHistoryRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
-                .persistSession = [](const AnnotationSessionData& session,
-                                     const QString& path) { AnnotationSessionStore::shared().persist(session, path); },
-                .saveToSourceFile = [saving](const QImage& image,
-                                             const AnnotateState& state) { return AnnotateExporter::saveToFile(image, state, saving); },
-                .updateQuickAccessThumbnail = [](const QUuid& id,
-                                                 const QImage& image) { QuickAccessManager::shared().updateItemThumbnail(id, image); },
-                .setQuickAccessCloudURL = [](const QUuid& id, const QUrl& url,
-                                             const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
-                .playSound = [](QStringView name) { SoundManager::play(name); },
-                .after = {},
-                .animates = true,
-            },
-        .drag = AnnotateDragHandleView::defaultDependencies(),
-        .keyWindow = [] { return QApplication::activeWindow(); },
-        .openEmptyAnnotation = [] { AnnotateManager::shared().openEmptyAnnotation(); },
-        .share =
-            [&logger](AnnotateState& state, QWidget* anchor) {
-                AnnotateExportEnvironment env{.logger = logger};
-                env.fileManagerReveal = &FileManagerReveal::shared();
-                const QPointer<QWidget> at(anchor);
-                env.presentShareMenu = [at](const QList<AnnotateShareMenuEntry>& entries) {
-                    if (!at)
-                        return;
-                    QMenu menu(at);
-                    for (const AnnotateShareMenuEntry& entry : entries)
-                        menu.addAction(entry.title, entry.run);
-                    menu.exec(at->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
-                };
-                AnnotateExporter::share(state, env);
-            },
-        .closeWindow = {},
-        .moveToTrash = [](const QString& path) -> std::expected<void, QString> {
-            QFile file(path);
-            if (file.moveToTrash())
-                return {};
-            return std::unexpected(file.errorString());
-        },
-        .removeHistoryRecords = [](const QString& path) { CaptureHistoryStore::shared().removeByFilePath(path); },
-        .deleteSession = [](const QString& path) { AnnotationSessionStore::shared().deleteSession(path); },
-        .removeQuickAccessItem = [](const QUuid& id) { QuickAccessManager::shared().removeItem(id); },
-        .makeCropToolbar = [](AnnotateState& state, QWidget* parent) -> QWidget* {
-            return new AnnotateCropToolbarView(state, state.defaults(), parent);
-        },
-        .makeMockupPresetRow = [](AnnotateState& state, QWidget* parent) -> QWidget* {
-            return new MockupPresetBarInline(state, parent);
-        },
-        .animates = true,
-    };
+    return ProcessWiring<&AnnotateBottomBarView::defaultDependencies>::make();
 }
 
 AnnotateBottomBarView::AnnotateBottomBarView(AnnotateState& state, const AnnotateWindowEventRouter& router,

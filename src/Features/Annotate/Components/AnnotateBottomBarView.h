@@ -129,7 +129,7 @@ public:
         // Zoom changes and section switches animate; false applies them at once.
         bool animates = true;
     };
-    // The process's services, stores and dialogs.
+    // The process's services, stores and dialogs (App's wiring builds them).
     static Dependencies defaultDependencies();
 
     static constexpr double centeredDragFullWidth = 160;

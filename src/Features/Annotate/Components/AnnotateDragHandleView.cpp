@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,13 +138,7 @@ QVariant AnnotateDragMimeData::retrieveData(const QString& mimeType, QMetaType t
 
 AnnotateDragHandleView::Dependencies AnnotateDragHandleView::defaultDependencies()
 {
-    return {
-        .defaults = UserDefaults::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .fallbackRootDirectory = annotateDragFallbackRootDirectory(AppPaths::shared()),
-        .execDrag = {},
-        .printLine = {},
-    };
+    return ProcessWiring<&AnnotateDragHandleView::defaultDependencies>::make();
 }
 
 AnnotateDragHandleView::AnnotateDragHandleView(AnnotateState& state, const AnnotateWindowEventRouter& router,

@@ -72,7 +72,7 @@ public:
         // Writes one "[AnnotateDrag]" debugging line; the standard output when empty.
         std::function<void(const QString& line)> printLine = {};
     };
-    // The process's defaults, logger and paths.
+    // The process's defaults, logger and paths (App's wiring builds them).
     static Dependencies defaultDependencies();
 
     static constexpr QSize dragImageSize{120, 80};

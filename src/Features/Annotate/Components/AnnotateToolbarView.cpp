@@ -5,7 +5,7 @@
 #include "Features/Annotate/State/AnnotateState.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/AnnotateUI.h"
 #include "Shared/Localization/Texts/Combine.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -14,7 +14,6 @@
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
 
@@ -97,24 +96,7 @@ QPushButton* textButton(QWidget* parent, const QString& title, bool prominent, s
 
 AnnotateToolbarView::Dependencies AnnotateToolbarView::defaultDependencies()
 {
-    return {
-        .exportEnvironment =
-            [] {
-                return AnnotateExportEnvironment{
-                    .logger = DiagnosticLogger::shared(),
-                    .markFileChanged = markProcessHistoryFileChanged};
-            },
-        .presentAlert =
-            [](QWidget* parent, const QString& title, const QString& message, const QString& button,
-               std::function<void()> dismissed) {
-                auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::NoButton, parent);
-                box->addButton(button, QMessageBox::RejectRole);
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->setWindowModality(Qt::WindowModal);
-                QObject::connect(box, &QMessageBox::finished, box, [dismissed = std::move(dismissed)] { dismissed(); });
-                box->open();
-            },
-    };
+    return ProcessWiring<&AnnotateToolbarView::defaultDependencies>::make();
 }
 
 AnnotateToolbarView::AnnotateToolbarView(AnnotateState& state, const AnnotateWindowEventRouter& router,

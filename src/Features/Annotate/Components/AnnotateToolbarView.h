@@ -58,7 +58,8 @@ public:
                            std::function<void()> dismissed)>
             presentAlert;
     };
-    // The shared logger without dialogs (saveAs then only logs) and a window-modal QMessageBox.
+    // The shared logger without dialogs (saveAs then only logs) and a window-modal QMessageBox
+    // (App's wiring builds them).
     static Dependencies defaultDependencies();
 
     // `defaults` holds CaptureSettingKeys::backgroundCutoutAutoCrop (the application's standard store).

@@ -76,5 +76,6 @@ struct InlineAreaSessionOutputs {
     // SoundManager, AnnotationSessionStore, the pinned screenshots of DadevovizaPinManager, the
     // image-to-text, QR-code and translation panels; QTimer for the delays. The capture commands
     // are App's (the status bar's capture view model); without them a hand-off starts nothing.
+    // App's wiring builds them.
     static InlineAreaSessionOutputs live(std::function<InlineAreaCaptureCommands*()> captureCommands = {});
 };

@@ -2,10 +2,10 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/Common.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -17,11 +17,7 @@ constexpr double kToastSeconds = 1.6;
 
 Dependencies defaultDependencies()
 {
-    return {
-        .clipboard = QGuiApplication::clipboard(),
-        .toasts = &AppToastManager::shared(),
-        .logger = &DiagnosticLogger::shared(),
-    };
+    return ProcessWiring<&CaptureOutputClipboard::defaultDependencies>::make();
 }
 
 bool copy(const QString& text)

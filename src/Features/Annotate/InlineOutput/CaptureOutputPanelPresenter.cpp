@@ -2,11 +2,8 @@
 
 #include "Features/Annotate/InlineArea/InlineAreaAnnotatePanel.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPlacement.h"
-#include "Platform/CompositorStatus.h"
-#include "Platform/OverlayWindowState.h"
 #include "Platform/ScreenTopology.h"
-#include "Platform/WindowStacking.h"
-#include "Shared/Extensions/ApplicationEnd.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,24 +39,7 @@ QList<QWidget*> visibleOverlayPanels()
 
 CaptureOutputPanelPresenter::Dependencies CaptureOutputPanelPresenter::defaultDependencies()
 {
-    return {
-        .restackBelow =
-            [](QWidget& window, QWidget& above) {
-                if (window.windowHandle() && above.windowHandle())
-                    WindowStacking::restackBelow(*window.windowHandle(), *above.windowHandle());
-            },
-        .takeInputFocus =
-            [](QWidget& window) {
-                if (window.windowHandle())
-                    WindowStacking::takeInputFocus(*window.windowHandle());
-            },
-        .applyAllDesktopsAboveState =
-            [](QWidget& window) {
-                if (window.windowHandle())
-                    OverlayWindowState::applyAllDesktopsAboveState(*window.windowHandle());
-            },
-        .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
-    };
+    return ProcessWiring<&CaptureOutputPanelPresenter::defaultDependencies>::make();
 }
 
 CaptureOutputPanelPresenter::CaptureOutputPanelPresenter(Dependencies dependencies, QObject* parent)
@@ -84,10 +64,7 @@ void CaptureOutputPanelPresenter::deleteWindows()
 
 CaptureOutputPanelPresenter& CaptureOutputPanelPresenter::shared()
 {
-    static CaptureOutputPanelPresenter instance(defaultDependencies());
-    // Outlives the application object; its panel goes while that still exists.
-    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { instance.deleteWindows(); }), true);
-    return instance;
+    return ProcessWiring<&CaptureOutputPanelPresenter::shared>::make();
 }
 
 std::optional<std::size_t> CaptureOutputPanelPresenter::screenIndex(const QRectF& rect, const std::vector<QRectF>& frames)

@@ -1,16 +1,7 @@
 #include "Features/Annotate/InlineOutput/DadevovizaPinWindow.h"
 
-#include "Features/Annotate/Managers/AnnotateManager.h"
-#include "Platform/CompositorStatus.h"
-#include "Platform/UserDefaults.h"
-#include "Services/Capture/CaptureContext.h"
-#include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Capture/ImageFormatOption.h"
-#include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/Capture/TempCaptureManager.h"
-#include "Services/Clipboard/ClipboardHelper.h"
-#include "Services/PostCapture/CaptureDownloadService.h"
-#include "Shared/Extensions/ApplicationEnd.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/DadevovizaPin.h"
@@ -327,41 +318,7 @@ DadevovizaPinManager::~DadevovizaPinManager() = default;
 
 DadevovizaPinManager& DadevovizaPinManager::shared()
 {
-    static DadevovizaPinManager manager([] {
-        return DadevovizaPinServices {
-            .copyBitmap =
-                [](const QImage& image, double scale, std::function<void(bool)> done) {
-                    ClipboardHelper::shared().copyBitmap(image, scale, std::move(done));
-                },
-            .download =
-                [](const QImage& image, double scale, ImageFormat format) {
-                    CaptureDownloadService::shared().download(image, scale, format, CaptureContext {}, UserDefaults::shared(),
-                                                              [](CaptureDownloadOutcome) { });
-                },
-            .saveForEditing =
-                [](const QImage& image, double scale, std::function<void(std::expected<QString, QString>)> done) {
-                    ScreenCaptureManager::shared().saveImage(
-                        image, TempCaptureManager::shared().tempCaptureDirectory(), std::nullopt, ImageFormat::png(), scale,
-                        false, CaptureContext {}, [done = std::move(done)](std::expected<QString, CaptureError> saved) {
-                            if (saved)
-                                done(*saved);
-                            else
-                                done(std::unexpected(saved.error().description()));
-                        });
-                },
-            .openEditor = [](const QString& path) { AnnotateManager::shared().openAnnotation(path); },
-            .toast =
-                [](const QString& message, AppToastStyle style, AppToastVariant variant, double seconds) {
-                    AppToastManager::shared().show(message, style, AppToastPosition::bottomCenter, seconds, variant,
-                                                   AppToastIconMode::symbol);
-                },
-            .formatSetting = [] { return UserDefaults::shared().string(CaptureSettingKeys::dadevovizaFormat.name()); },
-            .compositing = CompositorStatus::shared().isCompositing(),
-        };
-    });
-    // Outlives the application object; its pins go while that still exists.
-    [[maybe_unused]] static const bool deletedAtEnd = (ApplicationEnd::add([] { manager.deleteWindows(); }), true);
-    return manager;
+    return ProcessWiring<&DadevovizaPinManager::shared>::make();
 }
 
 DadevovizaPinController& DadevovizaPinManager::pin(const QImage& image, double scaleFactor, const QRect& frame)

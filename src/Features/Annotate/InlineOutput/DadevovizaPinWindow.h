@@ -121,7 +121,8 @@ public:
     ~DadevovizaPinManager() override;
 
     // The program's: ClipboardHelper, CaptureDownloadService, ScreenCaptureManager's save into
-    // the temporary captures folder, AnnotateManager, AppToastManager and the user defaults.
+    // the temporary captures folder, AnnotateManager, AppToastManager and the user defaults (App's
+    // wiring builds it).
     static DadevovizaPinManager& shared();
 
     // A window of `image` (`scaleFactor` pixels per point) exactly over `frame`, brought to the

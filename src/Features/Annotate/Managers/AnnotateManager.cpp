@@ -10,6 +10,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -61,20 +62,7 @@ AnnotateManager::~AnnotateManager()
 
 AnnotateManager& AnnotateManager::shared()
 {
-    static AnnotateManager* manager = new AnnotateManager({
-        .logger = DiagnosticLogger::shared(),
-        .sessionStore = AnnotationSessionStore::shared(),
-        .fileAccess = SandboxFileAccessManager::shared(),
-        .activation = ApplicationActivation::shared(),
-        .defaults = UserDefaults::shared(),
-        .quickAccess = AnnotateQuickAccessLink::live(),
-        .hasScreens = {},
-        // The video editor has no windows in this version.
-        .videoEditorHasOpenWindows = {},
-        .windows = {},
-        .controllerDependencies = {},
-    });
-    return *manager;
+    return ProcessWiring<&AnnotateManager::shared>::make();
 }
 
 QList<AnnotateWindowController*> AnnotateManager::windowControllers() const

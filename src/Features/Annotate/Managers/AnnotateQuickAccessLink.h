@@ -29,6 +29,6 @@ struct AnnotateQuickAccessLink {
     std::function<void(const QUuid& id)> dismissCard = {};
     std::function<void(const QUuid& id, const QUrl& url, const QString& key)> setCloudURL = {};
 
-    // The process's quick-access manager.
+    // The process's quick-access manager (App's wiring builds it).
     static AnnotateQuickAccessLink live();
 };

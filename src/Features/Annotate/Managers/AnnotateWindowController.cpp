@@ -11,18 +11,13 @@
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/Annotate/State/AnnotateImageLoading.h"
-#include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Clipboard/ClipboardHelper.h"
-#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
-#include "Services/Preferences/CaptureType.h"
 #include "Services/QuickAccess/QuickAccessItem.h"
-#include "Services/Sound/SoundManager.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/AnnotateSettings.h"
 
 #include <QApplication>
@@ -76,26 +71,7 @@ QImage scaledThumbnail(const QImage& image)
 
 AnnotateWindowController::Dependencies AnnotateWindowController::defaultDependencies(AnnotateManager& manager)
 {
-    return {
-        .defaults = UserDefaults::shared(),
-        .fileAccess = SandboxFileAccessManager::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .dialogs = QtAnnotateWindowDialogs::shared(),
-        .center = NotificationCenter::shared(),
-        .availability = FeatureAvailability::shared(),
-        .manager = manager,
-        .sessionStore = AnnotationSessionStore::shared(),
-        .shortcuts = AnnotateShortcutManager::shared(),
-        .cloud = CloudManager::shared(),
-        .quickAccess = AnnotateQuickAccessLink::live(),
-        .playSound = [](QStringView name) { SoundManager::play(name); },
-        .copyEditedCaptureIfEnabled =
-            [](const QString& path) {
-                PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(CaptureType::screenshot,
-                                                                                         QUrl::fromLocalFile(path));
-            },
-        .history = &CaptureHistoryStore::shared(),
-    };
+    return ProcessWiring<&AnnotateWindowController::defaultDependencies>::make(manager);
 }
 
 AnnotateWindowController::AnnotateWindowController(Dependencies dependencies, QObject* parent)

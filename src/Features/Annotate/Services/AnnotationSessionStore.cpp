@@ -3,11 +3,9 @@
 #include "Features/Annotate/Services/AnnotationSessionManifest.h"
 #include "Platform/AppPaths.h"
 #include "Platform/Clock.h"
-#include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/History/CaptureHistoryRecord.h"
-#include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -87,15 +85,7 @@ AnnotationSessionStore::AnnotationSessionStore(Dependencies dependencies)
 
 AnnotationSessionStore& AnnotationSessionStore::shared()
 {
-    static AnnotationSessionStore store({
-        .rootDirectory = defaultRootDirectory(AppPaths::shared()),
-        .logger = DiagnosticLogger::shared(),
-        .fileAccess = SandboxFileAccessManager::shared(),
-        .clock = Clock::system(),
-        .isHistoryEnabled = [] { return didorazozavoruHistoryEnabled(UserDefaults::shared()); },
-        .hasHistoryRecord = [](const QString& path) { return CaptureHistoryStore::shared().hasRecord(path); },
-    });
-    return store;
+    return ProcessWiring<&AnnotationSessionStore::shared>::make();
 }
 
 QString AnnotationSessionStore::defaultRootDirectory(const AppPaths& paths)

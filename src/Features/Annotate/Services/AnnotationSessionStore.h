@@ -68,7 +68,7 @@ public:
 
     explicit AnnotationSessionStore(Dependencies dependencies);
 
-    // The process's store under defaultRootDirectory(AppPaths::shared()).
+    // The process's store under defaultRootDirectory(AppPaths::shared()) (App's wiring builds it).
     static AnnotationSessionStore& shared();
     // "AnnotationSessions" in the application-support folder.
     static QString defaultRootDirectory(const AppPaths& paths);

@@ -1,6 +1,7 @@
 #include "Features/Annotate/Services/BlurCacheManager.h"
 
 #include "Features/Annotate/Services/BlurEffectRenderer.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -27,11 +28,7 @@ bool BlurCacheManager::RenderDescriptor::matches(const RenderDescriptor& other) 
 
 BlurCacheManager::Dependencies BlurCacheManager::defaultDependencies()
 {
-    return {QThreadPool::globalInstance(), [](const RenderRequest& request) {
-                const RenderDescriptor& d = request.descriptor;
-                return renderBlurToImage(d.bounds, request.sourceBitmap, request.sourceSize, d.blurType, d.effectValue, d.cacheScale,
-                    request.quality);
-            }};
+    return ProcessWiring<&BlurCacheManager::defaultDependencies>::make();
 }
 
 BlurCacheManager::BlurCacheManager(Dependencies dependencies, QObject* parent)

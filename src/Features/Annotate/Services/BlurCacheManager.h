@@ -64,7 +64,7 @@ public:
         QThreadPool* threadPool = nullptr;
         Renderer render;
     };
-    // The global thread pool and `renderBlurToImage`.
+    // The global thread pool and `renderBlurToImage` (App's wiring builds them).
     static Dependencies defaultDependencies();
 
     explicit BlurCacheManager(Dependencies dependencies = defaultDependencies(), QObject* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "Features/Annotate/State/AnnotateImageLoading.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,9 +58,7 @@ DadevovizaPresetAutoApplier::DadevovizaPresetAutoApplier(AnnotateCanvasPresetSto
 
 DadevovizaPresetAutoApplier& DadevovizaPresetAutoApplier::shared()
 {
-    static DadevovizaPresetAutoApplier instance(AnnotateCanvasPresetStore::shared(), SandboxFileAccessManager::shared(),
-                                                DiagnosticLogger::shared());
-    return instance;
+    return ProcessWiring<&DadevovizaPresetAutoApplier::shared>::make();
 }
 
 bool DadevovizaPresetAutoApplier::defaultPresetChangesCanvas(const AnnotateCanvasPresetPayload& payload)

@@ -2,23 +2,11 @@
 
 #include "Features/Annotate/Models/MockupPreset.h"
 #include "Features/Annotate/Services/AnnotateCanvasPresetStore.h"
-#include "Features/Annotate/Services/EngineAnnotateTextRecognizer.h"
-#include "Features/Annotate/State/AnnotateImageLoading.h"
-#include "Platform/TextRecognitionEngine.h"
-#include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/MediaAnalysis/ForegroundCutoutService.h"
-#include "Services/Localization/AppLanguageManager.h"
-#include "Services/MediaAnalysis/OfflineToolsPreparer.h"
-#include "Services/Notifications/OCRResultNotifier.h"
-#include "Services/TextRecognition/OCRService.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/AnnotateSettings.h"
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <QFile>
 #include <QImageReader>
@@ -56,65 +44,7 @@ QRectF imageBounds(const QImage& image)
 
 AnnotateState::Dependencies AnnotateState::defaultDependencies(UserDefaults& defaults)
 {
-    return {
-        .defaults = defaults,
-        .standardDefaults = UserDefaults::shared(),
-        .canvasPresetStore = AnnotateCanvasPresetStore::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .resizedTextBounds = {},
-        .loadImageWithCorrectScale = [](const QString& path) -> std::optional<QImage> {
-            QImage image = AnnotateImageLoading::loadImageWithCorrectScale(path, SandboxFileAccessManager::shared(),
-                                                                           AnnotateImageLoading::mainScreenBackingScale());
-            return image.isNull() ? std::nullopt : std::optional<QImage>(std::move(image));
-        },
-        .readImageData = [](const QString& path) {
-            return AnnotateImageLoading::readImageData(path, SandboxFileAccessManager::shared());
-        },
-        .addEmbeddedImage = {},
-        .refreshCombineLayout = {},
-        .updateCombineContentBounds = {},
-        .updateImportWarningIfNeeded = {},
-        .textRecognizer = [] {
-            static const auto recognizer =
-                std::make_shared<const EngineAnnotateTextRecognizer>(sharedTextRecognitionEngine(), &DiagnosticLogger::shared());
-            return recognizer;
-        }(),
-        .extractForegroundResult =
-            [](const QImage& image, std::function<void(ForegroundCutoutOutcome)> done) {
-                ForegroundCutoutService::shared().extractForegroundResult(image, std::move(done));
-            },
-        .showToast = [](const QString& message, AppToastStyle style, AppToastPosition position,
-                        std::optional<double> duration, AppToastVariant variant, AppToastIconMode iconMode) {
-            return AppToastManager::shared().show(message, style, position, duration, variant, iconMode);
-        },
-        .updateToast = [](const AppToastHandle& handle, const QString& message, AppToastStyle style,
-                          std::optional<AppToastPosition> position, std::optional<double> duration,
-                          std::optional<AppToastVariant> variant, AppToastIconMode iconMode) {
-            AppToastManager::shared().update(handle, message, style, position, duration, variant, iconMode);
-        },
-        .dismissToast = [](const AppToastHandle& handle) { AppToastManager::shared().dismiss(handle); },
-        .recognizeText =
-            [](const QImage& image) {
-                return OCRService::shared().recognizeText(image, AppLanguageManager::shared().activeOCRLanguageIdentifier(),
-                                                          OCRContentType::interfaceText);
-            },
-        .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); },
-        .copyText =
-            [](const QString& text) {
-                if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-                    clipboard->clear();
-                    clipboard->setText(text);
-                }
-            },
-        .reportOCROutcome = [](const OCRCaptureOutcome& outcome) { OCRResultNotifier::shared().report(outcome); },
-        // Beside the annotation bounds as they are, in image points: the panel keeps itself on
-        // the main screen.
-        .presentImageToText =
-            [](const QString& text, const QList<QUrl>& links, const QRectF& beside) {
-                if (QScreen* screen = QGuiApplication::primaryScreen())
-                    OCRResultPopoverWindow::shared().present(text, links, beside, screen);
-            },
-    };
+    return ProcessWiring<&AnnotateState::defaultDependencies>::make(defaults);
 }
 
 AnnotateState::AnnotateState(Dependencies dependencies, bool appliesDefaultCanvasPresetOnNewImages, QObject* parent)

@@ -159,7 +159,7 @@ public:
         // The image-to-text panel with the text and its links, beside `beside` (image points).
         std::function<void(const QString& text, const QList<QUrl>& links, const QRectF& beside)> presentImageToText = {};
     };
-    // The process's stores and logger with plain hooks.
+    // The process's stores and logger with plain hooks (App's wiring builds them).
     static Dependencies defaultDependencies(UserDefaults& defaults);
 
     // The image an editor opens with and where it came from.

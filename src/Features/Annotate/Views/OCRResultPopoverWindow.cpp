@@ -1,23 +1,19 @@
 #include "Features/Annotate/Views/OCRResultPopoverWindow.h"
 
 #include "Features/Annotate/InlineOutput/CaptureOutputButton.h"
-#include "Features/Annotate/InlineOutput/CaptureOutputClipboard.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputLinksSection.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelChrome.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputPanelPresenter.h"
 #include "Features/Annotate/InlineOutput/CaptureOutputStatusView.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
-#include "Services/Localization/AppLanguageManager.h"
-#include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "Services/TextRecognition/OCRLinkDetector.h"
-#include "Services/TextRecognition/OCRService.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CaptureOutput.h"
 #include "Shared/Localization/Texts/OCR.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -251,21 +247,7 @@ OCRResultPopoverWindow::OCRResultPopoverWindow(std::function<ImageToTextPanelDep
 
 OCRResultPopoverWindow& OCRResultPopoverWindow::shared()
 {
-    static OCRResultPopoverWindow instance(
-        [] {
-            return ImageToTextPanelDependencies{
-                .logger = DiagnosticLogger::shared(),
-                .recognize = imageToTextRecognition([](const QImage& image) {
-                    return OCRService::shared().recognizeText(image, AppLanguageManager::shared().activeOCRLanguageIdentifier(),
-                                                              OCRContentType::interfaceText);
-                }),
-                .copyText = [](const QString& text) { CaptureOutputClipboard::copy(text); },
-                .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                .recognitionProgressMessage = [] { return OfflineToolsPreparer::shared().recognitionProgressMessage(); },
-            };
-        },
-        CaptureOutputPanelPresenter::shared());
-    return instance;
+    return ProcessWiring<&OCRResultPopoverWindow::shared>::make();
 }
 
 ImageToTextPanelModel* OCRResultPopoverWindow::showPanel(const QRectF& beside, QScreen* screen)

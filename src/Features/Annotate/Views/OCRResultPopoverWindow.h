@@ -150,7 +150,8 @@ public:
 
     OCRResultPopoverWindow(std::function<ImageToTextPanelDependencies()> dependencies, CaptureOutputPanelPresenter& presenter);
 
-    // Over the process's logger, clipboard, toast, text recognition and output panel presenter.
+    // Over the process's logger, clipboard, toast, text recognition and output panel presenter
+    // (App's wiring builds it).
     static OCRResultPopoverWindow& shared();
 
     // Shows the panel recognising, on the screen that holds the rect, then recognises the image.
