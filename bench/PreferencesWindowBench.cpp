@@ -10,6 +10,7 @@
 
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "App/LivePreferencesPanes.h"
+#include "App/Wiring/ProcessWiring.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
 #include "Platform/ApplicationActivation.h"
@@ -99,5 +100,6 @@ BENCHMARK(BM_PaneSwitch)
 
 int main(int argc, char** argv)
 {
+    installProcessWiring();
     return runWidgetsBenchOnDisplay(argc, argv, "PreferencesWindowBench", true);
 }
