@@ -53,7 +53,7 @@ target_link_libraries(dz_services_history
 dz_add_module(dz_services_mediaanalysis src/Services/MediaAnalysis)
 target_link_libraries(dz_services_mediaanalysis
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_diagnostics
-  PRIVATE Qt6::Concurrent dz_services_capture dz_services_textrecognition dz_services_translation dz_shared)
+  PRIVATE Qt6::Concurrent dz_services_capture dz_services_translation dz_shared)
 
 dz_add_module(dz_services_installhealth src/Services/InstallHealth)
 target_link_libraries(dz_services_installhealth
@@ -120,7 +120,7 @@ target_link_libraries(dz_services_sound
 dz_add_module(dz_services_translation src/Services/Translation)
 target_link_libraries(dz_services_translation
   PUBLIC Qt6::Core dz_services_capture
-  PRIVATE Qt6::Concurrent Qt6::Network dz_platform dz_services_network)
+  PRIVATE Qt6::Concurrent Qt6::Network dz_platform dz_services_network dz_shared)
 
 dz_add_module(dz_services_textrecognition src/Services/TextRecognition)
 target_link_libraries(dz_services_textrecognition

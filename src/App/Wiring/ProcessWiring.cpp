@@ -6,6 +6,12 @@
 #include "App/Wiring/ShortcutsWiring.h"
 #include "App/Wiring/OnboardingWiring.h"
 #include "App/Wiring/PreferencesWiring.h"
+#include "App/Wiring/MediaAnalysisWiring.h"
+#include "App/Wiring/NotificationsWiring.h"
+#include "App/Wiring/RecordingWiring.h"
+#include "App/Wiring/TextRecognitionWiring.h"
+#include "App/Wiring/TranslationWiring.h"
+#include "App/Wiring/VideoEditorWiring.h"
 
 void installProcessWiring()
 {
@@ -16,4 +22,10 @@ void installProcessWiring()
     installFeatureIntroWiring();
     installOnboardingWiring();
     installPreferencesWiring();
+    installMediaAnalysisWiring();
+    installNotificationsWiring();
+    installRecordingWiring();
+    installTextRecognitionWiring();
+    installTranslationWiring();
+    installVideoEditorWiring();
 }

@@ -5,9 +5,8 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/Actions.h"
-
-#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +26,7 @@ std::optional<QRectF> RecordingCoordinator::loadLastAreaRect() const
 
 RecordingCoordinator& RecordingCoordinator::shared()
 {
-    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), DiagnosticLogger::shared(), &UserDefaults::shared(), {}, qApp);
-    return *coordinator;
+    return ProcessWiring<&RecordingCoordinator::shared>::make();
 }
 
 void RecordingCoordinator::showToolbar(const QRectF&, RecordingCaptureMode, const std::optional<WindowCaptureTarget>&,

@@ -1,14 +1,14 @@
 #include "Features/VideoEditor/VideoEditorManager.h"
 
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/Actions.h"
 
 VideoEditorManager::VideoEditorManager(const FeatureAvailability& availability) : m_availability(availability) {}
 
 VideoEditorManager& VideoEditorManager::shared()
 {
-    static VideoEditorManager manager(FeatureAvailability::shared());
-    return manager;
+    return ProcessWiring<&VideoEditorManager::shared>::make();
 }
 
 void VideoEditorManager::openEmptyEditor()

@@ -1,10 +1,8 @@
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 
-#include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/MediaAnalysis/QRCodeService.h"
-#include "Services/TextRecognition/OCRService.h"
 #include "Services/Translation/TranslationBackend.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/OCR.h"
 
 #include <QCoreApplication>
@@ -48,31 +46,9 @@ void OfflineToolsPreparer::waitForWarmUp()
     m_pool.waitForDone();
 }
 
-namespace {
-
-template <class E>
-OfflineToolsPreparer::WarmUpOutcome warmUpOutcome(const std::expected<void, E>& outcome)
-{
-    if (!outcome)
-        return std::unexpected(diagnosticErrorInfo(outcome.error()));
-    return {};
-}
-
-} // namespace
-
 OfflineToolsPreparer& OfflineToolsPreparer::shared()
 {
-    static OfflineToolsPreparer instance({
-        .warmUpTextRecognition = [](const std::optional<QString>& language) {
-            return warmUpOutcome(OCRService::shared().warmUp(language));
-        },
-        .warmUpQRDetection = [] { return warmUpOutcome(QRCodeService::shared().warmUpBlocking()); },
-        .translation = TranslationBackend::shared(),
-        .defaults = UserDefaults::shared(),
-        .preferredLanguages = [] { return QLocale::system().uiLanguages(); },
-        .logger = DiagnosticLogger::shared(),
-    });
-    return instance;
+    return ProcessWiring<&OfflineToolsPreparer::shared>::make();
 }
 
 void OfflineToolsPreparer::start(const std::optional<QString>& preferredLanguageIdentifier)

@@ -47,7 +47,8 @@ public:
     explicit OfflineToolsPreparer(Dependencies dependencies, QObject* parent = nullptr);
     ~OfflineToolsPreparer() override;
 
-    // Over the process's recognition service, QR detector, translator and settings.
+    // Over the process's recognition service, QR detector, translator and settings (App's wiring
+    // builds it).
     static OfflineToolsPreparer& shared();
 
     // Once per process: marks both tools preparing, warms them up in the background at low

@@ -5,6 +5,7 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Notifications/OCRNotificationContent.h"
 #include "Services/Notifications/SystemNotificationService.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Shared/Localization/Texts/OCR.h"
 
@@ -12,12 +13,7 @@
 
 OCRResultNotifier& OCRResultNotifier::shared()
 {
-    static OCRResultNotifier notifier({
-        .defaults = UserDefaults::shared(),
-        .notificationService = SystemNotificationService::shared(),
-        .toasts = AppToastManager::shared(),
-    });
-    return notifier;
+    return ProcessWiring<&OCRResultNotifier::shared>::make();
 }
 
 bool OCRResultNotifier::isEnabled(const UserDefaults& defaults)

@@ -27,7 +27,7 @@ public:
 
     explicit OCRResultNotifier(Dependencies dependencies) : m_deps(dependencies) {}
 
-    // Over the settings, the desktop's notifications and the shared toast.
+    // Over the settings, the desktop's notifications and the shared toast (App's wiring builds it).
     static OCRResultNotifier& shared();
 
     // Returns at once; a notification, when one is asked for, is posted after the call.

@@ -1,6 +1,7 @@
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,8 +9,7 @@ RecordingMetadataCleanupScheduler::RecordingMetadataCleanupScheduler(const Featu
 
 RecordingMetadataCleanupScheduler& RecordingMetadataCleanupScheduler::shared()
 {
-    static RecordingMetadataCleanupScheduler instance(FeatureAvailability::shared());
-    return instance;
+    return ProcessWiring<&RecordingMetadataCleanupScheduler::shared>::make();
 }
 
 void RecordingMetadataCleanupScheduler::start()

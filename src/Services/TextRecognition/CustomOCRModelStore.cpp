@@ -4,6 +4,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QPointer>
 
@@ -17,8 +18,7 @@ CustomOCRModelStore::CustomOCRModelStore(UserDefaults& defaults, OCRKeychainStor
 
 CustomOCRModelStore& CustomOCRModelStore::shared()
 {
-    static auto* instance = new CustomOCRModelStore(UserDefaults::shared(), sharedKeychainStore(), DiagnosticLogger::shared());
-    return *instance;
+    return ProcessWiring<&CustomOCRModelStore::shared>::make();
 }
 
 OCRKeychainStoring& CustomOCRModelStore::sharedKeychainStore()

@@ -21,7 +21,7 @@ public:
     CustomOCRModelStore(UserDefaults& defaults, OCRKeychainStoring& keychain, DiagnosticLogger& logger,
                         QObject* parent = nullptr);
 
-    // Over the program's settings and its recognition keychain.
+    // Over the program's settings and its recognition keychain (App's wiring builds it).
     static CustomOCRModelStore& shared();
     // The keychain store of the custom models' API keys, shared by everything that reads them.
     static OCRKeychainStoring& sharedKeychainStore();

@@ -33,7 +33,8 @@ public:
 
     explicit OCRService(Dependencies dependencies);
 
-    // Over Tesseract, the program's log, settings, keychain and network session; never destroyed.
+    // Over Tesseract, the program's log, settings, keychain and network session; never destroyed
+    // (App's wiring builds it).
     static OCRService& shared();
 
     // --- Entry and routing (GUI thread) ---

@@ -1,11 +1,6 @@
 #include "Services/Translation/TranslationBackend.h"
 
-#include "Platform/ApertiumProcess.h"
-#include "Platform/DominantLanguageDetector.h"
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
-#include "Services/Network/NetworkURLSession.h"
-#include "Services/Translation/TranslationBackendFactory.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +45,5 @@ QList<TranslationRequest> requestsWithText(const QList<TranslationRequest>& requ
 
 TranslationBackend* TranslationBackend::shared()
 {
-    static const std::unique_ptr<TranslationBackend> backend = makeTranslationBackend(
-        {UserDefaults::shared(), Keychain::shared(), NetworkURLSession::shared(), ApertiumProcess::shared(),
-         DominantLanguageDetector::shared()});
-    return backend.get();
+    return ProcessWiring<&TranslationBackend::shared>::make();
 }

@@ -67,7 +67,7 @@ public:
     virtual ~TranslationBackend() = default;
 
     // The process's back end (the user's endpoint, else Apertium), or none when neither is
-    // there; chosen at first use, never destroyed. GUI thread.
+    // there; chosen at first use, never destroyed (App's wiring builds it). GUI thread.
     static TranslationBackend* shared();
 
     // The status of the pair of language identifiers ("en", "zh-Hans", "pt-BR", ...).

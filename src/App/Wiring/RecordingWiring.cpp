@@ -1,0 +1,32 @@
+#include "App/Wiring/RecordingWiring.h"
+
+#include "Features/Recording/RecordingCoordinator.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Recording/RecordingMetadataCleanupScheduler.h"
+#include "Shared/Extensions/ProcessWiring.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+RecordingCoordinator& recordingCoordinatorInstance()
+{
+    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), DiagnosticLogger::shared(), &UserDefaults::shared(), {}, qApp);
+    return *coordinator;
+}
+
+RecordingMetadataCleanupScheduler& recordingMetadataCleanupSchedulerInstance()
+{
+    static RecordingMetadataCleanupScheduler instance(FeatureAvailability::shared());
+    return instance;
+}
+
+}  // namespace
+
+void installRecordingWiring()
+{
+    ProcessWiring<&RecordingCoordinator::shared>::install(&recordingCoordinatorInstance);
+    ProcessWiring<&RecordingMetadataCleanupScheduler::shared>::install(&recordingMetadataCleanupSchedulerInstance);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The process's video editor.
+void installVideoEditorWiring();

@@ -1,0 +1,42 @@
+#include "App/Wiring/ProcessWiring.h"
+
+#include "Common/Components/AppToastManager.h"
+#include "Common/Components/AppToastView.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Notifications/OCRResultNotifier.h"
+#include "Shared/Localization/Texts/OCR.h"
+#include "support/Session.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString notificationsWiringToastMessage()
+{
+    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
+    return panel && panel->isVisible() ? panel->presentation().message : QString();
+}
+
+}  // namespace
+
+// The process's recognition notifier as App wires it: with system notifications off in the
+// settings, a recognition that found no text is told on the shared toast.
+TEST(NotificationsWiring, ARecognitionWithoutTextIsToldOnTheToastWhileNotificationsAreOff)
+{
+    DZ_REQUIRE_X11();
+    installProcessWiring();
+    const std::optional<bool> kept = UserDefaults::shared().stored(CaptureSettingKeys::ocrSuccessNotification);
+    UserDefaults::shared().set(CaptureSettingKeys::ocrSuccessNotification, false);
+
+    OCRResultNotifier::shared().report(OCRCaptureOutcome::noText());
+    EXPECT_TRUE(QTest::qWaitFor([] { return notificationsWiringToastMessage() == L10n::OCR::noTextFound(); }, 5000))
+        << notificationsWiringToastMessage().toStdString();
+
+    if (kept)
+        UserDefaults::shared().set(CaptureSettingKeys::ocrSuccessNotification, *kept);
+    else
+        UserDefaults::shared().remove(CaptureSettingKeys::ocrSuccessNotification);
+}

@@ -1,0 +1,38 @@
+#include "App/Wiring/ProcessWiring.h"
+
+#include "Common/Components/AppToastManager.h"
+#include "Common/Components/AppToastView.h"
+#include "Features/Recording/RecordingCoordinator.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "support/Session.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString recordingWiringToastMessage()
+{
+    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
+    return panel && panel->isVisible() ? panel->presentation().message : QString();
+}
+
+}  // namespace
+
+// The process's recording coordinator as App wires it: asked to start a recording, it says on
+// the shared toast that recording is not available and hands the caller's session back at once.
+TEST(RecordingWiring, TheCoordinatorSaysRecordingIsNotAvailableAndEndsTheSession)
+{
+    DZ_REQUIRE_X11();
+    installProcessWiring();
+    const QString expected = L10n::Common::featureNotAvailableYet(L10n::Actions::recordVideo());
+
+    bool ended = false;
+    RecordingCoordinator::shared().showToolbar(QRectF(100, 100, 400, 300), RecordingCaptureMode::area, std::nullopt,
+                                               [&] { ended = true; });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordingWiringToastMessage() == expected; }, 5000))
+        << recordingWiringToastMessage().toStdString();
+}

@@ -1,0 +1,35 @@
+#include "App/Wiring/ProcessWiring.h"
+
+#include "Common/Components/AppToastManager.h"
+#include "Common/Components/AppToastView.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
+#include "Shared/Localization/Texts/Actions.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "support/Session.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString videoEditorWiringToastMessage()
+{
+    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
+    return panel && panel->isVisible() ? panel->presentation().message : QString();
+}
+
+}  // namespace
+
+// The process's video editor manager as App wires it: asked for an empty editor, it says on the
+// shared toast that the editor is not available.
+TEST(VideoEditorWiring, TheManagerSaysTheEditorIsNotAvailable)
+{
+    DZ_REQUIRE_X11();
+    installProcessWiring();
+    const QString expected = L10n::Common::featureNotAvailableYet(L10n::Actions::openVideoEditor());
+
+    VideoEditorManager::shared().openEmptyEditor();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return videoEditorWiringToastMessage() == expected; }, 5000))
+        << videoEditorWiringToastMessage().toStdString();
+}
