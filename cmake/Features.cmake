@@ -31,8 +31,7 @@ set_source_files_properties(${dz_featureintro_resources} PROPERTIES SKIP_PRECOMP
 dz_add_module(dz_features_history src/Features/History)
 target_link_libraries(dz_features_history
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_features_quickaccess dz_platform dz_services_history dz_shared
-  PRIVATE Qt6::Concurrent dz_common dz_services_clipboard dz_services_cloud dz_services_diagnostics dz_services_fileaccess
-    dz_services_sound)
+  PRIVATE Qt6::Concurrent dz_common dz_services_cloud dz_services_diagnostics dz_services_fileaccess dz_services_sound)
 
 dz_add_module(dz_features_onboarding src/Features/Onboarding)
 target_link_libraries(dz_features_onboarding
