@@ -44,6 +44,7 @@
 // installed) and runs itself there, without and then (with xcompmgr installed) with a compositing
 // manager.
 #include "App/LiveHistoryWindowController.h"
+#include "App/Wiring/ProcessWiring.h"
 #include "PrivateDisplayBench.h"
 #include "Features/History/HistoryCaptureCardBase.h"
 #include "Features/History/HistoryCardPool.h"
@@ -793,6 +794,7 @@ BENCHMARK(BM_GridScrollStep)->Iterations(60)->UseManualTime()->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     configureProcessAllocator();
+    installProcessWiring();
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return runOnPrivateDisplay(argc, argv, "HistoryPanelBench");
     if (!privateDisplayReachable("HistoryPanelBench"))

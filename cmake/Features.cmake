@@ -31,8 +31,7 @@ set_source_files_properties(${dz_featureintro_resources} PROPERTIES SKIP_PRECOMP
 dz_add_module(dz_features_history src/Features/History)
 target_link_libraries(dz_features_history
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_features_quickaccess dz_platform dz_services_history dz_shared
-  PRIVATE Qt6::Concurrent dz_common dz_services_clipboard dz_services_cloud dz_services_diagnostics dz_services_fileaccess
-    dz_services_sound)
+  PRIVATE Qt6::Concurrent dz_common dz_services_cloud dz_services_diagnostics dz_services_fileaccess dz_services_sound)
 
 dz_add_module(dz_features_onboarding src/Features/Onboarding)
 target_link_libraries(dz_features_onboarding
@@ -60,8 +59,7 @@ target_link_libraries(dz_features_quickaccess
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_platform dz_services_fileaccess dz_services_preferences
     dz_services_quickaccess
   PRIVATE dz_services_capture dz_services_clipboard dz_services_cloud dz_services_diagnostics
-    dz_services_featurehooks dz_services_history dz_services_postcapture dz_services_sound
-    dz_shared)
+    dz_services_history dz_services_sound dz_shared)
 
 dz_add_module(dz_features_recording src/Features/Recording)
 target_link_libraries(dz_features_recording

@@ -12,6 +12,7 @@
 #include "App/Wiring/TextRecognitionWiring.h"
 #include "App/Wiring/TranslationWiring.h"
 #include "App/Wiring/VideoEditorWiring.h"
+#include "App/Wiring/QuickAccessWiring.h"
 
 void installProcessWiring()
 {
@@ -28,4 +29,5 @@ void installProcessWiring()
     installTextRecognitionWiring();
     installTranslationWiring();
     installVideoEditorWiring();
+    installQuickAccessWiring();
 }

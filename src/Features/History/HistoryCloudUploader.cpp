@@ -3,18 +3,16 @@
 #include "Common/Components/AppToastManager.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/QuickAccess/QuickAccessCountdownTimer.h"
-#include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
 #include "Services/Cloud/CloudManaging.h"
-#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Sound/SoundManager.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -53,14 +51,7 @@ HistoryCloudUploader::~HistoryCloudUploader()
 
 HistoryCloudUploader::Dependencies HistoryCloudUploader::defaultDependencies()
 {
-    return {.cloud = CloudManager::shared(),
-            .fileAccess = SandboxFileAccessManager::shared(),
-            .toasts = AppToastManager::shared(),
-            .sounds = SoundManager::shared(),
-            .logger = DiagnosticLogger::shared(),
-            .clipboard = *QGuiApplication::clipboard(),
-            .clipboardChangeCount = &ClipboardHelper::changeCount,
-            .clock = std::make_shared<ContinuousQuickAccessCountdownTimerClock>()};
+    return ProcessWiring<&HistoryCloudUploader::defaultDependencies>::make();
 }
 
 void HistoryCloudUploader::uploadToCloud(const CaptureHistoryRecord& record)

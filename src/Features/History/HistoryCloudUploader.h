@@ -50,7 +50,7 @@ public:
     HistoryCloudUploader(HistoryFloatingManager& manager, Dependencies dependencies, QObject* parent = nullptr);
     ~HistoryCloudUploader() override;
 
-    // The real services of the process.
+    // The real services of the process, from App's wiring.
     static Dependencies defaultDependencies();
 
     // Starts an upload of the record unless one is running (logged) or the cloud is not

@@ -11,13 +11,11 @@
 #include "Features/History/HistoryScrollController.h"
 #include "Features/History/HistorySearchViewModel.h"
 #include "Platform/Clock.h"
-#include "Platform/MotionPreference.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/HistorySettings.h"
-#include "Services/History/HistoryThumbnailGenerator.h"
-#include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QApplication>
@@ -66,16 +64,7 @@ const QString kSelectAll = u"historySelectAll"_s;
 
 HistoryFloatingContentView::Dependencies HistoryFloatingContentView::defaultDependencies()
 {
-    return {.store = &CaptureHistoryStore::shared(),
-            .clock = &Clock::system(),
-            .notifications = &NotificationCenter::shared(),
-            .theme = &ThemeManager::shared(),
-            .defaults = &UserDefaults::shared(),
-            .activeScreen = [] { return ScreenUtility::activeScreen(); },
-            .preloadThumbnails = [](const QList<CaptureHistoryRecord>& records) {
-                HistoryThumbnailGenerator::shared().preloadThumbnails(records);
-            },
-            .reduceMotion = [] { return MotionPreference::shared().reducesMotion(); }};
+    return ProcessWiring<&HistoryFloatingContentView::defaultDependencies>::make();
 }
 
 HistoryMotion HistoryFloatingContentView::compactFilterMotion()

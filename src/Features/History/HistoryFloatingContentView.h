@@ -79,9 +79,9 @@ public:
     ~HistoryFloatingContentView() override;
 
     // The process's store, clock, notification centre, theme, settings, active screen, thumbnail
-    // cache and motion preference. The record actions, the panel commands and the three factories are the
-    // program's to fill in where it builds the panel (left empty they do nothing and draw no
-    // cards).
+    // cache and motion preference, from App's wiring. The record actions, the panel commands and
+    // the three factories are the program's to fill in where it builds the panel (left empty they
+    // do nothing and draw no cards).
     static Dependencies defaultDependencies();
 
     HistoryFloatingContentState& state() { return *m_state; }

@@ -9,9 +9,8 @@
 #include "Services/History/CaptureHistoryType.h"
 #include "Shared/Settings/HistorySettings.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
-#include "Platform/PlatformServices.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Extensions/ScreenUtility.h"
-#include "Shared/Styles/ThemeManager.h"
 #include "Shared/Extensions/RawValueTable.h"
 
 #include <QApplication>
@@ -133,24 +132,13 @@ void HistoryFloatingManager::setSharedContentFactory(HistoryFloatingPresentation
 
 HistoryFloatingManager& HistoryFloatingManager::shared()
 {
-    // Kept for the whole run: its windows must not be torn down after the application object.
-    static HistoryFloatingManager* manager = new HistoryFloatingManager(
-        UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared(),
-        HistoryFloatingPresentation{
-            .makeContent = [](HistoryFloatingManager& panel, QWidget* parent) {
-                const HistoryFloatingPresentation::ContentFactory& factory = sharedContentFactory();
-                return factory ? factory(panel, parent) : new QWidget(parent);
-            },
-            .theme = &ThemeManager::shared(),
-            .globalInput = PlatformServices::shared().input,
-        });
-    static HistoryCloudUploader* uploader = [] {
-        auto* made = new HistoryCloudUploader(*manager, HistoryCloudUploader::defaultDependencies());
-        manager->setCloudUploader(made);
-        return made;
-    }();
-    Q_UNUSED(uploader);
-    return *manager;
+    return ProcessWiring<&HistoryFloatingManager::shared>::make();
+}
+
+QWidget* HistoryFloatingManager::makeSharedContent(HistoryFloatingManager& panel, QWidget* parent)
+{
+    const HistoryFloatingPresentation::ContentFactory& factory = sharedContentFactory();
+    return factory ? factory(panel, parent) : new QWidget(parent);
 }
 
 bool HistoryFloatingManager::isVisible() const

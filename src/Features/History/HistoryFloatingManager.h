@@ -78,10 +78,13 @@ public:
                            HistoryFloatingPresentation presentation = {}, QObject* parent = nullptr);
     ~HistoryFloatingManager() override;
 
+    // The process's panel (App's wiring builds it).
     static HistoryFloatingManager& shared();
     // What the process's panel shows, built at its first presentation; set by the program at
     // start-up (it does not build the manager).
     static void setSharedContentFactory(HistoryFloatingPresentation::ContentFactory factory);
+    // The set factory's content for `panel`; an empty view while none is set.
+    static QWidget* makeSharedContent(HistoryFloatingManager& panel, QWidget* parent);
 
     // The panel is on screen, its hide animation included.
     bool isVisible() const;
@@ -219,7 +222,7 @@ private:
     int m_modalInteractionDepth = 0;
 
 public:
-    // The panel's uploads, run by the uploader (the process's one is installed by shared()).
+    // The panel's uploads, run by the uploader (App's wiring installs the process's one).
     // Without one, an upload request is reported as not available.
     void setCloudUploader(HistoryCloudUploader* uploader) { m_cloudUploader = uploader; }
     void uploadToCloud(const CaptureHistoryRecord& record);

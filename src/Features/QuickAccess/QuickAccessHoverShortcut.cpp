@@ -3,10 +3,9 @@
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
 #include "Platform/HotKeyRegistrar.h"
-#include "Platform/PlatformServices.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -60,11 +59,7 @@ QuickAccessHoverShortcutRegistry::~QuickAccessHoverShortcutRegistry()
 
 QuickAccessHoverShortcutRegistry& QuickAccessHoverShortcutRegistry::shared()
 {
-    // A registrar of its own: its grabs come and go with the hover, apart from the global hot keys.
-    static HotKeyRegistrar* keys = PlatformServices::shared().makeHotKeyRegistrar().release();
-    static auto* registry = new QuickAccessHoverShortcutRegistry(QuickAccessActionShortcutStore::shared(), *keys,
-                                                                 DiagnosticLogger::shared(), qApp);
-    return *registry;
+    return ProcessWiring<&QuickAccessHoverShortcutRegistry::shared>::make();
 }
 
 void QuickAccessHoverShortcutRegistry::setHoverActive(bool active)

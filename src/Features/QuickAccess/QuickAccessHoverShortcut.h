@@ -61,7 +61,7 @@ public:
                                      QObject* parent = nullptr);
     ~QuickAccessHoverShortcutRegistry() override;
 
-    // The process instance, over the shortcut store and a registrar of its own.
+    // The process instance, over the shortcut store and a registrar of its own; App's wiring builds it.
     static QuickAccessHoverShortcutRegistry& shared();
 
     // Runs in a later turn of the event loop after a shortcut fired while a card is hovered.

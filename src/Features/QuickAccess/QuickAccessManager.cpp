@@ -1,46 +1,19 @@
 #include "Features/QuickAccess/QuickAccessManager.h"
 
-#include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
-#include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
-#include "Features/QuickAccess/QuickAccessCardFactory.h"
-#include "Features/QuickAccess/QuickAccessCloudUpload.h"
 #include "Features/QuickAccess/QuickAccessHoverShortcut.h"
-#include "Features/QuickAccess/QuickAccessSwipeActionStore.h"
-#include "Features/QuickAccess/QuickAccessTrackpadSwipeModeStore.h"
 #include "Features/QuickAccess/QuickAccessLogging.h"
-#include "Features/QuickAccess/QuickAccessPanelController.h"
-#include "Features/QuickAccess/Components/QuickAccessPinWindowBase.h"
-#include "Features/QuickAccess/Managers/QuickAccessPinWindowManager.h"
-#include "Features/QuickAccess/PinWindow/QuickAccessPinWindowFactory.h"
+#include "Features/QuickAccess/QuickAccessPinWindowManaging.h"
 #include "Features/QuickAccess/QuickAccessSound.h"
-#include "Features/QuickAccess/QuickAccessStackView.h"
-#include "Common/Components/AppToastManager.h"
-#include "Platform/CompositorStatus.h"
-#include "Platform/FileManagerReveal.h"
 #include "Platform/HotKeyRegistrar.h"
-#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/TempCaptureManager.h"
-#include "Services/Clipboard/ClipboardHelper.h"
-#include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryRecord.h"
-#include "Services/History/CaptureHistoryStore.h"
-#include "Services/PostCapture/PostCaptureActionHandler.h"
-#include "Services/Sound/SoundManager.h"
-#include "Shared/Extensions/ApplicationEnd.h"
-#include "Shared/Extensions/ScreenUtility.h"
-#include "Shared/Localization/Texts/QuickAccess.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -150,147 +123,7 @@ QuickAccessManager::~QuickAccessManager()
 
 QuickAccessManager& QuickAccessManager::shared()
 {
-    static QuickAccessManager* manager = [] {
-        static QuickAccessManager* self = nullptr;
-        static QuickAccessPinWindowManager pins({
-            .fileAccess = SandboxFileAccessManager::shared(),
-            .makeWindow =
-                [](QuickAccessPinWindowState& state) -> std::unique_ptr<QuickAccessPinWindowBase> {
-                    return makeQuickAccessPinWindow(
-                        state,
-                        {.input = *PlatformServices::shared().input,
-                         .logger = DiagnosticLogger::shared(),
-                         .compositing = CompositorStatus::shared().isCompositing()},
-                        {.tempCaptureDirectory = TempCaptureManager::shared().tempCaptureDirectory(),
-                         .logger = DiagnosticLogger::shared(),
-                         .fileAccess = SandboxFileAccessManager::shared()});
-                },
-            .activeScreen = [] { return ScreenUtility::activeScreen(); },
-            .setWindowOpen =
-                [](const QUuid& id, bool isOpen) {
-                    if (self)
-                        self->setWindowOpen(id, isOpen);
-                },
-        });
-        static QuickAccessCloudUpload* upload = nullptr;
-        const auto clock = std::make_shared<ContinuousQuickAccessCountdownTimerClock>();
-        QuickAccessPanelEnvironment environment = QuickAccessPanelEnvironment::defaultEnvironment();
-        // Made before the manager, so that it goes after it: the stack view reads the manager.
-        auto* panel = new QuickAccessPanelController(
-            {.logger = DiagnosticLogger::shared(),
-             .environment = std::move(environment),
-             .makeContent = [](QWidget* parent) -> QWidget* {
-                 if (!self)
-                     return nullptr;
-                 auto cards = makeQuickAccessCardFactory({
-                     .actions = QuickAccessActionConfigurationStore::shared(),
-                     .shortcuts = QuickAccessActionShortcutStore::shared(),
-                     .swipeActions = QuickAccessSwipeActionStore::shared(),
-                     .swipeModes = QuickAccessTrackpadSwipeModeStore::shared(),
-                     .logger = DiagnosticLogger::shared(),
-                     .cloudUpload = upload,
-                     .isCloudConfigured = [] { return CloudManager::shared().isConfigured(); },
-                     .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
-                     .playSound =
-                         [](QuickAccessSound sound, bool reduceMotion) {
-                             QuickAccessSounds::play(sound, reduceMotion, UserDefaults::shared(), SoundManager::shared());
-                         },
-                     .openAnnotation =
-                         [](const QuickAccessItem& item) {
-                             if (const auto& open = FeatureHooks::process().openAnnotationForItem)
-                                 open(item);
-                         },
-                     .openVideoEditor =
-                         [](const QuickAccessItem&) {
-                             FeatureAvailability::shared().reportUnavailable(L10n::QuickAccess::editVideo(), DiagnosticLogCategory::ui);
-                         },
-                     .reduceMotion = {},
-                 });
-                 return new QuickAccessStackView(*self, std::move(cards), {}, parent);
-             }},
-            qApp);
-        QuickAccessManagerDependencies d;
-        d.panel = panel;
-        d.defaults = &UserDefaults::shared();
-        d.logger = &DiagnosticLogger::shared();
-        d.hotKeys = &HotKeyRegistrar::shared();
-        d.clock = clock;
-        d.hoverShortcuts = &QuickAccessHoverShortcutRegistry::shared();
-        d.isCardActionEnabled = [](QuickAccessActionKind action) {
-            return QuickAccessActionConfigurationStore::shared().isEnabled(action);
-        };
-        d.sounds = &SoundManager::shared();
-        d.makeThumbnail = ThumbnailGenerator::shared().maker();
-        d.drawingScale = [] {
-            const QScreen* screen = QGuiApplication::primaryScreen();
-            return screen ? screen->devicePixelRatio() : 1.0;
-        };
-        d.openAnnotation = [](const QuickAccessItem& item) {
-            if (const auto& open = FeatureHooks::process().openAnnotationForItem)
-                open(item);
-        };
-        d.openVideoEditor = [](const QuickAccessItem&) {
-            FeatureAvailability::shared().reportUnavailable(L10n::QuickAccess::editVideo(), DiagnosticLogCategory::ui);
-        };
-        QuickAccessCardOperations::Dependencies cards{
-            .logger = DiagnosticLogger::shared(),
-            .tempCaptures = TempCaptureManager::shared(),
-            .fileAccess = SandboxFileAccessManager::shared(),
-            .clipboard = ClipboardHelper::shared(),
-            .pinWindows = pins,
-            .reveal = FileManagerReveal::shared(),
-            .history = QuickAccessCardOperations::historyOver(
-                []() -> CaptureHistoryStore& { return CaptureHistoryStore::shared(); }, UserDefaults::shared()),
-            .sessions = {
-                .deleteSession = [](const QString& path) { if (const auto& f = FeatureHooks::process().deleteSession) f(path); },
-                .moveSession = [](const QString& from, const QString& to) {
-                    const auto& f = FeatureHooks::process().moveSession;
-                    return f && f(from, to);
-                },
-                .shouldPersist = [](const QString& path) {
-                    const auto& f = FeatureHooks::process().shouldPersistSession;
-                    return f && f(path);
-                },
-                .persist = [](const QuickAccessCardOperations::Session& session, const QString& path) {
-                    if (const auto& f = FeatureHooks::process().persistSession) f(session, path);
-                },
-                .cachedSession = [](const QUuid& id) -> QuickAccessCardOperations::Session {
-                    const auto& f = FeatureHooks::process().cachedSessionData;
-                    return f ? f(id) : nullptr;
-                },
-                .clearCachedSession = [](const QUuid& id) { if (const auto& f = FeatureHooks::process().clearSessionData) f(id); },
-            },
-            .copyEditedCaptureIfEnabled =
-                [](CaptureType type, const QString& path) {
-                    PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(type, QUrl::fromLocalFile(path));
-                },
-            .deleteRecordingMetadata = {},
-            .makeThumbnail = {},
-            .placeholderThumbnail = {},
-            .showError =
-                [](const QString& message) {
-                    AppToastManager::shared().show(message, AppToastStyle::error, AppToastPosition::bottomCenter, 3.0,
-                                                   AppToastVariant::regular, AppToastIconMode::symbol);
-                },
-        };
-        self = new QuickAccessManager(std::move(d), std::move(cards), qApp);
-        upload = new QuickAccessCloudUpload({.host = *self,
-                                             .cloud = CloudManager::shared(),
-                                             .fileAccess = SandboxFileAccessManager::shared(),
-                                             .toasts = AppToastManager::shared(),
-                                             .logger = DiagnosticLogger::shared(),
-                                             .clipboard = *QGuiApplication::clipboard(),
-                                             .clock = clock},
-                                            self);
-        // The pinned cards and the card panel outlive the application object with this manager;
-        // their windows go while it still exists.
-        ApplicationEnd::add([panel] {
-            pins.closeAll();
-            panel->deleteWindows();
-        });
-        return self;
-    }();
-    return *manager;
+    return ProcessWiring<&QuickAccessManager::shared>::make();
 }
 
 // ---- Settings ----

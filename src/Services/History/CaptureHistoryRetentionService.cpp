@@ -1,9 +1,8 @@
 #include "Services/History/CaptureHistoryRetentionService.h"
 
-#include "Services/Capture/TempCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/HistorySettings.h"
 #include "Services/History/HistoryThumbnailGenerator.h"
 
@@ -49,21 +48,7 @@ CaptureHistoryRetentionService::~CaptureHistoryRetentionService() = default;
 
 CaptureHistoryRetentionService& CaptureHistoryRetentionService::shared()
 {
-    // Lives until the process ends, like its timer.
-    static auto* instance = new CaptureHistoryRetentionService({
-        .store = CaptureHistoryStore::shared(),
-        .defaults = UserDefaults::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .clock = Clock::system(),
-        .thumbnailsDirectory = HistoryThumbnailGenerator::shared().thumbnailsDirectory(),
-        .isTempFile = [](const QString& path) { return TempCaptureManager::shared().isTempFile(path); },
-        .cleanupAnnotationSessions =
-            [](const QSet<QString>& kept) {
-                if (const auto& cleanup = FeatureHooks::process().cleanupAnnotationSessions)
-                    cleanup(kept);
-            },
-    });
-    return *instance;
+    return ProcessWiring<&CaptureHistoryRetentionService::shared>::make();
 }
 
 void CaptureHistoryRetentionService::start()

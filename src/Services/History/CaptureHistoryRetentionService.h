@@ -47,7 +47,7 @@ public:
     ~CaptureHistoryRetentionService();
 
     // The process's over the process store, settings, log and temporary captures; the session
-    // clean-up is the annotation editor's, reached through the feature hooks.
+    // clean-up is the annotation editor's (App's wiring builds it).
     static CaptureHistoryRetentionService& shared();
 
     // Once per process, on the GUI thread: the first sweep on the next turn of the event loop,

@@ -2,7 +2,7 @@
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/History/CaptureHistoryStore.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include "Platform/AppPaths.h"
 #include "Platform/VideoFrameReader.h"
@@ -131,14 +131,7 @@ HistoryThumbnailGenerator::~HistoryThumbnailGenerator()
 
 HistoryThumbnailGenerator& HistoryThumbnailGenerator::shared()
 {
-    static HistoryThumbnailGenerator instance(
-        defaultThumbnailsDirectory(AppPaths::shared()), DiagnosticLogger::shared(),
-        Dependencies{.fileAccess = &SandboxFileAccessManager::shared(),
-                     .videos = &VideoFrameReader::ffmpeg(),
-                     .updateThumbnailPath = [](const QUuid& id, const QString& path) {
-                         CaptureHistoryStore::shared().updateThumbnailPath(id, path);
-                     }});
-    return instance;
+    return ProcessWiring<&HistoryThumbnailGenerator::shared>::make();
 }
 
 QString HistoryThumbnailGenerator::defaultThumbnailsDirectory(const AppPaths& paths)

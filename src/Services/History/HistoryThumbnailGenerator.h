@@ -61,7 +61,8 @@ public:
     HistoryThumbnailGenerator(const HistoryThumbnailGenerator&) = delete;
     HistoryThumbnailGenerator& operator=(const HistoryThumbnailGenerator&) = delete;
 
-    // The process's, in the default folder, over the shared file access, FFmpeg and history store.
+    // The process's, in the default folder, over the shared file access, FFmpeg and history store
+    // (App's wiring builds it).
     static HistoryThumbnailGenerator& shared();
     // "HistoryThumbnails" in the application-support folder.
     static QString defaultThumbnailsDirectory(const AppPaths& paths);
