@@ -15,11 +15,32 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's desktop file name as main() sets it (the install check reads it), put back when
+// the test ends.
+class CaptureWiringProgramIdentity {
+public:
+    CaptureWiringProgramIdentity() : m_before(QGuiApplication::desktopFileName())
+    {
+        QGuiApplication::setDesktopFileName(u"com.vuro.dadevoviza"_s);
+    }
+    ~CaptureWiringProgramIdentity() { QGuiApplication::setDesktopFileName(m_before); }
+
+private:
+    QString m_before;
+};
+
+}  // namespace
+
 // The process's capture manager as App wires it: the display of the test's X server is saved as
 // one image file in the temporary captures folder of the temporary home.
 TEST(CaptureWiring, TheProcessManagerSavesTheDisplayToAFileInTheHome)
 {
     DZ_REQUIRE_X11();
+    const CaptureWiringProgramIdentity identity;
     installProcessWiring();
     ScreenCaptureManager& manager = ScreenCaptureManager::shared();
     const QString folder = TempCaptureManager::shared().tempCaptureDirectory();
