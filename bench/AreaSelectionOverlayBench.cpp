@@ -1,6 +1,7 @@
 // The area selection overlay: from the command to the first overlay frame, and the repaint of one
 // pointer move during a drag on a full-HD and a 4K display with a frozen backdrop.
 
+#include "App/Wiring/ProcessWiring.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayView.h"
@@ -92,4 +93,8 @@ BENCHMARK(BM_DragPointerMoveRepaint)->Args({1920, 1080})->Args({3840, 2160})->Un
 
 }  // namespace
 
-int main(int argc, char** argv) { return runWidgetBenchmarksOnX11(argc, argv, "AreaSelectionOverlayBench"); }
+int main(int argc, char** argv)
+{
+    installProcessWiring();
+    return runWidgetBenchmarksOnX11(argc, argv, "AreaSelectionOverlayBench");
+}

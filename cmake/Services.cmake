@@ -9,14 +9,14 @@ target_link_libraries(dz_services_activation
 dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_preferences dz_services_recording
-  PRIVATE Qt6::Concurrent dz_common dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess
-    dz_services_installhealth dz_services_pngencoder dz_services_webpencoder dz_shared)
+  PRIVATE Qt6::Concurrent dz_services_diagnostics dz_services_fileaccess dz_services_pngencoder
+    dz_services_webpencoder dz_shared)
 
 dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard
   PUBLIC Qt6::Core Qt6::Gui dz_services_capture
-  PRIVATE PkgConfig::WEBP dz_platform dz_services_diagnostics dz_services_featurehooks
-    dz_services_fileaccess dz_services_history dz_services_quickaccess dz_services_webpencoder dz_shared)
+  PRIVATE PkgConfig::WEBP dz_platform dz_services_diagnostics dz_services_fileaccess dz_services_webpencoder
+    dz_shared)
 
 dz_add_module(dz_services_cloud src/Services/Cloud)
 target_link_libraries(dz_services_cloud

@@ -1,33 +1,37 @@
 #include "App/Wiring/ProcessWiring.h"
 
-#include "App/Wiring/FeatureIntroWiring.h"
 #include "App/Wiring/AnnotateWiring.h"
+#include "App/Wiring/CaptureWiring.h"
+#include "App/Wiring/ClipboardWiring.h"
+#include "App/Wiring/FeatureIntroWiring.h"
 #include "App/Wiring/HistoryWiring.h"
-#include "App/Wiring/ShortcutsWiring.h"
-#include "App/Wiring/OnboardingWiring.h"
-#include "App/Wiring/PreferencesWiring.h"
 #include "App/Wiring/MediaAnalysisWiring.h"
 #include "App/Wiring/NotificationsWiring.h"
+#include "App/Wiring/OnboardingWiring.h"
+#include "App/Wiring/PreferencesWiring.h"
+#include "App/Wiring/QuickAccessWiring.h"
 #include "App/Wiring/RecordingWiring.h"
+#include "App/Wiring/ShortcutsWiring.h"
 #include "App/Wiring/TextRecognitionWiring.h"
 #include "App/Wiring/TranslationWiring.h"
 #include "App/Wiring/VideoEditorWiring.h"
-#include "App/Wiring/QuickAccessWiring.h"
 
 void installProcessWiring()
 {
     // One line an area; each installs only bodies, so the order does not matter.
     installAnnotateWiring();
-    installHistoryWiring();
-    installShortcutsWiring();
+    installCaptureWiring();
+    installClipboardWiring();
     installFeatureIntroWiring();
-    installOnboardingWiring();
-    installPreferencesWiring();
+    installHistoryWiring();
     installMediaAnalysisWiring();
     installNotificationsWiring();
+    installOnboardingWiring();
+    installPreferencesWiring();
+    installQuickAccessWiring();
     installRecordingWiring();
+    installShortcutsWiring();
     installTextRecognitionWiring();
     installTranslationWiring();
     installVideoEditorWiring();
-    installQuickAccessWiring();
 }

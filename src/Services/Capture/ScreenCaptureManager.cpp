@@ -14,6 +14,7 @@
 #include "Services/Capture/WindowImageCapture.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/PermissionRow.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
@@ -241,6 +242,11 @@ QImage ScreenCaptureManager::imageByCompositingQuickLookWindows(const QImage& ba
                                                                 const std::vector<ImmediateQuickLookCapture>& captures)
 {
     return ::imageByCompositingQuickLookWindows(baseImage, screenFrame, captures);
+}
+
+ScreenCaptureManager& ScreenCaptureManager::shared()
+{
+    return ProcessWiring<&ScreenCaptureManager::shared>::make();
 }
 
 ImmediateWindowPainter ScreenCaptureManager::quickLookPainter(std::vector<ImmediateQuickLookCapture> captures)

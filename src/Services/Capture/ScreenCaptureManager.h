@@ -112,7 +112,7 @@ public:
     explicit ScreenCaptureManager(Options options = {}, QObject* parent = nullptr);
     ~ScreenCaptureManager() override;
 
-    // The process's manager over the real platform, made on first use.
+    // The process's manager over the real platform, made on first use (App's wiring builds it).
     static ScreenCaptureManager& shared();
 
     ScreenRecordingPermissionStatus permissionStatus() const { return m_permission->status(); }

@@ -3,9 +3,9 @@
 #include "Platform/AppPaths.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/FilePaths.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Settings/HistorySettings.h"
 #include "Services/Preferences/PreferencesProviding.h"
 
@@ -164,9 +164,7 @@ TempCaptureManager::TempCaptureManager(PreferencesProviding& preferences, Sandbo
 
 TempCaptureManager& TempCaptureManager::shared()
 {
-    static TempCaptureManager manager(FeatureHooks::processPreferences(), SandboxFileAccessManager::shared(),
-                                      UserDefaults::shared(), AppPaths::shared(), DiagnosticLogger::shared());
-    return manager;
+    return ProcessWiring<&TempCaptureManager::shared>::make();
 }
 
 QString TempCaptureManager::tempCaptureRootDirectory(const AppPaths& paths, const std::optional<QString>& applicationSupport)

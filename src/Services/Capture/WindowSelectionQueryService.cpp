@@ -5,6 +5,7 @@
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/WindowCaptureSelectionPolicy.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -74,8 +75,7 @@ WindowSelectionQueryService::~WindowSelectionQueryService() = default;
 
 WindowSelectionQueryService& WindowSelectionQueryService::shared()
 {
-    static auto* service = new WindowSelectionQueryService(ScreenCaptureManager::shared());
-    return *service;
+    return ProcessWiring<&WindowSelectionQueryService::shared>::make();
 }
 
 // --- Window list

@@ -66,7 +66,7 @@ public:
     explicit WindowSelectionQueryService(ScreenCaptureManager& manager, QObject* parent = nullptr);
     ~WindowSelectionQueryService() override;
 
-    // The process's service over ScreenCaptureManager::shared().
+    // The process's service over ScreenCaptureManager::shared() (App's wiring builds it).
     static WindowSelectionQueryService& shared();
 
     using SnapshotCompletion = std::function<void(std::optional<WindowSelectionSnapshot>)>;

@@ -5,7 +5,8 @@
 #include "Services/Capture/ImageFormatOption.h"
 #include "Services/Clipboard/TiffEncoder.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
@@ -203,9 +204,7 @@ ClipboardHelper::ClipboardHelper(DiagnosticLogger& logger, const UserDefaults& d
 
 ClipboardHelper& ClipboardHelper::shared()
 {
-    static ClipboardHelper helper(DiagnosticLogger::shared(), UserDefaults::shared(), SandboxFileAccessManager::shared(),
-                                  ClipboardTempFiles::shared());
-    return helper;
+    return ProcessWiring<&ClipboardHelper::shared>::make();
 }
 
 std::optional<QString> ClipboardHelper::pasteboardImageType(const QString& extension)

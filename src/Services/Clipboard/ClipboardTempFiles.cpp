@@ -1,10 +1,7 @@
 #include "Services/Clipboard/ClipboardTempFiles.h"
 
-#include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
-#include "Services/History/CaptureHistoryStore.h"
-#include "Services/QuickAccess/QuickAccessItem.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,16 +26,7 @@ ClipboardTempFiles::ClipboardTempFiles(QString folder, InUseCheck inUse)
 
 ClipboardTempFiles& ClipboardTempFiles::shared()
 {
-    static ClipboardTempFiles files(TempCaptureManager::shared().tempCaptureDirectory(),
-                                    [&history = CaptureHistoryStore::shared()](const QString& path) {
-                                        if (const auto& cards = FeatureHooks::process().quickAccessItems) {
-                                            for (const QuickAccessItem& item : cards())
-                                                if (QFileInfo(item.url).absoluteFilePath() == path)
-                                                    return true;
-                                        }
-                                        return history.hasRecord(path);
-                                    });
-    return files;
+    return ProcessWiring<&ClipboardTempFiles::shared>::make();
 }
 
 std::expected<QString, QString> ClipboardTempFiles::write(const QByteArray& bytes, const QString& extension) const

@@ -1,17 +1,11 @@
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
 
-#include "Platform/CompositorStatus.h"
-#include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/AreaSelection/AreaSelectionPresentationLogic.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
-#include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -81,23 +75,12 @@ AreaSelectionController::~AreaSelectionController()
 
 AreaSelectionController::Dependencies AreaSelectionController::defaultDependencies(const AreaSelectionPlatformServices& services)
 {
-    return areaSelectionPlatformDependencies(services);
+    return ProcessWiring<&AreaSelectionController::defaultDependencies>::make(services);
 }
 
 AreaSelectionController& AreaSelectionController::shared()
 {
-    static auto* controller = [] {
-        auto* made = new AreaSelectionController(defaultDependencies({
-            .capture = ScreenCaptureServices::shared(),
-            .windowQueries = WindowSelectionQueryService::shared(),
-            .defaults = UserDefaults::shared(),
-            .logger = DiagnosticLogger::shared(),
-            .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
-            .sessionPlatform = std::shared_ptr<InlineSessionPlatform>(PlatformServices::shared().makeInlineSession()),
-        }));
-        return made;
-    }();
-    return *controller;
+    return ProcessWiring<&AreaSelectionController::shared>::make();
 }
 
 DiagnosticLogger& AreaSelectionController::logger() const

@@ -126,7 +126,8 @@ public:
     explicit AreaSelectionController(Dependencies dependencies, QObject* parent = nullptr);
     ~AreaSelectionController() override;
 
-    // The process's controller over the real screens and overlay windows, made on first use.
+    // The process's controller over the real screens and overlay windows, made on first use
+    // (App's wiring builds it), and the dependencies it runs on.
     static AreaSelectionController& shared();
     static Dependencies defaultDependencies(const AreaSelectionPlatformServices& services);
 

@@ -10,7 +10,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionWindowBridge.h"
 #include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -148,14 +147,6 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
             return nullptr;
         return std::make_unique<AreaSelectionWindowBridge>(screen.qtScreen, pooled,
                                                            AreaSelectionOverlayEnvironment{defaults, logger, isCompositing});
-    };
-    dependencies.suspendQuickAccess = [] {
-        if (const auto& suspend = FeatureHooks::process().suspendQuickAccess)
-            suspend();
-    };
-    dependencies.resumeQuickAccess = [] {
-        if (const auto& resume = FeatureHooks::process().resumeQuickAccess)
-            resume();
     };
     dependencies.loadLastArea = [&defaults] { return DadevovizaLastAreaStore::load(defaults); };
     dependencies.captureMagnifierBackdrop = [capture = services.capture](uint32_t displayID, AreaSelectionController::BackdropDone done) {

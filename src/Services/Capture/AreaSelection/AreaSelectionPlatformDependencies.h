@@ -28,8 +28,9 @@ struct AreaSelectionPlatformServices {
 };
 
 // What an area selection controller runs on: Qt's screens and pointer, overlay windows
-// (AreaSelectionWindowBridge), the given capture services, the last-area store, the quick-access
-// hooks, a key monitor over the program's own windows and the session platform's input tap. Builds nothing until called.
+// (AreaSelectionWindowBridge), the given capture services, the last-area store, a key monitor
+// over the program's own windows and the session platform's input tap; no quick-access hooks.
+// Builds nothing until called.
 AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services);
 
 // Qt's screens in the system's order, ids and frames as their overlay windows have them.

@@ -1,6 +1,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/Actions.h"
 
 ScrollingCaptureCoordinator::ScrollingCaptureCoordinator(const FeatureAvailability& availability)
@@ -10,8 +11,7 @@ ScrollingCaptureCoordinator::ScrollingCaptureCoordinator(const FeatureAvailabili
 
 ScrollingCaptureCoordinator& ScrollingCaptureCoordinator::shared()
 {
-    static ScrollingCaptureCoordinator coordinator(FeatureAvailability::shared());
-    return coordinator;
+    return ProcessWiring<&ScrollingCaptureCoordinator::shared>::make();
 }
 
 void ScrollingCaptureCoordinator::beginSession(const QRectF&, ImageFormat, const CaptureContext&, ShareableContentTask,

@@ -1,20 +1,16 @@
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 
-#include "Common/Components/AppToastManager.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/EscapeKeyGrab.h"
 #include "Platform/InlineSessionPlatform.h"
-#include "Platform/PlatformServices.h"
-#include "Platform/ScreenGrabber.h"
-#include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
-#include "Services/Capture/SmartElement/SmartElementCapturePerformer.h"
+#include "Services/Capture/SmartElement/SmartElementCapturePerforming.h"
 #include "Services/Capture/SmartElement/SmartElementOverlayWindow.h"
-#include "Services/Capture/SmartElement/SmartElementQueryService.h"
+#include "Services/Capture/SmartElement/SmartElementQueryProviding.h"
 #include "Services/Capture/SmartElement/SmartElementWindowOwnerResolver.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/SmartElementCapture.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -35,53 +31,9 @@ SmartElementCaptureController::~SmartElementCaptureController()
         dismiss();
 }
 
-namespace {
-
-std::vector<SmartElementScreen> qtScreens()
-{
-    std::vector<SmartElementScreen> screens;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    for (QScreen* screen : QGuiApplication::screens())
-        screens.push_back({AreaSelectionWindow::displayID(*screen), AreaSelectionWindow::screenFrame(*screen), screen == primary, screen});
-    return screens;
-}
-
-}  // namespace
-
 SmartElementCaptureController& SmartElementCaptureController::shared()
 {
-    static SmartElementCaptureController* controller = [] {
-        const ScreenCaptureServices& services = ScreenCaptureServices::shared();
-        std::shared_ptr<SmartElementWindowOwnerResolving> resolver;
-        if (services.windows) {
-            auto windows = services.windows;
-            auto topology = services.topology;
-            // The resolver keeps a reference to the list; the deleter keeps the list.
-            resolver = std::shared_ptr<SmartElementWindowOwnerResolver>(
-                new SmartElementWindowOwnerResolver({
-                    .windows = *windows,
-                    .screens = [topology] { return topology ? topology->currentTopology().value_or(ScreenTopology()) : ScreenTopology(); },
-                    .ownPid = int32_t(QCoreApplication::applicationPid()),
-                }),
-                [windows](SmartElementWindowOwnerResolver* r) { delete r; });
-        }
-        return new SmartElementCaptureController({
-            .queries = SmartElementQueryService::shared(),
-            .logger = DiagnosticLogger::shared(),
-            .warningToast =
-                [](const QString& message) {
-                    AppToastManager::shared().show(message, AppToastStyle::warning, AppToastPosition::bottomCenter, 3.0,
-                                                   AppToastVariant::regular, AppToastIconMode::symbol);
-                },
-            .ownerResolver = std::move(resolver),
-            .capturePerformer = std::make_shared<SmartElementCapturePerformer>(nullptr, DiagnosticLogger::shared()),
-            .windowFactory = defaultWindowFactory(),
-            .screens = qtScreens,
-            .platform = PlatformServices::shared().makeInlineSession(),
-            .escapeKey = PlatformServices::shared().makeEscapeKeyGrab(),
-        });
-    }();
-    return *controller;
+    return ProcessWiring<&SmartElementCaptureController::shared>::make();
 }
 
 SmartElementCaptureController::WindowFactory SmartElementCaptureController::defaultWindowFactory()

@@ -72,7 +72,7 @@ public:
 
     // The process's controller: the element query service, the window list without our own
     // windows, Qt's screens and the capture performer App installs (none: a capture is skipped
-    // with a warning in the log).
+    // with a warning in the log). App's wiring builds it.
     static SmartElementCaptureController& shared();
     // Real overlay windows on the Qt screens, see-through when a compositing manager runs.
     static WindowFactory defaultWindowFactory();
