@@ -32,6 +32,9 @@ PrivatePulseAudio::PrivatePulseAudio(const QStringList& modules)
     env.insert(u"PULSE_RUNTIME_PATH"_s, m_runtime.path());
     env.insert(u"PULSE_STATE_PATH"_s, m_runtime.path());
     env.remove(u"PULSE_SERVER"_s);
+    // Off the session bus: a daemon that finds the bus name of another (a test running beside this
+    // one) ends at start-up; with no bus to reach it skips the name.
+    env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + m_runtime.filePath(u"no-bus"_s));
     m_daemon.setProcessEnvironment(env);
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args{u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--disable-shm=yes"_s,
