@@ -6,8 +6,6 @@
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
 #include "App/LiveFeatureHooks.h"
-#include "App/LiveHistoryWindowController.h"
-#include "App/LivePreferencesPanes.h"
 #include "App/TemporaryCaptureUsers.h"
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
@@ -48,8 +46,6 @@ AppLaunchPolicy AppLaunchPolicy::current()
 AppDelegateHooks AppDelegateHooks::live()
 {
     installLiveFeatureHooks();
-    installLiveHistoryPanel();
-    LivePreferencesPanes::install();
     ShortcutOverlayManager::shared().setOpenShortcutSettings(
         [] { AppStatusBarController::shared().openPreferencesWindow(PreferencesTab::shortcuts); });
     static LiveAppCoordinatorServices services;

@@ -118,8 +118,3 @@ QWidget* makeLiveHistoryPanelContent(HistoryFloatingManager& manager, QWidget* p
     expandedCards->setParent(view);
     return view;
 }
-
-void installLiveHistoryPanel()
-{
-    HistoryFloatingManager::setSharedContentFactory(makeLiveHistoryPanelContent);
-}

@@ -15,5 +15,3 @@ HistoryWindowController& liveHistoryWindowController();
 // The history panel's content over the process's parts: the root view with the strip's and the
 // grid's cards, their context menus and the browser's empty state.
 QWidget* makeLiveHistoryPanelContent(HistoryFloatingManager& manager, QWidget* parent);
-// Gives the process's history panel its content. GUI thread, once at start-up.
-void installLiveHistoryPanel();

@@ -40,7 +40,6 @@
 #include "Features/Preferences/Models/PreferencesShortcutsSettingsModel.h"
 #include "Features/Preferences/PreferencesPanes.h"
 #include "Features/Preferences/PreferencesTab.h"
-#include "Features/Preferences/PreferencesWindowController.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
@@ -213,11 +212,6 @@ QWidget* sidebarFooter()
     auto* badge = new PreferencesSidebarUpdateBadge(*model);
     model->setParent(badge);
     return badge;
-}
-
-void install()
-{
-    PreferencesWindowController::setProcessPanes(&make, &sidebarFooter);
 }
 
 } // namespace LivePreferencesPanes

@@ -7,12 +7,10 @@
 enum class PreferencesTab : int;
 
 // The program's settings panes over the process's services, and the update card under the
-// sidebar: what App gives the preferences window at start-up.
+// sidebar: what App's wiring gives the process's preferences window.
 namespace LivePreferencesPanes {
 
 std::unique_ptr<QWidget> make(PreferencesTab tab);
 QWidget* sidebarFooter();
-// Hands both to the process's preferences window.
-void install();
 
 } // namespace LivePreferencesPanes

@@ -1,6 +1,5 @@
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
-#include "App/LiveHistoryWindowController.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Platform/AppPaths.h"
@@ -121,7 +120,6 @@ TEST(AppStatusBarController, MenuProcessingAndVisibilityOverItsLife)
     EXPECT_FALSE(controller.performMenuAction(u"scrollingCapture"_s));  // the catalogue name is not an action
     // The history panel with the program's content, as the program installs it at start: the panel
     // keeps the content it is first shown with.
-    installLiveHistoryPanel();
     HistoryFloatingManager& history = HistoryFloatingManager::shared();
     history.hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !history.isVisible(); }));

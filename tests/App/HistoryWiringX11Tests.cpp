@@ -1,4 +1,3 @@
-#include "App/LiveHistoryWindowController.h"
 #include "App/Wiring/ProcessWiring.h"
 #include "Features/History/HistoryCardWidget.h"
 #include "Features/History/HistoryFloatingManager.h"
@@ -37,7 +36,6 @@ TEST(HistoryWiring, ARecordedCaptureShowsInTheOpenedPanel)
 {
     DZ_REQUIRE_X11();
     installProcessWiring();
-    installLiveHistoryPanel();
     CaptureHistoryStore& store = CaptureHistoryStore::shared();
     const QString file = QDir::home().filePath(u"history-wiring.png"_s);
     QImage picture(320, 200, QImage::Format_RGB32);

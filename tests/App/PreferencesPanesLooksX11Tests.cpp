@@ -1,8 +1,6 @@
 // The settings window as the program builds it (its panes over the process's services), looked
 // at as the user sees it: at its minimum size, in both colour schemes.
 
-#include "App/LiveHistoryWindowController.h"
-#include "App/LivePreferencesPanes.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Features/History/HistoryFloatingPanel.h"
 #include "Features/History/HistoryFloatingPanelController.h"
@@ -57,7 +55,6 @@ namespace {
 QWidget* settingsWindowAtMinimumSize(PreferencesTab tab)
 {
     ThemeManager::shared();
-    LivePreferencesPanes::install();
     PreferencesWindowController& controller = PreferencesWindowController::shared();
     controller.show(tab);
     QWidget* window = controller.window();
@@ -423,7 +420,6 @@ TEST(PreferencesPanesLooks, TheHintPopoverIsFramed)
 // outside the mask of an opaque one; inside the outline the panel is drawn.
 TEST(PreferencesPanesLooks, TheHistoryPanelsCornersAreCut)
 {
-    installLiveHistoryPanel();
     HistoryFloatingManager& history = HistoryFloatingManager::shared();
     HistoryFloatingPanelController& controller = history.panelController();
     // A panel still showing from earlier counts as presenting: toggling it would hide it.

@@ -1,4 +1,3 @@
-#include "App/LivePreferencesPanes.h"
 #include "App/Wiring/ProcessWiring.h"
 #include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 #include "Features/Preferences/PreferencesTab.h"
@@ -19,7 +18,6 @@ TEST(PreferencesWiring, TheProcessWindowOpensOnTheGeneralPane)
     DZ_REQUIRE_X11();
     installProcessWiring();
     ThemeManager::shared();
-    LivePreferencesPanes::install();
 
     PreferencesWindowController& controller = PreferencesWindowController::shared();
     controller.show(PreferencesTab::general);

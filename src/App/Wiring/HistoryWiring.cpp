@@ -1,5 +1,6 @@
 #include "App/Wiring/HistoryWiring.h"
 
+#include "App/LiveHistoryWindowController.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Annotate/Services/AnnotationSessionStore.h"
 #include "Features/History/HistoryCloudUploader.h"
@@ -78,7 +79,7 @@ HistoryFloatingManager& historyFloatingManager()
     static HistoryFloatingManager* manager = new HistoryFloatingManager(
         UserDefaults::shared(), FeatureAvailability::shared(), DiagnosticLogger::shared(),
         HistoryFloatingPresentation{
-            .makeContent = &HistoryFloatingManager::makeSharedContent,
+            .makeContent = &makeLiveHistoryPanelContent,
             .theme = &ThemeManager::shared(),
             .globalInput = PlatformServices::shared().input,
         });

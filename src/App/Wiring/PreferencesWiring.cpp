@@ -1,5 +1,7 @@
 #include "App/Wiring/PreferencesWiring.h"
 
+#include "App/LivePreferencesPanes.h"
+
 #include "App/LiveConfigurationService.h"
 #include "Features/History/HistoryBackgroundStyle.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
@@ -77,8 +79,8 @@ PreferencesWindowController& preferencesWindowControllerInstance()
         .activation = ApplicationActivation::shared(),
         .defaults = UserDefaults::shared(),
         .logger = DiagnosticLogger::shared(),
-        .panes = PreferencesWindowController::processPanes().panes,
-        .sidebarFooter = PreferencesWindowController::processPanes().sidebarFooter,
+        .panes = &LivePreferencesPanes::make,
+        .sidebarFooter = &LivePreferencesPanes::sidebarFooter,
     });
     return *controller;
 }

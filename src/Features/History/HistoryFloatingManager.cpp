@@ -115,30 +115,9 @@ void HistoryFloatingManager::loadSettings()
                   {u"maxDisplayedItems"_s, QString::number(m_maxDisplayedItems)}});
 }
 
-namespace {
-
-HistoryFloatingPresentation::ContentFactory& sharedContentFactory()
-{
-    static HistoryFloatingPresentation::ContentFactory factory;
-    return factory;
-}
-
-}  // namespace
-
-void HistoryFloatingManager::setSharedContentFactory(HistoryFloatingPresentation::ContentFactory factory)
-{
-    sharedContentFactory() = std::move(factory);
-}
-
 HistoryFloatingManager& HistoryFloatingManager::shared()
 {
     return ProcessWiring<&HistoryFloatingManager::shared>::make();
-}
-
-QWidget* HistoryFloatingManager::makeSharedContent(HistoryFloatingManager& panel, QWidget* parent)
-{
-    const HistoryFloatingPresentation::ContentFactory& factory = sharedContentFactory();
-    return factory ? factory(panel, parent) : new QWidget(parent);
 }
 
 bool HistoryFloatingManager::isVisible() const

@@ -78,13 +78,8 @@ public:
                            HistoryFloatingPresentation presentation = {}, QObject* parent = nullptr);
     ~HistoryFloatingManager() override;
 
-    // The process's panel (App's wiring builds it).
+    // The process's panel (App's wiring builds it, with the program's content).
     static HistoryFloatingManager& shared();
-    // What the process's panel shows, built at its first presentation; set by the program at
-    // start-up (it does not build the manager).
-    static void setSharedContentFactory(HistoryFloatingPresentation::ContentFactory factory);
-    // The set factory's content for `panel`; an empty view while none is set.
-    static QWidget* makeSharedContent(HistoryFloatingManager& panel, QWidget* parent);
 
     // The panel is on screen, its hide animation included.
     bool isVisible() const;

@@ -30,26 +30,6 @@ PreferencesWindowController::~PreferencesWindowController()
     delete m_window.data();
 }
 
-namespace {
-
-PreferencesWindowController::ProcessPanes& installedProcessPanes()
-{
-    static PreferencesWindowController::ProcessPanes panes{.panes = &makePreferencesPane};
-    return panes;
-}
-
-} // namespace
-
-void PreferencesWindowController::setProcessPanes(PreferencesView::PaneFactory panes, std::function<QWidget*()> sidebarFooter)
-{
-    installedProcessPanes() = {std::move(panes), std::move(sidebarFooter)};
-}
-
-const PreferencesWindowController::ProcessPanes& PreferencesWindowController::processPanes()
-{
-    return installedProcessPanes();
-}
-
 PreferencesWindowController& PreferencesWindowController::shared()
 {
     return ProcessWiring<&PreferencesWindowController::shared>::make();

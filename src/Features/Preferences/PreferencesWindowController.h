@@ -41,17 +41,8 @@ public:
     explicit PreferencesWindowController(Dependencies dependencies, QObject* parent = nullptr);
     ~PreferencesWindowController() override;
 
-    // The process's window (App's wiring builds it); its panes and sidebar footer are those given
-    // to setProcessPanes (the program's start-up sets them before the first show), else panes that
-    // say they are missing.
+    // The process's window (App's wiring builds it, with the program's panes and sidebar footer).
     static PreferencesWindowController& shared();
-    static void setProcessPanes(PreferencesView::PaneFactory panes, std::function<QWidget*()> sidebarFooter);
-    struct ProcessPanes {
-        PreferencesView::PaneFactory panes;
-        std::function<QWidget*()> sidebarFooter = {};
-    };
-    // What setProcessPanes was last given; before that, panes that say they are missing.
-    static const ProcessPanes& processPanes();
 
     // Selects `tab` (none: the one selected now), gives the program its task-bar entry, and shows
     // the window in front, centred when it was not visible.
