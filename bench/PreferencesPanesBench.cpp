@@ -12,6 +12,7 @@
 #include "PrivateDisplayWidgetsBench.h"
 
 #include "App/LivePreferencesPanes.h"
+#include "App/Wiring/ProcessWiring.h"
 #include "Features/Preferences/Models/CloudCredentialExportSheetModel.h"
 #include "Features/Preferences/Models/CloudCredentialImportSheetModel.h"
 #include "Features/Preferences/Models/CloudPasswordGateModel.h"
@@ -259,5 +260,6 @@ BENCHMARK(BM_CloudSheetGuiStall)
 
 int main(int argc, char** argv)
 {
+    installProcessWiring();
     return runWidgetsBenchOnDisplay(argc, argv, "PreferencesPanesBench", true);
 }

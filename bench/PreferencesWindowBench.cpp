@@ -8,6 +8,7 @@
 #include "PaintWatch.h"
 #include "PrivateDisplayWidgetsBench.h"
 
+#include "App/Wiring/ProcessWiring.h"
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "App/LivePreferencesPanes.h"
 #include "Features/Preferences/PreferencesTab.h"
@@ -99,5 +100,6 @@ BENCHMARK(BM_PaneSwitch)
 
 int main(int argc, char** argv)
 {
+    installProcessWiring();
     return runWidgetsBenchOnDisplay(argc, argv, "PreferencesWindowBench", true);
 }

@@ -1,9 +1,11 @@
 #include "App/Wiring/ProcessWiring.h"
 
+#include "App/Wiring/CloudWiring.h"
 #include "App/Wiring/HistoryWiring.h"
 
 void installProcessWiring()
 {
     // One line an area; each installs only bodies, so the order does not matter.
+    installCloudWiring();
     installHistoryWiring();
 }
