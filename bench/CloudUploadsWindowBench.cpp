@@ -8,6 +8,7 @@
 #include "PaintWatch.h"
 #include "PrivateDisplayWidgetsBench.h"
 
+#include "App/Wiring/ProcessWiring.h"
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Preferences/Components/PreferencesCloudUploadHistoryView.h"
 #include "Platform/AppPaths.h"
@@ -165,5 +166,6 @@ BENCHMARK(BM_SearchKeystroke)->Iterations(36)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
+    installProcessWiring();
     return runWidgetsBenchOnDisplay(argc, argv, "CloudUploadsWindowBench", true);
 }

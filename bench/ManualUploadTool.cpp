@@ -8,6 +8,7 @@
 // Prints the batch's time in seconds once every link is on the clipboard; the failure and exit
 // status 1 otherwise.
 
+#include "App/Wiring/ProcessWiring.h"
 #include "Common/Components/AppToastManager.h"
 #include "Platform/Clock.h"
 #include "Platform/DelayScheduler.h"
@@ -77,6 +78,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    installProcessWiring();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();

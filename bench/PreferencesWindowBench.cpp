@@ -8,6 +8,7 @@
 #include "PaintWatch.h"
 #include "PrivateDisplayWidgetsBench.h"
 
+#include "App/Wiring/ProcessWiring.h"
 #include "Features/Preferences/Models/PreferencesNavigationState.h"
 #include "App/LivePreferencesPanes.h"
 #include "App/Wiring/ProcessWiring.h"

@@ -3,11 +3,13 @@
 #include "App/Wiring/AnnotateWiring.h"
 #include "App/Wiring/CaptureWiring.h"
 #include "App/Wiring/ClipboardWiring.h"
+#include "App/Wiring/CloudWiring.h"
 #include "App/Wiring/FeatureIntroWiring.h"
 #include "App/Wiring/HistoryWiring.h"
 #include "App/Wiring/MediaAnalysisWiring.h"
 #include "App/Wiring/NotificationsWiring.h"
 #include "App/Wiring/OnboardingWiring.h"
+#include "App/Wiring/PostCaptureWiring.h"
 #include "App/Wiring/PreferencesWiring.h"
 #include "App/Wiring/QuickAccessWiring.h"
 #include "App/Wiring/RecordingWiring.h"
@@ -22,11 +24,13 @@ void installProcessWiring()
     installAnnotateWiring();
     installCaptureWiring();
     installClipboardWiring();
+    installCloudWiring();
     installFeatureIntroWiring();
     installHistoryWiring();
     installMediaAnalysisWiring();
     installNotificationsWiring();
     installOnboardingWiring();
+    installPostCaptureWiring();
     installPreferencesWiring();
     installQuickAccessWiring();
     installRecordingWiring();

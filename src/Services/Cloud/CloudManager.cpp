@@ -1,22 +1,13 @@
 #include "Services/Cloud/CloudManager.h"
 
-#include "Platform/AppPaths.h"
 #include "Platform/DelayScheduler.h"
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/VideoFrameReader.h"
 #include "Services/Cloud/CloudCallLater.h"
-#include "Services/Cloud/CloudKeychainStore.h"
-#include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudManagerState.h"
-#include "Services/Cloud/CloudPasswordService.h"
 #include "Services/Cloud/CloudUploadHistoryStore.h"
 #include "Services/Cloud/CloudUploadThumbnails.h"
-#include "Services/Cloud/CloudUsageService.h"
-#include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Network/NetworkURLSession.h"
 #include "Services/Network/URLSessionProtocol.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -86,33 +77,7 @@ CloudManager::~CloudManager()
 
 CloudManager& CloudManager::shared()
 {
-    // Lives until the process ends: uploads and deletions in flight hold on to its parts.
-    static CloudManager* manager = [] {
-        DiagnosticLogger& logger = DiagnosticLogger::shared();
-        auto* store = new CloudKeychainStore(Keychain::shared(), logger);
-        auto* keychain = new CloudManagerKeychain(*store, logger);
-        auto* state = new CloudManagerState(UserDefaults::shared(), *keychain, logger,
-            CloudManagerState::Hooks {
-                .invalidateUsage = [] { CloudUsageService::shared().invalidateCache(); },
-                .removePassword = [] { CloudPasswordService::shared().removePassword(); },
-            },
-            VuroCloudAPI::baseURL().has_value());
-        auto* factory = new CloudProviderFactory(*state, *keychain, logger, CloudProviderFactory::defaultDependencies(*keychain));
-        auto* thumbnails = new CloudUploadThumbnails(
-            CloudUploadThumbnails::defaultThumbnailsDirectory(AppPaths::shared()), logger, &VideoFrameReader::ffmpeg());
-        return new CloudManager(Dependencies {
-            .state = *state,
-            .activeUploadProvider = [factory](auto done) { factory->activeUploadProvider(std::move(done)); },
-            .deletionProvider = [factory](bool hosted, auto done) { factory->deletionProvider(hosted, std::move(done)); },
-            .history = CloudUploadHistoryStore::shared(),
-            .thumbnails = *thumbnails,
-            .logger = logger,
-            .scheduler = DelayScheduler::system(),
-            .session = NetworkURLSession::shared(),
-            .hostedBaseURL = VuroCloudAPI::baseURL(),
-        });
-    }();
-    return *manager;
+    return ProcessWiring<&CloudManager::shared>::make();
 }
 
 bool CloudManager::isConfigured() const

@@ -58,8 +58,8 @@ public:
     explicit CloudManager(Dependencies dependencies, QObject* parent = nullptr);
     ~CloudManager() override;
 
-    // The process's manager over the keyring, the user defaults, the application database and the
-    // shared URL session.
+    // The process's manager over the keyring, the user defaults and the application database (App's
+    // wiring builds it).
     static CloudManager& shared();
 
     CloudManagerState& state() { return m_d.state; }

@@ -1,7 +1,5 @@
 #include "Services/Cloud/CloudProviderFactory.h"
 
-#include "Platform/Clock.h"
-#include "Platform/DelayScheduler.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudCallLater.h"
 #include "Services/Cloud/CloudKeychainStore.h"
@@ -9,16 +7,12 @@
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/GoogleDriveCloudProvider.h"
-#include "Services/Cloud/GoogleDriveOAuthService.h"
 #include "Services/Cloud/R2CloudProvider.h"
 #include "Services/Cloud/S3CloudProvider.h"
-#include "Services/Cloud/S3InterruptedUploads.h"
 #include "Services/Cloud/S3MultipartUploader.h"
-#include "Services/Cloud/VuroCloudAPI.h"
-#include "Services/Cloud/VuroCloudDeviceIdentity.h"
 #include "Services/Cloud/VuroCloudProvider.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Network/NetworkURLSession.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QLoggingCategory>
 
@@ -41,20 +35,7 @@ CloudProviderFactory::CloudProviderFactory(
 
 CloudProviderFactory::Dependencies CloudProviderFactory::defaultDependencies(CloudManagerKeychain& keychain)
 {
-    return Dependencies {
-        .session = NetworkURLSession::shared(),
-        .clock = Clock::system(),
-        .scheduler = DelayScheduler::system(),
-        .defaults = UserDefaults::shared(),
-        .googleTokens = GoogleDriveOAuthService::shared(),
-        .googleEndpoints = GoogleEndpoints::google(),
-        .saveGoogleRefreshToken = [&keychain](const QString& token) { keychain.saveGoogleRefreshToken(token, [](auto) {}); },
-        .hostedIdentity = VuroCloudDeviceIdentity::shared(),
-        .hostedLogger = DiagnosticLogger::shared(),
-        .hostedBaseURL = VuroCloudAPI::baseURL(),
-        .hostedShareBaseURL = VuroCloudAPI::shareBaseURL(),
-        .interruptedUploads = S3InterruptedUploads::shared(),
-    };
+    return ProcessWiring<&CloudProviderFactory::defaultDependencies>::make(keychain);
 }
 
 std::unique_ptr<CloudProvider> CloudProviderFactory::hostedProvider() const

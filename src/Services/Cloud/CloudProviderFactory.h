@@ -72,9 +72,7 @@ public:
 
     CloudProviderFactory(CloudManagerState& state, CloudManagerKeychain& keychain, DiagnosticLogger& logger, Dependencies dependencies);
 
-    // The process's parts: the shared URL session, system clock and timers, user defaults, Google
-    // OAuth service, hosted identity and logger, the build's hosted origins; rotated Google
-    // tokens go to `keychain`.
+    // The process's parts; rotated Google tokens go to `keychain` (App's wiring puts them together).
     static Dependencies defaultDependencies(CloudManagerKeychain& keychain);
 
     // The provider of the configuration's type from exactly these values; never fails (empty

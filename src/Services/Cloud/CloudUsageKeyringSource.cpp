@@ -1,11 +1,8 @@
 #include "Services/Cloud/CloudUsageKeyringSource.h"
 
-#include "Platform/Keychain.h"
-#include "Services/Cloud/CloudKeychainStore.h"
-#include "Services/Cloud/CloudManager.h"
 #include "Services/Cloud/CloudManagerKeychain.h"
 #include "Services/Cloud/CloudManagerState.h"
-#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QPointer>
 
@@ -19,14 +16,7 @@ CloudUsageKeyringSource::CloudUsageKeyringSource(CloudManagerState& state, Cloud
 
 CloudUsageKeyringSource& CloudUsageKeyringSource::shared()
 {
-    // Lives until the process ends, as the cloud manager's state does.
-    static CloudUsageKeyringSource* source = [] {
-        DiagnosticLogger& logger = DiagnosticLogger::shared();
-        auto* store = new CloudKeychainStore(Keychain::shared(), logger);
-        auto* keychain = new CloudManagerKeychain(*store, logger);
-        return new CloudUsageKeyringSource(CloudManager::shared().state(), *keychain);
-    }();
-    return *source;
+    return ProcessWiring<&CloudUsageKeyringSource::shared>::make();
 }
 
 std::optional<CloudConfiguration> CloudUsageKeyringSource::loadConfiguration()

@@ -20,7 +20,7 @@ class CloudUsageKeyringSource final : public QObject, public CloudUsageConfigura
 public:
     CloudUsageKeyringSource(CloudManagerState& state, CloudManagerKeychain& keychain, QObject* parent = nullptr);
 
-    // Over the process's cloud state and keyring.
+    // Over the process's cloud state and keyring (App's wiring builds it).
     static CloudUsageKeyringSource& shared();
 
     std::optional<CloudConfiguration> loadConfiguration() override;

@@ -2,16 +2,12 @@
 
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Services/Cloud/CloudUsageKeyringSource.h"
-#include "Services/Cloud/VuroCloudAPI.h"
-#include "Services/Cloud/VuroCloudDeviceIdentity.h"
-#include "Services/Cloud/VuroCloudProvider.h"
-#include "Services/Network/NetworkURLSession.h"
 #include "Services/Cloud/CloudUsageConfigurationSource.h"
 #include "Services/Cloud/CloudUsageLog.h"
 #include "Services/Cloud/VuroCloudUsageFetching.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Network/CancellationToken.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CloudUsage.h"
 
 #include <QPointer>
@@ -55,15 +51,7 @@ CloudUsageService::CloudUsageService(UserDefaults& defaults, DiagnosticLogger& l
 
 CloudUsageService& CloudUsageService::shared()
 {
-    // Lives until the process ends, as its parts do.
-    static CloudUsageService* service = [] {
-        DiagnosticLogger& logger = DiagnosticLogger::shared();
-        auto* hosted = new VuroCloudProvider(VuroCloudAPI::baseURL(), VuroCloudAPI::shareBaseURL(), NetworkURLSession::shared(),
-                                             VuroCloudDeviceIdentity::shared(), logger);
-        return new CloudUsageService(UserDefaults::shared(), logger, Clock::system(), CloudUsageKeyringSource::shared(), *hosted,
-                                     NetworkURLSession::shared());
-    }();
-    return *service;
+    return ProcessWiring<&CloudUsageService::shared>::make();
 }
 
 CloudUsageService::~CloudUsageService()

@@ -49,8 +49,8 @@ public:
                       URLSessionProtocol& session, QObject* parent = nullptr);
     ~CloudUsageService() override;
 
-    // The process's service over the user defaults, the saved custom storage with its keyring
-    // pair (CloudUsageKeyringSource::shared()), the hosted service and the shared URL session.
+    // The process's service over the saved custom storage and the hosted service (App's wiring
+    // builds it).
     static CloudUsageService& shared();
 
     const std::optional<CloudUsageInfo>& usageInfo() const { return m_usageInfo; }

@@ -3,8 +3,8 @@
 #include "Platform/Crypto.h"
 #include "Platform/DelayScheduler.h"
 #include "Platform/UrlOpener.h"
-#include "Services/Network/NetworkURLSession.h"
 #include "Services/Network/URLSessionProtocol.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -160,9 +160,7 @@ GoogleDriveOAuthService::GoogleDriveOAuthService(URLSessionProtocol& session, Go
 
 GoogleDriveOAuthService& GoogleDriveOAuthService::shared()
 {
-    static auto* service = new GoogleDriveOAuthService(NetworkURLSession::shared(), GoogleEndpoints::google(),
-                                                       UrlOpener::shared(), DelayScheduler::system());
-    return *service;
+    return ProcessWiring<&GoogleDriveOAuthService::shared>::make();
 }
 
 std::optional<GoogleDriveOAuthService::PKCE> GoogleDriveOAuthService::generatePKCE()

@@ -36,7 +36,7 @@ public:
     GoogleDriveOAuthService(URLSessionProtocol& session, GoogleEndpoints endpoints, UrlOpener& opener,
                             DelayScheduler& scheduler);
 
-    // Over the process's URL session, Google's endpoints, the desktop's browser and Qt timers.
+    // The process's service over Google's endpoints (App's wiring builds it).
     static GoogleDriveOAuthService& shared();
 
     // Opens Google's consent page in the browser, waits up to 120 seconds for its redirect to

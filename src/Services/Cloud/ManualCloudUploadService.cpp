@@ -1,15 +1,12 @@
 #include "Services/Cloud/ManualCloudUploadService.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Platform/AppPaths.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
 #include "Services/Cloud/CloudManaging.h"
 #include "Services/Cloud/ManualUploadImageInput.h"
-#include "Services/Cloud/CloudManager.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/FileAccess/ScopedAccess.h"
-#include "Shared/Extensions/ClipboardChangeCount.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 
@@ -17,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFuture>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPointer>
@@ -62,15 +58,7 @@ ManualCloudUploadService::~ManualCloudUploadService() = default;
 
 ManualCloudUploadService& ManualCloudUploadService::shared()
 {
-    static ManualCloudUploadService service({
-        .cloud = CloudManager::shared(),
-        .clipboard = *QGuiApplication::clipboard(),
-        .toasts = AppToastManager::shared(),
-        .fileAccess = SandboxFileAccessManager::shared(),
-        .temporaryFolder = AppPaths::shared().temporary(),
-        .clipboardChangeCount = &ClipboardChangeCount::current,
-    });
-    return service;
+    return ProcessWiring<&ManualCloudUploadService::shared>::make();
 }
 
 void ManualCloudUploadService::showToast(const QString& message, AppToastStyle style, std::optional<double> seconds, bool spinner)

@@ -1,13 +1,12 @@
 #include "Services/Cloud/VuroCloudDeviceIdentity.h"
 
-#include "Platform/BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Services/Cloud/VuroCloudAPI.h"
 #include "Services/Cloud/CloudJson.h"
-#include "Services/Cloud/VuroCloudKeychainTokenStore.h"
+#include "Services/Cloud/VuroCloudTokenStoring.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Network/NetworkURLSession.h"
 #include "Services/Network/URLSessionProtocol.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,14 +45,7 @@ VuroCloudDeviceIdentity::VuroCloudDeviceIdentity(std::optional<QUrl> baseURL, UR
 
 VuroCloudDeviceIdentity& VuroCloudDeviceIdentity::shared()
 {
-    static VuroCloudKeychainTokenStore* store = new VuroCloudKeychainTokenStore(Keychain::shared(), DiagnosticLogger::shared());
-    static VuroCloudDeviceIdentity* identity = [] {
-        const QString version = BuildInfo::version();
-        return new VuroCloudDeviceIdentity(VuroCloudAPI::baseURL(), NetworkURLSession::shared(), *store,
-                                           version == u"?"_s ? std::nullopt : std::optional<QString>(version),
-                                           DiagnosticLogger::shared());
-    }();
-    return *identity;
+    return ProcessWiring<&VuroCloudDeviceIdentity::shared>::make();
 }
 
 void VuroCloudDeviceIdentity::existingToken(std::function<void(ExistingTokenResult)> done)

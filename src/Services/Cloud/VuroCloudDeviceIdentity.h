@@ -32,8 +32,7 @@ public:
     VuroCloudDeviceIdentity(std::optional<QUrl> baseURL, URLSessionProtocol& session, VuroCloudTokenStoring& tokenStore,
                             std::optional<QString> appVersion, DiagnosticLogger& logger);
 
-    // Over the build's API origin, the process's URL session, the keychain and the program's
-    // version; never destroyed.
+    // The process's identity over the build's API origin; never destroyed (App's wiring builds it).
     static VuroCloudDeviceIdentity& shared();
 
     // The token the installation already has, from memory or the store; never registers. A store

@@ -2,21 +2,16 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Services/Capture/ImageSaver.h"
-#include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Cloud/CloudLinkClipboard.h"
-#include "Services/Cloud/CloudManager.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/FilePaths.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/CloudOperation.h"
 #include "Shared/Localization/Texts/PreferencesHistory.h"
 #include "Shared/Localization/Texts/ScreenCapture.h"
 
 #include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <memory>
 
@@ -34,25 +29,7 @@ CaptureCloudUploadService::CaptureCloudUploadService(Dependencies dependencies) 
 
 CaptureCloudUploadService& CaptureCloudUploadService::shared()
 {
-    static CaptureCloudUploadService service({
-        .cloud = CloudManager::shared(),
-        .saver = ScreenCaptureManager::shared().imageSaver(),
-        .fileAccess = SandboxFileAccessManager::shared(),
-        .toasts = AppToastManager::shared(),
-        .clipboard = *QGuiApplication::clipboard(),
-        .clipboardChangeCount = &ClipboardHelper::changeCount,
-        .quickAccessItems =
-            [] {
-                const auto& items = FeatureHooks::process().quickAccessItems;
-                return items ? items() : QList<QuickAccessItem>();
-            },
-        .setQuickAccessCloudURL =
-            [](const QUuid& id, const QUrl& url, const QString& key) {
-                if (const auto& set = FeatureHooks::process().setQuickAccessCloudURL)
-                    set(id, url, key);
-            },
-    });
-    return service;
+    return ProcessWiring<&CaptureCloudUploadService::shared>::make();
 }
 
 bool CaptureCloudUploadService::ensureConfigured(std::optional<bool> isConfigured)

@@ -53,7 +53,7 @@ public:
     CaptureCloudUploadService(const CaptureCloudUploadService&) = delete;
     CaptureCloudUploadService& operator=(const CaptureCloudUploadService&) = delete;
 
-    // Over the process's cloud manager, writer, export folder, toasts, clipboard and quick access.
+    // Over the process's cloud manager and quick access (App's wiring builds it).
     static CaptureCloudUploadService& shared();
 
     // The given answer, else the cloud manager's; false also shows the not-configured warning.

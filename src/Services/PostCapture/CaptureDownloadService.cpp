@@ -8,10 +8,9 @@
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Capture/ImageFormatOption.h"
 #include "Services/Capture/ImageSaver.h"
-#include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,14 +30,7 @@ CaptureDownloadService::CaptureDownloadService(Dependencies dependencies) : m_de
 
 CaptureDownloadService& CaptureDownloadService::shared()
 {
-    static CaptureDownloadService service({
-        .saver = ScreenCaptureManager::shared().imageSaver(),
-        .fileAccess = SandboxFileAccessManager::shared(),
-        .toasts = AppToastManager::shared(),
-        .logger = DiagnosticLogger::shared(),
-        .clock = Clock::system(),
-    });
-    return service;
+    return ProcessWiring<&CaptureDownloadService::shared>::make();
 }
 
 const QList<CaptureFileType>& CaptureDownloadService::imageFileTypes()

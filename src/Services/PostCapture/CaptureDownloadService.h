@@ -94,7 +94,7 @@ public:
 
     explicit CaptureDownloadService(Dependencies dependencies);
 
-    // Over the capture engine's writer, the export folder, the toasts and the system clock.
+    // Over the capture engine's writer and the export folder (App's wiring builds it).
     static CaptureDownloadService& shared();
 
     // `scaleFactor` is the image's pixels per point (the file's resolution); `context` fills the

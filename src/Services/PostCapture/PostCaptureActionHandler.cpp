@@ -2,17 +2,15 @@
 
 #include "Services/PostCapture/VideoFileMetadata.h"
 
-#include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FeatureHooks/FeatureHooks.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/History/CaptureHistoryRecord.h"
-#include "Services/History/CaptureHistoryStore.h"
 #include "Services/Preferences/PreferencesProviding.h"
 #include "Services/QuickAccess/QuickAccessManaging.h"
-
+#include "Shared/Extensions/ProcessWiring.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -95,17 +93,7 @@ PostCaptureActionHandler::~PostCaptureActionHandler() = default;
 
 PostCaptureActionHandler& PostCaptureActionHandler::shared()
 {
-    static auto* instance = [] {
-        Services services;
-        services.isTempFile = [&temp = TempCaptureManager::shared()](const QString& path) { return temp.isTempFile(path); };
-        services.history = &CaptureHistoryStore::shared();
-        services.clipboard = &ClipboardHelper::shared();
-        services.logger = &DiagnosticLogger::shared();
-        services.availability = &FeatureAvailability::shared();
-        return new PostCaptureActionHandler(FeatureHooks::processPreferences(), FeatureHooks::processQuickAccess(),
-                                            SandboxFileAccessManager::shared(), std::move(services));
-    }();
-    return *instance;
+    return ProcessWiring<&PostCaptureActionHandler::shared>::make();
 }
 
 void PostCaptureActionHandler::handleDadevovizaCapture(const QUrl& url, bool pinToScreen, ItemCompletion done)

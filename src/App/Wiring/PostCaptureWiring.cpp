@@ -1,0 +1,77 @@
+#include "App/Wiring/PostCaptureWiring.h"
+
+#include "Common/Components/AppToastManager.h"
+#include "Features/Preferences/PreferencesManager.h"
+#include "Features/QuickAccess/QuickAccessManager.h"
+#include "Platform/Clock.h"
+#include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/Cloud/CloudManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/History/CaptureHistoryStore.h"
+#include "Services/PostCapture/CaptureCloudUploadService.h"
+#include "Services/PostCapture/CaptureDownloadService.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Shared/Extensions/ProcessWiring.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <utility>
+
+namespace {
+
+PostCaptureActionHandler& postCaptureActionHandlerInstance()
+{
+    static auto* instance = [] {
+        PostCaptureActionHandler::Services services;
+        services.isTempFile = [&temp = TempCaptureManager::shared()](const QString& path) { return temp.isTempFile(path); };
+        services.history = &CaptureHistoryStore::shared();
+        services.clipboard = &ClipboardHelper::shared();
+        services.logger = &DiagnosticLogger::shared();
+        services.availability = &FeatureAvailability::shared();
+        return new PostCaptureActionHandler(PreferencesManager::shared(), QuickAccessManager::shared(),
+                                            SandboxFileAccessManager::shared(), std::move(services));
+    }();
+    return *instance;
+}
+
+CaptureCloudUploadService& captureCloudUploadServiceInstance()
+{
+    static CaptureCloudUploadService service({
+        .cloud = CloudManager::shared(),
+        .saver = ScreenCaptureManager::shared().imageSaver(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .toasts = AppToastManager::shared(),
+        .clipboard = *QGuiApplication::clipboard(),
+        .clipboardChangeCount = &ClipboardHelper::changeCount,
+        .quickAccessItems = [] { return QuickAccessManager::shared().items(); },
+        .setQuickAccessCloudURL =
+            [](const QUuid& id, const QUrl& url, const QString& key) { QuickAccessManager::shared().setCloudURL(id, url, key); },
+    });
+    return service;
+}
+
+CaptureDownloadService& captureDownloadServiceInstance()
+{
+    static CaptureDownloadService service({
+        .saver = ScreenCaptureManager::shared().imageSaver(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .toasts = AppToastManager::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .clock = Clock::system(),
+    });
+    return service;
+}
+
+}  // namespace
+
+void installPostCaptureWiring()
+{
+    ProcessWiring<&PostCaptureActionHandler::shared>::install(&postCaptureActionHandlerInstance);
+    ProcessWiring<&CaptureCloudUploadService::shared>::install(&captureCloudUploadServiceInstance);
+    ProcessWiring<&CaptureDownloadService::shared>::install(&captureDownloadServiceInstance);
+}
