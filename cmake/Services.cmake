@@ -34,11 +34,6 @@ target_link_libraries(dz_services_diagnostics
   PUBLIC Qt6::Core dz_platform
   PRIVATE Qt6::Gui dz_common dz_shared)
 
-dz_add_module(dz_services_featurehooks src/Services/FeatureHooks)
-target_link_libraries(dz_services_featurehooks
-  PUBLIC Qt6::Core
-  PRIVATE dz_services_preferences dz_services_quickaccess)
-
 dz_add_module(dz_services_fileaccess src/Services/FileAccess)
 target_link_libraries(dz_services_fileaccess
   PUBLIC Qt6::Core
@@ -91,7 +86,7 @@ dz_add_module(dz_services_postcapture src/Services/PostCapture)
 target_link_libraries(dz_services_postcapture
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_capture dz_services_cloud dz_services_preferences dz_services_quickaccess
   PRIVATE PkgConfig::WEBP Qt6::Widgets dz_common dz_services_clipboard
-    dz_services_diagnostics dz_services_featurehooks dz_services_fileaccess dz_services_history dz_shared)
+    dz_services_diagnostics dz_services_fileaccess dz_services_history dz_shared)
 
 dz_add_module(dz_services_preferences src/Services/Preferences)
 target_link_libraries(dz_services_preferences

@@ -5,7 +5,6 @@
 #include "App/AppEnvironment.h"
 #include "App/AppStatusBarController.h"
 #include "App/LaunchRecoveryGates.h"
-#include "App/LiveFeatureHooks.h"
 #include "App/TemporaryCaptureUsers.h"
 #include "Features/Annotate/Components/AnnotateDragHandleView.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
@@ -45,7 +44,6 @@ AppLaunchPolicy AppLaunchPolicy::current()
 
 AppDelegateHooks AppDelegateHooks::live()
 {
-    installLiveFeatureHooks();
     ShortcutOverlayManager::shared().setOpenShortcutSettings(
         [] { AppStatusBarController::shared().openPreferencesWindow(PreferencesTab::shortcuts); });
     static LiveAppCoordinatorServices services;

@@ -1,5 +1,3 @@
-#include "App/LiveFeatureHooks.h"
-
 #include "Features/Annotate/Models/AnnotationToolType.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/QuickAccess/QuickAccessActionKind.h"
@@ -17,7 +15,6 @@ using Decision = ShortcutValidationDecision;
 // stored shortcuts; switched-off ones do not count.
 TEST(ShortcutValidationWiring, TheSharedValidationSeesTheEditorAndTheCards)
 {
-    installShortcutValidationOwners();
     const ShortcutValidationService& validation = ShortcutValidationService::shared();
     AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
     QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();

@@ -1,5 +1,8 @@
 #include "App/Wiring/PostCaptureWiring.h"
 
+#include "Features/Annotate/Services/DadevovizaPresetAutoApplier.h"
+#include "Features/Annotate/Services/AnnotationSessionStore.h"
+#include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Common/Components/AppToastManager.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
@@ -33,6 +36,21 @@ PostCaptureActionHandler& postCaptureActionHandlerInstance()
         services.clipboard = &ClipboardHelper::shared();
         services.logger = &DiagnosticLogger::shared();
         services.availability = &FeatureAvailability::shared();
+        services.applyDefaultPreset = [](const QUrl& url) -> PostCaptureActionHandler::Session {
+            if (auto session = DadevovizaPresetAutoApplier::shared().applyDefaultPresetIfNeeded(url))
+                return std::make_shared<const AnnotationSessionData>(std::move(*session));
+            return nullptr;
+        };
+        services.openAnnotationForItem = [](const QuickAccessItem& item) { AnnotateManager::shared().openAnnotation(item); };
+        services.openAnnotationForFile = [](const QString& path, PostCaptureActionHandler::Session session) {
+            AnnotateManager::shared().openAnnotation(path, std::move(session));
+        };
+        services.saveSessionData = [](PostCaptureActionHandler::Session session, const QUuid& id) {
+            AnnotateManager::shared().saveSessionData(std::move(session), id);
+        };
+        services.persistSession = [](PostCaptureActionHandler::Session session, const QString& path) {
+            return session && AnnotationSessionStore::shared().persist(*session, path);
+        };
         return new PostCaptureActionHandler(PreferencesManager::shared(), QuickAccessManager::shared(),
                                             SandboxFileAccessManager::shared(), std::move(services));
     }();

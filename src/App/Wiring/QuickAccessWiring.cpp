@@ -33,6 +33,7 @@
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ApplicationEnd.h"
+#include "Services/Shortcuts/KeyboardShortcutManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Localization/Texts/QuickAccess.h"
@@ -181,8 +182,15 @@ QuickAccessHoverShortcutRegistry& quickAccessHoverShortcutRegistry()
 {
     // A registrar of its own: its grabs come and go with the hover, apart from the global hot keys.
     static HotKeyRegistrar* keys = PlatformServices::shared().makeHotKeyRegistrar().release();
-    static auto* registry = new QuickAccessHoverShortcutRegistry(QuickAccessActionShortcutStore::shared(), *keys,
-                                                                 DiagnosticLogger::shared(), qApp);
+    static auto* registry = [] {
+        auto* made = new QuickAccessHoverShortcutRegistry(QuickAccessActionShortcutStore::shared(), *keys,
+                                                          DiagnosticLogger::shared(), qApp);
+        // A hovered card's shortcuts take their combinations from the global hot keys while it lasts.
+        made->yieldGlobalHotKeys = [](const std::vector<ShortcutConfig>& shortcuts) {
+            KeyboardShortcutManager::shared().setYieldedShortcuts(shortcuts);
+        };
+        return made;
+    }();
     return *registry;
 }
 

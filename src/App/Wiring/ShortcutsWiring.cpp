@@ -1,7 +1,9 @@
 #include "App/Wiring/ShortcutsWiring.h"
 
+#include "Features/Annotate/Models/AnnotationToolType.h"
 #include "Features/Annotate/Services/AnnotateShortcutManager.h"
 #include "Features/QuickAccess/QuickAccessActionConfigurationStore.h"
+#include "Features/QuickAccess/QuickAccessActionKind.h"
 #include "Features/QuickAccess/QuickAccessActionShortcutStore.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
@@ -59,23 +61,32 @@ SystemDadevovizaShortcutManager& systemDadevovizaShortcutManagerInstance()
 
 ShortcutValidationService& shortcutValidationServiceInstance()
 {
-    // The editor's and the card stack's shortcuts are read through the owners App hands in.
+    // Compares with the editor's and the card stack's stored shortcuts; switched-off ones do not count.
     static UserDefaults& defaults = UserDefaults::shared();
     static auto* service = new ShortcutValidationService(ShortcutValidationService::Dependencies{
         .globalShortcuts = KeyboardShortcutManager::shared(),
         .systemShortcuts = SystemDadevovizaShortcutManager::shared(),
         .defaults = defaults,
         .annotateActionShortcut = [](AnnotateActionShortcutKind action) -> std::optional<ShortcutConfig> {
-            const auto& owner = ShortcutValidationService::processOwners().annotateActionShortcut;
-            return owner ? owner(action) : std::nullopt;
+            const AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
+            if (editor.disabledActionShortcuts().contains(action))
+                return std::nullopt;
+            return editor.shortcut(action);
         },
         .conflictingAnnotateTool = [](QChar character, const QString& excludedTool) -> std::optional<QString> {
-            const auto& owner = ShortcutValidationService::processOwners().conflictingAnnotateTool;
-            return owner ? owner(character, excludedTool) : std::nullopt;
+            const AnnotateShortcutManager& editor = AnnotateShortcutManager::shared();
+            const QString key(character);
+            const std::optional<AnnotationToolType> excluded = annotationToolTypeFromRaw(excludedTool);
+            const std::optional<AnnotationToolType> other = excluded ? editor.conflictingTool(key, *excluded) : editor.tool(key);
+            return other ? std::optional(displayName(*other)) : std::nullopt;
         },
         .cardShortcuts = [] {
-            const auto& owner = ShortcutValidationService::processOwners().cardShortcuts;
-            return owner ? owner() : std::vector<ShortcutValidationService::CardShortcut>{};
+            const QuickAccessActionShortcutStore& cards = QuickAccessActionShortcutStore::shared();
+            std::vector<ShortcutValidationService::CardShortcut> switchedOn;
+            for (const QuickAccessActionKindInfo& info : kQuickAccessActionKinds)
+                if (const auto shortcut = cards.shortcut(info.kind); shortcut && cards.isEnabled(info.kind))
+                    switchedOn.push_back({info.raw.toString(), info.settingsTitle(), *shortcut});
+            return switchedOn;
         },
         .openEditorHotKey = [] { return ShortcutValidationService::storedOpenEditorHotKey(defaults); },
     });

@@ -5,7 +5,6 @@
 #include "Services/Clipboard/ClipboardHelper.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
-#include "Services/FeatureHooks/FeatureHooks.h"
 #include "Services/FileAccess/SandboxFileAccessing.h"
 #include "Services/History/CaptureHistoryRecord.h"
 #include "Services/Preferences/PreferencesProviding.h"
@@ -15,6 +14,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -57,31 +58,28 @@ PostCaptureActionHandler::PostCaptureActionHandler(PreferencesProviding& prefere
 {
     Services& s = m_services;
     Q_ASSERT(s.history && s.isTempFile && (s.persistSession || s.availability));
+    // An editor service nobody gave does nothing, and says so once in the log.
+    const auto notGiven = [logger = &m_logger](const QString& service) {
+        return [logger, service, said = std::make_shared<bool>(false)] {
+            if (std::exchange(*said, true))
+                return;
+            log(*logger, DiagnosticLogLevel::warning, DiagnosticLogCategory::annotate,
+                u"Post-capture editor service not given; it does nothing"_s, {{u"service"_s, service}});
+        };
+    };
     if (!s.applyDefaultPreset)
-        s.applyDefaultPreset = [](const QUrl& url) -> Session {
-            if (const auto& apply = FeatureHooks::process().applyDefaultPreset)
-                return apply(url);
+        s.applyDefaultPreset = [note = notGiven(u"applyDefaultPreset"_s)](const QUrl&) -> Session {
+            note();
             return nullptr;
         };
     if (!s.openAnnotationForItem)
-        s.openAnnotationForItem = [](const QuickAccessItem& item) {
-            if (const auto& open = FeatureHooks::process().openAnnotationForItem)
-                open(item);
-        };
+        s.openAnnotationForItem = [note = notGiven(u"openAnnotationForItem"_s)](const QuickAccessItem&) { note(); };
     if (!s.openAnnotationForFile)
-        s.openAnnotationForFile = [](const QString& path, Session session) {
-            if (const auto& open = FeatureHooks::process().openAnnotationForFile)
-                open(path, std::move(session));
-        };
+        s.openAnnotationForFile = [note = notGiven(u"openAnnotationForFile"_s)](const QString&, Session) { note(); };
     if (!s.saveSessionData)
-        s.saveSessionData = [](Session session, const QUuid& id) {
-            if (const auto& save = FeatureHooks::process().saveSessionData)
-                save(std::move(session), id);
-        };
+        s.saveSessionData = [note = notGiven(u"saveSessionData"_s)](Session, const QUuid&) { note(); };
     if (!s.persistSession)
-        s.persistSession = [availability = s.availability](Session session, const QString& path) {
-            if (const auto& persist = FeatureHooks::process().persistSession)
-                return persist(std::move(session), path);
+        s.persistSession = [availability = s.availability](Session, const QString&) {
             availability->reportUnavailable(u"Annotation sessions"_s, DiagnosticLogCategory::annotate);
             return false;
         };

@@ -24,9 +24,9 @@ struct AnnotationSessionData;
 struct VideoFileMetadata;
 
 // The editor, session and history services the handler reaches. `isTempFile`, `history`,
-// `clipboard` and `logger` are required; the other empty members take the process's own (the
-// editor, the default preset and the session store of FeatureHooks, the video metadata reader).
-// Without a session store `persistSession` reports it as not available through `availability`.
+// `clipboard` and `logger` are required; an empty editor member does nothing and logs that once,
+// an empty `readVideoMetadata` reads the file itself. Without a session store `persistSession`
+// reports it as not available through `availability`.
 struct PostCaptureServices {
     using Session = std::shared_ptr<const AnnotationSessionData>;
     // The default canvas preset applied to a new screenshot file: the session when it was.

@@ -58,26 +58,6 @@ ShortcutValidationDecision ShortcutValidationDecision::blockedBy(QString error)
 
 ShortcutValidationService::ShortcutValidationService(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
-namespace {
-
-ShortcutValidationService::ProcessOwners& storedProcessOwners()
-{
-    static ShortcutValidationService::ProcessOwners owners;
-    return owners;
-}
-
-}  // namespace
-
-void ShortcutValidationService::setProcessOwners(ProcessOwners owners)
-{
-    storedProcessOwners() = std::move(owners);
-}
-
-const ShortcutValidationService::ProcessOwners& ShortcutValidationService::processOwners()
-{
-    return storedProcessOwners();
-}
-
 ShortcutValidationService& ShortcutValidationService::shared()
 {
     return ProcessWiring<&ShortcutValidationService::shared>::make();

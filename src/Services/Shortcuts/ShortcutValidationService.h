@@ -60,22 +60,10 @@ public:
         std::function<std::optional<ShortcutConfig>()> openEditorHotKey;
     };
 
-    // The owners above this layer that the process instance reads: App hands in the editor's and
-    // the card stack's at start-up. Until then they hold no shortcut.
-    struct ProcessOwners {
-        std::function<std::optional<ShortcutConfig>(AnnotateActionShortcutKind)> annotateActionShortcut;
-        std::function<std::optional<QString>(QChar character, const QString& excludedTool)> conflictingAnnotateTool;
-        std::function<std::vector<CardShortcut>()> cardShortcuts;
-    };
-
     explicit ShortcutValidationService(Dependencies dependencies);
     // Over the process's shortcut owners; the open-editor hot key from its stored settings (App's
     // wiring builds it).
     static ShortcutValidationService& shared();
-    // Sets the owners shared() reads, at once for an instance already made. GUI thread.
-    static void setProcessOwners(ProcessOwners owners);
-    // The owners last set; the process instance reads them at every call.
-    static const ProcessOwners& processOwners();
 
     // Nothing validates as allowed without an issue: the shortcut is being removed.
     ShortcutValidationDecision validateGlobalShortcut(const std::optional<ShortcutConfig>& shortcut, GlobalShortcutKind kind) const;
