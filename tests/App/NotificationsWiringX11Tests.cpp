@@ -6,21 +6,12 @@
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Services/Notifications/OCRResultNotifier.h"
 #include "Shared/Localization/Texts/OCR.h"
+#include "support/ShownToast.h"
 #include "support/Session.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString notificationsWiringToastMessage()
-{
-    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
-    return panel && panel->isVisible() ? panel->presentation().message : QString();
-}
-
-}  // namespace
 
 // The process's recognition notifier as App wires it: with system notifications off in the
 // settings, a recognition that found no text is told on the shared toast.
@@ -32,8 +23,8 @@ TEST(NotificationsWiring, ARecognitionWithoutTextIsToldOnTheToastWhileNotificati
     UserDefaults::shared().set(CaptureSettingKeys::ocrSuccessNotification, false);
 
     OCRResultNotifier::shared().report(OCRCaptureOutcome::noText());
-    EXPECT_TRUE(QTest::qWaitFor([] { return notificationsWiringToastMessage() == L10n::OCR::noTextFound(); }, 5000))
-        << notificationsWiringToastMessage().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownToastMessage() == L10n::OCR::noTextFound(); }, 5000))
+        << shownToastMessage().toStdString();
 
     if (kept)
         UserDefaults::shared().set(CaptureSettingKeys::ocrSuccessNotification, *kept);

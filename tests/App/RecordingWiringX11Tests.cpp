@@ -5,21 +5,12 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
+#include "support/ShownToast.h"
 #include "support/Session.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString recordingWiringToastMessage()
-{
-    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
-    return panel && panel->isVisible() ? panel->presentation().message : QString();
-}
-
-}  // namespace
 
 // The process's recording coordinator as App wires it: asked to start a recording, it says on
 // the shared toast that recording is not available and hands the caller's session back at once.
@@ -33,6 +24,6 @@ TEST(RecordingWiring, TheCoordinatorSaysRecordingIsNotAvailableAndEndsTheSession
     RecordingCoordinator::shared().showToolbar(QRectF(100, 100, 400, 300), RecordingCaptureMode::area, std::nullopt,
                                                [&] { ended = true; });
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return recordingWiringToastMessage() == expected; }, 5000))
-        << recordingWiringToastMessage().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownToastMessage() == expected; }, 5000))
+        << shownToastMessage().toStdString();
 }

@@ -7,6 +7,7 @@
 #include "Services/Capture/CaptureCompletionPublisher.h"
 #include "Services/Capture/ScreenCaptureManager.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "support/ShownToast.h"
 #include "support/FakeNotificationServer.h"
 #include "support/Session.h"
 
@@ -27,12 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString shownToastMessage()
-{
-    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
-    return panel && panel->isVisible() ? panel->presentation().message : QString();
-}
 
 // The classes of the shown top-level widgets, for a failure's message.
 QString shownWindows()

@@ -5,21 +5,12 @@
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
+#include "support/ShownToast.h"
 #include "support/Session.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString videoEditorWiringToastMessage()
-{
-    const auto* panel = static_cast<const AppToastView*>(AppToastManager::shared().panel());
-    return panel && panel->isVisible() ? panel->presentation().message : QString();
-}
-
-}  // namespace
 
 // The process's video editor manager as App wires it: asked for an empty editor, it says on the
 // shared toast that the editor is not available.
@@ -30,6 +21,6 @@ TEST(VideoEditorWiring, TheManagerSaysTheEditorIsNotAvailable)
     const QString expected = L10n::Common::featureNotAvailableYet(L10n::Actions::openVideoEditor());
 
     VideoEditorManager::shared().openEmptyEditor();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return videoEditorWiringToastMessage() == expected; }, 5000))
-        << videoEditorWiringToastMessage().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownToastMessage() == expected; }, 5000))
+        << shownToastMessage().toStdString();
 }
