@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/AnnotateWiring.h"
 #include "Features/Annotate/Managers/AnnotateManager.h"
 #include "Features/Annotate/Managers/AnnotateWindow.h"
 #include "Features/Annotate/Managers/AnnotateWindowController.h"
@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 TEST(AnnotateWiring, ACaptureFileOpensInAnEditorWindowThatCloses)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installAnnotateWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const QDir folder(AppPaths::shared().applicationSupport());
     ASSERT_TRUE(folder.mkpath(u"."_s));
     const QString path = folder.filePath(u"Annotate Wiring Capture.png"_s);

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/CaptureWiring.h"
 #include "Services/Capture/CaptureRequest.h"
 #include "Services/Capture/CaptureResult.h"
 #include "Services/Capture/ScreenCaptureManager.h"
@@ -41,7 +41,7 @@ TEST(CaptureWiring, TheProcessManagerSavesTheDisplayToAFileInTheHome)
 {
     DZ_REQUIRE_X11();
     const CaptureWiringProgramIdentity identity;
-    installProcessWiring();
+    installCaptureWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     ScreenCaptureManager& manager = ScreenCaptureManager::shared();
     const QString folder = TempCaptureManager::shared().tempCaptureDirectory();
     ASSERT_TRUE(folder.startsWith(QDir::homePath() + u'/')) << folder.toStdString();

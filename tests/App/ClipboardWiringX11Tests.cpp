@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ClipboardWiring.h"
 #include "Services/Capture/ImageFormat.h"
 #include "Services/Capture/TempCaptureManager.h"
 #include "Services/Clipboard/ClipboardHelper.h"
@@ -38,7 +38,7 @@ QString clipboardFile()
 TEST(ClipboardWiring, ACopiedImageIsOnTheClipboardAsItsFile)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installClipboardWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     ClipboardHelper& clipboard = ClipboardHelper::shared();
     const QString folder = QDir(TempCaptureManager::shared().tempCaptureDirectory()).absolutePath();
 

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/CloudWiring.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Cloud/CloudError.h"
@@ -58,7 +58,7 @@ TEST(CloudWiring, AFreshHomeHasNoStorageAndAnUploadEndsNotConfigured)
     DZ_REQUIRE_X11();
     if (VuroCloudAPI::baseURL())
         GTEST_SKIP() << "this build has the hosted service's addresses, so the hosted storage is configured";
-    installProcessWiring();
+    installCloudWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const CloudWiringKeptKeys kept;
     UserDefaults::shared().remove(CloudSettingKeys::configured.name());
     UserDefaults::shared().remove(CloudSettingKeys::storageMode.name());

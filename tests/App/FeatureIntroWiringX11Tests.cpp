@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/FeatureIntroWiring.h"
 #include "Features/FeatureIntro/FeatureIntroManager.h"
 #include "Features/FeatureIntro/FeatureIntroSettings.h"
 #include "Features/FeatureIntro/FeatureIntroTracker.h"
@@ -44,7 +44,7 @@ private:
 TEST(FeatureIntroWiring, ShowingThePendingCampaignRecordsItAsSeen)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installFeatureIntroWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const FeatureIntroWiringKeptSeen kept;
     UserDefaults::shared().remove(FeatureIntroSettingKeys::seenCampaigns.name());
 

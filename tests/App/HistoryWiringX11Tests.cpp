@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/HistoryWiring.h"
 #include "Features/History/HistoryCardWidget.h"
 #include "Features/History/HistoryFloatingManager.h"
 #include "Services/History/CaptureHistoryRecord.h"
@@ -35,7 +35,7 @@ const HistoryCardWidget* shownHistoryCard(const QString& file)
 TEST(HistoryWiring, ARecordedCaptureShowsInTheOpenedPanel)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installHistoryWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     CaptureHistoryStore& store = CaptureHistoryStore::shared();
     const QString file = QDir::home().filePath(u"history-wiring.png"_s);
     QImage picture(320, 200, QImage::Format_RGB32);

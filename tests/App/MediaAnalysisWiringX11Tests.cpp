@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/MediaAnalysisWiring.h"
 
 #include "Services/MediaAnalysis/OfflineToolsPreparer.h"
 #include "support/Session.h"
@@ -12,7 +12,7 @@
 TEST(MediaAnalysisWiring, ThePreparerWarmsUpTextRecognitionAndQRDetection)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installMediaAnalysisWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     using State = OfflineToolsPreparer::ToolState;
     OfflineToolsPreparer& preparer = OfflineToolsPreparer::shared();
 

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/NotificationsWiring.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
@@ -18,7 +18,7 @@
 TEST(NotificationsWiring, ARecognitionWithoutTextIsToldOnTheToastWhileNotificationsAreOff)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installNotificationsWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const std::optional<bool> kept = UserDefaults::shared().stored(CaptureSettingKeys::ocrSuccessNotification);
     UserDefaults::shared().set(CaptureSettingKeys::ocrSuccessNotification, false);
 

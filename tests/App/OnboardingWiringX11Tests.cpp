@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/OnboardingWiring.h"
 #include "Features/Onboarding/OnboardingSettings.h"
 #include "Features/Onboarding/SplashWindowController.h"
 #include "Features/Onboarding/VuroOnboardingView.h"
@@ -63,7 +63,7 @@ private:
 TEST(OnboardingWiring, AFreshHomesFirstStartShowsTheTourWindow)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installOnboardingWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     OnboardingWiringKeptState kept;
     kept.removeFlags();
 

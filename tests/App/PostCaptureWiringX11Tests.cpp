@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/PostCaptureWiring.h"
 
 #include "Features/Preferences/PreferencesManager.h"
 #include "Platform/UserDefaults.h"
@@ -62,7 +62,7 @@ bool historyHolds(const QString& path)
 TEST(PostCaptureWiring, ASavedScreenshotIsCopiedWhenTheCopyActionIsOn)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installPostCaptureWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const PostCaptureWiringKeptActions kept;
     PreferencesManager& preferences = PreferencesManager::shared();
     preferences.setAction(AfterCaptureAction::copyFile, CaptureType::screenshot, true);

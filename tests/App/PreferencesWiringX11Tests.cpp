@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/PreferencesWiring.h"
 #include "Features/Preferences/Components/PreferencesGeneralSettingsView.h"
 #include "Features/Preferences/PreferencesTab.h"
 #include "Features/Preferences/PreferencesWindowController.h"
@@ -16,7 +16,7 @@
 TEST(PreferencesWiring, TheProcessWindowOpensOnTheGeneralPane)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installPreferencesWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     ThemeManager::shared();
 
     PreferencesWindowController& controller = PreferencesWindowController::shared();

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/QuickAccessWiring.h"
 #include "Features/QuickAccess/QuickAccessCardView.h"
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessPanel.h"
@@ -35,7 +35,7 @@ QuickAccessPanel* shownQuickAccessPanel()
 TEST(QuickAccessWiring, ACaptureFileBecomesACardInTheShownPanel)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installQuickAccessWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const QString enabledKey = QuickAccessSettingKeys::enabled.name();
     const bool hadEnabled = UserDefaults::shared().hasStoredValue(enabledKey);
     const QVariant enabledBefore = UserDefaults::shared().value(enabledKey);

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/RecordingWiring.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
@@ -17,7 +17,7 @@
 TEST(RecordingWiring, TheCoordinatorSaysRecordingIsNotAvailableAndEndsTheSession)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installRecordingWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const QString expected = L10n::Common::featureNotAvailableYet(L10n::Actions::recordVideo());
 
     bool ended = false;

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/ShortcutsWiring.h"
 #include "Platform/KeyCodeMapping.h"
 #include "Platform/ShortcutConfig.h"
 #include "Services/Shortcuts/KeyboardShortcutDelegate.h"
@@ -63,7 +63,7 @@ TEST(ShortcutsWiringChild, ReportsTheHeldHotKeysAndTheFirstFiredAction)
 {
     if (ChildTestSession::entries(kShortcutsWiringVariable).isEmpty())
         GTEST_SKIP() << "runs only as the child of the shortcuts wiring test";
-    installProcessWiring();
+    installShortcutsWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     KeyboardShortcutManager& manager = KeyboardShortcutManager::shared();
     ShortcutsWiringDelegate delegate;
     manager.setDelegate(&delegate);

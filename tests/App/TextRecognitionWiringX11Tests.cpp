@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/TextRecognitionWiring.h"
 
 #include "Services/TextRecognition/OCRService.h"
 #include "support/Session.h"
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 TEST(TextRecognitionWiring, TheServiceReadsTheTextOfADrawnScreenshot)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installTextRecognitionWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     QImage image(640, 120, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0xf2, 0xf2, 0xf2));
     {

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/TranslationWiring.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 TEST(TranslationWiring, WithoutTheUsersServerApertiumTranslatesIntoSpanish)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installTranslationWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     ASSERT_TRUE(UserDefaults::shared().get(CaptureSettingKeys::translateEndpointURL).trimmed().isEmpty());
     TranslationBackend* backend = TranslationBackend::shared();
     ASSERT_NE(backend, nullptr) << "Apertium with its English-Spanish pair is needed (scripts/packages-test.txt)";

@@ -1,4 +1,4 @@
-#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/VideoEditorWiring.h"
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
@@ -17,7 +17,7 @@
 TEST(VideoEditorWiring, TheManagerSaysTheEditorIsNotAvailable)
 {
     DZ_REQUIRE_X11();
-    installProcessWiring();
+    installVideoEditorWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
     const QString expected = L10n::Common::featureNotAvailableYet(L10n::Actions::openVideoEditor());
 
     VideoEditorManager::shared().openEmptyEditor();
