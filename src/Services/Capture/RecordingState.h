@@ -26,5 +26,11 @@ constexpr QStringView toRaw(RecordingState state)
     return kRecordingStates[static_cast<std::size_t>(state)].raw;
 }
 
+// Whether pause, resume and stop apply.
+constexpr bool isPauseResumeEligible(RecordingState state)
+{
+    return state == RecordingState::recording || state == RecordingState::paused;
+}
+
 // Exact, case-sensitive.
 std::optional<RecordingState> recordingStateFromRaw(QStringView raw);

@@ -21,6 +21,11 @@ inline QStringView toRaw(VideoFormat value)
 {
     return RawValueTable::rawOf(kVideoFormats, value);
 }
+// The file-name extension of a recording in this container.
+inline QStringView fileExtension(VideoFormat value)
+{
+    return toRaw(value);
+}
 // Exact, case-sensitive.
 inline std::optional<VideoFormat> videoFormatFromRaw(QStringView raw)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shared/Extensions/RawValueTable.h"
+#include "Shared/Localization/Texts/RecordingToolbar.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -21,6 +22,19 @@ inline constexpr std::array kVideoQualitys{
 inline QStringView toRaw(VideoQuality value)
 {
     return RawValueTable::rawOf(kVideoQualitys, value);
+}
+// The label of the quality pickers.
+inline QString displayName(VideoQuality value)
+{
+    switch (value) {
+    case VideoQuality::high:
+        return L10n::RecordingToolbar::qualityHigh();
+    case VideoQuality::medium:
+        return L10n::RecordingToolbar::qualityMedium();
+    case VideoQuality::low:
+        return L10n::RecordingToolbar::qualityLow();
+    }
+    return {};
 }
 // Exact, case-sensitive.
 inline std::optional<VideoQuality> videoQualityFromRaw(QStringView raw)
