@@ -8,6 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
 #include "Shared/Localization/Texts/PreferencesCapture.h"
+#include "support/KeptSettings.h"
 #include "support/Session.h"
 
 #include <QCheckBox>
@@ -21,27 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A key of the process's settings as it was, put back when the test ends.
-class CapturePaneWiringKeptKey {
-public:
-    explicit CapturePaneWiringKeptKey(QString key)
-        : m_key(std::move(key)), m_had(UserDefaults::shared().hasStoredValue(m_key)), m_value(UserDefaults::shared().value(m_key))
-    {
-    }
-    ~CapturePaneWiringKeptKey()
-    {
-        if (m_had)
-            UserDefaults::shared().set(m_key, m_value);
-        else
-            UserDefaults::shared().remove(m_key);
-    }
-
-private:
-    QString m_key;
-    bool m_had;
-    QVariant m_value;
-};
 
 void clickTab(QTabBar* bar, const QString& title)
 {
@@ -61,9 +41,8 @@ TEST(CapturePaneWiring, TheScreenshotSubPaneStoresAClickedRowAndTheChosenDefault
     DZ_REQUIRE_X11();
     namespace T = L10n::PreferencesCapture;
     namespace CK = CaptureSettingKeys;
-    const CapturePaneWiringKeptKey keptFreeze(CK::freezeArea.name());
-    const CapturePaneWiringKeptKey keptPresets(AnnotateCanvasPresetStore::presetsKey);
-    const CapturePaneWiringKeptKey keptDefaultPreset(AnnotateCanvasPresetStore::defaultPresetIdKey);
+    const KeptSettings kept(UserDefaults::shared(), {CK::freezeArea.name(), QString(AnnotateCanvasPresetStore::presetsKey),
+                                                     QString(AnnotateCanvasPresetStore::defaultPresetIdKey)});
 
     AnnotateCanvasPresetStore& presets = AnnotateCanvasPresetStore::shared();
     const QDateTime now = QDateTime::currentDateTimeUtc();

@@ -8,6 +8,7 @@
 #include "Services/Cloud/CloudUsageService.h"
 #include "Shared/Components/SettingRow.h"
 #include "Shared/Localization/Texts/CloudSettings.h"
+#include "support/KeptSettings.h"
 #include "support/CloudAwait.h"
 #include "support/S3rver.h"
 #include "support/Session.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,36 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The process's cloud settings as they were, put back when the test ends.
-class CloudFormWiringKeptKeys {
-public:
-    CloudFormWiringKeptKeys()
-    {
-        namespace K = CloudSettingKeys;
-        for (const QString& key : {K::configured.name(), K::providerType.name(), K::bucket.name(), K::region.name(),
-                                   K::endpoint.name(), K::customDomain.name(), K::expireTime.name(), K::passwordSkipped.name()})
-            m_kept.push_back({key, UserDefaults::shared().hasStoredValue(key), UserDefaults::shared().value(key)});
-    }
-    ~CloudFormWiringKeptKeys()
-    {
-        for (const Kept& kept : m_kept) {
-            if (kept.had)
-                UserDefaults::shared().set(kept.key, kept.value);
-            else
-                UserDefaults::shared().remove(kept.key);
-        }
-        CloudManager::shared().state().reloadStateFromDefaults();
-    }
-
-private:
-    struct Kept {
-        QString key;
-        bool had;
-        QVariant value;
-    };
-    std::vector<Kept> m_kept;
-};
 
 // The visible text field in the form's row titled `title`.
 QLineEdit* cloudFormFieldOf(QWidget* form, const QString& title)
@@ -97,7 +69,12 @@ TEST(CloudCredentialFormWiring, AnUnknownKeyIsRefusedWithItsMessageAndTheCorrect
     CloudManagerState& state = CloudManager::shared().state();
     if (state.isCustomStorageConfigured())
         GTEST_SKIP() << "the process's cloud already has a storage of its own";
-    const CloudFormWiringKeptKeys kept;
+    // The process's cloud settings as they were, put back when the test ends; the cloud reads them again.
+    namespace K = CloudSettingKeys;
+    const auto reloadAtEnd = qScopeGuard([] { CloudManager::shared().state().reloadStateFromDefaults(); });
+    const KeptSettings kept(UserDefaults::shared(),
+                            {K::configured.name(), K::providerType.name(), K::bucket.name(), K::region.name(),
+                             K::endpoint.name(), K::customDomain.name(), K::expireTime.name(), K::passwordSkipped.name()});
     // A user who chose before to go without a settings password is not asked again.
     UserDefaults::shared().set(CloudSettingKeys::passwordSkipped, true);
     const std::shared_ptr<CloudCredentialFormServices> services = CloudCredentialFormWiring::services();

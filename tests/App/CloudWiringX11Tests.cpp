@@ -6,10 +6,12 @@
 #include "Services/Cloud/CloudManagerState.h"
 #include "Services/Cloud/CloudSettings.h"
 #include "Services/Cloud/VuroCloudAPI.h"
+#include "support/KeptSettings.h"
 #include "support/CloudAwait.h"
 #include "support/Session.h"
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,38 +19,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The process's storage choice as it was, put back when the test ends.
-class CloudWiringKeptKeys {
-public:
-    CloudWiringKeptKeys()
-    {
-        for (const QString& key : {CloudSettingKeys::configured.name(), CloudSettingKeys::storageMode.name()})
-            m_kept.push_back({key, UserDefaults::shared().hasStoredValue(key), UserDefaults::shared().value(key)});
-    }
-    ~CloudWiringKeptKeys()
-    {
-        for (const Kept& kept : m_kept) {
-            if (kept.had)
-                UserDefaults::shared().set(kept.key, kept.value);
-            else
-                UserDefaults::shared().remove(kept.key);
-        }
-        CloudManager::shared().reloadStateFromDefaults();
-    }
-
-private:
-    struct Kept {
-        QString key;
-        bool had;
-        QVariant value;
-    };
-    std::vector<Kept> m_kept;
-};
-
-} // namespace
 
 // The process's cloud manager as the program wires it, over a home where no storage was ever
 // chosen, in a build without the hosted service: it reports that it is not configured, and an
@@ -59,7 +29,9 @@ TEST(CloudWiring, AFreshHomeHasNoStorageAndAnUploadEndsNotConfigured)
     if (VuroCloudAPI::baseURL())
         GTEST_SKIP() << "this build has the hosted service's addresses, so the hosted storage is configured";
     installCloudWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
-    const CloudWiringKeptKeys kept;
+    // The process's storage choice as it was, put back when the test ends; the manager reads it again.
+    const auto reloadAtEnd = qScopeGuard([] { CloudManager::shared().reloadStateFromDefaults(); });
+    const KeptSettings kept(UserDefaults::shared(), {CloudSettingKeys::configured.name(), CloudSettingKeys::storageMode.name()});
     UserDefaults::shared().remove(CloudSettingKeys::configured.name());
     UserDefaults::shared().remove(CloudSettingKeys::storageMode.name());
 
