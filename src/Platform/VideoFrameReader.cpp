@@ -1,22 +1,10 @@
 #include "Platform/VideoFrameReader.h"
 
+#include "Platform/FFmpegApi.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
-
-// Headers only: the libraries are opened with dlopen on the first read, so the program does not
-// map FFmpeg and its codec libraries at start.
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavcodec/version.h>
-#include <libavformat/avformat.h>
-#include <libavformat/version.h>
-#include <libavutil/version.h>
-#include <libswscale/swscale.h>
-#include <libswscale/version.h>
-}
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,104 +27,23 @@ QString VideoFrameError::description() const
     return detail.isEmpty() ? text : u"%1 (%2)"_s.arg(text, detail);
 }
 
-FFmpegLibraryNames FFmpegLibraryNames::builtAgainst()
-{
-    const auto soname = [](const char* base, int major) { return QByteArray(base) + ".so." + QByteArray::number(major); };
-    return {
-        .avutil = soname("libavutil", LIBAVUTIL_VERSION_MAJOR),
-        .swscale = soname("libswscale", LIBSWSCALE_VERSION_MAJOR),
-        .avcodec = soname("libavcodec", LIBAVCODEC_VERSION_MAJOR),
-        .avformat = soname("libavformat", LIBAVFORMAT_VERSION_MAJOR),
-    };
-}
-
 namespace {
-
-// Every FFmpeg function the reader calls, with the library (a member of FFmpegLibraryNames) it
-// comes from. Inline helpers of the headers (av_q2d, AVERROR) need no entry.
-#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 29, 100)
-#define DZ_FFMPEG_SIDE_DATA_FUNCTION(X) X(avcodec, av_packet_side_data_get)
-#else
-#define DZ_FFMPEG_SIDE_DATA_FUNCTION(X) X(avformat, av_stream_get_side_data)
-#endif
-#define DZ_FFMPEG_FUNCTIONS(X)                                                                                         \
-    X(avutil, av_dict_free)                                                                                            \
-    X(avutil, av_dict_set)                                                                                             \
-    X(avutil, av_frame_alloc)                                                                                          \
-    X(avutil, av_frame_free)                                                                                           \
-    X(avutil, av_strerror)                                                                                             \
-    X(swscale, sws_freeContext)                                                                                        \
-    X(swscale, sws_getCachedContext)                                                                                   \
-    X(swscale, sws_getContext)                                                                                         \
-    X(swscale, sws_scale)                                                                                              \
-    X(avcodec, av_packet_alloc)                                                                                        \
-    X(avcodec, av_packet_free)                                                                                         \
-    X(avcodec, av_packet_unref)                                                                                        \
-    X(avcodec, avcodec_alloc_context3)                                                                                 \
-    X(avcodec, avcodec_free_context)                                                                                   \
-    X(avcodec, avcodec_open2)                                                                                          \
-    X(avcodec, avcodec_parameters_to_context)                                                                          \
-    X(avcodec, avcodec_receive_frame)                                                                                  \
-    X(avcodec, avcodec_send_packet)                                                                                    \
-    X(avformat, av_find_best_stream)                                                                                   \
-    X(avformat, av_find_input_format)                                                                                  \
-    X(avformat, av_read_frame)                                                                                         \
-    X(avformat, avformat_close_input)                                                                                  \
-    X(avformat, avformat_find_stream_info)                                                                             \
-    X(avformat, avformat_open_input)                                                                                   \
-    DZ_FFMPEG_SIDE_DATA_FUNCTION(X)
-
-// The functions resolved from the loaded libraries, one member each by the function's own name.
-struct FFmpegApi {
-#define DZ_FFMPEG_MEMBER(library, function) decltype(&::function) function = nullptr;
-    DZ_FFMPEG_FUNCTIONS(DZ_FFMPEG_MEMBER)
-#undef DZ_FFMPEG_MEMBER
-};
-
-// Opens the four libraries (RTLD_LOCAL: nothing else in the process sees their symbols) and
-// resolves every function; a missing library or function is named in the error. What was opened
-// is never closed, not even after a failure: the libraries keep process-wide allocations that
-// unloading would orphan.
-std::expected<FFmpegApi, VideoFrameError> loadFFmpeg(const FFmpegLibraryNames& names)
-{
-    const auto missing = [](const QByteArray& library, const char* function) {
-        QString detail = QString::fromUtf8(library);
-        if (function)
-            detail += u" (%1)"_s.arg(QLatin1StringView(function));
-        return std::unexpected(VideoFrameError{VideoFrameErrorCode::notInstalled, detail});
-    };
-    struct {
-        void* avutil = nullptr;
-        void* swscale = nullptr;
-        void* avcodec = nullptr;
-        void* avformat = nullptr;
-    } handles;
-    for (const auto& [handle, name] : {std::pair{&handles.avutil, &names.avutil}, std::pair{&handles.swscale, &names.swscale},
-                                       std::pair{&handles.avcodec, &names.avcodec}, std::pair{&handles.avformat, &names.avformat}}) {
-        *handle = name->isEmpty() ? nullptr : dlopen(name->constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!*handle)
-            return missing(*name, nullptr);
-    }
-    FFmpegApi api;
-#define DZ_FFMPEG_RESOLVE(library, function)                                                                           \
-    api.function = reinterpret_cast<decltype(api.function)>(dlsym(handles.library, #function));                        \
-    if (!api.function)                                                                                                 \
-        return missing(names.library, #function);
-    DZ_FFMPEG_FUNCTIONS(DZ_FFMPEG_RESOLVE)
-#undef DZ_FFMPEG_RESOLVE
-#undef DZ_FFMPEG_FUNCTIONS
-#undef DZ_FFMPEG_SIDE_DATA_FUNCTION
-    return api;
-}
 
 // Video packets read in search of a first frame before the file is given up as undecodable.
 constexpr int kMaxPacketsForFirstFrame = 1000;
 
+// The loaded libraries, or notInstalled naming what is missing.
+std::expected<FFmpegApi, VideoFrameError> loadFFmpeg(const FFmpegLibraryNames& names)
+{
+    auto api = FFmpegLibrary::load(names);
+    if (!api)
+        return std::unexpected(VideoFrameError{VideoFrameErrorCode::notInstalled, api.error()});
+    return std::move(*api);
+}
+
 QString averrorText(const FFmpegApi& api, int code)
 {
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    api.av_strerror(code, buffer, sizeof buffer);
-    return QString::fromUtf8(buffer);
+    return FFmpegLibrary::errorText(api, code);
 }
 
 struct FormatCloser {

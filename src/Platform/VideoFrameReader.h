@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "Platform/FFmpegLibraryNames.h"
+
 #include <QByteArray>
 
 #include <expected>
@@ -36,16 +38,6 @@ struct VideoFrameRead {
     std::expected<QImage, VideoFrameError> firstFrame = std::unexpected(VideoFrameError{});
 };
 
-// The shared libraries the FFmpeg reader loads, by soname or path.
-struct FFmpegLibraryNames {
-    QByteArray avutil;
-    QByteArray swscale;
-    QByteArray avcodec;
-    QByteArray avformat;
-
-    // The sonames of the major versions the reader was built against ("libavformat.so.59" …).
-    static FFmpegLibraryNames builtAgainst();
-};
 
 // One decoded frame of a VideoFrameStream, kept until it is dropped (the decoder's own buffer,
 // not a copy). Move-only; may outlive the reads that follow it, not the stream.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// Samples of the recording devices. Every stamp is CLOCK_MONOTONIC in nanoseconds, the one clock
+// that screen frames, system audio and the microphone share (MediaClock::nowNanoseconds).
+
+// One frame of a screen stream: Format_RGB32 (BGRA in memory) at the stream's output size.
+struct ScreenFrame {
+    QImage image;
+    int64_t monotonicNs = 0;  // when its pixels were read
+};
+
+// A block of captured sound: 32-bit float, interleaved.
+struct AudioBlock {
+    std::vector<float> samples;
+    int channels = 2;
+    int sampleRate = 48000;
+    int64_t monotonicNs = 0;  // when its first sample was heard: capture time less the device latency
+
+    int frameCount() const { return channels > 0 ? int(samples.size() / size_t(channels)) : 0; }
+};
+
+// A failure of a capture device, a display connection or a codec library, as the layer above
+// maps it (the domains of RecordingSystemError).
+struct MediaDeviceError {
+    enum class Domain { posix, x11, pulseAudio, ffmpeg, other };
+    Domain domain = Domain::other;
+    int code = 0;         // errno, X error, PA_ERR_*, AVERROR
+    QString description;  // the library's own words
+
+    bool operator==(const MediaDeviceError&) const = default;
+};
+
+namespace MediaClock {
+// CLOCK_MONOTONIC now, in nanoseconds.
+int64_t nowNanoseconds();
+}  // namespace MediaClock
