@@ -2,6 +2,7 @@
 
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
@@ -23,10 +24,17 @@ RecordingMetadataCleanupScheduler& recordingMetadataCleanupSchedulerInstance()
     return instance;
 }
 
+ScreenRecordingManager& screenRecordingManagerInstance()
+{
+    static ScreenRecordingManager* manager = new ScreenRecordingManager({}, qApp);
+    return *manager;
+}
+
 }  // namespace
 
 void installRecordingWiring()
 {
     ProcessWiring<&RecordingCoordinator::shared>::install(&recordingCoordinatorInstance);
+    ProcessWiring<&ScreenRecordingManager::shared>::install(&screenRecordingManagerInstance);
     ProcessWiring<&RecordingMetadataCleanupScheduler::shared>::install(&recordingMetadataCleanupSchedulerInstance);
 }

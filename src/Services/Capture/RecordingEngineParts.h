@@ -1,0 +1,195 @@
+#pragma once
+
+#include "Services/Capture/ScreenRecordingPermissionStatus.h"
+#include "Services/FileAccess/ScopedAccess.h"
+#include "Services/Recording/RecordingError.h"
+#include "Services/Recording/RecordingFailure.h"
+#include "Services/Recording/RecordingInterruption.h"
+#include "Services/Recording/RecordingSystemError.h"
+#include "Services/Recording/VideoFormat.h"
+#include "Services/Recording/VideoQuality.h"
+
+#include <QDateTime>
+#include <QRectF>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DiagnosticLogger;
+class UserDefaults;
+
+// The display a recording is made on, as the display choice found it.
+struct RecordingDisplayChoice {
+    uint32_t displayID = 0;        // the display taken from the loaded content
+    uint32_t targetDisplayID = 0;  // the one the requested area pointed at
+    double scaleFactor = 2.0;
+};
+
+// Where on the display the recording reads its pixels and how large its frames are.
+struct RecordingGeometry {
+    QRectF globalRect;  // global points, the recorded area clipped to the display
+    QRectF sourceRect;  // display-local points
+    int outputWidth = 0;
+    int outputHeight = 0;
+};
+
+// The settings of a prepared recording that the stream and its filter read.
+struct RecordingCaptureSettings {
+    bool captureSystemAudio = true;
+    bool captureMicrophone = false;
+    bool showCursor = true;
+    bool excludeOwnApplication = true;
+    bool excludeDesktopIcons = false;
+    bool excludeDesktopWidgets = false;
+    std::optional<uint32_t> windowTargetID;
+    QSet<uint32_t> excludedWindowIDs;
+    QSet<uint32_t> exceptedWindowIDs;
+};
+
+// What the audio pass hands on: the file to keep and the unmixed multi-track copy, when one was
+// set aside.
+struct RecordingAudioNormalizationResult {
+    std::optional<QString> outputURL;
+    std::optional<QString> audioSourceURL;
+};
+
+// One audio track of a stored audio source: its id in that file and what it recorded.
+struct RecordingAudioSourceTrackInfo {
+    int trackID = 0;
+    QString role;  // "systemAudio" or "microphone"
+};
+
+// What a stopped recording stores about itself for the video editor.
+struct RecordingStopMetadata {
+    QSizeF captureSize;
+    int samplesPerSecond = 0;
+    std::optional<QString> audioSourceURL;
+    QStringList audioSourceTrackRoles;
+    std::vector<RecordingAudioSourceTrackInfo> audioSourceTracks;
+};
+
+// The pointer track's numbers, when it has at least two samples.
+struct RecordingMouseTrackingDiagnostics {
+    int sampleCount = 0;
+    double duration = 0;
+    double effectiveSamplesPerSecond = 0;
+    double averageIntervalMs = 0;
+    double p95IntervalMs = 0;
+};
+
+// Everything the recording engine drives: permission, content, the devices, the writer, the
+// pointer track, the health watch and the steps after a stop. GUI thread only; continuations run
+// on the GUI thread. App's wiring makes the real one; tests give a fake.
+class RecordingEngineParts {
+public:
+    virtual ~RecordingEngineParts() = default;
+
+    virtual DiagnosticLogger& logger() = 0;
+    virtual UserDefaults& defaults() = 0;
+    virtual QDateTime now() = 0;
+    // CLOCK_MONOTONIC in nanoseconds: the clock of the samples' stamps.
+    virtual int64_t monotonicNowNs() = 0;
+
+    // --- Preparation
+    // Begins access to the save folder; the engine stops it at its clean-up.
+    virtual ScopedAccess beginAccessing(const QString& folder) = 0;
+    virtual void checkScreenPermission(std::function<void(ScreenRecordingPermissionStatus)> done) = 0;
+    virtual void requestScreenPermission(std::function<void(ScreenRecordingPermissionStatus)> done) = 0;
+    // Loads the windows and displays once for this preparation.
+    virtual void loadShareableContent(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
+    // The display of the loaded content the area lies on (else its first display); none when the
+    // content has no display. Logs "Recording display resolved".
+    virtual std::optional<RecordingDisplayChoice> chooseDisplay(const QRectF& requestedRect) = 0;
+    virtual int contentDisplayCount() = 0;
+    virtual int screenCount() = 0;
+    virtual std::expected<RecordingGeometry, RecordingError> resolveGeometry(const RecordingDisplayChoice& display,
+                                                                           const QRectF& rect) = 0;
+    virtual std::expected<void, RecordingFailure> setupWriter(const QString& outputPath, int width, int height,
+                                                             VideoFormat format, VideoQuality quality, int fps,
+                                                             bool captureSystemAudio, bool captureMicrophone) = 0;
+    virtual std::expected<void, RecordingFailure> setupStream(const RecordingDisplayChoice& display,
+                                                             const RecordingGeometry& geometry,
+                                                             const RecordingCaptureSettings& settings, int fps) = 0;
+    virtual void createMicrophone(const std::optional<QString>& deviceID) = 0;
+    // The pointer track of the recorded area; false when there is none to make.
+    virtual bool createMouseTracker(const QRectF& recordingRect, int fps) = 0;
+
+    // --- The writer
+    virtual void setSessionStarted(bool started) = 0;
+    struct WriterStart {
+        bool writing = false;
+        int status = -1;  // 0 unknown, 1 writing, 2 completed, 3 failed, 4 cancelled, -1 no writer
+        std::optional<RecordingSystemError> error;
+    };
+    virtual WriterStart startWriting() = 0;
+    virtual void setCapturing(bool capturing) = 0;
+    // Called once, from a capture thread, when the first frame starts the movie's timeline.
+    virtual void setOnFirstVideoFrame(std::function<void()> hook) = 0;
+    virtual void setAccumulatedPauseOffset(int64_t nanoseconds) = 0;
+    virtual void finishWriting(std::function<void()> done) = 0;
+    virtual void cancelWriting() = 0;
+    // Ready for the next recording.
+    virtual void resetWriter() = 0;
+    virtual void logFrameDiagnostics(const std::optional<QString>& outputURL, std::function<void()> done) = 0;
+
+    // --- The stream
+    virtual bool hasStream() = 0;
+    virtual void startCapture(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
+    virtual void teardownStream(std::function<void()> done) = 0;
+    // The filter of the running stream follows these settings.
+    virtual void updateContentFilter(const RecordingCaptureSettings& settings) = 0;
+
+    // --- The microphone, the pointer and the meter
+    virtual bool hasMicrophone() = 0;
+    virtual void startMicrophone() = 0;
+    virtual void stopMicrophone() = 0;
+    virtual void releaseMicrophone() = 0;
+    virtual bool hasMouseTracker() = 0;
+    virtual void startMouseTracker() = 0;
+    virtual void pauseMouseTracker() = 0;
+    virtual void resumeMouseTracker() = 0;
+    // Ends the track and keeps its samples for the metadata; answers their number.
+    virtual int stopMouseTracker() = 0;
+    virtual void resetMouseTracker() = 0;
+    virtual void releaseMouseTracker() = 0;
+    virtual int mouseTrackerSamplesPerSecond() = 0;
+    virtual std::optional<RecordingMouseTrackingDiagnostics> mouseTrackingDiagnostics() = 0;
+    virtual void freezeLevelMeter() = 0;
+    virtual void unfreezeLevelMeter() = 0;
+    // Stops the meter's monitoring and clears it.
+    virtual void resetLevelMeter() = 0;
+
+    // --- Interruptions and health
+    virtual void armInterruptionMonitoring(std::function<void(const RecordingInterruption&)> report) = 0;
+    virtual void disarmInterruptionMonitoring() = 0;
+    virtual void checkRecordingHealth() = 0;
+
+    // --- After the writer finished
+    virtual void normalizeAudio(const std::optional<QString>& writerURL,
+                                std::function<void(RecordingAudioNormalizationResult)> done) = 0;
+    virtual std::optional<QString> storeAudioSource(const std::optional<QString>& temporaryCopy) = 0;
+    virtual void audioSourceTracks(const std::optional<QString>& storedSource, const QStringList& roles,
+                                   std::function<void(std::vector<RecordingAudioSourceTrackInfo>)> done) = 0;
+    virtual void deleteStoredAudioSource(const std::optional<QString>& storedSource) = 0;
+    struct FinalizedOutput {
+        std::optional<QString> url;
+        // The file could go nowhere else: the processing folder must survive the clean-up.
+        bool preserveProcessingOutput = false;
+    };
+    // The file moved into its save folder, or where the fallback left it; none without a file.
+    virtual FinalizedOutput finalizeOutput(const std::optional<QString>& writerURL,
+                                                  const std::optional<QString>& finalOutputURL,
+                                                  const std::optional<QString>& processingDirectory) = 0;
+    virtual std::expected<void, RecordingSystemError> saveMetadata(const RecordingStopMetadata& metadata,
+                                                                  const QString& videoPath) = 0;
+    // Deletes a recording's processing folder (only one under the processing root).
+    virtual void removeProcessingDirectory(const QString& folder) = 0;
+};
+
