@@ -273,6 +273,7 @@ void AppStatusBarController::observeRecordingState()
         return;
     m_observing = true;
     connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::stateChanged, this, [this] { renderStatusItem(); });
+    connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::elapsedSecondsChanged, this, [this] { renderStatusItem(); });
     connect(&UserDefaults::shared(), &UserDefaults::changed, this, [this] { scheduleRenderStatusItem(); });
 }
 

@@ -3,6 +3,7 @@
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Sound/SoundManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
@@ -26,7 +27,14 @@ RecordingMetadataCleanupScheduler& recordingMetadataCleanupSchedulerInstance()
 
 ScreenRecordingManager& screenRecordingManagerInstance()
 {
-    static ScreenRecordingManager* manager = new ScreenRecordingManager({}, qApp);
+    static ScreenRecordingManager* manager = [] {
+        auto* made = new ScreenRecordingManager({}, qApp);
+        // No sound of ours may end up in a recording of the system's sound.
+        SoundManager::shared().setQuietWhile([made] {
+            return isPauseResumeEligible(made->state()) && made->capturesSystemAudio();
+        });
+        return made;
+    }();
     return *manager;
 }
 

@@ -37,7 +37,7 @@ void SoundManager::setPlayer(std::shared_ptr<SoundPlayer> player)
 
 void SoundManager::playDadevoviza()
 {
-    if (!soundsEnabled() || !m_player)
+    if (!soundsEnabled() || !m_player || (m_quietWhile && m_quietWhile()))
         return;
     if (!m_hasDadevovizaSound)
         m_hasDadevovizaSound = m_player->preload(QString(dadevovizaEventID));
@@ -48,7 +48,7 @@ void SoundManager::playDadevoviza()
 
 void SoundManager::playSystemSound(QStringView systemSoundName)
 {
-    if (!soundsEnabled() || !m_player)
+    if (!soundsEnabled() || !m_player || (m_quietWhile && m_quietWhile()))
         return;
     if (const auto eventID = soundEventID(systemSoundName))
         m_player->play(eventID->toString());

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,6 +58,10 @@ public:
     // Nothing while sounds are off or for a name that does not resolve.
     void playSystemSound(QStringView systemSoundName);
 
+    // While `quiet` answers true no sound plays: a screen recording that takes in the system's
+    // sound would record our own sounds too.
+    void setQuietWhile(std::function<bool()> quiet) { m_quietWhile = std::move(quiet); }
+
     // Replaces the output, e.g. with a recording one in tests.
     void setPlayer(std::shared_ptr<SoundPlayer> player);
 
@@ -64,4 +69,5 @@ private:
     UserDefaults& m_defaults;
     std::shared_ptr<SoundPlayer> m_player;
     std::optional<bool> m_hasDadevovizaSound;  // the shutter was loaded (once)
+    std::function<bool()> m_quietWhile;
 };
