@@ -26,7 +26,7 @@ class DiagnosticLogger;
 class UserDefaults;
 
 // The display a recording is made on, as the display choice found it.
-struct RecordingDisplayChoice {
+struct RecordingTargetDisplay {
     uint32_t displayID = 0;        // the display taken from the loaded content
     uint32_t targetDisplayID = 0;  // the one the requested area pointed at
     double scaleFactor = 2.0;
@@ -106,15 +106,15 @@ public:
     virtual void loadShareableContent(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
     // The display of the loaded content the area lies on (else its first display); none when the
     // content has no display. Logs "Recording display resolved".
-    virtual std::optional<RecordingDisplayChoice> chooseDisplay(const QRectF& requestedRect) = 0;
+    virtual std::optional<RecordingTargetDisplay> chooseDisplay(const QRectF& requestedRect) = 0;
     virtual int contentDisplayCount() = 0;
     virtual int screenCount() = 0;
-    virtual std::expected<RecordingGeometry, RecordingError> resolveGeometry(const RecordingDisplayChoice& display,
+    virtual std::expected<RecordingGeometry, RecordingError> resolveGeometry(const RecordingTargetDisplay& display,
                                                                            const QRectF& rect) = 0;
     virtual std::expected<void, RecordingFailure> setupWriter(const QString& outputPath, int width, int height,
                                                              VideoFormat format, VideoQuality quality, int fps,
                                                              bool captureSystemAudio, bool captureMicrophone) = 0;
-    virtual std::expected<void, RecordingFailure> setupStream(const RecordingDisplayChoice& display,
+    virtual std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay& display,
                                                              const RecordingGeometry& geometry,
                                                              const RecordingCaptureSettings& settings, int fps) = 0;
     virtual void createMicrophone(const std::optional<QString>& deviceID) = 0;

@@ -241,7 +241,7 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
 
     // Display, scale and geometry.
     const QRectF requested = request.windowTarget ? request.windowTarget->frame : request.rect;
-    const std::optional<RecordingDisplayChoice> display = m_parts->chooseDisplay(requested);
+    const std::optional<RecordingTargetDisplay> display = m_parts->chooseDisplay(requested);
     if (!display) {
         log.log(DiagnosticLogLevel::error, kRecordingLog, u"Recording display resolution failed"_s,
                 {{u"targetDisplayID"_s, qint64(0)},

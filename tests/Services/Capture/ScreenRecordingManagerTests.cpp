@@ -77,15 +77,15 @@ public:
         else
             answer();
     }
-    std::optional<RecordingDisplayChoice> chooseDisplay(const QRectF&) override
+    std::optional<RecordingTargetDisplay> chooseDisplay(const QRectF&) override
     {
         if (!hasDisplay)
             return std::nullopt;
-        return RecordingDisplayChoice{7, 7, 1.0};
+        return RecordingTargetDisplay{7, 7, 1.0};
     }
     int contentDisplayCount() override { return hasDisplay ? 1 : 0; }
     int screenCount() override { return 1; }
-    std::expected<RecordingGeometry, RecordingError> resolveGeometry(const RecordingDisplayChoice&, const QRectF& rect) override
+    std::expected<RecordingGeometry, RecordingError> resolveGeometry(const RecordingTargetDisplay&, const QRectF& rect) override
     {
         if (geometryError)
             return std::unexpected(*geometryError);
@@ -100,7 +100,7 @@ public:
             return std::unexpected(*writerError);
         return {};
     }
-    std::expected<void, RecordingFailure> setupStream(const RecordingDisplayChoice&, const RecordingGeometry&,
+    std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay&, const RecordingGeometry&,
                                                      const RecordingCaptureSettings&, int) override
     {
         calls << u"setupStream"_s;
