@@ -29,7 +29,7 @@ extern "C" {
 #if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 29, 100)
 #define DZ_FFMPEG_SIDE_DATA_FUNCTION(X) X(avcodec, av_packet_side_data_get)
 #else
-#define DZ_FFMPEG_SIDE_DATA_FUNCTION(X) X(avformat, av_stream_get_side_data)
+#define DZ_FFMPEG_SIDE_DATA_FUNCTION(X) X(avformat, av_stream_get_side_data) X(avformat, av_stream_new_side_data)
 #endif
 #define DZ_FFMPEG_FUNCTIONS(X)                                                                                         \
     X(avutil, av_audio_fifo_alloc)                                                                                     \

@@ -1,0 +1,193 @@
+#include "Services/Capture/RecordingOutputFinalizer.h"
+
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Services/FileAccess/FilePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path finalizerPath(const QString& path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+bool finalizerItemExists(const QString& path)
+{
+    struct stat info{};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+std::error_code lastErrno()
+{
+    return {errno, std::generic_category()};
+}
+
+// rename(2) that fails with EEXIST instead of replacing; link and unlink where the file system
+// lacks the flag.
+std::error_code renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastErrno();
+    if (::link(source.constData(), target.constData()) != 0)
+        return lastErrno();
+    ::unlink(source.constData());
+    return {};
+}
+
+QString fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString folderNameOf(const QString& path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).fileName();
+}
+
+} // namespace
+
+QString RecordingOutputFinalizer::uniqueDestinationURL(const QString& url)
+{
+    if (!finalizerItemExists(url))
+        return url;
+    const QFileInfo info(url);
+    const QDir folder = info.dir();
+    const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString candidate;
+    for (qint64 n = 2;; ++n) {
+        candidate = folder.filePath(base + u'_' + QString::number(n) + extension);
+        if (!finalizerItemExists(candidate))
+            return candidate;
+    }
+}
+
+bool RecordingOutputFinalizer::sameFilePath(const QString& a, const QString& b)
+{
+    return FilePaths::resolvingSymlinks(a) == FilePaths::resolvingSymlinks(b);
+}
+
+bool RecordingOutputFinalizer::isURL(const QString& url, const QString& folder)
+{
+    return FilePaths::liesInside(FilePaths::resolvingSymlinks(url), FilePaths::resolvingSymlinks(folder));
+}
+
+std::expected<QString, std::error_code> RecordingOutputFinalizer::moveRecordingOutput(const QString& from,
+                                                                                       const QString& to) const
+{
+    std::error_code ec;
+    fs::create_directories(finalizerPath(QFileInfo(to).absolutePath()), ec);
+    if (ec)
+        return std::unexpected(ec);
+    // A name taken between the choice and the move gets the next number: nothing is replaced.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString destination = uniqueDestinationURL(to);
+        ec = renameNoReplace(from, destination);
+        if (!ec)
+            return destination;
+        if (ec == std::errc::file_exists)
+            continue;
+        if (ec != std::errc::cross_device_link)
+            return std::unexpected(ec);
+        // Another volume: a copy under a hidden name, renamed into place, then the source removed.
+        const QString partial = QFileInfo(destination).dir().filePath(
+            u"."_s + QFileInfo(destination).fileName() + u"-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        fs::copy_file(finalizerPath(from), finalizerPath(partial), ec);
+        if (!ec)
+            ec = renameNoReplace(partial, destination);
+        if (ec) {
+            std::error_code ignored;
+            fs::remove(finalizerPath(partial), ignored);
+            if (ec == std::errc::file_exists)
+                continue;
+            return std::unexpected(ec);
+        }
+        fs::remove(finalizerPath(from), ec);
+        return destination;
+    }
+    return std::unexpected(std::make_error_code(std::errc::file_exists));
+}
+
+void RecordingOutputFinalizer::cleanupRecordingProcessingDirectoryIfNeeded(
+    const std::optional<QString>& processingDirectory, bool preserveOutput, const std::optional<QString>& outputURL) const
+{
+    if (!processingDirectory)
+        return;
+    if (preserveOutput && outputURL && isURL(*outputURL, *processingDirectory) && QFileInfo::exists(*outputURL)) {
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                     u"Recording processing directory preserved because final output still lives there"_s,
+                     {{u"file"_s, fileNameOf(*outputURL)}});
+        return;
+    }
+    m_tempCaptures.deleteRecordingProcessingDirectory(*processingDirectory);
+}
+
+RecordingOutputFinalizer::Outcome RecordingOutputFinalizer::finalizeRecordingOutput(const Request& request) const
+{
+    if (!request.writerURL)
+        return {};
+    const QString writer = *request.writerURL;
+    const auto cleanedUp = [&](std::optional<QString> url) {
+        cleanupRecordingProcessingDirectoryIfNeeded(request.processingDirectory, false, writer);
+        return Outcome{std::move(url), true, false};
+    };
+    if (!QFileInfo::exists(writer)) {
+        m_logger.log(DiagnosticLogLevel::error, DiagnosticLogCategory::recording,
+                     u"Recording writer output missing before final move"_s, {{u"file"_s, fileNameOf(writer)}});
+        return cleanedUp(std::nullopt);
+    }
+    if (!request.finalOutputURL || sameFilePath(writer, *request.finalOutputURL))
+        return cleanedUp(writer);
+
+    QString destination = *request.finalOutputURL;
+    if (request.saveDirectory && !isURL(destination, *request.saveDirectory)) {
+        // A name from outside ("../x") never takes the file out of the save folder.
+        destination = QDir(*request.saveDirectory).filePath(fileNameOf(destination));
+        m_logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                     u"Recording destination outside the save folder; kept inside"_s,
+                     {{u"file"_s, fileNameOf(destination)}});
+    }
+    auto moved = moveRecordingOutput(writer, destination);
+    if (moved) {
+        auto outcome = cleanedUp(*moved);
+        m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording,
+                     u"Recording output moved to final directory"_s,
+                     {{u"file"_s, fileNameOf(*moved)},
+                      {u"processingDirectory"_s, folderNameOf(writer)},
+                      {u"finalDirectory"_s, folderNameOf(*moved)}});
+        return outcome;
+    }
+    m_logger.logError(DiagnosticLogCategory::recording, moved.error(),
+                      u"Recording final move failed; attempting temp recovery"_s, {{u"file"_s, fileNameOf(writer)}});
+    auto recovered = moveRecordingOutput(writer, m_tempCaptures.makeRecoveredRecordingURL(writer));
+    if (recovered) {
+        auto outcome = cleanedUp(*recovered);
+        m_logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording,
+                     u"Recording output recovered to temp captures"_s, {{u"file"_s, fileNameOf(*recovered)}});
+        return outcome;
+    }
+    m_logger.logError(DiagnosticLogCategory::recording, recovered.error(),
+                      u"Recording temp recovery failed; preserving writer output"_s, {{u"file"_s, fileNameOf(writer)}});
+    return Outcome{writer, false, true};
+}
