@@ -2,9 +2,11 @@
 
 #include "Services/Capture/ScreenRecordingPermissionStatus.h"
 #include "Services/FileAccess/ScopedAccess.h"
+#include "Services/Recording/RecordingAudioCompatibilityExporter.h"
 #include "Services/Recording/RecordingError.h"
 #include "Services/Recording/RecordingFailure.h"
 #include "Services/Recording/RecordingInterruption.h"
+#include "Services/Recording/RecordingMetadata.h"
 #include "Services/Recording/RecordingSystemError.h"
 #include "Services/Recording/VideoFormat.h"
 #include "Services/Recording/VideoQuality.h"
@@ -51,28 +53,6 @@ struct RecordingCaptureSettings {
     std::optional<uint32_t> windowTargetID;
     QSet<uint32_t> excludedWindowIDs;
     QSet<uint32_t> exceptedWindowIDs;
-};
-
-// What the audio pass hands on: the file to keep and the unmixed multi-track copy, when one was
-// set aside.
-struct RecordingAudioNormalizationResult {
-    std::optional<QString> outputURL;
-    std::optional<QString> audioSourceURL;
-};
-
-// One audio track of a stored audio source: its id in that file and what it recorded.
-struct RecordingAudioSourceTrackInfo {
-    int trackID = 0;
-    QString role;  // "systemAudio" or "microphone"
-};
-
-// What a stopped recording stores about itself for the video editor.
-struct RecordingStopMetadata {
-    QSizeF captureSize;
-    int samplesPerSecond = 0;
-    std::optional<QString> audioSourceURL;
-    QStringList audioSourceTrackRoles;
-    std::vector<RecordingAudioSourceTrackInfo> audioSourceTracks;
 };
 
 // The pointer track's numbers, when it has at least two samples.
@@ -155,8 +135,8 @@ public:
     virtual void startMouseTracker() = 0;
     virtual void pauseMouseTracker() = 0;
     virtual void resumeMouseTracker() = 0;
-    // Ends the track and keeps its samples for the metadata; answers their number.
-    virtual int stopMouseTracker() = 0;
+    // Ends the track: its samples.
+    virtual std::vector<RecordedMouseSample> stopMouseTracker() = 0;
     virtual void resetMouseTracker() = 0;
     virtual void releaseMouseTracker() = 0;
     virtual int mouseTrackerSamplesPerSecond() = 0;
@@ -174,20 +154,25 @@ public:
     // --- After the writer finished
     virtual void normalizeAudio(const std::optional<QString>& writerURL,
                                 std::function<void(RecordingAudioNormalizationResult)> done) = 0;
-    virtual std::optional<QString> storeAudioSource(const std::optional<QString>& temporaryCopy) = 0;
-    virtual void audioSourceTracks(const std::optional<QString>& storedSource, const QStringList& roles,
-                                   std::function<void(std::vector<RecordingAudioSourceTrackInfo>)> done) = 0;
+    virtual void storeAudioSource(const std::optional<QString>& temporaryCopy,
+                                  std::function<void(std::optional<QString> stored)> done) = 0;
+    virtual void audioSourceTracks(const std::optional<QString>& storedSource,
+                                   const std::vector<RecordingAudioSourceTrackRole>& roles,
+                                   std::function<void(std::vector<RecordingAudioSourceTrack>)> done) = 0;
     virtual void deleteStoredAudioSource(const std::optional<QString>& storedSource) = 0;
     struct FinalizedOutput {
         std::optional<QString> url;
+        // The processing folder was dealt with (removed, or kept with the only copy).
+        bool processingDirectoryHandled = false;
         // The file could go nowhere else: the processing folder must survive the clean-up.
         bool preserveProcessingOutput = false;
     };
     // The file moved into its save folder, or where the fallback left it; none without a file.
-    virtual FinalizedOutput finalizeOutput(const std::optional<QString>& writerURL,
-                                                  const std::optional<QString>& finalOutputURL,
-                                                  const std::optional<QString>& processingDirectory) = 0;
-    virtual std::expected<void, RecordingSystemError> saveMetadata(const RecordingStopMetadata& metadata,
+    // `done` runs on the GUI thread; the move itself may copy across volumes off it.
+    virtual void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalOutputURL,
+                                const QString& saveDirectory, const std::optional<QString>& processingDirectory,
+                                std::function<void(FinalizedOutput)> done) = 0;
+    virtual std::expected<void, RecordingSystemError> saveMetadata(const RecordingMetadata& metadata,
                                                                   const QString& videoPath) = 0;
     // Deletes a recording's processing folder (only one under the processing root).
     virtual void removeProcessingDirectory(const QString& folder) = 0;
