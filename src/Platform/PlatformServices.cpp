@@ -13,6 +13,7 @@
 #include "Platform/SystemAppearance.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
+#include "Platform/XcbAreaFrameStream.h"
 
 #include <QDBusConnection>
 
@@ -39,6 +40,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.compositor = CompositorStatus::makeForApplication();
         services.input = GlobalInputMonitor::create();
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
+        services.frameStreams = std::make_shared<XcbAreaFrameStreamFactory>();
         services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
@@ -51,6 +53,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.compositor = std::make_shared<UnavailableCompositorStatus>();
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
         services.instance = std::make_shared<UnavailableApplicationInstance>();
+        services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
         services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
             return std::make_unique<UnavailableInlineSessionPlatform>();
         };

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ApplicationActivation;
+class AreaFrameStreamFactory;
 class ApplicationInstance;
 class CompositorStatus;
 class DesktopNotifier;
@@ -42,6 +43,8 @@ struct PlatformServices {
     std::shared_ptr<GlobalInputMonitor> input;
     // The program's one instance in the session (claimed by main); on the session bus.
     std::shared_ptr<ApplicationInstance> instance;
+    // Frame streams of a screen area (recording, scrolling capture).
+    std::shared_ptr<AreaFrameStreamFactory> frameStreams;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

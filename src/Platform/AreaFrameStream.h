@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Platform/MediaSamples.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What a frame stream draws of the windows in its area. Window numbers are those the window list
+// names (client windows, or override-redirect windows themselves).
+struct AreaFrameFilter {
+    // When not empty: only these windows are drawn, over black; everything else is left out.
+    std::vector<uint32_t> includedWindows;
+    // Left out of the picture.
+    std::vector<uint32_t> excludedWindows;
+    // Every window of these processes is left out too, also windows they open later, except the
+    // windows in `exceptedWindows`.
+    std::vector<int32_t> excludedProcesses;
+    std::vector<uint32_t> exceptedWindows;
+
+    bool excludesAnything() const { return !includedWindows.empty() || !excludedWindows.empty() || !excludedProcesses.empty(); }
+    bool operator==(const AreaFrameFilter&) const = default;
+};
+
+struct AreaFrameStreamConfiguration {
+    // The captured rectangle in root-window pixels.
+    QRect sourcePixels;
+    // The size of every frame in pixels; the source is scaled to it.
+    QSize outputSize;
+    // One frame every 1/framesPerSecond seconds.
+    int framesPerSecond = 30;
+    // Frames waiting for the consumer at most; a frame that finds the queue full is dropped and
+    // counted, the grab never waits.
+    int queueDepth = 5;
+    bool showCursor = true;
+    AreaFrameFilter filter;
+};
+
+// Something the stream could not do as asked, reported once per stream.
+enum class AreaFrameStreamNotice {
+    // The filter leaves windows out but no compositing manager runs: frames show every window.
+    exclusionsUnavailable,
+};
+
+struct AreaFrameStreamStatistics {
+    uint64_t delivered = 0;  // frames handed to the consumer
+    uint64_t dropped = 0;    // frames grabbed while the queue was full
+};
+
+// Frames of one screen rectangle at a steady rate, from its own thread: every frame is a
+// ScreenFrame at the configured output size with a CLOCK_MONOTONIC stamp of the moment its
+// pixels were read. Made configured but not capturing; start() begins the grabs.
+class AreaFrameStream {
+public:
+    // Called on the stream's delivery thread, one frame at a time, in order; never after stop()
+    // has returned.
+    using FrameHandler = std::function<void(ScreenFrame&& frame)>;
+    // Called once, on a stream thread, when the stream ends without stop() (the display
+    // connection broke).
+    using EndHandler = std::function<void(const MediaDeviceError& error)>;
+    // Called on a stream thread, each notice at most once per stream.
+    using NoticeHandler = std::function<void(AreaFrameStreamNotice notice)>;
+
+    virtual ~AreaFrameStream() = default;
+
+    // Starts grabbing; fails when already started or when the display is gone.
+    virtual std::expected<void, MediaDeviceError> start(FrameHandler onFrame, EndHandler onEnd, NoticeHandler onNotice = {}) = 0;
+    // Replaces the filter from the next frame on; any thread. Of filters set quickly one after
+    // another the newest wins.
+    virtual void setFilter(AreaFrameFilter filter) = 0;
+    // Ends the grabs and joins the stream's threads: no handler runs once it returns. Safe to
+    // call more than once, and before start().
+    virtual void stop() = 0;
+    virtual AreaFrameStreamStatistics statistics() const = 0;
+};
+
+// Opens frame streams on the display the program runs on.
+class AreaFrameStreamFactory {
+public:
+    virtual ~AreaFrameStreamFactory() = default;
+    // Connects and checks the configuration; quick enough for the GUI thread.
+    virtual std::expected<std::unique_ptr<AreaFrameStream>, MediaDeviceError> open(const AreaFrameStreamConfiguration& configuration) = 0;
+};
+
+// Queue depth for a frame rate: 5 below 60 frames per second, else 8.
+inline int areaFrameQueueDepth(int framesPerSecond)
+{
+    return framesPerSecond < 60 ? 5 : 8;
+}

@@ -1,0 +1,659 @@
+#include "Platform/XcbAreaFrameStream.h"
+
+#include "Platform/CursorImage.h"
+#include "Platform/ZPixmap.h"
+
+#include <xcb/composite.h>
+#include <xcb/res.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <QHash>
+#include <QPainter>
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+using AreaReply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T, typename Cookie, typename Fn>
+AreaReply<T> areaReply(xcb_connection_t* c, Cookie cookie, Fn fn)
+{
+    xcb_generic_error_t* error = nullptr;
+    T* r = fn(c, cookie, &error);
+    std::free(error);
+    return AreaReply<T>(r, &std::free);
+}
+
+xcb_atom_t areaAtom(xcb_connection_t* c, const QByteArray& name)
+{
+    auto r = areaReply<xcb_intern_atom_reply_t>(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), xcb_intern_atom_reply);
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+MediaDeviceError areaX11Error(int code, QString description)
+{
+    return {MediaDeviceError::Domain::x11, code, std::move(description)};
+}
+
+// One top-level window of the root, as stacked now.
+struct StackedWindow {
+    xcb_window_t top = XCB_NONE;
+    xcb_window_t client = XCB_NONE;
+    QRect rect;  // root pixels, border included
+    uint8_t depth = 0;
+    xcb_visualid_t visual = 0;
+};
+
+} // namespace
+
+class XcbAreaFrameStream final : public AreaFrameStream {
+public:
+    XcbAreaFrameStream(xcb_connection_t* connection, int screenNumber, AreaFrameStreamConfiguration configuration);
+    ~XcbAreaFrameStream() override;
+
+    std::expected<void, MediaDeviceError> start(FrameHandler onFrame, EndHandler onEnd, NoticeHandler onNotice) override;
+    void setFilter(AreaFrameFilter filter) override;
+    void stop() override;
+    AreaFrameStreamStatistics statistics() const override { return {m_delivered.load(), m_dropped.load()}; }
+
+private:
+    void grabLoop();
+    void deliveryLoop();
+    std::expected<QImage, MediaDeviceError> grabFrame();
+    std::expected<QImage, MediaDeviceError> readPixels(xcb_drawable_t drawable, const QRect& area, const ZPixmapLayout& layout);
+    std::expected<QImage, MediaDeviceError> composeFrame(const std::vector<StackedWindow>& stack, bool includeOnly);
+    std::vector<StackedWindow> stackedWindows();
+    std::optional<int32_t> processOf(xcb_window_t client);
+    bool isDrawn(const StackedWindow& window);
+    bool compositorRunning();
+    void drawCursor(QImage& image);
+    void readEvents();
+    ZPixmapLayout layoutFor(uint8_t depth, xcb_visualid_t visual) const;
+    int bytesPerLine(int width, const ZPixmapLayout& layout) const;
+    bool ensureSegment(size_t bytes);
+    void releaseSegment();
+    void notice(AreaFrameStreamNotice notice);
+
+    xcb_connection_t* m_c;
+    AreaFrameStreamConfiguration m_config;
+    xcb_window_t m_root = XCB_NONE;
+    QRect m_rootRect;
+    ZPixmapLayout m_rootLayout;
+    xcb_atom_t m_compositorSelection = XCB_NONE, m_clientList = XCB_NONE, m_rootPixmap = XCB_NONE;
+    bool m_shm = false, m_composite = false, m_xfixes = false, m_res = false;
+    uint8_t m_xfixesEvent = 0;
+
+    xcb_shm_seg_t m_segment = 0;
+    uint8_t* m_shmAddress = nullptr;
+    size_t m_shmSize = 0;
+
+    // Grab thread only.
+    AreaFrameFilter m_filter;
+    QSet<uint32_t> m_included, m_excluded, m_excepted;
+    QSet<int32_t> m_excludedProcesses;
+    QHash<xcb_window_t, xcb_window_t> m_topOfClient;
+    QHash<xcb_window_t, std::optional<int32_t>> m_processOfClient;
+    std::optional<CursorImage> m_cursor;
+    uint32_t m_cursorSerial = 0;
+    bool m_cursorChanged = true;
+    QSet<int> m_noticesGiven;
+
+    std::mutex m_filterMutex;
+    std::optional<AreaFrameFilter> m_pendingFilter;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<ScreenFrame> m_queue;
+    bool m_stopping = false;
+    bool m_started = false;
+    FrameHandler m_onFrame;
+    EndHandler m_onEnd;
+    NoticeHandler m_onNotice;
+    std::thread m_grabThread, m_deliveryThread;
+    std::atomic<uint64_t> m_delivered{0}, m_dropped{0};
+};
+
+XcbAreaFrameStream::XcbAreaFrameStream(xcb_connection_t* connection, int screenNumber, AreaFrameStreamConfiguration configuration)
+    : m_c(connection), m_config(std::move(configuration))
+{
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    m_root = it.data->root;
+    m_rootRect = QRect(0, 0, it.data->width_in_pixels, it.data->height_in_pixels);
+    m_rootLayout = layoutFor(it.data->root_depth, it.data->root_visual);
+
+    auto present = [&](xcb_extension_t* ext) {
+        const xcb_query_extension_reply_t* data = xcb_get_extension_data(m_c, ext);
+        return data && data->present;
+    };
+    if (present(&xcb_shm_id))
+        m_shm = bool(areaReply<xcb_shm_query_version_reply_t>(m_c, xcb_shm_query_version(m_c), xcb_shm_query_version_reply));
+    if (present(&xcb_composite_id))
+        if (auto r = areaReply<xcb_composite_query_version_reply_t>(m_c, xcb_composite_query_version(m_c, 0, 4),
+                                                                    xcb_composite_query_version_reply))
+            m_composite = r->major_version > 0 || r->minor_version >= 2;
+    if (present(&xcb_xfixes_id))
+        if (areaReply<xcb_xfixes_query_version_reply_t>(m_c, xcb_xfixes_query_version(m_c, 4, 0), xcb_xfixes_query_version_reply)) {
+            m_xfixes = true;
+            m_xfixesEvent = xcb_get_extension_data(m_c, &xcb_xfixes_id)->first_event;
+            xcb_xfixes_select_cursor_input(m_c, m_root, XCB_XFIXES_CURSOR_NOTIFY_MASK_DISPLAY_CURSOR);
+        }
+    if (present(&xcb_res_id))
+        if (auto r = areaReply<xcb_res_query_version_reply_t>(m_c, xcb_res_query_version(m_c, 1, 2), xcb_res_query_version_reply))
+            m_res = r->server_major > 1 || r->server_minor >= 2;
+    m_compositorSelection = areaAtom(m_c, "_NET_WM_CM_S" + QByteArray::number(screenNumber));
+    m_clientList = areaAtom(m_c, "_NET_CLIENT_LIST");
+    m_rootPixmap = areaAtom(m_c, "_XROOTPMAP_ID");
+    xcb_flush(m_c);
+    m_pendingFilter = m_config.filter;
+}
+
+XcbAreaFrameStream::~XcbAreaFrameStream()
+{
+    stop();
+    releaseSegment();
+    xcb_disconnect(m_c);
+}
+
+std::expected<void, MediaDeviceError> XcbAreaFrameStream::start(FrameHandler onFrame, EndHandler onEnd, NoticeHandler onNotice)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_started)
+        return std::unexpected(areaX11Error(0, u"the frame stream was already started"_s));
+    if (const int error = xcb_connection_has_error(m_c))
+        return std::unexpected(areaX11Error(error, u"the connection to the X display broke"_s));
+    m_started = true;
+    m_onFrame = std::move(onFrame);
+    m_onEnd = std::move(onEnd);
+    m_onNotice = std::move(onNotice);
+    m_deliveryThread = std::thread([this] { deliveryLoop(); });
+    m_grabThread = std::thread([this] { grabLoop(); });
+    return {};
+}
+
+void XcbAreaFrameStream::setFilter(AreaFrameFilter filter)
+{
+    std::lock_guard lock(m_filterMutex);
+    m_pendingFilter = std::move(filter);
+}
+
+void XcbAreaFrameStream::stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_grabThread.joinable())
+        m_grabThread.join();
+    if (m_deliveryThread.joinable())
+        m_deliveryThread.join();
+    std::lock_guard lock(m_mutex);
+    m_queue.clear();
+}
+
+void XcbAreaFrameStream::notice(AreaFrameStreamNotice which)
+{
+    if (m_noticesGiven.contains(int(which)))
+        return;
+    m_noticesGiven.insert(int(which));
+    if (m_onNotice)
+        m_onNotice(which);
+}
+
+void XcbAreaFrameStream::grabLoop()
+{
+    using Clock = std::chrono::steady_clock;  // CLOCK_MONOTONIC
+    const auto period = std::chrono::nanoseconds(1'000'000'000LL / std::max(1, m_config.framesPerSecond));
+    auto next = Clock::now();
+    for (;;) {
+        if (std::optional<AreaFrameFilter> filter = [&] {
+                std::lock_guard lock(m_filterMutex);
+                return std::exchange(m_pendingFilter, std::nullopt);
+            }()) {
+            m_filter = std::move(*filter);
+            m_included = QSet<uint32_t>(m_filter.includedWindows.begin(), m_filter.includedWindows.end());
+            m_excluded = QSet<uint32_t>(m_filter.excludedWindows.begin(), m_filter.excludedWindows.end());
+            m_excepted = QSet<uint32_t>(m_filter.exceptedWindows.begin(), m_filter.exceptedWindows.end());
+            m_excludedProcesses = QSet<int32_t>(m_filter.excludedProcesses.begin(), m_filter.excludedProcesses.end());
+        }
+        readEvents();
+        const int64_t stamp = MediaClock::nowNanoseconds();
+        std::expected<QImage, MediaDeviceError> image = grabFrame();
+        if (const int error = xcb_connection_has_error(m_c)) {
+            if (m_onEnd)
+                m_onEnd(areaX11Error(error, u"the connection to the X display broke"_s));
+            return;
+        }
+        if (image) {
+            ScreenFrame frame{std::move(*image), stamp};
+            bool queued = false;
+            {
+                std::lock_guard lock(m_mutex);
+                if (int(m_queue.size()) < std::max(1, m_config.queueDepth)) {
+                    m_queue.push_back(std::move(frame));
+                    queued = true;
+                }
+            }
+            if (queued)
+                m_wake.notify_all();
+            else
+                m_dropped.fetch_add(1);
+        }
+        // The next tick on the grid of the first; ticks already missed are skipped, not caught up.
+        next += period;
+        const auto now = Clock::now();
+        if (next <= now)
+            next += ((now - next) / period + 1) * period;
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_until(lock, next, [this] { return m_stopping; }))
+            return;
+    }
+}
+
+void XcbAreaFrameStream::deliveryLoop()
+{
+    for (;;) {
+        ScreenFrame frame;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            frame = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        if (m_onFrame)
+            m_onFrame(std::move(frame));
+        m_delivered.fetch_add(1);
+    }
+}
+
+void XcbAreaFrameStream::readEvents()
+{
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
+        if (m_xfixes && (event->response_type & 0x7f) == m_xfixesEvent + XCB_XFIXES_CURSOR_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_xfixes_cursor_notify_event_t*>(event);
+            if (notify->cursor_serial != m_cursorSerial || !m_cursor)
+                m_cursorChanged = true;
+        }
+        std::free(event);
+    }
+}
+
+std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::grabFrame()
+{
+    const QRect area = m_config.sourcePixels;
+    std::expected<QImage, MediaDeviceError> image = std::unexpected(MediaDeviceError{});
+    bool composed = false;
+    if (m_filter.excludesAnything()) {
+        if (!m_composite || !compositorRunning()) {
+            notice(AreaFrameStreamNotice::exclusionsUnavailable);
+        } else {
+            const std::vector<StackedWindow> stack = stackedWindows();
+            const bool includeOnly = !m_filter.includedWindows.empty();
+            const bool leavesOut = includeOnly || std::any_of(stack.begin(), stack.end(), [&](const StackedWindow& w) {
+                                       return w.rect.intersects(area) && !isDrawn(w);
+                                   });
+            if (leavesOut) {
+                image = composeFrame(stack, includeOnly);
+                composed = true;
+            }
+        }
+    }
+    if (!composed) {
+        const QRect inside = area.intersected(m_rootRect);
+        if (inside == area) {
+            image = readPixels(m_root, area, m_rootLayout);
+        } else {
+            QImage canvas(area.size(), QImage::Format_RGB32);
+            canvas.fill(Qt::black);
+            if (!inside.isEmpty()) {
+                auto part = readPixels(m_root, inside, m_rootLayout);
+                if (!part)
+                    return part;
+                QPainter painter(&canvas);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(inside.topLeft() - area.topLeft(), *part);
+            }
+            image = std::move(canvas);
+        }
+    }
+    if (!image)
+        return image;
+    if (image->format() != QImage::Format_RGB32)
+        *image = image->convertToFormat(QImage::Format_RGB32);
+    if (m_config.showCursor)
+        drawCursor(*image);
+    if (image->size() != m_config.outputSize)
+        *image = image->scaled(m_config.outputSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+void XcbAreaFrameStream::drawCursor(QImage& image)
+{
+    if (!m_xfixes)
+        return;
+    if (m_cursorChanged || !m_cursor) {
+        auto r = areaReply<xcb_xfixes_get_cursor_image_reply_t>(m_c, xcb_xfixes_get_cursor_image(m_c),
+                                                                xcb_xfixes_get_cursor_image_reply);
+        if (!r || r->width == 0 || r->height == 0
+            || xcb_xfixes_get_cursor_image_cursor_image_length(r.get()) < int(r->width) * int(r->height))
+            return;
+        CursorImage cursor;
+        cursor.image = QImage(r->width, r->height, QImage::Format_ARGB32_Premultiplied);
+        const uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(r.get());
+        for (int y = 0; y < r->height; ++y)
+            std::memcpy(cursor.image.scanLine(y), pixels + y * r->width, size_t(r->width) * 4);
+        cursor.hotSpot = QPoint(r->xhot, r->yhot);
+        cursor.position = QPoint(r->x, r->y);
+        m_cursor = std::move(cursor);
+        m_cursorSerial = r->cursor_serial;
+        m_cursorChanged = false;
+    } else {
+        auto pointer = areaReply<xcb_query_pointer_reply_t>(m_c, xcb_query_pointer(m_c, m_root), xcb_query_pointer_reply);
+        if (!pointer || !pointer->same_screen)
+            return;
+        m_cursor->position = QPoint(pointer->root_x, pointer->root_y);
+    }
+    compositeCursor(image, m_config.sourcePixels.topLeft(), *m_cursor);
+}
+
+bool XcbAreaFrameStream::compositorRunning()
+{
+    if (m_compositorSelection == XCB_NONE)
+        return false;
+    auto r = areaReply<xcb_get_selection_owner_reply_t>(m_c, xcb_get_selection_owner(m_c, m_compositorSelection),
+                                                        xcb_get_selection_owner_reply);
+    return r && r->owner != XCB_NONE;
+}
+
+std::vector<StackedWindow> XcbAreaFrameStream::stackedWindows()
+{
+    auto tree = areaReply<xcb_query_tree_reply_t>(m_c, xcb_query_tree(m_c, m_root), xcb_query_tree_reply);
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+
+    // The managed clients and the top-level window that holds each (its frame); cached, since a
+    // client stays in its frame.
+    auto listCookie = xcb_get_property(m_c, 0, m_root, m_clientList, XCB_ATOM_WINDOW, 0, 65536);
+    std::vector<xcb_get_window_attributes_cookie_t> attributeCookies;
+    std::vector<xcb_get_geometry_cookie_t> geometryCookies;
+    for (int i = 0; i < count; ++i) {
+        attributeCookies.push_back(xcb_get_window_attributes(m_c, children[i]));
+        geometryCookies.push_back(xcb_get_geometry(m_c, children[i]));
+    }
+    QHash<xcb_window_t, xcb_window_t> clientOfTop;
+    if (auto list = areaReply<xcb_get_property_reply_t>(m_c, listCookie, xcb_get_property_reply); list && list->format == 32) {
+        const auto* clients = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+        const int clientCount = xcb_get_property_value_length(list.get()) / 4;
+        QHash<xcb_window_t, xcb_window_t> kept;
+        for (int i = 0; i < clientCount; ++i) {
+            const xcb_window_t client = clients[i];
+            xcb_window_t top = m_topOfClient.value(client, XCB_NONE);
+            if (top == XCB_NONE) {
+                top = client;
+                for (int depth = 0; depth < 64; ++depth) {
+                    auto r = areaReply<xcb_query_tree_reply_t>(m_c, xcb_query_tree(m_c, top), xcb_query_tree_reply);
+                    if (!r || r->parent == m_root || r->parent == XCB_NONE)
+                        break;
+                    top = r->parent;
+                }
+            }
+            kept.insert(client, top);
+            clientOfTop.insert(top, client);
+        }
+        m_topOfClient = std::move(kept);
+        for (auto it = m_processOfClient.begin(); it != m_processOfClient.end();)
+            it = m_topOfClient.contains(it.key()) ? std::next(it) : m_processOfClient.erase(it);
+    }
+
+    std::vector<StackedWindow> out;
+    for (int i = 0; i < count; ++i) {
+        auto attributes = areaReply<xcb_get_window_attributes_reply_t>(m_c, attributeCookies[size_t(i)], xcb_get_window_attributes_reply);
+        auto geometry = areaReply<xcb_get_geometry_reply_t>(m_c, geometryCookies[size_t(i)], xcb_get_geometry_reply);
+        if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+            || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        StackedWindow w;
+        w.top = children[i];
+        w.client = clientOfTop.value(children[i], children[i]);
+        const int border = geometry->border_width;
+        w.rect = QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        w.depth = geometry->depth;
+        w.visual = attributes->visual;
+        out.push_back(w);
+    }
+    return out;
+}
+
+std::optional<int32_t> XcbAreaFrameStream::processOf(xcb_window_t client)
+{
+    if (auto it = m_processOfClient.constFind(client); it != m_processOfClient.constEnd())
+        return *it;
+    std::optional<int32_t> pid;
+    if (m_res) {
+        xcb_res_client_id_spec_t spec{client, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        if (auto r = areaReply<xcb_res_query_client_ids_reply_t>(m_c, xcb_res_query_client_ids(m_c, 1, &spec),
+                                                                 xcb_res_query_client_ids_reply))
+            for (auto it = xcb_res_query_client_ids_ids_iterator(r.get()); it.rem; xcb_res_client_id_value_next(&it))
+                if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && it.data->length >= 4)
+                    pid = int32_t(*xcb_res_client_id_value_value(it.data));
+    }
+    m_processOfClient.insert(client, pid);
+    return pid;
+}
+
+bool XcbAreaFrameStream::isDrawn(const StackedWindow& w)
+{
+    if (!m_included.isEmpty())
+        return m_included.contains(w.client) || m_included.contains(w.top);
+    if (m_excluded.contains(w.client) || m_excluded.contains(w.top))
+        return false;
+    if (!m_excludedProcesses.isEmpty() && !m_excepted.contains(w.client) && !m_excepted.contains(w.top))
+        if (const std::optional<int32_t> pid = processOf(w.client); pid && m_excludedProcesses.contains(*pid))
+            return false;
+    return true;
+}
+
+std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::composeFrame(const std::vector<StackedWindow>& stack, bool includeOnly)
+{
+    const QRect area = m_config.sourcePixels;
+    QImage canvas(area.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    // The desktop beneath every window: the root's background picture, where one is set.
+    if (!includeOnly && m_rootPixmap != XCB_NONE) {
+        auto r = areaReply<xcb_get_property_reply_t>(m_c, xcb_get_property(m_c, 0, m_root, m_rootPixmap, XCB_ATOM_PIXMAP, 0, 1),
+                                                     xcb_get_property_reply);
+        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4) {
+            const xcb_pixmap_t pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(r.get()));
+            auto geometry = areaReply<xcb_get_geometry_reply_t>(m_c, xcb_get_geometry(m_c, pixmap), xcb_get_geometry_reply);
+            if (geometry) {
+                const QRect part = area.intersected(QRect(0, 0, geometry->width, geometry->height));
+                if (!part.isEmpty())
+                    if (auto pixels = readPixels(pixmap, part, m_rootLayout))
+                        painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
+            }
+        }
+    }
+    for (const StackedWindow& w : stack) {
+        const QRect part = w.rect.intersected(area);
+        if (part.isEmpty() || !isDrawn(w))
+            continue;
+        const xcb_pixmap_t pixmap = xcb_generate_id(m_c);
+        xcb_generic_error_t* error = xcb_request_check(m_c, xcb_composite_name_window_pixmap_checked(m_c, w.top, pixmap));
+        if (error) {
+            // Not redirected (yet): the window is not drawn in this frame.
+            std::free(error);
+            continue;
+        }
+        auto pixels = readPixels(pixmap, part.translated(-w.rect.topLeft()), layoutFor(w.depth, w.visual));
+        xcb_free_pixmap(m_c, pixmap);
+        if (pixels)
+            painter.drawImage(part.topLeft() - area.topLeft(), *pixels);
+    }
+    painter.end();
+    xcb_flush(m_c);
+    return canvas;
+}
+
+ZPixmapLayout XcbAreaFrameStream::layoutFor(uint8_t depth, xcb_visualid_t visual) const
+{
+    ZPixmapLayout layout;
+    const xcb_setup_t* setup = xcb_get_setup(m_c);
+    layout.depth = depth;
+    layout.lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == depth)
+            layout.bitsPerPixel = f.data->bits_per_pixel;
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
+        for (auto dp = xcb_screen_allowed_depths_iterator(s.data); dp.rem; xcb_depth_next(&dp))
+            for (auto v = xcb_depth_visuals_iterator(dp.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == visual) {
+                    layout.redMask = v.data->red_mask;
+                    layout.greenMask = v.data->green_mask;
+                    layout.blueMask = v.data->blue_mask;
+                }
+    return layout;
+}
+
+int XcbAreaFrameStream::bytesPerLine(int width, const ZPixmapLayout& layout) const
+{
+    int pad = 32;
+    for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(m_c)); f.rem; xcb_format_next(&f))
+        if (f.data->depth == layout.depth)
+            pad = f.data->scanline_pad;
+    const int bits = width * layout.bitsPerPixel;
+    return ((bits + pad - 1) / pad) * pad / 8;
+}
+
+void XcbAreaFrameStream::releaseSegment()
+{
+    if (m_segment) {
+        xcb_shm_detach(m_c, m_segment);
+        xcb_flush(m_c);
+    }
+    if (m_shmAddress)
+        shmdt(m_shmAddress);
+    m_segment = 0;
+    m_shmAddress = nullptr;
+    m_shmSize = 0;
+}
+
+bool XcbAreaFrameStream::ensureSegment(size_t bytes)
+{
+    if (m_segment && m_shmSize >= bytes)
+        return true;
+    releaseSegment();
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0)
+        return false;
+    void* address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+        shmctl(id, IPC_RMID, nullptr);
+        return false;
+    }
+    const xcb_shm_seg_t segment = xcb_generate_id(m_c);
+    xcb_generic_error_t* error = xcb_request_check(m_c, xcb_shm_attach_checked(m_c, segment, uint32_t(id), 0));
+    // Freed by the kernel once both sides have detached.
+    shmctl(id, IPC_RMID, nullptr);
+    if (error) {
+        std::free(error);
+        shmdt(address);
+        m_shm = false;  // a remote client: GetImage from now on
+        return false;
+    }
+    m_segment = segment;
+    m_shmAddress = static_cast<uint8_t*>(address);
+    m_shmSize = bytes;
+    return true;
+}
+
+std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::readPixels(xcb_drawable_t drawable, const QRect& area,
+                                                                       const ZPixmapLayout& layout)
+{
+    const int stride = bytesPerLine(area.width(), layout);
+    const size_t bytes = size_t(stride) * size_t(area.height());
+    if (m_shm && ensureSegment(bytes)) {
+        auto cookie = xcb_shm_get_image(m_c, drawable, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
+                                        uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment, 0);
+        xcb_generic_error_t* error = nullptr;
+        AreaReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(m_c, cookie, &error), &std::free);
+        if (r) {
+            QImage image = imageFromZPixmap(m_shmAddress, bytes, area.size(), stride, layout);
+            if (image.isNull())
+                return std::unexpected(areaX11Error(0, u"unsupported pixel format"_s));
+            return image;
+        }
+        const int code = error ? error->error_code : 0;
+        std::free(error);
+        return std::unexpected(areaX11Error(code, u"the X server refused the image request"_s));
+    }
+    xcb_generic_error_t* error = nullptr;
+    AreaReply<xcb_get_image_reply_t> r(
+        xcb_get_image_reply(m_c,
+                            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(area.x()), int16_t(area.y()),
+                                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                            &error),
+        &std::free);
+    const int code = error ? error->error_code : 0;
+    std::free(error);
+    if (!r)
+        return std::unexpected(areaX11Error(code, u"the X server refused the image request"_s));
+    QImage image = imageFromZPixmap(xcb_get_image_data(r.get()), size_t(xcb_get_image_data_length(r.get())), area.size(), stride, layout);
+    if (image.isNull())
+        return std::unexpected(areaX11Error(0, u"unsupported pixel format"_s));
+    return image;
+}
+
+std::expected<std::unique_ptr<AreaFrameStream>, MediaDeviceError>
+XcbAreaFrameStreamFactory::open(const AreaFrameStreamConfiguration& configuration)
+{
+    const QRect source = configuration.sourcePixels;
+    if (source.isEmpty() || configuration.outputSize.isEmpty() || configuration.framesPerSecond <= 0
+        || configuration.framesPerSecond > 1000 || source.width() > 32767 || source.height() > 32767
+        || configuration.outputSize.width() > 32767 || configuration.outputSize.height() > 32767)
+        return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::other, 0,
+                                                u"the frame stream's area, size or rate is out of range"_s});
+    const QByteArray name = m_displayName.toLocal8Bit();
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber);
+    if (const int error = xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return std::unexpected(areaX11Error(error, u"cannot open the X display"_s));
+    }
+    xcb_prefetch_extension_data(c, &xcb_shm_id);
+    xcb_prefetch_extension_data(c, &xcb_composite_id);
+    xcb_prefetch_extension_data(c, &xcb_xfixes_id);
+    xcb_prefetch_extension_data(c, &xcb_res_id);
+    return std::make_unique<XcbAreaFrameStream>(c, screenNumber, configuration);
+}
+
+std::expected<std::unique_ptr<AreaFrameStream>, MediaDeviceError>
+UnavailableAreaFrameStreamFactory::open(const AreaFrameStreamConfiguration&)
+{
+    return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::other, 0, u"Screen recording is not available on this display"_s});
+}

@@ -1,0 +1,178 @@
+#include "Services/Capture/RecordingCaptureStream.h"
+
+#include "Services/Capture/RecordingContentFilter.h"
+#include "Services/Diagnostics/DiagnosticLogger.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+RecordingSystemError recordingSystemError(const MediaDeviceError& error)
+{
+    RecordingSystemError::Domain domain = RecordingSystemError::Domain::other;
+    switch (error.domain) {
+    case MediaDeviceError::Domain::posix:
+        domain = RecordingSystemError::Domain::posix;
+        break;
+    case MediaDeviceError::Domain::x11:
+        domain = RecordingSystemError::Domain::x11;
+        break;
+    case MediaDeviceError::Domain::pulseAudio:
+        domain = RecordingSystemError::Domain::pulseAudio;
+        break;
+    case MediaDeviceError::Domain::ffmpeg:
+        domain = RecordingSystemError::Domain::ffmpeg;
+        break;
+    case MediaDeviceError::Domain::other:
+        break;
+    }
+    return {domain, error.code, error.description};
+}
+
+RecordingCaptureStream::RecordingCaptureStream(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+}
+
+RecordingCaptureStream::~RecordingCaptureStream()
+{
+    teardownStream();
+}
+
+void RecordingCaptureStream::setOutputs(Outputs outputs)
+{
+    m_outputs = std::make_shared<const Outputs>(std::move(outputs));
+}
+
+std::expected<void, RecordingFailure> RecordingCaptureStream::setupStream(const DisplayInfo& display, const CaptureGeometry& geometry,
+                                                                          bool captureSystemAudio, bool captureMicrophone,
+                                                                          const ShareableContent& content, Settings settings)
+{
+    if (m_frames)
+        teardownStream();
+    const RecordingContentFilterValue filter = m_deps.filter.makeContentFilter(display, content);
+
+    // The microphone has its own capture; the X server and the sound server ask no permission.
+    AreaFrameStreamConfiguration configuration;
+    configuration.sourcePixels = sourcePixelsOnDisplay(display, geometry.sourceRect);
+    configuration.outputSize = QSize(geometry.outputWidth, geometry.outputHeight);
+    configuration.framesPerSecond = settings.framesPerSecond;
+    configuration.queueDepth = areaFrameQueueDepth(settings.framesPerSecond);
+    configuration.showCursor = settings.showCursor;
+    configuration.filter = filter.frameFilter(content);
+
+    auto frames = m_deps.frames.open(configuration);
+    if (!frames)
+        return std::unexpected(RecordingFailure(recordingSystemError(frames.error())));
+    std::unique_ptr<AudioCaptureStream> audio;
+    if (captureSystemAudio) {
+        if (!m_deps.audio)
+            return std::unexpected(RecordingFailure(RecordingSystemError(RecordingSystemError::Domain::pulseAudio, 0,
+                                                                         u"System audio capture is not available"_s)));
+        audio = m_deps.audio->open({systemAudioSource.toString(), false});
+        if (!audio)
+            return std::unexpected(RecordingFailure(RecordingSystemError(RecordingSystemError::Domain::pulseAudio, 0,
+                                                                         u"System audio capture could not be opened"_s)));
+    }
+    m_frames = std::move(*frames);
+    m_audio = std::move(audio);
+    m_routing = std::make_shared<Routing>();
+
+    QStringList outputTypes{u"screen"_s};
+    if (m_audio)
+        outputTypes.push_back(u"audio"_s);
+    outputTypes.sort();
+    const QRectF& s = geometry.sourceRect;
+    m_deps.logger.log(DiagnosticLogLevel::info, DiagnosticLogCategory::recording, u"Stream configuration"_s,
+                      {{u"outputSize"_s, u"%1x%2"_s.arg(geometry.outputWidth).arg(geometry.outputHeight)},
+                       {u"fps"_s, QString::number(settings.framesPerSecond)},
+                       {u"captureResolutionMode"_s, u"best"_s},
+                       {u"sourceRect"_s, QString::asprintf("%.2f,%.2f %.2fx%.2f", s.x(), s.y(), s.width(), s.height())},
+                       {u"systemAudio"_s, captureSystemAudio},
+                       {u"microphone"_s, captureMicrophone},
+                       {u"outputTypes"_s, outputTypes.join(u'+')}});
+    return {};
+}
+
+std::expected<void, RecordingSystemError> RecordingCaptureStream::startCapture()
+{
+    if (!m_frames)
+        return {};
+    const std::shared_ptr<Routing> routing = m_routing;
+    const std::shared_ptr<const Outputs> outputs = m_outputs;
+    auto ended = [this, routing](const MediaDeviceError& error) {
+        // Once per stream, and not for the end teardown itself causes.
+        if (!routing->capturing || routing->endReported.exchange(true))
+            return;
+        streamEnded(error);
+    };
+    routing->capturing = true;
+    auto started = m_frames->start(
+        [routing, outputs](ScreenFrame&& frame) {
+            if (routing->capturing && outputs->video)
+                outputs->video(std::move(frame));
+        },
+        ended,
+        [this](AreaFrameStreamNotice notice) {
+            if (notice == AreaFrameStreamNotice::exclusionsUnavailable)
+                m_deps.logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording,
+                                  u"Recording window exclusions skipped: no compositing manager runs"_s);
+        });
+    if (started && m_audio)
+        started = m_audio->start(
+            [routing, outputs](AudioBlock&& block) {
+                if (!routing->capturing)
+                    return;
+                // The meter reads the block before the writer takes it over.
+                if (outputs->systemAudioLevel)
+                    outputs->systemAudioLevel(block);
+                if (outputs->systemAudio)
+                    outputs->systemAudio(std::move(block));
+            },
+            ended);
+    if (!started) {
+        routing->capturing = false;
+        m_frames->stop();
+        if (m_audio)
+            m_audio->stop();
+        return std::unexpected(recordingSystemError(started.error()));
+    }
+    return {};
+}
+
+void RecordingCaptureStream::streamEnded(const MediaDeviceError& error)
+{
+    const RecordingSystemError systemError = recordingSystemError(error);
+    m_deps.logger.logError(DiagnosticLogCategory::recording, systemError, u"Screen recording stream stopped unexpectedly"_s);
+    QMetaObject::invokeMethod(
+        this,
+        [this, systemError] {
+            if (m_onStopped)
+                m_onStopped(systemError);
+        },
+        Qt::QueuedConnection);
+}
+
+void RecordingCaptureStream::teardownStream()
+{
+    if (m_routing)
+        m_routing->capturing = false;
+    if (m_frames)
+        m_frames->stop();
+    if (m_audio)
+        m_audio->stop();
+    m_frames.reset();
+    m_audio.reset();
+    m_routing.reset();
+}
+
+void RecordingCaptureStream::applyFilter(const AreaFrameFilter& filter)
+{
+    if (m_frames)
+        m_frames->setFilter(filter);
+}
+
+AreaFrameStreamStatistics RecordingCaptureStream::frameStatistics() const
+{
+    return m_frames ? m_frames->statistics() : AreaFrameStreamStatistics{};
+}
