@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/Capture/RecordingCaptureGeometry.h"
 #include "Services/Capture/ScreenRecordingPermissionStatus.h"
 #include "Services/FileAccess/ScopedAccess.h"
 #include "Services/Recording/RecordingAudioCompatibilityExporter.h"
@@ -29,17 +30,9 @@ class UserDefaults;
 
 // The display a recording is made on, as the display choice found it.
 struct RecordingTargetDisplay {
-    uint32_t displayID = 0;        // the display taken from the loaded content
-    uint32_t targetDisplayID = 0;  // the one the requested area pointed at
+    std::optional<uint32_t> displayID;  // the display taken from the loaded content; none without one
+    uint32_t targetDisplayID = 0;       // the one the requested area pointed at
     double scaleFactor = 2.0;
-};
-
-// Where on the display the recording reads its pixels and how large its frames are.
-struct RecordingGeometry {
-    QRectF globalRect;  // global points, the recorded area clipped to the display
-    QRectF sourceRect;  // display-local points
-    int outputWidth = 0;
-    int outputHeight = 0;
 };
 
 // The settings of a prepared recording that the stream and its filter read.
@@ -84,18 +77,18 @@ public:
     virtual void requestScreenPermission(std::function<void(ScreenRecordingPermissionStatus)> done) = 0;
     // Loads the windows and displays once for this preparation.
     virtual void loadShareableContent(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
-    // The display of the loaded content the area lies on (else its first display); none when the
-    // content has no display. Logs "Recording display resolved".
-    virtual std::optional<RecordingTargetDisplay> chooseDisplay(const QRectF& requestedRect) = 0;
+    // The display of the loaded content the area lies on (else its first display). Logs
+    // "Recording display resolved".
+    virtual RecordingTargetDisplay chooseDisplay(const QRectF& requestedRect) = 0;
     virtual int contentDisplayCount() = 0;
     virtual int screenCount() = 0;
-    virtual std::expected<RecordingGeometry, RecordingError> resolveGeometry(const RecordingTargetDisplay& display,
+    virtual std::expected<CaptureGeometry, RecordingError> resolveGeometry(const RecordingTargetDisplay& display,
                                                                            const QRectF& rect) = 0;
     virtual std::expected<void, RecordingFailure> setupWriter(const QString& outputPath, int width, int height,
                                                              VideoFormat format, VideoQuality quality, int fps,
                                                              bool captureSystemAudio, bool captureMicrophone) = 0;
     virtual std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay& display,
-                                                             const RecordingGeometry& geometry,
+                                                             const CaptureGeometry& geometry,
                                                              const RecordingCaptureSettings& settings, int fps) = 0;
     virtual void createMicrophone(const std::optional<QString>& deviceID) = 0;
     // The pointer track of the recorded area; false when there is none to make.

@@ -65,7 +65,7 @@ std::expected<void, RecordingSystemError> makeFolder(const QString& path)
 struct ScreenRecordingManager::StopRun {
     std::function<void(std::optional<QString>)> done;
     uint64_t generation = 0;
-    int sampleCount = 0;
+    std::vector<RecordedMouseSample> samples;
     std::optional<QString> writerURL;
     RecordingAudioNormalizationResult normalized;
     std::optional<QString> storedAudioSource;
@@ -241,10 +241,11 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
 
     // Display, scale and geometry.
     const QRectF requested = request.windowTarget ? request.windowTarget->frame : request.rect;
-    const std::optional<RecordingTargetDisplay> display = m_parts->chooseDisplay(requested);
-    if (!display) {
+    const RecordingTargetDisplay chosen = m_parts->chooseDisplay(requested);
+    const RecordingTargetDisplay* display = &chosen;
+    if (!chosen.displayID) {
         log.log(DiagnosticLogLevel::error, kRecordingLog, u"Recording display resolution failed"_s,
-                {{u"targetDisplayID"_s, qint64(0)},
+                {{u"targetDisplayID"_s, qint64(chosen.targetDisplayID)},
                  {u"availableDisplays"_s, m_parts->contentDisplayCount()},
                  {u"screens"_s, m_parts->screenCount()}});
         setState(RecordingState::idle);
@@ -255,7 +256,7 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
     const auto geometry = m_parts->resolveGeometry(*display, requested);
     if (!geometry) {
         log.logError(kRecordingLog, geometry.error(), u"Recording geometry resolution failed"_s,
-                     {{u"displayID"_s, qint64(display->displayID)},
+                     {{u"displayID"_s, qint64(*display->displayID)},
                       {u"scaleFactor"_s, twoDecimals(display->scaleFactor)},
                       {u"requestedRect"_s, truncatedSize(requested.size())}});
         cleanup();
@@ -265,7 +266,7 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
     m_recordingRect = geometry->globalRect;
     const QRectF& source = geometry->sourceRect;
     log.log(DiagnosticLogLevel::debug, kRecordingLog, u"Recording geometry resolved"_s,
-            {{u"displayID"_s, qint64(display->displayID)},
+            {{u"displayID"_s, qint64(*display->displayID)},
              {u"sourceRect"_s, QString::asprintf("%.2f,%.2f %.2fx%.2f", source.x(), source.y(), source.width(), source.height())},
              {u"outputSize"_s, u"%1x%2"_s.arg(geometry->outputWidth).arg(geometry->outputHeight)}});
 
@@ -622,7 +623,8 @@ void ScreenRecordingManager::stopRecording(std::function<void(std::optional<QStr
             if (!current())
                 return abandon();
             ScreenRecordingManager& engine = *self;
-            run->sampleCount = engine.m_parts->hasMouseTracker() ? engine.m_parts->stopMouseTracker() : 0;
+            if (engine.m_parts->hasMouseTracker())
+                run->samples = engine.m_parts->stopMouseTracker();
             run->writerURL = engine.m_outputURL;
             engine.m_parts->logFrameDiagnostics(run->writerURL, [self, run, current, abandon] {
                 if (!current())
@@ -640,12 +642,44 @@ void ScreenRecordingManager::stopRecording(std::function<void(std::optional<QStr
 
 void ScreenRecordingManager::finishStop(std::shared_ptr<StopRun> run)
 {
+    QPointer<ScreenRecordingManager> self(this);
+    auto current = [self, run] { return self && self->m_generation == run->generation && self->m_state == RecordingState::stopping; };
+    // The audio source goes first: its temporary copy lives in the processing folder that the
+    // final move deletes.
+    m_parts->storeAudioSource(run->normalized.audioSourceURL, [self, run, current](std::optional<QString> stored) {
+        run->storedAudioSource = std::move(stored);
+        if (!current()) {
+            if (self)
+                self->m_parts->deleteStoredAudioSource(run->storedAudioSource);
+            std::exchange(run->done, nullptr)(std::nullopt);
+            return;
+        }
+        ScreenRecordingManager& engine = *self;
+        const QString saveFolder = engine.m_exportDirectoryAccess ? engine.m_exportDirectoryAccess->url() : QString();
+        engine.m_parts->finalizeOutput(
+            run->normalized.outputURL, engine.m_finalOutputURL, saveFolder, engine.m_recordingProcessingDirectory,
+            [self, run, current](RecordingEngineParts::FinalizedOutput finalized) {
+                if (!current()) {
+                    std::exchange(run->done, nullptr)(finalized.url);
+                    return;
+                }
+                ScreenRecordingManager& engine = *self;
+                run->finalURL = finalized.url;
+                engine.m_outputURL = run->finalURL;
+                if (finalized.processingDirectoryHandled) {
+                    engine.m_recordingProcessingDirectory.reset();
+                    engine.m_shouldPreserveProcessingOutputOnCleanup = false;
+                }
+                if (finalized.preserveProcessingOutput)
+                    engine.m_shouldPreserveProcessingOutputOnCleanup = true;
+                engine.saveStopMetadata(run);
+            });
+    });
+}
+
+void ScreenRecordingManager::saveStopMetadata(std::shared_ptr<StopRun> run)
+{
     DiagnosticLogger& log = m_parts->logger();
-    run->storedAudioSource = m_parts->storeAudioSource(run->normalized.audioSourceURL);
-    const auto finalized = m_parts->finalizeOutput(run->normalized.outputURL, m_finalOutputURL, m_recordingProcessingDirectory);
-    run->finalURL = finalized.url;
-    m_shouldPreserveProcessingOutputOnCleanup = finalized.preserveProcessingOutput;
-    m_outputURL = run->finalURL;
     if (!run->finalURL) {
         m_parts->deleteStoredAudioSource(run->storedAudioSource);
         log.log(DiagnosticLogLevel::error, kRecordingLog, u"Recording stopped without output URL"_s);
@@ -653,39 +687,41 @@ void ScreenRecordingManager::finishStop(std::shared_ptr<StopRun> run)
         std::exchange(run->done, nullptr)(std::nullopt);
         return;
     }
-    QStringList roles;
-    if (run->storedAudioSource) {
-        if (m_captureSystemAudio)
-            roles << u"systemAudio"_s;
-        if (m_captureMicrophone)
-            roles << u"microphone"_s;
-    }
+    const std::vector<RecordingAudioSourceTrackRole> roles =
+        run->storedAudioSource ? recordingAudioSourceTrackRoles(m_captureSystemAudio, m_captureMicrophone)
+                               : std::vector<RecordingAudioSourceTrackRole>{};
     QPointer<ScreenRecordingManager> self(this);
-    m_parts->audioSourceTracks(run->storedAudioSource, roles, [self, run, roles](std::vector<RecordingAudioSourceTrackInfo> tracks) {
+    m_parts->audioSourceTracks(run->storedAudioSource, roles, [self, run, roles](std::vector<RecordingAudioSourceTrack> tracks) {
         if (!self || self->m_generation != run->generation || self->m_state != RecordingState::stopping) {
             std::exchange(run->done, nullptr)(run->finalURL);
             return;
         }
         ScreenRecordingManager& engine = *self;
         DiagnosticLogger& log = engine.m_parts->logger();
-        if (run->sampleCount < 2 && !run->storedAudioSource) {
-            log.log(DiagnosticLogLevel::debug, kRecordingLog, u"Recording metadata skipped"_s, {{u"samples"_s, run->sampleCount}});
+        const int sampleCount = int(run->samples.size());
+        if (sampleCount < 2 && !run->storedAudioSource) {
+            log.log(DiagnosticLogLevel::debug, kRecordingLog, u"Recording metadata skipped"_s, {{u"samples"_s, sampleCount}});
         } else {
-            RecordingStopMetadata metadata;
+            RecordingMetadata metadata;
+            metadata.version = 5;
+            metadata.coordinateSpace = RecordingCoordinateSpace::topLeftNormalized;
             metadata.captureSize = engine.m_recordingRect.size();
             metadata.samplesPerSecond = engine.m_parts->hasMouseTracker() ? engine.m_parts->mouseTrackerSamplesPerSecond() : engine.m_fps;
+            metadata.mouseSamples = run->samples;
             metadata.audioSourceURL = run->storedAudioSource;
             metadata.audioSourceTrackRoles = roles;
             metadata.audioSourceTracks = tracks;
             if (auto saved = engine.m_parts->saveMetadata(metadata, *run->finalURL); saved) {
-                QStringList trackIDs;
+                QStringList roleNames, trackIDs;
+                for (const auto role : roles)
+                    roleNames << toRaw(role).toString();
                 for (const auto& track : tracks)
-                    trackIDs << u"%1:%2"_s.arg(track.trackID).arg(track.role);
+                    trackIDs << u"%1:%2"_s.arg(track.trackID).arg(toRaw(track.role));
                 log.log(DiagnosticLogLevel::info, kRecordingLog, u"Recording metadata saved"_s,
                         {{u"file"_s, lastComponent(run->finalURL)},
-                         {u"samples"_s, run->sampleCount},
+                         {u"samples"_s, sampleCount},
                          {u"hasEditorAudioSource"_s, run->storedAudioSource.has_value()},
-                         {u"editorAudioSourceRoles"_s, roles.join(u',')},
+                         {u"editorAudioSourceRoles"_s, roleNames.join(u',')},
                          {u"editorAudioSourceTrackIDs"_s, trackIDs.join(u',')}});
             } else {
                 log.logError(kRecordingLog, saved.error(), u"Failed to save recording metadata"_s);

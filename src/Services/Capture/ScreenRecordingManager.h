@@ -134,6 +134,7 @@ private:
     void stopTimer();
     int64_t nowNs() const;
     void finishStop(std::shared_ptr<StopRun> run);
+    void saveStopMetadata(std::shared_ptr<StopRun> run);
     RecordingCaptureSettings captureSettings() const;
     // Deletes the writer's file of an attempt that is thrown away.
     void removeWriterFile();

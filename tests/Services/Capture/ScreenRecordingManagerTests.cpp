@@ -77,19 +77,17 @@ public:
         else
             answer();
     }
-    std::optional<RecordingTargetDisplay> chooseDisplay(const QRectF&) override
+    RecordingTargetDisplay chooseDisplay(const QRectF&) override
     {
-        if (!hasDisplay)
-            return std::nullopt;
-        return RecordingTargetDisplay{7, 7, 1.0};
+        return RecordingTargetDisplay{hasDisplay ? std::optional<uint32_t>(7) : std::nullopt, 7, 1.0};
     }
     int contentDisplayCount() override { return hasDisplay ? 1 : 0; }
     int screenCount() override { return 1; }
-    std::expected<RecordingGeometry, RecordingError> resolveGeometry(const RecordingTargetDisplay&, const QRectF& rect) override
+    std::expected<CaptureGeometry, RecordingError> resolveGeometry(const RecordingTargetDisplay&, const QRectF& rect) override
     {
         if (geometryError)
             return std::unexpected(*geometryError);
-        return RecordingGeometry{rect, QRectF(QPointF(0, 0), rect.size()), int(rect.width()), int(rect.height())};
+        return CaptureGeometry{QRectF(QPointF(0, 0), rect.size()), rect, int(rect.width()), int(rect.height())};
     }
     std::expected<void, RecordingFailure> setupWriter(const QString& outputPath, int, int, VideoFormat, VideoQuality, int, bool,
                                                      bool) override
@@ -100,7 +98,7 @@ public:
             return std::unexpected(*writerError);
         return {};
     }
-    std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay&, const RecordingGeometry&,
+    std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay&, const CaptureGeometry&,
                                                      const RecordingCaptureSettings&, int) override
     {
         calls << u"setupStream"_s;
@@ -158,7 +156,7 @@ public:
     void startMouseTracker() override { calls << u"startMouseTracker"_s; }
     void pauseMouseTracker() override {}
     void resumeMouseTracker() override {}
-    int stopMouseTracker() override { return trackerSamples; }
+    std::vector<RecordedMouseSample> stopMouseTracker() override { return std::vector<RecordedMouseSample>(size_t(trackerSamples)); }
     void resetMouseTracker() override {}
     void releaseMouseTracker() override { tracker = false; }
     int mouseTrackerSamplesPerSecond() override { return 60; }
@@ -173,14 +171,17 @@ public:
     {
         done({writerURL, audioSourceCopy});
     }
-    std::optional<QString> storeAudioSource(const std::optional<QString>& copy) override { return copy; }
-    void audioSourceTracks(const std::optional<QString>& stored, const QStringList& roles,
-                           std::function<void(std::vector<RecordingAudioSourceTrackInfo>)> done) override
+    void storeAudioSource(const std::optional<QString>& copy, std::function<void(std::optional<QString>)> done) override
     {
-        std::vector<RecordingAudioSourceTrackInfo> tracks;
+        done(copy);
+    }
+    void audioSourceTracks(const std::optional<QString>& stored, const std::vector<RecordingAudioSourceTrackRole>& roles,
+                           std::function<void(std::vector<RecordingAudioSourceTrack>)> done) override
+    {
+        std::vector<RecordingAudioSourceTrack> tracks;
         if (stored)
-            for (int i = 0; i < roles.size(); ++i)
-                tracks.push_back({i + 2, roles[i]});
+            for (size_t i = 0; i < roles.size(); ++i)
+                tracks.push_back({int(i) + 2, roles[i]});
         done(tracks);
     }
     void deleteStoredAudioSource(const std::optional<QString>& stored) override
@@ -188,16 +189,16 @@ public:
         if (stored)
             calls << u"deleteStoredAudioSource"_s;
     }
-    FinalizedOutput finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalURL,
-                                   const std::optional<QString>&) override
+    void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalURL, const QString&,
+                        const std::optional<QString>&, std::function<void(FinalizedOutput)> done) override
     {
         if (!writerURL || !QFile::exists(*writerURL))
-            return {};
+            return done({});
         if (*writerURL != *finalURL && !QFile::rename(*writerURL, *finalURL))
-            return {writerURL, true};
-        return {finalURL, false};
+            return done({writerURL, false, true});
+        done({finalURL, false, false});
     }
-    std::expected<void, RecordingSystemError> saveMetadata(const RecordingStopMetadata&, const QString&) override
+    std::expected<void, RecordingSystemError> saveMetadata(const RecordingMetadata&, const QString&) override
     {
         calls << u"saveMetadata"_s;
         if (metadataError)
