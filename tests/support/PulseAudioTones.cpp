@@ -45,6 +45,14 @@ void AudioBlockCollector::end()
     m_changed.notify_all();
 }
 
+void AudioBlockCollector::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_blocks.clear();
+    m_frames = 0;
+    m_ends = 0;
+}
+
 bool AudioBlockCollector::waitForFrames(int frames, int timeoutSeconds)
 {
     std::unique_lock lock(m_mutex);

@@ -25,6 +25,7 @@ class AudioBlockCollector {
 public:
     void add(AudioBlock&& block);
     void end();
+    void clear();
     // Waits until `frames` frames of sound arrived; false after `timeout` seconds or an end.
     bool waitForFrames(int frames, int timeoutSeconds = 20);
     bool waitForEnd(int timeoutSeconds = 20);
