@@ -14,7 +14,7 @@ struct ListState {
     QString defaultSourceName;
 };
 
-void onServerInfo(pa_context*, const pa_server_info* info, void* userdata)
+void onListedServerInfo(pa_context*, const pa_server_info* info, void* userdata)
 {
     auto* state = static_cast<ListState*>(userdata);
     if (info && info->default_source_name)
@@ -42,7 +42,7 @@ void onContextState(pa_context* context, void* userdata)
     auto* state = static_cast<ListState*>(userdata);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        if (pa_operation* info = pa_context_get_server_info(context, onServerInfo, state)) {
+        if (pa_operation* info = pa_context_get_server_info(context, onListedServerInfo, state)) {
             pa_operation_unref(info);
         } else {
             state->done = true;

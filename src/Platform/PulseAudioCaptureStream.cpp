@@ -6,6 +6,7 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -66,8 +67,11 @@ struct PulseAudioCaptureStream::Connection {
             return;
         pa_usec_t latency = 0;
         int negative = 0;
-        if (pa_stream_get_latency(stream, &latency, &negative) != 0 || negative)
-            latency = 0;
+        if (pa_stream_get_latency(stream, &latency, &negative) != 0 || negative) {
+            // No timing from the server yet: at least what waits in the stream was heard before now.
+            const size_t waiting = pa_stream_readable_size(stream);
+            latency = waiting != size_t(-1) ? pa_bytes_to_usec(std::max(waiting, bytes), &kPulseCaptureSpec) : 0;
+        }
         int64_t stamp = MediaClock::nowNanoseconds() - int64_t(latency) * 1000;
         if (hasStamp && stamp < nextStampNs)
             stamp = nextStampNs;

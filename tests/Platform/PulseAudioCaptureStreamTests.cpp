@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kQuarterSecondFrames = 12000;
+constexpr int kCapturedQuarterSecondFrames = 12000;
 
-std::expected<void, MediaDeviceError> startCollecting(AudioCaptureStream& stream, AudioBlockCollector& collector)
+std::expected<void, MediaDeviceError> startCollectingBlocks(AudioCaptureStream& stream, AudioBlockCollector& collector)
 {
     return stream.start([&](AudioBlock&& block) { collector.add(std::move(block)); },
                         [&](const MediaDeviceError&) { collector.end(); });
@@ -24,7 +24,7 @@ std::expected<void, MediaDeviceError> startCollecting(AudioCaptureStream& stream
 
 // Checks what a stream playing a steady sine delivered: the format, the tone, and stamps that
 // follow one another without going back.
-void expectTone(const std::vector<AudioBlock>& blocks, double hertz)
+void expectCapturedTone(const std::vector<AudioBlock>& blocks, double hertz)
 {
     ASSERT_FALSE(blocks.empty());
     for (const AudioBlock& block : blocks) {
@@ -55,13 +55,13 @@ TEST(PulseAudioCaptureStream, RecordsTheDefaultOutputsMonitorWithStampsOfTheMedi
     std::unique_ptr<AudioCaptureStream> stream = pulseAudioCaptureStreams().open({u"@DEFAULT_MONITOR@"_s, false});
     AudioBlockCollector collector;
     const int64_t before = MediaClock::nowNanoseconds();
-    ASSERT_TRUE(startCollecting(*stream, collector));
-    ASSERT_TRUE(collector.waitForFrames(2 * kQuarterSecondFrames));
+    ASSERT_TRUE(startCollectingBlocks(*stream, collector));
+    ASSERT_TRUE(collector.waitForFrames(2 * kCapturedQuarterSecondFrames));
     stream->stop();
     const int64_t after = MediaClock::nowNanoseconds();
 
     const std::vector<AudioBlock> blocks = collector.blocks();
-    expectTone(blocks, 1000);
+    expectCapturedTone(blocks, 1000);
     // Heard between the start (less the server's buffering) and the stop.
     EXPECT_GT(blocks.front().monotonicNs, before - 2'000'000'000);
     EXPECT_LT(blocks.back().monotonicNs, after);
@@ -86,8 +86,8 @@ TEST(PulseAudioCaptureStream, AMicrophoneThatGoesAwayEndsItsStreamOnce)
                                   ending = error;
                                   collector.end();
                               }));
-    ASSERT_TRUE(collector.waitForFrames(2 * kQuarterSecondFrames));
-    expectTone(collector.blocks(), 440);
+    ASSERT_TRUE(collector.waitForFrames(2 * kCapturedQuarterSecondFrames));
+    expectCapturedTone(collector.blocks(), 440);
 
     ASSERT_TRUE(PulseAudioModules::unload(*microphone));
     ASSERT_TRUE(collector.waitForEnd());
@@ -119,7 +119,7 @@ TEST(PulseAudioCaptureStream, RefusalsAreStartErrorsWithTheServersCode)
         }
         AudioBlockCollector collector;
         std::unique_ptr<AudioCaptureStream> stream = pulseAudioCaptureStreams().open({u"unplugged_mic"_s, true});
-        const auto started = startCollecting(*stream, collector);
+        const auto started = startCollectingBlocks(*stream, collector);
         ASSERT_FALSE(started) << c.what;
         EXPECT_EQ(started.error().domain, MediaDeviceError::Domain::pulseAudio) << c.what;
         EXPECT_EQ(started.error().code, c.code) << c.what << ": " << started.error().description.toStdString();

@@ -26,12 +26,12 @@ AudioBlock levelMeterBlock(std::vector<float> samples, int channels = 2)
 }
 
 // A block whose RMS is `rms`: every sample that value.
-AudioBlock steadyBlock(float rms)
+AudioBlock steadyLevelBlock(float rms)
 {
     return levelMeterBlock(std::vector<float>(960, rms));
 }
 
-float settledLevel(float rms)
+float settledMeterLevel(float rms)
 {
     float smoothed = 0;
     for (int i = 0; i < 2000; ++i)
@@ -97,7 +97,7 @@ TEST(RecordingAudioLevel, SteadySoundsSettleOnTheirLevel)
         {0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(settledLevel(c.rms), c.level) << "rms " << c.rms;
+        EXPECT_FLOAT_EQ(settledMeterLevel(c.rms), c.level) << "rms " << c.rms;
 }
 
 TEST(RecordingAudioLevel, ScaleEndsAndSteps)
@@ -133,7 +133,7 @@ protected:
     void feed(float rms, AudioLevelSource source, std::chrono::milliseconds advance = 20ms)
     {
         now += std::chrono::nanoseconds(advance).count();
-        meter.ingest(steadyBlock(rms), source);
+        meter.ingest(steadyLevelBlock(rms), source);
         settle();
     }
     void settle()

@@ -44,7 +44,7 @@ private:
 const QStringList kSpeakerAndMicrophoneFeed{u"module-null-sink sink_name=speaker"_s, u"module-null-sink sink_name=mic_feed"_s,
                                             u"module-sine sink=mic_feed frequency=440"_s};
 
-std::optional<int> plugMicrophone(const QString& name = u"microphone"_s, const QString& description = u"Desk"_s)
+std::optional<int> plugRemappedMicrophone(const QString& name = u"microphone"_s, const QString& description = u"Desk"_s)
 {
     return PulseAudioModules::load(u"module-remap-source"_s,
                                    {u"master=mic_feed.monitor"_s, u"source_name="_s + name,
@@ -74,8 +74,8 @@ TEST_F(MicrophoneAudioCapturerTest, RecordsTheChosenMicrophoneOrTheDefaultOne)
     DZ_REQUIRE_PULSEAUDIO();
     PrivatePulseAudio pulse(kSpeakerAndMicrophoneFeed);
     ASSERT_TRUE(pulse.isRunning());
-    ASSERT_TRUE(plugMicrophone());
-    ASSERT_TRUE(plugMicrophone(u"other_mic"_s, u"Other"_s));
+    ASSERT_TRUE(plugRemappedMicrophone());
+    ASSERT_TRUE(plugRemappedMicrophone(u"other_mic"_s, u"Other"_s));
     ASSERT_TRUE(PulseAudioModules::pactl({u"set-default-source"_s, u"microphone"_s}));
 
     const struct {
@@ -111,7 +111,7 @@ TEST_F(MicrophoneAudioCapturerTest, StartsOnceAndStopsOnlyWhatRuns)
     DZ_REQUIRE_PULSEAUDIO();
     PrivatePulseAudio pulse(kSpeakerAndMicrophoneFeed);
     ASSERT_TRUE(pulse.isRunning());
-    ASSERT_TRUE(plugMicrophone());
+    ASSERT_TRUE(plugRemappedMicrophone());
 
     std::unique_ptr<MicrophoneAudioCapturer> microphone = capturer(std::nullopt);
     microphone->stop();  // before any start: nothing
@@ -137,7 +137,7 @@ TEST_F(MicrophoneAudioCapturerTest, UnpluggingTheMicrophoneInterruptsTheRecordin
     DZ_REQUIRE_PULSEAUDIO();
     PrivatePulseAudio pulse(kSpeakerAndMicrophoneFeed);
     ASSERT_TRUE(pulse.isRunning());
-    const std::optional<int> plugged = plugMicrophone();
+    const std::optional<int> plugged = plugRemappedMicrophone();
     ASSERT_TRUE(plugged);
 
     bool recording = true;
@@ -198,7 +198,7 @@ TEST_F(MicrophoneAudioCapturerTest, SetUpFailuresAreLoggedAndALaterStartTriesAga
     EXPECT_TRUE(streams.opened().isEmpty());
     microphone->stop();  // not running: nothing
 
-    ASSERT_TRUE(plugMicrophone());
+    ASSERT_TRUE(plugRemappedMicrophone());
     microphone->start();
     ASSERT_TRUE(collector.waitForFrames(4800));
     EXPECT_EQ(entries(u"MicrophoneAudioCapturer: session started"_s).size(), 1);
