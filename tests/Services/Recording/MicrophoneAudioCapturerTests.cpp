@@ -203,3 +203,114 @@ TEST_F(MicrophoneAudioCapturerTest, SetUpFailuresAreLoggedAndALaterStartTriesAga
     ASSERT_TRUE(collector.waitForFrames(4800));
     EXPECT_EQ(entries(u"MicrophoneAudioCapturer: session started"_s).size(), 1);
 }
+
+namespace {
+
+// Streams the test drives by hand: what start() answers, and the handlers it was given.
+class ScriptedMicrophoneStreams final : public AudioCaptureStreamFactory {
+public:
+    struct Stream final : AudioCaptureStream {
+        explicit Stream(ScriptedMicrophoneStreams& owner) : owner(owner) {}
+        std::expected<void, MediaDeviceError> start(BlockHandler block, EndHandler end) override
+        {
+            if (owner.refusal)
+                return std::unexpected(*owner.refusal);
+            std::lock_guard lock(owner.lock);
+            owner.onBlock = std::move(block);
+            owner.onEnd = std::move(end);
+            return {};
+        }
+        void stop() override
+        {
+            std::lock_guard lock(owner.lock);
+            owner.onBlock = {};
+            owner.onEnd = {};
+        }
+        ScriptedMicrophoneStreams& owner;
+    };
+
+    std::unique_ptr<AudioCaptureStream> open(const AudioCaptureRequest&) override { return std::make_unique<Stream>(*this); }
+
+    // From a thread of its own, as the sound server's.
+    void deliver(AudioBlock block)
+    {
+        std::thread([&] {
+            std::lock_guard guard(lock);
+            if (onBlock)
+                onBlock(std::move(block));
+        }).join();
+    }
+    void end()
+    {
+        std::thread([&] {
+            std::lock_guard guard(lock);
+            if (onEnd)
+                onEnd(MediaDeviceError{MediaDeviceError::Domain::pulseAudio, 14, u"Killed"_s});
+        }).join();
+    }
+
+    std::optional<MediaDeviceError> refusal;
+    std::mutex lock;
+    AudioCaptureStream::BlockHandler onBlock;
+    AudioCaptureStream::EndHandler onEnd;
+};
+
+AudioBlock microphoneBlock(size_t samples)
+{
+    AudioBlock block;
+    block.samples.assign(samples, 0.25f);
+    block.monotonicNs = 42;
+    return block;
+}
+
+} // namespace
+
+TEST(MicrophoneAudioCapturer, HandsOnValidBlocksUnchangedAndItsEndOnce)
+{
+    TestLogger log;
+    ScriptedMicrophoneStreams streams;
+    const AudioSourceSnapshot server{{AudioSource{u"mic"_s, u"Mic"_s, false}}, u"mic"_s};
+    MicrophoneAudioCapturer microphone(std::nullopt, {streams, [&] { return std::optional(server); }, log});
+    std::vector<AudioBlock> handed;
+    int ends = 0;
+    microphone.setSampleHandler([&](const AudioBlock& block) { handed.push_back(block); });
+    microphone.setDisconnectionHandler([&] { ++ends; });
+    microphone.start();
+    ASSERT_TRUE(microphone.drain(10s));
+
+    streams.deliver(microphoneBlock(0));  // no frame: not a valid block
+    streams.deliver(microphoneBlock(1));  // half a stereo frame
+    streams.deliver(microphoneBlock(960));
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed.front().samples.size(), 960u);
+    EXPECT_EQ(handed.front().monotonicNs, 42);
+
+    microphone.setSampleHandler({});
+    streams.deliver(microphoneBlock(960));
+    EXPECT_EQ(handed.size(), 1u) << "an empty handler drops what arrives";
+
+    streams.end();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(MicrophoneAudioCapturer, AStreamTheServerRefusesIsLoggedWithItsError)
+{
+    TestLogger log;
+    ScriptedMicrophoneStreams streams;
+    streams.refusal = MediaDeviceError{MediaDeviceError::Domain::pulseAudio, 5, u"No such entity"_s};
+    const AudioSourceSnapshot server{{AudioSource{u"mic"_s, u""_s, false}}, u""_s};
+    MicrophoneAudioCapturer microphone(u"mic"_s, {streams, [&] { return std::optional(server); }, log});
+    microphone.start();
+    ASSERT_TRUE(microphone.drain(10s));
+    const QStringList failed = log.lines().filter(u"MicrophoneAudioCapturer: failed to create device input: No such entity"_s);
+    ASSERT_EQ(failed.size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(failed.front().contains(u"code=5"_s)) << failed.front().toStdString();
+    EXPECT_TRUE(failed.front().contains(u"domain=pulseAudio"_s)) << failed.front().toStdString();
+
+    streams.refusal.reset();
+    microphone.start();
+    ASSERT_TRUE(microphone.drain(10s));
+    const QStringList started = log.lines().filter(u"MicrophoneAudioCapturer: session started"_s);
+    ASSERT_EQ(started.size(), 1) << "the failed set-up left the capturer stopped";
+    EXPECT_TRUE(started.front().contains(u"{device=mic, deviceID=mic}"_s)) << "a source without a description shows its name";
+}
