@@ -9,15 +9,26 @@ namespace {
 struct ListState {
     bool done = false;
     bool complete = false;
+    bool serverAnswered = false;
     QList<AudioSource> sources;
+    QString defaultSourceName;
 };
+
+void onListedServerInfo(pa_context*, const pa_server_info* info, void* userdata)
+{
+    auto* state = static_cast<ListState*>(userdata);
+    if (info && info->default_source_name)
+        state->defaultSourceName = QString::fromUtf8(info->default_source_name);
+    state->serverAnswered = true;
+}
 
 void onSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
 {
     auto* state = static_cast<ListState*>(userdata);
     if (eol != 0) {
+        // The server answers in order: its information came before the end of the list.
         state->done = true;
-        state->complete = eol > 0;
+        state->complete = eol > 0 && state->serverAnswered;
         return;
     }
     if (info)
@@ -31,6 +42,12 @@ void onContextState(pa_context* context, void* userdata)
     auto* state = static_cast<ListState*>(userdata);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
+        if (pa_operation* info = pa_context_get_server_info(context, onListedServerInfo, state)) {
+            pa_operation_unref(info);
+        } else {
+            state->done = true;
+            break;
+        }
         if (pa_operation* op = pa_context_get_source_info_list(context, onSource, state))
             pa_operation_unref(op);
         else
@@ -48,6 +65,14 @@ void onContextState(pa_context* context, void* userdata)
 } // namespace
 
 std::optional<QList<AudioSource>> AudioSourceList::pulseAudioSources(std::chrono::milliseconds timeout)
+{
+    std::optional<AudioSourceSnapshot> snapshot = pulseAudioServerSources(timeout);
+    if (!snapshot)
+        return std::nullopt;
+    return std::move(snapshot->sources);
+}
+
+std::optional<AudioSourceSnapshot> AudioSourceList::pulseAudioServerSources(std::chrono::milliseconds timeout)
 {
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop)
@@ -74,5 +99,5 @@ std::optional<QList<AudioSource>> AudioSourceList::pulseAudioSources(std::chrono
     pa_mainloop_free(loop);
     if (!state.complete)
         return std::nullopt;
-    return std::move(state.sources);
+    return AudioSourceSnapshot{std::move(state.sources), std::move(state.defaultSourceName)};
 }

@@ -15,10 +15,18 @@ struct AudioSource {
     bool operator==(const AudioSource&) const = default;
 };
 
+// The server's sources with the name of its default source (empty when it names none).
+struct AudioSourceSnapshot {
+    QList<AudioSource> sources;
+    QString defaultSourceName;
+};
+
 // The sources of the PulseAudio server (PipeWire's Pulse server answers too) that the environment
 // names (PULSE_SERVER, else the user's runtime folder); never starts one. Blocks for at most
 // `timeout`: call it off the GUI thread. None when there is no server, it refuses the connection
 // or the time limit passes first.
 namespace AudioSourceList {
 std::optional<QList<AudioSource>> pulseAudioSources(std::chrono::milliseconds timeout);
+// The same with the server's default source, under the same terms.
+std::optional<AudioSourceSnapshot> pulseAudioServerSources(std::chrono::milliseconds timeout);
 }

@@ -37,6 +37,40 @@ QList<RecordingMicrophoneDevice> RecordingMicrophoneDeviceProvider::availableDev
     return devices;
 }
 
+std::optional<QString> RecordingMicrophoneDeviceProvider::normalizedCaptureDeviceID(const std::optional<QString>& deviceID)
+{
+    if (!deviceID || deviceID->isEmpty() || *deviceID == systemDefaultDeviceID)
+        return std::nullopt;
+    return deviceID;
+}
+
+std::optional<AudioSource> RecordingMicrophoneDeviceProvider::captureDevice(const std::optional<QString>& deviceID,
+                                                                          const AudioSourceSnapshot& server)
+{
+    QList<AudioSource> microphones;
+    for (const AudioSource& source : server.sources)
+        if (!source.isMonitor)
+            microphones.append(source);
+    const auto named = [&](const QString& name) -> std::optional<AudioSource> {
+        const auto found = std::ranges::find(microphones, name, &AudioSource::name);
+        return found != microphones.end() ? std::optional<AudioSource>(*found) : std::nullopt;
+    };
+    if (const std::optional<QString> id = normalizedCaptureDeviceID(deviceID))
+        if (std::optional<AudioSource> chosen = named(*id))
+            return chosen;
+    if (!server.defaultSourceName.isEmpty())
+        if (std::optional<AudioSource> fallback = named(server.defaultSourceName))
+            return fallback;
+    if (microphones.isEmpty())
+        return std::nullopt;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto label = [](const AudioSource& source) { return source.description.isEmpty() ? source.name : source.description; };
+    return *std::ranges::min_element(microphones, [&](const AudioSource& a, const AudioSource& b) {
+        return collator.compare(label(a), label(b)) < 0;
+    });
+}
+
 RecordingMicrophoneDeviceListing RecordingMicrophoneDeviceProvider::liveListing()
 {
     return [](const QString& selectedDeviceID, std::function<void(QList<RecordingMicrophoneDevice>)> completion) {

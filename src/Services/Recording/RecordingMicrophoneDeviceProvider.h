@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // The choices of the microphone input picker, from the sound server's capture sources.
 namespace RecordingMicrophoneDeviceProvider {
@@ -17,6 +18,16 @@ inline constexpr std::chrono::milliseconds discoveryTimeout{1000};
 // locale, an id already listed skipped; last, for a `selectedDeviceID` that is neither empty nor
 // "system-default" nor listed, its "Unavailable" row.
 QList<RecordingMicrophoneDevice> availableDevices(const QString& selectedDeviceID, const QList<AudioSource>& sources);
+
+// The stored device id as the capture reads it: none for an absent or empty id and for
+// "system-default", else the id unchanged.
+std::optional<QString> normalizedCaptureDeviceID(const std::optional<QString>& deviceID);
+
+// The source to record for the stored `deviceID` (normalised first): the microphone of that name;
+// else the server's default source when it is a microphone; else the first microphone by
+// description compared case-insensitively in the current locale; none when the server has no
+// microphone. Monitors never count.
+std::optional<AudioSource> captureDevice(const std::optional<QString>& deviceID, const AudioSourceSnapshot& server);
 
 // Lists the sources of the sound server off the GUI thread, within `discoveryTimeout`; no server
 // gives the system-default row (and the unavailable row) alone.

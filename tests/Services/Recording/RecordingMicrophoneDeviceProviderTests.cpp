@@ -92,3 +92,45 @@ TEST(RecordingMicrophoneDeviceProvider, WithoutAServerOnlyTheDefaultRowAndTheCho
     EXPECT_EQ(listed(u""_s), (QList<Device>{systemDefault}));
     EXPECT_EQ(listed(u"usb_mic"_s), (QList<Device>{systemDefault, unavailable(u"usb_mic"_s)}));
 }
+
+TEST(RecordingMicrophoneDeviceProvider, NormalisesTheStoredDeviceID)
+{
+    const struct {
+        std::optional<QString> stored;
+        std::optional<QString> normalized;
+    } cases[] = {
+        {std::nullopt, std::nullopt}, {u""_s, std::nullopt}, {u"system-default"_s, std::nullopt},
+        {u"System-Default"_s, u"System-Default"_s}, {u"alsa_input.usb"_s, u"alsa_input.usb"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordingMicrophoneDeviceProvider::normalizedCaptureDeviceID(c.stored), c.normalized)
+            << c.stored.value_or(u"(none)"_s).toStdString();
+}
+
+TEST(RecordingMicrophoneDeviceProvider, NamesTheSourceToRecord)
+{
+    const AudioSource usb{u"alsa_input.usb"_s, u"USB Mic"_s, false};
+    const AudioSource builtIn{u"alsa_input.pci"_s, u"built-in microphone"_s, false};
+    const AudioSource monitor{u"speaker.monitor"_s, u"Monitor of Speaker"_s, true};
+    const struct {
+        const char* what;
+        std::optional<QString> stored;
+        AudioSourceSnapshot server;
+        std::optional<QString> recorded;
+    } cases[] = {
+        {"the chosen one", u"alsa_input.usb"_s, {{builtIn, usb}, u"alsa_input.pci"_s}, u"alsa_input.usb"_s},
+        {"system default: the server's default", u"system-default"_s, {{builtIn, usb}, u"alsa_input.usb"_s}, u"alsa_input.usb"_s},
+        {"nothing stored: the server's default", std::nullopt, {{builtIn, usb}, u"alsa_input.usb"_s}, u"alsa_input.usb"_s},
+        {"unplugged: the server's default", u"alsa_input.gone"_s, {{builtIn, usb}, u"alsa_input.usb"_s}, u"alsa_input.usb"_s},
+        {"the default is a monitor: the first by description", std::nullopt, {{usb, monitor, builtIn}, u"speaker.monitor"_s},
+         u"alsa_input.pci"_s},
+        {"no default named: the first by description", std::nullopt, {{usb, builtIn}, u""_s}, u"alsa_input.pci"_s},
+        {"a chosen monitor is not recorded", u"speaker.monitor"_s, {{monitor, usb}, u"speaker.monitor"_s}, u"alsa_input.usb"_s},
+        {"monitors alone: none", std::nullopt, {{monitor}, u"speaker.monitor"_s}, std::nullopt},
+        {"no sources: none", u"alsa_input.usb"_s, {{}, u""_s}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<AudioSource> device = RecordingMicrophoneDeviceProvider::captureDevice(c.stored, c.server);
+        EXPECT_EQ(device ? std::optional<QString>(device->name) : std::nullopt, c.recorded) << c.what;
+    }
+}
