@@ -10,6 +10,7 @@
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/Keychain.h"
+#include "Platform/PulseAudioCaptureStream.h"
 #include "Platform/SystemAppearance.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
@@ -24,6 +25,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
     // Neither the Secret Service nor the sound server depends on the display system.
     services.keychain = std::make_shared<SecretServiceKeychain>();
     services.sounds = std::make_shared<CanberraSoundPlayer>();
+    services.soundCapture = std::shared_ptr<AudioCaptureStreamFactory>(&pulseAudioCaptureStreams(), [](AudioCaptureStreamFactory*) {});
     // The portal's setting, else the palette; with or without a display.
     services.appearance = SystemAppearance::makeForSession();
     services.motion = std::make_shared<PortalMotionPreference>();

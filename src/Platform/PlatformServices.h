@@ -12,6 +12,7 @@
 
 class ApplicationActivation;
 class AreaFrameStreamFactory;
+class AudioCaptureStreamFactory;
 class ApplicationInstance;
 class CompositorStatus;
 class DesktopNotifier;
@@ -45,6 +46,8 @@ struct PlatformServices {
     std::shared_ptr<ApplicationInstance> instance;
     // Frame streams of a screen area (recording, scrolling capture).
     std::shared_ptr<AreaFrameStreamFactory> frameStreams;
+    // Capture streams of the sound server (system audio, microphones).
+    std::shared_ptr<AudioCaptureStreamFactory> soundCapture;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

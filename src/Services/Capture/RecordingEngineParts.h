@@ -8,6 +8,7 @@
 #include "Services/Recording/RecordingFailure.h"
 #include "Services/Recording/RecordingInterruption.h"
 #include "Services/Recording/RecordingMetadata.h"
+#include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Recording/RecordingSystemError.h"
 #include "Services/Recording/VideoFormat.h"
 #include "Services/Recording/VideoQuality.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 class DiagnosticLogger;
+class ScreenRecordingManager;
 class UserDefaults;
 
 // The display a recording is made on, as the display choice found it.
@@ -64,6 +66,9 @@ class RecordingEngineParts {
 public:
     virtual ~RecordingEngineParts() = default;
 
+    // The engine these parts serve, given once when it is made.
+    virtual void attach(const ScreenRecordingManager& engine) { (void)engine; }
+
     virtual DiagnosticLogger& logger() = 0;
     virtual UserDefaults& defaults() = 0;
     virtual QDateTime now() = 0;
@@ -75,6 +80,8 @@ public:
     virtual ScopedAccess beginAccessing(const QString& folder) = 0;
     virtual void checkScreenPermission(std::function<void(ScreenRecordingPermissionStatus)> done) = 0;
     virtual void requestScreenPermission(std::function<void(ScreenRecordingPermissionStatus)> done) = 0;
+    // The settings of the recording being prepared, before anything is loaded.
+    virtual void beginRecording(const RecordingCaptureSettings& settings) = 0;
     // Loads the windows and displays once for this preparation.
     virtual void loadShareableContent(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
     // The display of the loaded content the area lies on (else its first display). Logs
@@ -116,8 +123,12 @@ public:
     virtual bool hasStream() = 0;
     virtual void startCapture(std::function<void(std::expected<void, RecordingSystemError>)> done) = 0;
     virtual void teardownStream(std::function<void()> done) = 0;
-    // The filter of the running stream follows these settings.
-    virtual void updateContentFilter(const RecordingCaptureSettings& settings) = 0;
+    // The window sets of the prepared or running recording; the stream's filter follows them.
+    virtual void addRuntimeExcludedWindow(uint32_t windowID) = 0;
+    virtual void removeRuntimeExcludedWindow(uint32_t windowID) = 0;
+    virtual void addExceptedWindow(uint32_t windowID) = 0;
+    // Clean-up: no window sets, no window target.
+    virtual void resetContentFilter() = 0;
 
     // --- The microphone, the pointer and the meter
     virtual bool hasMicrophone() = 0;
@@ -165,9 +176,11 @@ public:
     virtual void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalOutputURL,
                                 const QString& saveDirectory, const std::optional<QString>& processingDirectory,
                                 std::function<void(FinalizedOutput)> done) = 0;
-    virtual std::expected<void, RecordingSystemError> saveMetadata(const RecordingMetadata& metadata,
-                                                                  const QString& videoPath) = 0;
-    // Deletes a recording's processing folder (only one under the processing root).
-    virtual void removeProcessingDirectory(const QString& folder) = 0;
+    virtual std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata& metadata,
+                                                                         const QString& videoPath) = 0;
+    // Deletes a recording's processing folder (only one under the processing root), unless it is
+    // to be kept and still holds `outputURL`.
+    virtual void cleanupProcessingDirectory(const QString& folder, bool preserveOutput,
+                                            const std::optional<QString>& outputURL) = 0;
 };
 

@@ -75,6 +75,8 @@ struct ScreenRecordingManager::StopRun {
 ScreenRecordingManager::ScreenRecordingManager(std::unique_ptr<RecordingEngineParts> parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts))
 {
+    if (m_parts)
+        m_parts->attach(*this);
 }
 
 ScreenRecordingManager::~ScreenRecordingManager() = default;
@@ -170,6 +172,7 @@ void ScreenRecordingManager::prepareRecording(RecordingRequest request, Done don
     m_captureWindowTarget = request.windowTarget;
     m_excludedWindowIDs = QSet<uint32_t>(request.excludedWindowIDs.begin(), request.excludedWindowIDs.end());
     m_exceptedWindowIDs.clear();
+    m_parts->beginRecording(captureSettings());
 
     const uint64_t generation = m_generation;
     QPointer<ScreenRecordingManager> self(this);
@@ -314,18 +317,7 @@ void ScreenRecordingManager::continuePreparation(RecordingRequest request, Done 
     auto ready = m_parts->setupWriter(*m_outputURL, geometry->outputWidth, geometry->outputHeight, m_videoFormat,
                                       m_videoQuality, m_fps, m_captureSystemAudio, m_captureMicrophone);
     if (ready) {
-        RecordingCaptureSettings settings;
-        settings.captureSystemAudio = m_captureSystemAudio;
-        settings.captureMicrophone = m_captureMicrophone;
-        settings.showCursor = m_showCursorInRecording;
-        settings.excludeOwnApplication = m_excludeOwnApplicationFromCapture;
-        settings.excludeDesktopIcons = m_excludeDesktopIconsFromCapture;
-        settings.excludeDesktopWidgets = m_excludeDesktopWidgetsFromCapture;
-        if (m_captureWindowTarget)
-            settings.windowTargetID = m_captureWindowTarget->windowID;
-        settings.excludedWindowIDs = m_excludedWindowIDs;
-        settings.exceptedWindowIDs = m_exceptedWindowIDs;
-        ready = m_parts->setupStream(*display, *geometry, settings, m_fps);
+        ready = m_parts->setupStream(*display, *geometry, captureSettings(), m_fps);
     }
     if (!ready) {
         log.logError(kRecordingLog, ready.error(), u"Recording preparation failed"_s, {{u"stage"_s, u"writer-or-stream"_s}});
@@ -548,7 +540,7 @@ void ScreenRecordingManager::addRuntimeExcludedWindow(uint32_t windowID)
         return;
     m_excludedWindowIDs.insert(windowID);
     m_exceptedWindowIDs.remove(windowID);
-    m_parts->updateContentFilter(captureSettings());
+    m_parts->addRuntimeExcludedWindow(windowID);
 }
 
 void ScreenRecordingManager::removeRuntimeExcludedWindow(uint32_t windowID)
@@ -556,7 +548,7 @@ void ScreenRecordingManager::removeRuntimeExcludedWindow(uint32_t windowID)
     if (m_state == RecordingState::idle || !m_parts)
         return;
     m_excludedWindowIDs.remove(windowID);
-    m_parts->updateContentFilter(captureSettings());
+    m_parts->removeRuntimeExcludedWindow(windowID);
 }
 
 void ScreenRecordingManager::addExceptedWindow(uint32_t windowID)
@@ -564,7 +556,7 @@ void ScreenRecordingManager::addExceptedWindow(uint32_t windowID)
     if (m_state == RecordingState::idle || !m_parts)
         return;
     m_exceptedWindowIDs.insert(windowID);
-    m_parts->updateContentFilter(captureSettings());
+    m_parts->addExceptedWindow(windowID);
 }
 
 RecordingCaptureSettings ScreenRecordingManager::captureSettings() const
@@ -802,17 +794,8 @@ void ScreenRecordingManager::removeWriterFile()
 
 void ScreenRecordingManager::cleanupRecordingProcessingDirectoryIfNeeded()
 {
-    if (!m_recordingProcessingDirectory)
-        return;
-    const bool keep = m_shouldPreserveProcessingOutputOnCleanup && m_outputURL &&
-                      CaptureOutputNaming::isInside(*m_outputURL, *m_recordingProcessingDirectory) &&
-                      QFileInfo::exists(*m_outputURL);
-    if (keep)
-        m_parts->logger().log(DiagnosticLogLevel::warning, kRecordingLog,
-                              u"Recording processing directory preserved because final output still lives there"_s,
-                              {{u"file"_s, lastComponent(m_outputURL)}});
-    else
-        m_parts->removeProcessingDirectory(*m_recordingProcessingDirectory);
+    if (m_recordingProcessingDirectory)
+        m_parts->cleanupProcessingDirectory(*m_recordingProcessingDirectory, m_shouldPreserveProcessingOutputOnCleanup, m_outputURL);
     m_recordingProcessingDirectory.reset();
     m_shouldPreserveProcessingOutputOnCleanup = false;
 }
@@ -831,6 +814,7 @@ void ScreenRecordingManager::cleanup()
     m_excludedWindowIDs.clear();
     m_exceptedWindowIDs.clear();
     m_captureWindowTarget.reset();
+    m_parts->resetContentFilter();
     m_parts->setOnFirstVideoFrame({});
     m_microphoneDeviceID.reset();
     m_showCursorInRecording = true;

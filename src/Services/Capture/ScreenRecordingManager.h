@@ -109,6 +109,7 @@ public:
     bool excludesDesktopWidgets() const { return m_excludeDesktopWidgetsFromCapture; }
     const QSet<uint32_t>& excludedWindowIDs() const { return m_excludedWindowIDs; }
     const QSet<uint32_t>& exceptedWindowIDs() const { return m_exceptedWindowIDs; }
+    const std::optional<WindowCaptureTarget>& windowTarget() const { return m_captureWindowTarget; }
     const std::optional<QString>& outputURL() const { return m_outputURL; }
     const std::optional<QString>& finalOutputURL() const { return m_finalOutputURL; }
     bool hasTimer() const { return m_timer != nullptr; }

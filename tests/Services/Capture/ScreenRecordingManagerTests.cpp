@@ -43,7 +43,7 @@ public:
     int trackerSamples = 0;
     bool makesTracker = true;
     std::optional<QString> audioSourceCopy;
-    std::optional<RecordingSystemError> metadataError;
+    std::optional<RecordingMetadataStoreError> metadataError;
     std::function<void()> firstFrameHook;
     std::optional<int64_t> pauseOffset;
     QString writerPath;
@@ -147,7 +147,11 @@ public:
         streamExists = false;
         done();
     }
-    void updateContentFilter(const RecordingCaptureSettings&) override { calls << u"updateContentFilter"_s; }
+    void addRuntimeExcludedWindow(uint32_t) override { calls << u"updateContentFilter"_s; }
+    void removeRuntimeExcludedWindow(uint32_t) override { calls << u"updateContentFilter"_s; }
+    void addExceptedWindow(uint32_t) override { calls << u"updateContentFilter"_s; }
+    void resetContentFilter() override {}
+    void beginRecording(const RecordingCaptureSettings&) override {}
     bool hasMicrophone() override { return microphone; }
     void startMicrophone() override { calls << u"startMicrophone"_s; }
     void stopMicrophone() override { calls << u"stopMicrophone"_s; }
@@ -198,17 +202,18 @@ public:
             return done({writerURL, false, true});
         done({finalURL, false, false});
     }
-    std::expected<void, RecordingSystemError> saveMetadata(const RecordingMetadata&, const QString&) override
+    std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata&, const QString&) override
     {
         calls << u"saveMetadata"_s;
         if (metadataError)
             return std::unexpected(*metadataError);
         return {};
     }
-    void removeProcessingDirectory(const QString& folder) override
+    void cleanupProcessingDirectory(const QString& folder, bool preserve, const std::optional<QString>&) override
     {
         calls << u"removeProcessingDirectory"_s;
-        QDir(folder).removeRecursively();
+        if (!preserve)
+            QDir(folder).removeRecursively();
     }
 };
 
@@ -514,7 +519,7 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
         const char* name;
         int samples;
         std::optional<QString> audioSource;
-        std::optional<RecordingSystemError> saveError;
+        std::optional<RecordingMetadataStoreError> saveError;
         QString entry;
         bool deletesCopy;
     };
@@ -525,8 +530,8 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
          false},
         {"audio source", 0, u"/tmp/copy.mov"_s, std::nullopt,
          u"editorAudioSourceRoles=systemAudio, editorAudioSourceTrackIDs=2:systemAudio"_s, false},
-        {"save fails", 5, u"/tmp/copy.mov"_s, RecordingSystemError(RecordingSystemError::Domain::other, 1, u"not available"_s),
-         u"Failed to save recording metadata: not available"_s, true},
+        {"save fails", 5, u"/tmp/copy.mov"_s, RecordingMetadataStoreError::notAvailable(),
+         u"Failed to save recording metadata: The recording metadata store is not available in this version."_s, true},
     };
     for (const Case& c : cases) {
         renew();
