@@ -125,18 +125,22 @@ RecordingAudioRig::RecordingAudioRig()
     if (!inputs)
         return;
     int tones = 0;
-    const QString volume = QString::number(20 * std::log10(kToneAmplitude / 0.5), 'f', 2) + u"dB"_s;
+    // A linear factor (pactl reads a number with a point as one).
+    const QString volume = QString::number(kToneAmplitude / 0.5, 'f', 3);
     for (const QByteArray& line : inputs->split('\n')) {
         const QByteArray index = line.split('\t').value(0).trimmed();
         if (index.isEmpty())
             continue;
-        if (!m_pulse.pactl({u"set-sink-input-volume"_s, u"--"_s, QString::fromLatin1(index), volume}))
+        if (!m_pulse.pactl({u"set-sink-input-volume"_s, QString::fromLatin1(index), volume}))
             return;
         ++tones;
     }
     if (tones != 2)
         return;
-    m_player = std::thread([this, server = m_pulse.server()] { playLoop(server); });
+    // A null sink renders as far ahead as its streams allow (two seconds with only the tones), so
+    // its monitor would deliver in bursts: a low-latency stream on each keeps the blocks short.
+    m_player = std::thread([this, server = m_pulse.server()] { playLoop(server, u"speaker"_s, true); });
+    m_feeder = std::thread([this, server = m_pulse.server()] { playLoop(server, u"microphone_feed"_s, false); });
     std::unique_lock lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_playerOpen || m_playerDone; });
     m_ready = m_playerOpen && !m_playerDone;
@@ -147,9 +151,11 @@ RecordingAudioRig::~RecordingAudioRig()
     m_stop = true;
     if (m_player.joinable())
         m_player.join();
+    if (m_feeder.joinable())
+        m_feeder.join();
 }
 
-void RecordingAudioRig::playLoop(const QString& server)
+void RecordingAudioRig::playLoop(const QString& server, const QString& sink, bool beeps)
 {
     constexpr int rate = 48000, channels = 2, blockFrames = 240;  // 5 ms blocks
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, rate, channels};
@@ -160,10 +166,18 @@ void RecordingAudioRig::playLoop(const QString& server)
     attr.prebuf = uint32_t(-1);
     attr.minreq = 5 * bytesPerMs;
     attr.fragsize = uint32_t(-1);
-    const QByteArray address = server.toUtf8();
+    const QByteArray address = server.toUtf8(), device = sink.toUtf8();
     int error = 0;
-    pa_simple* stream = pa_simple_new(address.constData(), "dz-recording-rig", PA_STREAM_PLAYBACK, "speaker",
-                                      "beep", &spec, nullptr, &attr, &error);
+    pa_simple* stream = pa_simple_new(address.constData(), "dz-recording-rig", PA_STREAM_PLAYBACK, device.constData(),
+                                      beeps ? "beep" : "pace", &spec, nullptr, &attr, &error);
+    if (!beeps) {
+        std::vector<float> silence(240 * channels);
+        while (stream && !m_stop && pa_simple_write(stream, silence.data(), silence.size() * sizeof(float), &error) >= 0) {
+        }
+        if (stream)
+            pa_simple_free(stream);
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_playerOpen = stream != nullptr;

@@ -76,11 +76,11 @@ public:
     std::optional<int64_t> beep();
 
 private:
-    void playLoop(const QString& server);
+    void playLoop(const QString& server, const QString& sink, bool beeps);
 
     PrivatePulseAudio m_pulse;
     bool m_ready = false;
-    std::thread m_player;
+    std::thread m_player, m_feeder;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_beepAsked{false};
     std::mutex m_mutex;
