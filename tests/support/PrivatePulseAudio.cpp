@@ -65,6 +65,79 @@ PrivatePulseAudio::~PrivatePulseAudio()
     }
 }
 
+QString PrivatePulseAudio::server() const
+{
+    return m_running ? u"unix:"_s + m_socket : QString();
+}
+
+std::optional<QByteArray> PrivatePulseAudio::pactl(const QStringList& args) const
+{
+    if (!m_running)
+        return std::nullopt;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"PULSE_SERVER"_s, server());
+    process.setProcessEnvironment(env);
+    process.start(u"pactl"_s, args);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+std::optional<int> PrivatePulseAudio::loadModule(const QString& module) const
+{
+    QStringList args = module.split(u' ', Qt::SkipEmptyParts);
+    if (args.isEmpty())
+        return std::nullopt;
+    args.prepend(u"load-module"_s);
+    const std::optional<QByteArray> out = pactl(args);
+    bool ok = false;
+    const int index = out ? out->trimmed().toInt(&ok) : -1;
+    return ok ? std::optional<int>(index) : std::nullopt;
+}
+
+bool PrivatePulseAudio::unloadModule(int index) const
+{
+    return pactl({u"unload-module"_s, QString::number(index)}).has_value();
+}
+
+std::optional<int> PrivatePulseAudio::moduleIndex(const QString& prefix) const
+{
+    const std::optional<QByteArray> out = pactl({u"list"_s, u"short"_s, u"modules"_s});
+    if (!out)
+        return std::nullopt;
+    // Lines read "<index>\t<name>\t<arguments>\t".
+    for (const QByteArray& line : out->split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 2)
+            continue;
+        const QString described = (QString::fromUtf8(fields[1]) + u' ' + QString::fromUtf8(fields.value(2))).trimmed();
+        bool ok = false;
+        const int index = fields[0].toInt(&ok);
+        if (ok && described.startsWith(prefix))
+            return index;
+    }
+    return std::nullopt;
+}
+
+bool PrivatePulseAudio::lists(const QString& kind, const QString& name) const
+{
+    const std::optional<QByteArray> out = pactl({u"list"_s, u"short"_s, kind});
+    if (!out)
+        return false;
+    for (const QByteArray& line : out->split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() >= 2 && QString::fromUtf8(fields[1]) == name)
+            return true;
+    }
+    return false;
+}
+
 bool PrivatePulseAudio::isInstalled()
 {
     return !QStandardPaths::findExecutable(u"pulseaudio"_s).isEmpty();

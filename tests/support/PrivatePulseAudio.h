@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // A PulseAudio daemon of the test's own on a private runtime folder, loading `modules`; the
 // environment of the test points PULSE_SERVER at it while it lives.
 class PrivatePulseAudio {
@@ -19,6 +21,18 @@ public:
 
     static bool isInstalled();
     bool isRunning() const { return m_running; }
+    // The PULSE_SERVER value that reaches this daemon.
+    QString server() const;
+
+    // Runs `pactl` against this daemon; its standard output when it succeeded.
+    std::optional<QByteArray> pactl(const QStringList& args) const;
+    // Loads a module ("module-null-sink sink_name=x") and answers its index.
+    std::optional<int> loadModule(const QString& module) const;
+    bool unloadModule(int index) const;
+    // The index of the first loaded module whose name and arguments start with `prefix`.
+    std::optional<int> moduleIndex(const QString& prefix) const;
+    // Whether `pactl list short <kind>` ("sources", "sinks", "sink-inputs" …) names `name`.
+    bool lists(const QString& kind, const QString& name) const;
 
 private:
     QTemporaryDir m_runtime;

@@ -1,0 +1,75 @@
+// The recording bench's helper: `show WxH` fills a display with the frame counter over moving
+// content and plays the rig's tones until its standard input closes (printing PULSE_SERVER=…
+// once ready, and "flash <beep-after-flash seconds>" for each "flash" line it reads);
+// `measure FILE` prints what the probe finds in a recording, one "key=value" a line.
+#include "support/RecordingProbe.h"
+#include "support/RecordingRig.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+static int showContent(const QString& size)
+{
+    const QStringList wh = size.split(u'x');
+    FrameCounterWindow::Options options;
+    options.rect = QRect(0, 0, wh.value(0).toInt(), wh.value(1).toInt());
+    options.movingBackground = true;
+    RecordingRig rig(options);
+    if (!rig.isReady()) {
+        std::fprintf(stderr, "the rig did not start\n");
+        return 1;
+    }
+    std::printf("PULSE_SERVER=%s\n", qPrintable(rig.audio.pulse().server()));
+    std::fflush(stdout);
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line == "flash") {
+            const auto moments = rig.flash();
+            std::printf("flash %.6f\n", moments ? moments->beepAfterFlashSeconds() : -1.0);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+static int measure(const QString& path, double noted)
+{
+    const auto media = RecordingProbe::probe(path);
+    if (!media) {
+        std::fprintf(stderr, "%s\n", qPrintable(media.error()));
+        return 1;
+    }
+    const auto video = media->streamsOfType(u"video");
+    std::printf("size_bytes=%lld\n", QFileInfo(path).size());
+    std::printf("duration=%.3f\n", media->duration.value_or(-1));
+    std::printf("frames=%lld\n", video.isEmpty() ? 0LL : video.first().frameCount.value_or(0));
+    const auto frames = RecordingProbe::decodeVideo(path, QRect(0, 0, FrameCounterCode::kSize.width(), FrameCounterCode::kSize.height()));
+    const auto audio = RecordingProbe::decodeAudio(path);
+    if (frames) {
+        double gap = 0;
+        for (qsizetype i = 1; i < frames->size(); ++i)
+            gap = std::max(gap, (*frames)[i].seconds - (*frames)[i - 1].seconds);
+        std::printf("largest_frame_gap=%.4f\n", gap);
+        if (audio)
+            if (const auto offset = RecordingProbe::flashToBeepSeconds(*frames, *audio))
+                std::printf("av_offset=%.4f\n", *offset - noted);
+    }
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args[1] == u"show"_s)
+        return showContent(args[2]);
+    if (args.size() >= 3 && args[1] == u"measure"_s)
+        return measure(args[2], args.size() >= 4 ? args[3].toDouble() : 0.0);
+    std::fprintf(stderr, "usage: %s show WxH | measure FILE [beep-after-flash seconds]\n", argv[0]);
+    return 2;
+}
