@@ -62,6 +62,7 @@ extern "C" {
     X(swresample, swr_alloc_set_opts2)                                                                                 \
     X(swresample, swr_convert)                                                                                         \
     X(swresample, swr_free)                                                                                            \
+    X(swresample, swr_get_delay)                                                                                       \
     X(swresample, swr_init)                                                                                            \
     X(avcodec, av_packet_alloc)                                                                                        \
     X(avcodec, av_packet_free)                                                                                         \
@@ -89,6 +90,8 @@ extern "C" {
     X(avformat, avformat_close_input)                                                                                  \
     X(avformat, avformat_find_stream_info)                                                                             \
     X(avformat, avformat_free_context)                                                                                 \
+    X(avformat, avformat_index_get_entries_count)                                                                      \
+    X(avformat, avformat_index_get_entry)                                                                              \
     X(avformat, avformat_new_stream)                                                                                   \
     X(avformat, avformat_open_input)                                                                                   \
     X(avformat, avformat_write_header)                                                                                 \
