@@ -42,12 +42,14 @@ extern "C" {
     X(avutil, av_channel_layout_uninit)                                                                                \
     X(avutil, av_dict_free)                                                                                            \
     X(avutil, av_dict_set)                                                                                             \
+    X(avutil, av_free)                                                                                                 \
     X(avutil, av_frame_alloc)                                                                                          \
     X(avutil, av_frame_free)                                                                                           \
     X(avutil, av_frame_get_buffer)                                                                                     \
     X(avutil, av_frame_make_writable)                                                                                  \
     X(avutil, av_frame_unref)                                                                                          \
     X(avutil, av_log_set_level)                                                                                        \
+    X(avutil, av_malloc)                                                                                               \
     X(avutil, av_opt_set)                                                                                              \
     X(avutil, av_opt_set_int)                                                                                          \
     X(avutil, av_rescale_q)                                                                                            \
@@ -95,7 +97,9 @@ extern "C" {
     X(avformat, avformat_new_stream)                                                                                   \
     X(avformat, avformat_open_input)                                                                                   \
     X(avformat, avformat_write_header)                                                                                 \
+    X(avformat, avio_alloc_context)                                                                                    \
     X(avformat, avio_closep)                                                                                           \
+    X(avformat, avio_context_free)                                                                                     \
     X(avformat, avio_open2)                                                                                            \
     DZ_FFMPEG_SIDE_DATA_FUNCTION(X)
 

@@ -2,7 +2,11 @@
 
 #include "Platform/FFmpegApi.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -49,11 +53,96 @@ struct MovieAudioItem {
 struct MovieFinishItem {};
 using MovieWorkItem = std::variant<MovieVideoItem, MovieAudioItem, MovieFinishItem>;
 
+// The movie file under FFmpeg's muxer: write(2) and lseek(2) on our own descriptor, each write
+// asked of the check first.
+class MovieFileSink {
+public:
+    MovieFileSink(const FFmpegApi& api, MovieWriteCheck check) : m_api(api), m_check(std::move(check)) {}
+    ~MovieFileSink() { close(); }
+
+    // The muxer's context over the created file, or an AVERROR.
+    std::expected<AVIOContext*, int> open(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (m_fd < 0)
+            return std::unexpected(AVERROR(errno));
+        constexpr int kBufferSize = 256 * 1024;
+        auto* buffer = static_cast<unsigned char*>(m_api.av_malloc(kBufferSize));
+        if (buffer)
+            m_context = m_api.avio_alloc_context(buffer, kBufferSize, 1, this, nullptr, &MovieFileSink::writeTo,
+                                                 &MovieFileSink::seekIn);
+        if (!m_context) {
+            m_api.av_free(buffer);
+            close();
+            return std::unexpected(AVERROR(ENOMEM));
+        }
+        return m_context;
+    }
+
+    // Frees the context (write what it buffered first with avio_flush) and closes the file: an
+    // AVERROR when the close reports a failed write.
+    int close()
+    {
+        if (m_context) {
+            m_api.av_free(m_context->buffer);
+            m_api.avio_context_free(&m_context);
+        }
+        int result = 0;
+        if (m_fd >= 0 && ::close(m_fd) != 0)
+            result = AVERROR(errno);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    static int writeTo(void* opaque, uint8_t* data, int size)
+    {
+        auto* sink = static_cast<MovieFileSink*>(opaque);
+        if (sink->m_check)
+            if (const int refused = sink->m_check(sink->m_position, size); refused != 0)
+                return AVERROR(refused);
+        int written = 0;
+        while (written < size) {
+            const ssize_t n = ::write(sink->m_fd, data + written, size_t(size - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return AVERROR(errno);
+            written += int(n);
+            sink->m_position += n;
+        }
+        return written;
+    }
+
+    static int64_t seekIn(void* opaque, int64_t offset, int whence)
+    {
+        auto* sink = static_cast<MovieFileSink*>(opaque);
+        if (whence & AVSEEK_SIZE) {
+            const off_t here = ::lseek(sink->m_fd, 0, SEEK_CUR);
+            const off_t end = ::lseek(sink->m_fd, 0, SEEK_END);
+            ::lseek(sink->m_fd, here, SEEK_SET);
+            return end < 0 ? AVERROR(errno) : int64_t(end);
+        }
+        const off_t position = ::lseek(sink->m_fd, off_t(offset), whence & ~AVSEEK_FORCE);
+        if (position < 0)
+            return AVERROR(errno);
+        sink->m_position = position;
+        return position;
+    }
+
+    const FFmpegApi& m_api;
+    const MovieWriteCheck m_check;
+    int m_fd = -1;
+    int64_t m_position = 0;
+    AVIOContext* m_context = nullptr;
+};
+
 class FFmpegMovieWriter final : public MovieWriter {
 public:
     FFmpegMovieWriter(const FFmpegApi& api, AVFormatContext* format, QString path, MovieContainer container,
-                      MovieEncoderNames encoders)
-        : m_api(api), m_format(format), m_path(std::move(path)), m_container(container), m_encoders(std::move(encoders))
+                      MovieEncoderNames encoders, MovieWriteCheck check)
+        : m_api(api), m_format(format), m_path(std::move(path)), m_container(container), m_encoders(std::move(encoders)),
+          m_sink(api, std::move(check))
     {
         m_packet = m_api.av_packet_alloc();
     }
@@ -205,12 +294,13 @@ public:
             failLocked(MediaDeviceError{MediaDeviceError::Domain::other, 0, u"The movie has no video track"_s});
             return;
         }
-        const QByteArray path = m_path.toUtf8();
-        if (const int opened = m_api.avio_open2(&m_format->pb, path.constData(), AVIO_FLAG_WRITE, nullptr, nullptr);
-            opened < 0) {
-            failLocked(movieFFmpegError(m_api, opened, u"Cannot create the movie file"_s));
+        const auto opened = m_sink.open(m_path);
+        if (!opened) {
+            failLocked(movieFFmpegError(m_api, opened.error(), u"Cannot create the movie file"_s));
             return;
         }
+        m_format->pb = *opened;
+        m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
         AVDictionary* options = nullptr;
         m_api.av_dict_set(&options, "movflags", m_container == MovieContainer::mpeg4 ? "+faststart+write_colr" : "+write_colr", 0);
         const int written = m_api.avformat_write_header(m_format, &options);
@@ -362,8 +452,9 @@ private:
 
     void closeFile()
     {
-        if (m_format && m_format->pb)
-            m_api.avio_closep(&m_format->pb);
+        if (m_format)
+            m_format->pb = nullptr;
+        m_sink.close();
     }
 
     // The writer's own thread: encodes and muxes the queue in order until finished, cancelled or failed.
@@ -599,7 +690,8 @@ private:
         if (const int trailer = m_api.av_write_trailer(m_format); trailer < 0)
             return std::unexpected(movieFFmpegError(m_api, trailer, u"Cannot write the movie index"_s));
         const int error = m_format->pb ? m_format->pb->error : 0;
-        const int closed = m_api.avio_closep(&m_format->pb);
+        m_format->pb = nullptr;
+        const int closed = m_sink.close();
         if (error < 0)
             return std::unexpected(movieFFmpegError(m_api, error, u"Cannot write the movie"_s));
         if (closed < 0)
@@ -612,6 +704,7 @@ private:
     const QString m_path;
     const MovieContainer m_container;
     const MovieEncoderNames m_encoders;
+    MovieFileSink m_sink;
     AVPacket* m_packet = nullptr;
     VideoTrack m_video;
     std::vector<AudioTrack> m_audio;  // fixed once writing starts
@@ -634,7 +727,10 @@ private:
 
 class FFmpegMovieWriterFactory final : public MovieWriterFactory {
 public:
-    explicit FFmpegMovieWriterFactory(MovieEncoderNames encoders) : m_encoders(std::move(encoders)) {}
+    FFmpegMovieWriterFactory(MovieEncoderNames encoders, MovieWriteCheck check)
+        : m_encoders(std::move(encoders)), m_check(std::move(check))
+    {
+    }
 
     std::expected<std::unique_ptr<MovieWriter>, MediaDeviceError> create(const QString& path,
                                                                         MovieContainer container) override
@@ -650,11 +746,12 @@ public:
         if (const int allocated = api->avformat_alloc_output_context2(&format, nullptr, name, file.constData());
             allocated < 0 || !format)
             return std::unexpected(movieFFmpegError(*api, allocated < 0 ? allocated : AVERROR(ENOMEM), u"Cannot create the movie writer"_s));
-        return std::make_unique<FFmpegMovieWriter>(*api, format, path, container, m_encoders);
+        return std::make_unique<FFmpegMovieWriter>(*api, format, path, container, m_encoders, m_check);
     }
 
 private:
     MovieEncoderNames m_encoders;
+    MovieWriteCheck m_check;
 };
 
 class FFmpegMovieFileProbe final : public MovieFileProbe {
@@ -714,9 +811,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MovieWriterFactory> ffmpegMovieWriters(MovieEncoderNames encoders)
+std::unique_ptr<MovieWriterFactory> ffmpegMovieWriters(MovieEncoderNames encoders, MovieWriteCheck check)
 {
-    return std::make_unique<FFmpegMovieWriterFactory>(std::move(encoders));
+    return std::make_unique<FFmpegMovieWriterFactory>(std::move(encoders), std::move(check));
 }
 
 const MovieFileProbe& ffmpegMovieFileProbe()

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,9 +104,14 @@ public:
                                                                                 MovieContainer container) = 0;
 };
 
+// Asked before each write to a movie file, with the file offset and the byte count: 0 lets it
+// through, an errno value fails it as the file system would (ENOSPC: the disk is full).
+using MovieWriteCheck = std::function<int(int64_t offset, int64_t bytes)>;
+
 // Writers over FFmpeg (FFmpegLibrary::process()); when a library or function is missing, create()
-// fails with domain other and "Video support is not installed: <library>".
-std::unique_ptr<MovieWriterFactory> ffmpegMovieWriters(MovieEncoderNames encoders = {});
+// fails with domain other and "Video support is not installed: <library>". The file is created
+// (mode 0644, replacing one of the name) when writing starts and written with write(2).
+std::unique_ptr<MovieWriterFactory> ffmpegMovieWriters(MovieEncoderNames encoders = {}, MovieWriteCheck check = {});
 
 // What the file of a finished recording holds, as far as it could be read.
 struct MovieFileFacts {

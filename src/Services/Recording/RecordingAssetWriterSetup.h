@@ -15,7 +15,7 @@ class RecordingSession;
 
 // What the engine has fixed for the recording's file before its writer is made.
 struct RecordingWriterRequest {
-    std::optional<QString> outputPath;  // the file the writer creates
+    std::optional<QString> outputPath{};  // the file the writer creates
     VideoFormat format = VideoFormat::mp4;
     VideoQuality quality = VideoQuality::high;
     int fps = 30;

@@ -168,6 +168,7 @@ void RecordingSession::appendVideoSample(ScreenFrame&& frame)
 
     std::shared_ptr<MovieWriter> writer;
     std::function<void()> onFirstFrame;
+    bool writerFailed = false;
     bool videoInput = false;
     bool startTimeline = false;
     bool logMismatch = false;
@@ -178,34 +179,45 @@ void RecordingSession::appendVideoSample(ScreenFrame&& frame)
     int64_t adjusted = 0;
     {
         std::lock_guard lock(m_lock);
-        if (!m_isCapturing || !m_writer || m_writer->status() != MovieWriter::Status::writing)
+        if (!m_isCapturing || !m_writer)
             return;
-        if (m_expectedVideoWidth && m_expectedVideoHeight
-            && (frame.image.width() != *m_expectedVideoWidth || frame.image.height() != *m_expectedVideoHeight)
-            && !m_didLogFrameDimensionMismatch) {
-            m_didLogFrameDimensionMismatch = true;
-            logMismatch = true;
-            expected = QSize(*m_expectedVideoWidth, *m_expectedVideoHeight);
-        }
-        adjusted = sessionAdjusted(frame.monotonicNs, m_pauseOffset);
-        ++m_stats.videoFramesReceived;
-        // A stamp that does not come after the last written one would make the file unreadable.
-        if (m_sessionStarted && m_lastVideoTimestamp && adjusted <= *m_lastVideoTimestamp) {
-            outOfOrder = true;
-            previous = m_lastVideoTimestamp;
-            ++m_stats.videoFramesFailedAppend;
-            logOrder = !std::exchange(m_didLogVideoTimestampOrder, true);
-        } else {
-            if (!m_sessionStarted) {
-                m_sessionStarted = true;
-                m_firstTimestamp = adjusted;
-                startTimeline = true;
-            }
-            m_lastVideoTimestamp = adjusted;
-        }
         writer = m_writer;
-        videoInput = m_videoInput;
-        onFirstFrame = m_onFirstVideoFrame;
+        adjusted = sessionAdjusted(frame.monotonicNs, m_pauseOffset);
+        const MovieWriter::Status status = m_writer->status();
+        writerFailed = status == MovieWriter::Status::failed;
+        if (status != MovieWriter::Status::writing && !writerFailed)
+            return;
+        if (!writerFailed) {
+            if (m_expectedVideoWidth && m_expectedVideoHeight
+                && (frame.image.width() != *m_expectedVideoWidth || frame.image.height() != *m_expectedVideoHeight)
+                && !m_didLogFrameDimensionMismatch) {
+                m_didLogFrameDimensionMismatch = true;
+                logMismatch = true;
+                expected = QSize(*m_expectedVideoWidth, *m_expectedVideoHeight);
+            }
+            ++m_stats.videoFramesReceived;
+            // A stamp that does not come after the last written one would make the file unreadable.
+            if (m_sessionStarted && m_lastVideoTimestamp && adjusted <= *m_lastVideoTimestamp) {
+                outOfOrder = true;
+                previous = m_lastVideoTimestamp;
+                ++m_stats.videoFramesFailedAppend;
+                logOrder = !std::exchange(m_didLogVideoTimestampOrder, true);
+            } else {
+                if (!m_sessionStarted) {
+                    m_sessionStarted = true;
+                    m_firstTimestamp = adjusted;
+                    startTimeline = true;
+                }
+                m_lastVideoTimestamp = adjusted;
+            }
+            videoInput = m_videoInput;
+            onFirstFrame = m_onFirstVideoFrame;
+        }
+    }
+    if (writerFailed) {
+        noteFailedWriter(*writer, &RecordingSession::m_didLogVideoAppendFailure,
+                         u"Failed to append recording video frame"_s, adjusted);
+        return;
     }
     if (logMismatch)
         m_logger.log(DiagnosticLogLevel::warning, kSessionCategory, u"Recording frame dimension mismatch"_s,
@@ -270,15 +282,25 @@ void RecordingSession::appendAudio(AudioBlock&& block, AudioRole role)
     std::optional<int> track;
     std::optional<int64_t> first;
     int64_t offset = 0;
+    MovieWriter::Status status = MovieWriter::Status::unknown;
     {
         std::lock_guard lock(m_lock);
-        if (!m_isCapturing || !m_writer || m_writer->status() != MovieWriter::Status::writing)
+        if (!m_isCapturing || !m_writer)
             return;
+        status = m_writer->status();
         writer = m_writer;
         track = microphone ? m_microphoneTrack : m_audioTrack;
         first = m_firstTimestamp;
         offset = m_pauseOffset;
     }
+    const auto failureFlag = microphone ? &RecordingSession::m_didLogMicrophoneAppendFailure
+                                        : &RecordingSession::m_didLogAudioAppendFailure;
+    const QString failureMessage = microphone ? u"Failed to append recording microphone sample"_s
+                                              : u"Failed to append recording system audio sample"_s;
+    if (status == MovieWriter::Status::failed && track)
+        noteFailedWriter(*writer, failureFlag, failureMessage, sessionAdjusted(block.monotonicNs, offset));
+    if (status != MovieWriter::Status::writing)
+        return;
     // Sound before the first frame is dropped: the movie starts with its picture.
     if (writer->status() != MovieWriter::Status::writing || !track || !first)
         return;
@@ -307,13 +329,24 @@ void RecordingSession::appendAudio(AudioBlock&& block, AudioRole role)
     bool log = false;
     {
         std::lock_guard lock(m_lock);
-        log = !std::exchange(microphone ? m_didLogMicrophoneAppendFailure : m_didLogAudioAppendFailure, true);
+        log = !std::exchange(this->*failureFlag, true);
     }
     if (log)
-        logWriterIssue(microphone ? u"Failed to append recording microphone sample"_s
-                                  : u"Failed to append recording system audio sample"_s,
-                       writer.get(), {{u"timestampSeconds"_s, sessionSeconds(adjusted)}});
+        logWriterIssue(failureMessage, writer.get(), {{u"timestampSeconds"_s, sessionSeconds(adjusted)}});
     reportWriterFailureIfNeeded(*writer);
+}
+
+void RecordingSession::noteFailedWriter(const MovieWriter& writer, bool RecordingSession::*logFlag,
+                                        const QString& message, int64_t adjusted)
+{
+    bool log = false;
+    {
+        std::lock_guard lock(m_lock);
+        log = !std::exchange(this->*logFlag, true);
+    }
+    if (log)
+        logWriterIssue(message, &writer, {{u"timestampSeconds"_s, sessionSeconds(adjusted)}});
+    reportWriterFailureIfNeeded(writer);
 }
 
 void RecordingSession::logAudioSampleFormatIfNeeded(const AudioBlock& block, AudioRole role)

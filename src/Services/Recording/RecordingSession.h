@@ -22,7 +22,8 @@ class QObject;
 // It starts the movie's timeline at the first screen frame taken while capturing, moves every
 // later sample back by the time spent paused, keeps sound from starting before the picture, drops
 // what the writer cannot take, counts what happened, logs each kind of trouble once a recording
-// and tells the engine once when the writer has failed.
+// and tells the engine once when the writer has failed: at the append that fails, or at the first
+// sample that meets a writer which failed on its own thread since.
 //
 // Threads: the append calls come from the capture threads (screen, system audio, microphone, at
 // the same time); everything else from the GUI thread. One lock guards every field and is held
@@ -99,6 +100,10 @@ private:
     void logAudioSampleFormatIfNeeded(const AudioBlock& block, AudioRole role);
     void logWriterIssue(const QString& message, const MovieWriter* writer, QMap<QString, QString> context);
     void reportWriterFailureIfNeeded(const MovieWriter& writer);
+    // A sample met a writer that failed since the last append (it encodes on its own thread):
+    // logged as that append's failure, once, and reported.
+    void noteFailedWriter(const MovieWriter& writer, bool RecordingSession::*logFlag, const QString& message,
+                          int64_t adjusted);
     void resetLocked();
 
     DiagnosticLogger& m_logger;

@@ -281,6 +281,35 @@ TEST_F(RecordingSessionTest, FailedAppendsLogOnceAndReportAFailedWriterOnce)
     EXPECT_TRUE(audioFailures[0].contains(u"No space left on device"_s)) << audioFailures[0].toStdString();
 }
 
+TEST_F(RecordingSessionTest, WriterThatFailedBetweenAppendsIsReportedAtTheNextSample)
+{
+    int reports = 0;
+    std::optional<RecordingSystemError> reportedError;
+    session.setOnWriterFailure([&](const std::optional<RecordingSystemError>& error) {
+        ++reports;
+        reportedError = error;
+    });
+    session.appendVideoSample(frameAt(10 * kSecond));
+    // The writer's own thread met a full quota while encoding what it had queued.
+    writer->currentStatus = MovieWriter::Status::failed;
+    writer->currentError = MediaDeviceError{MediaDeviceError::Domain::ffmpeg, -EDQUOT, u"Disk quota exceeded"_s};
+    session.appendMicrophoneSample(blockAt(10 * kSecond + 10 * kMs));
+    session.appendVideoSample(frameAt(10 * kSecond + 33 * kMs));
+    session.appendAudioSample(blockAt(10 * kSecond + 20 * kMs));
+
+    EXPECT_EQ(reports, 1);
+    ASSERT_TRUE(reportedError);
+    EXPECT_TRUE(RecordingInterruption::isOutOfSpace(*reportedError));
+    // Nothing reached the writer or the counters after it failed; each source logged it once.
+    EXPECT_EQ(writer->videoTimes.size(), 1u);
+    EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{1, 1, 0, 0, 0, 0}));
+    const QStringList lines = log.lines();
+    for (const QString& message : {u"Failed to append recording video frame"_s, u"Failed to append recording microphone sample"_s,
+                                   u"Failed to append recording system audio sample"_s})
+        EXPECT_EQ(lines.filter(message).filter(u"Disk quota exceeded"_s).filter(u"writerStatus=failed"_s).size(), 1)
+            << message.toStdString();
+}
+
 TEST_F(RecordingSessionTest, OddFramesAreLoggedOnceAndWhatCanBeWrittenIs)
 {
     session.appendVideoSample(ScreenFrame{QImage(), 10 * kSecond});
