@@ -120,35 +120,48 @@ protected:
         writer->startWriting();
         EXPECT_EQ(writer->status(), MovieWriter::Status::writing);
         session.setIsCapturing(true);
-        const int64_t start = 100 * kFileSecond;
+        feed(recording, 100 * kFileSecond, 0);
+        finish();
+        return {};
+    }
+
+    // `recording.frames` frames from `start` at the request's rate, with 10 ms blocks of tones for
+    // the asked audio over the same time, except those starting in [skipFrom, skipTo) seconds.
+    void feed(const Recording& recording, int64_t start, int firstIndex, double skipFrom = -1, double skipTo = -1)
+    {
+        const auto writer = session.assetWriter();
         const int fps = recording.request.fps;
+        const bool audio = recording.request.captureSystemAudio || recording.request.captureMicrophone;
         int64_t samples = 0;
         for (int i = 0; i < recording.frames; ++i) {
             const int64_t frameNs = start + int64_t(i) * kFileSecond / fps;
             // The frame waits for room in the writer's queue, so none is dropped here.
             EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForVideo(); }));
-            QImage image = recording.image ? recording.image(i)
-                                           : frameImage(QSize(recording.request.width, recording.request.height), i);
+            QImage image = recording.image ? recording.image(firstIndex + i)
+                                           : frameImage(QSize(recording.request.width, recording.request.height), firstIndex + i);
             session.appendVideoSample(ScreenFrame{std::move(image), frameNs});
             const int64_t nextFrameNs = start + int64_t(i + 1) * kFileSecond / fps;
-            while (start + samples * kFileSecond / 48000 < nextFrameNs) {
+            for (; audio && start + samples * kFileSecond / 48000 < nextFrameNs; samples += 480) {
                 const int64_t stamp = start + samples * kFileSecond / 48000;
-                if (recording.request.captureSystemAudio || recording.request.captureMicrophone) {
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForAudio(0); }));
-                }
+                const double seconds = double(samples) / 48000.0;
+                if (seconds >= skipFrom && seconds < skipTo)
+                    continue;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForAudio(0); }));
                 if (recording.request.captureSystemAudio)
                     session.appendAudioSample(toneBlock(1000, samples, stamp));
                 if (recording.request.captureMicrophone)
                     session.appendMicrophoneSample(toneBlock(440, samples, stamp));
-                samples += 480;
             }
         }
+    }
+
+    void finish()
+    {
         session.setIsCapturing(false);
         session.finishInputs();
         bool finished = false;
         session.finishWriting([&] { finished = true; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000));
-        return {};
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -206,6 +219,36 @@ TEST_F(RecordingMovieFileTest, Mp4IsH264Bt709WithItsIndexFirstAndOneAacTrackPerS
     ASSERT_EQ(settings.size(), 1);
     EXPECT_TRUE(settings[0].contains(u"bitrateBps=2500000, codec=h264, fps=30, outputSize=320x240, qualityPreset=high"_s))
         << settings[0].toStdString();
+}
+
+TEST_F(RecordingMovieFileTest, PauseAndAGapInTheSoundLeaveNoHoleInTheFile)
+{
+    const QString file = path(u"paused.mp4"_s);
+    const Recording recording{.request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::medium,
+                                          .fps = 30, .width = 320, .height = 240, .captureSystemAudio = true}};
+    ASSERT_TRUE(setupAssetWriter(session, *writers, log, recording.request));
+    session.assetWriter()->startWriting();
+    session.setIsCapturing(true);
+    // One second, the sound missing from 0.4 s to 0.6 s; then a pause of two seconds.
+    feed(recording, 100 * kFileSecond, 0, 0.4, 0.6);
+    session.setIsCapturing(false);
+    session.appendVideoSample(ScreenFrame{frameImage(QSize(320, 240), 0), 101500 * kFileSecond / 1000});
+    session.setAccumulatedPauseOffset(2 * kFileSecond);
+    session.setIsCapturing(true);
+    feed(recording, 103 * kFileSecond, 30);
+    finish();
+
+    EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{60, 60, 0, 0, 0, 0}));
+    const QJsonObject probe = probed(file);
+    const auto video = streamsOf(probe, u"video"_s);
+    const auto audio = streamsOf(probe, u"audio"_s);
+    ASSERT_EQ(video.size(), 1);
+    ASSERT_EQ(audio.size(), 1);
+    EXPECT_EQ(video[0].value(u"nb_frames"_s).toString(), u"60"_s);
+    EXPECT_NEAR(video[0].value(u"duration"_s).toString().toDouble(), 2.0, 0.05);
+    // Silence fills the gap: the sound still ends with the picture.
+    EXPECT_NEAR(audio[0].value(u"duration"_s).toString().toDouble(), 2.0, 0.05);
+    EXPECT_NEAR(audio[0].value(u"start_time"_s).toString().toDouble(), 0.0, 0.03);
 }
 
 TEST_F(RecordingMovieFileTest, HighQualityMovIsHevcTaggedHvc1AndFallsBackToH264WithoutItsEncoder)
