@@ -82,7 +82,9 @@ public:
     virtual bool isReadyForVideo() const = 0;
     virtual bool isReadyForAudio(int track) const = 0;
     // False when the writer does not take samples (not writing, inputs finished, queue full).
-    // `image` in any QImage format; Format_RGB32 is converted without a copy.
+    // `image` in any QImage format; Format_RGB32 is converted without a copy. The image is kept
+    // (shared, not copied) until it is encoded: it must own its pixels, not view a buffer the
+    // caller writes again.
     virtual bool appendVideo(const QImage& image, int64_t presentationNs) = 0;
     // The block's own stamp is ignored: `presentationNs` is the time of its first sample.
     virtual bool appendAudio(int track, AudioBlock&& block, int64_t presentationNs) = 0;

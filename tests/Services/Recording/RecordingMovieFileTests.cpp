@@ -404,6 +404,26 @@ TEST_F(RecordingMovieFileTest, DiskFillingUpFailsTheWriterAsOutOfSpaceAndKeepsWh
         << finish[0].toStdString();
 }
 
+TEST_F(RecordingMovieFileTest, CancelStopsAtOnceAndDeletesNothing)
+{
+    const QString file = path(u"cancelled.mov"_s);
+    const Recording recording{.request = {.outputPath = file, .format = VideoFormat::mov, .quality = VideoQuality::low,
+                                          .fps = 30, .width = 320, .height = 240, .captureMicrophone = true},
+                              .frames = 10};
+    ASSERT_TRUE(setupAssetWriter(session, *writers, log, recording.request));
+    const auto writer = session.assetWriter();
+    writer->startWriting();
+    session.setIsCapturing(true);
+    feed(recording, 100 * kFileSecond, 0);
+    session.cancelWriting();
+    EXPECT_EQ(writer->status(), MovieWriter::Status::cancelled);
+    EXPECT_TRUE(QFile::exists(file));
+    const auto before = session.videoWriteStats();
+    session.appendVideoSample(ScreenFrame{frameImage(QSize(320, 240), 0), 101 * kFileSecond});
+    EXPECT_EQ(session.videoWriteStats(), before);
+    EXPECT_FALSE(writer->appendVideo(frameImage(QSize(320, 240), 0), 102 * kFileSecond));
+}
+
 TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)
 {
     // No path.
