@@ -42,12 +42,12 @@ extern "C" {
     X(avutil, av_channel_layout_uninit)                                                                                \
     X(avutil, av_dict_free)                                                                                            \
     X(avutil, av_dict_set)                                                                                             \
-    X(avutil, av_free)                                                                                                 \
     X(avutil, av_frame_alloc)                                                                                          \
     X(avutil, av_frame_free)                                                                                           \
     X(avutil, av_frame_get_buffer)                                                                                     \
     X(avutil, av_frame_make_writable)                                                                                  \
     X(avutil, av_frame_unref)                                                                                          \
+    X(avutil, av_free)                                                                                                 \
     X(avutil, av_log_set_level)                                                                                        \
     X(avutil, av_malloc)                                                                                               \
     X(avutil, av_opt_set)                                                                                              \
