@@ -47,7 +47,9 @@ extern "C" {
     X(avutil, av_frame_get_buffer)                                                                                     \
     X(avutil, av_frame_make_writable)                                                                                  \
     X(avutil, av_frame_unref)                                                                                          \
+    X(avutil, av_free)                                                                                                 \
     X(avutil, av_log_set_level)                                                                                        \
+    X(avutil, av_malloc)                                                                                               \
     X(avutil, av_opt_set)                                                                                              \
     X(avutil, av_opt_set_int)                                                                                          \
     X(avutil, av_rescale_q)                                                                                            \
@@ -62,6 +64,7 @@ extern "C" {
     X(swresample, swr_alloc_set_opts2)                                                                                 \
     X(swresample, swr_convert)                                                                                         \
     X(swresample, swr_free)                                                                                            \
+    X(swresample, swr_get_delay)                                                                                       \
     X(swresample, swr_init)                                                                                            \
     X(avcodec, av_packet_alloc)                                                                                        \
     X(avcodec, av_packet_free)                                                                                         \
@@ -89,10 +92,14 @@ extern "C" {
     X(avformat, avformat_close_input)                                                                                  \
     X(avformat, avformat_find_stream_info)                                                                             \
     X(avformat, avformat_free_context)                                                                                 \
+    X(avformat, avformat_index_get_entries_count)                                                                      \
+    X(avformat, avformat_index_get_entry)                                                                              \
     X(avformat, avformat_new_stream)                                                                                   \
     X(avformat, avformat_open_input)                                                                                   \
     X(avformat, avformat_write_header)                                                                                 \
+    X(avformat, avio_alloc_context)                                                                                    \
     X(avformat, avio_closep)                                                                                           \
+    X(avformat, avio_context_free)                                                                                     \
     X(avformat, avio_open2)                                                                                            \
     DZ_FFMPEG_SIDE_DATA_FUNCTION(X)
 

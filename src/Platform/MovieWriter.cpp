@@ -1,0 +1,823 @@
+#include "Platform/MovieWriter.h"
+
+#include "Platform/FFmpegApi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <variant>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Queue depths: a few frames (a 4K frame is 33 MB), about two seconds of 10 ms sound blocks.
+constexpr int kMovieVideoQueueDepth = 8;
+constexpr int kMovieAudioQueueDepth = 200;
+// Sound whose stamp strays further than this from where the track has got to is realigned:
+// silence fills a gap, an overlap is cut. Below one frame of 60 fps video.
+constexpr int64_t kMovieAudioDriftNs = 15'000'000;
+constexpr AVRational kMovieNanoseconds{1, 1'000'000'000};
+constexpr AVRational kMovieVideoTimeBase{1, 90000};
+
+MediaDeviceError movieFFmpegError(const FFmpegApi& api, int code, const QString& step)
+{
+    return {MediaDeviceError::Domain::ffmpeg, code, u"%1: %2"_s.arg(step, FFmpegLibrary::errorText(api, code))};
+}
+
+MediaDeviceError movieNotInstalled(const QString& library)
+{
+    return {MediaDeviceError::Domain::other, 0, u"Video support is not installed: %1"_s.arg(library)};
+}
+
+struct MovieVideoItem {
+    QImage image;
+    int64_t presentationNs;
+};
+struct MovieAudioItem {
+    int track;
+    AudioBlock block;
+    int64_t presentationNs;
+};
+struct MovieFinishItem {};
+using MovieWorkItem = std::variant<MovieVideoItem, MovieAudioItem, MovieFinishItem>;
+
+// The movie file under FFmpeg's muxer: write(2) and lseek(2) on our own descriptor, each write
+// asked of the check first.
+class MovieFileSink {
+public:
+    MovieFileSink(const FFmpegApi& api, MovieWriteCheck check) : m_api(api), m_check(std::move(check)) {}
+    ~MovieFileSink() { close(); }
+
+    // The muxer's context over the created file, or an AVERROR.
+    std::expected<AVIOContext*, int> open(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (m_fd < 0)
+            return std::unexpected(AVERROR(errno));
+        constexpr int kBufferSize = 256 * 1024;
+        auto* buffer = static_cast<unsigned char*>(m_api.av_malloc(kBufferSize));
+        if (buffer)
+            m_context = m_api.avio_alloc_context(buffer, kBufferSize, 1, this, nullptr, &MovieFileSink::writeTo,
+                                                 &MovieFileSink::seekIn);
+        if (!m_context) {
+            m_api.av_free(buffer);
+            close();
+            return std::unexpected(AVERROR(ENOMEM));
+        }
+        return m_context;
+    }
+
+    // Frees the context (write what it buffered first with avio_flush) and closes the file: an
+    // AVERROR when the close reports a failed write.
+    int close()
+    {
+        if (m_context) {
+            m_api.av_free(m_context->buffer);
+            m_api.avio_context_free(&m_context);
+        }
+        int result = 0;
+        if (m_fd >= 0 && ::close(m_fd) != 0)
+            result = AVERROR(errno);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    static int writeTo(void* opaque, uint8_t* data, int size)
+    {
+        auto* sink = static_cast<MovieFileSink*>(opaque);
+        if (sink->m_check)
+            if (const int refused = sink->m_check(sink->m_position, size); refused != 0)
+                return AVERROR(refused);
+        int written = 0;
+        while (written < size) {
+            const ssize_t n = ::write(sink->m_fd, data + written, size_t(size - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return AVERROR(errno);
+            written += int(n);
+            sink->m_position += n;
+        }
+        return written;
+    }
+
+    static int64_t seekIn(void* opaque, int64_t offset, int whence)
+    {
+        auto* sink = static_cast<MovieFileSink*>(opaque);
+        if (whence & AVSEEK_SIZE) {
+            const off_t here = ::lseek(sink->m_fd, 0, SEEK_CUR);
+            const off_t end = ::lseek(sink->m_fd, 0, SEEK_END);
+            ::lseek(sink->m_fd, here, SEEK_SET);
+            return end < 0 ? AVERROR(errno) : int64_t(end);
+        }
+        const off_t position = ::lseek(sink->m_fd, off_t(offset), whence & ~AVSEEK_FORCE);
+        if (position < 0)
+            return AVERROR(errno);
+        sink->m_position = position;
+        return position;
+    }
+
+    const FFmpegApi& m_api;
+    const MovieWriteCheck m_check;
+    int m_fd = -1;
+    int64_t m_position = 0;
+    AVIOContext* m_context = nullptr;
+};
+
+class FFmpegMovieWriter final : public MovieWriter {
+public:
+    FFmpegMovieWriter(const FFmpegApi& api, AVFormatContext* format, QString path, MovieContainer container,
+                      MovieEncoderNames encoders, MovieWriteCheck check)
+        : m_api(api), m_format(format), m_path(std::move(path)), m_container(container), m_encoders(std::move(encoders)),
+          m_sink(api, std::move(check))
+    {
+        m_packet = m_api.av_packet_alloc();
+    }
+
+    ~FFmpegMovieWriter() override
+    {
+        cancel();
+        if (m_worker.joinable())
+            m_worker.join();
+        closeFile();
+        m_api.av_packet_free(&m_packet);
+        m_api.avcodec_free_context(&m_video.encoder);
+        m_api.av_frame_free(&m_video.frame);
+        m_api.sws_freeContext(m_video.scaler);
+        for (auto& track : m_audio) {
+            m_api.avcodec_free_context(&track.encoder);
+            m_api.av_frame_free(&track.frame);
+            m_api.swr_free(&track.resampler);
+            if (track.fifo)
+                m_api.av_audio_fifo_free(track.fifo);
+        }
+        m_api.avformat_free_context(m_format);
+    }
+
+    std::expected<void, MediaDeviceError> addVideoTrack(const MovieVideoTrackSettings& settings) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_status != Status::unknown || m_video.encoder)
+            return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::other, 0, u"The video track cannot be added now"_s});
+        if (settings.width < 1 || settings.height < 1 || settings.framesPerSecond < 1 || settings.averageBitrate < 1)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(EINVAL), u"Invalid video track settings"_s));
+        const bool hevc = settings.codec == MovieVideoCodec::hevc;
+        const QByteArray& name = hevc ? m_encoders.hevc : m_encoders.h264;
+        const AVCodec* codec = m_api.avcodec_find_encoder_by_name(name.constData());
+        if (!codec)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR_ENCODER_NOT_FOUND, QString::fromUtf8(name)));
+        AVCodecContext* encoder = m_api.avcodec_alloc_context3(codec);
+        if (!encoder)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), QString::fromUtf8(name)));
+        encoder->width = settings.width + (settings.width & 1);
+        encoder->height = settings.height + (settings.height & 1);
+        encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+        encoder->time_base = kMovieVideoTimeBase;
+        encoder->framerate = AVRational{settings.framesPerSecond, 1};
+        encoder->gop_size = settings.framesPerSecond;
+        encoder->bit_rate = settings.averageBitrate;
+        encoder->color_primaries = AVCOL_PRI_BT709;
+        encoder->color_trc = AVCOL_TRC_BT709;
+        encoder->colorspace = AVCOL_SPC_BT709;
+        encoder->color_range = AVCOL_RANGE_MPEG;
+        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+            encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        AVDictionary* options = nullptr;
+        if (hevc) {
+            m_api.av_dict_set(&options, "preset", "ultrafast", 0);
+            m_api.av_dict_set(&options, "x265-params", "log-level=error", 0);
+        } else {
+            m_api.av_dict_set(&options, "preset", "veryfast", 0);
+            if (settings.h264Profile) {
+                const char* profile = *settings.h264Profile == MovieH264Profile::high   ? "high"
+                                      : *settings.h264Profile == MovieH264Profile::main ? "main"
+                                                                                        : "baseline";
+                m_api.av_dict_set(&options, "profile", profile, 0);
+            }
+        }
+        const int opened = m_api.avcodec_open2(encoder, codec, &options);
+        m_api.av_dict_free(&options);
+        if (opened < 0) {
+            m_api.avcodec_free_context(&encoder);
+            return std::unexpected(movieFFmpegError(m_api, opened, QString::fromUtf8(name)));
+        }
+        AVStream* stream = m_api.avformat_new_stream(m_format, nullptr);
+        if (!stream || m_api.avcodec_parameters_from_context(stream->codecpar, encoder) < 0) {
+            m_api.avcodec_free_context(&encoder);
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), QString::fromUtf8(name)));
+        }
+        stream->time_base = encoder->time_base;
+        stream->avg_frame_rate = encoder->framerate;
+        if (hevc)
+            stream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+        m_video.encoder = encoder;
+        m_video.stream = stream;
+        m_video.contentWidth = settings.width;
+        m_video.contentHeight = settings.height;
+        m_video.frame = m_api.av_frame_alloc();
+        m_video.frame->format = encoder->pix_fmt;
+        m_video.frame->width = encoder->width;
+        m_video.frame->height = encoder->height;
+        if (const int allocated = m_api.av_frame_get_buffer(m_video.frame, 0); allocated < 0)
+            return std::unexpected(movieFFmpegError(m_api, allocated, u"Video frame"_s));
+        return {};
+    }
+
+    std::expected<int, MediaDeviceError> addAudioTrack(const MovieAudioTrackSettings& settings) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_status != Status::unknown)
+            return std::unexpected(MediaDeviceError{MediaDeviceError::Domain::other, 0, u"The audio track cannot be added now"_s});
+        if (settings.sampleRate < 1 || settings.channels < 1 || settings.bitrate < 1)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(EINVAL), u"Invalid audio track settings"_s));
+        const AVCodec* codec = m_api.avcodec_find_encoder_by_name(m_encoders.aac.constData());
+        if (!codec)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR_ENCODER_NOT_FOUND, QString::fromUtf8(m_encoders.aac)));
+        AVCodecContext* encoder = m_api.avcodec_alloc_context3(codec);
+        if (!encoder)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"AAC"_s));
+        encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        encoder->sample_rate = settings.sampleRate;
+        encoder->bit_rate = settings.bitrate;
+        encoder->time_base = AVRational{1, settings.sampleRate};
+        m_api.av_channel_layout_default(&encoder->ch_layout, settings.channels);
+        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+            encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        const int opened = m_api.avcodec_open2(encoder, codec, nullptr);
+        if (opened < 0) {
+            m_api.avcodec_free_context(&encoder);
+            return std::unexpected(movieFFmpegError(m_api, opened, QString::fromUtf8(m_encoders.aac)));
+        }
+        AVStream* stream = m_api.avformat_new_stream(m_format, nullptr);
+        if (!stream || m_api.avcodec_parameters_from_context(stream->codecpar, encoder) < 0) {
+            m_api.avcodec_free_context(&encoder);
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"AAC"_s));
+        }
+        stream->time_base = encoder->time_base;
+        AudioTrack track;
+        track.encoder = encoder;
+        track.stream = stream;
+        track.frameSize = encoder->frame_size > 0 ? encoder->frame_size : 1024;
+        track.fifo = m_api.av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, settings.channels, track.frameSize * 4);
+        track.frame = m_api.av_frame_alloc();
+        if (!track.fifo || !track.frame) {
+            m_api.avcodec_free_context(&track.encoder);
+            m_api.av_frame_free(&track.frame);
+            if (track.fifo)
+                m_api.av_audio_fifo_free(track.fifo);
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"AAC"_s));
+        }
+        m_audio.push_back(track);
+        m_queuedAudio.push_back(0);
+        return int(m_audio.size()) - 1;
+    }
+
+    void startWriting() override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_status != Status::unknown)
+            return;
+        if (!m_video.encoder) {
+            failLocked(MediaDeviceError{MediaDeviceError::Domain::other, 0, u"The movie has no video track"_s});
+            return;
+        }
+        const auto opened = m_sink.open(m_path);
+        if (!opened) {
+            failLocked(movieFFmpegError(m_api, opened.error(), u"Cannot create the movie file"_s));
+            return;
+        }
+        m_format->pb = *opened;
+        m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        AVDictionary* options = nullptr;
+        m_api.av_dict_set(&options, "movflags", m_container == MovieContainer::mpeg4 ? "+faststart+write_colr" : "+write_colr", 0);
+        const int written = m_api.avformat_write_header(m_format, &options);
+        m_api.av_dict_free(&options);
+        if (written < 0) {
+            failLocked(movieFFmpegError(m_api, written, u"Cannot write the movie header"_s));
+            closeFile();
+            return;
+        }
+        m_status = Status::writing;
+        m_worker = std::thread([this] { run(); });
+    }
+
+    void startSession(int64_t presentationNs) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_sessionOrigin)
+            m_sessionOrigin = presentationNs;
+    }
+
+    Status status() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return m_status;
+    }
+
+    std::optional<MediaDeviceError> error() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return m_error;
+    }
+
+    bool isReadyForVideo() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return takesSamplesLocked() && m_queuedVideo < kMovieVideoQueueDepth;
+    }
+
+    bool isReadyForAudio(int track) const override
+    {
+        std::lock_guard lock(m_mutex);
+        return takesSamplesLocked() && track >= 0 && track < int(m_queuedAudio.size())
+               && m_queuedAudio[size_t(track)] < kMovieAudioQueueDepth;
+    }
+
+    bool appendVideo(const QImage& image, int64_t presentationNs) override
+    {
+        if (image.isNull())
+            return false;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!takesSamplesLocked() || m_queuedVideo >= kMovieVideoQueueDepth)
+                return false;
+            m_queue.push_back(MovieVideoItem{image, presentationNs});
+            ++m_queuedVideo;
+        }
+        m_wake.notify_one();
+        return true;
+    }
+
+    bool appendAudio(int track, AudioBlock&& block, int64_t presentationNs) override
+    {
+        if (block.channels < 1 || block.sampleRate < 1)
+            return false;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!takesSamplesLocked() || track < 0 || track >= int(m_queuedAudio.size())
+                || m_queuedAudio[size_t(track)] >= kMovieAudioQueueDepth)
+                return false;
+            m_queue.push_back(MovieAudioItem{track, std::move(block), presentationNs});
+            ++m_queuedAudio[size_t(track)];
+        }
+        m_wake.notify_one();
+        return true;
+    }
+
+    void markInputsFinished() override
+    {
+        std::lock_guard lock(m_mutex);
+        m_inputsFinished = true;
+    }
+
+    void finish() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_status != Status::writing || m_finishRequested)
+                return;
+            m_finishRequested = true;
+            m_inputsFinished = true;
+            m_queue.push_back(MovieFinishItem{});
+        }
+        m_wake.notify_one();
+        std::unique_lock lock(m_mutex);
+        m_stopped.wait(lock, [this] { return m_workerDone; });
+    }
+
+    void cancel() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_status == Status::unknown) {
+                m_status = Status::cancelled;
+                return;
+            }
+            if (m_status != Status::writing)
+                return;
+            m_abort = true;
+        }
+        m_wake.notify_one();
+        std::unique_lock lock(m_mutex);
+        m_stopped.wait(lock, [this] { return m_workerDone; });
+    }
+
+private:
+    struct VideoTrack {
+        AVCodecContext* encoder = nullptr;
+        AVStream* stream = nullptr;
+        AVFrame* frame = nullptr;
+        SwsContext* scaler = nullptr;
+        QSize scalerSource;
+        int contentWidth = 0;
+        int contentHeight = 0;
+        int64_t lastPts = std::numeric_limits<int64_t>::min();
+    };
+    struct AudioTrack {
+        AVCodecContext* encoder = nullptr;
+        AVStream* stream = nullptr;
+        AVFrame* frame = nullptr;
+        SwrContext* resampler = nullptr;
+        int resamplerRate = 0;
+        int resamplerChannels = 0;
+        AVAudioFifo* fifo = nullptr;
+        int frameSize = 1024;
+        int64_t encodedSamples = 0;  // pts of the next frame taken out of the fifo
+        bool started = false;
+        int64_t lastPresentationNs = std::numeric_limits<int64_t>::min();
+    };
+
+    bool takesSamplesLocked() const { return m_status == Status::writing && !m_inputsFinished && !m_abort; }
+
+    void failLocked(MediaDeviceError error)
+    {
+        if (m_status == Status::failed || m_status == Status::cancelled)
+            return;
+        m_status = Status::failed;
+        m_error = std::move(error);
+    }
+
+    void closeFile()
+    {
+        if (m_format)
+            m_format->pb = nullptr;
+        m_sink.close();
+    }
+
+    // The writer's own thread: encodes and muxes the queue in order until finished, cancelled or failed.
+    void run()
+    {
+        std::optional<MediaDeviceError> failure;
+        bool cancelled = false;
+        while (true) {
+            MovieWorkItem item;
+            std::optional<int64_t> origin;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_abort || !m_queue.empty(); });
+                if (m_abort) {
+                    cancelled = true;
+                    break;
+                }
+                item = std::move(m_queue.front());
+                m_queue.pop_front();
+                if (std::holds_alternative<MovieVideoItem>(item))
+                    --m_queuedVideo;
+                else if (const auto* audio = std::get_if<MovieAudioItem>(&item))
+                    --m_queuedAudio[size_t(audio->track)];
+                origin = m_sessionOrigin;
+            }
+            std::expected<void, MediaDeviceError> done;
+            if (auto* video = std::get_if<MovieVideoItem>(&item)) {
+                if (origin && video->presentationNs >= *origin)
+                    done = encodeVideo(video->image, video->presentationNs - *origin);
+            } else if (auto* audio = std::get_if<MovieAudioItem>(&item)) {
+                if (origin && audio->presentationNs >= *origin)
+                    done = encodeAudio(m_audio[size_t(audio->track)], audio->block, audio->presentationNs - *origin);
+            } else {
+                done = finishFile();
+                if (done)
+                    break;
+            }
+            if (!done) {
+                failure = done.error();
+                break;
+            }
+        }
+        if (cancelled || failure)
+            closeFile();  // as it is: no index
+        std::lock_guard lock(m_mutex);
+        m_queue.clear();
+        m_queuedVideo = 0;
+        std::fill(m_queuedAudio.begin(), m_queuedAudio.end(), 0);
+        if (failure)
+            failLocked(*failure);
+        else if (cancelled)
+            m_status = m_status == Status::writing ? Status::cancelled : m_status;
+        else
+            m_status = Status::completed;
+        m_workerDone = true;
+        m_stopped.notify_all();
+    }
+
+    std::expected<void, MediaDeviceError> encodeVideo(const QImage& source, int64_t relativeNs)
+    {
+        const int64_t pts = m_api.av_rescale_q(relativeNs, kMovieNanoseconds, kMovieVideoTimeBase);
+        if (pts <= m_video.lastPts)
+            return {};
+        QImage image = source;
+        if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        const int encodeWidth = m_video.encoder->width;
+        const int encodeHeight = m_video.encoder->height;
+        if (image.size() == QSize(m_video.contentWidth, m_video.contentHeight) && image.size() != QSize(encodeWidth, encodeHeight))
+            image = paddedToEven(image, encodeWidth, encodeHeight);
+        if (!m_video.scaler || m_video.scalerSource != image.size()) {
+            m_api.sws_freeContext(m_video.scaler);
+            m_video.scaler = m_api.sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGRA, encodeWidth, encodeHeight,
+                                                  AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            if (!m_video.scaler)
+                return std::unexpected(movieFFmpegError(m_api, AVERROR(EINVAL), u"Cannot convert the frame"_s));
+            m_video.scalerSource = image.size();
+            // RGB in (full range) to BT.709 limited-range YUV out.
+            m_api.sws_setColorspaceDetails(m_video.scaler, m_api.sws_getCoefficients(SWS_CS_ITU709), 1,
+                                           m_api.sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
+        }
+        if (const int writable = m_api.av_frame_make_writable(m_video.frame); writable < 0)
+            return std::unexpected(movieFFmpegError(m_api, writable, u"Video frame"_s));
+        const uint8_t* sourcePlanes[] = {image.constBits()};
+        const int sourceStrides[] = {int(image.bytesPerLine())};
+        m_api.sws_scale(m_video.scaler, sourcePlanes, sourceStrides, 0, image.height(), m_video.frame->data,
+                        m_video.frame->linesize);
+        m_video.frame->pts = pts;
+        m_video.lastPts = pts;
+        return sendFrame(m_video.encoder, m_video.stream, m_video.frame, u"Video encoding"_s);
+    }
+
+    // The picture at an even size, its last column and row repeated.
+    static QImage paddedToEven(const QImage& image, int width, int height)
+    {
+        QImage padded(width, height, QImage::Format_RGB32);
+        const int rowBytes = image.width() * 4;
+        for (int y = 0; y < height; ++y) {
+            const uchar* from = image.constScanLine(std::min(y, image.height() - 1));
+            uchar* to = padded.scanLine(y);
+            std::memcpy(to, from, size_t(rowBytes));
+            if (width > image.width())
+                std::memcpy(to + rowBytes, from + rowBytes - 4, 4);
+        }
+        return padded;
+    }
+
+    std::expected<void, MediaDeviceError> encodeAudio(AudioTrack& track, const AudioBlock& block, int64_t relativeNs)
+    {
+        if (relativeNs <= track.lastPresentationNs || block.frameCount() < 1)
+            return {};
+        track.lastPresentationNs = relativeNs;
+        const int outRate = track.encoder->sample_rate;
+        const int outChannels = track.encoder->ch_layout.nb_channels;
+        if (!track.resampler || track.resamplerRate != block.sampleRate || track.resamplerChannels != block.channels) {
+            m_api.swr_free(&track.resampler);
+            AVChannelLayout inLayout{};
+            m_api.av_channel_layout_default(&inLayout, block.channels);
+            const int allocated = m_api.swr_alloc_set_opts2(&track.resampler, &track.encoder->ch_layout, AV_SAMPLE_FMT_FLTP,
+                                                            outRate, &inLayout, AV_SAMPLE_FMT_FLT, block.sampleRate, 0, nullptr);
+            m_api.av_channel_layout_uninit(&inLayout);
+            if (allocated < 0)
+                return std::unexpected(movieFFmpegError(m_api, allocated, u"Audio resampling"_s));
+            if (const int initialised = m_api.swr_init(track.resampler); initialised < 0)
+                return std::unexpected(movieFFmpegError(m_api, initialised, u"Audio resampling"_s));
+            track.resamplerRate = block.sampleRate;
+            track.resamplerChannels = block.channels;
+        }
+        const int64_t delay = m_api.swr_get_delay(track.resampler, block.sampleRate);
+        const int capacity = int(m_api.av_rescale_q_rnd(delay + block.frameCount(), AVRational{1, block.sampleRate},
+                                                        AVRational{1, outRate}, AV_ROUND_UP));
+        std::vector<std::vector<float>> planes(static_cast<size_t>(outChannels), std::vector<float>(static_cast<size_t>(capacity)));
+        std::vector<uint8_t*> planePointers;
+        for (auto& plane : planes)
+            planePointers.push_back(reinterpret_cast<uint8_t*>(plane.data()));
+        const uint8_t* input[] = {reinterpret_cast<const uint8_t*>(block.samples.data())};
+        const int converted = m_api.swr_convert(track.resampler, planePointers.data(), capacity, input, block.frameCount());
+        if (converted < 0)
+            return std::unexpected(movieFFmpegError(m_api, converted, u"Audio resampling"_s));
+
+        // Where the block belongs on the track, against where the track has got to.
+        const int64_t wanted = m_api.av_rescale_q(relativeNs, kMovieNanoseconds, AVRational{1, outRate});
+        const int64_t reached = track.encodedSamples + m_api.av_audio_fifo_size(track.fifo);
+        const int64_t tolerance = m_api.av_rescale_q(kMovieAudioDriftNs, kMovieNanoseconds, AVRational{1, outRate});
+        int skip = 0;
+        if (!track.started || wanted - reached > tolerance) {
+            if (const auto filled = writeSilence(track, std::max<int64_t>(0, wanted - reached)); !filled)
+                return filled;
+        } else if (reached - wanted > tolerance) {
+            skip = int(std::min<int64_t>(reached - wanted, converted));
+        }
+        track.started = true;
+        if (converted > skip) {
+            for (auto& pointer : planePointers)
+                pointer += size_t(skip) * sizeof(float);
+            if (m_api.av_audio_fifo_write(track.fifo, reinterpret_cast<void**>(planePointers.data()), converted - skip) < 0)
+                return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Audio buffer"_s));
+        }
+        return drainFifo(track, false);
+    }
+
+    std::expected<void, MediaDeviceError> writeSilence(AudioTrack& track, int64_t samples)
+    {
+        const int channels = track.encoder->ch_layout.nb_channels;
+        static const std::vector<float> zeros(4096, 0.0f);
+        std::vector<void*> pointers(size_t(channels), const_cast<float*>(zeros.data()));
+        while (samples > 0) {
+            const int chunk = int(std::min<int64_t>(samples, int64_t(zeros.size())));
+            if (m_api.av_audio_fifo_write(track.fifo, pointers.data(), chunk) < 0)
+                return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Audio buffer"_s));
+            samples -= chunk;
+            if (auto drained = drainFifo(track, false); !drained)
+                return drained;
+        }
+        return {};
+    }
+
+    // Encodes every whole frame in the fifo; at the end also the rest, as a short last frame.
+    std::expected<void, MediaDeviceError> drainFifo(AudioTrack& track, bool last)
+    {
+        while (true) {
+            const int available = m_api.av_audio_fifo_size(track.fifo);
+            if (available < 1 || (available < track.frameSize && !last))
+                return {};
+            const int take = std::min(available, track.frameSize);
+            m_api.av_frame_unref(track.frame);
+            track.frame->nb_samples = take;
+            track.frame->format = AV_SAMPLE_FMT_FLTP;
+            track.frame->sample_rate = track.encoder->sample_rate;
+            m_api.av_channel_layout_copy(&track.frame->ch_layout, &track.encoder->ch_layout);
+            if (const int allocated = m_api.av_frame_get_buffer(track.frame, 0); allocated < 0)
+                return std::unexpected(movieFFmpegError(m_api, allocated, u"Audio frame"_s));
+            if (m_api.av_audio_fifo_read(track.fifo, reinterpret_cast<void**>(track.frame->data), take) < take)
+                return std::unexpected(movieFFmpegError(m_api, AVERROR(EIO), u"Audio buffer"_s));
+            track.frame->pts = track.encodedSamples;
+            track.encodedSamples += take;
+            if (auto sent = sendFrame(track.encoder, track.stream, track.frame, u"Audio encoding"_s); !sent)
+                return sent;
+        }
+    }
+
+    // Sends a frame (none: flush) and muxes every packet the encoder gives back.
+    std::expected<void, MediaDeviceError> sendFrame(AVCodecContext* encoder, AVStream* stream, AVFrame* frame,
+                                                    const QString& step)
+    {
+        if (const int sent = m_api.avcodec_send_frame(encoder, frame); sent < 0 && !(frame == nullptr && sent == AVERROR_EOF))
+            return std::unexpected(movieFFmpegError(m_api, sent, step));
+        while (true) {
+            const int received = m_api.avcodec_receive_packet(encoder, m_packet);
+            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+                return {};
+            if (received < 0)
+                return std::unexpected(movieFFmpegError(m_api, received, step));
+            m_api.av_packet_rescale_ts(m_packet, encoder->time_base, stream->time_base);
+            m_packet->stream_index = stream->index;
+            const int written = m_api.av_interleaved_write_frame(m_format, m_packet);
+            m_api.av_packet_unref(m_packet);
+            if (written < 0)
+                return std::unexpected(movieFFmpegError(m_api, written, u"Cannot write the movie"_s));
+        }
+    }
+
+    std::expected<void, MediaDeviceError> finishFile()
+    {
+        if (auto flushed = sendFrame(m_video.encoder, m_video.stream, nullptr, u"Video encoding"_s); !flushed)
+            return flushed;
+        for (auto& track : m_audio) {
+            if (auto drained = drainFifo(track, true); !drained)
+                return drained;
+            if (auto flushed = sendFrame(track.encoder, track.stream, nullptr, u"Audio encoding"_s); !flushed)
+                return flushed;
+        }
+        if (const int trailer = m_api.av_write_trailer(m_format); trailer < 0)
+            return std::unexpected(movieFFmpegError(m_api, trailer, u"Cannot write the movie index"_s));
+        const int error = m_format->pb ? m_format->pb->error : 0;
+        m_format->pb = nullptr;
+        const int closed = m_sink.close();
+        if (error < 0)
+            return std::unexpected(movieFFmpegError(m_api, error, u"Cannot write the movie"_s));
+        if (closed < 0)
+            return std::unexpected(movieFFmpegError(m_api, closed, u"Cannot close the movie"_s));
+        return {};
+    }
+
+    const FFmpegApi& m_api;
+    AVFormatContext* m_format;
+    const QString m_path;
+    const MovieContainer m_container;
+    const MovieEncoderNames m_encoders;
+    MovieFileSink m_sink;
+    AVPacket* m_packet = nullptr;
+    VideoTrack m_video;
+    std::vector<AudioTrack> m_audio;  // fixed once writing starts
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_stopped;
+    std::deque<MovieWorkItem> m_queue;
+    int m_queuedVideo = 0;
+    std::vector<int> m_queuedAudio;
+    Status m_status = Status::unknown;
+    std::optional<MediaDeviceError> m_error;
+    std::optional<int64_t> m_sessionOrigin;
+    bool m_inputsFinished = false;
+    bool m_finishRequested = false;
+    bool m_abort = false;
+    bool m_workerDone = false;
+    std::thread m_worker;
+};
+
+class FFmpegMovieWriterFactory final : public MovieWriterFactory {
+public:
+    FFmpegMovieWriterFactory(MovieEncoderNames encoders, MovieWriteCheck check)
+        : m_encoders(std::move(encoders)), m_check(std::move(check))
+    {
+    }
+
+    std::expected<std::unique_ptr<MovieWriter>, MediaDeviceError> create(const QString& path,
+                                                                        MovieContainer container) override
+    {
+        const auto& api = FFmpegLibrary::process();
+        if (!api)
+            return std::unexpected(movieNotInstalled(api.error()));
+        if (path.isEmpty())
+            return std::unexpected(movieFFmpegError(*api, AVERROR(EINVAL), u"No movie file"_s));
+        AVFormatContext* format = nullptr;
+        const char* name = container == MovieContainer::mpeg4 ? "mp4" : "mov";
+        const QByteArray file = path.toUtf8();
+        if (const int allocated = api->avformat_alloc_output_context2(&format, nullptr, name, file.constData());
+            allocated < 0 || !format)
+            return std::unexpected(movieFFmpegError(*api, allocated < 0 ? allocated : AVERROR(ENOMEM), u"Cannot create the movie writer"_s));
+        return std::make_unique<FFmpegMovieWriter>(*api, format, path, container, m_encoders, m_check);
+    }
+
+private:
+    MovieEncoderNames m_encoders;
+    MovieWriteCheck m_check;
+};
+
+class FFmpegMovieFileProbe final : public MovieFileProbe {
+public:
+    std::optional<MovieFileFacts> probe(const QString& path) const override
+    {
+        const auto& api = FFmpegLibrary::process();
+        if (!api || !QFileInfo(path).isFile())
+            return std::nullopt;
+        AVFormatContext* format = nullptr;
+        const QByteArray file = path.toUtf8();
+        const AVInputFormat* mov = api->av_find_input_format("mov");
+        if (api->avformat_open_input(&format, file.constData(), mov, nullptr) < 0)
+            return std::nullopt;
+        // The header holds the track list and the index: nothing is decoded.
+        MovieFileFacts facts;
+        int audio = 0;
+        const AVStream* video = nullptr;
+        for (unsigned i = 0; i < format->nb_streams; ++i) {
+            const AVStream* stream = format->streams[i];
+            if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                ++audio;
+            else if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !video)
+                video = stream;
+        }
+        facts.audioTrackCount = audio;
+        if (video) {
+            if (video->avg_frame_rate.num > 0 && video->avg_frame_rate.den > 0)
+                facts.nominalFrameRate = av_q2d(video->avg_frame_rate);
+            facts.minFrameDurationSeconds = shortestFrame(*api, video);
+        }
+        api->avformat_close_input(&format);
+        return facts;
+    }
+
+private:
+    // The smallest step between successive decode times of the track's index.
+    static std::optional<double> shortestFrame(const FFmpegApi& api, const AVStream* stream)
+    {
+        AVStream* indexed = const_cast<AVStream*>(stream);
+        const int count = api.avformat_index_get_entries_count(indexed);
+        std::optional<int64_t> shortest;
+        for (int i = 1; i < count; ++i) {
+            const AVIndexEntry* previous = api.avformat_index_get_entry(indexed, i - 1);
+            const AVIndexEntry* entry = api.avformat_index_get_entry(indexed, i);
+            if (!previous || !entry)
+                break;
+            const int64_t step = entry->timestamp - previous->timestamp;
+            if (step > 0 && (!shortest || step < *shortest))
+                shortest = step;
+        }
+        if (!shortest)
+            return std::nullopt;
+        return double(*shortest) * av_q2d(stream->time_base);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MovieWriterFactory> ffmpegMovieWriters(MovieEncoderNames encoders, MovieWriteCheck check)
+{
+    return std::make_unique<FFmpegMovieWriterFactory>(std::move(encoders), std::move(check));
+}
+
+const MovieFileProbe& ffmpegMovieFileProbe()
+{
+    static const FFmpegMovieFileProbe probe;
+    return probe;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Platform/MediaSamples.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The container a movie is written in.
+enum class MovieContainer {
+    quickTimeMovie,  // .mov
+    mpeg4,           // .mp4, with its index before the media data (faststart)
+};
+
+enum class MovieVideoCodec { h264, hevc };
+enum class MovieH264Profile { high, main, baseline };
+
+// The one video track. Pictures are converted to 4:2:0 YUV with BT.709 coefficients (limited
+// range) and tagged BT.709 (primaries, transfer, matrix). An odd width or height is encoded at the
+// next even size, the last column or row repeated.
+struct MovieVideoTrackSettings {
+    MovieVideoCodec codec = MovieVideoCodec::h264;
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+    int framesPerSecond = 30;       // expected rate; also the key-frame interval, in frames
+    int64_t averageBitrate = 0;     // bits per second
+    std::optional<MovieH264Profile> h264Profile;  // H.264 only
+};
+
+// One AAC track of planar float samples; blocks of any rate and channel count are resampled to it.
+struct MovieAudioTrackSettings {
+    int sampleRate = 48000;
+    int channels = 2;
+    int64_t bitrate = 128000;
+};
+
+// The FFmpeg encoders the writer asks for, by name.
+struct MovieEncoderNames {
+    QByteArray h264 = "libx264";
+    QByteArray hevc = "libx265";
+    QByteArray aac = "aac";
+};
+
+// A movie file being written: tracks are added, then writing starts and samples are appended
+// with presentation times in nanoseconds on the caller's timeline; startSession() fixes the time
+// that becomes the movie's zero.
+//
+// Thread: every call may come from any thread. Encoding and muxing run on the writer's own
+// thread; appends only queue (a bounded queue per track) and never wait for the encoder. A frame
+// or block whose time does not come after the previous one of its track is dropped, so the file
+// stays well-formed. A failure of the encoder or of the file makes the status failed; error()
+// tells it (domain ffmpeg with the AVERROR code: a full disk is AVERROR(ENOSPC), a full quota
+// AVERROR(EDQUOT)). Nothing the writer does deletes its file.
+class MovieWriter {
+public:
+    // The order of the raw values is the one the log shows (0 unknown … 4 cancelled).
+    enum class Status { unknown, writing, completed, failed, cancelled };
+
+    virtual ~MovieWriter() = default;
+
+    // Before startWriting(). Opens the encoder for the track; a missing encoder or one that does
+    // not open refuses the track and leaves the writer as it was.
+    virtual std::expected<void, MediaDeviceError> addVideoTrack(const MovieVideoTrackSettings& settings) = 0;
+    // Before startWriting(); the index of the audio track, counting from 0 in the order added.
+    virtual std::expected<int, MediaDeviceError> addAudioTrack(const MovieAudioTrackSettings& settings) = 0;
+
+    // Creates the file and writes the header: status writing, or failed with error().
+    virtual void startWriting() = 0;
+    // Samples at `presentationNs` are written at time 0 of the movie; earlier ones are dropped.
+    virtual void startSession(int64_t presentationNs) = 0;
+
+    virtual Status status() const = 0;
+    virtual std::optional<MediaDeviceError> error() const = 0;
+
+    // False while the track's queue is full (or the writer does not take samples).
+    virtual bool isReadyForVideo() const = 0;
+    virtual bool isReadyForAudio(int track) const = 0;
+    // False when the writer does not take samples (not writing, inputs finished, queue full).
+    // `image` in any QImage format; Format_RGB32 is converted without a copy. The image is kept
+    // (shared, not copied) until it is encoded: it must own its pixels, not view a buffer the
+    // caller writes again.
+    virtual bool appendVideo(const QImage& image, int64_t presentationNs) = 0;
+    // The block's own stamp is ignored: `presentationNs` is the time of its first sample.
+    virtual bool appendAudio(int track, AudioBlock&& block, int64_t presentationNs) = 0;
+
+    // No sample is taken any more; what is queued is still written.
+    virtual void markInputsFinished() = 0;
+    // Writes what is queued, flushes the encoders and writes the index: status completed, or
+    // failed. Blocks until done; call it off the GUI thread. Does nothing unless writing.
+    virtual void finish() = 0;
+    // Stops at once: the queue is dropped and the file closed as it is (status cancelled).
+    virtual void cancel() = 0;
+};
+
+// Creates writers. The file is not touched before MovieWriter::startWriting().
+class MovieWriterFactory {
+public:
+    virtual ~MovieWriterFactory() = default;
+    virtual std::expected<std::unique_ptr<MovieWriter>, MediaDeviceError> create(const QString& path,
+                                                                                MovieContainer container) = 0;
+};
+
+// Asked before each write to a movie file, with the file offset and the byte count: 0 lets it
+// through, an errno value fails it as the file system would (ENOSPC: the disk is full).
+using MovieWriteCheck = std::function<int(int64_t offset, int64_t bytes)>;
+
+// Writers over FFmpeg (FFmpegLibrary::process()); when a library or function is missing, create()
+// fails with domain other and "Video support is not installed: <library>". The file is created
+// (mode 0644, replacing one of the name) when writing starts and written with write(2).
+std::unique_ptr<MovieWriterFactory> ffmpegMovieWriters(MovieEncoderNames encoders = {}, MovieWriteCheck check = {});
+
+// What the file of a finished recording holds, as far as it could be read.
+struct MovieFileFacts {
+    std::optional<double> nominalFrameRate;         // frames per second of the first video track
+    std::optional<double> minFrameDurationSeconds;  // the shortest frame of that track
+    std::optional<int> audioTrackCount;
+};
+
+// Reads MovieFileFacts from a movie file (index only, no decoding). Any thread; blocks on the file.
+class MovieFileProbe {
+public:
+    virtual ~MovieFileProbe() = default;
+    // None when the file cannot be opened as a movie. Only regular files are opened.
+    virtual std::optional<MovieFileFacts> probe(const QString& path) const = 0;
+};
+
+// The probe over FFmpeg; lives as long as the process.
+const MovieFileProbe& ffmpegMovieFileProbe();

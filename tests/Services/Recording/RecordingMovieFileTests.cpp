@@ -1,0 +1,466 @@
+// Recordings written through the writer setup, the session writer and the real FFmpeg writer into a
+// temporary folder, read back with ffprobe: codecs and their tags, the container's layout, sizes,
+// audio tracks, the HEVC fallback and a full disk.
+
+#include "Services/Recording/RecordingAssetWriterSetup.h"
+#include "Services/Recording/RecordingFrameDiagnostics.h"
+#include "Services/Recording/RecordingInterruption.h"
+#include "Services/Recording/RecordingSession.h"
+
+#include "support/FullDiskMovieWriters.h"
+#include "support/TestLogger.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int64_t kFileSecond = 1'000'000'000;
+
+// ffprobe's streams and format of the file, as JSON.
+QJsonObject probed(const QString& path)
+{
+    QProcess process;
+    process.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_streams"_s, u"-show_format"_s, u"-of"_s, u"json"_s, path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+QList<QJsonObject> streamsOf(const QJsonObject& probe, const QString& type)
+{
+    QList<QJsonObject> streams;
+    for (const auto& value : probe.value(u"streams"_s).toArray())
+        if (value.toObject().value(u"codec_type"_s).toString() == type)
+            streams.append(value.toObject());
+    return streams;
+}
+
+// The file's top-level box types, in order.
+QStringList topLevelBoxes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    QStringList boxes;
+    qsizetype at = 0;
+    while (at + 8 <= data.size()) {
+        const auto byte = [&](qsizetype i) { return quint64(uchar(data[at + i])); };
+        quint64 size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        boxes.append(QString::fromLatin1(data.mid(at + 4, 4)));
+        if (size == 1 && at + 16 <= data.size()) {
+            size = 0;
+            for (int i = 8; i < 16; ++i)
+                size = size << 8 | byte(i);
+        }
+        if (size < 8)
+            break;
+        at += qsizetype(size);
+    }
+    return boxes;
+}
+
+// A frame with a bar that moves with `index`, or `pattern` when given.
+QImage frameImage(QSize size, int index)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(30, 30, 60));
+    QPainter painter(&image);
+    painter.fillRect(QRect((index * 7) % std::max(1, size.width() - 20), 0, 20, size.height()), Qt::white);
+    return image;
+}
+
+AudioBlock toneBlock(double frequency, int64_t firstSample, int64_t stampNs)
+{
+    AudioBlock block;
+    block.channels = 2;
+    block.sampleRate = 48000;
+    block.monotonicNs = stampNs;
+    const int frames = 480;
+    block.samples.resize(size_t(frames * 2));
+    for (int i = 0; i < frames; ++i) {
+        const float value = float(0.4 * std::sin(2 * std::numbers::pi * frequency * double(firstSample + i) / 48000.0));
+        block.samples[size_t(2 * i)] = value;
+        block.samples[size_t(2 * i + 1)] = value;
+    }
+    return block;
+}
+
+class RecordingMovieFileTest : public ::testing::Test {
+protected:
+    struct Recording {
+        RecordingWriterRequest request;
+        int frames = 30;
+        std::function<QImage(int)> image{};  // default: the moving bar at the request's size
+    };
+
+    // Sets the writer up, starts it, feeds `frames` frames at the request's rate with 10 ms
+    // blocks of tones for the asked audio, then finishes as the engine's stop does.
+    std::expected<void, RecordingFailure> record(MovieWriterFactory& writers, const Recording& recording)
+    {
+        auto setup = setupAssetWriter(session, writers, log, recording.request);
+        if (!setup)
+            return setup;
+        const auto writer = session.assetWriter();
+        writer->startWriting();
+        EXPECT_EQ(writer->status(), MovieWriter::Status::writing);
+        session.setIsCapturing(true);
+        feed(recording, 100 * kFileSecond, 0);
+        finish();
+        return {};
+    }
+
+    // `recording.frames` frames from `start` at the request's rate, with 10 ms blocks of tones for
+    // the asked audio over the same time, except those starting in [skipFrom, skipTo) seconds.
+    void feed(const Recording& recording, int64_t start, int firstIndex, double skipFrom = -1, double skipTo = -1)
+    {
+        const auto writer = session.assetWriter();
+        const int fps = recording.request.fps;
+        const bool audio = recording.request.captureSystemAudio || recording.request.captureMicrophone;
+        int64_t samples = 0;
+        for (int i = 0; i < recording.frames; ++i) {
+            const int64_t frameNs = start + int64_t(i) * kFileSecond / fps;
+            // The frame waits for room in the writer's queue, so none is dropped here.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForVideo(); }));
+            QImage image = recording.image ? recording.image(firstIndex + i)
+                                           : frameImage(QSize(recording.request.width, recording.request.height), firstIndex + i);
+            session.appendVideoSample(ScreenFrame{std::move(image), frameNs});
+            const int64_t nextFrameNs = start + int64_t(i + 1) * kFileSecond / fps;
+            for (; audio && start + samples * kFileSecond / 48000 < nextFrameNs; samples += 480) {
+                const int64_t stamp = start + samples * kFileSecond / 48000;
+                const double seconds = double(samples) / 48000.0;
+                if (seconds >= skipFrom && seconds < skipTo)
+                    continue;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForAudio(0); }));
+                if (recording.request.captureSystemAudio)
+                    session.appendAudioSample(toneBlock(1000, samples, stamp));
+                if (recording.request.captureMicrophone)
+                    session.appendMicrophoneSample(toneBlock(440, samples, stamp));
+            }
+        }
+    }
+
+    void finish()
+    {
+        session.setIsCapturing(false);
+        session.finishInputs();
+        bool finished = false;
+        session.finishWriting([&] { finished = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000));
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    TestLogger log;
+    RecordingSession session{log};
+    std::unique_ptr<MovieWriterFactory> writers = ffmpegMovieWriters();
+};
+
+TEST_F(RecordingMovieFileTest, Mp4IsH264Bt709WithItsIndexFirstAndOneAacTrackPerSource)
+{
+    const QString file = path(u"clip.mp4"_s);
+    ASSERT_TRUE(record(*writers, {.request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::high,
+                                              .fps = 30, .width = 320, .height = 240, .captureSystemAudio = true,
+                                              .captureMicrophone = true}}));
+    EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{30, 30, 0, 0, 100, 100}));
+
+    const QJsonObject probe = probed(file);
+    const auto video = streamsOf(probe, u"video"_s);
+    ASSERT_EQ(video.size(), 1) << QJsonDocument(probe).toJson().toStdString();
+    EXPECT_EQ(video[0].value(u"codec_name"_s).toString(), u"h264"_s);
+    EXPECT_EQ(video[0].value(u"profile"_s).toString(), u"High"_s);
+    EXPECT_EQ(video[0].value(u"pix_fmt"_s).toString(), u"yuv420p"_s);
+    for (const QString& key : {u"color_space"_s, u"color_transfer"_s, u"color_primaries"_s})
+        EXPECT_EQ(video[0].value(key).toString(), u"bt709"_s) << key.toStdString();
+    EXPECT_EQ(video[0].value(u"color_range"_s).toString(), u"tv"_s);
+    EXPECT_EQ(video[0].value(u"width"_s).toInt(), 320);
+    EXPECT_EQ(video[0].value(u"height"_s).toInt(), 240);
+    EXPECT_EQ(video[0].value(u"nb_frames"_s).toString(), u"30"_s);
+    EXPECT_NEAR(probe.value(u"format"_s).toObject().value(u"duration"_s).toString().toDouble(), 1.0, 0.05);
+
+    const auto audio = streamsOf(probe, u"audio"_s);
+    ASSERT_EQ(audio.size(), 2);
+    for (const auto& track : audio) {
+        EXPECT_EQ(track.value(u"codec_name"_s).toString(), u"aac"_s);
+        EXPECT_EQ(track.value(u"sample_rate"_s).toString(), u"48000"_s);
+        EXPECT_EQ(track.value(u"channels"_s).toInt(), 2);
+        EXPECT_NEAR(track.value(u"duration"_s).toString().toDouble(), 1.0, 0.05);
+    }
+
+    const QStringList boxes = topLevelBoxes(file);
+    ASSERT_TRUE(boxes.contains(u"moov"_s) && boxes.contains(u"mdat"_s)) << boxes.join(u',').toStdString();
+    EXPECT_LT(boxes.indexOf(u"moov"_s), boxes.indexOf(u"mdat"_s)) << boxes.join(u',').toStdString();
+
+    // What the frame diagnostics read of it.
+    const auto facts = ffmpegMovieFileProbe().probe(file);
+    ASSERT_TRUE(facts);
+    ASSERT_TRUE(facts->nominalFrameRate && facts->minFrameDurationSeconds);
+    EXPECT_NEAR(*facts->nominalFrameRate, 30.0, 0.01);
+    EXPECT_NEAR(*facts->minFrameDurationSeconds, 1.0 / 30.0, 0.0005);
+    EXPECT_EQ(facts->audioTrackCount, 2);
+
+    const QStringList settings = log.lines().filter(u"Video encoding settings"_s);
+    ASSERT_EQ(settings.size(), 1);
+    EXPECT_TRUE(settings[0].contains(u"bitrateBps=2500000, codec=h264, fps=30, outputSize=320x240, qualityPreset=high"_s))
+        << settings[0].toStdString();
+}
+
+TEST_F(RecordingMovieFileTest, PauseAndAGapInTheSoundLeaveNoHoleInTheFile)
+{
+    const QString file = path(u"paused.mp4"_s);
+    const Recording recording{.request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::medium,
+                                          .fps = 30, .width = 320, .height = 240, .captureSystemAudio = true}};
+    ASSERT_TRUE(setupAssetWriter(session, *writers, log, recording.request));
+    session.assetWriter()->startWriting();
+    session.setIsCapturing(true);
+    // One second, the sound missing from 0.4 s to 0.6 s; then a pause of two seconds.
+    feed(recording, 100 * kFileSecond, 0, 0.4, 0.6);
+    session.setIsCapturing(false);
+    session.appendVideoSample(ScreenFrame{frameImage(QSize(320, 240), 0), 101500 * kFileSecond / 1000});
+    session.setAccumulatedPauseOffset(2 * kFileSecond);
+    session.setIsCapturing(true);
+    feed(recording, 103 * kFileSecond, 30);
+    finish();
+
+    EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{60, 60, 0, 0, 0, 0}));
+    const QJsonObject probe = probed(file);
+    const auto video = streamsOf(probe, u"video"_s);
+    const auto audio = streamsOf(probe, u"audio"_s);
+    ASSERT_EQ(video.size(), 1);
+    ASSERT_EQ(audio.size(), 1);
+    EXPECT_EQ(video[0].value(u"nb_frames"_s).toString(), u"60"_s);
+    EXPECT_NEAR(video[0].value(u"duration"_s).toString().toDouble(), 2.0, 0.05);
+    // Silence fills the gap: the sound still ends with the picture.
+    EXPECT_NEAR(audio[0].value(u"duration"_s).toString().toDouble(), 2.0, 0.05);
+    EXPECT_NEAR(audio[0].value(u"start_time"_s).toString().toDouble(), 0.0, 0.03);
+}
+
+TEST_F(RecordingMovieFileTest, HighQualityMovIsHevcTaggedHvc1AndFallsBackToH264WithoutItsEncoder)
+{
+    const RecordingWriterRequest request{.format = VideoFormat::mov, .quality = VideoQuality::high, .fps = 30,
+                                         .width = 1920, .height = 1080, .captureSystemAudio = true};
+    const auto missingHevc = ffmpegMovieWriters({.hevc = "no-such-hevc-encoder"});
+    const struct {
+        const char* name;
+        MovieWriterFactory& writers;
+        QString codec;
+        QString tag;
+        QString logged;
+    } cases[] = {
+        {"hevc", *writers, u"hevc"_s, u"hvc1"_s, u"bitrateBps=11197440, codec=hevc"_s},
+        {"fallback", *missingHevc, u"h264"_s, u"avc1"_s, u"bitrateBps=12441600, codec=h264"_s},
+    };
+    for (const auto& c : cases) {
+        TestLogger ownLog;
+        RecordingSession own(ownLog);
+        RecordingWriterRequest asked = request;
+        asked.outputPath = path(QString::fromLatin1(c.name) + u".mov"_s);
+        ASSERT_TRUE(setupAssetWriter(own, c.writers, ownLog, asked)) << c.name;
+        const auto writer = own.assetWriter();
+        writer->startWriting();
+        own.setIsCapturing(true);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForVideo(); })) << c.name;
+            own.appendVideoSample(ScreenFrame{frameImage(QSize(1920, 1080), i), 100 * kFileSecond + i * kFileSecond / 30});
+        }
+        own.appendAudioSample(toneBlock(1000, 0, 100 * kFileSecond + kFileSecond / 100));
+        own.finishInputs();
+        bool finished = false;
+        own.finishWriting([&] { finished = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000)) << c.name;
+
+        const QJsonObject probe = probed(*asked.outputPath);
+        const auto video = streamsOf(probe, u"video"_s);
+        ASSERT_EQ(video.size(), 1) << c.name;
+        EXPECT_EQ(video[0].value(u"codec_name"_s).toString(), c.codec) << c.name;
+        EXPECT_EQ(video[0].value(u"codec_tag_string"_s).toString(), c.tag) << c.name;
+        EXPECT_EQ(video[0].value(u"color_primaries"_s).toString(), u"bt709"_s) << c.name;
+        EXPECT_EQ(probe.value(u"format"_s).toObject().value(u"format_name"_s).toString(), u"mov,mp4,m4a,3gp,3g2,mj2"_s);
+        EXPECT_EQ(streamsOf(probe, u"audio"_s).size(), 1) << c.name;
+
+        const QStringList lines = ownLog.lines();
+        EXPECT_EQ(lines.filter(u"Video encoding settings"_s).filter(c.logged).size(), 1) << c.name;
+        EXPECT_EQ(lines.filter(u"HEVC writer input unavailable; falling back to H.264"_s).size(),
+                  c.codec == u"h264"_s ? 1 : 0)
+            << c.name;
+    }
+}
+
+TEST_F(RecordingMovieFileTest, OddSizeIsEncodedAtTheNextEvenSizeWithTheLastRowAndColumnRepeated)
+{
+    // Blue, with a green last column and a red last row.
+    const QSize size(201, 101);
+    QImage pattern(size, QImage::Format_RGB32);
+    pattern.fill(QColor(0, 0, 255));
+    for (int y = 0; y < size.height(); ++y)
+        pattern.setPixelColor(size.width() - 1, y, QColor(0, 255, 0));
+    for (int x = 0; x < size.width() - 1; ++x)
+        pattern.setPixelColor(x, size.height() - 1, QColor(255, 0, 0));
+    const QString file = path(u"odd.mp4"_s);
+    ASSERT_TRUE(record(*writers, {.request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::high,
+                                              .fps = 30, .width = 201, .height = 101},
+                                  .frames = 5,
+                                  .image = [&](int) { return pattern; }}));
+
+    const auto video = streamsOf(probed(file), u"video"_s);
+    ASSERT_EQ(video.size(), 1);
+    EXPECT_EQ(video[0].value(u"width"_s).toInt(), 202);
+    EXPECT_EQ(video[0].value(u"height"_s).toInt(), 102);
+
+    // The first frame as RGB, decoded by the ffmpeg command.
+    QProcess decoder;
+    decoder.start(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, file, u"-frames:v"_s, u"1"_s, u"-f"_s, u"rawvideo"_s,
+                                u"-pix_fmt"_s, u"rgb24"_s, u"-"_s});
+    ASSERT_TRUE(decoder.waitForFinished(60000));
+    const QByteArray rgb = decoder.readAllStandardOutput();
+    ASSERT_EQ(rgb.size(), 202 * 102 * 3);
+    const auto dominant = [&](int x, int y) {
+        const auto* pixel = reinterpret_cast<const uchar*>(rgb.constData()) + (y * 202 + x) * 3;
+        const int best = std::max({pixel[0], pixel[1], pixel[2]});
+        return best == pixel[1] ? 'g' : best == pixel[0] ? 'r' : 'b';
+    };
+    for (const int y : {10, 50, 90})
+        EXPECT_EQ(dominant(201, y), 'g') << "y " << y;
+    for (const int x : {10, 100, 180})
+        EXPECT_EQ(dominant(x, 101), 'r') << "x " << x;
+    EXPECT_EQ(dominant(100, 50), 'b');
+}
+
+TEST_F(RecordingMovieFileTest, DiskFillingUpFailsTheWriterAsOutOfSpaceAndKeepsWhatWasWritten)
+{
+    const auto fullDisk = fullDiskMovieWriters(300 * 1024);
+    const QString file = path(u"full.mov"_s);
+    RecordingWriterRequest request{.outputPath = file, .format = VideoFormat::mov, .quality = VideoQuality::low, .fps = 30,
+                                   .width = 640, .height = 360};
+    ASSERT_TRUE(setupAssetWriter(session, *fullDisk, log, request));
+    const auto writer = session.assetWriter();
+    std::optional<std::optional<RecordingSystemError>> reported;
+    std::mutex reportLock;
+    session.setOnWriterFailure([&](const std::optional<RecordingSystemError>& error) {
+        std::lock_guard lock(reportLock);
+        reported = error;
+    });
+    const auto wasReported = [&] {
+        std::lock_guard lock(reportLock);
+        return reported.has_value();
+    };
+    writer->startWriting();
+    ASSERT_EQ(writer->status(), MovieWriter::Status::writing) << writer->error().value_or(MediaDeviceError{}).description.toStdString();
+    session.setIsCapturing(true);
+
+    // Noise does not compress: the muxer's buffer fills and reaches the device within a few frames.
+    QImage noise(640, 360, QImage::Format_RGB32);
+    auto* random = QRandomGenerator::global();
+    for (int i = 0; i < 600 && !wasReported(); ++i) {
+        for (int y = 0; y < noise.height(); ++y)
+            random->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return writer->isReadyForVideo() || writer->status() != MovieWriter::Status::writing;
+        }));
+        session.appendVideoSample(ScreenFrame{noise.copy(), 100 * kFileSecond + i * kFileSecond / 30});
+    }
+    ASSERT_TRUE(wasReported());
+    ASSERT_TRUE(reported->has_value());
+    EXPECT_TRUE(RecordingInterruption::isOutOfSpace(**reported)) << (*reported)->description().toStdString();
+    EXPECT_EQ(RecordingInterruption::forWriterError(*reported).kind(), RecordingInterruption::Kind::insufficientStorage);
+    EXPECT_EQ(writer->status(), MovieWriter::Status::failed);
+    EXPECT_EQ(log.lines().filter(u"Failed to append recording video frame"_s).filter(u"No space left on device"_s).size(), 1);
+    EXPECT_TRUE(QFile::exists(file));  // the writer deletes nothing
+
+    // A disk full from the start fails the writer before the first frame.
+    TestLogger ownLog;
+    RecordingSession own(ownLog);
+    const auto noSpace = fullDiskMovieWriters(0);
+    request.outputPath = path(u"none.mov"_s);
+    ASSERT_TRUE(setupAssetWriter(own, *noSpace, ownLog, request));
+    own.assetWriter()->startWriting();
+    EXPECT_EQ(own.assetWriter()->status(), MovieWriter::Status::failed);
+    ASSERT_TRUE(own.assetWriter()->error());
+    EXPECT_TRUE(RecordingInterruption::isOutOfSpace(RecordingSession::systemError(*own.assetWriter()->error())));
+
+    // The stop after it finds the writer failed and says so.
+    bool finished = false;
+    session.finishWriting([&] { finished = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }));
+    const QStringList finish = log.lines().filter(u"Recording writer not in writing state during finish: "_s);
+    ASSERT_EQ(finish.size(), 1);
+    EXPECT_TRUE(finish[0].contains(u"writerStatus=failed"_s) && finish[0].contains(u"No space left on device"_s))
+        << finish[0].toStdString();
+}
+
+TEST_F(RecordingMovieFileTest, CancelStopsAtOnceAndDeletesNothing)
+{
+    const QString file = path(u"cancelled.mov"_s);
+    const Recording recording{.request = {.outputPath = file, .format = VideoFormat::mov, .quality = VideoQuality::low,
+                                          .fps = 30, .width = 320, .height = 240, .captureMicrophone = true},
+                              .frames = 10};
+    ASSERT_TRUE(setupAssetWriter(session, *writers, log, recording.request));
+    const auto writer = session.assetWriter();
+    writer->startWriting();
+    session.setIsCapturing(true);
+    feed(recording, 100 * kFileSecond, 0);
+    session.cancelWriting();
+    EXPECT_EQ(writer->status(), MovieWriter::Status::cancelled);
+    EXPECT_TRUE(QFile::exists(file));
+    const auto before = session.videoWriteStats();
+    session.appendVideoSample(ScreenFrame{frameImage(QSize(320, 240), 0), 101 * kFileSecond});
+    EXPECT_EQ(session.videoWriteStats(), before);
+    EXPECT_FALSE(writer->appendVideo(frameImage(QSize(320, 240), 0), 102 * kFileSecond));
+}
+
+TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)
+{
+    // No path.
+    auto failed = setupAssetWriter(session, *writers, log, {.width = 320, .height = 240});
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(failed.error().recordingError());
+    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(u"No output URL"_s));
+    EXPECT_EQ(log.lines().filter(u"Asset writer setup failed: missing output URL"_s).size(), 1);
+
+    // A left-over file is removed before the writer is made.
+    const QString file = path(u"again.mp4"_s);
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old recording");
+    }
+    ASSERT_TRUE(setupAssetWriter(session, *writers, log, {.outputPath = file, .width = 320, .height = 240}));
+    EXPECT_FALSE(QFile::exists(file));
+
+    // An encoder that does not exist refuses the video track: no retry for H.264.
+    session.reset();
+    const auto noH264 = ffmpegMovieWriters({.h264 = "no-such-h264-encoder"});
+    failed = setupAssetWriter(session, *noH264, log, {.outputPath = file, .format = VideoFormat::mp4, .width = 320, .height = 240});
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(failed.error().recordingError());
+    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(u"Cannot add video writer input"_s));
+    EXPECT_EQ(log.lines().filter(u"Cannot add recording video writer input"_s).filter(u"format=mp4"_s).size(), 1);
+    EXPECT_TRUE(log.lines().filter(u"HEVC writer input unavailable"_s).isEmpty());
+
+    // A missing audio encoder refuses the system audio track.
+    session.reset();
+    const auto noAac = ffmpegMovieWriters({.aac = "no-such-aac-encoder"});
+    failed = setupAssetWriter(session, *noAac, log,
+                              {.outputPath = file, .width = 320, .height = 240, .captureSystemAudio = true});
+    ASSERT_FALSE(failed);
+    ASSERT_TRUE(failed.error().recordingError());
+    EXPECT_EQ(*failed.error().recordingError(), RecordingError::setupFailed(u"Cannot add system audio writer input"_s));
+}
+
+} // namespace
