@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/MovieContainer.h"
+
 #include <QString>
 
 #include <atomic>
@@ -14,8 +16,6 @@ struct MovieTracks {
     // The container's track ids of the audio tracks, in the order the file lists them.
     std::vector<int> audioTrackIDs;
 };
-
-enum class MovieContainer { quickTime, mpeg4 };
 
 // The step a mix-down stopped at.
 enum class MovieMixdownStage {
@@ -45,7 +45,7 @@ struct MovieMixdownError {
 struct MovieMixdownRequest {
     QString inputPath;
     QString outputPath;  // created or truncated; removing it after a failure is the caller's part
-    MovieContainer container = MovieContainer::quickTime;
+    MovieContainer container = MovieContainer::quickTimeMovie;
     // Every audio track is scaled by this before the tracks are summed.
     float audioInputVolume = 1.0f;
     // The mixed track: AAC with these values (channels 1 or 2).

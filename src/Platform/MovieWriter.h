@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/MediaSamples.h"
+#include "Platform/MovieContainer.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -11,12 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-// The container a movie is written in.
-enum class MovieContainer {
-    quickTimeMovie,  // .mov
-    mpeg4,           // .mp4, with its index before the media data (faststart)
-};
 
 enum class MovieVideoCodec { h264, hevc };
 enum class MovieH264Profile { high, main, baseline };

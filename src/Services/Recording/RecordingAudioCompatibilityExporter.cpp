@@ -187,7 +187,7 @@ std::expected<Result, Failure> normalizeIfNeededBlocking(const Request& request)
     MovieMixdownRequest mix;
     mix.inputPath = request.path;
     mix.outputPath = normalized;
-    mix.container = request.fileType == VideoFormat::mp4 ? MovieContainer::mpeg4 : MovieContainer::quickTime;
+    mix.container = request.fileType == VideoFormat::mp4 ? MovieContainer::mpeg4 : MovieContainer::quickTimeMovie;
     mix.audioInputVolume = request.appliesMixdownHeadroom ? mixdownInputVolume(n) : 1.0f;
     mix.sampleRate = kMixedSampleRate;
     mix.channels = kMixedChannels;
