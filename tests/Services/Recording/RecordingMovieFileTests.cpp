@@ -107,6 +107,7 @@ protected:
         RecordingWriterRequest request;
         int frames = 30;
         std::function<QImage(int)> image{};  // default: the moving bar at the request's size
+        std::function<AudioBlock(int64_t firstSample, int64_t stamp)> sound{};  // default: tones
     };
 
     // Sets the writer up, starts it, feeds `frames` frames at the request's rate with 10 ms
@@ -148,7 +149,8 @@ protected:
                     continue;
                 EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForAudio(0); }));
                 if (recording.request.captureSystemAudio)
-                    session.appendAudioSample(toneBlock(1000, samples, stamp));
+                    session.appendAudioSample(recording.sound ? recording.sound(samples, stamp)
+                                                              : toneBlock(1000, samples, stamp));
                 if (recording.request.captureMicrophone)
                     session.appendMicrophoneSample(toneBlock(440, samples, stamp));
             }
@@ -249,6 +251,63 @@ TEST_F(RecordingMovieFileTest, PauseAndAGapInTheSoundLeaveNoHoleInTheFile)
     // Silence fills the gap: the sound still ends with the picture.
     EXPECT_NEAR(audio[0].value(u"duration"_s).toString().toDouble(), 2.0, 0.05);
     EXPECT_NEAR(audio[0].value(u"start_time"_s).toString().toDouble(), 0.0, 0.03);
+}
+
+TEST_F(RecordingMovieFileTest, FlashAndBeepStampedTogetherPlayLessThanAFrameApart)
+{
+    // Dark until 0.5 s, then white; silent until 0.5 s, then a tone.
+    const QString file = path(u"sync.mp4"_s);
+    const Recording recording{
+        .request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::medium, .fps = 30,
+                    .width = 160, .height = 120, .captureSystemAudio = true},
+        .image =
+            [](int index) {
+                QImage image(160, 120, QImage::Format_RGB32);
+                image.fill(index >= 15 ? Qt::white : Qt::black);
+                return image;
+            },
+        .sound = [](int64_t firstSample, int64_t stamp) {
+            AudioBlock block = toneBlock(1000, firstSample, stamp);
+            if (firstSample < 24000)
+                std::fill(block.samples.begin(), block.samples.end(), 0.0f);
+            return block;
+        }};
+    ASSERT_TRUE(record(*writers, recording));
+
+    const auto run = [](const QStringList& arguments) {
+        QProcess process;
+        process.start(u"ffmpeg"_s, QStringList{u"-v"_s, u"error"_s} + arguments);
+        return process.waitForFinished(60000) ? process.readAllStandardOutput() : QByteArray();
+    };
+    // Presentation times of the video frames, and their mean brightness.
+    QProcess times;
+    times.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v:0"_s, u"-show_entries"_s,
+                               u"frame=pts_time"_s, u"-of"_s, u"csv=p=0"_s, file});
+    ASSERT_TRUE(times.waitForFinished(60000));
+    QList<double> frameTimes;  // one line a frame ("0.033333"; the first may carry a side-data column)
+    for (const QByteArray& line : times.readAllStandardOutput().split('\n'))
+        if (const QByteArray value = line.split(',').value(0).trimmed(); !value.isEmpty())
+            frameTimes.append(value.toDouble());
+    const QByteArray luma = run({u"-i"_s, file, u"-map"_s, u"0:v:0"_s, u"-vf"_s, u"scale=4:4,format=gray"_s, u"-f"_s,
+                                 u"rawvideo"_s, u"-"_s});
+    ASSERT_EQ(luma.size(), frameTimes.size() * 16);
+    std::optional<double> flash;
+    for (qsizetype i = 0; i < frameTimes.size() && !flash; ++i)
+        if (uchar(luma[i * 16 + 5]) > 128)
+            flash = frameTimes[i];
+    ASSERT_TRUE(flash);
+
+    const QJsonObject probe = probed(file);
+    const double audioStart = streamsOf(probe, u"audio"_s).value(0).value(u"start_time"_s).toString().toDouble();
+    const QByteArray pcm = run({u"-i"_s, file, u"-map"_s, u"0:a:0"_s, u"-ac"_s, u"1"_s, u"-f"_s, u"f32le"_s, u"-"_s});
+    const auto* samples = reinterpret_cast<const float*>(pcm.constData());
+    std::optional<double> beep;
+    for (qsizetype i = 0; i < pcm.size() / 4 && !beep; ++i)
+        if (std::abs(samples[i]) > 0.1f)
+            beep = audioStart + double(i) / 48000.0;
+    ASSERT_TRUE(beep);
+    EXPECT_NEAR(*flash, 0.5, 0.02);
+    EXPECT_LT(std::abs(*flash - *beep), 1.0 / 30.0) << "flash " << *flash << " beep " << *beep;
 }
 
 TEST_F(RecordingMovieFileTest, HighQualityMovIsHevcTaggedHvc1AndFallsBackToH264WithoutItsEncoder)
