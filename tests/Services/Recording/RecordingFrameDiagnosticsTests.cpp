@@ -14,14 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Stats = RecordingSession::VideoWriteStats;
+using DiagnosticsStats = RecordingSession::VideoWriteStats;
 
 TEST(RecordingFrameDiagnostics, ContextFromCountersAndFileFacts)
 {
     const MovieFileFacts ntsc{29.97, 1.0 / 30.0, 2};
     const struct {
         const char* name;
-        Stats stats;
+        DiagnosticsStats stats;
         std::optional<QString> path;
         RecordingOutputFileFacts file;
         QMap<QString, QString> expected;  // beside the eight counter keys, checked apart
@@ -62,7 +62,7 @@ protected:
     };
 
     // Runs the entry and waits for its answer on this thread.
-    QStringList run(std::optional<QString> path, Stats stats)
+    QStringList run(std::optional<QString> path, DiagnosticsStats stats)
     {
         QObject context;
         bool done = false;

@@ -32,7 +32,7 @@ namespace {
 constexpr int64_t kFileSecond = 1'000'000'000;
 
 // ffprobe's streams and format of the file, as JSON.
-QJsonObject probed(const QString& path)
+QJsonObject movieProbed(const QString& path)
 {
     QProcess process;
     process.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_streams"_s, u"-show_format"_s, u"-of"_s, u"json"_s, path});
@@ -41,7 +41,7 @@ QJsonObject probed(const QString& path)
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
 
-QList<QJsonObject> streamsOf(const QJsonObject& probe, const QString& type)
+QList<QJsonObject> movieStreamsOf(const QJsonObject& probe, const QString& type)
 {
     QList<QJsonObject> streams;
     for (const auto& value : probe.value(u"streams"_s).toArray())
@@ -51,7 +51,7 @@ QList<QJsonObject> streamsOf(const QJsonObject& probe, const QString& type)
 }
 
 // The file's top-level box types, in order.
-QStringList topLevelBoxes(const QString& path)
+QStringList movieTopLevelBoxes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -76,7 +76,7 @@ QStringList topLevelBoxes(const QString& path)
 }
 
 // A frame with a bar that moves with `index`, or `pattern` when given.
-QImage frameImage(QSize size, int index)
+QImage movieFrameImage(QSize size, int index)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(30, 30, 60));
@@ -85,7 +85,7 @@ QImage frameImage(QSize size, int index)
     return image;
 }
 
-AudioBlock toneBlock(double frequency, int64_t firstSample, int64_t stampNs)
+AudioBlock movieToneBlock(double frequency, int64_t firstSample, int64_t stampNs)
 {
     AudioBlock block;
     block.channels = 2;
@@ -107,6 +107,7 @@ protected:
         RecordingWriterRequest request;
         int frames = 30;
         std::function<QImage(int)> image{};  // default: the moving bar at the request's size
+        std::function<AudioBlock(int64_t firstSample, int64_t stamp)> sound{};  // default: tones
     };
 
     // Sets the writer up, starts it, feeds `frames` frames at the request's rate with 10 ms
@@ -138,7 +139,7 @@ protected:
             // The frame waits for room in the writer's queue, so none is dropped here.
             EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForVideo(); }));
             QImage image = recording.image ? recording.image(firstIndex + i)
-                                           : frameImage(QSize(recording.request.width, recording.request.height), firstIndex + i);
+                                           : movieFrameImage(QSize(recording.request.width, recording.request.height), firstIndex + i);
             session.appendVideoSample(ScreenFrame{std::move(image), frameNs});
             const int64_t nextFrameNs = start + int64_t(i + 1) * kFileSecond / fps;
             for (; audio && start + samples * kFileSecond / 48000 < nextFrameNs; samples += 480) {
@@ -148,9 +149,10 @@ protected:
                     continue;
                 EXPECT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForAudio(0); }));
                 if (recording.request.captureSystemAudio)
-                    session.appendAudioSample(toneBlock(1000, samples, stamp));
+                    session.appendAudioSample(recording.sound ? recording.sound(samples, stamp)
+                                                              : movieToneBlock(1000, samples, stamp));
                 if (recording.request.captureMicrophone)
-                    session.appendMicrophoneSample(toneBlock(440, samples, stamp));
+                    session.appendMicrophoneSample(movieToneBlock(440, samples, stamp));
             }
         }
     }
@@ -180,8 +182,8 @@ TEST_F(RecordingMovieFileTest, Mp4IsH264Bt709WithItsIndexFirstAndOneAacTrackPerS
                                               .captureMicrophone = true}}));
     EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{30, 30, 0, 0, 100, 100}));
 
-    const QJsonObject probe = probed(file);
-    const auto video = streamsOf(probe, u"video"_s);
+    const QJsonObject probe = movieProbed(file);
+    const auto video = movieStreamsOf(probe, u"video"_s);
     ASSERT_EQ(video.size(), 1) << QJsonDocument(probe).toJson().toStdString();
     EXPECT_EQ(video[0].value(u"codec_name"_s).toString(), u"h264"_s);
     EXPECT_EQ(video[0].value(u"profile"_s).toString(), u"High"_s);
@@ -194,7 +196,7 @@ TEST_F(RecordingMovieFileTest, Mp4IsH264Bt709WithItsIndexFirstAndOneAacTrackPerS
     EXPECT_EQ(video[0].value(u"nb_frames"_s).toString(), u"30"_s);
     EXPECT_NEAR(probe.value(u"format"_s).toObject().value(u"duration"_s).toString().toDouble(), 1.0, 0.05);
 
-    const auto audio = streamsOf(probe, u"audio"_s);
+    const auto audio = movieStreamsOf(probe, u"audio"_s);
     ASSERT_EQ(audio.size(), 2);
     for (const auto& track : audio) {
         EXPECT_EQ(track.value(u"codec_name"_s).toString(), u"aac"_s);
@@ -203,7 +205,7 @@ TEST_F(RecordingMovieFileTest, Mp4IsH264Bt709WithItsIndexFirstAndOneAacTrackPerS
         EXPECT_NEAR(track.value(u"duration"_s).toString().toDouble(), 1.0, 0.05);
     }
 
-    const QStringList boxes = topLevelBoxes(file);
+    const QStringList boxes = movieTopLevelBoxes(file);
     ASSERT_TRUE(boxes.contains(u"moov"_s) && boxes.contains(u"mdat"_s)) << boxes.join(u',').toStdString();
     EXPECT_LT(boxes.indexOf(u"moov"_s), boxes.indexOf(u"mdat"_s)) << boxes.join(u',').toStdString();
 
@@ -232,16 +234,16 @@ TEST_F(RecordingMovieFileTest, PauseAndAGapInTheSoundLeaveNoHoleInTheFile)
     // One second, the sound missing from 0.4 s to 0.6 s; then a pause of two seconds.
     feed(recording, 100 * kFileSecond, 0, 0.4, 0.6);
     session.setIsCapturing(false);
-    session.appendVideoSample(ScreenFrame{frameImage(QSize(320, 240), 0), 101500 * kFileSecond / 1000});
+    session.appendVideoSample(ScreenFrame{movieFrameImage(QSize(320, 240), 0), 101500 * kFileSecond / 1000});
     session.setAccumulatedPauseOffset(2 * kFileSecond);
     session.setIsCapturing(true);
     feed(recording, 103 * kFileSecond, 30);
     finish();
 
     EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{60, 60, 0, 0, 0, 0}));
-    const QJsonObject probe = probed(file);
-    const auto video = streamsOf(probe, u"video"_s);
-    const auto audio = streamsOf(probe, u"audio"_s);
+    const QJsonObject probe = movieProbed(file);
+    const auto video = movieStreamsOf(probe, u"video"_s);
+    const auto audio = movieStreamsOf(probe, u"audio"_s);
     ASSERT_EQ(video.size(), 1);
     ASSERT_EQ(audio.size(), 1);
     EXPECT_EQ(video[0].value(u"nb_frames"_s).toString(), u"60"_s);
@@ -249,6 +251,63 @@ TEST_F(RecordingMovieFileTest, PauseAndAGapInTheSoundLeaveNoHoleInTheFile)
     // Silence fills the gap: the sound still ends with the picture.
     EXPECT_NEAR(audio[0].value(u"duration"_s).toString().toDouble(), 2.0, 0.05);
     EXPECT_NEAR(audio[0].value(u"start_time"_s).toString().toDouble(), 0.0, 0.03);
+}
+
+TEST_F(RecordingMovieFileTest, FlashAndBeepStampedTogetherPlayLessThanAFrameApart)
+{
+    // Dark until 0.5 s, then white; silent until 0.5 s, then a tone.
+    const QString file = path(u"sync.mp4"_s);
+    const Recording recording{
+        .request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::medium, .fps = 30,
+                    .width = 160, .height = 120, .captureSystemAudio = true},
+        .image =
+            [](int index) {
+                QImage image(160, 120, QImage::Format_RGB32);
+                image.fill(index >= 15 ? Qt::white : Qt::black);
+                return image;
+            },
+        .sound = [](int64_t firstSample, int64_t stamp) {
+            AudioBlock block = movieToneBlock(1000, firstSample, stamp);
+            if (firstSample < 24000)
+                std::fill(block.samples.begin(), block.samples.end(), 0.0f);
+            return block;
+        }};
+    ASSERT_TRUE(record(*writers, recording));
+
+    const auto run = [](const QStringList& arguments) {
+        QProcess process;
+        process.start(u"ffmpeg"_s, QStringList{u"-v"_s, u"error"_s} + arguments);
+        return process.waitForFinished(60000) ? process.readAllStandardOutput() : QByteArray();
+    };
+    // Presentation times of the video frames, and their mean brightness.
+    QProcess times;
+    times.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v:0"_s, u"-show_entries"_s,
+                               u"frame=pts_time"_s, u"-of"_s, u"csv=p=0"_s, file});
+    ASSERT_TRUE(times.waitForFinished(60000));
+    QList<double> frameTimes;  // one line a frame ("0.033333"; the first may carry a side-data column)
+    for (const QByteArray& line : times.readAllStandardOutput().split('\n'))
+        if (const QByteArray value = line.split(',').value(0).trimmed(); !value.isEmpty())
+            frameTimes.append(value.toDouble());
+    const QByteArray luma = run({u"-i"_s, file, u"-map"_s, u"0:v:0"_s, u"-vf"_s, u"scale=4:4,format=gray"_s, u"-f"_s,
+                                 u"rawvideo"_s, u"-"_s});
+    ASSERT_EQ(luma.size(), frameTimes.size() * 16);
+    std::optional<double> flash;
+    for (qsizetype i = 0; i < frameTimes.size() && !flash; ++i)
+        if (uchar(luma[i * 16 + 5]) > 128)
+            flash = frameTimes[i];
+    ASSERT_TRUE(flash);
+
+    const QJsonObject probe = movieProbed(file);
+    const double audioStart = movieStreamsOf(probe, u"audio"_s).value(0).value(u"start_time"_s).toString().toDouble();
+    const QByteArray pcm = run({u"-i"_s, file, u"-map"_s, u"0:a:0"_s, u"-ac"_s, u"1"_s, u"-f"_s, u"f32le"_s, u"-"_s});
+    const auto* samples = reinterpret_cast<const float*>(pcm.constData());
+    std::optional<double> beep;
+    for (qsizetype i = 0; i < pcm.size() / 4 && !beep; ++i)
+        if (std::abs(samples[i]) > 0.1f)
+            beep = audioStart + double(i) / 48000.0;
+    ASSERT_TRUE(beep);
+    EXPECT_NEAR(*flash, 0.5, 0.02);
+    EXPECT_LT(std::abs(*flash - *beep), 1.0 / 30.0) << "flash " << *flash << " beep " << *beep;
 }
 
 TEST_F(RecordingMovieFileTest, HighQualityMovIsHevcTaggedHvc1AndFallsBackToH264WithoutItsEncoder)
@@ -277,22 +336,22 @@ TEST_F(RecordingMovieFileTest, HighQualityMovIsHevcTaggedHvc1AndFallsBackToH264W
         own.setIsCapturing(true);
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return writer->isReadyForVideo(); })) << c.name;
-            own.appendVideoSample(ScreenFrame{frameImage(QSize(1920, 1080), i), 100 * kFileSecond + i * kFileSecond / 30});
+            own.appendVideoSample(ScreenFrame{movieFrameImage(QSize(1920, 1080), i), 100 * kFileSecond + i * kFileSecond / 30});
         }
-        own.appendAudioSample(toneBlock(1000, 0, 100 * kFileSecond + kFileSecond / 100));
+        own.appendAudioSample(movieToneBlock(1000, 0, 100 * kFileSecond + kFileSecond / 100));
         own.finishInputs();
         bool finished = false;
         own.finishWriting([&] { finished = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000)) << c.name;
 
-        const QJsonObject probe = probed(*asked.outputPath);
-        const auto video = streamsOf(probe, u"video"_s);
+        const QJsonObject probe = movieProbed(*asked.outputPath);
+        const auto video = movieStreamsOf(probe, u"video"_s);
         ASSERT_EQ(video.size(), 1) << c.name;
         EXPECT_EQ(video[0].value(u"codec_name"_s).toString(), c.codec) << c.name;
         EXPECT_EQ(video[0].value(u"codec_tag_string"_s).toString(), c.tag) << c.name;
         EXPECT_EQ(video[0].value(u"color_primaries"_s).toString(), u"bt709"_s) << c.name;
         EXPECT_EQ(probe.value(u"format"_s).toObject().value(u"format_name"_s).toString(), u"mov,mp4,m4a,3gp,3g2,mj2"_s);
-        EXPECT_EQ(streamsOf(probe, u"audio"_s).size(), 1) << c.name;
+        EXPECT_EQ(movieStreamsOf(probe, u"audio"_s).size(), 1) << c.name;
 
         const QStringList lines = ownLog.lines();
         EXPECT_EQ(lines.filter(u"Video encoding settings"_s).filter(c.logged).size(), 1) << c.name;
@@ -318,7 +377,7 @@ TEST_F(RecordingMovieFileTest, OddSizeIsEncodedAtTheNextEvenSizeWithTheLastRowAn
                                   .frames = 5,
                                   .image = [&](int) { return pattern; }}));
 
-    const auto video = streamsOf(probed(file), u"video"_s);
+    const auto video = movieStreamsOf(movieProbed(file), u"video"_s);
     ASSERT_EQ(video.size(), 1);
     EXPECT_EQ(video[0].value(u"width"_s).toInt(), 202);
     EXPECT_EQ(video[0].value(u"height"_s).toInt(), 102);
@@ -419,9 +478,9 @@ TEST_F(RecordingMovieFileTest, CancelStopsAtOnceAndDeletesNothing)
     EXPECT_EQ(writer->status(), MovieWriter::Status::cancelled);
     EXPECT_TRUE(QFile::exists(file));
     const auto before = session.videoWriteStats();
-    session.appendVideoSample(ScreenFrame{frameImage(QSize(320, 240), 0), 101 * kFileSecond});
+    session.appendVideoSample(ScreenFrame{movieFrameImage(QSize(320, 240), 0), 101 * kFileSecond});
     EXPECT_EQ(session.videoWriteStats(), before);
-    EXPECT_FALSE(writer->appendVideo(frameImage(QSize(320, 240), 0), 102 * kFileSecond));
+    EXPECT_FALSE(writer->appendVideo(movieFrameImage(QSize(320, 240), 0), 102 * kFileSecond));
 }
 
 TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)

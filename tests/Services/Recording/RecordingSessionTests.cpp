@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int64_t kSecond = 1'000'000'000;
-constexpr int64_t kMs = 1'000'000;
+constexpr int64_t kSessionSecond = 1'000'000'000;
+constexpr int64_t kSessionMs = 1'000'000;
 
 class RecordedMovieWriter final : public MovieWriter {
 public:
@@ -84,17 +84,17 @@ private:
     }
 };
 
-constexpr int kSystemTrack = 0;
-constexpr int kMicrophoneTrack = 1;
+constexpr int kSessionSystemTrack = 0;
+constexpr int kSessionMicrophoneTrack = 1;
 
-ScreenFrame frameAt(int64_t ns, QSize size = {64, 48})
+ScreenFrame sessionFrameAt(int64_t ns, QSize size = {64, 48})
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::gray);
     return {image, ns};
 }
 
-AudioBlock blockAt(int64_t ns, int rate = 48000)
+AudioBlock sessionBlockAt(int64_t ns, int rate = 48000)
 {
     AudioBlock block;
     block.samples.assign(960, 0.0f);
@@ -110,8 +110,8 @@ protected:
         writer = std::make_shared<RecordedMovieWriter>();
         session.setAssetWriter(writer);
         session.setVideoInput(true);
-        session.setAudioInput(kSystemTrack);
-        session.setMicrophoneInput(kMicrophoneTrack);
+        session.setAudioInput(kSessionSystemTrack);
+        session.setMicrophoneInput(kSessionMicrophoneTrack);
         session.configureExpectedVideoDimensions(64, 48);
         session.setIsCapturing(true);
     }
@@ -128,19 +128,19 @@ TEST_F(RecordingSessionTest, TimelineStartsAtTheFirstFrameAndDropsEarlierSound)
     int firstFrameCalls = 0;
     session.setOnFirstVideoFrame([&] { ++firstFrameCalls; });
 
-    session.appendAudioSample(blockAt(9 * kSecond));       // before any frame
-    session.appendMicrophoneSample(blockAt(9 * kSecond));  // before any frame
-    session.appendVideoSample(frameAt(10 * kSecond));
-    session.appendAudioSample(blockAt(10 * kSecond - 5 * kMs));  // earlier than the first frame
-    session.appendMicrophoneSample(blockAt(10 * kSecond - 5 * kMs));
-    session.appendAudioSample(blockAt(10 * kSecond + 10 * kMs));
-    session.appendMicrophoneSample(blockAt(10 * kSecond + 20 * kMs));
-    session.appendVideoSample(frameAt(10 * kSecond + 33 * kMs));
+    session.appendAudioSample(sessionBlockAt(9 * kSessionSecond));       // before any frame
+    session.appendMicrophoneSample(sessionBlockAt(9 * kSessionSecond));  // before any frame
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond - 5 * kSessionMs));  // earlier than the first frame
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond - 5 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 20 * kSessionMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 33 * kSessionMs));
 
-    EXPECT_EQ(writer->sessionStarts, std::vector<int64_t>{10 * kSecond});
-    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSecond, 10 * kSecond + 33 * kMs}));
-    EXPECT_EQ(writer->audioTimes[kSystemTrack], std::vector<int64_t>{10 * kSecond + 10 * kMs});
-    EXPECT_EQ(writer->audioTimes[kMicrophoneTrack], std::vector<int64_t>{10 * kSecond + 20 * kMs});
+    EXPECT_EQ(writer->sessionStarts, std::vector<int64_t>{10 * kSessionSecond});
+    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSessionSecond, 10 * kSessionSecond + 33 * kSessionMs}));
+    EXPECT_EQ(writer->audioTimes[kSessionSystemTrack], std::vector<int64_t>{10 * kSessionSecond + 10 * kSessionMs});
+    EXPECT_EQ(writer->audioTimes[kSessionMicrophoneTrack], std::vector<int64_t>{10 * kSessionSecond + 20 * kSessionMs});
     EXPECT_EQ(firstFrameCalls, 1);
     EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{2, 2, 0, 0, 1, 1}));
     EXPECT_EQ(linesWith(u"Recording writer session started"_s).filter(u"firstFrameTimestampSeconds=10.000"_s).size(), 1);
@@ -148,45 +148,45 @@ TEST_F(RecordingSessionTest, TimelineStartsAtTheFirstFrameAndDropsEarlierSound)
 
 TEST_F(RecordingSessionTest, PauseOffsetMovesLaterSamplesBack)
 {
-    session.appendVideoSample(frameAt(10 * kSecond));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
     session.setIsCapturing(false);  // paused: nothing taken, nothing counted
-    session.appendVideoSample(frameAt(11 * kSecond));
-    session.appendMicrophoneSample(blockAt(11 * kSecond));
-    session.setAccumulatedPauseOffset(2500 * kMs);
+    session.appendVideoSample(sessionFrameAt(11 * kSessionSecond));
+    session.appendMicrophoneSample(sessionBlockAt(11 * kSessionSecond));
+    session.setAccumulatedPauseOffset(2500 * kSessionMs);
     session.setIsCapturing(true);
-    session.appendVideoSample(frameAt(13 * kSecond));
-    session.appendAudioSample(blockAt(13 * kSecond + 100 * kMs));
-    session.appendAudioSample(blockAt(12 * kSecond + 400 * kMs));  // 9.9 s once adjusted: before the first frame
-    session.appendMicrophoneSample(blockAt(13 * kSecond + 200 * kMs));
+    session.appendVideoSample(sessionFrameAt(13 * kSessionSecond));
+    session.appendAudioSample(sessionBlockAt(13 * kSessionSecond + 100 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(12 * kSessionSecond + 400 * kSessionMs));  // 9.9 s once adjusted: before the first frame
+    session.appendMicrophoneSample(sessionBlockAt(13 * kSessionSecond + 200 * kSessionMs));
 
-    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSecond, 10500 * kMs}));
-    EXPECT_EQ(writer->audioTimes[kSystemTrack], std::vector<int64_t>{10600 * kMs});
-    EXPECT_EQ(writer->audioTimes[kMicrophoneTrack], std::vector<int64_t>{10700 * kMs});
+    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSessionSecond, 10500 * kSessionMs}));
+    EXPECT_EQ(writer->audioTimes[kSessionSystemTrack], std::vector<int64_t>{10600 * kSessionMs});
+    EXPECT_EQ(writer->audioTimes[kSessionMicrophoneTrack], std::vector<int64_t>{10700 * kSessionMs});
     EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{2, 2, 0, 0, 1, 1}));
 }
 
 TEST_F(RecordingSessionTest, FirstFrameAfterAnEarlyPauseStartsAtItsAdjustedTime)
 {
-    session.setAccumulatedPauseOffset(2 * kSecond);
-    session.appendVideoSample(frameAt(12 * kSecond));
-    EXPECT_EQ(writer->sessionStarts, std::vector<int64_t>{10 * kSecond});
-    EXPECT_EQ(writer->videoTimes, std::vector<int64_t>{10 * kSecond});
+    session.setAccumulatedPauseOffset(2 * kSessionSecond);
+    session.appendVideoSample(sessionFrameAt(12 * kSessionSecond));
+    EXPECT_EQ(writer->sessionStarts, std::vector<int64_t>{10 * kSessionSecond});
+    EXPECT_EQ(writer->videoTimes, std::vector<int64_t>{10 * kSessionSecond});
 }
 
 TEST_F(RecordingSessionTest, RepeatedOrBackwardStampsAreDroppedAndCounted)
 {
-    session.appendVideoSample(frameAt(10 * kSecond));
-    session.appendVideoSample(frameAt(10 * kSecond));             // repeated
-    session.appendVideoSample(frameAt(10 * kSecond - 1 * kMs));   // backward
-    session.appendVideoSample(frameAt(10 * kSecond + 33 * kMs));
-    session.appendAudioSample(blockAt(10 * kSecond + 20 * kMs));
-    session.appendAudioSample(blockAt(10 * kSecond + 20 * kMs));  // repeated
-    session.appendMicrophoneSample(blockAt(10 * kSecond + 30 * kMs));
-    session.appendMicrophoneSample(blockAt(10 * kSecond + 25 * kMs));  // backward
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));             // repeated
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond - 1 * kSessionMs));   // backward
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 33 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 20 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 20 * kSessionMs));  // repeated
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 30 * kSessionMs));
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 25 * kSessionMs));  // backward
 
-    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSecond, 10 * kSecond + 33 * kMs}));
-    EXPECT_EQ(writer->audioTimes[kSystemTrack], std::vector<int64_t>{10 * kSecond + 20 * kMs});
-    EXPECT_EQ(writer->audioTimes[kMicrophoneTrack], std::vector<int64_t>{10 * kSecond + 30 * kMs});
+    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSessionSecond, 10 * kSessionSecond + 33 * kSessionMs}));
+    EXPECT_EQ(writer->audioTimes[kSessionSystemTrack], std::vector<int64_t>{10 * kSessionSecond + 20 * kSessionMs});
+    EXPECT_EQ(writer->audioTimes[kSessionMicrophoneTrack], std::vector<int64_t>{10 * kSessionSecond + 30 * kSessionMs});
     const auto stats = session.videoWriteStats();
     EXPECT_EQ(stats, (RecordingSession::VideoWriteStats{4, 2, 0, 2, 1, 1}));
     EXPECT_EQ(stats.videoFramesReceived,
@@ -213,10 +213,10 @@ TEST_F(RecordingSessionTest, SamplesAreIgnoredUnlessCapturingIntoAWritingWriter)
         writer->currentStatus = c.status;
         session.setAssetWriter(writer);
         session.setVideoInput(true);
-        session.setMicrophoneInput(kMicrophoneTrack);
+        session.setMicrophoneInput(kSessionMicrophoneTrack);
         session.setIsCapturing(c.capturing);
-        session.appendVideoSample(frameAt(10 * kSecond));
-        session.appendMicrophoneSample(blockAt(10 * kSecond + 10 * kMs));
+        session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
+        session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
         EXPECT_TRUE(writer->sessionStarts.empty()) << c.name;
         EXPECT_TRUE(writer->videoTimes.empty()) << c.name;
         EXPECT_EQ(session.videoWriteStats(), RecordingSession::VideoWriteStats{}) << c.name;
@@ -224,24 +224,24 @@ TEST_F(RecordingSessionTest, SamplesAreIgnoredUnlessCapturingIntoAWritingWriter)
     // Without a writer at all.
     session.reset();
     session.setIsCapturing(true);
-    session.appendVideoSample(frameAt(10 * kSecond));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
     EXPECT_EQ(session.videoWriteStats(), RecordingSession::VideoWriteStats{});
 }
 
 TEST_F(RecordingSessionTest, FullQueueDropsFramesAndSound)
 {
-    session.appendVideoSample(frameAt(10 * kSecond));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
     writer->videoReady = false;
     writer->audioReady = false;
-    session.appendVideoSample(frameAt(10 * kSecond + 33 * kMs));
-    session.appendVideoSample(frameAt(10 * kSecond + 66 * kMs));
-    session.appendMicrophoneSample(blockAt(10 * kSecond + 10 * kMs));
-    session.appendAudioSample(blockAt(10 * kSecond + 10 * kMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 33 * kSessionMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 66 * kSessionMs));
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
     writer->videoReady = true;
-    session.appendVideoSample(frameAt(10 * kSecond + 100 * kMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 100 * kSessionMs));
 
-    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSecond, 10 * kSecond + 100 * kMs}));
-    EXPECT_TRUE(writer->audioTimes[kSystemTrack].empty());
+    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSessionSecond, 10 * kSessionSecond + 100 * kSessionMs}));
+    EXPECT_TRUE(writer->audioTimes[kSessionSystemTrack].empty());
     // A microphone block that passed the timeline checks is received even when the queue is full.
     EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{4, 2, 2, 0, 1, 0}));
 }
@@ -250,21 +250,21 @@ TEST_F(RecordingSessionTest, FailedAppendsLogOnceAndReportAFailedWriterOnce)
 {
     std::vector<std::optional<RecordingSystemError>> reports;
     session.setOnWriterFailure([&](const std::optional<RecordingSystemError>& error) { reports.push_back(error); });
-    session.appendVideoSample(frameAt(10 * kSecond));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
 
     // Refused while the writer still writes: counted and logged, nothing reported.
     writer->appendSucceeds = false;
-    session.appendVideoSample(frameAt(10 * kSecond + 33 * kMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 33 * kSessionMs));
     EXPECT_TRUE(reports.empty());
 
     // The writer fails for a full disk: reported once, however many appends fail after.
     writer->statusAfterFailedAppend = MovieWriter::Status::failed;
     writer->currentError = MediaDeviceError{MediaDeviceError::Domain::ffmpeg, -ENOSPC, u"No space left on device"_s};
-    session.appendVideoSample(frameAt(10 * kSecond + 66 * kMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 66 * kSessionMs));
     writer->currentStatus = MovieWriter::Status::writing;  // so the session takes the next samples
-    session.appendVideoSample(frameAt(10 * kSecond + 100 * kMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 100 * kSessionMs));
     writer->currentStatus = MovieWriter::Status::writing;
-    session.appendAudioSample(blockAt(10 * kSecond + 10 * kMs));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
 
     ASSERT_EQ(reports.size(), 1u);
     ASSERT_TRUE(reports[0].has_value());
@@ -289,13 +289,13 @@ TEST_F(RecordingSessionTest, WriterThatFailedBetweenAppendsIsReportedAtTheNextSa
         ++reports;
         reportedError = error;
     });
-    session.appendVideoSample(frameAt(10 * kSecond));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
     // The writer's own thread met a full quota while encoding what it had queued.
     writer->currentStatus = MovieWriter::Status::failed;
     writer->currentError = MediaDeviceError{MediaDeviceError::Domain::ffmpeg, -EDQUOT, u"Disk quota exceeded"_s};
-    session.appendMicrophoneSample(blockAt(10 * kSecond + 10 * kMs));
-    session.appendVideoSample(frameAt(10 * kSecond + 33 * kMs));
-    session.appendAudioSample(blockAt(10 * kSecond + 20 * kMs));
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 33 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 20 * kSessionMs));
 
     EXPECT_EQ(reports, 1);
     ASSERT_TRUE(reportedError);
@@ -312,10 +312,10 @@ TEST_F(RecordingSessionTest, WriterThatFailedBetweenAppendsIsReportedAtTheNextSa
 
 TEST_F(RecordingSessionTest, OddFramesAreLoggedOnceAndWhatCanBeWrittenIs)
 {
-    session.appendVideoSample(ScreenFrame{QImage(), 10 * kSecond});
-    session.appendVideoSample(ScreenFrame{QImage(), 10 * kSecond + 1 * kMs});
-    session.appendVideoSample(frameAt(10 * kSecond + 10 * kMs, {62, 48}));
-    session.appendVideoSample(frameAt(10 * kSecond + 43 * kMs, {62, 48}));
+    session.appendVideoSample(ScreenFrame{QImage(), 10 * kSessionSecond});
+    session.appendVideoSample(ScreenFrame{QImage(), 10 * kSessionSecond + 1 * kSessionMs});
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 10 * kSessionMs, {62, 48}));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond + 43 * kSessionMs, {62, 48}));
 
     EXPECT_EQ(writer->videoSizes, (std::vector<QSize>{{62, 48}, {62, 48}}));
     EXPECT_EQ(session.videoWriteStats().videoFramesReceived, 2);
@@ -327,11 +327,11 @@ TEST_F(RecordingSessionTest, OddFramesAreLoggedOnceAndWhatCanBeWrittenIs)
 
 TEST_F(RecordingSessionTest, SoundFormatIsLoggedOncePerSourceAndResetStartsAfresh)
 {
-    session.appendVideoSample(frameAt(10 * kSecond));
-    session.appendAudioSample(blockAt(10 * kSecond + 10 * kMs));
-    session.appendAudioSample(blockAt(10 * kSecond + 30 * kMs));
-    session.appendMicrophoneSample(blockAt(10 * kSecond + 10 * kMs, 44100));
-    session.appendMicrophoneSample(blockAt(10 * kSecond + 30 * kMs, 44100));
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(10 * kSessionSecond + 30 * kSessionMs));
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 10 * kSessionMs, 44100));
+    session.appendMicrophoneSample(sessionBlockAt(10 * kSessionSecond + 30 * kSessionMs, 44100));
 
     QStringList formats = linesWith(u"Recording audio sample format"_s);
     ASSERT_EQ(formats.size(), 2);
@@ -349,12 +349,12 @@ TEST_F(RecordingSessionTest, SoundFormatIsLoggedOncePerSourceAndResetStartsAfres
     auto next = std::make_shared<RecordedMovieWriter>();
     session.setAssetWriter(next);
     session.setVideoInput(true);
-    session.setAudioInput(kSystemTrack);
+    session.setAudioInput(kSessionSystemTrack);
     session.setIsCapturing(true);
-    session.appendVideoSample(frameAt(5 * kSecond));  // a new timeline, earlier than the last one
-    session.appendAudioSample(blockAt(5 * kSecond + 10 * kMs));
-    EXPECT_EQ(next->sessionStarts, std::vector<int64_t>{5 * kSecond});
-    EXPECT_EQ(next->audioTimes[kSystemTrack], std::vector<int64_t>{5 * kSecond + 10 * kMs});
+    session.appendVideoSample(sessionFrameAt(5 * kSessionSecond));  // a new timeline, earlier than the last one
+    session.appendAudioSample(sessionBlockAt(5 * kSessionSecond + 10 * kSessionMs));
+    EXPECT_EQ(next->sessionStarts, std::vector<int64_t>{5 * kSessionSecond});
+    EXPECT_EQ(next->audioTimes[kSessionSystemTrack], std::vector<int64_t>{5 * kSessionSecond + 10 * kSessionMs});
     EXPECT_EQ(linesWith(u"Recording audio sample format"_s).size(), 3);
 }
 
