@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -211,5 +213,39 @@ TEST_F(VideoFrameReaderTest, StreamsOpenOnlyLocalVideoFiles)
         const auto opened = reader.openFrames(c.file);
         ASSERT_FALSE(opened.has_value()) << c.file;
         EXPECT_EQ(opened.error().code, c.code) << c.file;
+    }
+}
+
+// Widths that are not a multiple of the scaler's vector width: the frame and every rendered frame
+// keep to their images' memory (under the address sanitizer a write past a row ends the test).
+TEST_F(VideoFrameReaderTest, SizesOffTheScalersVectorWidth)
+{
+    const QSize sizes[] = {QSize(202, 102), QSize(34, 18), QSize(118, 66)};
+    for (const QSize size : sizes) {
+        const QString file = path(u"odd-%1.mp4"_s.arg(size.width()));
+        ASSERT_EQ(QProcess::execute(u"ffmpeg"_s, {u"-loglevel"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                                                  u"color=red:s=%1x%2:r=25,pad=%3:%2:0:0:blue"_s.arg(size.width() / 2)
+                                                      .arg(size.height())
+                                                      .arg(size.width()),
+                                                  u"-frames:v"_s, u"3"_s, u"-c:v"_s, u"libx264"_s, u"-pix_fmt"_s, u"yuv420p"_s, file}),
+                  0);
+        const VideoFrameRead read = reader.readFirstFrame(file, QSize(400, 400));
+        ASSERT_TRUE(read.firstFrame.has_value()) << read.firstFrame.error().description().toStdString();
+        EXPECT_EQ(read.firstFrame->size(), size);
+        EXPECT_TRUE(isRed(read.firstFrame->pixel(size.width() / 4, size.height() / 2))) << size.width();
+        EXPECT_TRUE(isBlue(read.firstFrame->pixel(size.width() * 3 / 4, size.height() / 2))) << size.width();
+        for (const QSize bound : {QSize(100, 100), QSize(61, 61), QSize(7, 7)}) {
+            const VideoFrameRead smaller = reader.readFirstFrame(file, bound);
+            ASSERT_TRUE(smaller.firstFrame.has_value());
+            EXPECT_LE(smaller.firstFrame->width(), bound.width());
+        }
+
+        auto frames = reader.openFrames(file);
+        ASSERT_TRUE(frames.has_value());
+        auto frame = (*frames)->nextFrame();
+        ASSERT_TRUE(frame.has_value() && frame->has_value());
+        QImage target(QSize(size.width() - 1, size.height() - 1), QImage::Format_RGBX8888);
+        ASSERT_TRUE((*frames)->render(**frame, target));
+        EXPECT_TRUE(isBlue(target.pixel(target.width() * 3 / 4, target.height() / 2))) << size.width();
     }
 }

@@ -115,6 +115,9 @@ TEST(XcbScreenCaptureX11, DisplayNamesAreQtScreenNamesAtScaleTwo)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+    // The copy runs the one test whatever shard this program runs.
+    env.remove(u"GTEST_SHARD_INDEX"_s);
+    env.remove(u"GTEST_TOTAL_SHARDS"_s);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=XcbScreenCaptureX11.DisplayNamesAreQtScreenNames"_s});

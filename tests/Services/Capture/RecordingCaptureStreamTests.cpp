@@ -66,6 +66,8 @@ struct ScriptedAudioStream final : AudioCaptureStream {
     BlockHandler onBlock;
     EndHandler onEnd;
     bool stopped = false;
+    // Outlives the stream, for checks after its owner has let it go.
+    std::shared_ptr<bool> stopMark = std::make_shared<bool>(false);
     std::optional<MediaDeviceError> startFailure;
     std::expected<void, MediaDeviceError> start(BlockHandler block, EndHandler end) override
     {
@@ -75,7 +77,11 @@ struct ScriptedAudioStream final : AudioCaptureStream {
         onEnd = std::move(end);
         return {};
     }
-    void stop() override { stopped = true; }
+    void stop() override
+    {
+        stopped = true;
+        *stopMark = true;
+    }
 };
 
 struct ScriptedAudioFactory final : AudioCaptureStreamFactory {
@@ -201,9 +207,9 @@ TEST(RecordingCaptureStream, RoutesSamplesOnlyWhileCapturing)
     auto frameHandler = frames->onFrame;
     auto blockHandler = rig.audio->last->onBlock;
     auto endHandler = frames->onEnd;
-    ScriptedAudioStream* audio = rig.audio->last;
+    const std::shared_ptr<bool> audioStopped = rig.audio->last->stopMark;
     rig.stream.teardownStream();
-    EXPECT_TRUE(audio->stopped);
+    EXPECT_TRUE(*audioStopped);
     EXPECT_FALSE(rig.stream.hasStream());
     frameHandler(ScreenFrame{QImage(4, 4, QImage::Format_RGB32), 3});
     blockHandler(AudioBlock{{0.f, 0.f}, 2, 48000, 4});
