@@ -534,28 +534,33 @@ void ScreenRecordingManager::updateElapsedTime()
 
 // --- Exclusions
 
+// The filter decides and logs; the engine keeps the sets of a prepared or running recording.
 void ScreenRecordingManager::addRuntimeExcludedWindow(uint32_t windowID)
 {
-    if (m_state == RecordingState::idle || !m_parts)
+    if (!m_parts)
         return;
-    m_excludedWindowIDs.insert(windowID);
-    m_exceptedWindowIDs.remove(windowID);
+    if (m_state != RecordingState::idle) {
+        m_excludedWindowIDs.insert(windowID);
+        m_exceptedWindowIDs.remove(windowID);
+    }
     m_parts->addRuntimeExcludedWindow(windowID);
 }
 
 void ScreenRecordingManager::removeRuntimeExcludedWindow(uint32_t windowID)
 {
-    if (m_state == RecordingState::idle || !m_parts)
+    if (!m_parts)
         return;
-    m_excludedWindowIDs.remove(windowID);
+    if (m_state != RecordingState::idle)
+        m_excludedWindowIDs.remove(windowID);
     m_parts->removeRuntimeExcludedWindow(windowID);
 }
 
 void ScreenRecordingManager::addExceptedWindow(uint32_t windowID)
 {
-    if (m_state == RecordingState::idle || !m_parts)
+    if (!m_parts)
         return;
-    m_exceptedWindowIDs.insert(windowID);
+    if (m_state != RecordingState::idle)
+        m_exceptedWindowIDs.insert(windowID);
     m_parts->addExceptedWindow(windowID);
 }
 

@@ -605,7 +605,7 @@ TEST_F(ScreenRecordingManagerTest, CancelDuringPreparationEndsIt)
 
 TEST_F(ScreenRecordingManagerTest, ExclusionsFollowTheRunningStream)
 {
-    engine->addRuntimeExcludedWindow(5);  // idle: ignored
+    engine->addRuntimeExcludedWindow(5);  // idle: kept nowhere
     EXPECT_TRUE(engine->excludedWindowIDs().isEmpty());
     RecordingRequest r = request();
     r.excludedWindowIDs = {3, 3, 4};
@@ -616,7 +616,7 @@ TEST_F(ScreenRecordingManagerTest, ExclusionsFollowTheRunningStream)
     engine->removeRuntimeExcludedWindow(3);
     EXPECT_EQ(engine->excludedWindowIDs(), (QSet<uint32_t>{4, 5}));
     EXPECT_EQ(engine->exceptedWindowIDs(), (QSet<uint32_t>{9}));
-    EXPECT_EQ(parts->calls.count(u"updateContentFilter"_s), 3);
+    EXPECT_EQ(parts->calls.count(u"updateContentFilter"_s), 4);  // the idle call too: the filter logs it
     cancel();
     EXPECT_TRUE(engine->excludedWindowIDs().isEmpty());
     EXPECT_TRUE(engine->exceptedWindowIDs().isEmpty());
