@@ -1,0 +1,401 @@
+#include "Services/Capture/ScreenRecordingManager.h"
+
+#include "Platform/AreaFrameStream.h"
+#include "Platform/Clock.h"
+#include "Platform/MediaSamples.h"
+#include "Platform/MovieWriter.h"
+#include "Platform/PulseAudioCaptureStream.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/XcbAreaFrameStream.h"
+#include "Services/Capture/DesktopIconManager.h"
+#include "Services/Capture/ScreenRecordingParts.h"
+#include "Services/Capture/TempCaptureManager.h"
+#include "Services/Preferences/PreferencesProviding.h"
+#include "Services/Recording/MicrophoneAudioCapturer.h"
+#include "Services/Recording/RecordingMetadataStore.h"
+#include "support/CountingFileAccess.h"
+#include "support/FullDiskMovieWriters.h"
+#include "support/LiveCaptureManager.h"
+#include "support/RecordingProbe.h"
+#include "support/RecordingRig.h"
+#include "support/TempHome.h"
+#include "support/TestLogger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kEngineFps = 30;
+constexpr double kEngineFramePeriod = 1.0 / kEngineFps;
+// The counter window repaints twice a recorded frame, so each frame shows a new number.
+constexpr std::chrono::nanoseconds kCounterPeriod(1'000'000'000 / (2 * kEngineFps));
+
+struct EngineNoAfterCaptureActions final : PreferencesProviding {
+    bool isActionEnabled(AfterCaptureAction, CaptureType) const override { return false; }
+};
+
+// The X11 frame streams, each remembering its counts when it stops (the engine drops the stream
+// at its stop, the counts with it).
+class StatisticsKeepingFrameStreams final : public AreaFrameStreamFactory {
+public:
+    std::expected<std::unique_ptr<AreaFrameStream>, MediaDeviceError> open(const AreaFrameStreamConfiguration& configuration) override
+    {
+        auto opened = m_real.open(configuration);
+        if (!opened)
+            return std::unexpected(opened.error());
+        return std::make_unique<Stream>(std::move(*opened), *this);
+    }
+
+    AreaFrameStreamStatistics lastStatistics() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_last;
+    }
+
+private:
+    class Stream final : public AreaFrameStream {
+    public:
+        Stream(std::unique_ptr<AreaFrameStream> real, StatisticsKeepingFrameStreams& owner) : m_real(std::move(real)), m_owner(owner) {}
+        ~Stream() override { stop(); }
+        std::expected<void, MediaDeviceError> start(FrameHandler onFrame, EndHandler onEnd, NoticeHandler onNotice) override
+        {
+            return m_real->start(std::move(onFrame), std::move(onEnd), std::move(onNotice));
+        }
+        void setFilter(AreaFrameFilter filter) override { m_real->setFilter(std::move(filter)); }
+        void stop() override
+        {
+            m_real->stop();
+            std::lock_guard lock(m_owner.m_mutex);
+            m_owner.m_last = m_real->statistics();
+        }
+        AreaFrameStreamStatistics statistics() const override { return m_real->statistics(); }
+
+    private:
+        std::unique_ptr<AreaFrameStream> m_real;
+        StatisticsKeepingFrameStreams& m_owner;
+    };
+
+    XcbAreaFrameStreamFactory m_real;
+    mutable std::mutex m_mutex;
+    AreaFrameStreamStatistics m_last;
+};
+
+// A metadata store over a temporary folder: entries kept in memory, audio sources placed in its
+// "AudioSources" folder as the real store does.
+class FolderRecordingMetadataStore final : public RecordingMetadataStore {
+public:
+    explicit FolderRecordingMetadataStore(QString folder) : m_folder(std::move(folder)) {}
+
+    std::expected<void, RecordingMetadataStoreError> save(const RecordingMetadata& metadata, const QString& videoPath) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_saved.emplace_back(videoPath, metadata);
+        return {};
+    }
+    std::expected<QString, RecordingMetadataStoreError> storeAudioSource(const QString& fromPath) override
+    {
+        auto placed = placeRecordingAudioSource(fromPath, m_folder + u"/AudioSources"_s);
+        if (!placed)
+            return std::unexpected(RecordingMetadataStoreError::fileFailed(placed.error()));
+        return *placed;
+    }
+
+    std::vector<std::pair<QString, RecordingMetadata>> saved() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_saved;
+    }
+
+private:
+    QString m_folder;
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<QString, RecordingMetadata>> m_saved;
+};
+
+// The engine over its real parts on the test's X display and private sound server, before a
+// frame counter window and the rig's tones; the movie writers are the seam.
+class RealEngine {
+public:
+    explicit RealEngine(std::shared_ptr<MovieWriterFactory> writers = ffmpegMovieWriters())
+        : rig(counterWindowOptions()),
+          capture(QString::fromLocal8Bit(qgetenv("DISPLAY"))),
+          temp(preferences, access, defaults, home.paths(), log),
+          icons(defaults),
+          frames(std::make_shared<StatisticsKeepingFrameStreams>()),
+          metadata(home.path() + u"/Metadata"_s)
+    {
+        auto parts = std::make_unique<ScreenRecordingParts>(ScreenRecordingParts::Dependencies{
+            .logger = log,
+            .defaults = defaults,
+            .clock = Clock::system(),
+            .capture = *capture.manager,
+            .files = access,
+            .tempCaptures = temp,
+            .desktopIcons = icons,
+            .topology = capture.backend,
+            .frames = frames,
+            .sound = std::shared_ptr<AudioCaptureStreamFactory>(&pulseAudioCaptureStreams(), [](AudioCaptureStreamFactory*) {}),
+            .microphoneSources = MicrophoneAudioCapturer::pulseAudioSources(),
+            .writers = std::move(writers),
+            .movieProbe = ffmpegMovieFileProbe(),
+            .metadata = metadata,
+            .ownProcessId = int32_t(QCoreApplication::applicationPid()),
+            .monotonicNow = MediaClock::nowNanoseconds,
+        });
+        this->parts = parts.get();
+        engine = std::make_unique<ScreenRecordingManager>(std::move(parts));
+        engine->setOnInterruption([this](const RecordingInterruption& interruption) { interruptions.push_back(interruption.kind()); });
+    }
+
+    static FrameCounterWindow::Options counterWindowOptions()
+    {
+        FrameCounterWindow::Options options;
+        options.period = kCounterPeriod;
+        return options;
+    }
+
+    bool isReady() const { return rig.isReady(); }
+
+    // A request for exactly the counter window, in the engine's bottom-left points.
+    RecordingRequest request(VideoFormat format = VideoFormat::mp4) const
+    {
+        const QRect window = rig.window.rect();
+        const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+        RecordingRequest request;
+        request.rect = QRectF(window.x(), screenHeight - window.y() - window.height(), window.width(), window.height());
+        request.format = format;
+        request.fps = kEngineFps;
+        request.showCursor = false;
+        request.saveDirectory = home.path() + u"/Videos"_s;
+        request.fileName = u"take"_s;
+        return request;
+    }
+
+    // Prepares and starts; the failure's description when either fails.
+    std::optional<QString> start(const RecordingRequest& request)
+    {
+        std::optional<std::expected<void, RecordingFailure>> prepared, started;
+        engine->prepareRecording(request, [&](auto result) { prepared = std::move(result); });
+        if (!QTest::qWaitFor([&] { return prepared.has_value(); }, 10000))
+            return u"preparation did not answer"_s;
+        if (!*prepared)
+            return prepared->error().description();
+        // As the in-recording bar does: its meter shows when the sound comes in.
+        parts->levelMeter().setMonitoring(true);
+        engine->startRecording([&](auto result) { started = std::move(result); });
+        if (!QTest::qWaitFor([&] { return started.has_value(); }, 10000))
+            return u"start did not answer"_s;
+        if (!*started)
+            return started->error().description();
+        return std::nullopt;
+    }
+
+    // Waits until sound reaches the recording: the rig's sound server holds back the first second
+    // or two of a new capture of its speaker.
+    bool waitForSound()
+    {
+        return QTest::qWaitFor([&] { return parts->levelMeter().level() > 0; }, 10000);
+    }
+
+    // Waits until the engine's clock shows `seconds` recorded.
+    bool recordFor(int seconds)
+    {
+        return QTest::qWaitFor([&] { return engine->elapsedSeconds() >= seconds; }, 10000 + seconds * 1000);
+    }
+
+    // Stops; the final file, or none.
+    std::optional<QString> stop()
+    {
+        std::optional<std::optional<QString>> stopped;
+        engine->stopRecording([&](std::optional<QString> file) { stopped = std::move(file); });
+        if (!QTest::qWaitFor([&] { return stopped.has_value(); }, 30000))
+            return std::nullopt;
+        return *stopped;
+    }
+
+    // The frames the last recording dropped: at the frame stream's queue, and at the writer as
+    // its stop logged them (the session's counters are cleared with it).
+    int64_t droppedFrames()
+    {
+        int64_t writer = 0;
+        const QStringList lines = log.lines().filter(u"Recording frame diagnostics"_s);
+        if (!lines.isEmpty()) {
+            for (const QString& key : {u"droppedBackpressure"_s, u"failedAppend"_s}) {
+                const auto match = QRegularExpression(u"\"?%1\"?\\s*[:=]\\s*\"?(\\d+)"_s.arg(key)).match(lines.last());
+                if (match.hasMatch())
+                    writer += match.captured(1).toLongLong();
+            }
+        }
+        return int64_t(frames->lastStatistics().dropped) + writer;
+    }
+
+    RecordingRig rig;
+    TempHome home;
+    TestLogger log;
+    UserDefaults defaults{QString()};
+    EngineNoAfterCaptureActions preferences;
+    CountingFileAccess access;
+    LiveCaptureManager capture;
+    TempCaptureManager temp;
+    DesktopIconManager icons;
+    std::shared_ptr<StatisticsKeepingFrameStreams> frames;
+    FolderRecordingMetadataStore metadata;
+    ScreenRecordingParts* parts = nullptr;
+    std::unique_ptr<ScreenRecordingManager> engine;
+    std::vector<RecordingInterruption::Kind> interruptions;
+};
+
+}  // namespace
+
+namespace {
+
+// The recorded frames of the counter window with the numbers read from them.
+struct CounterFrames {
+    QList<RecordingProbe::VideoFrame> frames;
+    QList<std::optional<int>> counters;
+};
+
+std::expected<CounterFrames, QString> readCounterFrames(const QString& file)
+{
+    auto frames = RecordingProbe::decodeVideo(file, QRect(QPoint(0, 0), FrameCounterCode::kSize));
+    if (!frames)
+        return std::unexpected(frames.error());
+    CounterFrames read{std::move(*frames), {}};
+    read.counters = RecordingProbe::counterSequence(read.frames, QRect(QPoint(0, 0), FrameCounterCode::kSize));
+    return read;
+}
+
+// What a sequence of frames says about frames missing between its readable neighbours: by their
+// presentation times, and by the numbers they show (one number is half a frame, so a step of
+// three numbers is still the next frame).
+struct FrameGaps {
+    int64_t missingByTime = 0;
+    int64_t missingByCounter = 0;
+    bool counterWentBack = false;
+    int readable = 0;
+    // The largest step of the counter between neighbouring readable frames, and where it ends.
+    int largestCounterStep = 0;
+    qsizetype largestStepAt = -1;
+};
+
+FrameGaps frameGaps(const CounterFrames& read, qsizetype skipStepEndingAt = -1)
+{
+    FrameGaps gaps;
+    const double counterSeconds = std::chrono::duration<double>(kCounterPeriod).count();
+    std::optional<qsizetype> previous;
+    for (qsizetype i = 0; i < read.frames.size(); ++i) {
+        if (i > 0 && i != skipStepEndingAt) {
+            const double step = read.frames[i].seconds - read.frames[i - 1].seconds;
+            gaps.missingByTime += std::max<int64_t>(0, std::llround(step / kEngineFramePeriod) - 1);
+        }
+        if (!read.counters[i])
+            continue;
+        ++gaps.readable;
+        if (previous) {
+            const int step = *read.counters[i] - *read.counters[*previous];
+            if (step < 0)
+                gaps.counterWentBack = true;
+            if (step > gaps.largestCounterStep) {
+                gaps.largestCounterStep = step;
+                gaps.largestStepAt = i;
+            }
+            if (i != skipStepEndingAt) {
+                const double frames = step * counterSeconds / kEngineFramePeriod;
+                const double expected = double(i - *previous);
+                gaps.missingByCounter += std::max<int64_t>(0, int64_t(std::ceil(frames - expected - 0.5 - 1e-9)));
+            }
+        }
+        previous = i;
+    }
+    return gaps;
+}
+
+// The tone's amplitude over the last second but a fifth: after the sound came in.
+double lateToneAmplitude(const RecordingProbe::Audio& audio, double hz)
+{
+    return RecordingProbe::toneAmplitude(audio, hz, audio.startSeconds + audio.durationSeconds() - 1.2, 1.0);
+}
+
+}  // namespace
+
+// An area recorded to MP4 with the system's sound: H.264 4:2:0 tagged BT.709 with the index
+// first, every grabbed frame in the file at its time (none lost beyond what the counts say were
+// dropped), and one AAC track carrying the speaker's tone and nothing of the microphone's.
+TEST(ScreenRecordingEngine, RecordsAnAreaToMp4WithSystemAudioAndNoLostFrame)
+{
+    DZ_REQUIRE_X11();
+    DZ_REQUIRE_PULSEAUDIO();
+    DZ_REQUIRE_FFMPEG();
+    RealEngine real;
+    ASSERT_TRUE(real.isReady());
+    const auto failure = real.start(real.request());
+    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_TRUE(real.waitForSound());
+    ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 2));
+    const std::optional<QString> file = real.stop();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(*file, real.request().saveDirectory + u"/take.mp4"_s);
+    EXPECT_EQ(real.engine->state(), RecordingState::idle);
+
+    const auto media = RecordingProbe::probe(*file);
+    ASSERT_TRUE(media) << media.error().toStdString();
+    ASSERT_EQ(media->streamsOfType(u"video").size(), 1);
+    const RecordingProbe::Stream video = media->streamsOfType(u"video").first();
+    EXPECT_EQ(video.codecName, u"h264"_s);
+    EXPECT_EQ(video.pixelFormat, u"yuv420p"_s);
+    EXPECT_EQ(video.colorSpace, u"bt709"_s);
+    EXPECT_EQ(video.colorTransfer, u"bt709"_s);
+    EXPECT_EQ(video.colorPrimaries, u"bt709"_s);
+    EXPECT_EQ(QSize(video.width, video.height), FrameCounterCode::kSize);
+    EXPECT_EQ(RecordingProbe::moovBeforeMdat(*file), true);
+
+    const auto read = readCounterFrames(*file);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    ASSERT_GE(read->frames.size(), 2);
+    const int64_t dropped = real.droppedFrames();
+    const FrameGaps gaps = frameGaps(*read);
+    EXPECT_GE(gaps.readable, read->frames.size() * 9 / 10);
+    EXPECT_FALSE(gaps.counterWentBack);
+    EXPECT_LE(gaps.missingByTime, dropped);
+    EXPECT_LE(gaps.missingByCounter, dropped);
+    // Frame count and duration: fps × seconds, the seconds being what the window showed.
+    const double span = read->frames.last().seconds - read->frames.first().seconds;
+    EXPECT_GE(span, 2.0 - 2 * kEngineFramePeriod);
+    EXPECT_NEAR(double(read->frames.size()), span * kEngineFps + 1, 1.0 + double(dropped));
+    ASSERT_TRUE(video.duration);
+    EXPECT_NEAR(*video.duration, span + kEngineFramePeriod, 2 * kEngineFramePeriod);
+    std::optional<int> firstCounter, lastCounter;
+    for (const auto& counter : read->counters) {
+        if (counter) {
+            firstCounter = firstCounter.value_or(*counter);
+            lastCounter = *counter;
+        }
+    }
+    ASSERT_TRUE(firstCounter && lastCounter);
+    const auto firstPainted = real.rig.window.paintedAt(*firstCounter);
+    const auto lastPainted = real.rig.window.paintedAt(*lastCounter);
+    ASSERT_TRUE(firstPainted && lastPainted);
+    EXPECT_NEAR(double(*lastPainted - *firstPainted) / 1e9, span, 2 * kEngineFramePeriod);
+
+    ASSERT_EQ(media->streamsOfType(u"audio").size(), 1);
+    const RecordingProbe::Stream audioStream = media->streamsOfType(u"audio").first();
+    EXPECT_EQ(audioStream.codecName, u"aac"_s);
+    EXPECT_EQ(audioStream.sampleRate, 48000);
+    EXPECT_EQ(audioStream.channels, 2);
+    const auto audio = RecordingProbe::decodeAudio(*file);
+    ASSERT_TRUE(audio) << audio.error().toStdString();
+    EXPECT_GT(lateToneAmplitude(*audio, RecordingAudioRig::kSpeakerHz), RecordingAudioRig::kToneAmplitude / 2);
+    EXPECT_LT(lateToneAmplitude(*audio, RecordingAudioRig::kMicrophoneHz), RecordingAudioRig::kToneAmplitude / 10);
+}
