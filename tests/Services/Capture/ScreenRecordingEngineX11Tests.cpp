@@ -399,3 +399,244 @@ TEST(ScreenRecordingEngine, RecordsAnAreaToMp4WithSystemAudioAndNoLostFrame)
     EXPECT_GT(lateToneAmplitude(*audio, RecordingAudioRig::kSpeakerHz), RecordingAudioRig::kToneAmplitude / 2);
     EXPECT_LT(lateToneAmplitude(*audio, RecordingAudioRig::kMicrophoneHz), RecordingAudioRig::kToneAmplitude / 10);
 }
+
+// System sound and the microphone: one mixed AAC track with both tones in the saved file, and in
+// the metadata store a copy with a track of each, the speaker's first.
+TEST(ScreenRecordingEngine, MixesSystemAudioAndMicrophoneAndStoresBothTracks)
+{
+    DZ_REQUIRE_X11();
+    DZ_REQUIRE_PULSEAUDIO();
+    DZ_REQUIRE_FFMPEG();
+    RealEngine real;
+    ASSERT_TRUE(real.isReady());
+    RecordingRequest request = real.request();
+    request.captureMicrophone = true;
+    const auto failure = real.start(request);
+    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_TRUE(real.waitForSound());
+    ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 2));
+    const std::optional<QString> file = real.stop();
+    ASSERT_TRUE(file);
+
+    const auto media = RecordingProbe::probe(*file, false);
+    ASSERT_TRUE(media) << media.error().toStdString();
+    ASSERT_EQ(media->streamsOfType(u"audio").size(), 1);
+    EXPECT_EQ(media->streamsOfType(u"audio").first().codecName, u"aac"_s);
+    const auto mixed = RecordingProbe::decodeAudio(*file);
+    ASSERT_TRUE(mixed) << mixed.error().toStdString();
+    EXPECT_GT(lateToneAmplitude(*mixed, RecordingAudioRig::kSpeakerHz), RecordingAudioRig::kToneAmplitude / 4);
+    EXPECT_GT(lateToneAmplitude(*mixed, RecordingAudioRig::kMicrophoneHz), RecordingAudioRig::kToneAmplitude / 4);
+
+    const auto saved = real.metadata.saved();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front().first, *file);
+    const std::optional<QString> source = saved.front().second.audioSourceURL;
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->startsWith(real.home.path() + u"/Metadata/AudioSources/"_s)) << source->toStdString();
+    const auto copy = RecordingProbe::probe(*source, false);
+    ASSERT_TRUE(copy) << copy.error().toStdString();
+    ASSERT_EQ(copy->streamsOfType(u"audio").size(), 2);
+    struct Track {
+        int index;
+        double present, absent;
+    };
+    for (const Track& track : {Track{0, RecordingAudioRig::kSpeakerHz, RecordingAudioRig::kMicrophoneHz},
+                               Track{1, RecordingAudioRig::kMicrophoneHz, RecordingAudioRig::kSpeakerHz}}) {
+        SCOPED_TRACE(track.index);
+        const auto audio = RecordingProbe::decodeAudio(*source, track.index);
+        ASSERT_TRUE(audio) << audio.error().toStdString();
+        EXPECT_GT(lateToneAmplitude(*audio, track.present), RecordingAudioRig::kToneAmplitude / 2);
+        EXPECT_LT(lateToneAmplitude(*audio, track.absent), RecordingAudioRig::kToneAmplitude / 10);
+    }
+    // Nothing of the pass is left beside the saved file.
+    EXPECT_EQ(QDir(request.saveDirectory).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp4"_s});
+}
+
+// A pause of two seconds: the file is that much shorter than the time recorded, and across the
+// pause the next frame follows at once, showing the screen after the pause (frames of the pause
+// are absent, not frozen), with no frame lost on either side.
+TEST(ScreenRecordingEngine, APauseLeavesNoGapAndLosesNoFrame)
+{
+    DZ_REQUIRE_X11();
+    DZ_REQUIRE_PULSEAUDIO();
+    DZ_REQUIRE_FFMPEG();
+    RealEngine real;
+    ASSERT_TRUE(real.isReady());
+    const auto failure = real.start(real.request());
+    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_TRUE(real.recordFor(1));
+    const int64_t pausedAt = MediaClock::nowNanoseconds();
+    real.engine->pauseRecording();
+    ASSERT_EQ(real.engine->state(), RecordingState::paused);
+    // Two seconds by the counter window: 2 × its rate of numbers.
+    ASSERT_TRUE(real.rig.window.waitForCounter(real.rig.window.lastCounter() + 4 * kEngineFps));
+    real.engine->resumeRecording();
+    const int64_t pauseNs = MediaClock::nowNanoseconds() - pausedAt;
+    ASSERT_TRUE(real.recordFor(2));
+    const std::optional<QString> file = real.stop();
+    ASSERT_TRUE(file);
+
+    const auto read = readCounterFrames(*file);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    const int64_t dropped = real.droppedFrames();
+    const FrameGaps all = frameGaps(*read);
+    ASSERT_GT(all.largestStepAt, 0);
+    // The pause is the one big step of the counter: about as long as the pause.
+    const double counterSeconds = std::chrono::duration<double>(kCounterPeriod).count();
+    EXPECT_NEAR(all.largestCounterStep * counterSeconds, double(pauseNs) / 1e9, 3 * kEngineFramePeriod);
+    // In the file it is one frame.
+    const qsizetype after = all.largestStepAt;
+    EXPECT_NEAR(read->frames[after].seconds - read->frames[after - 1].seconds, kEngineFramePeriod, kEngineFramePeriod / 2);
+    // No frame lost elsewhere; nothing frozen (a frozen frame repeats its number).
+    const FrameGaps rest = frameGaps(*read, after);
+    EXPECT_FALSE(rest.counterWentBack);
+    EXPECT_LE(rest.missingByTime, dropped);
+    EXPECT_LE(rest.missingByCounter, dropped);
+    for (qsizetype i = 1; i < read->counters.size(); ++i) {
+        if (read->counters[i] && read->counters[i - 1]) {
+            EXPECT_NE(*read->counters[i], *read->counters[i - 1]) << "frame " << i;
+        }
+    }
+    // Duration = recorded − paused: the window's time from the first to the last frame shown,
+    // less the pause, within a frame or two.
+    const auto firstPainted = real.rig.window.paintedAt(*read->counters.first());
+    const auto lastPainted = real.rig.window.paintedAt(*read->counters.last());
+    ASSERT_TRUE(firstPainted && lastPainted);
+    const double recordedLessPaused = double(*lastPainted - *firstPainted - pauseNs) / 1e9;
+    EXPECT_NEAR(read->frames.last().seconds - read->frames.first().seconds, recordedLessPaused, 2 * kEngineFramePeriod);
+}
+
+// A flash on the screen and a beep on the speaker at the same moment play within a frame of
+// each other in the file, as far apart as the rig had them.
+TEST(ScreenRecordingEngine, AFlashAndABeepPlayWithinAFrame)
+{
+    DZ_REQUIRE_X11();
+    DZ_REQUIRE_PULSEAUDIO();
+    DZ_REQUIRE_FFMPEG();
+    RealEngine real;
+    ASSERT_TRUE(real.isReady());
+    const auto failure = real.start(real.request());
+    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_TRUE(real.waitForSound());
+    ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 1));
+    const std::optional<FlashMoments> moments = real.rig.flash();
+    ASSERT_TRUE(moments);
+    ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 1));
+    const std::optional<QString> file = real.stop();
+    ASSERT_TRUE(file);
+
+    const auto frames = RecordingProbe::decodeVideo(*file, QRect(QPoint(0, 0), FrameCounterCode::kSize));
+    ASSERT_TRUE(frames) << frames.error().toStdString();
+    const auto audio = RecordingProbe::decodeAudio(*file);
+    ASSERT_TRUE(audio) << audio.error().toStdString();
+    const std::optional<double> apart = RecordingProbe::flashToBeepSeconds(*frames, *audio);
+    ASSERT_TRUE(apart);
+    EXPECT_NEAR(*apart, moments->beepAfterFlashSeconds(), kEngineFramePeriod);
+}
+
+// Interruptions while recording, each reported once through the handler; the stop after it
+// keeps what was written: the microphone unplugged (device failure) and a disk that fills up
+// under the writer (low storage).
+TEST(ScreenRecordingEngine, ReportsAnInterruptionOnce)
+{
+    DZ_REQUIRE_X11();
+    DZ_REQUIRE_PULSEAUDIO();
+    DZ_REQUIRE_FFMPEG();
+    struct Case {
+        const char* name;
+        bool fullDisk;
+        RecordingInterruption::Kind expected;
+    };
+    for (const Case& c : {Case{"microphone unplugged", false, RecordingInterruption::Kind::deviceFailure},
+                          Case{"disk full", true, RecordingInterruption::Kind::insufficientStorage}}) {
+        SCOPED_TRACE(c.name);
+        RealEngine real(c.fullDisk ? std::shared_ptr<MovieWriterFactory>(fullDiskMovieWriters(64 * 1024))
+                                   : std::shared_ptr<MovieWriterFactory>(ffmpegMovieWriters()));
+        ASSERT_TRUE(real.isReady());
+        RecordingRequest request = real.request();
+        request.captureMicrophone = !c.fullDisk;
+        const auto failure = real.start(request);
+        ASSERT_FALSE(failure) << failure->toStdString();
+        if (!c.fullDisk) {
+            ASSERT_TRUE(real.recordFor(1));
+            ASSERT_TRUE(real.rig.audio.unloadMicrophone());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !real.interruptions.empty(); }, 10000));
+        ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 1));
+        real.stop();
+        EXPECT_EQ(real.engine->state(), RecordingState::idle);
+        EXPECT_EQ(real.interruptions, std::vector{c.expected});
+    }
+}
+
+// QuickTime at high quality is HEVC tagged "hvc1"; without the HEVC encoder the same recording
+// is H.264.
+TEST(ScreenRecordingEngine, RecordsHevcMovAndFallsBackToH264)
+{
+    DZ_REQUIRE_X11();
+    DZ_REQUIRE_PULSEAUDIO();
+    DZ_REQUIRE_FFMPEG();
+    struct Case {
+        const char* name;
+        QByteArray hevcEncoder;
+        QString codec, tag;
+    };
+    for (const Case& c : {Case{"libx265", "libx265", u"hevc"_s, u"hvc1"_s},
+                          Case{"no HEVC encoder", "dz-no-such-hevc-encoder", u"h264"_s, u"avc1"_s}}) {
+        SCOPED_TRACE(c.name);
+        MovieEncoderNames names;
+        names.hevc = c.hevcEncoder;
+        RealEngine real(std::shared_ptr<MovieWriterFactory>(ffmpegMovieWriters(names)));
+        ASSERT_TRUE(real.isReady());
+        RecordingRequest request = real.request(VideoFormat::mov);
+        request.quality = VideoQuality::high;
+        request.captureSystemAudio = false;
+        const auto failure = real.start(request);
+        ASSERT_FALSE(failure) << failure->toStdString();
+        ASSERT_TRUE(real.recordFor(1));
+        const std::optional<QString> file = real.stop();
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(file->endsWith(u"/take.mov"_s)) << file->toStdString();
+        const auto media = RecordingProbe::probe(*file);
+        ASSERT_TRUE(media) << media.error().toStdString();
+        ASSERT_EQ(media->streamsOfType(u"video").size(), 1);
+        const RecordingProbe::Stream video = media->streamsOfType(u"video").first();
+        EXPECT_EQ(video.codecName, c.codec);
+        EXPECT_EQ(video.codecTagString, c.tag);
+        EXPECT_EQ(video.colorPrimaries, u"bt709"_s);
+        EXPECT_TRUE(media->streamsOfType(u"audio").isEmpty());
+        ASSERT_TRUE(video.frameCount);
+        EXPECT_GE(*video.frameCount, kEngineFps - 1);
+    }
+}
+
+// A cancelled recording leaves no file: not the one being written in the processing folder, nor
+// one in the save folder, and the processing folder goes too.
+TEST(ScreenRecordingEngine, CancelLeavesNoFile)
+{
+    DZ_REQUIRE_X11();
+    DZ_REQUIRE_PULSEAUDIO();
+    DZ_REQUIRE_FFMPEG();
+    RealEngine real;
+    ASSERT_TRUE(real.isReady());
+    RecordingRequest request = real.request();
+    const auto plan = real.temp.makeRecordingSavePlan(request.saveDirectory);
+    ASSERT_TRUE(plan);
+    request.processingDirectory = plan->processingDirectory;
+    const auto failure = real.start(request);
+    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_TRUE(real.recordFor(1));
+    ASSERT_TRUE(real.engine->outputURL());
+    const QString writing = *real.engine->outputURL();
+    EXPECT_EQ(QFileInfo(writing).absolutePath(), QFileInfo(plan->processingDirectory).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(writing).isFile());
+
+    bool cancelled = false;
+    real.engine->cancelRecording([&] { cancelled = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled; }, 10000));
+    EXPECT_EQ(real.engine->state(), RecordingState::idle);
+    EXPECT_FALSE(QFileInfo::exists(writing));
+    EXPECT_FALSE(QFileInfo::exists(plan->processingDirectory));
+    EXPECT_EQ(QDir(request.saveDirectory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(real.metadata.saved().empty());
+}
