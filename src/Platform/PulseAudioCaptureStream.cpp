@@ -1,5 +1,7 @@
 #include "Platform/PulseAudioCaptureStream.h"
 
+#include "Platform/CaptureBlockStamps.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/rtclock.h>
@@ -46,8 +48,7 @@ struct PulseAudioCaptureStream::Connection {
     bool delivering = false;  // between a successful start and stop() or the end
     BlockHandler onBlock;
     EndHandler onEnd;
-    bool hasStamp = false;
-    int64_t nextStampNs = 0;  // where the block after the last one starts
+    CaptureBlockStamps stamps{int(kPulseCaptureSpec.rate)};
 
     void end()
     {
@@ -65,18 +66,16 @@ struct PulseAudioCaptureStream::Connection {
         const size_t frames = bytes / frameBytes;
         if (frames == 0 || !onBlock)
             return;
+        // What the stream holds (this block and what waits behind it) was recorded before now.
+        const size_t waiting = pa_stream_readable_size(stream);
+        const size_t held = waiting != size_t(-1) ? std::max(waiting, bytes) : bytes;
+        std::optional<int64_t> reported;
         pa_usec_t latency = 0;
         int negative = 0;
-        if (pa_stream_get_latency(stream, &latency, &negative) != 0 || negative) {
-            // No timing from the server yet: at least what waits in the stream was heard before now.
-            const size_t waiting = pa_stream_readable_size(stream);
-            latency = waiting != size_t(-1) ? pa_bytes_to_usec(std::max(waiting, bytes), &kPulseCaptureSpec) : 0;
-        }
-        int64_t stamp = MediaClock::nowNanoseconds() - int64_t(latency) * 1000;
-        if (hasStamp && stamp < nextStampNs)
-            stamp = nextStampNs;
-        hasStamp = true;
-        nextStampNs = stamp + int64_t(frames) * 1'000'000'000 / kPulseCaptureSpec.rate;
+        if (pa_stream_get_latency(stream, &latency, &negative) == 0 && !negative)
+            reported = int64_t(latency) * 1000;
+        const int64_t stamp = stamps.stamp(int64_t(frames), MediaClock::nowNanoseconds(),
+                                           int64_t(pa_bytes_to_usec(held, &kPulseCaptureSpec)) * 1000, reported);
 
         AudioBlock block;
         block.channels = kPulseCaptureSpec.channels;
@@ -111,9 +110,11 @@ struct PulseAudioCaptureStream::Connection {
             size_t bytes = 0;
             if (pa_stream_peek(stream, &data, &bytes) != 0 || bytes == 0)
                 return;
-            // No data with a size is a hole: skipped, the next block's stamp shows it.
+            // No data with a size is a hole: the next block starts that much later.
             if (data && self->delivering)
                 self->deliver(data, bytes);
+            else if (!data)
+                self->stamps.skip(int64_t(bytes / pa_frame_size(&kPulseCaptureSpec)));
             pa_stream_drop(stream);
         }
     }
@@ -209,6 +210,7 @@ struct PulseAudioCaptureStream::Connection {
         if (pa_stream_get_state(stream) != PA_STREAM_READY)
             return timedOut ? PA_ERR_TIMEOUT : pa_context_errno(context);
         cancelTimeout();
+        stamps.start(MediaClock::nowNanoseconds());
         delivering = true;
         return PA_OK;
     }
@@ -276,3 +278,4 @@ AudioCaptureStreamFactory& pulseAudioCaptureStreams()
     static PulseAudioCaptureStreamFactory factory;
     return factory;
 }
+
