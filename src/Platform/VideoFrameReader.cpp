@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -172,6 +173,24 @@ void discardAllBut(AVFormatContext& format, int streamIndex)
             format.streams[i]->discard = AVDISCARD_ALL;
 }
 
+// swscale's vector code may write a little past the last pixel of a row and past the last row
+// when the width is not a multiple of its vector width: it scales into rows padded to 64 pixels
+// with a spare row, and the picture is copied out into `target` (32 bits a pixel).
+bool scaleIntoPadded(const FFmpegApi& api, SwsContext* scaler, const AVFrame& frame, QImage& target)
+{
+    const int width = target.width(), height = target.height();
+    QImage padded((width + 63) & ~63, height + 1, target.format());
+    if (padded.isNull())
+        return false;
+    uint8_t* planes[4] = {padded.bits(), nullptr, nullptr, nullptr};
+    const int strides[4] = {int(padded.bytesPerLine()), 0, 0, 0};
+    if (api.sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides) <= 0)
+        return false;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(target.scanLine(y), padded.constScanLine(y), size_t(width) * 4);
+    return true;
+}
+
 // The first frame at or after `atSeconds` from the stream's start, or the last one before the end.
 std::expected<QImage, VideoFrameError> decodeFrame(const FFmpegApi& api, AVFormatContext& format, int streamIndex,
                                                    const AVCodec& decoder, QSize maxPixelSize, double atSeconds = 0)
@@ -258,12 +277,8 @@ std::expected<QImage, VideoFrameError> decodeFrame(const FFmpegApi& api, AVForma
     if (!scaler)
         return failure(VideoFrameErrorCode::convertFailed, u"unsupported pixel format"_s);
     QImage image(target, QImage::Format_RGB32);
-    if (image.isNull())
-        return failure(VideoFrameErrorCode::convertFailed, u"no memory for the image"_s);
-    uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-    const int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    if (api.sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0)
-        return failure(VideoFrameErrorCode::convertFailed, u"scaling failed"_s);
+    if (image.isNull() || !scaleIntoPadded(api, scaler.get(), *frame, image))
+        return failure(VideoFrameErrorCode::convertFailed, image.isNull() ? u"no memory for the image"_s : u"scaling failed"_s);
 
     if (!orientation.isIdentity()) {
         image = image.transformed(orientation, Qt::SmoothTransformation);
@@ -366,9 +381,7 @@ public:
                                               nullptr, nullptr);
         if (!m_scaler)
             return false;
-        uint8_t* planes[4] = {target.bits(), nullptr, nullptr, nullptr};
-        const int strides[4] = {int(target.bytesPerLine()), 0, 0, 0};
-        return m_api.sws_scale(m_scaler, frame.data, frame.linesize, 0, frame.height, planes, strides) > 0;
+        return scaleIntoPadded(m_api, m_scaler, frame, target);
     }
 
 private:
