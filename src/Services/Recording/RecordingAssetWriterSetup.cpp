@@ -74,6 +74,7 @@ std::expected<void, RecordingFailure> setupAssetWriter(RecordingSession& session
     std::shared_ptr<MovieWriter> writer = std::move(*created);
     session.setAssetWriter(writer);
     session.configureExpectedVideoDimensions(request.width, request.height);
+    session.configureExpectedFrameRate(request.fps);
 
     const QString outputSize = u"%1x%2"_s.arg(request.width).arg(request.height);
     const QString format = toRaw(request.format).toString();

@@ -145,10 +145,17 @@ void RecordingSession::setOnWriterFailure(WriterFailureHandler callback)
     m_onWriterFailure = std::move(callback);
 }
 
+void RecordingSession::configureExpectedFrameRate(int framesPerSecond)
+{
+    std::lock_guard lock(m_lock);
+    m_framePeriodNs = framesPerSecond > 0 ? 1'000'000'000 / framesPerSecond : 0;
+}
+
 void RecordingSession::setAccumulatedPauseOffset(int64_t nanoseconds)
 {
     std::lock_guard lock(m_lock);
     m_pauseOffset = nanoseconds;
+    m_alignAfterPause = true;
 }
 
 void RecordingSession::appendVideoSample(ScreenFrame&& frame)
@@ -182,6 +189,12 @@ void RecordingSession::appendVideoSample(ScreenFrame&& frame)
         if (!m_isCapturing || !m_writer)
             return;
         writer = m_writer;
+        // The pause's own length is where the grab's tick fell on both sides of it: the first
+        // frame after it follows the last one by one frame, and every later sample moves with it.
+        if (m_alignAfterPause && m_sessionStarted && m_lastVideoTimestamp && m_framePeriodNs > 0) {
+            m_pauseOffset += sessionAdjusted(frame.monotonicNs, m_pauseOffset) - (*m_lastVideoTimestamp + m_framePeriodNs);
+            m_alignAfterPause = false;
+        }
         adjusted = sessionAdjusted(frame.monotonicNs, m_pauseOffset);
         const MovieWriter::Status status = m_writer->status();
         writerFailed = status == MovieWriter::Status::failed;
@@ -481,6 +494,8 @@ void RecordingSession::resetLocked()
     m_isCapturing = false;
     m_firstTimestamp.reset();
     m_pauseOffset = 0;
+    m_alignAfterPause = false;
+    m_framePeriodNs = 0;
     m_lastVideoTimestamp.reset();
     m_lastAudioTimestamp.reset();
     m_lastMicrophoneTimestamp.reset();

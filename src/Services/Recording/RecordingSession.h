@@ -71,6 +71,9 @@ public:
 
     // The output size frames should have; clears the one-time mismatch log.
     void configureExpectedVideoDimensions(int width, int height);
+    // The frame rate asked of the stream: after a pause the first frame is placed one frame after
+    // the last one before it, so the file has neither a gap nor a short frame there.
+    void configureExpectedFrameRate(int framesPerSecond);
     // Called once, on the screen thread, when the first frame starts the movie's timeline.
     void setOnFirstVideoFrame(std::function<void()> callback);
     void setOnWriterFailure(WriterFailureHandler callback);
@@ -128,6 +131,8 @@ private:
     VideoWriteStats m_stats;
     std::optional<int> m_expectedVideoWidth;
     std::optional<int> m_expectedVideoHeight;
+    int64_t m_framePeriodNs = 0;
+    bool m_alignAfterPause = false;  // a new pause offset waits for the next frame
     bool m_didLogMissingPixelBuffer = false;
     bool m_didLogFrameDimensionMismatch = false;
     bool m_didLogVideoAppendFailure = false;

@@ -165,6 +165,22 @@ TEST_F(RecordingSessionTest, PauseOffsetMovesLaterSamplesBack)
     EXPECT_EQ(session.videoWriteStats(), (RecordingSession::VideoWriteStats{2, 2, 0, 0, 1, 1}));
 }
 
+// Where the grab's tick fell on each side of a pause does not leave a gap or a short frame: the
+// first frame after it comes one frame period after the last one, and the sound moves with it.
+TEST_F(RecordingSessionTest, TheFirstFrameAfterAPauseFollowsTheLastByOneFrame)
+{
+    session.configureExpectedFrameRate(25);  // 40 ms a frame
+    session.appendVideoSample(sessionFrameAt(10 * kSessionSecond));
+    session.setIsCapturing(false);
+    session.setAccumulatedPauseOffset(2500 * kSessionMs);
+    session.setIsCapturing(true);
+    session.appendVideoSample(sessionFrameAt(12510 * kSessionMs));  // 10.010 s by the offset alone
+    session.appendVideoSample(sessionFrameAt(12550 * kSessionMs));
+    session.appendAudioSample(sessionBlockAt(12560 * kSessionMs));
+    EXPECT_EQ(writer->videoTimes, (std::vector<int64_t>{10 * kSessionSecond, 10040 * kSessionMs, 10080 * kSessionMs}));
+    EXPECT_EQ(writer->audioTimes[kSessionSystemTrack], std::vector<int64_t>{10090 * kSessionMs});
+}
+
 TEST_F(RecordingSessionTest, FirstFrameAfterAnEarlyPauseStartsAtItsAdjustedTime)
 {
     session.setAccumulatedPauseOffset(2 * kSessionSecond);
