@@ -6,10 +6,12 @@
 # yuv420p converted with BT.709 to limited range and tagged so; AAC 128 kbit/s 48 kHz stereo of
 # the speaker's monitor), and our engine through its driver dz_bench_recording, once straight and
 # once paused 2 s after 4 s. Prints one table: the machine's 1-minute load when the run began,
-# CPU seconds (user + system, start-up included), frames against 10 s x fps (dropped, target 0;
-# the engine's own count of frames it turned away in eng_drop), file size, largest gap between
-# frames (a pause/resume shows as none wider than a frame), A/V offset (beep minus flash, less
-# what the rig noted; target under one frame). Targets: dropped 0, our CPU <= ffmpeg's.
+# CPU seconds (user + system, start-up included), frames against 10 s x fps (dropped, target 0),
+# frames missing between the file's first and last (lost: gaps), what the recorder itself turned
+# away (eng_drop: the engine's frames refused by its writer or failed; for ffmpeg its duplicated
+# plus dropped frames, which its constant frame rate output hides), file size, largest gap
+# between frames (a pause/resume shows as none wider than a frame), A/V offset (beep minus flash,
+# less what the rig noted; target under one frame). Targets: dropped 0, our CPU <= ffmpeg's.
 # Usage: bench/recording/recording-bench.sh [build folder, default build/release] [display number, default 330]
 #        [sizes, default "1920x1080 3840x2160"]
 set -euo pipefail
@@ -50,7 +52,7 @@ cpu_of() { # output file, command…: runs it, prints its user+system CPU second
   awk '{ printf "%.2f", $1 + $2 }' "$scratch/time"
 }
 
-printf '%-10s %-8s %5s %8s %7s %8s %8s %10s %9s %9s\n' size recorder load cpu_s frames dropped eng_drop size_MB max_gap_s av_off_s
+printf '%-10s %-8s %5s %8s %7s %8s %5s %8s %8s %9s %9s\n' size recorder load cpu_s frames dropped lost eng_drop size_MB max_gap_s av_off_s
 for size in $sizes; do
   w=${size%x*}; h=${size#*x}
   # A display of its own; the rig shows the content and plays the tones while its input is open.
@@ -75,18 +77,26 @@ for size in $sizes; do
     wait "$flasher"
     noted=$(awk '/^flash/ { v = $2 } END { print v + 0 }' "$scratch/rig.out")
     "$rig" measure "$file" "$noted" >"$scratch/m"
-    local frames size_b gap off turned
+    local frames size_b gap off turned first last lost
     frames=$(sed -n 's/^frames=//p' "$scratch/m"); size_b=$(sed -n 's/^size_bytes=//p' "$scratch/m")
     gap=$(sed -n 's/^largest_frame_gap=//p' "$scratch/m"); off=$(sed -n 's/^av_offset=//p' "$scratch/m")
-    # The engine's counters (the driver prints them): frames turned away by the writer or failed.
-    turned=$(awk -F= '/^frames.droppedBackpressure=/ { d = $2 } /^frames.failedAppend=/ { f = $2 }
-      END { if (d != "") print d + f }' "$scratch/cmd.log")
-    printf '%-10s %-8s %5s %8s %7s %8s %8s %10.1f %9s %9s\n' "$size" "$name" "$load" "$cpu" "$frames" \
-      "$(( seconds * fps - frames > 0 ? seconds * fps - frames : 0 ))" "${turned:--}" "$(echo "$size_b / 1000000" | bc -l)" \
-      "${gap:--}" "${off:--}"
+    first=$(sed -n 's/^first_frame=//p' "$scratch/m"); last=$(sed -n 's/^last_frame=//p' "$scratch/m")
+    lost=$(awk -v f="${first:-0}" -v l="${last:-0}" -v n="$frames" -v r="$fps" \
+      'BEGIN { x = int((l - f) * r + 0.5) + 1 - n; print (x > 0 ? x : 0) }')
+    if [ -f "$scratch/progress" ]; then
+      turned=$(awk -F= '/^dup_frames=/ { d = $2 } /^drop_frames=/ { f = $2 } END { if (d != "") print d + f }' "$scratch/progress")
+      rm -f "$scratch/progress"
+    else
+      # The engine's counters (the driver prints them): frames refused by its writer or failed.
+      turned=$(awk -F= '/^frames.droppedBackpressure=/ { d = $2 } /^frames.failedAppend=/ { f = $2 }
+        END { if (d != "") print d + f }' "$scratch/cmd.log")
+    fi
+    printf '%-10s %-8s %5s %8s %7s %8s %5s %8s %8.1f %9s %9s\n' "$size" "$name" "$load" "$cpu" "$frames" \
+      "$(( seconds * fps - frames > 0 ? seconds * fps - frames : 0 ))" "$lost" "${turned:--}" \
+      "$(echo "$size_b / 1000000" | bc -l)" "${gap:--}" "${off:--}"
   }
 
-  run_one ffmpeg 3 ffmpeg -hide_banner -loglevel error -nostdin -y \
+  run_one ffmpeg 3 ffmpeg -hide_banner -loglevel error -nostdin -y -progress "$scratch/progress" \
     -thread_queue_size 1024 -f x11grab -framerate "$fps" -video_size "$size" -i ":$display" \
     -thread_queue_size 1024 -f pulse -i speaker.monitor -t "$seconds" \
     -vf "scale=flags=bilinear:out_color_matrix=bt709:out_range=tv,format=yuv420p" \
