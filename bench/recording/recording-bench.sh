@@ -61,7 +61,8 @@ for size in $sizes; do
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
   mkfifo "$scratch/rig.in"
   DISPLAY=":$display" "$rig" show "$size" <"$scratch/rig.in" >"$scratch/rig.out" 2>"$scratch/rig.log" &
-  pids+=($!)
+  rig_pid=$!
+  pids+=($rig_pid)
   exec 5>"$scratch/rig.in"
   for _ in $(seq 200); do grep -q '^PULSE_SERVER=' "$scratch/rig.out" && break; sleep 0.05; done
   export PULSE_SERVER=$(sed -n 's/^PULSE_SERVER=//p' "$scratch/rig.out")
@@ -115,7 +116,9 @@ for size in $sizes; do
     printf '%-10s %-8s %s\n' "$size" engine "(dz_bench_recording not built yet)"
   fi
 
+  # The rig ends when its input closes, stopping its sound server; a signal would leave that running.
   exec 5>&-
+  for _ in $(seq 100); do kill -0 "$rig_pid" 2>/dev/null || break; sleep 0.05; done
   rm -f "$scratch/rig.in"
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   pids=()
