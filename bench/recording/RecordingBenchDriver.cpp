@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,21 +26,32 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QTemporaryDir* benchDriverHome = nullptr;
+// The scratch home, removed last of all at exit: the libraries' own clean-up still makes folders
+// in it after main returns.
+const std::string* benchDriverHome = nullptr;
+
+void benchDriverRemoveHome()
+{
+    if (!benchDriverHome)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(*benchDriverHome, ignored);
+}
 
 [[noreturn]] void benchDriverFail(const QString& message)
 {
     std::fprintf(stderr, "dz_bench_recording: %s\n", qPrintable(message));
     std::fflush(stdout);
-    if (benchDriverHome)
-        benchDriverHome->remove();
+    benchDriverRemoveHome();
     std::_Exit(1);  // the engine may still hold devices: no orderly shutdown to wait on
 }
 
@@ -102,7 +112,10 @@ int main(int argc, char** argv)
     QTemporaryDir home(QDir::tempPath() + u"/dz-bench-recording-XXXXXX"_s);
     if (!home.isValid())
         benchDriverFail(u"cannot make a scratch home: "_s + home.errorString());
-    benchDriverHome = &home;
+    home.setAutoRemove(false);
+    benchDriverHome = new std::string(QFile::encodeName(home.path()).toStdString());
+    // Before anything else registers its own clean-up, so that this one runs after all of them.
+    std::atexit(benchDriverRemoveHome);
     for (const auto& [variable, folder] : {std::pair{"HOME", u""_s}, {"XDG_DATA_HOME", u"/.local/share"_s},
                                            {"XDG_STATE_HOME", u"/.local/state"_s}, {"XDG_CONFIG_HOME", u"/.config"_s},
                                            {"XDG_CACHE_HOME", u"/.cache"_s}}) {
@@ -233,6 +246,5 @@ int main(int argc, char** argv)
         benchDriverFail(u"the engine saved the file elsewhere than asked: "_s + **stopped);
     if (frames.isEmpty())
         benchDriverFail(u"the engine logged no frame diagnostics"_s);
-    benchDriverHome = nullptr;
     return 0;
 }

@@ -107,9 +107,10 @@ for size in $sizes; do
   if [ -x "$engine" ]; then
     # >>> Engine hook
     # The same recorded length; the paused run's flash comes after its pause, so the offset is
-    # measured across the resume.
-    DISPLAY=":$display" run_one engine 3 "$engine" --seconds "$seconds" --fps "$fps" --output "$scratch/engine-$size.mp4"
-    DISPLAY=":$display" run_one paused 9 "$engine" --seconds "$seconds" --fps "$fps" --pause-at 4 --pause-for 2 \
+    # measured across the resume. Each run has a session bus of its own, ended with it (the
+    # program would otherwise start one, with its helpers, that outlives the run).
+    DISPLAY=":$display" run_one engine 3 dbus-run-session -- "$engine" --seconds "$seconds" --fps "$fps" --output "$scratch/engine-$size.mp4"
+    DISPLAY=":$display" run_one paused 9 dbus-run-session -- "$engine" --seconds "$seconds" --fps "$fps" --pause-at 4 --pause-for 2 \
       --output "$scratch/paused-$size.mp4"
     # <<< Engine hook
   else
