@@ -55,6 +55,8 @@ static int measure(const QString& path, double noted)
         for (qsizetype i = 1; i < frames->size(); ++i)
             gap = std::max(gap, (*frames)[i].seconds - (*frames)[i - 1].seconds);
         std::printf("largest_frame_gap=%.4f\n", gap);
+        if (!frames->isEmpty())
+            std::printf("first_frame=%.4f\nlast_frame=%.4f\n", frames->first().seconds, frames->last().seconds);
         if (audio)
             if (const auto offset = RecordingProbe::flashToBeepSeconds(*frames, *audio))
                 std::printf("av_offset=%.4f\n", *offset - noted);

@@ -37,6 +37,7 @@ extern "C" {
     X(avutil, av_audio_fifo_read)                                                                                      \
     X(avutil, av_audio_fifo_size)                                                                                      \
     X(avutil, av_audio_fifo_write)                                                                                     \
+    X(avutil, av_buffer_create)                                                                                        \
     X(avutil, av_channel_layout_copy)                                                                                  \
     X(avutil, av_channel_layout_default)                                                                               \
     X(avutil, av_channel_layout_uninit)                                                                                \
@@ -55,10 +56,13 @@ extern "C" {
     X(avutil, av_rescale_q)                                                                                            \
     X(avutil, av_rescale_q_rnd)                                                                                        \
     X(avutil, av_strerror)                                                                                             \
+    X(swscale, sws_alloc_context)                                                                                      \
     X(swscale, sws_freeContext)                                                                                        \
     X(swscale, sws_getCachedContext)                                                                                   \
     X(swscale, sws_getContext)                                                                                         \
+    X(swscale, sws_init_context)                                                                                       \
     X(swscale, sws_scale)                                                                                              \
+    X(swscale, sws_scale_frame)                                                                                        \
     X(swscale, sws_setColorspaceDetails)                                                                               \
     X(swscale, sws_getCoefficients)                                                                                    \
     X(swresample, swr_alloc_set_opts2)                                                                                 \

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -156,6 +157,7 @@ public:
         m_api.av_packet_free(&m_packet);
         m_api.avcodec_free_context(&m_video.encoder);
         m_api.av_frame_free(&m_video.frame);
+        m_api.av_frame_free(&m_video.source);
         m_api.sws_freeContext(m_video.scaler);
         for (auto& track : m_audio) {
             m_api.avcodec_free_context(&track.encoder);
@@ -227,7 +229,11 @@ public:
         m_video.stream = stream;
         m_video.contentWidth = settings.width;
         m_video.contentHeight = settings.height;
+        m_video.framesPerSecond = settings.framesPerSecond;
         m_video.frame = m_api.av_frame_alloc();
+        m_video.source = m_api.av_frame_alloc();
+        if (!m_video.frame || !m_video.source)
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Video frame"_s));
         m_video.frame->format = encoder->pix_fmt;
         m_video.frame->width = encoder->width;
         m_video.frame->height = encoder->height;
@@ -420,10 +426,12 @@ private:
         AVCodecContext* encoder = nullptr;
         AVStream* stream = nullptr;
         AVFrame* frame = nullptr;
+        AVFrame* source = nullptr;  // the picture being converted, lent by its image
         SwsContext* scaler = nullptr;
         QSize scalerSource;
         int contentWidth = 0;
         int contentHeight = 0;
+        int framesPerSecond = 30;
         int64_t lastPts = std::numeric_limits<int64_t>::min();
     };
     struct AudioTrack {
@@ -527,24 +535,62 @@ private:
             image = paddedToEven(image, encodeWidth, encodeHeight);
         if (!m_video.scaler || m_video.scalerSource != image.size()) {
             m_api.sws_freeContext(m_video.scaler);
-            m_video.scaler = m_api.sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGRA, encodeWidth, encodeHeight,
-                                                  AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            m_video.scaler = makeScaler(image.size(), encodeWidth, encodeHeight);
             if (!m_video.scaler)
                 return std::unexpected(movieFFmpegError(m_api, AVERROR(EINVAL), u"Cannot convert the frame"_s));
             m_video.scalerSource = image.size();
-            // RGB in (full range) to BT.709 limited-range YUV out.
-            m_api.sws_setColorspaceDetails(m_video.scaler, m_api.sws_getCoefficients(SWS_CS_ITU709), 1,
-                                           m_api.sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
         }
         if (const int writable = m_api.av_frame_make_writable(m_video.frame); writable < 0)
             return std::unexpected(movieFFmpegError(m_api, writable, u"Video frame"_s));
-        const uint8_t* sourcePlanes[] = {image.constBits()};
-        const int sourceStrides[] = {int(image.bytesPerLine())};
-        m_api.sws_scale(m_video.scaler, sourcePlanes, sourceStrides, 0, image.height(), m_video.frame->data,
-                        m_video.frame->linesize);
+        // The picture lent to the scaler without a copy: it lives in `image` past the call.
+        AVFrame* picture = m_video.source;
+        picture->format = AV_PIX_FMT_BGRA;
+        picture->width = image.width();
+        picture->height = image.height();
+        picture->data[0] = const_cast<uint8_t*>(image.constBits());
+        picture->linesize[0] = int(image.bytesPerLine());
+        picture->buf[0] = m_api.av_buffer_create(picture->data[0], size_t(image.sizeInBytes()), [](void*, uint8_t*) {},
+                                                 nullptr, AV_BUFFER_FLAG_READONLY);
+        if (!picture->buf[0])
+            return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), u"Video frame"_s));
+        const int scaled = m_api.sws_scale_frame(m_video.scaler, m_video.frame, picture);
+        m_api.av_frame_unref(picture);
+        if (scaled < 0)
+            return std::unexpected(movieFFmpegError(m_api, scaled, u"Cannot convert the frame"_s));
         m_video.frame->pts = pts;
         m_video.lastPts = pts;
         return sendFrame(m_video.encoder, m_video.stream, m_video.frame, u"Video encoding"_s);
+    }
+
+    // BGRA at `source` to the encoder's YUV 4:2:0, RGB in (full range) to BT.709 limited-range YUV
+    // out. Converted in slices on a thread for each 1080p at 30 fps of pixel rate (one thread
+    // converts that in about a third of the time it has): at 4K one thread alone takes most of a
+    // frame's time, while more threads than needed only cost their hand-overs.
+    SwsContext* makeScaler(QSize source, int width, int height)
+    {
+        SwsContext* scaler = m_api.sws_alloc_context();
+        if (!scaler)
+            return nullptr;
+        const double pixelRate = double(std::max(source.width() * source.height(), width * height)) * m_video.framesPerSecond;
+        const int wanted = int(std::ceil(pixelRate / (1920.0 * 1080.0 * 30.0)));
+        const int threads = std::clamp(wanted, 1, int(std::max(1u, std::thread::hardware_concurrency())));
+        const std::pair<const char*, int64_t> options[] = {
+            {"srcw", source.width()}, {"srch", source.height()}, {"src_format", AV_PIX_FMT_BGRA},
+            {"dstw", width},          {"dsth", height},          {"dst_format", AV_PIX_FMT_YUV420P},
+            {"sws_flags", SWS_BILINEAR}, {"threads", threads},
+        };
+        for (const auto& [name, value] : options)
+            if (m_api.av_opt_set_int(scaler, name, value, 0) < 0) {
+                m_api.sws_freeContext(scaler);
+                return nullptr;
+            }
+        if (m_api.sws_init_context(scaler, nullptr, nullptr) < 0) {
+            m_api.sws_freeContext(scaler);
+            return nullptr;
+        }
+        m_api.sws_setColorspaceDetails(scaler, m_api.sws_getCoefficients(SWS_CS_ITU709), 1,
+                                       m_api.sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
+        return scaler;
     }
 
     // The picture at an even size, its last column and row repeated.

@@ -1,6 +1,7 @@
 #include "Platform/XcbAreaFrameStream.h"
 
 #include "Platform/CursorImage.h"
+#include "Platform/ProcessMemory.h"
 #include "Platform/ZPixmap.h"
 
 #include <xcb/composite.h>
@@ -23,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -91,6 +93,7 @@ private:
     int bytesPerLine(int width, const ZPixmapLayout& layout) const;
     bool ensureSegment(size_t bytes);
     void releaseSegment();
+    void warmFramePages();
     void notice(AreaFrameStreamNotice notice);
 
     xcb_connection_t* m_c;
@@ -105,6 +108,10 @@ private:
     xcb_shm_seg_t m_segment = 0;
     uint8_t* m_shmAddress = nullptr;
     size_t m_shmSize = 0;
+    // The frames' pages, back from the writer for the next grab: a fresh mapping per frame would
+    // have the kernel find, fault in and zero a whole frame each tick.
+    static constexpr size_t kFramePageBytes = size_t(256) << 20;
+    FramePagePool m_framePages{std::chrono::seconds(10), kFramePageBytes};
 
     // Grab thread only.
     AreaFrameFilter m_filter;
@@ -129,6 +136,7 @@ private:
     EndHandler m_onEnd;
     NoticeHandler m_onNotice;
     std::thread m_grabThread, m_deliveryThread;
+    std::thread m_warmThread;  // the frames' first pages, made ready from opening to starting
     std::atomic<uint64_t> m_delivered{0}, m_dropped{0};
 };
 
@@ -166,10 +174,14 @@ XcbAreaFrameStream::XcbAreaFrameStream(xcb_connection_t* connection, int screenN
     m_rootPixmap = areaAtom(m_c, "_XROOTPMAP_ID");
     xcb_flush(m_c);
     m_pendingFilter = m_config.filter;
+    // Between opening and starting; start() waits for what is left.
+    m_warmThread = std::thread([this] { warmFramePages(); });
 }
 
 XcbAreaFrameStream::~XcbAreaFrameStream()
 {
+    if (m_warmThread.joinable())
+        m_warmThread.join();
     stop();
     releaseSegment();
     xcb_disconnect(m_c);
@@ -183,6 +195,8 @@ std::expected<void, MediaDeviceError> XcbAreaFrameStream::start(FrameHandler onF
     if (const int error = xcb_connection_has_error(m_c))
         return std::unexpected(areaX11Error(error, u"the connection to the X display broke"_s));
     m_started = true;
+    if (m_warmThread.joinable())
+        m_warmThread.join();
     m_onFrame = std::move(onFrame);
     m_onEnd = std::move(onEnd);
     m_onNotice = std::move(onNotice);
@@ -220,6 +234,28 @@ void XcbAreaFrameStream::notice(AreaFrameStreamNotice which)
     if (m_onNotice)
         m_onNotice(which);
 }
+
+// The shared segment and the pages of as many frames as are in flight at once (the queues here and
+// in the writer), made and written once before the first tick: fresh pages of a large frame cost a
+// grab its tick while the kernel finds and zeroes them, and the first frame starts the movie.
+void XcbAreaFrameStream::warmFramePages()
+{
+    constexpr int kFramesInFlight = 12;
+    const QSize size = m_config.sourcePixels.size();
+    const size_t frameBytes = size_t(bytesPerLine(size.width(), m_rootLayout)) * size_t(std::max(0, size.height()));
+    if (frameBytes == 0)
+        return;
+    if (m_shm && ensureSegment(frameBytes))
+        std::memset(m_shmAddress, 0, frameBytes);
+    std::vector<QImage> frames;
+    for (int i = 0; i < kFramesInFlight && frameBytes * size_t(i + 1) <= kFramePageBytes; ++i) {
+        QImage frame = m_framePages.image(size, imageFormatFor(m_rootLayout));
+        if (frame.isNull())
+            break;
+        std::memset(frame.bits(), 0, size_t(frame.sizeInBytes()));
+        frames.push_back(std::move(frame));
+    }
+}  // back into the pool
 
 void XcbAreaFrameStream::grabLoop()
 {
@@ -603,7 +639,7 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::readPixels(xcb_drawa
         xcb_generic_error_t* error = nullptr;
         AreaReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(m_c, cookie, &error), &std::free);
         if (r) {
-            QImage image = imageFromZPixmap(m_shmAddress, bytes, area.size(), stride, layout);
+            QImage image = imageFromZPixmap(m_shmAddress, bytes, area.size(), stride, layout, &m_framePages);
             if (image.isNull())
                 return std::unexpected(areaX11Error(0, u"unsupported pixel format"_s));
             return image;
@@ -623,7 +659,8 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::readPixels(xcb_drawa
     std::free(error);
     if (!r)
         return std::unexpected(areaX11Error(code, u"the X server refused the image request"_s));
-    QImage image = imageFromZPixmap(xcb_get_image_data(r.get()), size_t(xcb_get_image_data_length(r.get())), area.size(), stride, layout);
+    QImage image = imageFromZPixmap(xcb_get_image_data(r.get()), size_t(xcb_get_image_data_length(r.get())), area.size(), stride,
+                                    layout, &m_framePages);
     if (image.isNull())
         return std::unexpected(areaX11Error(0, u"unsupported pixel format"_s));
     return image;

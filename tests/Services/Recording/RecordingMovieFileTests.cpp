@@ -523,3 +523,40 @@ TEST_F(RecordingMovieFileTest, SetupFailuresAndTheLeftOverFile)
 }
 
 } // namespace
+
+// A 4K frame is converted to YUV in slices on several threads: every band of colour, also those
+// across the slices' edges, comes back as it went in (BT.709, limited range, in every slice).
+TEST_F(RecordingMovieFileTest, A4KFrameKeepsItsColoursInEveryBand)
+{
+    const QSize size(3840, 2160);
+    const QList<QColor> bands{QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(0, 0, 255),   QColor(255, 255, 0),
+                              QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 128, 0), QColor(128, 128, 128),
+                              QColor(20, 200, 120)};
+    const int bandHeight = size.height() / int(bands.size());  // 240: the slices' edges fall inside bands
+    QImage pattern(size, QImage::Format_RGB32);
+    QPainter painter(&pattern);
+    for (int i = 0; i < bands.size(); ++i)
+        painter.fillRect(QRect(0, i * bandHeight, size.width(), bandHeight), bands[i]);
+    painter.end();
+    const QString file = path(u"bands.mp4"_s);
+    ASSERT_TRUE(record(*writers, {.request = {.outputPath = file, .format = VideoFormat::mp4, .quality = VideoQuality::high,
+                                              .fps = 30, .width = size.width(), .height = size.height()},
+                                  .frames = 3,
+                                  .image = [&](int) { return pattern; }}));
+
+    QProcess decoder;
+    decoder.start(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, file, u"-frames:v"_s, u"1"_s, u"-f"_s, u"rawvideo"_s,
+                                u"-pix_fmt"_s, u"rgb24"_s, u"-"_s});
+    ASSERT_TRUE(decoder.waitForFinished(120000));
+    const QByteArray rgb = decoder.readAllStandardOutput();
+    ASSERT_EQ(rgb.size(), qsizetype(size.width()) * size.height() * 3);
+    for (int i = 0; i < bands.size(); ++i)
+        for (const int y : {i * bandHeight + 8, i * bandHeight + bandHeight / 2, (i + 1) * bandHeight - 8})
+            for (const int x : {16, size.width() / 2, size.width() - 16}) {
+                const auto* pixel = reinterpret_cast<const uchar*>(rgb.constData()) + (qsizetype(y) * size.width() + x) * 3;
+                const QColor& expected = bands[i];
+                EXPECT_NEAR(pixel[0], expected.red(), 10) << "band " << i << " y " << y << " x " << x;
+                EXPECT_NEAR(pixel[1], expected.green(), 10) << "band " << i << " y " << y << " x " << x;
+                EXPECT_NEAR(pixel[2], expected.blue(), 10) << "band " << i << " y " << y << " x " << x;
+            }
+}
