@@ -27,7 +27,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target dz_recording_rig_tool >/dev/null
 rig=$build/bench/recording/dz_recording_rig_tool
-# >>> Engine hook: the lead's driver, recording N seconds through ScreenRecordingManager.
+# The engine's side: dz_bench_recording records N seconds through ScreenRecordingManager.
 # Expected call: dz_bench_recording --seconds N --fps F --output FILE [--pause-at S --pause-for S]
 engine=$build/bench/recording/dz_bench_recording
 cmake --build "$build" --target dz_bench_recording >/dev/null

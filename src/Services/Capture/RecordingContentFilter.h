@@ -18,7 +18,7 @@ class DesktopIconManager;
 class DiagnosticLogger;
 class ShareableContentCache;
 
-// What a recording may draw, built from one content snapshot (the ScreenCaptureKit filter's forms).
+// What a recording may draw, built from one content snapshot, in one of three forms.
 struct RecordingContentFilterValue {
     enum class Form {
         includingWindows,       // only `windows`: the recorded window first, then excepted own windows
