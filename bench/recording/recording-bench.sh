@@ -31,7 +31,6 @@ rig=$build/bench/recording/dz_recording_rig_tool
 # Expected call: dz_bench_recording --seconds N --fps F --output FILE [--pause-at S --pause-for S]
 engine=$build/bench/recording/dz_bench_recording
 cmake --build "$build" --target dz_bench_recording >/dev/null
-# <<< Engine hook
 
 scratch=$(mktemp -d)
 pids=()
@@ -105,16 +104,14 @@ for size in $sizes; do
     -color_primaries bt709 -color_trc bt709 -colorspace bt709 -color_range tv \
     -c:a aac -b:a 128k -ar 48000 -ac 2 -movflags +faststart "$scratch/ffmpeg-$size.mp4"
   if [ -x "$engine" ]; then
-    # >>> Engine hook
     # The same recorded length; the paused run's flash comes after its pause, so the offset is
     # measured across the resume. Each run has a session bus of its own, ended with it (the
     # program would otherwise start one, with its helpers, that outlives the run).
     DISPLAY=":$display" run_one engine 3 dbus-run-session -- "$engine" --seconds "$seconds" --fps "$fps" --output "$scratch/engine-$size.mp4"
     DISPLAY=":$display" run_one paused 9 dbus-run-session -- "$engine" --seconds "$seconds" --fps "$fps" --pause-at 4 --pause-for 2 \
       --output "$scratch/paused-$size.mp4"
-    # <<< Engine hook
   else
-    printf '%-10s %-8s %s\n' "$size" engine "(dz_bench_recording not built yet)"
+    printf '%-10s %-8s %s\n' "$size" engine "(dz_bench_recording is not built)"
   fi
 
   # The rig ends when its input closes, stopping its sound server; a signal would leave that running.
