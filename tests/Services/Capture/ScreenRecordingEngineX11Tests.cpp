@@ -515,7 +515,11 @@ TEST(ScreenRecordingEngine, AFlashAndABeepPlayWithinAFrame)
     DZ_REQUIRE_FFMPEG();
     RealEngine real;
     ASSERT_TRUE(real.isReady());
-    const auto failure = real.start(real.request());
+    // The flash shows in the first frame grabbed after it, up to a frame late: at 60 frames a
+    // second that leaves half of the 30 fps frame the check allows to the sound's own error.
+    RecordingRequest request = real.request();
+    request.fps = 60;
+    const auto failure = real.start(request);
     ASSERT_FALSE(failure) << failure->toStdString();
     ASSERT_TRUE(real.waitForSound());
     ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 1));
