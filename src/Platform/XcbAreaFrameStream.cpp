@@ -2,6 +2,7 @@
 
 #include "Platform/CursorImage.h"
 #include "Platform/ProcessMemory.h"
+#include "Platform/XcbImageReading.h"
 #include "Platform/ZPixmap.h"
 
 #include <xcb/composite.h>
@@ -26,28 +27,13 @@
 #include <thread>
 #include <vector>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-using AreaReply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T, typename Cookie, typename Fn>
-AreaReply<T> areaReply(xcb_connection_t* c, Cookie cookie, Fn fn)
-{
-    xcb_generic_error_t* error = nullptr;
-    T* r = fn(c, cookie, &error);
-    std::free(error);
-    return AreaReply<T>(r, &std::free);
-}
-
 xcb_atom_t areaAtom(xcb_connection_t* c, const QByteArray& name)
 {
-    auto r = areaReply<xcb_intern_atom_reply_t>(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), xcb_intern_atom_reply);
+    auto r = xcbReply<xcb_intern_atom_reply_t>(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), xcb_intern_atom_reply);
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -89,10 +75,9 @@ private:
     bool compositorRunning();
     void drawCursor(QImage& image);
     void readEvents();
-    ZPixmapLayout layoutFor(uint8_t depth, xcb_visualid_t visual) const;
-    int bytesPerLine(int width, const ZPixmapLayout& layout) const;
+    ZPixmapLayout layoutFor(uint8_t depth, xcb_visualid_t visual) const { return zPixmapLayoutFor(xcb_get_setup(m_c), depth, visual); }
+    int bytesPerLine(int width, const ZPixmapLayout& layout) const { return zPixmapBytesPerLine(xcb_get_setup(m_c), width, layout); }
     bool ensureSegment(size_t bytes);
-    void releaseSegment();
     void warmFramePages();
     void notice(AreaFrameStreamNotice notice);
 
@@ -105,9 +90,7 @@ private:
     bool m_shm = false, m_composite = false, m_xfixes = false, m_res = false;
     uint8_t m_xfixesEvent = 0;
 
-    xcb_shm_seg_t m_segment = 0;
-    uint8_t* m_shmAddress = nullptr;
-    size_t m_shmSize = 0;
+    XcbSharedSegment m_segment;
     // The frames' pages, back from the writer for the next grab: a fresh mapping per frame would
     // have the kernel find, fault in and zero a whole frame each tick.
     static constexpr size_t kFramePageBytes = size_t(256) << 20;
@@ -155,19 +138,19 @@ XcbAreaFrameStream::XcbAreaFrameStream(xcb_connection_t* connection, int screenN
         return data && data->present;
     };
     if (present(&xcb_shm_id))
-        m_shm = bool(areaReply<xcb_shm_query_version_reply_t>(m_c, xcb_shm_query_version(m_c), xcb_shm_query_version_reply));
+        m_shm = bool(xcbReply<xcb_shm_query_version_reply_t>(m_c, xcb_shm_query_version(m_c), xcb_shm_query_version_reply));
     if (present(&xcb_composite_id))
-        if (auto r = areaReply<xcb_composite_query_version_reply_t>(m_c, xcb_composite_query_version(m_c, 0, 4),
-                                                                    xcb_composite_query_version_reply))
+        if (auto r = xcbReply<xcb_composite_query_version_reply_t>(m_c, xcb_composite_query_version(m_c, 0, 4),
+                                                                   xcb_composite_query_version_reply))
             m_composite = r->major_version > 0 || r->minor_version >= 2;
     if (present(&xcb_xfixes_id))
-        if (areaReply<xcb_xfixes_query_version_reply_t>(m_c, xcb_xfixes_query_version(m_c, 4, 0), xcb_xfixes_query_version_reply)) {
+        if (xcbReply<xcb_xfixes_query_version_reply_t>(m_c, xcb_xfixes_query_version(m_c, 4, 0), xcb_xfixes_query_version_reply)) {
             m_xfixes = true;
             m_xfixesEvent = xcb_get_extension_data(m_c, &xcb_xfixes_id)->first_event;
             xcb_xfixes_select_cursor_input(m_c, m_root, XCB_XFIXES_CURSOR_NOTIFY_MASK_DISPLAY_CURSOR);
         }
     if (present(&xcb_res_id))
-        if (auto r = areaReply<xcb_res_query_version_reply_t>(m_c, xcb_res_query_version(m_c, 1, 2), xcb_res_query_version_reply))
+        if (auto r = xcbReply<xcb_res_query_version_reply_t>(m_c, xcb_res_query_version(m_c, 1, 2), xcb_res_query_version_reply))
             m_res = r->server_major > 1 || r->server_minor >= 2;
     m_compositorSelection = areaAtom(m_c, "_NET_WM_CM_S" + QByteArray::number(screenNumber));
     m_clientList = areaAtom(m_c, "_NET_CLIENT_LIST");
@@ -183,7 +166,7 @@ XcbAreaFrameStream::~XcbAreaFrameStream()
     if (m_warmThread.joinable())
         m_warmThread.join();
     stop();
-    releaseSegment();
+    m_segment.release(m_c);
     xcb_disconnect(m_c);
 }
 
@@ -246,7 +229,7 @@ void XcbAreaFrameStream::warmFramePages()
     if (frameBytes == 0)
         return;
     if (m_shm && ensureSegment(frameBytes))
-        std::memset(m_shmAddress, 0, frameBytes);
+        std::memset(m_segment.address(), 0, frameBytes);
     std::vector<QImage> frames;
     for (int i = 0; i < kFramesInFlight && frameBytes * size_t(i + 1) <= kFramePageBytes; ++i) {
         QImage frame = m_framePages.image(size, imageFormatFor(m_rootLayout));
@@ -357,24 +340,9 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::grabFrame()
             }
         }
     }
-    if (!composed) {
-        const QRect inside = area.intersected(m_rootRect);
-        if (inside == area) {
-            image = readPixels(m_root, area, m_rootLayout);
-        } else {
-            QImage canvas(area.size(), QImage::Format_RGB32);
-            canvas.fill(Qt::black);
-            if (!inside.isEmpty()) {
-                auto part = readPixels(m_root, inside, m_rootLayout);
-                if (!part)
-                    return part;
-                QPainter painter(&canvas);
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(inside.topLeft() - area.topLeft(), *part);
-            }
-            image = std::move(canvas);
-        }
-    }
+    if (!composed)
+        image = readAreaWithin(area, m_rootRect, [this](const QRect& part) { return readPixels(m_root, part, m_rootLayout); },
+                               areaX11Error(0, u"the area is too large"_s));
     if (!image)
         return image;
     if (image->format() != QImage::Format_RGB32)
@@ -391,23 +359,14 @@ void XcbAreaFrameStream::drawCursor(QImage& image)
     if (!m_xfixes)
         return;
     if (m_cursorChanged || !m_cursor) {
-        auto r = areaReply<xcb_xfixes_get_cursor_image_reply_t>(m_c, xcb_xfixes_get_cursor_image(m_c),
-                                                                xcb_xfixes_get_cursor_image_reply);
-        if (!r || r->width == 0 || r->height == 0
-            || xcb_xfixes_get_cursor_image_cursor_image_length(r.get()) < int(r->width) * int(r->height))
+        std::optional<XfixesCursor> read = readXfixesCursor(m_c);
+        if (!read)
             return;
-        CursorImage cursor;
-        cursor.image = QImage(r->width, r->height, QImage::Format_ARGB32_Premultiplied);
-        const uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(r.get());
-        for (int y = 0; y < r->height; ++y)
-            std::memcpy(cursor.image.scanLine(y), pixels + y * r->width, size_t(r->width) * 4);
-        cursor.hotSpot = QPoint(r->xhot, r->yhot);
-        cursor.position = QPoint(r->x, r->y);
-        m_cursor = std::move(cursor);
-        m_cursorSerial = r->cursor_serial;
+        m_cursor = std::move(read->cursor);
+        m_cursorSerial = read->serial;
         m_cursorChanged = false;
     } else {
-        auto pointer = areaReply<xcb_query_pointer_reply_t>(m_c, xcb_query_pointer(m_c, m_root), xcb_query_pointer_reply);
+        auto pointer = xcbReply<xcb_query_pointer_reply_t>(m_c, xcb_query_pointer(m_c, m_root), xcb_query_pointer_reply);
         if (!pointer || !pointer->same_screen)
             return;
         m_cursor->position = QPoint(pointer->root_x, pointer->root_y);
@@ -419,14 +378,14 @@ bool XcbAreaFrameStream::compositorRunning()
 {
     if (m_compositorSelection == XCB_NONE)
         return false;
-    auto r = areaReply<xcb_get_selection_owner_reply_t>(m_c, xcb_get_selection_owner(m_c, m_compositorSelection),
-                                                        xcb_get_selection_owner_reply);
+    auto r = xcbReply<xcb_get_selection_owner_reply_t>(m_c, xcb_get_selection_owner(m_c, m_compositorSelection),
+                                                       xcb_get_selection_owner_reply);
     return r && r->owner != XCB_NONE;
 }
 
 std::vector<StackedWindow> XcbAreaFrameStream::stackedWindows()
 {
-    auto tree = areaReply<xcb_query_tree_reply_t>(m_c, xcb_query_tree(m_c, m_root), xcb_query_tree_reply);
+    auto tree = xcbReply<xcb_query_tree_reply_t>(m_c, xcb_query_tree(m_c, m_root), xcb_query_tree_reply);
     if (!tree)
         return {};
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -442,7 +401,7 @@ std::vector<StackedWindow> XcbAreaFrameStream::stackedWindows()
         geometryCookies.push_back(xcb_get_geometry(m_c, children[i]));
     }
     QHash<xcb_window_t, xcb_window_t> clientOfTop;
-    if (auto list = areaReply<xcb_get_property_reply_t>(m_c, listCookie, xcb_get_property_reply); list && list->format == 32) {
+    if (auto list = xcbReply<xcb_get_property_reply_t>(m_c, listCookie, xcb_get_property_reply); list && list->format == 32) {
         const auto* clients = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
         const int clientCount = xcb_get_property_value_length(list.get()) / 4;
         QHash<xcb_window_t, xcb_window_t> kept;
@@ -452,7 +411,7 @@ std::vector<StackedWindow> XcbAreaFrameStream::stackedWindows()
             if (top == XCB_NONE) {
                 top = client;
                 for (int depth = 0; depth < 64; ++depth) {
-                    auto r = areaReply<xcb_query_tree_reply_t>(m_c, xcb_query_tree(m_c, top), xcb_query_tree_reply);
+                    auto r = xcbReply<xcb_query_tree_reply_t>(m_c, xcb_query_tree(m_c, top), xcb_query_tree_reply);
                     if (!r || r->parent == m_root || r->parent == XCB_NONE)
                         break;
                     top = r->parent;
@@ -468,8 +427,8 @@ std::vector<StackedWindow> XcbAreaFrameStream::stackedWindows()
 
     std::vector<StackedWindow> out;
     for (int i = 0; i < count; ++i) {
-        auto attributes = areaReply<xcb_get_window_attributes_reply_t>(m_c, attributeCookies[size_t(i)], xcb_get_window_attributes_reply);
-        auto geometry = areaReply<xcb_get_geometry_reply_t>(m_c, geometryCookies[size_t(i)], xcb_get_geometry_reply);
+        auto attributes = xcbReply<xcb_get_window_attributes_reply_t>(m_c, attributeCookies[size_t(i)], xcb_get_window_attributes_reply);
+        auto geometry = xcbReply<xcb_get_geometry_reply_t>(m_c, geometryCookies[size_t(i)], xcb_get_geometry_reply);
         if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
             || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
             continue;
@@ -492,8 +451,8 @@ std::optional<int32_t> XcbAreaFrameStream::processOf(xcb_window_t client)
     std::optional<int32_t> pid;
     if (m_res) {
         xcb_res_client_id_spec_t spec{client, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-        if (auto r = areaReply<xcb_res_query_client_ids_reply_t>(m_c, xcb_res_query_client_ids(m_c, 1, &spec),
-                                                                 xcb_res_query_client_ids_reply))
+        if (auto r = xcbReply<xcb_res_query_client_ids_reply_t>(m_c, xcb_res_query_client_ids(m_c, 1, &spec),
+                                                                xcb_res_query_client_ids_reply))
             for (auto it = xcb_res_query_client_ids_ids_iterator(r.get()); it.rem; xcb_res_client_id_value_next(&it))
                 if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && it.data->length >= 4)
                     pid = int32_t(*xcb_res_client_id_value_value(it.data));
@@ -522,11 +481,11 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::composeFrame(const s
     QPainter painter(&canvas);
     // The desktop beneath every window: the root's background picture, where one is set.
     if (!includeOnly && m_rootPixmap != XCB_NONE) {
-        auto r = areaReply<xcb_get_property_reply_t>(m_c, xcb_get_property(m_c, 0, m_root, m_rootPixmap, XCB_ATOM_PIXMAP, 0, 1),
-                                                     xcb_get_property_reply);
+        auto r = xcbReply<xcb_get_property_reply_t>(m_c, xcb_get_property(m_c, 0, m_root, m_rootPixmap, XCB_ATOM_PIXMAP, 0, 1),
+                                                    xcb_get_property_reply);
         if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 4) {
             const xcb_pixmap_t pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(r.get()));
-            auto geometry = areaReply<xcb_get_geometry_reply_t>(m_c, xcb_get_geometry(m_c, pixmap), xcb_get_geometry_reply);
+            auto geometry = xcbReply<xcb_get_geometry_reply_t>(m_c, xcb_get_geometry(m_c, pixmap), xcb_get_geometry_reply);
             if (geometry) {
                 const QRect part = area.intersected(QRect(0, 0, geometry->width, geometry->height));
                 if (!part.isEmpty())
@@ -556,76 +515,12 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::composeFrame(const s
     return canvas;
 }
 
-ZPixmapLayout XcbAreaFrameStream::layoutFor(uint8_t depth, xcb_visualid_t visual) const
-{
-    ZPixmapLayout layout;
-    const xcb_setup_t* setup = xcb_get_setup(m_c);
-    layout.depth = depth;
-    layout.lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
-        if (f.data->depth == depth)
-            layout.bitsPerPixel = f.data->bits_per_pixel;
-    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
-        for (auto dp = xcb_screen_allowed_depths_iterator(s.data); dp.rem; xcb_depth_next(&dp))
-            for (auto v = xcb_depth_visuals_iterator(dp.data); v.rem; xcb_visualtype_next(&v))
-                if (v.data->visual_id == visual) {
-                    layout.redMask = v.data->red_mask;
-                    layout.greenMask = v.data->green_mask;
-                    layout.blueMask = v.data->blue_mask;
-                }
-    return layout;
-}
-
-int XcbAreaFrameStream::bytesPerLine(int width, const ZPixmapLayout& layout) const
-{
-    int pad = 32;
-    for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(m_c)); f.rem; xcb_format_next(&f))
-        if (f.data->depth == layout.depth)
-            pad = f.data->scanline_pad;
-    const int bits = width * layout.bitsPerPixel;
-    return ((bits + pad - 1) / pad) * pad / 8;
-}
-
-void XcbAreaFrameStream::releaseSegment()
-{
-    if (m_segment) {
-        xcb_shm_detach(m_c, m_segment);
-        xcb_flush(m_c);
-    }
-    if (m_shmAddress)
-        shmdt(m_shmAddress);
-    m_segment = 0;
-    m_shmAddress = nullptr;
-    m_shmSize = 0;
-}
-
 bool XcbAreaFrameStream::ensureSegment(size_t bytes)
 {
-    if (m_segment && m_shmSize >= bytes)
-        return true;
-    releaseSegment();
-    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0)
-        return false;
-    void* address = shmat(id, nullptr, 0);
-    if (address == reinterpret_cast<void*>(-1)) {
-        shmctl(id, IPC_RMID, nullptr);
-        return false;
-    }
-    const xcb_shm_seg_t segment = xcb_generate_id(m_c);
-    xcb_generic_error_t* error = xcb_request_check(m_c, xcb_shm_attach_checked(m_c, segment, uint32_t(id), 0));
-    // Freed by the kernel once both sides have detached.
-    shmctl(id, IPC_RMID, nullptr);
-    if (error) {
-        std::free(error);
-        shmdt(address);
+    const XcbSharedSegment::Result result = m_segment.ensure(m_c, bytes);
+    if (result == XcbSharedSegment::Result::refused)
         m_shm = false;  // a remote client: GetImage from now on
-        return false;
-    }
-    m_segment = segment;
-    m_shmAddress = static_cast<uint8_t*>(address);
-    m_shmSize = bytes;
-    return true;
+    return result == XcbSharedSegment::Result::ready;
 }
 
 std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::readPixels(xcb_drawable_t drawable, const QRect& area,
@@ -635,11 +530,11 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::readPixels(xcb_drawa
     const size_t bytes = size_t(stride) * size_t(area.height());
     if (m_shm && ensureSegment(bytes)) {
         auto cookie = xcb_shm_get_image(m_c, drawable, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
-                                        uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment, 0);
+                                        uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment.segment(), 0);
         xcb_generic_error_t* error = nullptr;
-        AreaReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(m_c, cookie, &error), &std::free);
+        XcbReply<xcb_shm_get_image_reply_t> r(xcb_shm_get_image_reply(m_c, cookie, &error), &std::free);
         if (r) {
-            QImage image = imageFromZPixmap(m_shmAddress, bytes, area.size(), stride, layout, &m_framePages);
+            QImage image = imageFromZPixmap(m_segment.address(), bytes, area.size(), stride, layout, &m_framePages);
             if (image.isNull())
                 return std::unexpected(areaX11Error(0, u"unsupported pixel format"_s));
             return image;
@@ -649,7 +544,7 @@ std::expected<QImage, MediaDeviceError> XcbAreaFrameStream::readPixels(xcb_drawa
         return std::unexpected(areaX11Error(code, u"the X server refused the image request"_s));
     }
     xcb_generic_error_t* error = nullptr;
-    AreaReply<xcb_get_image_reply_t> r(
+    XcbReply<xcb_get_image_reply_t> r(
         xcb_get_image_reply(m_c,
                             xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, int16_t(area.x()), int16_t(area.y()),
                                           uint16_t(area.width()), uint16_t(area.height()), ~0u),

@@ -1,6 +1,7 @@
 #include "Platform/XcbScreenCapture.h"
 
 #include "Platform/ProcessMemory.h"
+#include "Platform/XcbImageReading.h"
 #include "Platform/ZPixmap.h"
 
 #include <xcb/composite.h>
@@ -15,7 +16,6 @@
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QScreen>
 #include <QSet>
 #include <QThread>
@@ -32,8 +32,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -41,19 +39,6 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcXcbCapture, "dezavovuru.XcbScreenCapture")
 
 namespace {
-
-// An xcb reply that frees itself; the error, if any, is freed too rather than left in the event queue.
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T, typename Cookie, typename Fn>
-Reply<T> reply(xcb_connection_t* c, Cookie cookie, Fn fn)
-{
-    xcb_generic_error_t* error = nullptr;
-    T* r = fn(c, cookie, &error);
-    std::free(error);
-    return Reply<T>(r, &std::free);
-}
 
 bool succeeded(xcb_connection_t* c, xcb_void_cookie_t cookie)
 {
@@ -141,10 +126,7 @@ struct XcbScreenCapture::State {
 
     // The shared-memory segment, kept while grabs come and grown when needed; released once no
     // grab has used it for a while, so an idle program does not hold a frame's worth of memory.
-    xcb_shm_seg_t segment = 0;
-    int shmId = -1;
-    uint8_t* shmAddress = nullptr;
-    size_t shmSize = 0;
+    XcbSharedSegment segment;
     std::unique_ptr<QTimer> idleRelease;
     // Pages of frames gone, for the next grab of the same size.
     std::unique_ptr<FramePagePool> framePages;
@@ -212,12 +194,12 @@ struct XcbScreenCapture::State {
         const QByteArray cm = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
         auto cmCookie = xcb_intern_atom(c, 0, uint16_t(cm.size()), cm.constData());
         for (int i = 0; i < aAtomCount; ++i) {
-            auto r = reply<xcb_intern_atom_reply_t>(c, cookies[size_t(i)], xcb_intern_atom_reply);
+            auto r = xcbReply<xcb_intern_atom_reply_t>(c, cookies[size_t(i)], xcb_intern_atom_reply);
             atoms[size_t(i)] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
             if (i >= aFirstNamed && r)
                 atomNames.insert(r->atom, QString::fromLatin1(kAtomNames[i]));
         }
-        if (auto r = reply<xcb_intern_atom_reply_t>(c, cmCookie, xcb_intern_atom_reply))
+        if (auto r = xcbReply<xcb_intern_atom_reply_t>(c, cmCookie, xcb_intern_atom_reply))
             compositorSelection = r->atom;
 
         auto present = [&](xcb_extension_t* ext) {
@@ -225,55 +207,27 @@ struct XcbScreenCapture::State {
             return data && data->present;
         };
         if (options.useSharedMemory && present(&xcb_shm_id))
-            shm = bool(reply<xcb_shm_query_version_reply_t>(c, xcb_shm_query_version(c), xcb_shm_query_version_reply));
+            shm = bool(xcbReply<xcb_shm_query_version_reply_t>(c, xcb_shm_query_version(c), xcb_shm_query_version_reply));
         if (present(&xcb_randr_id))
-            if (auto r = reply<xcb_randr_query_version_reply_t>(c, xcb_randr_query_version(c, 1, 5), xcb_randr_query_version_reply);
+            if (auto r = xcbReply<xcb_randr_query_version_reply_t>(c, xcb_randr_query_version(c, 1, 5), xcb_randr_query_version_reply);
                 r && (r->major_version > 1 || r->minor_version >= 2)) {
                 randr = true;
                 randrMinor = r->major_version > 1 ? 5 : uint8_t(r->minor_version);
             }
         if (present(&xcb_xfixes_id))
-            xfixes = bool(reply<xcb_xfixes_query_version_reply_t>(c, xcb_xfixes_query_version(c, 4, 0), xcb_xfixes_query_version_reply));
+            xfixes = bool(xcbReply<xcb_xfixes_query_version_reply_t>(c, xcb_xfixes_query_version(c, 4, 0), xcb_xfixes_query_version_reply));
         if (present(&xcb_composite_id))
-            if (auto r = reply<xcb_composite_query_version_reply_t>(c, xcb_composite_query_version(c, 0, 4),
-                                                                    xcb_composite_query_version_reply))
+            if (auto r = xcbReply<xcb_composite_query_version_reply_t>(c, xcb_composite_query_version(c, 0, 4),
+                                                                       xcb_composite_query_version_reply))
                 composite = r->major_version > 0 || r->minor_version >= 2;
         if (present(&xcb_res_id))
-            if (auto r = reply<xcb_res_query_version_reply_t>(c, xcb_res_query_version(c, 1, 2), xcb_res_query_version_reply))
+            if (auto r = xcbReply<xcb_res_query_version_reply_t>(c, xcb_res_query_version(c, 1, 2), xcb_res_query_version_reply))
                 res = r->server_major > 1 || r->server_minor >= 2;
     }
 
-    ZPixmapLayout layoutFor(uint8_t depth, xcb_visualid_t visual) const
-    {
-        ZPixmapLayout layout;
-        const xcb_setup_t* setup = xcb_get_setup(c);
-        layout.depth = depth;
-        layout.lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-        for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
-            if (f.data->depth == depth)
-                layout.bitsPerPixel = f.data->bits_per_pixel;
-        for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
-            for (auto dp = xcb_screen_allowed_depths_iterator(s.data); dp.rem; xcb_depth_next(&dp))
-                for (auto v = xcb_depth_visuals_iterator(dp.data); v.rem; xcb_visualtype_next(&v))
-                    if (v.data->visual_id == visual) {
-                        layout.redMask = v.data->red_mask;
-                        layout.greenMask = v.data->green_mask;
-                        layout.blueMask = v.data->blue_mask;
-                        if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
-                            layout.redMask = layout.greenMask = layout.blueMask = 0;
-                    }
-        return layout;
-    }
+    ZPixmapLayout layoutFor(uint8_t depth, xcb_visualid_t visual) const { return zPixmapLayoutFor(xcb_get_setup(c), depth, visual); }
 
-    int bytesPerLine(int width, const ZPixmapLayout& layout) const
-    {
-        int pad = 32;
-        for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f))
-            if (f.data->depth == layout.depth)
-                pad = f.data->scanline_pad;
-        const int bits = width * layout.bitsPerPixel;
-        return ((bits + pad - 1) / pad) * pad / 8;
-    }
+    int bytesPerLine(int width, const ZPixmapLayout& layout) const { return zPixmapBytesPerLine(xcb_get_setup(c), width, layout); }
 
     // Errors of requests without replies land in the event queue; nothing reads events here.
     void drainEvents()
@@ -282,49 +236,17 @@ struct XcbScreenCapture::State {
             std::free(e);
     }
 
-    void releaseSegment()
-    {
-        if (segment) {
-            xcb_shm_detach(c, segment);
-            xcb_flush(c);
-        }
-        if (shmAddress)
-            shmdt(shmAddress);
-        segment = 0;
-        shmAddress = nullptr;
-        shmId = -1;
-        shmSize = 0;
-    }
+    void releaseSegment() { segment.release(c); }
 
     bool ensureSegment(size_t bytes)
     {
-        if (segment && shmSize >= bytes)
-            return true;
-        releaseSegment();
-        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        if (id < 0)
-            return false;
-        void* address = shmat(id, nullptr, 0);
-        if (address == reinterpret_cast<void*>(-1)) {
-            shmctl(id, IPC_RMID, nullptr);
-            return false;
-        }
-        const xcb_shm_seg_t seg = xcb_generate_id(c);
-        const bool attached = succeeded(c, xcb_shm_attach_checked(c, seg, uint32_t(id), 0));
-        // Marked for removal now: the kernel frees it once the server and we have detached.
-        shmctl(id, IPC_RMID, nullptr);
-        if (!attached) {
-            shmdt(address);
+        const XcbSharedSegment::Result result = segment.ensure(c, bytes);
+        if (result == XcbSharedSegment::Result::refused) {
             // A remote or sandboxed client: the server cannot see our memory.
             qCInfo(lcXcbCapture) << "MIT-SHM attach refused; grabbing with GetImage";
             shm = false;
-            return false;
         }
-        segment = seg;
-        shmId = id;
-        shmAddress = static_cast<uint8_t*>(address);
-        shmSize = bytes;
-        return true;
+        return result == XcbSharedSegment::Result::ready;
     }
 
     // Pixels of `drawable` (a window or pixmap of the given layout) in `area`, drawable coordinates.
@@ -334,10 +256,10 @@ struct XcbScreenCapture::State {
         const size_t bytes = size_t(stride) * size_t(area.height());
         if (shm && ensureSegment(bytes)) {
             auto cookie = xcb_shm_get_image(c, drawable, int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
-                                            uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0);
-            if (auto r = reply<xcb_shm_get_image_reply_t>(c, cookie, xcb_shm_get_image_reply)) {
+                                            uint16_t(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment.segment(), 0);
+            if (auto r = xcbReply<xcb_shm_get_image_reply_t>(c, cookie, xcb_shm_get_image_reply)) {
                 scheduleSegmentRelease();
-                QImage image = imageFromZPixmap(shmAddress, bytes, area.size(), stride, layout, framePages.get());
+                QImage image = imageFromZPixmap(segment.address(), bytes, area.size(), stride, layout, framePages.get());
                 if (!image.isNull())
                     return image;
                 return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"unsupported pixel format"_s});
@@ -356,7 +278,7 @@ struct XcbScreenCapture::State {
                                             uint16_t(area.width()), uint16_t(std::min(band, area.height() - y)), ~0u));
         bool ok = true;
         for (size_t i = 0; i < cookies.size(); ++i) {
-            auto r = reply<xcb_get_image_reply_t>(c, cookies[i], xcb_get_image_reply);
+            auto r = xcbReply<xcb_get_image_reply_t>(c, cookies[i], xcb_get_image_reply);
             const int y = int(i) * band;
             ok = ok && r &&
                  convertZPixmapRows(xcb_get_image_data(r.get()), size_t(xcb_get_image_data_length(r.get())),
@@ -370,43 +292,19 @@ struct XcbScreenCapture::State {
     // Root pixels of `area` at exactly its size; what lies outside the root window is opaque black.
     std::expected<QImage, ScreenGrabError> grabRoot(const QRect& area)
     {
-        const QRect inside = area.intersected(QRect(0, 0, rootWidth, rootHeight));
-        if (inside == area)
-            return readPixels(root, area, rootLayout);
-        QImage canvas(area.size(), QImage::Format_RGB32);
-        if (canvas.isNull())
-            return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
-        canvas.fill(Qt::black);
-        if (!inside.isEmpty()) {
-            auto part = readPixels(root, inside, rootLayout);
-            if (!part)
-                return part;
-            QPainter painter(&canvas);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(inside.topLeft() - area.topLeft(), *part);
-        }
-        return canvas;
+        return readAreaWithin(area, QRect(0, 0, rootWidth, rootHeight),
+                              [this](const QRect& part) { return readPixels(root, part, rootLayout); },
+                              ScreenGrabError{ScreenGrabErrorCode::grabFailed, u"the area is too large"_s});
     }
 
     std::optional<CursorImage> cursor()
     {
         if (!xfixes)
             return std::nullopt;
-        auto r = reply<xcb_xfixes_get_cursor_image_reply_t>(c, xcb_xfixes_get_cursor_image(c), xcb_xfixes_get_cursor_image_reply);
-        if (!r || r->width == 0 || r->height == 0)
+        std::optional<XfixesCursor> read = readXfixesCursor(c);
+        if (!read)
             return std::nullopt;
-        const int count = xcb_xfixes_get_cursor_image_cursor_image_length(r.get());
-        if (count < int(r->width) * int(r->height))
-            return std::nullopt;
-        CursorImage out;
-        // XFixes gives premultiplied ARGB, one 32-bit value per pixel.
-        out.image = QImage(r->width, r->height, QImage::Format_ARGB32_Premultiplied);
-        const uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(r.get());
-        for (int y = 0; y < r->height; ++y)
-            std::memcpy(out.image.scanLine(y), pixels + y * r->width, size_t(r->width) * 4);
-        out.hotSpot = QPoint(r->xhot, r->yhot);
-        out.position = QPoint(r->x, r->y);
-        return out;
+        return std::move(read->cursor);
     }
 
     std::optional<int32_t> resolvedPid(xcb_window_t w)
@@ -414,7 +312,7 @@ struct XcbScreenCapture::State {
         if (!res)
             return std::nullopt;
         xcb_res_client_id_spec_t spec{w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-        auto r = reply<xcb_res_query_client_ids_reply_t>(c, xcb_res_query_client_ids(c, 1, &spec), xcb_res_query_client_ids_reply);
+        auto r = xcbReply<xcb_res_query_client_ids_reply_t>(c, xcb_res_query_client_ids(c, 1, &spec), xcb_res_query_client_ids_reply);
         return r ? pidFrom(r.get()) : std::nullopt;
     }
 
@@ -430,7 +328,7 @@ struct XcbScreenCapture::State {
     std::optional<xcb_window_t> topLevelOf(xcb_window_t w)
     {
         for (int depth = 0; depth < 64; ++depth) {
-            auto r = reply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, w), xcb_query_tree_reply);
+            auto r = xcbReply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, w), xcb_query_tree_reply);
             if (!r)
                 return std::nullopt;
             if (r->parent == root || r->parent == XCB_NONE)
@@ -444,8 +342,8 @@ struct XcbScreenCapture::State {
     {
         if (compositorSelection == XCB_NONE)
             return false;
-        auto r = reply<xcb_get_selection_owner_reply_t>(c, xcb_get_selection_owner(c, compositorSelection),
-                                                        xcb_get_selection_owner_reply);
+        auto r = xcbReply<xcb_get_selection_owner_reply_t>(c, xcb_get_selection_owner(c, compositorSelection),
+                                                           xcb_get_selection_owner_reply);
         return r && r->owner != XCB_NONE;
     }
 
@@ -473,7 +371,7 @@ std::vector<MonitorGeometry> XcbScreenCapture::State::monitors()
 {
     std::vector<MonitorGeometry> out;
     if (randr && randrMinor >= 5) {
-        auto r = reply<xcb_randr_get_monitors_reply_t>(c, xcb_randr_get_monitors(c, root, 1), xcb_randr_get_monitors_reply);
+        auto r = xcbReply<xcb_randr_get_monitors_reply_t>(c, xcb_randr_get_monitors(c, root, 1), xcb_randr_get_monitors_reply);
         if (r) {
             std::vector<std::pair<MonitorGeometry, xcb_get_atom_name_cookie_t>> pending;
             for (auto it = xcb_randr_get_monitors_monitors_iterator(r.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
@@ -486,25 +384,25 @@ std::vector<MonitorGeometry> XcbScreenCapture::State::monitors()
                 pending.emplace_back(g, xcb_get_atom_name(c, m->name));
             }
             for (auto& [g, cookie] : pending) {
-                if (auto name = reply<xcb_get_atom_name_reply_t>(c, cookie, xcb_get_atom_name_reply))
+                if (auto name = xcbReply<xcb_get_atom_name_reply_t>(c, cookie, xcb_get_atom_name_reply))
                     g.name = QString::fromUtf8(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
                 out.push_back(g);
             }
         }
     } else if (randr) {
-        auto resources = reply<xcb_randr_get_screen_resources_current_reply_t>(c, xcb_randr_get_screen_resources_current(c, root),
-                                                                                xcb_randr_get_screen_resources_current_reply);
-        auto primary = reply<xcb_randr_get_output_primary_reply_t>(c, xcb_randr_get_output_primary(c, root),
-                                                                   xcb_randr_get_output_primary_reply);
+        auto resources = xcbReply<xcb_randr_get_screen_resources_current_reply_t>(c, xcb_randr_get_screen_resources_current(c, root),
+                                                                                   xcb_randr_get_screen_resources_current_reply);
+        auto primary = xcbReply<xcb_randr_get_output_primary_reply_t>(c, xcb_randr_get_output_primary(c, root),
+                                                                      xcb_randr_get_output_primary_reply);
         if (resources) {
             const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
             const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
             for (int i = 0; i < count; ++i) {
-                auto info = reply<xcb_randr_get_output_info_reply_t>(
+                auto info = xcbReply<xcb_randr_get_output_info_reply_t>(
                     c, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp), xcb_randr_get_output_info_reply);
                 if (!info || info->crtc == XCB_NONE || info->connection != XCB_RANDR_CONNECTION_CONNECTED)
                     continue;
-                auto crtc = reply<xcb_randr_get_crtc_info_reply_t>(
+                auto crtc = xcbReply<xcb_randr_get_crtc_info_reply_t>(
                     c, xcb_randr_get_crtc_info(c, info->crtc, resources->config_timestamp), xcb_randr_get_crtc_info_reply);
                 if (!crtc || crtc->width == 0 || crtc->height == 0)
                     continue;
@@ -534,8 +432,8 @@ QRect XcbScreenCapture::State::workArea()
 {
     auto areaCookie = getProperty(c, root, atoms[aWorkArea]);
     auto deskCookie = getProperty(c, root, atoms[aCurrentDesktop], 1);
-    auto area = reply<xcb_get_property_reply_t>(c, areaCookie, xcb_get_property_reply);
-    auto desk = reply<xcb_get_property_reply_t>(c, deskCookie, xcb_get_property_reply);
+    auto area = xcbReply<xcb_get_property_reply_t>(c, areaCookie, xcb_get_property_reply);
+    auto desk = xcbReply<xcb_get_property_reply_t>(c, deskCookie, xcb_get_property_reply);
     const std::vector<uint32_t> values = propertyCardinals(area.get());
     const std::vector<uint32_t> current = propertyCardinals(desk.get());
     size_t index = current.empty() ? 0 : current.front();
@@ -571,14 +469,14 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
     std::vector<Hidden> hidden;
     const int32_t ownPid = int32_t(getpid());
     for (const uint32_t w : windows) {
-        auto attributes = reply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
+        auto attributes = xcbReply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
         // Not on screen (minimised, on another desktop): nothing to hide, and nothing to lose by withdrawing it.
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
         // Only this process's windows: the server knows which client made each window.
         std::optional<int32_t> pid = resolvedPid(w);
         if (!pid) {
-            auto r = reply<xcb_get_property_reply_t>(c, getProperty(c, w, atoms[aWmPid], 1), xcb_get_property_reply);
+            auto r = xcbReply<xcb_get_property_reply_t>(c, getProperty(c, w, atoms[aWmPid], 1), xcb_get_property_reply);
             const auto values = propertyCardinals(r.get());
             if (!values.empty())
                 pid = int32_t(values.front());
@@ -591,9 +489,9 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
         auto stateCookie = getProperty(c, w, atoms[aWmState], 2);
         auto netStateCookie = getProperty(c, w, atoms[aWindowState], 64);
         auto desktopCookie = getProperty(c, w, atoms[aDesktop], 1);
-        auto state = reply<xcb_get_property_reply_t>(c, stateCookie, xcb_get_property_reply);
-        auto netState = reply<xcb_get_property_reply_t>(c, netStateCookie, xcb_get_property_reply);
-        auto desktop = reply<xcb_get_property_reply_t>(c, desktopCookie, xcb_get_property_reply);
+        auto state = xcbReply<xcb_get_property_reply_t>(c, stateCookie, xcb_get_property_reply);
+        auto netState = xcbReply<xcb_get_property_reply_t>(c, netStateCookie, xcb_get_property_reply);
+        auto desktop = xcbReply<xcb_get_property_reply_t>(c, desktopCookie, xcb_get_property_reply);
         Hidden h{w, top.value_or(w), false, std::nullopt, std::nullopt};
         h.managed = state && state->type != XCB_ATOM_NONE;
         if (h.managed) {
@@ -626,12 +524,12 @@ std::vector<XcbScreenCapture::State::Hidden> XcbScreenCapture::State::hide(const
     for (;;) {
         bool allGone = true;
         for (const Hidden& h : hidden) {
-            auto a = reply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, h.topLevel),
-                                                              xcb_get_window_attributes_reply);
+            auto a = xcbReply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, h.topLevel),
+                                                                 xcb_get_window_attributes_reply);
             if (a && a->map_state == XCB_MAP_STATE_VIEWABLE)
                 allGone = false;
             if (h.managed) {
-                auto s = reply<xcb_get_property_reply_t>(c, getProperty(c, h.window, atoms[aWmState], 2), xcb_get_property_reply);
+                auto s = xcbReply<xcb_get_property_reply_t>(c, getProperty(c, h.window, atoms[aWmState], 2), xcb_get_property_reply);
                 const auto values = propertyCardinals(s.get());
                 if (s && s->type != XCB_ATOM_NONE && !values.empty() && values.front() != 0 /* WithdrawnState */)
                     allGone = false;
@@ -666,7 +564,7 @@ std::vector<WindowInfo> XcbScreenCapture::State::windowList(const WindowListOpti
 {
     // The root's children in stacking order, bottom first: frames of managed windows and
     // override-redirect windows interleaved exactly as the server stacks them.
-    auto tree = reply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, root), xcb_query_tree_reply);
+    auto tree = xcbReply<xcb_query_tree_reply_t>(c, xcb_query_tree(c, root), xcb_query_tree_reply);
     if (!tree)
         return {};
     const xcb_window_t* childrenData = xcb_query_tree_children(tree.get());
@@ -674,8 +572,8 @@ std::vector<WindowInfo> XcbScreenCapture::State::windowList(const WindowListOpti
 
     auto stackingCookie = getProperty(c, root, atoms[aClientListStacking], 65536);
     auto listCookie = getProperty(c, root, atoms[aClientList], 65536);
-    auto stackingReply = reply<xcb_get_property_reply_t>(c, stackingCookie, xcb_get_property_reply);
-    auto listReply = reply<xcb_get_property_reply_t>(c, listCookie, xcb_get_property_reply);
+    auto stackingReply = xcbReply<xcb_get_property_reply_t>(c, stackingCookie, xcb_get_property_reply);
+    auto listReply = xcbReply<xcb_get_property_reply_t>(c, listCookie, xcb_get_property_reply);
     std::vector<uint32_t> clients = propertyCardinals(stackingReply.get());
     if (clients.empty())
         clients = propertyCardinals(listReply.get());
@@ -701,7 +599,7 @@ std::vector<WindowInfo> XcbScreenCapture::State::windowList(const WindowListOpti
     std::vector<Entry> entries;
     QSet<xcb_window_t> placed;
     for (size_t i = children.size(); i-- > 0;) {
-        auto a = reply<xcb_get_window_attributes_reply_t>(c, attributeCookies[i], xcb_get_window_attributes_reply);
+        auto a = xcbReply<xcb_get_window_attributes_reply_t>(c, attributeCookies[i], xcb_get_window_attributes_reply);
         const xcb_window_t child = children[i];
         if (auto it = clientOfTop.constFind(child); it != clientOfTop.constEnd()) {
             entries.push_back({*it, child, true, false});
@@ -758,18 +656,18 @@ std::vector<WindowInfo> XcbScreenCapture::State::windowList(const WindowListOpti
         const Entry& e = entries[i];
         Pending& p = pending[i];
         auto property = [&](xcb_get_property_cookie_t cookie) {
-            return reply<xcb_get_property_reply_t>(c, cookie, xcb_get_property_reply);
+            return xcbReply<xcb_get_property_reply_t>(c, cookie, xcb_get_property_reply);
         };
-        auto attributes = reply<xcb_get_window_attributes_reply_t>(c, p.attributes, xcb_get_window_attributes_reply);
-        auto geometry = reply<xcb_get_geometry_reply_t>(c, p.geometry, xcb_get_geometry_reply);
-        auto topGeometry = reply<xcb_get_geometry_reply_t>(c, p.topGeometry, xcb_get_geometry_reply);
-        auto position = reply<xcb_translate_coordinates_reply_t>(c, p.position, xcb_translate_coordinates_reply);
+        auto attributes = xcbReply<xcb_get_window_attributes_reply_t>(c, p.attributes, xcb_get_window_attributes_reply);
+        auto geometry = xcbReply<xcb_get_geometry_reply_t>(c, p.geometry, xcb_get_geometry_reply);
+        auto topGeometry = xcbReply<xcb_get_geometry_reply_t>(c, p.topGeometry, xcb_get_geometry_reply);
+        auto position = xcbReply<xcb_translate_coordinates_reply_t>(c, p.position, xcb_translate_coordinates_reply);
         auto netName = property(p.netName), name = property(p.name), wmClass = property(p.wmClass), pid = property(p.pid);
         auto type = property(p.type), state = property(p.state), extents = property(p.extents), gtkExtents = property(p.gtkExtents);
         auto opacity = property(p.opacity), topOpacity = property(p.topOpacity);
-        Reply<xcb_res_query_client_ids_reply_t> resReply(nullptr, &std::free);
+        XcbReply<xcb_res_query_client_ids_reply_t> resReply(nullptr, &std::free);
         if (res)
-            resReply = reply<xcb_res_query_client_ids_reply_t>(c, p.res, xcb_res_query_client_ids_reply);
+            resReply = xcbReply<xcb_res_query_client_ids_reply_t>(c, p.res, xcb_res_query_client_ids_reply);
         // Gone while we were asking.
         if (!attributes || !geometry || !position || !topGeometry)
             continue;
@@ -957,8 +855,8 @@ std::expected<QImage, ScreenGrabError> XcbScreenCapture::grabWindow(uint32_t win
     const std::optional<xcb_window_t> top = d->topLevelOf(windowId);
     if (!top)
         return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::windowNotFound, u"no window %1"_s.arg(windowId)});
-    auto attributes = reply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, *top), xcb_get_window_attributes_reply);
-    auto geometry = reply<xcb_get_geometry_reply_t>(c, xcb_get_geometry(c, *top), xcb_get_geometry_reply);
+    auto attributes = xcbReply<xcb_get_window_attributes_reply_t>(c, xcb_get_window_attributes(c, *top), xcb_get_window_attributes_reply);
+    auto geometry = xcbReply<xcb_get_geometry_reply_t>(c, xcb_get_geometry(c, *top), xcb_get_geometry_reply);
     if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         return std::unexpected(ScreenGrabError{ScreenGrabErrorCode::windowNotFound, u"window %1 is not shown"_s.arg(windowId)});
 
@@ -992,7 +890,7 @@ std::optional<uint32_t> XcbScreenCapture::activeWindow()
     if (!d->c)
         return std::nullopt;
     d->drainEvents();
-    auto r = reply<xcb_get_property_reply_t>(d->c, getProperty(d->c, d->root, d->atoms[aActiveWindow], 1), xcb_get_property_reply);
+    auto r = xcbReply<xcb_get_property_reply_t>(d->c, getProperty(d->c, d->root, d->atoms[aActiveWindow], 1), xcb_get_property_reply);
     const std::vector<uint32_t> values = propertyCardinals(r.get());
     if (values.empty() || values.front() == XCB_NONE)
         return std::nullopt;
@@ -1019,7 +917,7 @@ bool XcbScreenCapturePermission::preflight()
             xcb_screen_next(&it);
         if (it.data) {
             auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, it.data->root, 0, 0, 1, 1, ~0u);
-            granted = bool(reply<xcb_get_image_reply_t>(c, cookie, xcb_get_image_reply));
+            granted = bool(xcbReply<xcb_get_image_reply_t>(c, cookie, xcb_get_image_reply));
         }
     }
     xcb_disconnect(c);

@@ -328,23 +328,51 @@ double lateToneAmplitude(const RecordingProbe::Audio& audio, double hz)
     return RecordingProbe::toneAmplitude(audio, hz, audio.startSeconds + audio.durationSeconds() - 1.2, 1.0);
 }
 
+// The engine's tests need the X display, the sound server and FFmpeg.
+class ScreenRecordingEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DZ_REQUIRE_X11();
+        DZ_REQUIRE_PULSEAUDIO();
+        DZ_REQUIRE_FFMPEG();
+    }
+
+    enum class Sound { any, waitedFor };
+
+    // Starts `request` on a ready engine; with Sound::waitedFor, returns once the sound reaches the
+    // recording.
+    static void start(RealEngine& real, const RecordingRequest& request, Sound sound = Sound::any)
+    {
+        ASSERT_TRUE(real.isReady());
+        const auto failure = real.start(request);
+        ASSERT_FALSE(failure) << failure->toStdString();
+        if (sound == Sound::waitedFor) {
+            ASSERT_TRUE(real.waitForSound());
+        }
+    }
+
+    // Records `seconds` more and stops; the final file.
+    static std::optional<QString> recordMoreAndStop(RealEngine& real, int seconds)
+    {
+        if (!real.recordFor(real.engine->elapsedSeconds() + seconds)) {
+            ADD_FAILURE() << "the recording did not reach " << seconds << " more seconds";
+            return std::nullopt;
+        }
+        return real.stop();
+    }
+};
+
 }  // namespace
 
 // An area recorded to MP4 with the system's sound: H.264 4:2:0 tagged BT.709 with the index
 // first, every grabbed frame in the file at its time (none lost beyond what the counts say were
 // dropped), and one AAC track carrying the speaker's tone and nothing of the microphone's.
-TEST(ScreenRecordingEngine, RecordsAnAreaToMp4WithSystemAudioAndNoLostFrame)
+TEST_F(ScreenRecordingEngine, RecordsAnAreaToMp4WithSystemAudioAndNoLostFrame)
 {
-    DZ_REQUIRE_X11();
-    DZ_REQUIRE_PULSEAUDIO();
-    DZ_REQUIRE_FFMPEG();
     RealEngine real;
-    ASSERT_TRUE(real.isReady());
-    const auto failure = real.start(real.request());
-    ASSERT_FALSE(failure) << failure->toStdString();
-    ASSERT_TRUE(real.waitForSound());
-    ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 2));
-    const std::optional<QString> file = real.stop();
+    ASSERT_NO_FATAL_FAILURE(start(real, real.request(), Sound::waitedFor));
+    const std::optional<QString> file = recordMoreAndStop(real, 2);
     ASSERT_TRUE(file);
     EXPECT_EQ(*file, real.request().saveDirectory + u"/take.mp4"_s);
     EXPECT_EQ(real.engine->state(), RecordingState::idle);
@@ -402,20 +430,13 @@ TEST(ScreenRecordingEngine, RecordsAnAreaToMp4WithSystemAudioAndNoLostFrame)
 
 // System sound and the microphone: one mixed AAC track with both tones in the saved file, and in
 // the metadata store a copy with a track of each, the speaker's first.
-TEST(ScreenRecordingEngine, MixesSystemAudioAndMicrophoneAndStoresBothTracks)
+TEST_F(ScreenRecordingEngine, MixesSystemAudioAndMicrophoneAndStoresBothTracks)
 {
-    DZ_REQUIRE_X11();
-    DZ_REQUIRE_PULSEAUDIO();
-    DZ_REQUIRE_FFMPEG();
     RealEngine real;
-    ASSERT_TRUE(real.isReady());
     RecordingRequest request = real.request();
     request.captureMicrophone = true;
-    const auto failure = real.start(request);
-    ASSERT_FALSE(failure) << failure->toStdString();
-    ASSERT_TRUE(real.waitForSound());
-    ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 2));
-    const std::optional<QString> file = real.stop();
+    ASSERT_NO_FATAL_FAILURE(start(real, request, Sound::waitedFor));
+    const std::optional<QString> file = recordMoreAndStop(real, 2);
     ASSERT_TRUE(file);
 
     const auto media = RecordingProbe::probe(*file, false);
@@ -455,15 +476,10 @@ TEST(ScreenRecordingEngine, MixesSystemAudioAndMicrophoneAndStoresBothTracks)
 // A pause of two seconds: the file is that much shorter than the time recorded, and across the
 // pause the next frame follows at once, showing the screen after the pause (frames of the pause
 // are absent, not frozen), with no frame lost on either side.
-TEST(ScreenRecordingEngine, APauseLeavesNoGapAndLosesNoFrame)
+TEST_F(ScreenRecordingEngine, APauseLeavesNoGapAndLosesNoFrame)
 {
-    DZ_REQUIRE_X11();
-    DZ_REQUIRE_PULSEAUDIO();
-    DZ_REQUIRE_FFMPEG();
     RealEngine real;
-    ASSERT_TRUE(real.isReady());
-    const auto failure = real.start(real.request());
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(start(real, real.request()));
     ASSERT_TRUE(real.recordFor(1));
     const int64_t pausedAt = MediaClock::nowNanoseconds();
     real.engine->pauseRecording();
@@ -508,25 +524,18 @@ TEST(ScreenRecordingEngine, APauseLeavesNoGapAndLosesNoFrame)
 
 // A flash on the screen and a beep on the speaker at the same moment play within a frame of
 // each other in the file, as far apart as the rig had them.
-TEST(ScreenRecordingEngine, AFlashAndABeepPlayWithinAFrame)
+TEST_F(ScreenRecordingEngine, AFlashAndABeepPlayWithinAFrame)
 {
-    DZ_REQUIRE_X11();
-    DZ_REQUIRE_PULSEAUDIO();
-    DZ_REQUIRE_FFMPEG();
     RealEngine real;
-    ASSERT_TRUE(real.isReady());
     // The flash shows in the first frame grabbed after it, up to a frame late: at 60 frames a
     // second that leaves half of the 30 fps frame the check allows to the sound's own error.
     RecordingRequest request = real.request();
     request.fps = 60;
-    const auto failure = real.start(request);
-    ASSERT_FALSE(failure) << failure->toStdString();
-    ASSERT_TRUE(real.waitForSound());
+    ASSERT_NO_FATAL_FAILURE(start(real, request, Sound::waitedFor));
     ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 1));
     const std::optional<FlashMoments> moments = real.rig.flash();
     ASSERT_TRUE(moments);
-    ASSERT_TRUE(real.recordFor(real.engine->elapsedSeconds() + 1));
-    const std::optional<QString> file = real.stop();
+    const std::optional<QString> file = recordMoreAndStop(real, 1);
     ASSERT_TRUE(file);
 
     const auto frames = RecordingProbe::decodeVideo(*file, QRect(QPoint(0, 0), FrameCounterCode::kSize));
@@ -541,11 +550,8 @@ TEST(ScreenRecordingEngine, AFlashAndABeepPlayWithinAFrame)
 // Interruptions while recording, each reported once through the handler; the stop after it
 // keeps what was written: the microphone unplugged (device failure) and a disk that fills up
 // under the writer (low storage).
-TEST(ScreenRecordingEngine, ReportsAnInterruptionOnce)
+TEST_F(ScreenRecordingEngine, ReportsAnInterruptionOnce)
 {
-    DZ_REQUIRE_X11();
-    DZ_REQUIRE_PULSEAUDIO();
-    DZ_REQUIRE_FFMPEG();
     struct Case {
         const char* name;
         bool fullDisk;
@@ -556,11 +562,9 @@ TEST(ScreenRecordingEngine, ReportsAnInterruptionOnce)
         SCOPED_TRACE(c.name);
         RealEngine real(c.fullDisk ? std::shared_ptr<MovieWriterFactory>(fullDiskMovieWriters(64 * 1024))
                                    : std::shared_ptr<MovieWriterFactory>(ffmpegMovieWriters()));
-        ASSERT_TRUE(real.isReady());
         RecordingRequest request = real.request();
         request.captureMicrophone = !c.fullDisk;
-        const auto failure = real.start(request);
-        ASSERT_FALSE(failure) << failure->toStdString();
+        ASSERT_NO_FATAL_FAILURE(start(real, request));
         if (!c.fullDisk) {
             ASSERT_TRUE(real.recordFor(1));
             ASSERT_TRUE(real.rig.audio.unloadMicrophone());
@@ -575,11 +579,8 @@ TEST(ScreenRecordingEngine, ReportsAnInterruptionOnce)
 
 // QuickTime at high quality is HEVC tagged "hvc1"; without the HEVC encoder the same recording
 // is H.264.
-TEST(ScreenRecordingEngine, RecordsHevcMovAndFallsBackToH264)
+TEST_F(ScreenRecordingEngine, RecordsHevcMovAndFallsBackToH264)
 {
-    DZ_REQUIRE_X11();
-    DZ_REQUIRE_PULSEAUDIO();
-    DZ_REQUIRE_FFMPEG();
     struct Case {
         const char* name;
         QByteArray hevcEncoder;
@@ -591,12 +592,10 @@ TEST(ScreenRecordingEngine, RecordsHevcMovAndFallsBackToH264)
         MovieEncoderNames names;
         names.hevc = c.hevcEncoder;
         RealEngine real(std::shared_ptr<MovieWriterFactory>(ffmpegMovieWriters(names)));
-        ASSERT_TRUE(real.isReady());
         RecordingRequest request = real.request(VideoFormat::mov);
         request.quality = VideoQuality::high;
         request.captureSystemAudio = false;
-        const auto failure = real.start(request);
-        ASSERT_FALSE(failure) << failure->toStdString();
+        ASSERT_NO_FATAL_FAILURE(start(real, request));
         ASSERT_TRUE(real.recordFor(1));
         const std::optional<QString> file = real.stop();
         ASSERT_TRUE(file);
@@ -616,19 +615,14 @@ TEST(ScreenRecordingEngine, RecordsHevcMovAndFallsBackToH264)
 
 // A cancelled recording leaves no file: not the one being written in the processing folder, nor
 // one in the save folder, and the processing folder goes too.
-TEST(ScreenRecordingEngine, CancelLeavesNoFile)
+TEST_F(ScreenRecordingEngine, CancelLeavesNoFile)
 {
-    DZ_REQUIRE_X11();
-    DZ_REQUIRE_PULSEAUDIO();
-    DZ_REQUIRE_FFMPEG();
     RealEngine real;
-    ASSERT_TRUE(real.isReady());
     RecordingRequest request = real.request();
     const auto plan = real.temp.makeRecordingSavePlan(request.saveDirectory);
     ASSERT_TRUE(plan);
     request.processingDirectory = plan->processingDirectory;
-    const auto failure = real.start(request);
-    ASSERT_FALSE(failure) << failure->toStdString();
+    ASSERT_NO_FATAL_FAILURE(start(real, request));
     ASSERT_TRUE(real.recordFor(1));
     ASSERT_TRUE(real.engine->outputURL());
     const QString writing = *real.engine->outputURL();
