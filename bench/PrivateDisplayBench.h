@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchEventWait.h"
 #include "support/PrivateXServer.h"
 
 #include <QCoreApplication>
@@ -89,19 +90,6 @@ inline std::vector<std::pair<const char*, QString>> scratchHomeFolders(const QSt
     return folders;
 }
 
-// Runs the GUI thread's events until `condition` holds; false when `timeoutMs` ran out first.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;  // WaitForMoreEvents returns at least this often
-    wake.start(20);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 inline void settle(int ms)
 {

@@ -7,6 +7,7 @@
 // name the file name, its suffix (mp4 or mov) the format; an existing file is never written over.
 // Every file of the program (settings, logs, metadata) goes into a scratch home, removed at the end.
 // Prints "key=value" lines; exits 0 once the file is saved, else 1 with the reason on stderr.
+#include "../BenchEventWait.h"
 #include "App/Wiring/ProcessWiring.h"
 #include "Platform/ProcessMemory.h"
 #include "Services/Capture/ScreenRecordingManager.h"
@@ -53,20 +54,6 @@ void benchDriverRemoveHome()
     std::fflush(stdout);
     benchDriverRemoveHome();
     std::_Exit(1);  // the engine may still hold devices: no orderly shutdown to wait on
-}
-
-// Runs the GUI thread's events until `condition` holds; false when `timeoutMs` ran out first.
-bool benchDriverWait(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;
-    wake.start(20);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 // The details of the last entry with `message` in the logger's files, "key=value" each.
@@ -196,12 +183,12 @@ int main(int argc, char** argv)
 
     std::optional<std::expected<void, RecordingFailure>> prepared, started;
     engine.prepareRecording(request, [&](auto result) { prepared = std::move(result); });
-    if (!benchDriverWait([&] { return prepared.has_value(); }, 30000))
+    if (!waitFor([&] { return prepared.has_value(); }, 30000))
         benchDriverFail(u"the recording was not prepared within 30 s"_s);
     if (!*prepared)
         benchDriverFail(u"the recording could not be prepared: "_s + prepared->error().description());
     engine.startRecording([&](auto result) { started = std::move(result); });
-    if (!benchDriverWait([&] { return started.has_value(); }, 30000))
+    if (!waitFor([&] { return started.has_value(); }, 30000))
         benchDriverFail(u"the recording did not start within 30 s"_s);
     if (!*started)
         benchDriverFail(u"the recording could not start: "_s + started->error().description());
@@ -209,7 +196,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     const auto until = [&](double at) {
-        return benchDriverWait([&] { return interrupted.has_value() || clock.nsecsElapsed() >= qint64(at * 1e9); },
+        return waitFor([&] { return interrupted.has_value() || clock.nsecsElapsed() >= qint64(at * 1e9); },
                                int(at * 1000) + 60000);
     };
     if (parser.isSet(u"pause-at"_s)) {
@@ -229,7 +216,7 @@ int main(int argc, char** argv)
 
     std::optional<std::optional<QString>> stopped;
     engine.stopRecording([&](std::optional<QString> file) { stopped = std::move(file); });
-    if (!benchDriverWait([&] { return stopped.has_value(); }, 120000))
+    if (!waitFor([&] { return stopped.has_value(); }, 120000))
         benchDriverFail(u"the recording did not stop within 120 s"_s);
     if (!stopped->has_value())
         benchDriverFail(u"the recording left no file"_s);

@@ -61,9 +61,15 @@ RecordingAudioLevelMeter::RecordingAudioLevelMeter(QObject* parent)
 RecordingAudioLevelMeter::RecordingAudioLevelMeter(MonotonicClock clock, QObject* parent)
     : QObject(parent),
       m_clock(std::move(clock)),
-      m_measurements(std::make_unique<Measurements>()),
-      m_queue(std::make_unique<SerialQueue>(u"com.vuro.dadevoviza.recording.audiolevel"_s))
+      m_measurements(std::make_unique<Measurements>())
 {
+}
+
+// Made on first use: the engine exists from start-up, its meter's thread only once sound flows.
+SerialQueue& RecordingAudioLevelMeter::queue()
+{
+    std::call_once(m_queueMade, [this] { m_queue = std::make_unique<SerialQueue>(u"com.vuro.dadevoviza.recording.audiolevel"_s); });
+    return *m_queue;
 }
 
 RecordingAudioLevelMeter::~RecordingAudioLevelMeter()
@@ -93,7 +99,7 @@ void RecordingAudioLevelMeter::ingest(const AudioBlock& block, AudioLevelSource 
     const std::optional<float> value = RecordingAudioLevel::rms(block);
     if (!value)
         return;
-    m_queue->async([this, rms = *value, source] {
+    queue().async([this, rms = *value, source] {
         if (m_measurements->isFrozen)
             return;
         (source == AudioLevelSource::system ? m_measurements->systemRMS : m_measurements->micRMS) = rms;
@@ -103,17 +109,17 @@ void RecordingAudioLevelMeter::ingest(const AudioBlock& block, AudioLevelSource 
 
 void RecordingAudioLevelMeter::freeze()
 {
-    m_queue->async([this] { m_measurements->isFrozen = true; });
+    queue().async([this] { m_measurements->isFrozen = true; });
 }
 
 void RecordingAudioLevelMeter::unfreeze()
 {
-    m_queue->async([this] { m_measurements->isFrozen = false; });
+    queue().async([this] { m_measurements->isFrozen = false; });
 }
 
 void RecordingAudioLevelMeter::reset()
 {
-    m_queue->async([this] {
+    queue().async([this] {
         Measurements& m = *m_measurements;
         m.systemRMS = 0;
         m.micRMS = 0;
@@ -126,7 +132,7 @@ void RecordingAudioLevelMeter::reset()
 
 bool RecordingAudioLevelMeter::drain(std::chrono::milliseconds timeout)
 {
-    return m_queue->drain(timeout);
+    return queue().drain(timeout);
 }
 
 void RecordingAudioLevelMeter::recompute()

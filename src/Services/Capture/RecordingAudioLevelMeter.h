@@ -87,5 +87,8 @@ private:
     std::mutex m_monitoringLock;
     bool m_isMonitoring = false;
     std::unique_ptr<Measurements> m_measurements;  // the queue's
+    SerialQueue& queue();
+
+    std::once_flag m_queueMade;
     std::unique_ptr<SerialQueue> m_queue;          // last: its tasks finish before the rest goes
 };
