@@ -1,6 +1,7 @@
 #include "Platform/PlatformServices.h"
 
 #include "Platform/ApplicationActivation.h"
+#include "Platform/CameraSource.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/DBusApplicationInstance.h"
@@ -14,6 +15,7 @@
 #include "Platform/SystemAppearance.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
+#include "Platform/V4l2CameraSource.h"
 #include "Platform/XcbAreaFrameStream.h"
 
 #include <QDBusConnection>
@@ -43,6 +45,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.input = GlobalInputMonitor::create();
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         services.frameStreams = std::make_shared<XcbAreaFrameStreamFactory>();
+        services.cameras = std::make_shared<V4l2CameraSource>();
         services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
@@ -56,6 +59,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
         services.instance = std::make_shared<UnavailableApplicationInstance>();
         services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
+        services.cameras = std::make_shared<UnavailableCameraSource>();
         services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
             return std::make_unique<UnavailableInlineSessionPlatform>();
         };

@@ -13,6 +13,7 @@
 class ApplicationActivation;
 class AreaFrameStreamFactory;
 class AudioCaptureStreamFactory;
+class CameraSource;
 class ApplicationInstance;
 class CompositorStatus;
 class DesktopNotifier;
@@ -48,6 +49,8 @@ struct PlatformServices {
     std::shared_ptr<AreaFrameStreamFactory> frameStreams;
     // Capture streams of the sound server (system audio, microphones).
     std::shared_ptr<AudioCaptureStreamFactory> soundCapture;
+    // Video cameras: their list, opening one, plugging and unplugging.
+    std::shared_ptr<CameraSource> cameras;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

@@ -13,6 +13,9 @@ inline constexpr Setting<QString> fileNameTemplate{u"recording.fileNameTemplate"
 inline constexpr Setting<bool> captureAudio{u"recording.captureAudio", true};
 inline constexpr Setting<bool> captureMicrophone{u"recording.captureMicrophone", false};
 inline constexpr Setting<QString> microphoneDeviceID{u"recording.microphoneDeviceID", u"system-default"};
+// The camera of the camera bubble, a CameraDevice's unique id.
+inline constexpr Setting<QString> cameraDeviceID{.key = u"recording.cameraDeviceID", .defaultValue = u"system-default",
+                                                 .reach = SettingReach::internal};
 inline constexpr Setting<bool> rememberLastArea{u"recording.rememberLastArea", false};
 inline constexpr Setting<bool> includeOwnApp{u"recording.includeOwnApp", false};
 inline constexpr Setting<bool> showCursor{u"recording.showCursor", true};
@@ -55,6 +58,7 @@ inline constexpr AnySetting all[]{
     &showTimeOnMenuBar, &lastAreaRect, &mouseHighlightSize, &mouseHighlightAnimationDuration, &mouseHighlightRippleCount,
     &mouseHighlightOpacity, &mouseHighlightColor, &keystrokeFontSize, &keystrokePosition, &keystrokeDisplayDuration,
     &annotationShortcutModifier, &annotationShortcutHoldDuration, &videoEditorZoomTransitionDuration,
+    &cameraDeviceID,
 };
 
 } // namespace RecordingSettingKeys
