@@ -104,6 +104,8 @@ void RecordingCameraOverlayWindow::startPreview()
     }
     show();
     raise();
+    // The screen's pixel ratio is known once the window is on it.
+    m_cameraSession->setFrameTarget((QSizeF(size()) * devicePixelRatioF()).toSize());
     m_cameraSession->start();
 }
 
