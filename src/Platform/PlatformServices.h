@@ -13,6 +13,7 @@
 class ApplicationActivation;
 class AreaFrameStreamFactory;
 class AudioCaptureStreamFactory;
+class AudioSourceMonitor;
 class CameraSource;
 class ApplicationInstance;
 class CompositorStatus;
@@ -49,6 +50,9 @@ struct PlatformServices {
     std::shared_ptr<AreaFrameStreamFactory> frameStreams;
     // Capture streams of the sound server (system audio, microphones).
     std::shared_ptr<AudioCaptureStreamFactory> soundCapture;
+    // The sound server's capture sources as they come and go (the microphone menus); started by
+    // its first user.
+    std::shared_ptr<AudioSourceMonitor> audioSources;
     // Video cameras: their list, opening one, plugging and unplugging.
     std::shared_ptr<CameraSource> cameras;
 

@@ -1,7 +1,5 @@
 #include "Services/Recording/RecordingCameraDeviceProvider.h"
 
-#include "Platform/UserDefaults.h"
-#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Shared/Localization/Texts/Camera.h"
 
 #include <QCollator>
@@ -26,12 +24,6 @@ QString RecordingCameraDevice::displayName() const
     if (isContinuityCamera)
         return name + QStringLiteral(" (") + L10n::Camera::continuity() + QLatin1Char(')');
     return name;
-}
-
-QString RecordingCameraDeviceProvider::storedDeviceID(const UserDefaults& defaults)
-{
-    const QString stored = defaults.string(RecordingSettingKeys::cameraDeviceID.name()).value_or(QString());
-    return stored.isEmpty() ? systemDefaultDeviceID.toString() : stored;
 }
 
 std::vector<CameraDevice> RecordingCameraDeviceProvider::captureDevices(std::vector<CameraDevice> devices)
@@ -60,6 +52,12 @@ QList<RecordingCameraDevice> RecordingCameraDeviceProvider::availableDevices(con
     if (const std::optional<QString> selected = normalizedCaptureDeviceID(selectedDeviceID); selected && !seen.contains(*selected))
         rows.append({*selected, L10n::Camera::unavailable(), false, true, false});
     return rows;
+}
+
+QList<RecordingCameraDevice> RecordingCameraDeviceProvider::availableDevices(const std::optional<QString>& selectedDeviceID,
+                                                                             CameraSource& cameras)
+{
+    return availableDevices(selectedDeviceID, cameras.devices());
 }
 
 std::optional<QString> RecordingCameraDeviceProvider::normalizedCaptureDeviceID(const std::optional<QString>& deviceID)

@@ -2,6 +2,7 @@
 
 #include "Platform/CameraSource.h"
 #include "Services/Recording/RecordingCameraDevice.h"
+#include "Services/Recording/RecordingSystemDefaultDevice.h"
 
 #include <QList>
 #include <QString>
@@ -18,9 +19,9 @@ class UserDefaults;
 // The functions that take a CameraSource list the system's cameras, which opens their device
 // nodes: the GUI thread uses the asynchronous forms.
 namespace RecordingCameraDeviceProvider {
-inline constexpr QStringView systemDefaultDeviceID = u"system-default";
+inline constexpr QStringView systemDefaultDeviceID = recordingSystemDefaultDeviceID;
 
-// RecordingSettingKeys::cameraDeviceID when stored and not empty, else "system-default".
+// RecordingSettingKeys::cameraDeviceID when stored as a text that is not empty, else "system-default".
 QString storedDeviceID(const UserDefaults& defaults);
 
 // The cameras in menu order: Continuity Cameras first, each group by name compared
@@ -31,6 +32,9 @@ std::vector<CameraDevice> captureDevices(std::vector<CameraDevice> devices);
 // already listed skipped; last, for a `selectedDeviceID` whose normalised id is not listed, its
 // "Unavailable" row.
 QList<RecordingCameraDevice> availableDevices(const std::optional<QString>& selectedDeviceID, const std::vector<CameraDevice>& devices);
+
+// The same over the cameras of `cameras`, listed now on the calling thread.
+QList<RecordingCameraDevice> availableDevices(const std::optional<QString>& selectedDeviceID, CameraSource& cameras);
 
 // None for none, the empty id and "system-default"; else the id itself.
 std::optional<QString> normalizedCaptureDeviceID(const std::optional<QString>& deviceID);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Platform/AudioSourceList.h"
+#include "Platform/AudioSourceMonitor.h"
 #include "Services/Recording/RecordingMicrophoneDevice.h"
+#include "Services/Recording/RecordingSystemDefaultDevice.h"
 
 #include <QList>
 #include <QString>
@@ -9,15 +11,23 @@
 #include <chrono>
 #include <optional>
 
+class UserDefaults;
+
 // The choices of the microphone input picker, from the sound server's capture sources.
 namespace RecordingMicrophoneDeviceProvider {
 inline constexpr std::chrono::milliseconds discoveryTimeout{1000};
+inline constexpr QStringView systemDefaultDeviceID = recordingSystemDefaultDeviceID;
+
+// RecordingSettingKeys::microphoneDeviceID when stored as a text that is not empty, else "system-default".
+QString storedDeviceID(const UserDefaults& defaults);
 
 // The system-default row first; then one row per source that is no monitor (id its name, name its
 // description, or its name when it has none), by name compared case-insensitively in the current
 // locale, an id already listed skipped; last, for a `selectedDeviceID` that is neither empty nor
 // "system-default" nor listed, its "Unavailable" row.
 QList<RecordingMicrophoneDevice> availableDevices(const QString& selectedDeviceID, const QList<AudioSource>& sources);
+// The same for the sources the monitor holds now; never waits for the server (GUI thread).
+QList<RecordingMicrophoneDevice> availableDevices(const QString& selectedDeviceID, const AudioSourceMonitor& sources);
 
 // The stored device id as the capture reads it: none for an absent or empty id and for
 // "system-default", else the id unchanged.
