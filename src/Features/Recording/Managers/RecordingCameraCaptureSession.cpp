@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -130,6 +132,20 @@ struct RecordingCameraCaptureSession::State {
         restartIfNeededOnQueue();
     }
 
+    std::expected<CameraDevice, RecordingCameraOverlayError> openOnQueue(const std::optional<QString>& choice)
+    {
+        const std::optional<CameraDevice> device = RecordingCameraDeviceProvider::captureDevice(choice, *cameras);
+        if (!device)
+            return std::unexpected(RecordingCameraOverlayError::noDevice());
+        auto opened = cameras->open(device->uniqueID, requestedFrameSize);
+        if (!opened)
+            return std::unexpected(recordingCameraOverlayError(opened.error()));
+        stream = std::move(*opened);
+        deviceID = device->uniqueID;
+        observeCameraState();
+        return *device;
+    }
+
     void observeCameraState()
     {
         // Runs on the source's thread: compares ids and queues work only.
@@ -181,30 +197,38 @@ void RecordingCameraCaptureSession::open(const std::optional<QString>& deviceID,
 {
     State* state = m_state.get();
     state->queue.async([this, state, deviceID, done = std::move(done)]() mutable {
-        const auto answer = [&](std::expected<CameraDevice, RecordingCameraOverlayError> result) {
-            postToGui([this, delivery = state->delivery, result = std::move(result), done = std::move(done)] {
-                if (delivery->closed)
-                    return;
-                if (result)
-                    m_deviceID = result->uniqueID;
-                done(result);
-            });
-        };
-        const std::optional<CameraDevice> device = RecordingCameraDeviceProvider::captureDevice(deviceID, *state->cameras);
-        if (!device) {
-            answer(std::unexpected(RecordingCameraOverlayError::noDevice()));
-            return;
-        }
-        auto opened = state->cameras->open(device->uniqueID, requestedFrameSize);
-        if (!opened) {
-            answer(std::unexpected(recordingCameraOverlayError(opened.error())));
-            return;
-        }
-        state->stream = std::move(*opened);
-        state->deviceID = device->uniqueID;
-        state->observeCameraState();
-        answer(*device);
+        postToGui([this, delivery = state->delivery, result = state->openOnQueue(deviceID), done = std::move(done)] {
+            if (delivery->closed)
+                return;
+            if (result)
+                m_deviceID = result->uniqueID;
+            done(result);
+        });
     });
+}
+
+std::expected<CameraDevice, RecordingCameraOverlayError> RecordingCameraCaptureSession::openAndWait(const std::optional<QString>& deviceID,
+                                                                                                  std::chrono::milliseconds timeout)
+{
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::optional<std::expected<CameraDevice, RecordingCameraOverlayError>> result;
+    };
+    auto answer = std::make_shared<Answer>();
+    State* state = m_state.get();
+    state->queue.async([state, deviceID, answer] {
+        auto result = state->openOnQueue(deviceID);
+        std::lock_guard lock(answer->mutex);
+        answer->result = std::move(result);
+        answer->ready.notify_all();
+    });
+    std::unique_lock lock(answer->mutex);
+    if (!answer->ready.wait_for(lock, timeout, [&] { return answer->result.has_value(); }))
+        return std::unexpected(RecordingCameraOverlayError::deviceFailed(QStringLiteral("The camera did not answer in time"), ETIMEDOUT));
+    if (*answer->result)
+        m_deviceID = (*answer->result)->uniqueID;
+    return *answer->result;
 }
 
 void RecordingCameraCaptureSession::start()

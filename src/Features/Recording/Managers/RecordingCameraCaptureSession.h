@@ -45,6 +45,10 @@ public:
     // opens it: noDevice when none matches, else the camera's own refusal. `done` runs once on
     // the GUI thread, not at all when the session is gone first. Call once.
     void open(const std::optional<QString>& deviceID, Opened done);
+    // The same, waiting on the calling thread for at most `timeout` (deviceFailed after it) instead
+    // of answering later.
+    std::expected<CameraDevice, RecordingCameraOverlayError> openAndWait(const std::optional<QString>& deviceID,
+                                                                         std::chrono::milliseconds timeout);
     void start();
     void stop();
     // The camera of that id is back: opens it again in place of the old stream and starts it,

@@ -83,6 +83,15 @@ RecordingCameraOverlayWindow::RecordingCameraOverlayWindow(const QRectF& recordi
 
 RecordingCameraOverlayWindow::~RecordingCameraOverlayWindow() = default;
 
+std::expected<std::unique_ptr<RecordingCameraOverlayWindow>, RecordingCameraOverlayError>
+RecordingCameraOverlayWindow::create(const QRectF& recordingRect, const std::optional<QString>& deviceID, Dependencies dependencies)
+{
+    auto window = std::make_unique<RecordingCameraOverlayWindow>(recordingRect, std::move(dependencies));
+    if (auto opened = window->m_cameraSession->openAndWait(deviceID, openTimeout); !opened)
+        return std::unexpected(opened.error());
+    return window;
+}
+
 void RecordingCameraOverlayWindow::openCamera(const std::optional<QString>& deviceID, Opened done)
 {
     m_cameraSession->open(deviceID, [done = std::move(done)](std::expected<CameraDevice, RecordingCameraOverlayError> result) {

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -23,9 +24,10 @@ struct PlatformServices;
 // Without a compositing manager its shape is cut to the rounded panel, so nothing but the bubble
 // shows. GUI thread.
 //
-// Use: construct for the recorded area, openCamera(); when that answers success, startPreview()
-// and hand overlayWindowID() to the recording engine's addExceptedWindow; close() (or destroying
-// the window) stops the camera. Destroying the window before openCamera answered cancels it.
+// Use: create() for the recorded area and the stored camera choice (or construct, then
+// openCamera() to keep the GUI thread free while the device opens); startPreview(), and hand
+// overlayWindowID() to the recording engine's addExceptedWindow; close() (or destroying the
+// window) stops the camera. Destroying the window before openCamera answered cancels it.
 class RecordingCameraOverlayWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,16 @@ public:
         static Dependencies from(const PlatformServices& services);
     };
     using Opened = std::function<void(std::expected<void, RecordingCameraOverlayError> result)>;
+
+    // How long create() waits for the camera to open.
+    static constexpr std::chrono::milliseconds openTimeout{5000};
+
+    // The bubble for the recorded area (bottom-left global points) with its camera open, not shown
+    // yet; or why not: noDevice (no camera matches the choice), permissionDenied (the device
+    // refuses this user), cannotAddInput (no usable picture, or another program holds it),
+    // deviceFailed. Waits while the camera opens on the session's queue (normally milliseconds).
+    static std::expected<std::unique_ptr<RecordingCameraOverlayWindow>, RecordingCameraOverlayError>
+    create(const QRectF& recordingRect, const std::optional<QString>& deviceID, Dependencies dependencies);
 
     // `recordingRect` is the recorded area in bottom-left global points. Nothing is shown yet.
     RecordingCameraOverlayWindow(const QRectF& recordingRect, Dependencies dependencies);

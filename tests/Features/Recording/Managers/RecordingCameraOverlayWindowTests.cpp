@@ -111,6 +111,10 @@ TEST(RecordingCameraOverlayWindow, ACameraThatCannotBeOpenedIsAnErrorValue)
         EXPECT_EQ(result.error().kind(), c.kind) << c.what;
         EXPECT_EQ(result.error().recordingError(), c.reported) << c.what;
         EXPECT_FALSE(window.isVisible()) << c.what;
+        // The same through the waiting form.
+        const auto made = RecordingCameraOverlayWindow::create(QRectF(0, 0, 1920, 1080), c.choice, dependencies(cameras));
+        ASSERT_FALSE(made) << c.what;
+        EXPECT_EQ(made.error().kind(), c.kind) << c.what;
     }
     EXPECT_EQ(RecordingError::setupFailed(u"Unavailable"_s).description(), u"Setup failed: Unavailable"_s);
 
@@ -183,6 +187,13 @@ TEST(RecordingCameraOverlayWindow, TheSystemDefaultChoiceUsesTheOnlyCamera)
     RecordingCameraOverlayWindow window(QRectF(0, 0, 1920, 1080), dependencies(cameras));
     ASSERT_TRUE(opened(window, u"system-default"_s));
     EXPECT_EQ(window.cameraSession().deviceID(), kSide.uniqueID);
+
+    const auto made = RecordingCameraOverlayWindow::create(QRectF(0, 0, 1920, 1080), std::nullopt, dependencies(cameras));
+    ASSERT_TRUE(made);
+    EXPECT_EQ((*made)->cameraSession().deviceID(), kSide.uniqueID);
+    EXPECT_FALSE((*made)->isVisible());
+    (*made)->startPreview();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (*made)->previewView().frameCount() > 0; }, 10000));
 }
 
 TEST(RecordingCameraOverlayWindow, DestroyingTheBubbleEndsItsCameraAndItsAnswers)
