@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <libudev.h>
@@ -29,6 +30,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCameras, "dezavovuru.cameras")
 
 // One capture node and what the list says of it.
 struct Node {
@@ -338,8 +341,10 @@ public:
     std::unique_ptr<CameraDeviceWatch> add(std::function<void(const CameraDeviceEvent&)> handler)
     {
         std::lock_guard life(m_lifeMutex);
-        if (!m_thread.joinable() && !startMonitor())
+        if (!m_thread.joinable() && !startMonitor()) {
+            qCWarning(lcCameras) << "No udev monitor for cameras: plugging and unplugging go unnoticed";
             return nullptr;
+        }
         std::lock_guard lock(m_handlersMutex);
         const uint64_t id = ++m_nextID;
         m_handlers.emplace(id, std::move(handler));

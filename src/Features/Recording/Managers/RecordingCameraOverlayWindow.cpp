@@ -7,6 +7,7 @@
 #include "Platform/PlatformServices.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowInputShape.h"
+#include "Shared/Localization/Texts/OvetRecord.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ RecordingCameraOverlayWindow::RecordingCameraOverlayWindow(const QRectF& recordi
     if (m_composited)
         setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    setWindowTitle(QStringLiteral("Camera"));
+    setWindowTitle(L10n::OvetRecord::camera());
 
     QPointer<RecordingCameraPreviewView> preview(m_preview);
     m_cameraSession = std::make_unique<RecordingCameraCaptureSession>(

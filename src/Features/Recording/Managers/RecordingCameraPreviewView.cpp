@@ -28,7 +28,6 @@ QRectF coveringSource(QSizeF image, QSizeF target)
 RecordingCameraPreviewView::RecordingCameraPreviewView(QWidget* parent)
     : QWidget(parent), m_unavailableLabel(new QLabel(L10n::Camera::disconnected(), this))
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_unavailableLabel->setAlignment(Qt::AlignCenter);
     m_unavailableLabel->setWordWrap(true);
     QFont font = m_unavailableLabel->font();
