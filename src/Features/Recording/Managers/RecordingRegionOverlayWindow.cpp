@@ -58,7 +58,6 @@ RecordingRegionOverlayWindow::RecordingRegionOverlayWindow(QScreen* screen, cons
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("Dezavovuru V recording area"));
 
@@ -66,8 +65,13 @@ RecordingRegionOverlayWindow::RecordingRegionOverlayWindow(QScreen* screen, cons
     if (screen)
         setScreen(screen);
     setFrame(screen ? RecordingOverlayScreenSpace::current().frameOf(*screen) : QRectF(), false);
-    // The native window exists from here on, so its desktop state and shapes are in place before it maps.
+    // The native window exists from here on, so its type, desktop state and shapes are in place
+    // before it maps.
     winId();
+    // A dock, not a utility window: a window manager may take an undecorated window the size of its
+    // monitor for a full-screen one and stack it above everything (openbox does while the focus is
+    // on another monitor or nowhere), over the record panel too.
+    setAttribute(Qt::WA_X11NetWmWindowTypeDock);
     if (QWindow* handle = windowHandle()) {
         OverlayWindowState::applyAllDesktopsAboveState(*handle);
         handle->installEventFilter(this);
@@ -257,6 +261,8 @@ bool RecordingRegionOverlayWindow::eventFilter(QObject* watched, QEvent* event)
     if (m_inputShapeAfterExpose && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         m_inputShapeAfterExpose = false;
         applyInputShape();
+        // The window manager stacks a window it has just framed on top of its layer.
+        keepBeneathOwnWindows();
     }
     return QWidget::eventFilter(watched, event);
 }
