@@ -8,8 +8,10 @@ class RecordingRegionOverlayWindow;
 
 // What a region overlay reports to its owner. Rectangles are bottom-left global points (origin at
 // the main display's bottom-left corner, y upwards). The first argument is the overlay whose view
-// took the press of the gesture. Called on the GUI thread, synchronously from the overlay's input
-// handling. The overlay holds its delegate weakly: once the delegate is destroyed nothing is sent.
+// took the press of the gesture. Called on the GUI thread: the gesture reports synchronously from
+// the overlay's input handling (the owner must not destroy overlays in them), the cancel request
+// from the event loop just after the press (the owner may close and destroy every overlay then).
+// The overlay holds its delegate weakly: once the delegate is destroyed nothing is sent.
 class RecordingRegionOverlayDelegate : public AreaSelectionDelegateLifetime {
 public:
     // At every pointer move of a move gesture.
@@ -24,6 +26,7 @@ public:
     virtual void overlayDidResizeRegionTo(RecordingRegionOverlayWindow& overlay, const QRectF& rect) = 0;
     // Once, when a resize gesture ends.
     virtual void overlayDidFinishResizing(RecordingRegionOverlayWindow& overlay) = 0;
-    // A right press while interaction is enabled. Does nothing unless overridden.
+    // A right press while interaction is enabled (and still enabled when delivered). Does nothing
+    // unless overridden.
     virtual void overlayDidRequestCancel(RecordingRegionOverlayWindow&) {}
 };

@@ -67,3 +67,11 @@ QRectF RecordingOverlayScreenSpace::frameOf(const QScreen& screen) const
 {
     return bottomLeftFromQt(QRectF(screen.geometry()));
 }
+
+QScreen* RecordingOverlayScreenSpace::screenWithFrame(const QRectF& frame) const
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (frameOf(*screen) == frame)
+            return screen;
+    return nullptr;
+}

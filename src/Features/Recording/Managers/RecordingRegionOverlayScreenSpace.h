@@ -32,6 +32,8 @@ public:
 
     // A Qt screen's frame in bottom-left global points.
     QRectF frameOf(const QScreen& screen) const;
+    // The application's screen whose frame is `frame` (bottom-left global points); null for none.
+    QScreen* screenWithFrame(const QRectF& frame) const;
 
 private:
     ScreenTopology m_topology;

@@ -190,10 +190,16 @@ void RecordingRegionOverlayView::mousePressEvent(QMouseEvent* event)
     if (!m_isInteractionEnabled || !m_overlayWindow)
         return;
     if (event->button() == Qt::RightButton) {
-        if (m_gesture.isActive())
-            return;
-        if (RecordingRegionOverlayDelegate* delegate = m_overlayWindow->interactionDelegate())
-            delegate->overlayDidRequestCancel(*m_overlayWindow);
+        // From the event loop, right after the press: the owner may close and destroy every
+        // overlay in answer, which it must not do inside this window's own event handling.
+        QMetaObject::invokeMethod(
+            m_overlayWindow,
+            [window = m_overlayWindow] {
+                if (window && window->overlayView().isInteractionEnabled())
+                    if (RecordingRegionOverlayDelegate* delegate = window->interactionDelegate())
+                        delegate->overlayDidRequestCancel(*window);
+            },
+            Qt::QueuedConnection);
         return;
     }
     if (event->button() != Qt::LeftButton || m_gesture.isActive())

@@ -184,8 +184,33 @@ TEST(RecordingRegionOverlayWindow, GesturesGoToTheDelegateWhichMovesTheArea)
     }
     EXPECT_EQ(owner.lastSender, &w);
 
+    // The cancel request comes from the event loop, so the owner may destroy the overlays then.
     owner.calls.clear();
     QTest::mousePress(&w.overlayView(), Qt::RightButton, {}, widgetPoint(w, {520, 320}));
+    EXPECT_TRUE(owner.calls.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.calls == QStringList{u"cancel"_s}; }, 1000)) << owner.calls.join(u" | ").toStdString();
+    {
+        auto doomed = std::make_unique<RecordingRegionOverlayWindow>(&screen(), QRectF(100, 100, 200, 150), environment(true));
+        struct Closer final : RecordingRegionOverlayDelegate {
+            std::unique_ptr<RecordingRegionOverlayWindow>* window = nullptr;
+            void overlayDidMoveRegionTo(RecordingRegionOverlayWindow&, const QRectF&) override {}
+            void overlayDidFinishMoving(RecordingRegionOverlayWindow&) override {}
+            void overlayDidReselectWithRect(RecordingRegionOverlayWindow&, const QRectF&) override {}
+            void overlayDidResizeRegionTo(RecordingRegionOverlayWindow&, const QRectF&) override {}
+            void overlayDidFinishResizing(RecordingRegionOverlayWindow&) override {}
+            void overlayDidRequestCancel(RecordingRegionOverlayWindow&) override { window->reset(); }
+        } closer;
+        closer.window = &doomed;
+        doomed->setInteractionDelegate(&closer);
+        doomed->setInteractionEnabled(true);
+        doomed->orderFrontRegardless();
+        QTest::mousePress(&doomed->overlayView(), Qt::RightButton, {}, widgetPoint(*doomed, {500, 500}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !doomed; }, 1000));
+    }
+    // A request still on its way when the overlay is locked is dropped.
+    QTest::mousePress(&w.overlayView(), Qt::RightButton, {}, widgetPoint(w, {520, 320}));
+    w.setInteractionEnabled(false);
+    QCoreApplication::processEvents();
     EXPECT_EQ(owner.calls, QStringList{u"cancel"_s});
 
     // Locked again: handles, badge and gestures are gone.
