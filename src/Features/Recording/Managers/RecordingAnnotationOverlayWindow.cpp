@@ -87,10 +87,15 @@ RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF&
 
     // The native window exists from here on, so its desktop state and shapes are in place before it maps.
     winId();
-    if (QWindow* window = windowHandle())
+    if (QWindow* window = windowHandle()) {
         OverlayWindowState::applyAllDesktopsAboveState(*window);
-    if (!m_dependencies.compositing)
+        window->installEventFilter(this);
+    }
+    if (!m_dependencies.compositing) {
         setMask(kNothingShown);
+        // Not shown yet, so the picture holds none of it.
+        takeScreenPicture();
+    }
 
     observeState();
     startModifierMonitor();
@@ -214,7 +219,7 @@ void RecordingAnnotationOverlayWindow::refreshCanvas()
 void RecordingAnnotationOverlayWindow::applyInputShape()
 {
     if (QWindow* window = windowHandle())
-        WindowInputShape::setInputRegion(*window, m_takesPointer ? QRegion(rect()) : QRegion());
+        WindowInputShape::setInputRegionThroughFrame(*window, m_takesPointer ? QRegion(rect()) : QRegion());
 }
 
 void RecordingAnnotationOverlayWindow::updateShape()
@@ -278,6 +283,14 @@ void RecordingAnnotationOverlayWindow::showEvent(QShowEvent* event)
     if (m_takesPointer)
         if (QWindow* window = windowHandle())
             InputFocusHandOff::takeFocus(*window);
+}
+
+bool RecordingAnnotationOverlayWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Mapped, so now inside the window manager's frame, which must let the pointer through too.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        applyInputShape();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordingAnnotationOverlayWindow::closeEvent(QCloseEvent* event)
