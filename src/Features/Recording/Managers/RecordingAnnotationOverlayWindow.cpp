@@ -175,7 +175,9 @@ void RecordingAnnotationOverlayWindow::handleModifiers(Qt::KeyboardModifiers hel
     m_isModifierHeld = true;
     m_holdTimer = std::make_unique<QTimer>();
     m_holdTimer->setSingleShot(true);
-    m_holdTimer->setInterval(static_cast<int>(std::lround(m_dependencies.shortcutConfig.holdDuration() * 1000)));
+    // A duration set at run time (a configuration import) is saved as given; it is used clamped.
+    const double seconds = RecordingAnnotationShortcutConfig::readableHoldDuration(m_dependencies.shortcutConfig.holdDuration());
+    m_holdTimer->setInterval(static_cast<int>(std::lround(seconds * 1000)));
     connect(m_holdTimer.get(), &QTimer::timeout, this, [this] { m_state.setShortcutModeActive(true); });
     m_holdTimer->start();
 }

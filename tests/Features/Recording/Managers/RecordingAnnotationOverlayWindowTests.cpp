@@ -59,7 +59,7 @@ struct OverlayFixture : ::testing::Test {
     void SetUp() override { open(); }
 
     // Whether the tool keys go live within twice the hold duration.
-    bool becomesActive() { return QTest::qWaitFor([&] { return state.isShortcutModeActive(); }, int(config.holdDuration() * 2000)); }
+    bool becomesActive() { return QTest::qWaitFor([&] { return state.isShortcutModeActive(); }, 2000); }
 };
 
 TEST_F(OverlayFixture, HoldingTheModifierLongEnoughMakesTheToolKeysLive)
@@ -78,8 +78,11 @@ TEST_F(OverlayFixture, HoldingTheModifierLongEnoughMakesTheToolKeysLive)
 
 TEST_F(OverlayFixture, ReleasingEarlyCancelsTheWait)
 {
-    config.setHoldDuration(0.3);
+    // Set at run time and saved as given, it is used as 0.3 s.
+    config.setHoldDuration(-4);
     input->hold(Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(state.isShortcutModeActive());
     input->hold(Qt::NoModifier);
     QSignalSpy active(&state, &RecordingAnnotationState::shortcutModeActiveChanged);
     // Past the hold duration, nothing came.
