@@ -70,7 +70,8 @@ double MouseClickEffects::rippleDuration() const
 
 QColor MouseClickEffects::strokeColor(double opacity) const
 {
-    QColor color = m_config.highlightColor;
+    // The default blue lies outside sRGB: painted, its components clamp (unclamped they overflow).
+    QColor color = m_config.highlightColor.toRgb();
     color.setAlphaF(float(std::clamp(m_config.highlightOpacity, 0.0, 1.0) * std::clamp(opacity, 0.0, 1.0)));
     return color;
 }
