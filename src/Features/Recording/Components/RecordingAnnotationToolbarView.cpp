@@ -24,32 +24,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kGlyphSide = 28;
-constexpr double kGlyphCornerRadius = 6;
-constexpr int kToolSymbolSize = 16;
-constexpr int kTimerSymbolSize = 15;
+constexpr int kPaletteGlyphSide = 28;
+constexpr double kPaletteGlyphCornerRadius = 6;
+constexpr int kPaletteToolSymbolSize = 16;
+constexpr int kPaletteTimerSymbolSize = 15;
 
-QColor primary(ColorScheme scheme)
+QColor palettePrimary(ColorScheme scheme)
 {
     return OvetDadevovizaTheme::icon(scheme);
 }
 
-QColor accent()
+QColor paletteAccent()
 {
     return OvetDadevovizaTheme::brandBlue();
 }
 
-QPainterPath glyphSquare(const QRectF& rect)
+QPainterPath paletteGlyphSquare(const QRectF& rect)
 {
     QPainterPath path;
-    path.addRoundedRect(rect, kGlyphCornerRadius, kGlyphCornerRadius);
+    path.addRoundedRect(rect, kPaletteGlyphCornerRadius, kPaletteGlyphCornerRadius);
     return path;
 }
 
 // A colour dot; ringed in the primary colour while it is the stroke colour.
-class ColorSwatch final : public QAbstractButton {
+class PaletteColorSwatch final : public QAbstractButton {
 public:
-    ColorSwatch(QColor color, ColorScheme scheme, QWidget* parent) : QAbstractButton(parent), m_color(color), m_scheme(scheme)
+    PaletteColorSwatch(QColor color, ColorScheme scheme, QWidget* parent) : QAbstractButton(parent), m_color(color), m_scheme(scheme)
     {
         setFixedSize(14, 14);
         setCursor(Qt::PointingHandCursor);
@@ -75,7 +75,7 @@ protected:
             return;
         // Drawn inside the circle's edge.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(primary(m_scheme), 2));
+        p.setPen(QPen(palettePrimary(m_scheme), 2));
         p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 
@@ -86,9 +86,9 @@ private:
 };
 
 // A bar as long (along the palette's axis) as three times the stroke width it stands for.
-class WidthSwatch final : public QAbstractButton {
+class PaletteWidthSwatch final : public QAbstractButton {
 public:
-    WidthSwatch(double width, AnnotationToolbarDirection direction, ColorScheme scheme, QWidget* parent)
+    PaletteWidthSwatch(double width, AnnotationToolbarDirection direction, ColorScheme scheme, QWidget* parent)
         : QAbstractButton(parent), m_width(width), m_scheme(scheme)
     {
         const int along = static_cast<int>(std::lround(3 * width));
@@ -114,7 +114,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath bar;
         bar.addRoundedRect(QRectF(rect()), 1, 1);
-        p.fillPath(bar, m_selected ? primary(m_scheme) : withOpacity(primary(m_scheme), 0.4));
+        p.fillPath(bar, m_selected ? palettePrimary(m_scheme) : withOpacity(palettePrimary(m_scheme), 0.4));
     }
 
 private:
@@ -123,7 +123,7 @@ private:
     bool m_selected = false;
 };
 
-QWidget* makeDivider(AnnotationToolbarDirection direction, ColorScheme scheme, QWidget* parent)
+QWidget* makePaletteDivider(AnnotationToolbarDirection direction, ColorScheme scheme, QWidget* parent)
 {
     auto* holder = new QWidget(parent);
     auto* layout = direction == AnnotationToolbarDirection::horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(holder))
@@ -139,7 +139,7 @@ QWidget* makeDivider(AnnotationToolbarDirection direction, ColorScheme scheme, Q
         line->setFixedSize(20, 1);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, withOpacity(primary(scheme), 0.15));
+    palette.setColor(QPalette::Window, withOpacity(palettePrimary(scheme), 0.15));
     line->setPalette(palette);
     layout->addWidget(line);
     return holder;
@@ -152,7 +152,7 @@ QWidget* makeDivider(AnnotationToolbarDirection direction, ColorScheme scheme, Q
 AnnotationToolbarIconButton::AnnotationToolbarIconButton(const QString& systemName, ColorScheme scheme, QWidget* parent)
     : QAbstractButton(parent), m_systemName(systemName), m_scheme(scheme)
 {
-    setFixedSize(kGlyphSide, kGlyphSide);
+    setFixedSize(kPaletteGlyphSide, kPaletteGlyphSide);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     m_hoverAnimation = new QVariantAnimation(this);
@@ -195,14 +195,14 @@ void AnnotationToolbarIconButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor base = primary(m_scheme);
+    const QColor base = palettePrimary(m_scheme);
     const QRectF square(rect());
     if (m_isSelected)
-        p.fillPath(glyphSquare(square), withOpacity(base, 0.12));
+        p.fillPath(paletteGlyphSquare(square), withOpacity(base, 0.12));
     else if (m_hoverProgress > 0)
-        p.fillPath(glyphSquare(square), withOpacity(base, 0.1 * m_hoverProgress));
+        p.fillPath(paletteGlyphSquare(square), withOpacity(base, 0.1 * m_hoverProgress));
     const double iconOpacity = m_isSelected ? 1.0 : 0.85 + 0.15 * m_hoverProgress;
-    drawCentred(p, tintedSymbol(m_systemName, kToolSymbolSize, withOpacity(base, iconOpacity), devicePixelRatioF()), square);
+    drawCentred(p, tintedSymbol(m_systemName, kPaletteToolSymbolSize, withOpacity(base, iconOpacity), devicePixelRatioF()), square);
 }
 
 // --- Key letters over the tool buttons ---
@@ -243,7 +243,7 @@ protected:
             const QRectF local(-size.width() / 2, -size.height() / 2, size.width(), size.height());
             QPainterPath pill;
             pill.addRoundedRect(local, 3, 3);
-            p.fillPath(pill, accent());
+            p.fillPath(pill, paletteAccent());
             p.setPen(Qt::white);
             p.drawText(local, Qt::AlignCenter, *label);
             p.restore();
@@ -285,34 +285,34 @@ RecordingAnnotationToolbarView::RecordingAnnotationToolbarView(RecordingAnnotati
         layout->addWidget(button, 0, crossAxis);
         m_toolButtons.append({tool, button});
     }
-    layout->addWidget(makeDivider(direction, scheme, this), 0, crossAxis);
+    layout->addWidget(makePaletteDivider(direction, scheme, this), 0, crossAxis);
     for (const QColor& color : colorPresets()) {
-        auto* swatch = new ColorSwatch(color, scheme, this);
+        auto* swatch = new PaletteColorSwatch(color, scheme, this);
         connect(swatch, &QAbstractButton::clicked, this, [this, color] { m_state.setStrokeColor(color); });
         layout->addWidget(swatch, 0, crossAxis);
         m_colorSwatches.append(swatch);
     }
-    layout->addWidget(makeDivider(direction, scheme, this), 0, crossAxis);
+    layout->addWidget(makePaletteDivider(direction, scheme, this), 0, crossAxis);
     for (double width : widthPresets) {
-        auto* swatch = new WidthSwatch(width, direction, scheme, this);
+        auto* swatch = new PaletteWidthSwatch(width, direction, scheme, this);
         connect(swatch, &QAbstractButton::clicked, this, [this, width] { m_state.setStrokeWidth(width); });
         layout->addWidget(swatch, 0, crossAxis);
         m_widthSwatches.append(swatch);
     }
-    layout->addWidget(makeDivider(direction, scheme, this), 0, crossAxis);
+    layout->addWidget(makePaletteDivider(direction, scheme, this), 0, crossAxis);
     m_clearButton = new AnnotationToolbarIconButton(u"trash"_s, scheme, this);
     connect(m_clearButton, &QAbstractButton::clicked, this, [this] { m_state.clearAll(); });
     layout->addWidget(m_clearButton, 0, crossAxis);
 
     m_autoClearButton = new QToolButton(this);
-    m_autoClearButton->setFixedSize(kGlyphSide, kGlyphSide);
+    m_autoClearButton->setFixedSize(kPaletteGlyphSide, kPaletteGlyphSide);
     m_autoClearButton->setAutoRaise(true);
     m_autoClearButton->setFocusPolicy(Qt::NoFocus);
     m_autoClearButton->setPopupMode(QToolButton::InstantPopup);
     m_autoClearButton->setStyleSheet(u"QToolButton { border: none; background: transparent; }"
                                      " QToolButton::menu-indicator { image: none; width: 0; }"_s);
-    m_autoClearButton->setIconSize(QSize(kTimerSymbolSize, kTimerSymbolSize));
-    m_autoClearButton->setIcon(QIcon(tintedSymbol(u"timer"_s, kTimerSymbolSize, withOpacity(primary(scheme), 0.85), devicePixelRatioF())));
+    m_autoClearButton->setIconSize(QSize(kPaletteTimerSymbolSize, kPaletteTimerSymbolSize));
+    m_autoClearButton->setIcon(QIcon(tintedSymbol(u"timer"_s, kPaletteTimerSymbolSize, withOpacity(palettePrimary(scheme), 0.85), devicePixelRatioF())));
     m_autoClearMenu = new QMenu(m_autoClearButton);
     connect(m_autoClearMenu, &QMenu::aboutToShow, this, &RecordingAnnotationToolbarView::rebuildAutoClearMenu);
     m_autoClearButton->setMenu(m_autoClearMenu);
@@ -365,11 +365,11 @@ void RecordingAnnotationToolbarView::refreshLook()
     for (const ToolRow& row : m_toolButtons)
         row.button->setSelected(row.tool == m_state.selectedTool());
     for (QAbstractButton* swatch : std::as_const(m_colorSwatches)) {
-        auto* color = static_cast<ColorSwatch*>(swatch);
+        auto* color = static_cast<PaletteColorSwatch*>(swatch);
         color->setSelected(color->color() == m_state.strokeColor());
     }
     for (QAbstractButton* swatch : std::as_const(m_widthSwatches)) {
-        auto* width = static_cast<WidthSwatch*>(swatch);
+        auto* width = static_cast<PaletteWidthSwatch*>(swatch);
         width->setSelected(width->strokeWidth() == m_state.strokeWidth());
     }
 }

@@ -22,14 +22,14 @@
 
 namespace {
 
-constexpr Qt::WindowFlags kOverlayFlags =
+constexpr Qt::WindowFlags kDrawingOverlayFlags =
     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
 
 // An empty mask would mean none: a pixel outside the window hides it all.
-const QRegion kNothingShown(-1, -1, 1, 1);
+const QRegion kNoDrawingShown(-1, -1, 1, 1);
 
 // The pixels of `image` that are not fully transparent.
-QRegion paintedRegion(const QImage& image)
+QRegion drawnPixels(const QImage& image)
 {
     QImage bits(image.size(), QImage::Format_MonoLSB);
     bits.setColor(0, qRgb(255, 255, 255));
@@ -64,7 +64,7 @@ RecordingAnnotationOverlayWindow::Dependencies RecordingAnnotationOverlayWindow:
 RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF& recordingRect,
                                                                    RecordingAnnotationState& annotationState,
                                                                    Dependencies dependencies, QWidget* parent)
-    : QWidget(parent, kOverlayFlags), m_state(annotationState), m_stateGuard(&annotationState),
+    : QWidget(parent, kDrawingOverlayFlags), m_state(annotationState), m_stateGuard(&annotationState),
       m_dependencies(std::move(dependencies))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -92,7 +92,7 @@ RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF&
         window->installEventFilter(this);
     }
     if (!m_dependencies.compositing) {
-        setMask(kNothingShown);
+        setMask(kNoDrawingShown);
         // Not shown yet, so the picture holds none of it.
         takeScreenPicture();
     }
@@ -232,8 +232,8 @@ void RecordingAnnotationOverlayWindow::updateShape()
         clearMask();
         return;
     }
-    m_drawnShape = paintedRegion(m_canvas->renderedContent());
-    setMask(m_drawnShape.isEmpty() ? kNothingShown : m_drawnShape);
+    m_drawnShape = drawnPixels(m_canvas->renderedContent());
+    setMask(m_drawnShape.isEmpty() ? kNoDrawingShown : m_drawnShape);
 }
 
 void RecordingAnnotationOverlayWindow::takeScreenPicture()
@@ -248,7 +248,7 @@ void RecordingAnnotationOverlayWindow::takeScreenPicture()
     // Where the window shows its drawings the screen shows us, not what lies beneath: keep the
     // old picture there.
     const QRegion shown = isVisible() ? mask() : QRegion();
-    if (!m_screenPicture.isNull() && !shown.isEmpty() && shown != kNothingShown) {
+    if (!m_screenPicture.isNull() && !shown.isEmpty() && shown != kNoDrawingShown) {
         QPainter painter(&now);
         painter.setClipRegion(shown);
         painter.drawImage(m_pictureOrigin - area.topLeft(), m_screenPicture);

@@ -20,10 +20,10 @@ namespace Geometry = RecordingAnnotationToolbarWindowGeometry;
 
 namespace {
 
-constexpr Qt::WindowFlags kPaletteFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+constexpr Qt::WindowFlags kDrawingPaletteFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                           | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint;
 
-std::optional<QRectF> visibleFrameOf(const QScreen* screen)
+std::optional<QRectF> paletteVisibleFrameOf(const QScreen* screen)
 {
     if (!screen)
         return std::nullopt;
@@ -45,7 +45,7 @@ RecordingAnnotationToolbarWindow::Dependencies RecordingAnnotationToolbarWindow:
 
 RecordingAnnotationToolbarWindow::RecordingAnnotationToolbarWindow(RecordingAnnotationState& annotationState,
                                                                    Dependencies dependencies, QWidget* parent)
-    : QWidget(parent, kPaletteFlags), m_state(annotationState), m_stateGuard(&annotationState),
+    : QWidget(parent, kDrawingPaletteFlags), m_state(annotationState), m_stateGuard(&annotationState),
       m_dependencies(std::move(dependencies))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -163,7 +163,7 @@ std::optional<Geometry::Anchor> RecordingAnnotationToolbarWindow::anchorGeometry
     return Geometry::Anchor{
         .windowFrame = RecordingAnnotationWindowSpace::bottomLeftFromQt(QRectF(m_anchorWindow->frameGeometry()), primary),
         .buttonCenterXOffset = m_anchorButtonCenterXOffset,
-        .screenVisibleFrame = visibleFrameOf(screen),
+        .screenVisibleFrame = paletteVisibleFrameOf(screen),
     };
 }
 
@@ -171,7 +171,7 @@ void RecordingAnnotationToolbarWindow::positionRelativeToAnchor()
 {
     const std::optional<Geometry::Anchor> anchor = anchorGeometry();
     const std::optional<Geometry::Placement> placement =
-        Geometry::placement(anchor, QSizeF(size()), visibleFrameOf(QGuiApplication::primaryScreen()));
+        Geometry::placement(anchor, QSizeF(size()), paletteVisibleFrameOf(QGuiApplication::primaryScreen()));
     if (!placement)
         return;
     if (anchor) {

@@ -15,14 +15,14 @@ namespace {
 
 using T = AnnotationToolType;
 
-struct CanvasFixture : ::testing::Test {
+struct LiveDrawingCanvasTest : ::testing::Test {
     UserDefaults defaults{QString()};
     AnnotateShortcutManager shortcuts{defaults};
     ManualClock clock{QDateTime::currentDateTimeUtc()};
     RecordingAnnotationState state{{.clock = clock, .shortcuts = shortcuts}};
     RecordingAnnotationCanvasView canvas{state};
 
-    CanvasFixture() { canvas.resize(400, 300); }
+    LiveDrawingCanvasTest() { canvas.resize(400, 300); }
 
     // Qt's y-down widget position of a y-up canvas point.
     QPoint at(QPointF canvasPoint) const { return QPoint(int(canvasPoint.x()), int(canvas.height() - canvasPoint.y())); }
@@ -88,7 +88,7 @@ TEST(RecordingAnnotationCanvas, MakesOneDrawingPerToolFromTheGesture)
     EXPECT_EQ(arrow->bounds, geometry->geometry.bounds());
 }
 
-TEST_F(CanvasFixture, AGestureDrawsInTheCanvasYUpSpaceWithTheStyleAtRelease)
+TEST_F(LiveDrawingCanvasTest, AGestureDrawsInTheCanvasYUpSpaceWithTheStyleAtRelease)
 {
     state.setSelectedTool(T::pencil);
     press({20, 30});
@@ -124,7 +124,7 @@ TEST_F(CanvasFixture, AGestureDrawsInTheCanvasYUpSpaceWithTheStyleAtRelease)
     EXPECT_EQ(state.annotations().size(), 2);
 }
 
-TEST_F(CanvasFixture, PaintsEachDrawingAtItsOpacityAndNothingElse)
+TEST_F(LiveDrawingCanvasTest, PaintsEachDrawingAtItsOpacityAndNothingElse)
 {
     const QImage empty = canvas.renderedContent();
     for (int y = 0; y < empty.height(); y += 7)
@@ -152,7 +152,7 @@ TEST_F(CanvasFixture, PaintsEachDrawingAtItsOpacityAndNothingElse)
     EXPECT_EQ(alphaAt({70, 70}), 0);
 }
 
-TEST_F(CanvasFixture, TheGestureInProgressIsPaintedOnTop)
+TEST_F(LiveDrawingCanvasTest, TheGestureInProgressIsPaintedOnTop)
 {
     state.setSelectedTool(T::line);
     press({20, 150});
@@ -162,7 +162,7 @@ TEST_F(CanvasFixture, TheGestureInProgressIsPaintedOnTop)
     EXPECT_GT(alphaAt({200, 150}), 200);
 }
 
-TEST_F(CanvasFixture, KeysDeleteAndDeselectOrGoOn)
+TEST_F(LiveDrawingCanvasTest, KeysDeleteAndDeselectOrGoOn)
 {
     state.appendAnnotation(AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), {10, 10, 50, 50},
                                           AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 3}),
@@ -190,7 +190,7 @@ TEST_F(CanvasFixture, KeysDeleteAndDeselectOrGoOn)
     EXPECT_EQ(state.selectedTool(), T::pencil);
 }
 
-TEST_F(CanvasFixture, WithTheSelectionToolAGrabbedDrawingMovesWithThePointer)
+TEST_F(LiveDrawingCanvasTest, WithTheSelectionToolAGrabbedDrawingMovesWithThePointer)
 {
     state.appendAnnotation(AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), {10, 10, 50, 50},
                                           AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 3}),

@@ -20,7 +20,7 @@ namespace {
 
 using T = AnnotationToolType;
 
-struct PaletteFixture : ::testing::Test {
+struct LiveDrawingPaletteTest : ::testing::Test {
     UserDefaults defaults{QString()};
     AnnotateShortcutManager shortcuts{defaults};
     ManualClock clock{QDateTime::currentDateTimeUtc()};
@@ -40,7 +40,7 @@ struct PaletteFixture : ::testing::Test {
     }
 };
 
-TEST_F(PaletteFixture, OneButtonPerToolInOrderWithNamesAndKeys)
+TEST_F(LiveDrawingPaletteTest, OneButtonPerToolInOrderWithNamesAndKeys)
 {
     for (T tool : RecordingAnnotationState::availableTools) {
         AnnotationToolbarIconButton* button = view.toolButton(tool);
@@ -63,7 +63,7 @@ TEST_F(PaletteFixture, OneButtonPerToolInOrderWithNamesAndKeys)
     EXPECT_GT(content.size.width(), 7 * 28 + 5 * 14 + 6 + 12 + 24 + 2 * 28);
 }
 
-TEST_F(PaletteFixture, ButtonsWriteTheirChoiceIntoTheState)
+TEST_F(LiveDrawingPaletteTest, ButtonsWriteTheirChoiceIntoTheState)
 {
     EXPECT_TRUE(view.toolButton(T::selection)->isSelected());
     view.toolButton(T::arrow)->click();
@@ -95,7 +95,7 @@ TEST_F(PaletteFixture, ButtonsWriteTheirChoiceIntoTheState)
     EXPECT_EQ(state.strokeWidth(), 8);
 }
 
-TEST_F(PaletteFixture, TheAutoClearMenuActsOnTheToolSelectedWhenItOpens)
+TEST_F(LiveDrawingPaletteTest, TheAutoClearMenuActsOnTheToolSelectedWhenItOpens)
 {
     state.setSelectedTool(T::pencil);
     EXPECT_EQ(menuTexts(), (QStringList{u"Auto-clear: Pencil"_s, u"--"_s, u"Persist ✓"_s, u"3s"_s, u"5s"_s, u"10s"_s, u"Last 3"_s,

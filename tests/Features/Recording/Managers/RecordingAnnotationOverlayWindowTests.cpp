@@ -22,23 +22,29 @@ namespace {
 using T = AnnotationToolType;
 
 // Hands the overlay modifier changes and key presses as the display server would.
-class ScriptedInput final : public GlobalInputMonitor {
+class ScriptedLiveDrawingInput final : public GlobalInputMonitor {
 public:
     bool isRunning() const override { return needs() != 0; }
     void hold(Qt::KeyboardModifiers held) { deliverModifiers(held); }
-    void type(const QString& text, uint32_t keysym) { deliverKey({.keysym = keysym, .modifiers = {}, .text = text}); }
+    void type(const QString& text, uint32_t keysym)
+    {
+        reportKey(Source::displayServer, ++m_time, {.keysym = keysym, .modifiers = {}, .text = text});
+    }
 
 protected:
     void applyNeeds(unsigned) override {}
+
+private:
+    uint32_t m_time = 0;
 };
 
-struct OverlayFixture : ::testing::Test {
+struct LiveDrawingOverlayTest : ::testing::Test {
     UserDefaults defaults{QString()};
     AnnotateShortcutManager shortcuts{defaults};
     RecordingAnnotationShortcutConfig config{defaults};
     ManualClock clock{QDateTime::currentDateTimeUtc()};
     RecordingAnnotationState state{{.clock = clock, .shortcuts = shortcuts}};
-    std::shared_ptr<ScriptedInput> input = std::make_shared<ScriptedInput>();
+    std::shared_ptr<ScriptedLiveDrawingInput> input = std::make_shared<ScriptedLiveDrawingInput>();
     int pictures = 0;
     std::unique_ptr<RecordingAnnotationOverlayWindow> overlay;
 
@@ -62,7 +68,7 @@ struct OverlayFixture : ::testing::Test {
     bool becomesActive() { return QTest::qWaitFor([&] { return state.isShortcutModeActive(); }, 2000); }
 };
 
-TEST_F(OverlayFixture, HoldingTheModifierLongEnoughMakesTheToolKeysLive)
+TEST_F(LiveDrawingOverlayTest, HoldingTheModifierLongEnoughMakesTheToolKeysLive)
 {
     QSignalSpy active(&state, &RecordingAnnotationState::shortcutModeActiveChanged);
     input->hold(Qt::ShiftModifier);
@@ -76,7 +82,7 @@ TEST_F(OverlayFixture, HoldingTheModifierLongEnoughMakesTheToolKeysLive)
     EXPECT_EQ(active.count(), 2);
 }
 
-TEST_F(OverlayFixture, ReleasingEarlyCancelsTheWait)
+TEST_F(LiveDrawingOverlayTest, ReleasingEarlyCancelsTheWait)
 {
     // Set at run time and saved as given, it is used as 0.3 s.
     config.setHoldDuration(-4);
@@ -93,7 +99,7 @@ TEST_F(OverlayFixture, ReleasingEarlyCancelsTheWait)
     EXPECT_TRUE(becomesActive());
 }
 
-TEST_F(OverlayFixture, OnlyTheConfiguredModifierCounts)
+TEST_F(LiveDrawingOverlayTest, OnlyTheConfiguredModifierCounts)
 {
     config.setModifier(AnnotationShortcutModifier::option);
     QSignalSpy active(&state, &RecordingAnnotationState::shortcutModeActiveChanged);
@@ -108,7 +114,7 @@ TEST_F(OverlayFixture, OnlyTheConfiguredModifierCounts)
     EXPECT_TRUE(becomesActive());
 }
 
-TEST_F(OverlayFixture, KeysOfEveryProgramSwitchTheToolWhileLive)
+TEST_F(LiveDrawingOverlayTest, KeysOfEveryProgramSwitchTheToolWhileLive)
 {
     state.setAnnotationEnabled(true);
     input->type(u"p"_s, 'p');
@@ -125,7 +131,7 @@ TEST_F(OverlayFixture, KeysOfEveryProgramSwitchTheToolWhileLive)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !overlay->takesPointer(); }, 2000));
 }
 
-TEST_F(OverlayFixture, ClosingEndsTheHoldAndTheMonitor)
+TEST_F(LiveDrawingOverlayTest, ClosingEndsTheHoldAndTheMonitor)
 {
     input->hold(Qt::ShiftModifier);
     ASSERT_TRUE(becomesActive());
@@ -139,7 +145,7 @@ TEST_F(OverlayFixture, ClosingEndsTheHoldAndTheMonitor)
     QCoreApplication::processEvents();
 }
 
-TEST_F(OverlayFixture, TheWindowLiesOverTheRecordedArea)
+TEST_F(LiveDrawingOverlayTest, TheWindowLiesOverTheRecordedArea)
 {
     const QRect primary = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(overlay->geometry(), QRect(100, primary.height() - 400, 400, 300));
@@ -148,7 +154,7 @@ TEST_F(OverlayFixture, TheWindowLiesOverTheRecordedArea)
     EXPECT_EQ(overlay->overlayWindowID(), static_cast<uint32_t>(overlay->winId()));
 }
 
-TEST_F(OverlayFixture, WithoutACompositorTheShapeFollowsTheDrawings)
+TEST_F(LiveDrawingOverlayTest, WithoutACompositorTheShapeFollowsTheDrawings)
 {
     open(false);
     EXPECT_EQ(overlay->visibleShape(), QRegion(-1, -1, 1, 1));

@@ -33,23 +33,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kChildVariable = "DZ_LIVE_DRAWING_CHILD";
-constexpr uint8_t kXKeyShift = 50, kXKeyP = 33;  // X keycodes of Xvfb's US keyboard
+constexpr const char* kLiveDrawingChildVariable = "DZ_LIVE_DRAWING_CHILD";
+constexpr uint8_t kLiveDrawingXKeyShift = 50, kLiveDrawingXKeyP = 33;  // X keycodes of Xvfb's US keyboard
 // The recorded area in Qt's coordinates of the 1920 x 1080 private screen, and in bottom-left points.
-const QRect kArea(300, 250, 400, 300);
-const QRectF kAreaBottomLeft(300, 1080 - 550, 400, 300);
-const QColor kDesktop(230, 200, 40);
+const QRect kLiveDrawingArea(300, 250, 400, 300);
+const QRectF kLiveDrawingAreaBottomLeft(300, 1080 - 550, 400, 300);
+const QColor kLiveDrawingDesktop(230, 200, 40);
 
 // A window of the test's own below the overlay that counts the presses it gets.
-class CountingWindow : public QWidget {
+class LiveDrawingCountingWindow : public QWidget {
 public:
-    explicit CountingWindow(QRect frame)
+    explicit LiveDrawingCountingWindow(QRect frame)
     {
         setWindowFlags(Qt::FramelessWindowHint);
         setGeometry(frame);
         setAutoFillBackground(true);
         QPalette p = palette();
-        p.setColor(QPalette::Window, kDesktop);
+        p.setColor(QPalette::Window, kLiveDrawingDesktop);
         setPalette(p);
     }
     int presses = 0;
@@ -58,19 +58,19 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
-bool exposed(QWidget& w)
+bool isLiveDrawingWindowExposed(QWidget& w)
 {
     return w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed();
 }
 
 // Where the X server has the window now.
-QRect serverGeometry(QWidget& w)
+QRect liveDrawingServerGeometry(QWidget& w)
 {
     X11WindowFixture server(qEnvironmentVariable("DISPLAY"));
     return server.rootGeometry(static_cast<uint32_t>(w.winId()));
 }
 
-struct Session {
+struct LiveDrawingSession {
     UserDefaults defaults{QString()};
     AnnotateShortcutManager shortcuts{defaults};
     RecordingAnnotationShortcutConfig config{defaults};
@@ -79,10 +79,10 @@ struct Session {
     std::shared_ptr<GlobalInputMonitor> input;
     std::unique_ptr<RecordingAnnotationOverlayWindow> overlay;
 
-    explicit Session(std::shared_ptr<GlobalInputMonitor> monitor = nullptr) : input(std::move(monitor))
+    explicit LiveDrawingSession(std::shared_ptr<GlobalInputMonitor> monitor = nullptr) : input(std::move(monitor))
     {
         overlay = std::make_unique<RecordingAnnotationOverlayWindow>(
-            kAreaBottomLeft, state,
+            kLiveDrawingAreaBottomLeft, state,
             RecordingAnnotationOverlayWindow::Dependencies{
                 .shortcutConfig = config, .input = input, .compositing = compositing, .screenPicture = &ScreenUtility::picture});
     }
@@ -96,17 +96,17 @@ struct Session {
 
 // The pointer reaches the window below while the selection tool is chosen, and the canvas while a
 // drawing tool is.
-QString checkClicks(XTestInput& x)
+QString checkLiveDrawingClicks(XTestInput& x)
 {
-    CountingWindow below(kArea.adjusted(-100, -100, 100, 100));
+    LiveDrawingCountingWindow below(kLiveDrawingArea.adjusted(-100, -100, 100, 100));
     below.show();
-    Session session;
+    LiveDrawingSession session;
     session.overlay->show();
-    if (!ChildTestSession::waitFor([&] { return exposed(below) && exposed(*session.overlay); }, 5000))
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(below) && isLiveDrawingWindowExposed(*session.overlay); }, 5000))
         return u"never shown"_s;
     X11WindowFixture server(qEnvironmentVariable("DISPLAY"));
     const uint32_t frame = WindowStacking::topLevelFrame(*session.overlay->windowHandle());
-    const QPoint centre = kArea.center();
+    const QPoint centre = kLiveDrawingArea.center();
     if (!ChildTestSession::waitFor([&] { return server.topLevelAt(centre) != frame; }, 5000))
         return u"the overlay takes the pointer with the selection tool"_s;
     x.move(centre);
@@ -126,8 +126,8 @@ QString checkClicks(XTestInput& x)
         return u"the stroke's press also reached below"_s;
     const auto* path = session.state.annotations()[0].item.type.as<AnnotationType::Path>();
     // The stroke's start in the canvas's y-up points.
-    const QPoint start = centre - QPoint(80, 60) - kArea.topLeft();
-    if (!path || path->points.first() != QPointF(start.x(), kArea.height() - start.y()))
+    const QPoint start = centre - QPoint(80, 60) - kLiveDrawingArea.topLeft();
+    if (!path || path->points.first() != QPointF(start.x(), kLiveDrawingArea.height() - start.y()))
         return u"the stroke starts at %1,%2"_s.arg(path ? path->points.first().x() : -1).arg(path ? path->points.first().y() : -1);
 
     session.state.setAnnotationEnabled(false);
@@ -143,113 +143,126 @@ QString checkClicks(XTestInput& x)
 
 // The drawings show on the screen and nothing else of the window does: no black area, with or
 // without a compositing manager, with either tool.
-QString checkShape()
+QString checkLiveDrawingShape()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
     // A compositing manager paints the root itself: the desktop is a window of ours.
-    CountingWindow desktop(kArea.adjusted(-50, -50, 50, 50));
+    LiveDrawingCountingWindow desktop(kLiveDrawingArea.adjusted(-50, -50, 50, 50));
     desktop.show();
-    if (!ChildTestSession::waitFor([&] { return exposed(desktop); }, 5000))
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(desktop); }, 5000))
         return u"the desktop never showed"_s;
-    Session session;
+    LiveDrawingSession session;
     session.draw(AnnotationType::rectangle(), {40, 40, 200, 150});
     session.draw(AnnotationType::highlight({{40, 260}, {360, 260}}), {40, 260, 320, 0});
     session.overlay->show();
-    if (!ChildTestSession::waitFor([&] { return exposed(*session.overlay); }, 5000))
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(*session.overlay); }, 5000))
         return u"never shown"_s;
-    const QPoint strokePixel = kArea.topLeft() + QPoint(40, 300 - 100);
-    const QPoint insidePixel = kArea.topLeft() + QPoint(140, 300 - 100);
+    const QPoint strokePixel = kLiveDrawingArea.topLeft() + QPoint(40, 300 - 100);
+    const QPoint insidePixel = kLiveDrawingArea.topLeft() + QPoint(140, 300 - 100);
     for (const AnnotationToolType tool : {AnnotationToolType::selection, AnnotationToolType::line, AnnotationToolType::selection}) {
         session.state.setSelectedTool(tool);
         const bool drawing = tool != AnnotationToolType::selection;
         if (!ChildTestSession::waitFor([&] { return session.overlay->takesPointer() == drawing; }, 5000))
             return u"the tool never reached the window"_s;
+        // The compositing manager paints a little after the server has the windows: wait for the
+        // rectangle and the desktop inside it; what stays wrong is reported.
         QImage pixels;
+        QColor stroke, inside, highlight;
+        const auto isDesktop = [](const QColor& c) {
+            return std::abs(c.red() - kLiveDrawingDesktop.red()) <= 8 && std::abs(c.blue() - kLiveDrawingDesktop.blue()) <= 8;
+        };
         const bool settled = ChildTestSession::waitFor(
             [&] {
-                pixels = BlackArea::rootPixelsAfterPaints(display, kArea);
-                const QColor stroke = pixels.pixelColor(strokePixel - kArea.topLeft());
-                return stroke.red() > 180 && stroke.green() < 90;
+                pixels = BlackArea::rootPixelsAfterPaints(display, kLiveDrawingArea);
+                stroke = pixels.pixelColor(strokePixel - kLiveDrawingArea.topLeft());
+                inside = pixels.pixelColor(insidePixel - kLiveDrawingArea.topLeft());
+                // The highlighter lets the desktop through.
+                highlight = pixels.pixelColor(QPoint(200, 300 - 260));
+                return stroke.red() > 180 && stroke.green() < 90 && isDesktop(inside) && highlight.green() >= 80;
             },
             5000);
-        if (!settled)
-            return u"the rectangle does not show (%1)"_s.arg(toRaw(tool).toString());
-        const double black = BlackArea::share(pixels);
-        if (black > 0)
+        if (const double black = BlackArea::share(pixels); black > 0)
             return u"%1 of the area is black (%2)"_s.arg(black).arg(toRaw(tool).toString());
-        const QColor inside = pixels.pixelColor(insidePixel - kArea.topLeft());
-        if (std::abs(inside.red() - kDesktop.red()) > 8 || std::abs(inside.blue() - kDesktop.blue()) > 8)
-            return u"inside the rectangle the desktop does not show (%1)"_s.arg(inside.name());
-        // The highlighter lets the desktop through.
-        const QColor highlight = pixels.pixelColor(QPoint(200, 300 - 260));
-        if (highlight.green() < 80)
-            return u"the highlighter hides the desktop (%1)"_s.arg(highlight.name());
+        if (!settled)
+            return u"with %1: the rectangle shows %2, inside it %3, the highlighter %4"_s.arg(
+                toRaw(tool).toString(), stroke.name(), inside.name(), highlight.name());
     }
     return {};
 }
 
 // Holding Shift makes the tool keys live, for keys typed anywhere.
-QString checkHold(XTestInput& x)
+QString checkLiveDrawingHold(XTestInput& x)
 {
-    Session session(std::make_shared<XcbGlobalInputMonitor>(QString()));
+    LiveDrawingSession session(std::make_shared<XcbGlobalInputMonitor>(QString()));
     session.state.setAnnotationEnabled(true);
     session.overlay->show();
-    if (!ChildTestSession::waitFor([&] { return exposed(*session.overlay); }, 5000))
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(*session.overlay); }, 5000))
         return u"never shown"_s;
-    x.keyState(kXKeyShift, true);
+    x.keyState(kLiveDrawingXKeyShift, true);
     if (!ChildTestSession::waitFor([&] { return session.state.isShortcutModeActive(); }, 5000))
         return u"holding Shift never made the keys live"_s;
-    x.key(kXKeyP);
+    x.key(kLiveDrawingXKeyP);
     if (!ChildTestSession::waitFor([&] { return session.state.selectedTool() == AnnotationToolType::pencil; }, 5000))
         return u"Shift+P did not choose the pencil"_s;
-    x.keyState(kXKeyShift, false);
+    x.keyState(kLiveDrawingXKeyShift, false);
     if (!ChildTestSession::waitFor([&] { return !session.state.isShortcutModeActive(); }, 5000))
         return u"releasing Shift left the keys live"_s;
     return {};
 }
 
 // The palette sits over the bar's annotate button and shows no black band around its body.
-QString checkPalette()
+QString checkLiveDrawingPalette()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
-    CountingWindow desktop(QRect(300, 600, 1000, 400));
+    LiveDrawingCountingWindow desktop(QRect(300, 600, 1000, 400));
     desktop.show();
-    if (!ChildTestSession::waitFor([&] { return exposed(desktop); }, 5000))
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(desktop); }, 5000))
         return u"the desktop never showed"_s;
-    Session session;
+    LiveDrawingSession session;
     QWidget bar(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     bar.setGeometry(600, 900, 332, 72);
     bar.show();
     RecordingAnnotationToolbarWindow palette(
         session.state, {.shortcutManager = session.shortcuts, .colorScheme = ColorScheme::light, .compositing = session.compositing});
     palette.setAnchor(&bar, 100);
-    if (!ChildTestSession::waitFor([&] { return exposed(bar) && serverGeometry(bar).topLeft() == QPoint(600, 900); }, 5000))
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(bar) && liveDrawingServerGeometry(bar).topLeft() == QPoint(600, 900); }, 5000))
         return u"the bar never showed where it was put"_s;
     session.state.setAnnotationEnabled(true);
-    if (!ChildTestSession::waitFor([&] { return exposed(palette); }, 5000))
+    if (!ChildTestSession::waitFor([&] { return isLiveDrawingWindowExposed(palette); }, 5000))
         return u"the palette never showed"_s;
     const int expectedX = qRound(600 + 16 + 100 - palette.width() / 2.0);
     const int expectedBottom = 900 + 16 - 6;
     QRect placed;
     if (!ChildTestSession::waitFor(
             [&] {
-                placed = serverGeometry(palette);
+                placed = liveDrawingServerGeometry(palette);
                 return placed.x() == expectedX && placed.y() + placed.height() == expectedBottom;
             },
             5000))
         return u"the palette is at %1,%2 %3x%4, not over the button"_s.arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(
             placed.height());
-    const QImage pixels = BlackArea::rootPixelsAfterPaints(display, placed);
+    // The compositing manager paints a little after the server has the window: wait for the body.
+    QImage pixels;
+    const auto isDesktop = [](const QColor& c) {
+        return std::abs(c.red() - kLiveDrawingDesktop.red()) <= 8 && std::abs(c.blue() - kLiveDrawingDesktop.blue()) <= 8;
+    };
+    const bool painted = ChildTestSession::waitFor(
+        [&] {
+            pixels = BlackArea::rootPixelsAfterPaints(display, placed);
+            return !pixels.isNull() && !isDesktop(pixels.pixelColor(pixels.width() / 2, 4))
+                   && isDesktop(pixels.pixelColor(QPoint(4, placed.height() - 3)));
+        },
+        5000);
     // Dark glyphs aside: a black band would be a sixth of the window.
     if (const double black = BlackArea::share(pixels); black > 0.01)
         return u"%1 of the palette is black"_s.arg(black);
     // The arrow band beside the arrow shows the desktop.
-    const QColor band = pixels.pixelColor(QPoint(4, placed.height() - 3));
-    if (std::abs(band.red() - kDesktop.red()) > 8 || std::abs(band.blue() - kDesktop.blue()) > 8)
-        return u"the arrow band shows %1"_s.arg(band.name());
+    if (!painted)
+        return u"the arrow band shows %1, the body %2"_s.arg(pixels.pixelColor(QPoint(4, placed.height() - 3)).name(),
+                                                             pixels.pixelColor(pixels.width() / 2, 4).name());
 
     bar.move(650, 880);
-    if (!ChildTestSession::waitFor([&] { return serverGeometry(palette).x() == expectedX + 50; }, 5000))
+    if (!ChildTestSession::waitFor([&] { return liveDrawingServerGeometry(palette).x() == expectedX + 50; }, 5000))
         return u"the palette did not follow the bar"_s;
     session.state.setAnnotationEnabled(false);
     if (!ChildTestSession::waitFor([&] { return !palette.isVisible(); }, 5000))
@@ -261,7 +274,7 @@ QString checkPalette()
 
 TEST(RecordingAnnotationOverlayChild, RunsEachCase)
 {
-    const QStringList cases = ChildTestSession::entries(kChildVariable);
+    const QStringList cases = ChildTestSession::entries(kLiveDrawingChildVariable);
     if (cases.isEmpty())
         GTEST_SKIP() << "runs only as the child of the live drawing tests";
     XTestInput x(qEnvironmentVariable("DISPLAY"));
@@ -269,13 +282,13 @@ TEST(RecordingAnnotationOverlayChild, RunsEachCase)
         const QString& name = cases[i];
         QString failure;
         if (name == u"clicks")
-            failure = checkClicks(x);
+            failure = checkLiveDrawingClicks(x);
         else if (name == u"shape")
-            failure = checkShape();
+            failure = checkLiveDrawingShape();
         else if (name == u"hold")
-            failure = checkHold(x);
+            failure = checkLiveDrawingHold(x);
         else if (name == u"palette")
-            failure = checkPalette();
+            failure = checkLiveDrawingPalette();
         else
             failure = u"unknown case"_s;
         ChildTestSession::say(u"RESULT %1 %2"_s.arg(i).arg(failure.isEmpty() ? u"ok"_s : u"failed: "_s + failure));
@@ -288,7 +301,7 @@ TEST(RecordingAnnotationOverlayX11, WithoutACompositingManager)
     PrivateXServer server;
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     const QStringList cases{u"clicks"_s, u"shape"_s, u"hold"_s, u"palette"_s};
-    ChildTestSession child(server, {kChildVariable, cases, u"RecordingAnnotationOverlayChild.*"_s, true});
+    ChildTestSession child(server, {kLiveDrawingChildVariable, cases, u"RecordingAnnotationOverlayChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
     EXPECT_TRUE(child.finishedCleanly());
@@ -301,7 +314,7 @@ TEST(RecordingAnnotationOverlayX11, UnderACompositingManager)
     ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
     ASSERT_TRUE(server.startCompositor());
     const QStringList cases{u"clicks"_s, u"shape"_s, u"palette"_s};
-    ChildTestSession child(server, {kChildVariable, cases, u"RecordingAnnotationOverlayChild.*"_s, true});
+    ChildTestSession child(server, {kLiveDrawingChildVariable, cases, u"RecordingAnnotationOverlayChild.*"_s, true});
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(child.await(u"RESULT"_s, i, 30000), u"ok"_s) << cases[i].toStdString();
     EXPECT_TRUE(child.finishedCleanly());

@@ -21,7 +21,7 @@ namespace {
 using T = AnnotationToolType;
 using Edge = AnnotationPopoverArrowEdge;
 
-struct PaletteWindowFixture : ::testing::Test {
+struct LiveDrawingPaletteWindowTest : ::testing::Test {
     UserDefaults defaults{QString()};
     AnnotateShortcutManager shortcuts{defaults};
     ManualClock clock{QDateTime::currentDateTimeUtc()};
@@ -41,7 +41,7 @@ struct PaletteWindowFixture : ::testing::Test {
     bool hidden() { return QTest::qWaitFor([&] { return !palette.isVisible(); }, 2000); }
 };
 
-TEST_F(PaletteWindowFixture, ShowsWhileLiveDrawingIsOnAndFollowsTheBarOnlyThen)
+TEST_F(LiveDrawingPaletteWindowTest, ShowsWhileLiveDrawingIsOnAndFollowsTheBarOnlyThen)
 {
     placeBar({300, screen.bottom() - 100});
     palette.setAnchor(&bar, 150);
@@ -75,7 +75,7 @@ TEST_F(PaletteWindowFixture, ShowsWhileLiveDrawingIsOnAndFollowsTheBarOnlyThen)
     EXPECT_EQ(palette.contentBuildCount(), builds + 2);
 }
 
-TEST_F(PaletteWindowFixture, BelowABarInTheUpperHalfAndUnderTheMovedButton)
+TEST_F(LiveDrawingPaletteWindowTest, BelowABarInTheUpperHalfAndUnderTheMovedButton)
 {
     placeBar({300, screen.top() + 50});
     palette.setAnchor(&bar, 100);
@@ -91,7 +91,7 @@ TEST_F(PaletteWindowFixture, BelowABarInTheUpperHalfAndUnderTheMovedButton)
     EXPECT_NEAR(palette.x() + palette.arrowCenterX(), 320, 0.5);
 }
 
-TEST_F(PaletteWindowFixture, WithoutAnAnchorItSitsAboveTheMainScreensBottom)
+TEST_F(LiveDrawingPaletteWindowTest, WithoutAnAnchorItSitsAboveTheMainScreensBottom)
 {
     state.setAnnotationEnabled(true);
     ASSERT_TRUE(shown());
@@ -100,7 +100,7 @@ TEST_F(PaletteWindowFixture, WithoutAnAnchorItSitsAboveTheMainScreensBottom)
     EXPECT_NEAR(palette.geometry().center().x(), screen.center().x(), 1);
 }
 
-TEST_F(PaletteWindowFixture, ToolKeysOnlyInTheToolKeyMode)
+TEST_F(LiveDrawingPaletteWindowTest, ToolKeysOnlyInTheToolKeyMode)
 {
     QKeyEvent r(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, u"r"_s);
     QCoreApplication::sendEvent(&palette, &r);
