@@ -86,7 +86,7 @@ RecordingAnnotationOverlayWindow::RecordingAnnotationOverlayWindow(const QRectF&
     m_canvas->setGeometry(rect());
 
     // The native window exists from here on, so its desktop state and shapes are in place before it maps.
-    winId();
+    m_windowID = static_cast<uint32_t>(winId());
     if (QWindow* window = windowHandle()) {
         OverlayWindowState::applyAllDesktopsAboveState(*window);
         window->installEventFilter(this);
@@ -106,9 +106,9 @@ RecordingAnnotationOverlayWindow::~RecordingAnnotationOverlayWindow()
     shutDown();
 }
 
-uint32_t RecordingAnnotationOverlayWindow::overlayWindowID()
+void RecordingAnnotationOverlayWindow::orderFrontRegardless()
 {
-    return static_cast<uint32_t>(winId());
+    show();
 }
 
 QRegion RecordingAnnotationOverlayWindow::visibleShape() const

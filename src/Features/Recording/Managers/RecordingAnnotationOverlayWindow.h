@@ -58,8 +58,12 @@ public:
     RecordingAnnotationState& annotationState() const { return m_state; }
     RecordingAnnotationCanvasView& canvasView() const { return *m_canvas; }
 
-    // The X window id, for the recording engine's list of windows kept in the video.
-    uint32_t overlayWindowID();
+    // Shows the window in front without activating the program.
+    void orderFrontRegardless();
+
+    // The X window id, for the recording engine's list of windows kept in the video; fixed for the
+    // window's life.
+    uint32_t overlayWindowID() const { return m_windowID; }
 
     // Ends the hold: no modifier monitor, no hold timer, tool keys off.
     void stopModifierMonitor();
@@ -102,4 +106,5 @@ private:
     QImage m_screenPicture;
     QPoint m_pictureOrigin;
     QRegion m_drawnShape;
+    uint32_t m_windowID = 0;
 };

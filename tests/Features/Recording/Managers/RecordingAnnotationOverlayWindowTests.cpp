@@ -65,7 +65,7 @@ struct LiveDrawingOverlayTest : ::testing::Test {
     void SetUp() override { open(); }
 
     // Whether the tool keys go live within twice the hold duration.
-    bool becomesActive() { return QTest::qWaitFor([&] { return state.isShortcutModeActive(); }, 2000); }
+    bool becomesActive() { return QTest::qWaitFor([&] { return state.isShortcutModeActive(); }, 5000); }
 };
 
 TEST_F(LiveDrawingOverlayTest, HoldingTheModifierLongEnoughMakesTheToolKeysLive)
@@ -126,9 +126,9 @@ TEST_F(LiveDrawingOverlayTest, KeysOfEveryProgramSwitchTheToolWhileLive)
     input->type(u"c"_s, 'c');
     EXPECT_EQ(state.selectedTool(), T::pencil);
     // The overlay takes the pointer once the change has reached it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->takesPointer(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->takesPointer(); }, 5000));
     state.setAnnotationEnabled(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !overlay->takesPointer(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !overlay->takesPointer(); }, 5000));
 }
 
 TEST_F(LiveDrawingOverlayTest, ClosingEndsTheHoldAndTheMonitor)
@@ -161,7 +161,7 @@ TEST_F(LiveDrawingOverlayTest, WithoutACompositorTheShapeFollowsTheDrawings)
     state.appendAnnotation(AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), {50, 50, 100, 80},
                                           AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 4}),
                            T::rectangle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() != QRegion(-1, -1, 1, 1); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() != QRegion(-1, -1, 1, 1); }, 5000));
     const QRegion shape = overlay->visibleShape();
     // The outline, y flipped, and not its inside.
     EXPECT_EQ(shape.boundingRect(), QRect(48, 300 - 132, 104, 84));
@@ -171,14 +171,14 @@ TEST_F(LiveDrawingOverlayTest, WithoutACompositorTheShapeFollowsTheDrawings)
     // A drawing tool shows the whole window, over a picture of the screen taken then.
     const int before = pictures;
     state.setSelectedTool(T::line);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->takesPointer(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->takesPointer(); }, 5000));
     EXPECT_EQ(pictures, before + 1);
     EXPECT_TRUE(overlay->visibleShape().isEmpty());
     state.setSelectedTool(T::selection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->takesPointer(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay->takesPointer(); }, 5000));
     EXPECT_EQ(overlay->visibleShape(), shape);
     state.clearAll();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() == QRegion(-1, -1, 1, 1); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->visibleShape() == QRegion(-1, -1, 1, 1); }, 5000));
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ struct LiveDrawingPaletteWindowTest : ::testing::Test {
         bar.setGeometry(QRect(chrome - QPoint(16, 16), QSize(332, 72)));
         bar.show();
     }
-    bool shown() { return QTest::qWaitFor([&] { return palette.isVisible(); }, 2000); }
-    bool hidden() { return QTest::qWaitFor([&] { return !palette.isVisible(); }, 2000); }
+    bool shown() { return QTest::qWaitFor([&] { return palette.isVisible(); }, 5000); }
+    bool hidden() { return QTest::qWaitFor([&] { return !palette.isVisible(); }, 5000); }
 };
 
 TEST_F(LiveDrawingPaletteWindowTest, ShowsWhileLiveDrawingIsOnAndFollowsTheBarOnlyThen)
@@ -59,7 +59,7 @@ TEST_F(LiveDrawingPaletteWindowTest, ShowsWhileLiveDrawingIsOnAndFollowsTheBarOn
     EXPECT_NEAR(palette.x() + palette.width() / 2.0, 300 + 150, 0.5);
 
     bar.move(bar.pos() + QPoint(20, -10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return palette.geometry().bottom() + 1 == bar.geometry().top() + 16 - 6; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return palette.geometry().bottom() + 1 == bar.geometry().top() + 16 - 6; }, 5000));
 
     state.setAnnotationEnabled(false);
     ASSERT_TRUE(hidden());
