@@ -68,6 +68,7 @@ target_link_libraries(dz_features_recording
     Qt6::Core
     Qt6::Gui
     Qt6::Widgets
+    dz_features_annotate
     dz_platform
     dz_services_capture
     dz_services_recording
