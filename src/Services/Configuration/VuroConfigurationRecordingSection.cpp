@@ -74,7 +74,7 @@ void VuroConfigurationSections::writeRecording(SimpleTOMLWriter& writer, const V
     writer.value(u"output_mode"_s, toRaw(outputMode(defaults)).toString());
     writer.value(u"capture_system_audio"_s, captureAudio(defaults));
     writer.value(u"capture_microphone"_s, captureMicrophone(defaults));
-    writer.value(u"microphone_device_id"_s, RecordingMicrophoneDeviceProvider::storedDeviceID(defaults));
+    writer.value(u"microphone_device_id"_s, RecordingToolbarPreferences::microphoneDeviceID(defaults));
     writer.value(u"remember_last_area"_s, boolValue(defaults, RecordingSettingKeys::rememberLastArea.name(), RecordingSettingKeys::rememberLastArea.defaultValue));
     writer.value(u"include_didorazozavoru"_s, boolValue(defaults, RecordingSettingKeys::includeOwnApp.name(), RecordingSettingKeys::includeOwnApp.defaultValue));
     writer.value(u"show_cursor"_s, showCursor(defaults));

@@ -2,6 +2,7 @@
 
 #include "Platform/AudioSourceList.h"
 #include "Services/Recording/RecordingMicrophoneDevice.h"
+#include "Services/Recording/RecordingSystemDefaultDevice.h"
 
 #include <QList>
 #include <QString>
@@ -9,9 +10,15 @@
 #include <chrono>
 #include <optional>
 
+class UserDefaults;
+
 // The choices of the microphone input picker, from the sound server's capture sources.
 namespace RecordingMicrophoneDeviceProvider {
 inline constexpr std::chrono::milliseconds discoveryTimeout{1000};
+inline constexpr QStringView systemDefaultDeviceID = recordingSystemDefaultDeviceID;
+
+// RecordingSettingKeys::microphoneDeviceID when stored as a text that is not empty, else "system-default".
+QString storedDeviceID(const UserDefaults& defaults);
 
 // The system-default row first; then one row per source that is no monitor (id its name, name its
 // description, or its name when it has none), by name compared case-insensitively in the current

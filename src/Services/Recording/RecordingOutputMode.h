@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Shared/Extensions/RawValueTable.h"
+#include "Shared/Localization/Texts/OvetRecord.h"
+#include "Shared/Localization/Texts/RecordingToolbar.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -9,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-// What a recording is written as (RecordingSettingKeys::outputMode).
+// What a recording is written as (RecordingSettingKeys::outputMode). A GIF has no sound.
 enum class RecordingOutputMode { video, gif };
 
 inline constexpr std::array kRecordingOutputModes{
@@ -33,4 +35,18 @@ inline QStringList allRecordingOutputModeRaws()
     for (const auto& row : kRecordingOutputModes)
         raws.append(row.second.toString());
     return raws;
+}
+
+// Every mode, in declaration order.
+inline constexpr std::array kAllRecordingOutputModes{RecordingOutputMode::video, RecordingOutputMode::gif};
+
+// False for a GIF: it is recorded without any audio, whatever the audio switches say.
+constexpr bool recordsAudio(RecordingOutputMode value)
+{
+    return value == RecordingOutputMode::video;
+}
+// "MP4" or "GIF", as the record panel's format row shows it.
+inline QString displayName(RecordingOutputMode value)
+{
+    return value == RecordingOutputMode::video ? L10n::OvetRecord::mp4() : L10n::RecordingToolbar::outputGIF();
 }

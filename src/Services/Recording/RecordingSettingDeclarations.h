@@ -19,6 +19,11 @@ inline constexpr Setting<bool> showCursor{u"recording.showCursor", true};
 inline constexpr Setting<bool> dimNonSelectedArea{u"recording.dimNonSelectedArea", true};
 inline constexpr Setting<bool> highlightClicks{.key = u"recording.highlightClicks", .defaultValue = false, .reach = SettingReach::notOnPane};
 inline constexpr Setting<bool> showKeystrokes{.key = u"recording.showKeystrokes", .defaultValue = false, .reach = SettingReach::notOnPane};
+// The record panel's own switches, kept between sessions.
+inline constexpr Setting<bool> highlightCursor{.key = u"recording.highlightCursor", .defaultValue = false, .reach = SettingReach::internal};
+inline constexpr Setting<bool> captureCamera{.key = u"recording.captureCamera", .defaultValue = false, .reach = SettingReach::internal};
+inline constexpr Setting<QString> cameraDeviceID{.key = u"recording.cameraDeviceID", .defaultValue = u"system-default",
+                                                 .reach = SettingReach::internal};
 inline constexpr Setting<bool> hoverBarVisible{.key = u"recording.hoverBarVisible", .defaultValue = true,
                                                .reach = SettingReach::notInConfigFile};
 inline constexpr Setting<bool> showTimeOnMenuBar{.key = u"recording.showTimeOnMenuBar", .defaultValue = true,
@@ -54,7 +59,8 @@ inline constexpr Setting<double> videoEditorZoomTransitionDuration{.key = u"vide
 
 inline constexpr AnySetting all[]{
     &format, &quality, &fps, &outputMode, &fileNameTemplate, &captureAudio, &captureMicrophone, &microphoneDeviceID,
-    &rememberLastArea, &includeOwnApp, &showCursor, &dimNonSelectedArea, &highlightClicks, &showKeystrokes, &hoverBarVisible,
+    &rememberLastArea, &includeOwnApp, &showCursor, &dimNonSelectedArea, &highlightClicks, &showKeystrokes, &highlightCursor,
+    &captureCamera, &cameraDeviceID, &hoverBarVisible,
     &showTimeOnMenuBar, &hoverBarFrameOrigin, &lastAreaRect, &mouseHighlightSize, &mouseHighlightAnimationDuration, &mouseHighlightRippleCount,
     &mouseHighlightOpacity, &mouseHighlightColor, &keystrokeFontSize, &keystrokePosition, &keystrokeDisplayDuration,
     &annotationShortcutModifier, &annotationShortcutHoldDuration, &videoEditorZoomTransitionDuration,

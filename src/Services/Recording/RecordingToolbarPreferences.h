@@ -4,28 +4,28 @@
 #include "Services/Recording/VideoFormat.h"
 #include "Services/Recording/VideoQuality.h"
 
+#include <QString>
+
 class UserDefaults;
 
-// The recording toolbar's stored choices. A key that is absent or holds another kind (or an
-// unknown raw value) reads as its default.
+// The readers of the recording settings with their built-in defaults. A key that is absent or holds
+// another kind (or an unknown raw value) reads as its default; a stored false is kept.
 namespace RecordingToolbarPreferences {
-// RecordingSettingKeys::format, quality and outputMode.
-VideoFormat selectedFormat(const UserDefaults& defaults);
-VideoQuality selectedQuality(const UserDefaults& defaults);
-RecordingOutputMode outputMode(const UserDefaults& defaults);
-// RecordingSettingKeys::captureAudio, captureMicrophone, showCursor, dimNonSelectedArea, highlightClicks
-// and showKeystrokes.
+bool hoverBarVisible(const UserDefaults& defaults);
+bool showTimeOnMenuBar(const UserDefaults& defaults);
 bool captureAudio(const UserDefaults& defaults);
 bool captureMicrophone(const UserDefaults& defaults);
+bool captureCamera(const UserDefaults& defaults);
+bool highlightClicks(const UserDefaults& defaults);
+bool highlightCursor(const UserDefaults& defaults);
+bool showKeystrokes(const UserDefaults& defaults);
 bool showCursor(const UserDefaults& defaults);
 bool dimNonSelectedArea(const UserDefaults& defaults);
-bool highlightClicks(const UserDefaults& defaults);
-bool showKeystrokes(const UserDefaults& defaults);
-}
-
-// The microphone a recording uses.
-namespace RecordingMicrophoneDeviceProvider {
-inline constexpr QStringView systemDefaultDeviceID = u"system-default";
-// RecordingSettingKeys::microphoneDeviceID when stored and not empty, else "system-default".
-QString storedDeviceID(const UserDefaults& defaults);
+// Exact, case-sensitive raw values.
+RecordingOutputMode outputMode(const UserDefaults& defaults);
+VideoFormat selectedFormat(const UserDefaults& defaults);
+VideoQuality selectedQuality(const UserDefaults& defaults);
+// The stored text when it is not empty, else "system-default".
+QString microphoneDeviceID(const UserDefaults& defaults);
+QString cameraDeviceID(const UserDefaults& defaults);
 }

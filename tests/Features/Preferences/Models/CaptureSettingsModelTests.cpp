@@ -155,7 +155,7 @@ TEST(CaptureSettingsModel, AbsentKeysShowWhatTheirReadersUse)
         {S::quality, [&] { return toRaw(P::selectedQuality(d)).toString(); }},
         {S::captureAudio, [&] { return P::captureAudio(d); }},
         {S::captureMicrophone, [&] { return P::captureMicrophone(d); }},
-        {S::microphoneDeviceID, [&] { return RecordingMicrophoneDeviceProvider::storedDeviceID(d); }},
+        {S::microphoneDeviceID, [&] { return RecordingToolbarPreferences::microphoneDeviceID(d); }},
         {S::rememberLastArea, [&] { return at(file, u"recording.remember_last_area"_s); }},
         {S::includeOwnAppInRecordings, [&] { return capture.includesOwnAppInRecordings(); }},
         {S::recordingShowCursor, [&] { return P::showCursor(d); }},
