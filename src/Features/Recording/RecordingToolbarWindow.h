@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/Recording/Models/RecordingAnnotationState.h"
+#include "Features/Recording/RecordingToolbarState.h"
 #include "Platform/ScreenTopology.h"
 #include "Shared/Styles/ColorScheme.h"
 
@@ -16,7 +17,6 @@
 #include <optional>
 
 class QTimer;
-class RecordingToolbarState;
 class ScreenRecordingManager;
 class UserDefaults;
 
