@@ -296,7 +296,7 @@ void RecordingToolbarWindow::showRecordPanel()
             self->onRecord();
     };
     const ColorScheme scheme = m_d.colorScheme ? m_d.colorScheme() : ColorScheme::light;
-    QWidget* panel = m_d.makeRecordPanel ? m_d.makeRecordPanel(*m_state, record) : nullptr;
+    QWidget* panel = m_d.makeRecordPanel ? m_d.makeRecordPanel(*m_state, record, scheme) : nullptr;
     setContent(panel ? panel : new PlaceholderRecordPanel(scheme, record));
     positionPanel();
     orderFront();
@@ -359,6 +359,7 @@ void RecordingToolbarWindow::hoverBarVisibilityPreferenceChanged(const QString& 
 void RecordingToolbarWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    emit frameMoved();
     // Our own placements are not remembered; a drag (or any other move) is.
     if (m_placedPosition == pos())
         return;

@@ -39,9 +39,10 @@ enum class RecordingToolbarMode { preRecord, recording };
 class RecordingToolbarWindow final : public QWidget {
     Q_OBJECT
 public:
-    // The record panel for the window's state; `onRecord` calls the window's onRecord while the
-    // window exists. The window owns what it returns.
-    using RecordPanelFactory = std::function<QWidget*(RecordingToolbarState& state, std::function<void()> onRecord)>;
+    // The record panel for the window's state in the colour scheme in effect; `onRecord` calls the
+    // window's onRecord while the window exists. The window owns what it returns.
+    using RecordPanelFactory =
+        std::function<QWidget*(RecordingToolbarState& state, std::function<void()> onRecord, ColorScheme scheme)>;
 
     struct Dependencies {
         // Settings: the toolbar state's choices, the bar's visibility and its remembered origin.
@@ -112,6 +113,10 @@ public:
     void orderFront();
     // Hides the window, which keeps its content and place.
     void orderOut();
+
+signals:
+    // The window moved (a drag, a placement): what is attached to the bar follows it.
+    void frameMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -72,8 +72,9 @@ TEST_F(RecordingToolbarWindowTest, OpensWithTheRecordPanelPlacedForTheAnchorAndM
     defaults.set(RecordingSettingKeys::outputMode, u"gif");
     RecordingToolbarWindow::Dependencies d = dependencies();
     QWidget* made = nullptr;
-    d.makeRecordPanel = [&](RecordingToolbarState& state, std::function<void()> onRecord) {
+    d.makeRecordPanel = [&](RecordingToolbarState& state, std::function<void()> onRecord, ColorScheme scheme) {
         EXPECT_EQ(state.outputMode(), RecordingOutputMode::gif);
+        EXPECT_EQ(scheme, ColorScheme::light);
         auto* panel = new QPushButton(u"Record"_s);
         panel->setFixedSize(300, 120);
         QObject::connect(panel, &QPushButton::clicked, panel, onRecord);
@@ -181,11 +182,13 @@ TEST_F(RecordingToolbarWindowTest, MovesOfTheBarAreSavedOnceAfterTheLastAndOutli
     EXPECT_EQ(originWrites(), 0);  // its own placement is no move of the user's
 
     // Three moves in a row: one write, of the last place, a fifth of a second after it.
+    QSignalSpy moved(window.get(), &RecordingToolbarWindow::frameMoved);
     const QPoint start = window->pos();
     for (int step = 1; step <= 3; ++step)
         window->move(start + QPoint(step * 50, -step * 20));
     QCoreApplication::processEvents();
     const QPointF last = window->frame().topLeft();
+    EXPECT_GE(moved.size(), 3);
     EXPECT_EQ(originWrites(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return originWrites() > 0; }, 5000));
     EXPECT_EQ(originWrites(), 1);
