@@ -202,7 +202,6 @@ constexpr std::array kSymbols{
     SymbolEntry{u"line.3.horizontal", u"application-menu"},
     SymbolEntry{u"folder.fill", u"folder"},
     SymbolEntry{u"mic.fill", u"audio-input-microphone"},
-    SymbolEntry{u"mic", u"audio-input-microphone"},
     SymbolEntry{u"hand.raised.fill", u"preferences-desktop-accessibility"},
     SymbolEntry{u"rectangle.inset.filled.and.person.filled", u"video-display"},
     SymbolEntry{u"power.circle", u"system-shutdown"},
@@ -288,6 +287,12 @@ constexpr std::array kSymbols{
     SymbolEntry{u"doc.fill", u"text-x-generic"},
     SymbolEntry{u"icloud.slash", u"network-offline"},
     SymbolEntry{u"line.3.horizontal.decrease", u"view-filter"},
+    // The record panel's tiles.
+    SymbolEntry{u"speaker.slash", u"audio-volume-muted"},
+    SymbolEntry{u"mic", u"audio-input-microphone"},
+    SymbolEntry{u"mic.slash", u"microphone-sensitivity-muted"},
+    SymbolEntry{u"video.slash", u"camera-off"},
+    SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
