@@ -1,5 +1,6 @@
 #include "Features/Recording/RecordingToolbarWindow.h"
 
+#include "Features/Recording/Components/OvetRecordPanelView.h"
 #include "Features/Recording/Components/OvetRecordingBarView.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
@@ -138,6 +139,16 @@ RecordingToolbarWindow::Dependencies RecordingToolbarWindow::qtDependencies(User
         .isCompositing = std::move(isCompositing),
         .colorScheme = std::move(colorScheme),
         .makeRecordPanel = std::move(makeRecordPanel),
+    };
+}
+
+RecordingToolbarWindow::RecordPanelFactory RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies dependencies)
+{
+    return [dependencies](RecordingToolbarState& state, std::function<void()> onRecord, ColorScheme scheme) -> QWidget* {
+        OvetRecordPanelDependencies panel = dependencies;
+        panel.colorScheme = scheme;
+        panel.compositing = false;
+        return new OvetRecordPanelView(state, std::move(onRecord), panel);
     };
 }
 
@@ -419,6 +430,10 @@ void RecordingToolbarWindow::mousePressEvent(QMouseEvent* event)
 void RecordingToolbarWindow::orderFront()
 {
     if (!isVisible()) {
+        // Shown again straight after it was hidden, the window manager may still hold it: a map
+        // asked for then is lost and the window never shows.
+        if (QWindow* window = windowHandle())
+            OverlayWindowState::waitUntilWithdrawn(*window, 250);
         show();
         applyShape();  // the input shape needs the mapped window
     }

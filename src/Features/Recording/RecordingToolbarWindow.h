@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/Recording/Components/OvetRecordPanelDependencies.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingToolbarState.h"
 #include "Platform/ScreenTopology.h"
@@ -69,6 +70,9 @@ public:
                                        std::function<bool()> isCompositing, std::function<ColorScheme()> colorScheme,
                                        RecordPanelFactory makeRecordPanel = {});
     static ScreenTopology qtScreenTopology();
+    // The record panel (OvetRecordPanelView) over `dependencies`, in the window's colour scheme and
+    // without a shadow of its own: the window keeps the margin and draws the shadow.
+    static RecordPanelFactory recordPanelFactory(OvetRecordPanelDependencies dependencies);
 
     // A new window for `anchorRect`, already showing the record panel. Without a state it makes
     // one from the settings. A new drawing state comes with every window.

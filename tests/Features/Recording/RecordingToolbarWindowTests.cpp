@@ -1,6 +1,8 @@
 #include "Features/Recording/RecordingToolbarWindow.h"
 
+#include "Features/Recording/Components/OvetRecordPanelView.h"
 #include "Features/Recording/Components/OvetRecordingBarView.h"
+#include "Platform/AudioSourceMonitor.h"
 #include "Features/Recording/RecordingBarTestEngine.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarState.h"
@@ -107,6 +109,23 @@ TEST_F(RecordingToolbarWindowTest, OpensWithTheRecordPanelPlacedForTheAnchorAndM
     QTest::mouseClick(made, Qt::LeftButton);
     EXPECT_EQ(records, 1);
     EXPECT_EQ(originWrites(), 0);
+}
+
+TEST_F(RecordingToolbarWindowTest, HostsTheRecordPanelWithoutAShadowOfItsOwn)
+{
+    UnavailableAudioSourceMonitor sources;
+    RecordingToolbarWindow::Dependencies d = dependencies();
+    d.makeRecordPanel = RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources));
+    compositing = true;
+    RecordingToolbarWindow window(d, {2200, 200, 800, 600});
+    auto* panel = qobject_cast<OvetRecordPanelView*>(window.content());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->shadowMargins().isNull());
+    EXPECT_EQ(window.chromeFrame().width(), OvetRecordPanelView::panelWidth);
+    int records = 0;
+    window.onRecord = [&] { ++records; };
+    QTest::mouseClick(panel->recordButton(), Qt::LeftButton);
+    EXPECT_EQ(records, 1);
 }
 
 TEST_F(RecordingToolbarWindowTest, BarGoesBelowTheAnchorAndReportsItsAnnotateButton)

@@ -4,7 +4,9 @@
 // with XTest, and watches the next window come back to the remembered place, kept on screen, and
 // the setting that hides it.
 
+#include "Features/Recording/Components/OvetRecordPanelView.h"
 #include "Features/Recording/Components/OvetRecordingBarView.h"
+#include "Platform/AudioSourceMonitor.h"
 #include "Features/Recording/RecordingBarTestEngine.h"
 #include "Features/Recording/RecordingToolbarPlacement.h"
 #include "Features/Recording/RecordingToolbarWindow.h"
@@ -64,9 +66,10 @@ TEST(RecordingToolbarWindowChild, ShowsThePanelAndTheBarAndRemembersWhereItWasDr
     RunningRecorder recorder;
     ASSERT_TRUE(recorder.start());
     const std::unique_ptr<CompositorStatus> compositor = CompositorStatus::makeForApplication();
+    UnavailableAudioSourceMonitor sources;
     const RecordingToolbarWindow::Dependencies d = RecordingToolbarWindow::qtDependencies(
         defaults, RecordingAnnotationState::defaultDependencies(), [&] { return compositor->isCompositing(); },
-        [] { return ColorScheme::light; });
+        [] { return ColorScheme::light; }, RecordingToolbarWindow::recordPanelFactory(OvetRecordPanelDependencies(sources)));
     int originWrites = 0;
     QObject::connect(&defaults, &UserDefaults::changed, [&](const QString& key) {
         originWrites += key == RecordingSettingKeys::hoverBarFrameOrigin.name();
@@ -153,6 +156,7 @@ TEST_P(RecordingToolbarWindowX11, PanelBesideTheAreaBarDraggedRememberedAndHidde
     const QRect panelRect = rootRect(panelOrigin, panelSize);
     EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.rootGeometry(panelWindow) == panelRect; }))
         << rectText(fixture.rootGeometry(panelWindow)).toStdString() << " != " << rectText(panelRect).toStdString();
+    // The bar follows at once, while the window manager may still be busy with the panel.
 
     // The bar below the area; its margin shows what lies beneath, never black.
     input.move(kShowBar);
@@ -162,7 +166,7 @@ TEST_P(RecordingToolbarWindowX11, PanelBesideTheAreaBarDraggedRememberedAndHidde
     const QSize barSize(bar[1].toInt(), bar[2].toInt());
     const QPoint grip(bar[3].toInt(), bar[4].toInt());
     const QRect barRect = rootRect(Placement::frameOrigin(QSizeF(barSize) - QSizeF(32, 32), kAnchor, sideFrame) - QPointF(16, 16), barSize);
-    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.rootGeometry(barWindow) == barRect; }))
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.isViewable(barWindow) && fixture.rootGeometry(barWindow) == barRect; }))
         << rectText(fixture.rootGeometry(barWindow)).toStdString() << " != " << rectText(barRect).toStdString();
     const QRect chrome = barRect.adjusted(16, 16, -16, -16);
     EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return near(input.pixel(chrome.topLeft() + QPoint(4, 22)), QColor(252, 252, 252), 6); }))

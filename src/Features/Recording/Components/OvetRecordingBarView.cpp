@@ -1,5 +1,6 @@
 #include "Features/Recording/Components/OvetRecordingBarView.h"
 
+#include "Features/Recording/Components/OvetPressableButtonStyle.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/Models/RecordingLimits.h"
 #include "Features/Recording/RecordingToolbarState.h"
@@ -245,9 +246,8 @@ void OvetRecordingStopButton::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::danger());
     painter.drawRoundedRect(bounds, cornerRadius, cornerRadius);
-    const double contentOpacity = isDown() ? 0.8 : 1.0;
     if (!m_isBusy) {
-        painter.setOpacity(contentOpacity);
+        painter.setOpacity(OvetPressableButtonStyle::labelOpacity(*this));
         painter.setPen(Qt::white);
         painter.setFont(font());
         painter.drawText(bounds, Qt::AlignCenter, text());

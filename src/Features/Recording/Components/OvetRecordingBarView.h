@@ -95,8 +95,8 @@ private:
     ColorScheme m_scheme;
 };
 
-// The red "Stop" button, 28 points high. While busy the title is drawn transparent (the width
-// stays) under a turning white ring. The title dims to 0.8 while pressed.
+// The red "Stop" button, 28 points high, with the record button's press look. While busy the title
+// is not drawn (the width stays) and a turning white ring shows over its centre.
 class OvetRecordingStopButton final : public QAbstractButton {
 public:
     static constexpr int height = 28;
