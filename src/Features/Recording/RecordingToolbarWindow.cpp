@@ -170,8 +170,8 @@ RecordingToolbarWindow::RecordingToolbarWindow(Dependencies dependencies, const 
 
 RecordingToolbarWindow::~RecordingToolbarWindow()
 {
-    // The hosted views observe the states: they go first.
-    delete m_content;
+    // The hosted views (one replaced a moment ago among them) observe the states: they go first.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void RecordingToolbarWindow::configureWindow()
