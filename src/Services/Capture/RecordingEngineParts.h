@@ -27,6 +27,7 @@
 #include <vector>
 
 class DiagnosticLogger;
+class RecordingAudioLevelMeter;
 class ScreenRecordingManager;
 class UserDefaults;
 
@@ -70,6 +71,9 @@ public:
     virtual void attach(const ScreenRecordingManager& engine) { (void)engine; }
 
     virtual DiagnosticLogger& logger() = 0;
+    // The level of the sound being recorded, for the in-recording bar; none when these parts
+    // have no meter.
+    virtual RecordingAudioLevelMeter* audioLevelMeter() { return nullptr; }
     virtual UserDefaults& defaults() = 0;
     virtual QDateTime now() = 0;
     // CLOCK_MONOTONIC in nanoseconds: the clock of the samples' stamps.

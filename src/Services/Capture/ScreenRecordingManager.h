@@ -69,6 +69,11 @@ public:
     const std::optional<RecordingError>& error() const { return m_error; }
     // `elapsedSeconds` as "mm:ss", minutes not folded into hours.
     QString formattedDuration() const;
+    bool isRecording() const { return m_state == RecordingState::recording; }
+    bool isPaused() const { return m_state == RecordingState::paused; }
+    // The level of the sound being recorded, lives as long as the engine; none when its parts
+    // have no meter.
+    RecordingAudioLevelMeter* audioLevelMeter() const { return m_parts ? m_parts->audioLevelMeter() : nullptr; }
 
     using Done = std::function<void(std::expected<void, RecordingFailure> result)>;
 

@@ -55,6 +55,7 @@ public:
 
     // Microphone and system-audio level for the in-recording bar.
     RecordingAudioLevelMeter& levelMeter() { return m_meter; }
+    RecordingAudioLevelMeter* audioLevelMeter() override { return &m_meter; }
     RecordingSession& session() { return m_session; }
     RecordingCaptureStream& captureStream() { return m_stream; }
 
