@@ -18,7 +18,7 @@ namespace Geo = RecordingRegionOverlayGeometry;
 
 namespace {
 
-constexpr Qt::WindowFlags kOverlayFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint
+constexpr Qt::WindowFlags kRegionOverlayFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint
                                           | Qt::WindowDoesNotAcceptFocus;
 
 }  // namespace
@@ -47,7 +47,7 @@ RecordingRegionOverlayEnvironment RecordingRegionOverlayEnvironment::fromPlatfor
 
 RecordingRegionOverlayWindow::RecordingRegionOverlayWindow(QScreen* screen, const QRectF& highlightRect,
                                                            RecordingRegionOverlayEnvironment environment)
-    : QWidget(nullptr, kOverlayFlags)
+    : QWidget(nullptr, kRegionOverlayFlags)
     , m_environment(std::move(environment))
     , m_screen(screen)
 {
