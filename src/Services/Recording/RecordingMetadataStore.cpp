@@ -52,6 +52,16 @@ QString upperUuid(const QUuid& id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
+// What follows the last dot of the name, unless that dot begins it (".hidden" has none).
+std::optional<QString> pathExtension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0 || dot + 1 == name.size())
+        return std::nullopt;
+    return name.mid(dot + 1);
+}
+
 // Something (a file, a folder, a dangling link) is at the path.
 bool itemExists(const QString& path)
 {
@@ -549,7 +559,7 @@ RecordingMetadata RecordingMetadataStore::adoptingLegacyAudioSource(RecordingMet
     QString destination = unified->audioSourcesURL + u'/' + source.fileName();
     if (itemExists(destination))
         destination = unified->audioSourcesURL + u'/' + upperUuid(QUuid::createUuid()) + u'.'
-            + (source.suffix().isEmpty() ? u"mov"_s : source.suffix());
+            + pathExtension(source.fileName()).value_or(u"mov"_s);
     if (auto moved = moveFile(source.absoluteFilePath(), destination); !moved) {
         qCWarning(recordingMetadataLogger, "Kept legacy audio source %s in place: %s", qUtf8Printable(source.fileName()),
                   moved.error().message().c_str());
@@ -764,8 +774,7 @@ std::expected<QString, std::error_code> placeRecordingAudioSource(const QString&
     fs::create_directories(path(folder), ec);
     if (ec)
         return std::unexpected(ec);
-    const QString suffix = QFileInfo(from).suffix();
-    const QString name = upperUuid(QUuid::createUuid()) + u'.' + (suffix.isEmpty() ? u"mov"_s : suffix);
+    const QString name = upperUuid(QUuid::createUuid()) + u'.' + pathExtension(from).value_or(u"mov"_s);
     const QString target = QDir(folder).filePath(name);
     // link(2) never replaces an existing file and needs no copy on one volume.
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0)

@@ -490,6 +490,20 @@ TEST_F(ScreenRecordingEngine, APauseLeavesNoGapAndLosesNoFrame)
     ASSERT_TRUE(firstPainted && lastPainted);
     const double recordedLessPaused = double(*lastPainted - *firstPainted - pauseNs) / 1e9;
     EXPECT_NEAR(read->frames.last().seconds - read->frames.first().seconds, recordedLessPaused, 2 * kEngineFramePeriod);
+
+    // The pointer track leaves the pause out too: its samples at the pause and at the resume
+    // share a time, about a second in, and it is no longer than the time recorded.
+    const std::optional<RecordingMetadata> metadata = real.metadata.load(*file);
+    ASSERT_TRUE(metadata);
+    const std::vector<RecordedMouseSample>& track = metadata->mouseSamples;
+    ASSERT_GE(track.size(), 2u);
+    bool pauseSeen = false;
+    for (size_t i = 1; i < track.size(); ++i) {
+        ASSERT_GE(track[i].time, track[i - 1].time) << i;
+        pauseSeen = pauseSeen || (track[i].time - track[i - 1].time < 0.001 && track[i].time > 0.8);
+    }
+    EXPECT_TRUE(pauseSeen);
+    EXPECT_LT(track.back().time, double(MediaClock::nowNanoseconds() - pausedAt - pauseNs) / 1e9 + 1.5);
 }
 
 // A flash on the screen and a beep on the speaker at the same moment play within a frame of
