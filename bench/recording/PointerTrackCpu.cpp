@@ -4,7 +4,8 @@
 // a mouse through XTest, and prints the process's CPU time over that span as a share of one core,
 // less what the moving thread used. Before it, the same span's idle event loop is measured for
 // comparison. Target: the sampler under 1 % of a core.
-//   dz_bench_pointer_track [--seconds 60] [--fps 60] [--moves-per-second 125]
+//   dz_bench_pointer_track [--seconds 60] [--fps 60] [--moves-per-second 125] [--fixed-pointer]
+// --fixed-pointer reads no pointer at all, to tell the timer's share from the pointer reads'.
 // Prints "key=value" lines; needs an X display ($DISPLAY).
 #include "Platform/GlobalInputMonitor.h"
 #include "Services/Recording/RecordingMouseTracker.h"
@@ -91,7 +92,8 @@ int main(int argc, char** argv)
     const QCommandLineOption secondsOption(u"seconds"_s, u"Seconds to sample."_s, u"N"_s, u"60"_s);
     const QCommandLineOption fpsOption(u"fps"_s, u"The recording's frame rate."_s, u"F"_s, u"60"_s);
     const QCommandLineOption movesOption(u"moves-per-second"_s, u"Pointer moves a second."_s, u"M"_s, u"125"_s);
-    parser.addOptions({secondsOption, fpsOption, movesOption});
+    const QCommandLineOption fixedOption(u"fixed-pointer"_s, u"Reads no pointer (what the rest costs)."_s);
+    parser.addOptions({secondsOption, fpsOption, movesOption, fixedOption});
     parser.process(app);
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     const int fps = parser.value(fpsOption).toInt();
@@ -105,8 +107,10 @@ int main(int argc, char** argv)
     const double idle = runLoop(std::min(seconds, 5.0)) / std::min(seconds, 5.0);
 
     const auto input = GlobalInputMonitor::create();
-    RecordingMouseTracker tracker(QRectF(0, 0, screen.width(), screen.height()), fps,
-                                  RecordingMouseTracker::platformDependencies(input));
+    RecordingMouseTracker::Dependencies dependencies = RecordingMouseTracker::platformDependencies(input);
+    if (parser.isSet(fixedOption))
+        dependencies.mouseLocationProvider = [] { return QPointF(10, 10); };
+    RecordingMouseTracker tracker(QRectF(0, 0, screen.width(), screen.height()), fps, std::move(dependencies));
     PointerMover mover(screen.center(), std::min(screen.width(), screen.height()) / 4, moves);
     const double before = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     tracker.start();

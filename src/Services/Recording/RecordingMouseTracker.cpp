@@ -2,8 +2,11 @@
 
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/ScreenTopology.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +20,17 @@ double clamped(double value, double lower, double upper)
     return std::clamp(value, lower, upper);
 }
 
+// A root-window pixel in bottom-left global points, the way QCursor::pos() is flipped: every
+// display of an X screen has the one device pixel ratio.
+QPointF bottomLeftPointFromRootPixels(QPoint root)
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return QPointF(root);
+    const QRectF origin = QRectF(primary->geometry());
+    return flippedPoint(QPointF(root) / primary->devicePixelRatio() - origin.topLeft(), origin.height());
+}
+
 double monotonicSeconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -26,18 +40,44 @@ double monotonicSeconds()
 
 RecordingMouseTracker::Dependencies RecordingMouseTracker::platformDependencies(std::shared_ptr<GlobalInputMonitor> input)
 {
+    // While the move monitor runs it reports every position, so the last one is where the pointer
+    // is, without a round trip to the display server. The pointer is still asked for when no
+    // move came for 100 ms, which also catches a pointer warped by a program (no raw motion).
+    struct Heard {
+        bool monitoring = false;
+        std::optional<QPointF> bottomLeft;
+        std::chrono::steady_clock::time_point at;
+    };
+    auto heard = std::make_shared<Heard>();
     Dependencies dependencies;
     dependencies.uptimeProvider = monotonicSeconds;
-    dependencies.mouseLocationProvider = [] { return InlineSessionPlatform::qtPointerLocation(); };
+    dependencies.mouseLocationProvider = [heard] {
+        const auto now = std::chrono::steady_clock::now();
+        if (heard->monitoring && heard->bottomLeft && now - heard->at < std::chrono::milliseconds(100))
+            return *heard->bottomLeft;
+        const QPointF asked = InlineSessionPlatform::qtPointerLocation();
+        if (heard->monitoring) {
+            heard->bottomLeft = asked;
+            heard->at = now;
+        }
+        return asked;
+    };
     if (input) {
-        dependencies.mouseMonitorInstaller = [input](std::function<void()> moved) -> MonitorToken {
+        dependencies.mouseMonitorInstaller = [input, heard](std::function<void()> moved) -> MonitorToken {
             auto subscription = std::make_shared<GlobalInputMonitor::Subscription>(
-                input->subscribe({.motion = [moved = std::move(moved)](QPoint) { moved(); }}));
+                input->subscribe({.motion = [heard, moved = std::move(moved)](QPoint rootPosition) {
+                    heard->bottomLeft = bottomLeftPointFromRootPixels(rootPosition);
+                    heard->at = std::chrono::steady_clock::now();
+                    moved();
+                }}));
             if (!*subscription)
                 return nullptr;
+            heard->monitoring = true;
             return subscription;
         };
-        dependencies.mouseMonitorRemover = [](MonitorToken token) {
+        dependencies.mouseMonitorRemover = [heard](MonitorToken token) {
+            heard->monitoring = false;
+            heard->bottomLeft.reset();
             if (token)
                 static_cast<GlobalInputMonitor::Subscription*>(token.get())->reset();
         };
@@ -102,23 +142,6 @@ void RecordingMouseTracker::appendCurrentSample(bool force, std::optional<QPoint
     m_samples.push_back({*elapsed, x, y, inside});
 }
 
-void RecordingMouseTracker::scheduleSample()
-{
-    QMetaObject::invokeMethod(this, [this] { appendCurrentSample(false, std::nullopt); }, Qt::QueuedConnection);
-}
-
-void RecordingMouseTracker::scheduleTick()
-{
-    using namespace std::chrono;
-    const auto interval = duration_cast<steady_clock::duration>(duration<double>(m_sampleInterval));
-    const auto now = steady_clock::now();
-    ++m_ticks;
-    if (m_tickOrigin + m_ticks * interval < now - interval)
-        m_ticks = (now - m_tickOrigin) / interval + 1;  // the GUI thread was held up: no catching up
-    const auto wait = ceil<milliseconds>(m_tickOrigin + m_ticks * interval - now);
-    m_timer->start(std::max(wait, milliseconds(0)));
-}
-
 void RecordingMouseTracker::stopTimer()
 {
     delete m_timer;
@@ -132,7 +155,7 @@ void RecordingMouseTracker::installGlobalMouseMonitor()
     QPointer<RecordingMouseTracker> self(this);
     m_globalMouseMonitor = m_deps.mouseMonitorInstaller([self] {
         if (self)
-            self->scheduleSample();
+            self->appendCurrentSample(false, std::nullopt);
     });
 }
 
@@ -151,16 +174,12 @@ void RecordingMouseTracker::start()
     m_startUptime = m_deps.uptimeProvider();
     appendCurrentSample(true, std::nullopt);
     installGlobalMouseMonitor();
+    // Qt counts whole milliseconds: 17, 11 or 8 ms for 60, 90 or 120 samples a second.
     m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        scheduleSample();
-        scheduleTick();
-    });
-    m_tickOrigin = std::chrono::steady_clock::now();
-    m_ticks = 0;
-    scheduleTick();
+    m_timer->setInterval(std::max(1, int(std::lround(m_sampleInterval * 1000))));
+    connect(m_timer, &QTimer::timeout, this, [this] { appendCurrentSample(false, std::nullopt); });
+    m_timer->start();
 }
 
 void RecordingMouseTracker::pause()

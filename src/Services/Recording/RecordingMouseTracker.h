@@ -21,8 +21,9 @@ class QTimer;
 // recording engine makes one per recording and drives it: start() once capture runs, pause() and
 // resume() with the recording, stop() for the samples at the end, reset() on cancel.
 //
-// GUI thread only. The timer and the move monitor only schedule a sample on the GUI thread; the
-// sample reads the pointer when it runs. Nothing runs before start() or after stop()/reset().
+// GUI thread only: the timer and the move monitor (whose handlers run on the GUI thread) each take
+// an unforced sample, which reads the pointer then. Nothing runs before start() or after
+// stop()/reset().
 class RecordingMouseTracker : public QObject {
     Q_OBJECT
 public:
@@ -49,8 +50,9 @@ public:
         std::function<void(MonitorToken)> mouseMonitorRemover;
     };
 
-    // The desktop's: CLOCK_MONOTONIC, the pointer through Qt (QCursor::pos() flipped about the
-    // primary screen) and the moves of `input` (none: the timer alone).
+    // The desktop's: CLOCK_MONOTONIC, the moves of `input` (none: the timer alone) and the pointer
+    // where the last move put it, else through Qt (QCursor::pos() flipped about the primary
+    // screen), both in bottom-left points.
     static Dependencies platformDependencies(std::shared_ptr<GlobalInputMonitor> input);
 
     // `recordingRect` in bottom-left global points.
@@ -91,8 +93,6 @@ private:
     std::optional<double> currentElapsedTime() const;
     void installGlobalMouseMonitor();
     void removeGlobalMouseMonitor();
-    void scheduleSample();
-    void scheduleTick();
     void stopTimer();
 
     const QRectF m_recordingRect;
@@ -106,8 +106,4 @@ private:
     std::optional<double> m_pausedAtUptime;
     double m_accumulatedPausedDuration = 0;
     std::optional<TrackingDiagnostics> m_diagnostics;
-    // The ticks are due at whole intervals after the start, so the rate holds on average although
-    // the timer counts whole milliseconds.
-    std::chrono::steady_clock::time_point m_tickOrigin;
-    int64_t m_ticks = 0;
 };

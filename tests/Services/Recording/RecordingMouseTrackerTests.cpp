@@ -1,6 +1,10 @@
 #include "Services/Recording/RecordingMouseTracker.h"
 
+#include "Platform/GlobalInputMonitor.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +38,16 @@ struct TrackerRig {
         };
         return std::make_unique<RecordingMouseTracker>(rect, fps, std::move(deps));
     }
+};
+
+// A monitor the test moves the pointer through.
+class MovingInput final : public GlobalInputMonitor {
+public:
+    bool isRunning() const override { return needs() != 0; }
+    void move(QPoint root) { deliverMotion(root); }
+
+protected:
+    void applyNeeds(unsigned) override {}
 };
 
 }  // namespace
@@ -221,4 +235,28 @@ TEST(RecordingMouseTracker, SamplesOnItsTimerAndMovesOnlyWhileStarted)
     rig.uptime += 1;
     QCoreApplication::processEvents();
     EXPECT_TRUE(tracker->samples().empty());
+}
+
+// The desktop's feed: the monitor runs from start() to stop(), and each move's root position
+// (flipped into bottom-left points about the primary screen) is the position sampled.
+TEST(RecordingMouseTracker, TheDesktopFeedSamplesWhereTheMonitorSawThePointer)
+{
+    const auto input = std::make_shared<MovingInput>();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+    RecordingMouseTracker tracker(QRectF(0, 0, screen.width(), screen.height()), 60,
+                                  RecordingMouseTracker::platformDependencies(input));
+    EXPECT_FALSE(input->isRunning());
+    tracker.start();
+    EXPECT_TRUE(input->isRunning());
+    input->move(QPoint(screen.x() + screen.width() / 4, screen.y() + screen.height() / 4));
+    ASSERT_GE(tracker.samples().size(), 2u);
+    EXPECT_NEAR(tracker.samples().back().normalizedX, 0.25, 1e-9);
+    EXPECT_NEAR(tracker.samples().back().normalizedY, 0.25, 1e-9);
+    EXPECT_TRUE(tracker.samples().back().isInsideCapture);
+    tracker.stop();
+    EXPECT_FALSE(input->isRunning());
+    const size_t stopped = tracker.samples().size();
+    input->move(QPoint(screen.x() + 10, screen.y() + 10));
+    EXPECT_EQ(tracker.samples().size(), stopped);
 }
