@@ -549,6 +549,13 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
         EXPECT_TRUE(QFileInfo::exists(*file)) << c.name;
         EXPECT_EQ(logged(c.entry), 1) << c.name << log.lines().join(u'\n').toStdString();
         EXPECT_EQ(parts->calls.contains(u"deleteStoredAudioSource"_s), c.deletesCopy) << c.name;
+        EXPECT_EQ(parts->savedMetadata.has_value(), c.samples >= 2 || c.audioSource.has_value()) << c.name;
+        if (parts->savedMetadata) {
+            EXPECT_EQ(parts->savedMetadata->version, 5) << c.name;
+            EXPECT_EQ(parts->savedMetadata->samplesPerSecond, 60) << c.name;
+            EXPECT_EQ(parts->savedMetadata->mouseSamples.size(), size_t(c.samples)) << c.name;
+            EXPECT_FALSE(parts->savedMetadata->captureSize.isEmpty()) << c.name;
+        }
         EXPECT_EQ(engine->state(), RecordingState::idle);
         EXPECT_FALSE(engine->outputURL());
         EXPECT_FALSE(engine->hasTimer());
