@@ -12,6 +12,7 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataStore.h"
+#include "Services/Recording/RecordingMouseTracker.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Sound/SoundManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
@@ -31,8 +32,8 @@ RecordingCoordinator& recordingCoordinatorInstance()
 
 RecordingMetadataCleanupScheduler& recordingMetadataCleanupSchedulerInstance()
 {
-    static RecordingMetadataCleanupScheduler instance(FeatureAvailability::shared());
-    return instance;
+    static auto* instance = new RecordingMetadataCleanupScheduler(RecordingMetadataStore::shared(), Clock::system(), qApp);
+    return *instance;
 }
 
 ScreenRecordingManager& screenRecordingManagerInstance()
@@ -56,6 +57,7 @@ ScreenRecordingManager& screenRecordingManagerInstance()
             .metadata = RecordingMetadataStore::shared(),
             .ownProcessId = int32_t(QCoreApplication::applicationPid()),
             .monotonicNow = MediaClock::nowNanoseconds,
+            .mouseTracking = RecordingMouseTracker::platformDependencies(platform.input),
         });
         auto* made = new ScreenRecordingManager(std::move(parts), qApp);
         // No sound of ours may end up in a recording of the system's sound.

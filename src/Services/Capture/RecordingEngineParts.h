@@ -180,8 +180,10 @@ public:
     virtual void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalOutputURL,
                                 const QString& saveDirectory, const std::optional<QString>& processingDirectory,
                                 std::function<void(FinalizedOutput)> done) = 0;
-    virtual std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata& metadata,
-                                                                         const QString& videoPath) = 0;
+    // Stores the record of the final file; `done` runs on the GUI thread (the store's disk work
+    // runs off it).
+    virtual void saveMetadata(const RecordingMetadata& metadata, const QString& videoPath,
+                              std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) = 0;
     // Deletes a recording's processing folder (only one under the processing root), unless it is
     // to be kept and still holds `outputURL`.
     virtual void cleanupProcessingDirectory(const QString& folder, bool preserveOutput,

@@ -141,6 +141,8 @@ private:
     int64_t nowNs() const;
     void finishStop(std::shared_ptr<StopRun> run);
     void saveStopMetadata(std::shared_ptr<StopRun> run);
+    // The last step of a stop: the pointer track's numbers logged, back to idle, the file handed on.
+    void completeStop(std::shared_ptr<StopRun> run);
     RecordingCaptureSettings captureSettings() const;
     // Deletes the writer's file of an attempt that is thrown away.
     void removeWriterFile();
