@@ -6,6 +6,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/History/CaptureHistoryType.h"
+#include "support/FakeGlobalInputMonitor.h"
 #include "support/TestLogger.h"
 
 #include <QApplication>
@@ -21,13 +22,12 @@ using State = HistoryFloatingPanelController::State;
 namespace {
 
 // Escape from other programs when the test says so.
-class FakeGlobalInput final : public GlobalInputMonitor {
+class FakeGlobalInput final : public FakeGlobalInputMonitor {
 public:
-    bool isRunning() const override { return needs() != 0; }
-    void pressEscape() { deliverEscape(); }
+    void pressEscape() { key({.keysym = 0xff1b, .modifiers = {}, .text = {}}, ++m_time); }
 
-protected:
-    void applyNeeds(unsigned) override {}
+private:
+    uint32_t m_time = 0;
 };
 
 

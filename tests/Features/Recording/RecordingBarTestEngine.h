@@ -127,7 +127,11 @@ public:
     {
         done({writerURL, false, false});
     }
-    std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata&, const QString&) override { return {}; }
+    void saveMetadata(const RecordingMetadata&, const QString&,
+                      std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) override
+    {
+        done({});
+    }
     void cleanupProcessingDirectory(const QString&, bool, const std::optional<QString>&) override {}
 };
 

@@ -13,6 +13,7 @@
 #include "Platform/CompositorStatus.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
+#include "support/ColorNear.h"
 #include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
 #include "support/Session.h"
@@ -116,12 +117,6 @@ QRect rootRect(const QPointF& origin, QSize size)
     return {int(std::lround(origin.x())), int(std::lround(1080 - origin.y() - size.height())), size.width(), size.height()};
 }
 
-bool near(const QColor& a, const QColor& b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
 }  // namespace
 
 TEST_P(RecordingToolbarWindowX11, PanelBesideTheAreaBarDraggedRememberedAndHidden)
@@ -169,11 +164,11 @@ TEST_P(RecordingToolbarWindowX11, PanelBesideTheAreaBarDraggedRememberedAndHidde
     ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.isViewable(barWindow) && fixture.rootGeometry(barWindow) == barRect; }))
         << rectText(fixture.rootGeometry(barWindow)).toStdString() << " != " << rectText(barRect).toStdString();
     const QRect chrome = barRect.adjusted(16, 16, -16, -16);
-    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return near(input.pixel(chrome.topLeft() + QPoint(4, 22)), QColor(252, 252, 252), 6); }))
+    EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return colorNear(input.pixel(chrome.topLeft() + QPoint(4, 22)), QColor(252, 252, 252), 6); }))
         << input.pixel(chrome.topLeft() + QPoint(4, 22)).name().toStdString();
     // What the screen shows away from the window (a compositing manager paints its own root).
     const QColor beneath = input.pixel(QPoint(1700, 100));
-    EXPECT_TRUE(near(input.pixel(barRect.topLeft() + QPoint(1, 1)), beneath, 8)) << input.pixel(barRect.topLeft()).name().toStdString();
+    EXPECT_TRUE(colorNear(input.pixel(barRect.topLeft() + QPoint(1, 1)), beneath, 8)) << input.pixel(barRect.topLeft()).name().toStdString();
     const QColor corner = input.pixel(chrome.topLeft());
     EXPECT_GE(corner.green(), beneath.green() * 3 / 4) << corner.name().toStdString();
     // The margin lets the pointer through to the root.

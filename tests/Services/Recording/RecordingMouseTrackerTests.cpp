@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "support/FakeGlobalInputMonitor.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -41,13 +43,12 @@ struct TrackerRig {
 };
 
 // A monitor the test moves the pointer through.
-class MovingInput final : public GlobalInputMonitor {
+class MovingInput final : public FakeGlobalInputMonitor {
 public:
-    bool isRunning() const override { return needs() != 0; }
-    void move(QPoint root) { deliverMotion(root); }
+    void move(QPoint root) { motion(++m_time, root); }
 
-protected:
-    void applyNeeds(unsigned) override {}
+private:
+    uint32_t m_time = 0;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Features/Recording/Managers/RecordingCameraPreviewView.h"
 #include "Platform/CompositorStatus.h"
+#include "support/ColorNear.h"
 #include "support/BlackArea.h"
 #include "support/ChildTestSession.h"
 #include "support/PrivateXServer.h"
@@ -35,12 +36,6 @@ const QPoint kPictureProbe(60, 128);
 // Outside the rounded panel, inside the window's rectangle.
 const QPoint kCorners[] = {{1, 1}, {278, 1}, {1, 156}, {278, 156}};
 
-bool near(QColor a, QColor b, int tolerance = 16)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
 QString text(QColor c)
 {
     return u"%1/%2/%3"_s.arg(c.red()).arg(c.green()).arg(c.blue());
@@ -59,7 +54,7 @@ struct Shown {
     QColor at(QPoint p) const { return pixels.isNull() ? QColor() : pixels.pixelColor(p); }
     bool cornersShow(QColor color) const
     {
-        return std::ranges::all_of(kCorners, [&](QPoint p) { return near(at(p), color); });
+        return std::ranges::all_of(kCorners, [&](QPoint p) { return colorNear(at(p), color, 16); });
     }
 };
 
@@ -113,7 +108,7 @@ TEST(RecordingCameraOverlayWindowX11, TheBubbleFloatsOverTheAreaLetsClicksThroug
     Shown now;
     const auto showsPicture = [&] {
         now = shown(display, kBubble);
-        return near(now.at(kPictureProbe), kCameraColor) && now.cornersShow(kDesktopColor);
+        return colorNear(now.at(kPictureProbe), kCameraColor, 16) && now.cornersShow(kDesktopColor);
     };
     EXPECT_TRUE(QTest::qWaitFor(showsPicture, 10000)) << text(now.at(kPictureProbe)).toStdString() << " "
                                                      << text(now.at(kCorners[0])).toStdString();
@@ -128,7 +123,7 @@ TEST(RecordingCameraOverlayWindowX11, TheBubbleFloatsOverTheAreaLetsClicksThroug
     cameras->unplug(kDesk.uniqueID);
     const auto showsBlackPanel = [&] {
         now = shown(display, kBubble);
-        return near(now.at(kPictureProbe), Qt::black) && now.cornersShow(kDesktopColor);
+        return colorNear(now.at(kPictureProbe), Qt::black, 16) && now.cornersShow(kDesktopColor);
     };
     EXPECT_TRUE(QTest::qWaitFor(showsBlackPanel, 10000)) << text(now.at(kPictureProbe)).toStdString();
     EXPECT_TRUE(window->previewView().unavailableLabel().isVisible());
@@ -176,7 +171,7 @@ TEST(RecordingCameraOverlayChild, ShowsTheBubbleAsTheParentSays)
         ChildTestSession::waitFor(
             [&] {
                 now = shown(display, kBubble);
-                return near(now.at(kPictureProbe), kCameraColor) && now.cornersShow(kDesktopColor);
+                return colorNear(now.at(kPictureProbe), kCameraColor, 16) && now.cornersShow(kDesktopColor);
             },
             10000);
         QStringList corners;
@@ -215,9 +210,9 @@ TEST(RecordingCameraOverlayWindowX11, TheCornersShowTheDesktopWithAndWithoutACom
         const QStringList result = child.await(u"RESULT"_s, i).split(u' ');
         ASSERT_EQ(result.size(), 3) << result.join(u' ').toStdString();
         EXPECT_EQ(result[0], steps[i].translucentWindow ? u"1"_s : u"0"_s) << shows[i].toStdString();
-        EXPECT_TRUE(near(colorFromText(result[1]), kCameraColor)) << shows[i].toStdString() << ": picture " << result[1].toStdString();
+        EXPECT_TRUE(colorNear(colorFromText(result[1]), kCameraColor, 16)) << shows[i].toStdString() << ": picture " << result[1].toStdString();
         for (const QString& corner : result[2].split(u','))
-            EXPECT_TRUE(near(colorFromText(corner), kDesktopColor)) << shows[i].toStdString() << ": corner " << corner.toStdString();
+            EXPECT_TRUE(colorNear(colorFromText(corner), kDesktopColor, 16)) << shows[i].toStdString() << ": corner " << corner.toStdString();
     }
     EXPECT_TRUE(child.finishedCleanly());
 }

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "support/ColorNear.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,12 +84,6 @@ QScreen& screen()
 QPoint widgetPoint(const RecordingRegionOverlayWindow& w, QPointF viewPoint)
 {
     return QPoint(static_cast<int>(std::floor(viewPoint.x())), static_cast<int>(std::floor(w.height() - viewPoint.y())));
-}
-
-bool near(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2
-           && std::abs(a.alpha() - b.alpha()) <= 2;
 }
 
 void drag(RecordingRegionOverlayWindow& w, QPointF from, std::initializer_list<QPointF> through)
@@ -291,7 +287,7 @@ TEST(RecordingRegionOverlayWindow, WithoutACompositorShowsAPictureWhileInteracti
     EXPECT_EQ(w.surface(), RecordingRegionOverlayWindow::Surface::screenPicture);
     EXPECT_TRUE(w.mask().isEmpty());
     QImage image = w.grab().toImage();
-    EXPECT_TRUE(near(pixelAt(image, w, {50, 50}), QColor(100, 100, 100))) << pixelAt(image, w, {50, 50}).name().toStdString();
+    EXPECT_TRUE(colorNear(pixelAt(image, w, {50, 50}), QColor(100, 100, 100), 2, true)) << pixelAt(image, w, {50, 50}).name().toStdString();
     EXPECT_EQ(pixelAt(image, w, {150, 150}), QColor(200, 200, 200));
 
     // A moved area follows in the shape once locked again.

@@ -9,6 +9,7 @@
 #include "Platform/PlatformServices.h"
 #include "Shared/Extensions/ScreenUtility.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
+#include "support/ColorNear.h"
 #include "support/BlackArea.h"
 #include "support/ChildTestSession.h"
 #include "support/ManualDelayScheduler.h"
@@ -39,7 +40,7 @@ constexpr const char* kGoVariable = "DZ_RECORDING_OVERLAY_GO";
 
 // The recorded area in bottom-left global points: root pixels (100, 300) to (500, 500) on the
 // main display.
-const QRectF kArea(100, 580, 400, 200);
+const QRectF kOverlayArea(100, 580, 400, 200);
 // The stand-in for the record panel, root pixels.
 const QRect kPanelFrame(600, 700, 200, 100);
 const QColor kPanelColour(40, 160, 40);
@@ -124,7 +125,7 @@ TEST(RecordingRegionOverlaySceneChild, ShowsTheScenesItIsGiven)
         SceneOwner owner;
         owner.scene = index;
         for (QScreen* screen : QGuiApplication::screens()) {
-            auto overlay = std::make_unique<RecordingRegionOverlayWindow>(screen, kArea, RecordingRegionOverlayEnvironment::fromPlatform(platform));
+            auto overlay = std::make_unique<RecordingRegionOverlayWindow>(screen, kOverlayArea, RecordingRegionOverlayEnvironment::fromPlatform(platform));
             overlay->setAccentColor(OvetDadevovizaTheme::recordAccentNS());
             overlay->setInteractionDelegate(&owner);
             overlay->setInteractionEnabled(scene == u"interactive");
@@ -136,7 +137,7 @@ TEST(RecordingRegionOverlaySceneChild, ShowsTheScenesItIsGiven)
         std::optional<bool> finished;
         if (scene == u"countdown") {
             countdown = std::make_unique<RecordingCountdownWindow>(
-                kArea, RecordingCountdownEnvironment{scheduler, [&] { return compositing; }, [](const QRect& a) { return ScreenUtility::picture(a); }});
+                kOverlayArea, RecordingCountdownEnvironment{scheduler, [&] { return compositing; }, [](const QRect& a) { return ScreenUtility::picture(a); }});
             countdown->run(3, [&](bool f) { finished = f; });
         }
         const bool shown = ChildTestSession::waitFor([&] {
@@ -181,12 +182,6 @@ QColor scaled(const QColor& c, double f)
     return QColor(qRound(c.red() * f), qRound(c.green() * f), qRound(c.blue() * f));
 }
 
-bool near(const QColor& a, const QColor& b, int tolerance = 4)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
 struct Screen {
     PrivateXServer server;
     std::unique_ptr<X11WindowFixture> fixture;
@@ -202,7 +197,7 @@ struct Screen {
     ::testing::AssertionResult shows(QPoint at, const QColor& color, int tolerance = 4) const
     {
         QColor last;
-        if (X11WindowFixture::waitUntil([&] { return near(last = input->pixel(at), color, tolerance); }, 5000))
+        if (X11WindowFixture::waitUntil([&] { return colorNear(last = input->pixel(at), color, tolerance); }, 5000))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "(" << at.x() << ", " << at.y() << ") shows " << last.name().toStdString()
                                              << ", not " << color.name().toStdString();
