@@ -79,7 +79,7 @@ TEST(RecordingEffectOverlayChild, ShowsABadgeAndARippleEachTimeThePointerSaysSo)
         KeystrokeOverlayWindow badge(kArea, KeystrokeOverlayConfiguration(), environment);
         badge.orderFront();
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return badge.windowHandle()->isExposed(); }, 5000));
-        KeystrokeMonitorService keys({.input = input, .layout = {}});
+        KeystrokeMonitorService keys(KeystrokeMonitorService::defaultDependencies(input));
         keys.onKeystroke = [&](const QString& text) { badge.showKeystroke(text); };
         keys.start();
         xtest.keyState(control, true);
