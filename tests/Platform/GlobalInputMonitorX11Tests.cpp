@@ -1,10 +1,15 @@
 #include "Platform/XcbGlobalInputMonitor.h"
 
+#include "support/FakeGlobalInputMonitor.h"
 #include "support/PrivateXServer.h"
+#include "support/Session.h"
 #include "support/XTestInput.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -137,3 +142,117 @@ TEST_F(GlobalInputMonitorTest, RunsOnlyWhileSomeoneIsSubscribed)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint8_t kXKeyB = 56;
+
+}  // namespace
+
+TEST_F(GlobalInputMonitorTest, APressOfAKeyThatIsDownIsARepeatAndKeysCarryTheirPosition)
+{
+    std::vector<GlobalKeyPress> keys;
+    int escapes = 0;
+    auto s = m_monitor->subscribe({.escape = [&] { ++escapes; }, .keys = [&](const GlobalKeyPress& k) { keys.push_back(k); }});
+    m_input->keyState(kXKeyA, true);
+    m_input->keyState(kXKeyA, true);
+    m_input->keyState(kXKeyA, false);
+    m_input->key(kXKeyA);
+    m_input->key(kXKeyEscape);
+    ASSERT_TRUE(waitFor([&] { return escapes == 1; }));
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[0].keycode, kXKeyA);
+    EXPECT_FALSE(keys[0].isRepeat);
+    EXPECT_TRUE(keys[1].isRepeat);
+    EXPECT_FALSE(keys[2].isRepeat);
+    EXPECT_EQ(keys[3].keycode, kXKeyEscape);
+}
+
+namespace {
+
+// A window of ours on the test session's display with the keyboard focus, and the presses,
+// releases and keys Qt gives it.
+class OwnWindowInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DZ_REQUIRE_X11();
+        m_window.setGeometry(300, 300, 300, 200);
+        m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        m_window.installEventFilter(&m_seen);
+        m_input = std::make_unique<XTestInput>(qEnvironmentVariable("DISPLAY"));
+        ASSERT_TRUE(m_input->isConnected());
+    }
+
+    struct Seen : QObject {
+        std::vector<uint64_t> keys;  // their server times
+        int buttons = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                keys.push_back(static_cast<QKeyEvent*>(e)->timestamp());
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
+                ++buttons;
+            return false;
+        }
+    };
+
+    QWidget m_window;
+    Seen m_seen;
+    std::unique_ptr<XTestInput> m_input;
+};
+
+}  // namespace
+
+TEST_F(OwnWindowInput, KeysAndClicksInOurWindowsAreHeardOnceThoughBothTheServerAndQtReportThem)
+{
+    auto monitor = std::make_shared<XcbGlobalInputMonitor>(QString());
+    std::vector<GlobalKeyPress> keys;
+    std::vector<bool> buttons;
+    QPoint lastMotion;
+    auto s = monitor->subscribe({.keys = [&](const GlobalKeyPress& k) { keys.push_back(k); },
+                                 .buttons = [&](QPoint, Qt::MouseButton, bool down) { buttons.push_back(down); },
+                                 .motion = [&](QPoint p) { lastMotion = p; }});
+    ASSERT_TRUE(monitor->isRunning());
+    m_input->move(m_window.geometry().center());
+    m_input->key(kXKeyA);
+    m_input->button(1, true);
+    m_input->button(1, false);
+    m_input->key(kXKeyB);
+    // Qt has given the window the last key, and the server's report of a move outside every window
+    // of ours (which Qt never hears) came after its reports of the rest.
+    const QPoint outside(40, 40);
+    m_input->move(outside);
+    ASSERT_TRUE(waitFor([&] { return m_seen.keys.size() == 2 && lastMotion == outside; }))
+        << m_seen.keys.size() << " keys in the window, the last move heard at " << lastMotion.x() << "," << lastMotion.y() << ", "
+        << keys.size() << " keys and " << buttons.size() << " buttons heard";
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].text, u"a");
+    EXPECT_EQ(keys[1].keycode, kXKeyB);
+    EXPECT_EQ(buttons, (std::vector<bool>{true, false}));
+}
+
+TEST_F(OwnWindowInput, WithoutTheServersReportsOurWindowsAreStillHeardEachEventOnce)
+{
+    auto monitor = std::make_shared<FakeGlobalInputMonitor>(true);
+    std::vector<GlobalKeyPress> keys;
+    auto s = monitor->subscribe({.keys = [&](const GlobalKeyPress& k) { keys.push_back(k); }});
+    m_input->keyState(kXKeyShift, true);
+    m_input->key(kXKeyA);
+    m_input->keyState(kXKeyShift, false);
+    ASSERT_TRUE(waitFor([&] { return m_seen.keys.size() == 2; }));  // Shift, then A
+    ASSERT_EQ(keys.size(), 2u);
+    const GlobalKeyPress a = keys[1];
+    EXPECT_EQ(a.keycode, kXKeyA);
+    EXPECT_EQ(a.text, u"A");
+    EXPECT_EQ(a.modifiers, Qt::ShiftModifier);
+    EXPECT_FALSE(a.isRepeat);
+    // The server's report of the same press, late: dropped; of another one: heard.
+    const auto time = uint32_t(m_seen.keys[1]);
+    monitor->key(a, time);
+    EXPECT_EQ(keys.size(), 2u);
+    monitor->key(a, time + 1);
+    EXPECT_EQ(keys.size(), 3u);
+}

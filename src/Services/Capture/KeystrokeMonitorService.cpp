@@ -28,6 +28,11 @@ bool isModifierKeysym(uint32_t keysym)
 
 }  // namespace
 
+KeystrokeMonitorService::Dependencies KeystrokeMonitorService::defaultDependencies(std::shared_ptr<GlobalInputMonitor> input)
+{
+    return {.input = std::move(input), .layout = [] { return KeyboardLayout::current(); }};
+}
+
 KeystrokeMonitorService::KeystrokeMonitorService(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
 KeystrokeMonitorService::~KeystrokeMonitorService()

@@ -23,6 +23,8 @@ public:
         // What the keys print, asked at each press; null names keys by their position alone.
         std::function<const KeyboardLayout*()> layout;
     };
+    // The process's parts: the layout of the display the program runs on.
+    static Dependencies defaultDependencies(std::shared_ptr<GlobalInputMonitor> input);
 
     explicit KeystrokeMonitorService(Dependencies dependencies);
     ~KeystrokeMonitorService();

@@ -40,6 +40,12 @@ double KeystrokeBadgeAnimation::opacity(double time) const
     return alphaTween(time).at(time);
 }
 
+bool KeystrokeBadgeAnimation::isMostlyShown(double time) const
+{
+    const Tween alpha = alphaTween(time);
+    return alpha.to >= 1 || alpha.at(time) >= 0.5;
+}
+
 double KeystrokeBadgeAnimation::scale(double time) const
 {
     const auto running = [time](const std::optional<double>& start, double duration) {

@@ -18,6 +18,9 @@ public:
     // The badge's alpha and scale (about its centre) at `time`, at or after the last key.
     double opacity(double time) const;
     double scale(double time) const;
+    // Whether the badge is headed for full view or still at least half seen at `time`: what an
+    // opaque window shows of it.
+    bool isMostlyShown(double time) const;
     // When the fade-out begins (none before the first key).
     std::optional<double> fadeStart() const { return m_fadeAt; }
     // When the badge next changes without another key: `time` itself while it moves, the fade's

@@ -14,9 +14,6 @@ QColor badgeBackground(bool translucent)
     return QColor::fromRgbF(0.12f, 0.12f, 0.12f, translucent ? 0.85f : 1.0f);
 }
 
-// Without translucency a fading badge shows until it is half gone.
-constexpr double kOpaqueVisibleFrom = 0.5;
-
 }  // namespace
 
 KeystrokeOverlayWindow::KeystrokeOverlayWindow(const QRectF& recordingRect, const KeystrokeOverlayConfiguration& configuration,
@@ -103,7 +100,8 @@ QRegion KeystrokeOverlayWindow::outlineAt(double time) const
     const double opacity = m_animation.opacity(time);
     if (isTranslucent())
         return opacity > 0 ? QRegion(drawnFrame(time).toAlignedRect().adjusted(-1, -1, 1, 1)) : QRegion();
-    return opacity >= kOpaqueVisibleFrom ? regionOf(badgePath(time)) : QRegion();
+    // Without translucency: from the key on until the fade is half done.
+    return m_animation.isMostlyShown(time) ? regionOf(badgePath(time)) : QRegion();
 }
 
 void KeystrokeOverlayWindow::paintAt(QPainter& painter, double time, bool translucent)
@@ -111,7 +109,7 @@ void KeystrokeOverlayWindow::paintAt(QPainter& painter, double time, bool transl
     if (!m_hasBadge)
         return;
     const double opacity = m_animation.opacity(time);
-    if (translucent ? opacity <= 0 : opacity < kOpaqueVisibleFrom)
+    if (translucent ? opacity <= 0 : !m_animation.isMostlyShown(time))
         return;
     if (translucent)
         painter.setOpacity(opacity);

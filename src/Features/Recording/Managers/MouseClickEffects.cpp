@@ -128,14 +128,21 @@ std::vector<MouseClickEffects::Shape> MouseClickEffects::shapes(double time) con
     std::vector<Shape> shapes;
     const double duration = rippleDuration();
     for (const Ring& ring : m_rings) {
-        const Frame f = rippleRing(time - ring.begin, duration);
-        if (f.opacity > 0)
-            shapes.push_back({ringPath(ring.center, m_config.highlightSize, m_config.ringWidth, f.scale), strokeColor(f.opacity), f.opacity});
+        const double since = time - ring.begin;
+        if (since < 0)
+            continue;
+        const Frame f = rippleRing(since, duration);
+        // Rising until the opacity's peak, a quarter of the eased change.
+        const bool rising = easeOut.at(since / duration) < kRippleKeyTimes[1];
+        if (f.opacity > 0 || rising)
+            shapes.push_back({ringPath(ring.center, m_config.highlightSize, m_config.ringWidth, f.scale), strokeColor(f.opacity), f.opacity,
+                              rising});
     }
     const auto addHold = [&](const Hold& hold) {
         const Frame f = holdCircle(time - hold.in, hold.out ? std::optional(time - *hold.out) : std::nullopt);
-        if (f.opacity > 0)
-            shapes.push_back({ringPath(hold.center, m_config.holdCircleSize, m_config.ringWidth, f.scale), strokeColor(f.opacity), f.opacity});
+        if (f.opacity > 0 || !hold.out)
+            shapes.push_back({ringPath(hold.center, m_config.holdCircleSize, m_config.ringWidth, f.scale), strokeColor(f.opacity), f.opacity,
+                              !hold.out});
     };
     for (const Hold& hold : m_fadingHolds)
         addHold(hold);

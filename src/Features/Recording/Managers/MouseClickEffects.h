@@ -19,12 +19,14 @@ public:
         double scale = 1;
         double opacity = 1;
     };
-    // A filled outline, its colour (alpha included) and the share of that alpha that is the
-    // animation's (1 for the halo, whose colour is translucent of itself).
+    // A filled outline, its colour (alpha included), the share of that alpha that is the
+    // animation's (1 for the halo, whose colour is translucent of itself) and whether that share
+    // is still rising (or holding) rather than falling.
     struct Shape {
         QPainterPath path;
         QColor color;
         double animationOpacity = 1;
+        bool fadingIn = true;
     };
 
     explicit MouseClickEffects(const MouseHighlightConfiguration& configuration);

@@ -76,10 +76,10 @@ std::vector<MouseClickEffects::Shape> MouseClickHighlightWindow::shownShapes(dou
     std::vector<MouseClickEffects::Shape> shapes = m_effects.shapes(time);
     if (translucent)
         return shapes;
-    // Opaque colours: the animation's opacity only decides whether a shape shows.
+    // Opaque colours: a shape shows from its start until its fade takes its opacity below a share.
     std::vector<MouseClickEffects::Shape> shown;
     for (MouseClickEffects::Shape& shape : shapes) {
-        if (shape.animationOpacity < kOpaqueVisibleFrom)
+        if (!shape.fadingIn && shape.animationOpacity < kOpaqueVisibleFrom)
             continue;
         shape.color.setAlphaF(1);
         shown.push_back(std::move(shape));

@@ -42,7 +42,7 @@ protected:
     void advanceTo(double time) override;
 
 private:
-    // Without translucency a shape shows while its animation's opacity is at least this.
+    // Without translucency a shape shows from its start until its fade takes its opacity below this.
     static constexpr double kOpaqueVisibleFrom = 0.3;
     std::vector<MouseClickEffects::Shape> shownShapes(double time, bool translucent) const;
 
