@@ -115,8 +115,10 @@ std::optional<QString> search(const QString& root, const QString& name, const Id
             if (wantedName == entryName && quint64(entry->d_ino) == wanted.inode) {
                 const auto found = statFile(::dirfd(dir), entryName);
                 if (found && found->sameFile(wanted)) {
+                    // The entry lives in the stream's buffer: take its name before closing.
+                    QString path = QDir(folder).filePath(QFile::decodeName(entryName));
                     ::closedir(dir);
-                    return QDir(folder).filePath(QFile::decodeName(entryName));
+                    return path;
                 }
             }
             if (depth >= maxDepth)

@@ -350,8 +350,9 @@ void OvetMouseEffectsMenu::refresh()
 
 void OvetMouseEffectsMenu::buildMenu(QMenu& menu)
 {
-    const auto toggle = [&](const QString& title, bool value, void (RecordingToolbarState::*set)(bool)) {
-        connect(addChoice(menu, title, value), &QAction::triggered, this, [this, set](bool checked) { (m_state.*set)(checked); });
+    const auto toggle = [this, &menu](const QString& title, bool value, void (RecordingToolbarState::*set)(bool)) {
+        RecordingToolbarState* state = &m_state;
+        connect(addChoice(menu, title, value), &QAction::triggered, this, [state, set](bool checked) { (state->*set)(checked); });
     };
     toggle(L10n::OvetRecord::clickEffect(), m_state.highlightClicks(), &RecordingToolbarState::setHighlightClicks);
     toggle(L10n::OvetRecord::highlightEffect(), m_state.highlightCursor(), &RecordingToolbarState::setHighlightCursor);

@@ -34,7 +34,7 @@ constexpr const char* kEffectsVariable = "DZ_RECORDING_EFFECT_RUNS";
 // Where the parent puts the pointer to say: the compositing manager is as asked, go on.
 const QPoint kGoPoint(3, 3);
 // The recorded area in bottom-left points, and so at Qt (200, 280) on a 1080-point screen.
-const QRectF kArea(200, 200, 1000, 600);
+const QRectF kEffectArea(200, 200, 1000, 600);
 const QPoint kClick(600, 500);
 
 // Pixels of the highlight blue, over the light desktop or alone.
@@ -76,7 +76,7 @@ TEST(RecordingEffectOverlayChild, ShowsABadgeAndARippleEachTimeThePointerSaysSo)
         const auto environment = RecordingEffectOverlayWindow::environment([&] { return compositor->isCompositing(); });
 
         // Ctrl+C: the badge, dark, over the desktop's light grey.
-        KeystrokeOverlayWindow badge(kArea, KeystrokeOverlayConfiguration(), environment);
+        KeystrokeOverlayWindow badge(kEffectArea, KeystrokeOverlayConfiguration(), environment);
         badge.orderFront();
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return badge.windowHandle()->isExposed(); }, 5000));
         KeystrokeMonitorService keys(KeystrokeMonitorService::defaultDependencies(input));
@@ -103,14 +103,14 @@ TEST(RecordingEffectOverlayChild, ShowsABadgeAndARippleEachTimeThePointerSaysSo)
         badge.close();
 
         // A press: rings grow from it, over the desktop, and are gone after the release.
-        MouseClickHighlightWindow ripple(kArea, MouseHighlightConfiguration(), environment, [] { return DesktopPoints::pointerLocation(); });
+        MouseClickHighlightWindow ripple(kEffectArea, MouseHighlightConfiguration(), environment, [] { return DesktopPoints::pointerLocation(); });
         ripple.orderFront();
         ASSERT_TRUE(ChildTestSession::waitFor([&] { return ripple.windowHandle()->isExposed(); }, 5000));
         MouseClickHighlightService pointer(MouseClickHighlightService::defaultDependencies(input));
         pointer.onMouseDown = [&](QPointF p) { ripple.showClickEffect(p); };
         pointer.onMouseUp = [&] { ripple.dismissClickEffect(); };
         pointer.onMouseDragged = [&](QPointF p) { ripple.moveClickEffect(p); };
-        pointer.start(kArea);
+        pointer.start(kEffectArea);
         xtest.move(kClick);
         xtest.button(1, true);
         const QRect around(kClick - QPoint(30, 30), QSize(60, 60));
