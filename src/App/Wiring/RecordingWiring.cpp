@@ -1,31 +1,50 @@
 #include "App/Wiring/RecordingWiring.h"
 
+#include "Common/Components/AppToastManager.h"
+#include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
+#include "Features/Recording/RecordingAfterCaptureHandOff.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/Clock.h"
+#include "Platform/GlobalInputMonitor.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WindowList.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
+#include "Services/Capture/CaptureOutputNaming.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/DesktopIconManager.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScreenRecordingParts.h"
 #include "Services/Capture/TempCaptureManager.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/Recording/MicrophoneAudioCapturer.h"
-#include "Services/Recording/RecordingMetadataStore.h"
-#include "Services/Capture/ScreenRecordingManager.h"
-#include "Services/Sound/SoundManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
+#include "Services/Recording/RecordingMetadataStore.h"
+#include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 RecordingCoordinator& recordingCoordinatorInstance()
 {
-    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), DiagnosticLogger::shared(), &UserDefaults::shared(), {}, qApp);
+    static RecordingCoordinator* coordinator = new RecordingCoordinator(recordingCoordinatorDependencies(recordingSessionWindows()), qApp);
     return *coordinator;
 }
 
@@ -67,7 +86,118 @@ ScreenRecordingManager& screenRecordingManagerInstance()
     return *manager;
 }
 
+void showRecordingToast(const QString& message, AppToastStyle style, double seconds)
+{
+    AppToastManager::shared().show(message, style, AppToastPosition::bottomCenter, seconds, AppToastVariant::regular,
+                                   AppToastIconMode::symbol);
+}
+
+// A modal warning with the buttons in order, the first the default; the index of the one chosen.
+int runRecordingAlert(const RecordingSessionUI::Alert& alert)
+{
+    QMessageBox box(QMessageBox::Warning, alert.title, alert.text);
+    QList<QAbstractButton*> buttons;
+    for (const QString& title : alert.buttons)
+        buttons << box.addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+// The desktop's sound or camera settings: a fixed program with fixed arguments, never a shell.
+void openPrivacySettings(RecordingPrivacyPane pane)
+{
+    using Permission = PreferencesPermissionsSettingsModel::Permission;
+    const QList<QStringList> candidates = pane == RecordingPrivacyPane::microphone
+                                              ? PreferencesPermissionsSettingsModel::settingsCandidates(Permission::microphone)
+                                              : QList<QStringList>{{u"gnome-control-center"_s, u"camera"_s}};
+    const std::optional<QStringList> argv = PreferencesPermissionsSettingsModel::firstInstalled(
+        candidates, [](const QString& name) { return QStandardPaths::findExecutable(name); });
+    DiagnosticLogger& logger = DiagnosticLogger::shared();
+    if (!argv) {
+        logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"No privacy settings program is known for this desktop"_s);
+        return;
+    }
+    if (!QProcess::startDetached(argv->first(), argv->mid(1)))
+        logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"Could not open System Settings"_s,
+                   {{u"program"_s, argv->first()}});
+}
+
+// Escape pressed while another program has the keyboard (our own windows' keys come through the
+// local monitor).
+std::shared_ptr<void> installGlobalEscapeMonitor(RecordingCoordinator::KeyHandler handler)
+{
+    const std::shared_ptr<GlobalInputMonitor> input = PlatformServices::shared().input;
+    if (!input)
+        return nullptr;
+    auto subscription = std::make_shared<GlobalInputMonitor::Subscription>(input->subscribe({.escape = [handler = std::move(handler)] {
+        if (QGuiApplication::focusWindow())
+            return;
+        handler(AreaSelectionKeyEvent{.keyCode = AreaSelectionKeyEvent::escapeKeyCode});
+    }}));
+    return subscription;
+}
+
+CaptureContext recordingCaptureContext(const std::optional<WindowCaptureTarget>& target)
+{
+    const std::shared_ptr<WindowList> windows = ScreenCaptureManager::shared().services().windows;
+    if (!windows)
+        return target ? CaptureContext{std::nullopt, target->title} : CaptureContext{};
+    return target ? captureContextFromPID(*windows, target->ownerPID, target->title) : captureContextFromFrontmostApp(*windows);
+}
+
 }  // namespace
+
+RecordingSessionUI::Factories recordingSessionWindows()
+{
+    RecordingSessionUI::Factories windows;
+    windows.resultController = [](const QString& videoPath, RecordingOutputMode mode, const QRectF&, std::function<void()> onFinished)
+        -> std::unique_ptr<RecordingSessionUI::ResultController> {
+        RecordingAfterCaptureHandOff::Dependencies handOff{
+            // No result window yet: the quick-access card is the recording's preview.
+            .handleCapture =
+                [](const QString& path, std::function<void()> done) {
+                    PostCaptureActionHandler::shared().handleVideoCapture(QUrl::fromLocalFile(path), false, std::move(done));
+                },
+            .gifConverter = GIFConverter::shared(),
+            .logger = DiagnosticLogger::shared(),
+            .showToast = &showRecordingToast,
+        };
+        return std::make_unique<RecordingAfterCaptureHandOff>(std::move(handOff), videoPath, mode, std::move(onFinished));
+    };
+    return windows;
+}
+
+RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSessionUI::Factories windows)
+{
+    return {
+        .recorder = ScreenRecordingManager::shared(),
+        .defaults = UserDefaults::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .availability = FeatureAvailability::shared(),
+        .sounds = SoundManager::shared(),
+        .movieProbe = ffmpegMovieFileProbe(),
+        .windows = std::move(windows),
+        .screenFrames = &DadevovizaLastAreaStore::currentScreenFrames,
+        .isSelectionPresenting = [] { return AreaSelectionController::shared().isPresenting(); },
+        .selectionMode = [] { return AreaSelectionController::shared().selectionMode(); },
+        .startSelection =
+            [](AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)> completion) {
+                AreaSelectionController::shared().startSelection(std::move(options), std::move(completion));
+            },
+        .prefetchShareableContent = [] { return ScreenCaptureManager::shared().prefetchShareableContent(false, false); },
+        .ensureExportDirectory =
+            [](const QString& prompt) { return SandboxFileAccessManager::shared().ensureExportDirectoryForOperation(prompt); },
+        .makeRecordingSavePlan = [](const QString& folder) { return TempCaptureManager::shared().makeRecordingSavePlan(folder); },
+        .captureContext = &recordingCaptureContext,
+        .installLocalKeyMonitor = &installApplicationKeyMonitor,
+        .installGlobalKeyMonitor = &installGlobalEscapeMonitor,
+        .runModalAlert = &runRecordingAlert,
+        .openPrivacySettings = &openPrivacySettings,
+        .showToast = &showRecordingToast,
+    };
+}
 
 void installRecordingWiring()
 {
