@@ -106,7 +106,7 @@ public:
 class Overlay final : public RecordingSessionUI::CameraOverlayWindow,
                       public RecordingSessionUI::AnnotationOverlayWindow,
                       public RecordingSessionUI::KeystrokeOverlayWindow,
-                      public RecordingSessionUI::ClickHighlightWindow {
+                      public RecordingSessionUI::MouseClickHighlightWindow {
 public:
     Overlay(Windows& windows, QString kind, const QRectF& rect);
     ~Overlay() override;
@@ -145,7 +145,7 @@ public:
 };
 
 // The mouse and key sources: the handlers the coordinator set, for the test to call.
-class Sources final : public RecordingSessionUI::ClickHighlightService, public RecordingSessionUI::KeystrokeMonitorService {
+class Sources final : public RecordingSessionUI::MouseClickHighlightService, public RecordingSessionUI::KeystrokeMonitorService {
 public:
     explicit Sources(Windows& windows);
     ~Sources() override;

@@ -24,10 +24,10 @@ public:
     struct Dependencies {
         // The after-capture actions and the history record of a finished file; `done` runs on
         // the GUI thread when they are through.
-        std::function<void(const QString& path, std::function<void()> done)> handleCapture;
+        std::function<void(const QString& path, std::function<void()> done)> handleCapture = {};
         const GIFConverter& gifConverter;
         DiagnosticLogger& logger;
-        std::function<void(const QString& message, AppToastStyle style, double seconds)> showToast;
+        std::function<void(const QString& message, AppToastStyle style, double seconds)> showToast = {};
     };
 
     RecordingAfterCaptureHandOff(Dependencies dependencies, QString videoPath, RecordingOutputMode outputMode,

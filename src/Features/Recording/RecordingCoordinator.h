@@ -67,32 +67,32 @@ public:
         // effect's factories the recording goes on without that effect.
         RecordingSessionUI::Factories windows;
         // The screens in bottom-left global points, in the system's order.
-        std::function<QList<QRectF>()> screenFrames;
+        std::function<QList<QRectF>()> screenFrames = {};
 
         // The area selection overlay: whether a session shows it now and of which mode, and a
         // new session whose outcome arrives once.
-        std::function<bool()> isSelectionPresenting;
-        std::function<SelectionMode()> selectionMode;
-        std::function<void(AreaSelectionSessionOptions, std::function<void(const AreaSelectionOutcome&)>)> startSelection;
-        std::function<ShareableContentTask()> prefetchShareableContent;
+        std::function<bool()> isSelectionPresenting = {};
+        std::function<SelectionMode()> selectionMode = {};
+        std::function<void(AreaSelectionSessionOptions, std::function<void(const AreaSelectionOutcome&)>)> startSelection = {};
+        std::function<ShareableContentTask()> prefetchShareableContent = {};
 
         // The save folder of an operation about to write (may ask the user); none: do not record.
-        std::function<std::optional<QString>(const QString& promptMessage)> ensureExportDirectory;
-        std::function<std::expected<RecordingSavePlan, std::error_code>(const QString& exportDirectory)> makeRecordingSavePlan;
+        std::function<std::optional<QString>(const QString& promptMessage)> ensureExportDirectory = {};
+        std::function<std::expected<RecordingSavePlan, std::error_code>(const QString& exportDirectory)> makeRecordingSavePlan = {};
         // The application and window title of the recording's file name: the window's when one is
         // recorded, else the front application's.
-        std::function<CaptureContext(const std::optional<WindowCaptureTarget>&)> captureContext;
+        std::function<CaptureContext(const std::optional<WindowCaptureTarget>&)> captureContext = {};
 
         // Key presses sent to this program (true from the handler swallows the key) and to other
         // programs (seen only); releasing the token removes the monitor. Null: none installed.
-        std::function<std::shared_ptr<void>(KeyHandler)> installLocalKeyMonitor;
-        std::function<std::shared_ptr<void>(KeyHandler)> installGlobalKeyMonitor;
+        std::function<std::shared_ptr<void>(KeyHandler)> installLocalKeyMonitor = {};
+        std::function<std::shared_ptr<void>(KeyHandler)> installGlobalKeyMonitor = {};
 
         // A modal warning alert: the index of the button chosen (-1: closed without one).
-        std::function<int(const RecordingSessionUI::Alert&)> runModalAlert;
-        std::function<void(RecordingPrivacyPane)> openPrivacySettings;
+        std::function<int(const RecordingSessionUI::Alert&)> runModalAlert = {};
+        std::function<void(RecordingPrivacyPane)> openPrivacySettings = {};
         // A toast at the bottom of the screen under the pointer for `seconds`.
-        std::function<void(const QString& message, AppToastStyle style, double seconds)> showToast;
+        std::function<void(const QString& message, AppToastStyle style, double seconds)> showToast = {};
     };
 
     // The choice of own windows kept out of the video.

@@ -55,8 +55,8 @@ private:
 
     std::unique_ptr<RecordingSessionUI::AnnotationToolbarWindow> m_annotationToolbarWindow;
     std::unique_ptr<RecordingSessionUI::AnnotationOverlayWindow> m_annotationOverlayWindow;
-    std::unique_ptr<RecordingSessionUI::ClickHighlightWindow> m_clickHighlightWindow;
-    std::unique_ptr<RecordingSessionUI::ClickHighlightService> m_clickHighlightService;
+    std::unique_ptr<RecordingSessionUI::MouseClickHighlightWindow> m_clickHighlightWindow;
+    std::unique_ptr<RecordingSessionUI::MouseClickHighlightService> m_clickHighlightService;
     std::unique_ptr<RecordingSessionUI::KeystrokeOverlayWindow> m_keystrokeOverlayWindow;
     std::unique_ptr<RecordingSessionUI::KeystrokeMonitorService> m_keystrokeMonitorService;
     std::unique_ptr<RecordingSessionUI::CameraOverlayWindow> m_cameraOverlayWindow;

@@ -127,9 +127,9 @@ public:
 };
 
 // Click ripples and the cursor halo over the area.
-class ClickHighlightWindow {
+class MouseClickHighlightWindow {
 public:
-    virtual ~ClickHighlightWindow() = default;
+    virtual ~MouseClickHighlightWindow() = default;
     virtual void orderFrontRegardless() = 0;
     virtual void showClickEffect(const QPointF& point) = 0;
     virtual void dismissClickEffect() = 0;
@@ -141,9 +141,9 @@ public:
 };
 
 // The mouse source of the click highlight; the handlers get the pointer position.
-class ClickHighlightService {
+class MouseClickHighlightService {
 public:
-    virtual ~ClickHighlightService() = default;
+    virtual ~MouseClickHighlightService() = default;
     virtual void setOnMouseDown(std::function<void(QPointF)> handler) = 0;
     virtual void setOnMouseUp(std::function<void()> handler) = 0;
     virtual void setOnMouseDragged(std::function<void(QPointF)> handler) = 0;
@@ -190,33 +190,35 @@ struct Alert {
     QStringList buttons;
 };
 
-// Every window of a session, made when the coordinator needs it. Each factory is required; the
-// effect windows read their settings (click highlight, keystroke badge) from the defaults when made.
+// Every window of a session, made when the coordinator needs it. The toolbar, region overlay,
+// countdown and result factories make a session; the others are its camera and effects, left out
+// while empty. The effect windows read their settings (click highlight, keystroke badge) from the
+// defaults when made.
 struct Factories {
-    std::function<std::unique_ptr<ToolbarWindow>(const QRectF& anchorRect)> toolbarWindow;
+    std::function<std::unique_ptr<ToolbarWindow>(const QRectF& anchorRect)> toolbarWindow = {};
     // `delegate` outlives the overlay.
     std::function<std::unique_ptr<RegionOverlayWindow>(const QRectF& screenFrame, const QRectF& highlightRect,
                                                        RegionOverlayDelegate& delegate)>
-        regionOverlayWindow;
-    std::function<std::unique_ptr<CountdownWindow>(const QRectF& centeredIn)> countdownWindow;
+        regionOverlayWindow = {};
+    std::function<std::unique_ptr<CountdownWindow>(const QRectF& centeredIn)> countdownWindow = {};
     // Whether camera access is granted (asking when it was never asked); `done` on the GUI thread.
-    std::function<void(std::function<void(bool granted)> done)> requestCameraAccess;
+    std::function<void(std::function<void(bool granted)> done)> requestCameraAccess = {};
     // The bubble for the camera `deviceID` names; the reason when it cannot be made.
     std::function<std::expected<std::unique_ptr<CameraOverlayWindow>, QString>(const QRectF& recordingRect, const QString& deviceID)>
-        cameraOverlayWindow;
+        cameraOverlayWindow = {};
     std::function<std::unique_ptr<AnnotationOverlayWindow>(const QRectF& recordingRect, RecordingAnnotationState& state)>
-        annotationOverlayWindow;
+        annotationOverlayWindow = {};
     // Anchored to `anchor` (held weakly by the palette).
     std::function<std::unique_ptr<AnnotationToolbarWindow>(RecordingAnnotationState& state, ToolbarWindow& anchor)>
-        annotationToolbarWindow;
-    std::function<std::unique_ptr<ClickHighlightWindow>(const QRectF& recordingRect)> clickHighlightWindow;
-    std::function<std::unique_ptr<ClickHighlightService>()> clickHighlightService;
-    std::function<std::unique_ptr<KeystrokeOverlayWindow>(const QRectF& recordingRect)> keystrokeOverlayWindow;
-    std::function<std::unique_ptr<KeystrokeMonitorService>()> keystrokeMonitorService;
+        annotationToolbarWindow = {};
+    std::function<std::unique_ptr<MouseClickHighlightWindow>(const QRectF& recordingRect)> clickHighlightWindow = {};
+    std::function<std::unique_ptr<MouseClickHighlightService>()> clickHighlightService = {};
+    std::function<std::unique_ptr<KeystrokeOverlayWindow>(const QRectF& recordingRect)> keystrokeOverlayWindow = {};
+    std::function<std::unique_ptr<KeystrokeMonitorService>()> keystrokeMonitorService = {};
     // `onFinished` runs on the GUI thread when the result is done with.
     std::function<std::unique_ptr<ResultController>(const QString& videoPath, RecordingOutputMode outputMode,
                                                     const QRectF& anchorRect, std::function<void()> onFinished)>
-        resultController;
+        resultController = {};
 };
 
 }  // namespace RecordingSessionUI
