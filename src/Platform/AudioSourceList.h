@@ -19,6 +19,8 @@ struct AudioSource {
 struct AudioSourceSnapshot {
     QList<AudioSource> sources;
     QString defaultSourceName;
+
+    bool operator==(const AudioSourceSnapshot&) const = default;
 };
 
 // The sources of the PulseAudio server (PipeWire's Pulse server answers too) that the environment

@@ -1,6 +1,7 @@
 #include "Platform/PlatformServices.h"
 
 #include "Platform/ApplicationActivation.h"
+#include "Platform/AudioSourceMonitor.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/DBusApplicationInstance.h"
@@ -43,6 +44,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.input = GlobalInputMonitor::create();
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         services.frameStreams = std::make_shared<XcbAreaFrameStreamFactory>();
+        services.audioSources = AudioSourceMonitor::create();
         services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
@@ -56,6 +58,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
         services.instance = std::make_shared<UnavailableApplicationInstance>();
         services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
+        services.audioSources = std::make_shared<UnavailableAudioSourceMonitor>();
         services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
             return std::make_unique<UnavailableInlineSessionPlatform>();
         };

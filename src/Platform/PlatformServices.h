@@ -13,6 +13,7 @@
 class ApplicationActivation;
 class AreaFrameStreamFactory;
 class AudioCaptureStreamFactory;
+class AudioSourceMonitor;
 class ApplicationInstance;
 class CompositorStatus;
 class DesktopNotifier;
@@ -48,6 +49,9 @@ struct PlatformServices {
     std::shared_ptr<AreaFrameStreamFactory> frameStreams;
     // Capture streams of the sound server (system audio, microphones).
     std::shared_ptr<AudioCaptureStreamFactory> soundCapture;
+    // The sound server's capture sources as they come and go (the microphone menus); started by
+    // its first user.
+    std::shared_ptr<AudioSourceMonitor> audioSources;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Services/Recording/RecordingSystemDefaultDevice.h"
+#include "Shared/Localization/Texts/Microphone.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,6 +16,19 @@ struct RecordingMicrophoneDevice {
     bool isUnavailable = false;
 
     bool operator==(const RecordingMicrophoneDevice&) const = default;
+
+    // The row as a menu shows it: "System Default Microphone", "Unavailable" or the device's name.
+    QString displayName() const
+    {
+        if (isSystemDefault)
+            return L10n::Microphone::systemDefault();
+        return isUnavailable ? L10n::Microphone::unavailable() : name;
+    }
+    // The row that stands for the system's default input ("system-default").
+    static RecordingMicrophoneDevice systemDefault()
+    {
+        return {recordingSystemDefaultDeviceID.toString(), L10n::Microphone::systemDefault(), true, false};
+    }
 };
 
 // Lists the microphone choices for the stored device id, off the GUI thread; the completion runs

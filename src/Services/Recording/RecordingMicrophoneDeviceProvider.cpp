@@ -24,7 +24,7 @@ QList<RecordingMicrophoneDevice> RecordingMicrophoneDeviceProvider::availableDev
     });
 
     const QString systemDefault = systemDefaultDeviceID.toString();
-    QList<RecordingMicrophoneDevice> devices{{systemDefault, L10n::Microphone::systemDefault(), true, false}};
+    QList<RecordingMicrophoneDevice> devices{RecordingMicrophoneDevice::systemDefault()};
     QSet<QString> listed{systemDefault};
     for (RecordingMicrophoneDevice& device : found) {
         if (listed.contains(device.id))
@@ -35,6 +35,12 @@ QList<RecordingMicrophoneDevice> RecordingMicrophoneDeviceProvider::availableDev
     if (!selectedDeviceID.isEmpty() && !listed.contains(selectedDeviceID))
         devices.append(RecordingMicrophoneDevice{selectedDeviceID, L10n::Microphone::unavailable(), false, true});
     return devices;
+}
+
+QList<RecordingMicrophoneDevice> RecordingMicrophoneDeviceProvider::availableDevices(const QString& selectedDeviceID,
+                                                                                     const AudioSourceMonitor& sources)
+{
+    return availableDevices(selectedDeviceID, sources.snapshot().sources);
 }
 
 std::optional<QString> RecordingMicrophoneDeviceProvider::normalizedCaptureDeviceID(const std::optional<QString>& deviceID)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/AudioSourceList.h"
+#include "Platform/AudioSourceMonitor.h"
 #include "Services/Recording/RecordingMicrophoneDevice.h"
 #include "Services/Recording/RecordingSystemDefaultDevice.h"
 
@@ -25,6 +26,8 @@ QString storedDeviceID(const UserDefaults& defaults);
 // locale, an id already listed skipped; last, for a `selectedDeviceID` that is neither empty nor
 // "system-default" nor listed, its "Unavailable" row.
 QList<RecordingMicrophoneDevice> availableDevices(const QString& selectedDeviceID, const QList<AudioSource>& sources);
+// The same for the sources the monitor holds now; never waits for the server (GUI thread).
+QList<RecordingMicrophoneDevice> availableDevices(const QString& selectedDeviceID, const AudioSourceMonitor& sources);
 
 // The stored device id as the capture reads it: none for an absent or empty id and for
 // "system-default", else the id unchanged.

@@ -286,6 +286,12 @@ constexpr std::array kSymbols{
     SymbolEntry{u"doc.fill", u"text-x-generic"},
     SymbolEntry{u"icloud.slash", u"network-offline"},
     SymbolEntry{u"line.3.horizontal.decrease", u"view-filter"},
+    // The record panel's tiles.
+    SymbolEntry{u"speaker.slash", u"audio-volume-muted"},
+    SymbolEntry{u"mic", u"audio-input-microphone"},
+    SymbolEntry{u"mic.slash", u"microphone-sensitivity-muted"},
+    SymbolEntry{u"video.slash", u"camera-off"},
+    SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop

@@ -3,6 +3,8 @@
 
 #include "Services/Recording/RecordingMicrophoneDeviceProvider.h"
 
+#include "Platform/PulseAudioSourceMonitor.h"
+
 #include "support/PrivatePulseAudio.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,12 @@ TEST(RecordingMicrophoneDeviceProvider, AssemblesTheRowsFromTheSources)
          {systemDefault}},
         {"a chosen monitor is unavailable", u"alsa_output.pci.monitor"_s, {monitor},
          {systemDefault, unavailable(u"alsa_output.pci.monitor"_s)}},
+        {"names equal but for case keep the server's order", u""_s,
+         {AudioSource{u"b"_s, u"mic"_s}, AudioSource{u"a"_s, u"MIC"_s}, AudioSource{u"c"_s, u"Mic"_s}},
+         {systemDefault, {u"b"_s, u"mic"_s}, {u"a"_s, u"MIC"_s}, {u"c"_s, u"Mic"_s}}},
+        {"Built-in before External", u""_s,
+         {AudioSource{u"ext"_s, u"External Mic"_s}, AudioSource{u"int"_s, u"Built-in Microphone"_s}},
+         {systemDefault, {u"int"_s, u"Built-in Microphone"_s}, {u"ext"_s, u"External Mic"_s}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecordingMicrophoneDeviceProvider::availableDevices(c.selected, c.sources), c.rows) << c.what;
@@ -83,6 +91,29 @@ TEST(RecordingMicrophoneDeviceProvider, ListsTheServersMicrophonesWithoutItsMoni
     const std::optional<QList<AudioSource>> sources = AudioSourceList::pulseAudioSources(std::chrono::seconds(5));
     ASSERT_TRUE(sources);
     EXPECT_TRUE(std::ranges::any_of(*sources, [](const AudioSource& s) { return s.isMonitor && s.name == u"speakers.monitor"_s; }));
+}
+
+TEST(RecordingMicrophoneDeviceProvider, RowsFollowTheSourceMonitor)
+{
+    DZ_REQUIRE_PULSEAUDIO();
+    PrivatePulseAudio pulse({u"module-null-source source_name=desk_mic description='desk mic'"_s,
+                             u"module-null-source source_name=usb_mic description='USB Mic'"_s,
+                             u"module-null-sink sink_name=speakers"_s});
+    ASSERT_TRUE(pulse.isRunning());
+    PulseAudioSourceMonitor monitor;
+    monitor.start();
+    const Device desk{u"desk_mic"_s, u"desk mic"_s}, usb{u"usb_mic"_s, u"USB Mic"_s};
+    const auto rows = [&](const QString& selected) { return RecordingMicrophoneDeviceProvider::availableDevices(selected, monitor); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(u"usb_mic"_s) == QList<Device>{systemDefault, desk, usb}; }, 10000))
+        << ::testing::PrintToString(rows(u"usb_mic"_s)) << " (the sink's monitor is no microphone)";
+
+    ASSERT_TRUE(pulse.unloadModule(pulse.moduleIndex(u"module-null-source source_name=usb_mic"_s).value_or(-1)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows(u"usb_mic"_s) == QList<Device>{systemDefault, desk, unavailable(u"usb_mic"_s)}; },
+                                10000))
+        << ::testing::PrintToString(rows(u"usb_mic"_s));
+    EXPECT_EQ(rows(u"usb_mic"_s).last().displayName(), u"Unavailable"_s);
+    EXPECT_EQ(rows(u"system-default"_s), (QList<Device>{systemDefault, desk}));
+    EXPECT_EQ(rows(u"system-default"_s).first().displayName(), u"System Default Microphone"_s);
 }
 
 TEST(RecordingMicrophoneDeviceProvider, WithoutAServerOnlyTheDefaultRowAndTheChosenDevice)

@@ -293,12 +293,21 @@ constexpr Entry kOvetRecord[] = {
     {"clickEffect", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.click-effect",
          "Simplified recording panel: mouse effects menu item for the ripple on mouse clicks"),
         u"Click effect"},
+    {"download", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.download",
+         "Recording result window: button that saves the recording to a chosen location"),
+        u"Download"},
     {"dragToMove", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.drag-to-move",
          "Simplified recording bar: tooltip of the grip that moves the bar"),
         u"Drag to move"},
+    {"editRecording", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.edit-recording",
+         "Recording result window: button that opens the recording in the video editor"),
+        u"Edit screen recording"},
     {"equipmentMalfunction", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.equipment-malfunction",
          "Message shown when a recording stops because a capture device failed"),
         u"Screen recording has stopped due to equipment malfunction."},
+    {"finishAndCopy", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.finish-and-copy",
+         "Recording result window: button that copies the recording to the clipboard and closes the preview"),
+        u"Finish and Copy to Clipboard"},
     {"highlightEffect", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.highlight-effect",
          "Simplified recording panel: mouse effects menu item for the halo following the pointer"),
         u"Highlight effect"},
@@ -314,6 +323,12 @@ constexpr Entry kOvetRecord[] = {
     {"notRecordedInGIF", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.not-recorded-in-gif",
          "Simplified recording panel: tooltip of the speaker and microphone tiles while GIF output is chosen"),
         u"Not recorded in GIF"},
+    {"pause", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.pause",
+         "Recording result preview: pause button"),
+        u"Pause"},
+    {"play", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.play",
+         "Recording result preview: play button"),
+        u"Play"},
     {"recordScreen", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.record-screen",
          "Simplified recording panel: accessibility title of the panel"),
         u"Record Screen"},
@@ -476,13 +491,18 @@ QString RecordingAnnotation::lastCount(qint64 count)
 
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, camera)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, clickEffect)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, download)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, dragToMove)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, editRecording)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, equipmentMalfunction)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, finishAndCopy)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, highlightEffect)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, insufficientStorage)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, mouseEffects)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, mp4)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, notRecordedInGIF)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, pause)
+DZ_L10N_TEXT(OvetRecord, kOvetRecord, play)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, recordScreen)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, savingRecording)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, speaker)

@@ -7,13 +7,18 @@
 namespace L10n::OvetRecord {
 QString camera();
 QString clickEffect();
+QString download();
 QString dragToMove();
+QString editRecording();
 QString equipmentMalfunction();
+QString finishAndCopy();
 QString highlightEffect();
 QString insufficientStorage();
 QString mouseEffects();
 QString mp4();
 QString notRecordedInGIF();
+QString pause();
+QString play();
 QString recordScreen();
 QString savingRecording();
 QString speaker();
