@@ -1,7 +1,7 @@
 #include "App/Wiring/RecordingWiring.h"
 
 #include "Common/Components/AppToastManager.h"
-#include "Features/Preferences/Components/PreferencesPermissionsSettingsModel.h"
+#include "Features/Recording/Components/OvetRecordPanelMenus.h"
 #include "Features/Recording/RecordingAfterCaptureHandOff.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/Clock.h"
@@ -34,8 +34,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -105,23 +103,11 @@ int runRecordingAlert(const RecordingSessionUI::Alert& alert)
     return int(buttons.indexOf(box.clickedButton()));
 }
 
-// The desktop's sound or camera settings: a fixed program with fixed arguments, never a shell.
+// The desktop's sound or camera settings, as the record panel's access alerts open them.
 void openPrivacySettings(RecordingPrivacyPane pane)
 {
-    using Permission = PreferencesPermissionsSettingsModel::Permission;
-    const QList<QStringList> candidates = pane == RecordingPrivacyPane::microphone
-                                              ? PreferencesPermissionsSettingsModel::settingsCandidates(Permission::microphone)
-                                              : QList<QStringList>{{u"gnome-control-center"_s, u"camera"_s}};
-    const std::optional<QStringList> argv = PreferencesPermissionsSettingsModel::firstInstalled(
-        candidates, [](const QString& name) { return QStandardPaths::findExecutable(name); });
-    DiagnosticLogger& logger = DiagnosticLogger::shared();
-    if (!argv) {
-        logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"No privacy settings program is known for this desktop"_s);
-        return;
-    }
-    if (!QProcess::startDetached(argv->first(), argv->mid(1)))
-        logger.log(DiagnosticLogLevel::warning, DiagnosticLogCategory::recording, u"Could not open System Settings"_s,
-                   {{u"program"_s, argv->first()}});
+    OvetPrivacySettings::open(pane == RecordingPrivacyPane::microphone ? OvetPrivacySettings::microphoneAnchor
+                                                                        : OvetPrivacySettings::cameraAnchor);
 }
 
 // Escape pressed while another program has the keyboard (our own windows' keys come through the
