@@ -63,8 +63,21 @@ target_link_libraries(dz_features_quickaccess
 
 dz_add_module(dz_features_recording src/Features/Recording)
 target_link_libraries(dz_features_recording
-  PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_common dz_features_annotate dz_services_capture dz_services_recording dz_shared
-  PRIVATE dz_platform dz_services_diagnostics dz_services_mediaanalysis dz_services_sound)
+  # One module a line, so that branches adding links merge cleanly.
+  PUBLIC
+    Qt6::Core
+    Qt6::Gui
+    Qt6::Widgets
+    dz_common
+    dz_features_annotate
+    dz_platform
+    dz_services_capture
+    dz_services_recording
+    dz_shared
+  PRIVATE
+    dz_services_diagnostics
+    dz_services_mediaanalysis
+    dz_services_sound)
 
 dz_add_module(dz_features_shortcuts src/Features/Shortcuts)
 target_link_libraries(dz_features_shortcuts

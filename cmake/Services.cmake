@@ -99,7 +99,7 @@ target_link_libraries(dz_services_quickaccess
 dz_add_module(dz_services_recording src/Services/Recording)
 target_link_libraries(dz_services_recording
   PUBLIC Qt6::Core Qt6::Gui dz_platform dz_services_diagnostics dz_shared
-  PRIVATE Qt6::Concurrent)
+  PRIVATE Qt6::Concurrent dz_services_fileaccess)
 
 dz_add_module(dz_services_shortcuts src/Services/Shortcuts)
 target_link_libraries(dz_services_shortcuts

@@ -95,6 +95,7 @@ std::optional<QString> nonQtExternal(const QString& header)
         {u"dlfcn.h", u"dl"},
         {u"openssl/", u"OpenSSL::Crypto"},
         {u"pulse/", u"PkgConfig::PULSE"},
+        {u"libv4l2.h", u"PkgConfig::V4L2"},   {u"libudev.h", u"PkgConfig::UDEV"},
     };
     for (const auto& row : table)
         if (header.startsWith(row.prefix))

@@ -2,6 +2,7 @@
 
 #include "Platform/ApplicationActivation.h"
 #include "Platform/AudioSourceMonitor.h"
+#include "Platform/CameraSource.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/DBusApplicationInstance.h"
@@ -15,6 +16,7 @@
 #include "Platform/SystemAppearance.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
+#include "Platform/V4l2CameraSource.h"
 #include "Platform/XcbAreaFrameStream.h"
 
 #include <QDBusConnection>
@@ -45,6 +47,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         services.frameStreams = std::make_shared<XcbAreaFrameStreamFactory>();
         services.audioSources = AudioSourceMonitor::create();
+        services.cameras = std::make_shared<V4l2CameraSource>();
         services.makeInlineSession = [] { return InlineSessionPlatform::create(); };
         services.makeEscapeKeyGrab = [] { return EscapeKeyGrab::create(); };
         services.makeHotKeyRegistrar = [] { return HotKeyRegistrar::create(); };
@@ -59,6 +62,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.instance = std::make_shared<UnavailableApplicationInstance>();
         services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
         services.audioSources = std::make_shared<UnavailableAudioSourceMonitor>();
+        services.cameras = std::make_shared<UnavailableCameraSource>();
         services.makeInlineSession = []() -> std::unique_ptr<InlineSessionPlatform> {
             return std::make_unique<UnavailableInlineSessionPlatform>();
         };

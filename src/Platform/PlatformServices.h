@@ -14,6 +14,7 @@ class ApplicationActivation;
 class AreaFrameStreamFactory;
 class AudioCaptureStreamFactory;
 class AudioSourceMonitor;
+class CameraSource;
 class ApplicationInstance;
 class CompositorStatus;
 class DesktopNotifier;
@@ -52,6 +53,8 @@ struct PlatformServices {
     // The sound server's capture sources as they come and go (the microphone menus); started by
     // its first user.
     std::shared_ptr<AudioSourceMonitor> audioSources;
+    // Video cameras: their list, opening one, plugging and unplugging.
+    std::shared_ptr<CameraSource> cameras;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

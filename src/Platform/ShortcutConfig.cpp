@@ -115,7 +115,7 @@ QStringList ShortcutConfig::displayParts() const
     return displayParts(KeyboardLayout::current());
 }
 
-QStringList ShortcutConfig::displayParts(const KeyboardLayout* layout) const
+QStringList ShortcutConfig::modifierParts(uint32_t modifiers)
 {
     QStringList parts;
     if (modifiers & commandMask)
@@ -128,6 +128,12 @@ QStringList ShortcutConfig::displayParts(const KeyboardLayout* layout) const
         parts << u"Super"_s;
     if (modifiers & fnMask)
         parts << u"Fn"_s;
+    return parts;
+}
+
+QStringList ShortcutConfig::displayParts(const KeyboardLayout* layout) const
+{
+    QStringList parts = modifierParts(modifiers);
     parts << keyCodeToDisplayString(keyCode, layout);
     return parts;
 }

@@ -61,8 +61,9 @@ struct ShortcutConfig {
     // Both members as unsigned integers that fit in 32 bits, in any order; else nothing.
     static std::optional<ShortcutConfig> fromJson(const QByteArray& data);
 
-    // Key caps: "Ctrl", "Shift", "Alt", "Super", "Fn" for the bits set, in that order, then the
-    // key's name in the current layout.
+    // "Ctrl", "Shift", "Alt", "Super", "Fn" for the bits of a mask that are set, in that order.
+    static QStringList modifierParts(uint32_t modifiers);
+    // Key caps: modifierParts() of the mask, then the key's name in the current layout.
     QStringList displayParts() const;
     QStringList displayParts(const KeyboardLayout* layout) const;
     // The key caps joined with "+": "Ctrl+Shift+A".

@@ -11,6 +11,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Sound/SoundManager.h"
 #include "support/KeptSettings.h"
 #include "support/PrivatePulseAudio.h"
@@ -19,9 +20,11 @@
 #include "support/RecordingSessionFakes.h"
 #include "support/ShownToast.h"
 #include "support/Session.h"
+#include "support/XTestInput.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,7 +66,8 @@ public:
 }  // namespace
 
 // The process's engine as App wires it records an area of the screen with the system's sound
-// into the save folder, and plays no sound of ours while it takes that sound in.
+// into the save folder, plays no sound of ours while it takes that sound in, and leaves the
+// pointer's track in the metadata store for the file.
 TEST(RecordingWiring, TheEngineRecordsAnAreaWithSystemAudio)
 {
     DZ_REQUIRE_X11();
@@ -98,6 +102,10 @@ TEST(RecordingWiring, TheEngineRecordsAnAreaWithSystemAudio)
 
     SoundManager::play(u"Glass");
     EXPECT_EQ(player->played, 0);
+    // The pointer to the middle of the area: (200, 160) in bottom-left points.
+    XTestInput input(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    ASSERT_TRUE(input.isConnected());
+    input.move(QPoint(200, QGuiApplication::primaryScreen()->geometry().height() - 160));
     ASSERT_TRUE(QTest::qWaitFor([&] { return engine.elapsedSeconds() >= 2; }, 10000));
 
     std::optional<std::optional<QString>> stopped;
@@ -120,6 +128,20 @@ TEST(RecordingWiring, TheEngineRecordsAnAreaWithSystemAudio)
     EXPECT_EQ(media->streamsOfType(u"audio").first().codecName, u"aac"_s);
     ASSERT_TRUE(media->duration);
     EXPECT_GT(*media->duration, 1.5);
+
+    const std::optional<RecordingMetadata> metadata = RecordingMetadataStore::shared().load(**stopped);
+    ASSERT_TRUE(metadata);
+    EXPECT_EQ(metadata->version, 5);
+    EXPECT_EQ(metadata->captureSize, QSizeF(320, 240));
+    EXPECT_EQ(metadata->samplesPerSecond, 60);  // 30 frames a second
+    ASSERT_GE(metadata->mouseSamples.size(), 60u);
+    for (size_t i = 1; i < metadata->mouseSamples.size(); ++i)
+        ASSERT_GE(metadata->mouseSamples[i].time, metadata->mouseSamples[i - 1].time) << i;
+    const RecordedMouseSample& last = metadata->mouseSamples.back();
+    EXPECT_TRUE(last.isInsideCapture);
+    EXPECT_NEAR(last.normalizedX, 0.5, 0.01);
+    EXPECT_NEAR(last.normalizedY, 0.5, 0.01);
+    EXPECT_LT(last.time, *media->duration + 2.0);
 }
 
 // A session through the coordinator over the wired engine, save folder, key monitors and sounds,

@@ -15,7 +15,7 @@
 namespace {
 
 // X keycodes of Xvfb's US keyboard.
-constexpr uint8_t kXKeyEscape = 9, kXKeyA = 38, kXKeyShift = 50;
+constexpr uint8_t kXKeyEscape = 9, kXKeyA = 38, kXKeyShift = 50, kXKeyControl = 37;
 
 bool waitFor(const std::function<bool()>& condition)
 {
@@ -85,6 +85,23 @@ TEST_F(GlobalInputMonitorTest, EachSubscriberHearsOnlyWhatItAskedFor)
     EXPECT_EQ(keysAndButtons.keys[3].text, QString());
     EXPECT_EQ(keysAndButtons.buttons,
               (std::vector<std::pair<Qt::MouseButton, bool>>{{Qt::LeftButton, true}, {Qt::LeftButton, false}}));
+}
+
+TEST_F(GlobalInputMonitorTest, ModifierSubscribersHearEachChangeOfTheHeldSet)
+{
+    std::vector<Qt::KeyboardModifiers> heard;
+    int escapes = 0;
+    auto modifiers = m_monitor->subscribe({.modifiers = [&](Qt::KeyboardModifiers held) { heard.push_back(held); }});
+    auto escape = m_monitor->subscribe({.escape = [&] { ++escapes; }});
+    m_input->keyState(kXKeyShift, true);
+    m_input->key(kXKeyA);
+    m_input->keyState(kXKeyControl, true);
+    m_input->keyState(kXKeyShift, false);
+    m_input->keyState(kXKeyControl, false);
+    m_input->key(kXKeyEscape);
+    ASSERT_TRUE(waitFor([&] { return escapes == 1; }));
+    EXPECT_EQ(heard, (std::vector<Qt::KeyboardModifiers>{Qt::ShiftModifier, Qt::ShiftModifier | Qt::ControlModifier,
+                                                          Qt::ControlModifier, Qt::NoModifier}));
 }
 
 TEST_F(GlobalInputMonitorTest, RunsOnlyWhileSomeoneIsSubscribed)

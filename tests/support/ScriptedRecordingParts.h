@@ -199,7 +199,11 @@ public:
             return done({writerURL, false, true});
         done({finalURL, false, false});
     }
-    std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata&, const QString&) override { return {}; }
+    void saveMetadata(const RecordingMetadata&, const QString&,
+                      std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) override
+    {
+        done({});
+    }
     void cleanupProcessingDirectory(const QString& folder, bool preserve, const std::optional<QString>&) override
     {
         if (!preserve)

@@ -22,6 +22,7 @@
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
 #include "Services/Capture/SmartElement/SmartElementWindowOwnerResolver.h"
 #include "Services/Capture/TempCaptureManager.h"
+#include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
@@ -130,8 +131,16 @@ ScrollingCaptureCoordinator& scrollingCaptureCoordinatorInstance()
 
 TempCaptureManager& tempCaptureManagerInstance()
 {
-    static TempCaptureManager manager(PreferencesManager::shared(), SandboxFileAccessManager::shared(), UserDefaults::shared(),
-                                      AppPaths::shared(), DiagnosticLogger::shared());
+    static TempCaptureManager manager(
+        PreferencesManager::shared(), SandboxFileAccessManager::shared(), UserDefaults::shared(), AppPaths::shared(),
+        DiagnosticLogger::shared(),
+        TempCaptureManager::Options{
+            .applicationSupport = std::nullopt,
+            .metadata = {
+                .move = [](const QString& from, const QString& to) { return RecordingMetadataStore::shared().moveAssociation(from, to); },
+                .remove = [](const QString& recording) { return RecordingMetadataStore::shared().deleteMetadata(recording); },
+            },
+        });
     return manager;
 }
 

@@ -28,6 +28,7 @@
 #include "Services/Cloud/CloudManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
@@ -41,6 +42,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -149,7 +151,15 @@ QuickAccessManager& quickAccessManagerInstance()
                 [](CaptureType type, const QString& path) {
                     PostCaptureActionHandler::shared().copyEditedCaptureToClipboardIfEnabled(type, QUrl::fromLocalFile(path));
                 },
-            .deleteRecordingMetadata = {},
+            .deleteRecordingMetadata =
+                [](const QString& path) {
+                    // The record's file may be large: read and removed off the GUI thread.
+                    (void)QtConcurrent::run([path] {
+                        if (const auto deleted = RecordingMetadataStore::shared().deleteMetadata(path); !deleted)
+                            DiagnosticLogger::shared().logError(DiagnosticLogCategory::recording, deleted.error(),
+                                                                QStringLiteral("Failed to delete recording metadata"));
+                    });
+                },
             .makeThumbnail = {},
             .placeholderThumbnail = {},
             .showError =

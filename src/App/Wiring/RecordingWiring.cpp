@@ -27,6 +27,7 @@
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 #include "Services/Recording/RecordingMetadataStore.h"
+#include "Services/Recording/RecordingMouseTracker.h"
 #include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
@@ -48,8 +49,8 @@ RecordingCoordinator& recordingCoordinatorInstance()
 
 RecordingMetadataCleanupScheduler& recordingMetadataCleanupSchedulerInstance()
 {
-    static RecordingMetadataCleanupScheduler instance(FeatureAvailability::shared());
-    return instance;
+    static auto* instance = new RecordingMetadataCleanupScheduler(RecordingMetadataStore::shared(), Clock::system(), qApp);
+    return *instance;
 }
 
 ScreenRecordingManager& screenRecordingManagerInstance()
@@ -73,6 +74,7 @@ ScreenRecordingManager& screenRecordingManagerInstance()
             .metadata = RecordingMetadataStore::shared(),
             .ownProcessId = int32_t(QCoreApplication::applicationPid()),
             .monotonicNow = MediaClock::nowNanoseconds,
+            .mouseTracking = RecordingMouseTracker::platformDependencies(platform.input),
         });
         auto* made = new ScreenRecordingManager(std::move(parts), qApp);
         // No sound of ours may end up in a recording of the system's sound.

@@ -3,13 +3,20 @@
 #include "Platform/UserDefaults.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 
+#include <algorithm>
+
 RecordingAnnotationShortcutConfig::RecordingAnnotationShortcutConfig(UserDefaults& defaults, QObject* parent)
     : QObject(parent),
       m_defaults(defaults),
       m_modifier(annotationShortcutModifierFromRaw(defaults.string(RecordingSettingKeys::annotationShortcutModifier.name()).value_or(QString()))
                      .value_or(AnnotationShortcutModifier::shift)),
-      m_holdDuration(defaults.get(RecordingSettingKeys::annotationShortcutHoldDuration))
+      m_holdDuration(readableHoldDuration(defaults.get(RecordingSettingKeys::annotationShortcutHoldDuration)))
 {
+}
+
+double RecordingAnnotationShortcutConfig::readableHoldDuration(double stored)
+{
+    return std::clamp(stored > 0 ? stored : defaultHoldDuration, minimumHoldDuration, maximumHoldDuration);
 }
 
 RecordingAnnotationShortcutConfig& RecordingAnnotationShortcutConfig::shared()

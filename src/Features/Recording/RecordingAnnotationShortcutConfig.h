@@ -14,8 +14,11 @@ class RecordingAnnotationShortcutConfig : public QObject {
     Q_OBJECT
 public:
     static constexpr double defaultHoldDuration = RecordingSettingKeys::annotationShortcutHoldDuration.defaultValue;
+    static constexpr double minimumHoldDuration = 0.1;
+    static constexpr double maximumHoldDuration = 5.0;
 
-    // Reads the stored values: shift and 0.3 s when absent or unknown.
+    // Reads the stored values: shift when absent or unknown; the hold duration as
+    // readableHoldDuration gives it.
     explicit RecordingAnnotationShortcutConfig(UserDefaults& defaults, QObject* parent = nullptr);
 
     static RecordingAnnotationShortcutConfig& shared();
@@ -23,7 +26,11 @@ public:
     AnnotationShortcutModifier modifier() const { return m_modifier; }
     double holdDuration() const { return m_holdDuration; }
     void setModifier(AnnotationShortcutModifier modifier);
+    // Saved as given, without clamping; read back clamped.
     void setHoldDuration(double seconds);
+
+    // A stored hold duration as used: 0.3 s for none or one at or below 0, then clamped to 0.1 … 5 s.
+    static double readableHoldDuration(double stored);
 
 signals:
     void changed();

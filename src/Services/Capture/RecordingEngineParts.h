@@ -27,6 +27,7 @@
 #include <vector>
 
 class DiagnosticLogger;
+class RecordingAudioLevelMeter;
 class ScreenRecordingManager;
 class UserDefaults;
 
@@ -70,6 +71,9 @@ public:
     virtual void attach(const ScreenRecordingManager& engine) { (void)engine; }
 
     virtual DiagnosticLogger& logger() = 0;
+    // The level of the sound being recorded, for the in-recording bar; none when these parts
+    // have no meter.
+    virtual RecordingAudioLevelMeter* audioLevelMeter() { return nullptr; }
     virtual UserDefaults& defaults() = 0;
     virtual QDateTime now() = 0;
     // CLOCK_MONOTONIC in nanoseconds: the clock of the samples' stamps.
@@ -176,8 +180,10 @@ public:
     virtual void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalOutputURL,
                                 const QString& saveDirectory, const std::optional<QString>& processingDirectory,
                                 std::function<void(FinalizedOutput)> done) = 0;
-    virtual std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata& metadata,
-                                                                         const QString& videoPath) = 0;
+    // Stores the record of the final file; `done` runs on the GUI thread (the store's disk work
+    // runs off it).
+    virtual void saveMetadata(const RecordingMetadata& metadata, const QString& videoPath,
+                              std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) = 0;
     // Deletes a recording's processing folder (only one under the processing root), unless it is
     // to be kept and still holds `outputURL`.
     virtual void cleanupProcessingDirectory(const QString& folder, bool preserveOutput,

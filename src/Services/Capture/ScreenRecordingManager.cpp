@@ -698,17 +698,27 @@ void ScreenRecordingManager::saveStopMetadata(std::shared_ptr<StopRun> run)
         const int sampleCount = int(run->samples.size());
         if (sampleCount < 2 && !run->storedAudioSource) {
             log.log(DiagnosticLogLevel::debug, kRecordingLog, u"Recording metadata skipped"_s, {{u"samples"_s, sampleCount}});
-        } else {
-            RecordingMetadata metadata;
-            metadata.version = 5;
-            metadata.coordinateSpace = RecordingCoordinateSpace::topLeftNormalized;
-            metadata.captureSize = engine.m_recordingRect.size();
-            metadata.samplesPerSecond = engine.m_parts->hasMouseTracker() ? engine.m_parts->mouseTrackerSamplesPerSecond() : engine.m_fps;
-            metadata.mouseSamples = run->samples;
-            metadata.audioSourceURL = run->storedAudioSource;
-            metadata.audioSourceTrackRoles = roles;
-            metadata.audioSourceTracks = tracks;
-            if (auto saved = engine.m_parts->saveMetadata(metadata, *run->finalURL); saved) {
+            engine.completeStop(run);
+            return;
+        }
+        RecordingMetadata metadata;
+        metadata.version = RecordingMetadata::currentVersion;
+        metadata.coordinateSpace = RecordingCoordinateSpace::topLeftNormalized;
+        metadata.captureSize = engine.m_recordingRect.size();
+        metadata.samplesPerSecond = engine.m_parts->hasMouseTracker() ? engine.m_parts->mouseTrackerSamplesPerSecond() : engine.m_fps;
+        metadata.mouseSamples = run->samples;
+        metadata.audioSourceURL = run->storedAudioSource;
+        metadata.audioSourceTrackRoles = roles;
+        metadata.audioSourceTracks = tracks;
+        engine.m_parts->saveMetadata(metadata, *run->finalURL,
+                                     [self, run, roles, tracks, sampleCount](std::expected<void, RecordingMetadataStoreError> saved) {
+            if (!self || self->m_generation != run->generation || self->m_state != RecordingState::stopping) {
+                std::exchange(run->done, nullptr)(run->finalURL);
+                return;
+            }
+            ScreenRecordingManager& engine = *self;
+            DiagnosticLogger& log = engine.m_parts->logger();
+            if (saved) {
                 QStringList roleNames, trackIDs;
                 for (const auto role : roles)
                     roleNames << toRaw(role).toString();
@@ -724,22 +734,28 @@ void ScreenRecordingManager::saveStopMetadata(std::shared_ptr<StopRun> run)
                 log.logError(kRecordingLog, saved.error(), u"Failed to save recording metadata"_s);
                 engine.m_parts->deleteStoredAudioSource(run->storedAudioSource);
             }
-        }
-        if (engine.m_parts->hasMouseTracker()) {
-            if (const auto diagnostics = engine.m_parts->mouseTrackingDiagnostics()) {
-                log.log(DiagnosticLogLevel::info, kRecordingLog, u"Mouse tracking diagnostics"_s,
-                        {{u"samples"_s, diagnostics->sampleCount},
-                         {u"durationSeconds"_s, QString::asprintf("%.3f", diagnostics->duration)},
-                         {u"effectiveSamplesPerSecond"_s, twoDecimals(diagnostics->effectiveSamplesPerSecond)},
-                         {u"averageIntervalMs"_s, twoDecimals(diagnostics->averageIntervalMs)},
-                         {u"p95IntervalMs"_s, twoDecimals(diagnostics->p95IntervalMs)}});
-            }
-        }
-        log.log(DiagnosticLogLevel::info, kRecordingLog,
-                u"Recording stopped: %1 (%2s)"_s.arg(lastComponent(run->finalURL)).arg(engine.m_elapsedSeconds));
-        engine.cleanup();
-        std::exchange(run->done, nullptr)(run->finalURL);
+            engine.completeStop(run);
+        });
     });
+}
+
+void ScreenRecordingManager::completeStop(std::shared_ptr<StopRun> run)
+{
+    DiagnosticLogger& log = m_parts->logger();
+    if (m_parts->hasMouseTracker()) {
+        if (const auto diagnostics = m_parts->mouseTrackingDiagnostics()) {
+            log.log(DiagnosticLogLevel::info, kRecordingLog, u"Mouse tracking diagnostics"_s,
+                    {{u"samples"_s, diagnostics->sampleCount},
+                     {u"durationSeconds"_s, QString::asprintf("%.3f", diagnostics->duration)},
+                     {u"effectiveSamplesPerSecond"_s, twoDecimals(diagnostics->effectiveSamplesPerSecond)},
+                     {u"averageIntervalMs"_s, twoDecimals(diagnostics->averageIntervalMs)},
+                     {u"p95IntervalMs"_s, twoDecimals(diagnostics->p95IntervalMs)}});
+        }
+    }
+    log.log(DiagnosticLogLevel::info, kRecordingLog,
+            u"Recording stopped: %1 (%2s)"_s.arg(lastComponent(run->finalURL)).arg(m_elapsedSeconds));
+    cleanup();
+    std::exchange(run->done, nullptr)(run->finalURL);
 }
 
 void ScreenRecordingManager::cancelRecording(std::function<void()> done)

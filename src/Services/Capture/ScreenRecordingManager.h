@@ -69,6 +69,11 @@ public:
     const std::optional<RecordingError>& error() const { return m_error; }
     // `elapsedSeconds` as "mm:ss", minutes not folded into hours.
     QString formattedDuration() const;
+    bool isRecording() const { return m_state == RecordingState::recording; }
+    bool isPaused() const { return m_state == RecordingState::paused; }
+    // The level of the sound being recorded, lives as long as the engine; none when its parts
+    // have no meter.
+    RecordingAudioLevelMeter* audioLevelMeter() const { return m_parts ? m_parts->audioLevelMeter() : nullptr; }
 
     using Done = std::function<void(std::expected<void, RecordingFailure> result)>;
 
@@ -136,6 +141,8 @@ private:
     int64_t nowNs() const;
     void finishStop(std::shared_ptr<StopRun> run);
     void saveStopMetadata(std::shared_ptr<StopRun> run);
+    // The last step of a stop: the pointer track's numbers logged, back to idle, the file handed on.
+    void completeStop(std::shared_ptr<StopRun> run);
     RecordingCaptureSettings captureSettings() const;
     // Deletes the writer's file of an attempt that is thrown away.
     void removeWriterFile();

@@ -314,10 +314,32 @@ void ScreenRecordingParts::finalizeOutput(const std::optional<QString>& writerUR
         });
 }
 
-std::expected<void, RecordingMetadataStoreError> ScreenRecordingParts::saveMetadata(const RecordingMetadata& metadata,
-                                                                                   const QString& videoPath)
+void ScreenRecordingParts::saveMetadata(const RecordingMetadata& metadata, const QString& videoPath,
+                                        std::function<void(std::expected<void, RecordingMetadataStoreError>)> done)
 {
-    return m_deps.metadata.save(metadata, videoPath);
+    // A long track is megabytes of JSON, written and synced: off the GUI thread.
+    QtConcurrent::run([store = &m_deps.metadata, metadata, videoPath] { return store->save(metadata, videoPath); })
+        .then(&m_context, [done = std::move(done)](std::expected<void, RecordingMetadataStoreError> saved) { done(std::move(saved)); });
+}
+
+bool ScreenRecordingParts::createMouseTracker(const QRectF& recordingRect, int fps)
+{
+    m_mouseTracker = std::make_unique<RecordingMouseTracker>(recordingRect, fps, m_deps.mouseTracking);
+    return true;
+}
+
+std::vector<RecordedMouseSample> ScreenRecordingParts::stopMouseTracker()
+{
+    return m_mouseTracker ? m_mouseTracker->stop() : std::vector<RecordedMouseSample>{};
+}
+
+std::optional<RecordingMouseTrackingDiagnostics> ScreenRecordingParts::mouseTrackingDiagnostics()
+{
+    if (!m_mouseTracker || !m_mouseTracker->diagnostics())
+        return std::nullopt;
+    const RecordingMouseTracker::TrackingDiagnostics& d = *m_mouseTracker->diagnostics();
+    return RecordingMouseTrackingDiagnostics{d.sampleCount, d.duration, d.effectiveSamplesPerSecond, d.averageIntervalMs,
+                                             d.p95IntervalMs};
 }
 
 void ScreenRecordingParts::cleanupProcessingDirectory(const QString& folder, bool preserveOutput,

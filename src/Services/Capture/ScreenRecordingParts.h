@@ -8,6 +8,7 @@
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingAudioSourceStorage.h"
 #include "Services/Recording/RecordingHealthMonitor.h"
+#include "Services/Recording/RecordingMouseTracker.h"
 #include "Services/Recording/RecordingSession.h"
 
 #include <QObject>
@@ -26,8 +27,8 @@ class ScreenTopologySource;
 class TempCaptureManager;
 
 // The engine's real parts: the X11 frame stream and PulseAudio sound behind the capture stream,
-// the FFmpeg movie writer behind the session writer, the microphone, the health watch, the level
-// meter and the steps after a stop. No pointer track yet: none is made.
+// the FFmpeg movie writer behind the session writer, the microphone, the pointer track, the health
+// watch, the level meter and the steps after a stop, with the record saved in the metadata store.
 class ScreenRecordingParts final : public RecordingEngineParts {
 public:
     struct Dependencies {
@@ -48,6 +49,9 @@ public:
         RecordingMetadataStore& metadata;
         int32_t ownProcessId = 0;
         std::function<int64_t()> monotonicNow;
+        // The pointer track's clock, pointer and move monitor; empty members take the tracker's
+        // defaults (the monotonic clock and Qt's pointer, no monitor).
+        RecordingMouseTracker::Dependencies mouseTracking = {};
     };
 
     explicit ScreenRecordingParts(Dependencies dependencies);
@@ -55,6 +59,7 @@ public:
 
     // Microphone and system-audio level for the in-recording bar.
     RecordingAudioLevelMeter& levelMeter() { return m_meter; }
+    RecordingAudioLevelMeter* audioLevelMeter() override { return &m_meter; }
     RecordingSession& session() { return m_session; }
     RecordingCaptureStream& captureStream() { return m_stream; }
 
@@ -79,7 +84,7 @@ public:
     std::expected<void, RecordingFailure> setupStream(const RecordingTargetDisplay& display, const CaptureGeometry& geometry,
                                                      const RecordingCaptureSettings& settings, int fps) override;
     void createMicrophone(const std::optional<QString>& deviceID) override;
-    bool createMouseTracker(const QRectF&, int) override { return false; }
+    bool createMouseTracker(const QRectF& recordingRect, int fps) override;
 
     void setSessionStarted(bool started) override { m_session.setSessionStarted(started); }
     WriterStart startWriting() override;
@@ -103,15 +108,17 @@ public:
     void startMicrophone() override;
     void stopMicrophone() override;
     void releaseMicrophone() override { m_microphone.reset(); }
-    bool hasMouseTracker() override { return false; }
-    void startMouseTracker() override {}
-    void pauseMouseTracker() override {}
-    void resumeMouseTracker() override {}
-    std::vector<RecordedMouseSample> stopMouseTracker() override { return {}; }
-    void resetMouseTracker() override {}
-    void releaseMouseTracker() override {}
-    int mouseTrackerSamplesPerSecond() override { return 0; }
-    std::optional<RecordingMouseTrackingDiagnostics> mouseTrackingDiagnostics() override { return std::nullopt; }
+    bool hasMouseTracker() override { return m_mouseTracker != nullptr; }
+    void startMouseTracker() override { m_mouseTracker->start(); }
+    void pauseMouseTracker() override { m_mouseTracker->pause(); }
+    void resumeMouseTracker() override { m_mouseTracker->resume(); }
+    std::vector<RecordedMouseSample> stopMouseTracker() override;
+    void resetMouseTracker() override { m_mouseTracker->reset(); }
+    void releaseMouseTracker() override { m_mouseTracker.reset(); }
+    int mouseTrackerSamplesPerSecond() override { return m_mouseTracker ? m_mouseTracker->samplesPerSecond() : m_fps; }
+    std::optional<RecordingMouseTrackingDiagnostics> mouseTrackingDiagnostics() override;
+    // This recording's pointer track, from the preparation to the clean-up.
+    const RecordingMouseTracker* mouseTracker() const { return m_mouseTracker.get(); }
     void freezeLevelMeter() override { m_meter.freeze(); }
     void unfreezeLevelMeter() override { m_meter.unfreeze(); }
     void resetLevelMeter() override;
@@ -129,8 +136,8 @@ public:
     void finalizeOutput(const std::optional<QString>& writerURL, const std::optional<QString>& finalOutputURL,
                         const QString& saveDirectory, const std::optional<QString>& processingDirectory,
                         std::function<void(FinalizedOutput)> done) override;
-    std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata& metadata,
-                                                                 const QString& videoPath) override;
+    void saveMetadata(const RecordingMetadata& metadata, const QString& videoPath,
+                      std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) override;
     void cleanupProcessingDirectory(const QString& folder, bool preserveOutput, const std::optional<QString>& outputURL) override;
 
 private:
@@ -145,6 +152,7 @@ private:
     RecordingOutputFinalizer m_finalizer;
     RecordingAudioSourceStorage m_audioSources;
     std::unique_ptr<MicrophoneAudioCapturer> m_microphone;
+    std::unique_ptr<RecordingMouseTracker> m_mouseTracker;
     // This preparation's content and the display chosen in it.
     std::shared_ptr<const ShareableContent> m_content;
     std::optional<ScreenTopology> m_screens;

@@ -277,22 +277,12 @@ std::optional<QString> TempCaptureManager::saveToExportLocation(const QString& t
 
 void TempCaptureManager::moveRecordingMetadataIfNeeded(const QString& from, const QString& to) const
 {
-    if (!m_metadata.load)
+    if (!m_metadata.move)
         return;
-    const std::optional<QByteArray> metadata = m_metadata.load(from);
-    if (!metadata)
-        return;
-    std::expected<void, std::error_code> result = m_metadata.save ? m_metadata.save(*metadata, to)
-                                                                  : std::unexpected(std::make_error_code(std::errc::not_supported));
-    if (result && m_metadata.remove)
-        result = m_metadata.remove(from);
-    if (!result) {
-        m_logger.logError(DiagnosticLogCategory::recording, result.error(), u"Recording metadata move failed for temp capture"_s,
+    // The record's row is rewritten in place: its stored audio file stays its own.
+    if (const auto moved = m_metadata.move(from, to); !moved)
+        m_logger.logError(DiagnosticLogCategory::recording, moved.error(), u"Recording metadata move failed for temp capture"_s,
                           {{u"fileName"_s, fileName(to)}});
-        return;
-    }
-    m_logger.log(DiagnosticLogLevel::debug, DiagnosticLogCategory::recording, u"Recording metadata moved with temp capture"_s,
-                 {{u"fileName"_s, fileName(to)}});
 }
 
 void TempCaptureManager::pruneEmptyTempDirectories(const QString& startingAt) const

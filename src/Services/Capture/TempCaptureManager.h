@@ -2,6 +2,7 @@
 
 #include "Services/Capture/RecordingSavePlan.h"
 #include "Services/Preferences/CaptureType.h"
+#include "Services/Recording/RecordingMetadataStore.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -20,9 +21,9 @@ class UserDefaults;
 
 // The recording metadata kept for a file, moved and deleted with it. Empty members: no store.
 struct RecordingMetadataAccess {
-    std::function<std::optional<QByteArray>(const QString& recording)> load;
-    std::function<std::expected<void, std::error_code>(const QByteArray& metadata, const QString& recording)> save;
-    std::function<std::expected<void, std::error_code>(const QString& recording)> remove;
+    // Called after the file went from `from` to `to`: its record follows it (none is no error).
+    std::function<std::expected<void, RecordingMetadataStoreError>(const QString& from, const QString& to)> move;
+    std::function<std::expected<void, RecordingMetadataStoreError>(const QString& recording)> remove;
 };
 
 // What keeps a temporary capture from the launch sweep besides its age. Empty members answer no.

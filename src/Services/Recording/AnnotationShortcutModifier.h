@@ -3,6 +3,7 @@
 #include "Shared/Extensions/RawValueTable.h"
 
 #include <QStringList>
+#include <Qt>
 #include <QStringView>
 
 #include <array>
@@ -21,6 +22,17 @@ inline constexpr std::array kAnnotationShortcutModifiers{
 inline QStringView toRaw(AnnotationShortcutModifier value)
 {
     return RawValueTable::rawOf(kAnnotationShortcutModifiers, value);
+}
+// The key held, as Qt names it here: Shift, Alt for option and Super (Qt's Meta) for control,
+// the platform's mapping of the stored modifiers.
+inline Qt::KeyboardModifier flag(AnnotationShortcutModifier value)
+{
+    switch (value) {
+    case AnnotationShortcutModifier::shift: return Qt::ShiftModifier;
+    case AnnotationShortcutModifier::control: return Qt::MetaModifier;
+    case AnnotationShortcutModifier::option: return Qt::AltModifier;
+    }
+    return Qt::ShiftModifier;
 }
 // Exact, case-sensitive.
 inline std::optional<AnnotationShortcutModifier> annotationShortcutModifierFromRaw(QStringView raw)

@@ -2,6 +2,7 @@
 
 #include "Shared/Extensions/RawValueTable.h"
 
+#include <QString>
 #include <QStringList>
 #include <QStringView>
 
@@ -25,6 +26,8 @@ inline QStringView toRaw(KeystrokeOverlayPosition value)
 {
     return RawValueTable::rawOf(kKeystrokeOverlayPositions, value);
 }
+// The position's label in the settings picker ("Bottom Center" …).
+QString displayName(KeystrokeOverlayPosition position);
 // Exact, case-sensitive.
 inline std::optional<KeystrokeOverlayPosition> keystrokeOverlayPositionFromRaw(QStringView raw)
 {

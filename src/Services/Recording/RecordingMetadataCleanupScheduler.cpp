@@ -1,11 +1,30 @@
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
 
-#include "Services/Diagnostics/FeatureAvailability.h"
+#include "Platform/Clock.h"
+#include "Services/Recording/RecordingMetadataStore.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
-using namespace Qt::StringLiterals;
+#include <QLoggingCategory>
+#include <QThreadPool>
+#include <QTimer>
 
-RecordingMetadataCleanupScheduler::RecordingMetadataCleanupScheduler(const FeatureAvailability& availability) : m_availability(availability) {}
+namespace {
+
+Q_LOGGING_CATEGORY(recordingMetadataCleanupLogger, "dezavovuru.RecordingMetadataCleanup")
+
+}  // namespace
+
+RecordingMetadataCleanupScheduler::RecordingMetadataCleanupScheduler(RecordingMetadataStore& store, Clock& clock, QObject* parent)
+    : QObject(parent), m_store(store), m_clock(clock), m_pool(std::make_unique<QThreadPool>())
+{
+    m_pool->setMaxThreadCount(1);
+    m_pool->setThreadPriority(QThread::LowPriority);
+}
+
+RecordingMetadataCleanupScheduler::~RecordingMetadataCleanupScheduler()
+{
+    waitForCleanups();
+}
 
 RecordingMetadataCleanupScheduler& RecordingMetadataCleanupScheduler::shared()
 {
@@ -14,6 +33,36 @@ RecordingMetadataCleanupScheduler& RecordingMetadataCleanupScheduler::shared()
 
 void RecordingMetadataCleanupScheduler::start()
 {
-    m_started = true;
-    m_availability.logUnavailableOnce(u"Recording metadata cleanup"_s, DiagnosticLogCategory::recording);
+    performCleanup();
+    delete m_timer;
+    m_timer = new QTimer(this);
+    m_timer->setInterval(cleanupInterval);
+    connect(m_timer, &QTimer::timeout, this, &RecordingMetadataCleanupScheduler::performCleanup);
+    m_timer->start();
+}
+
+void RecordingMetadataCleanupScheduler::stop()
+{
+    delete m_timer;
+    m_timer = nullptr;
+}
+
+void RecordingMetadataCleanupScheduler::performCleanupNow()
+{
+    performCleanup();
+}
+
+void RecordingMetadataCleanupScheduler::waitForCleanups()
+{
+    m_pool->waitForDone();
+}
+
+void RecordingMetadataCleanupScheduler::performCleanup()
+{
+    const QDateTime now = m_clock.now();
+    m_pool->start([&store = m_store, now] {
+        if (const auto pruned = store.performOrphanCleanup(now); !pruned)
+            qCCritical(recordingMetadataCleanupLogger, "Failed to prune orphaned recording metadata: %s",
+                       qUtf8Printable(pruned.error().description()));
+    });
 }

@@ -28,6 +28,9 @@ inline constexpr Setting<bool> hoverBarVisible{.key = u"recording.hoverBarVisibl
                                                .reach = SettingReach::notInConfigFile};
 inline constexpr Setting<bool> showTimeOnMenuBar{.key = u"recording.showTimeOnMenuBar", .defaultValue = true,
                                                  .reach = SettingReach::notInConfigFile};
+// "{x, y}": the recording toolbar window's bottom-left origin (bottom-left global points) where
+// the user last dragged the recording bar; none: below the recorded area.
+inline constexpr Setting<QString> hoverBarFrameOrigin{.key = u"recording.hoverBarFrameOrigin", .reach = SettingReach::internal};
 // {"x", "y", "width", "height"} of the last recorded area.
 inline constexpr Setting<QVariantMap> lastAreaRect{.key = u"recording.lastAreaRect", .reach = SettingReach::internal};
 
@@ -58,7 +61,7 @@ inline constexpr AnySetting all[]{
     &format, &quality, &fps, &outputMode, &fileNameTemplate, &captureAudio, &captureMicrophone, &microphoneDeviceID,
     &rememberLastArea, &includeOwnApp, &showCursor, &dimNonSelectedArea, &highlightClicks, &showKeystrokes, &highlightCursor,
     &captureCamera, &cameraDeviceID, &hoverBarVisible,
-    &showTimeOnMenuBar, &lastAreaRect, &mouseHighlightSize, &mouseHighlightAnimationDuration, &mouseHighlightRippleCount,
+    &showTimeOnMenuBar, &hoverBarFrameOrigin, &lastAreaRect, &mouseHighlightSize, &mouseHighlightAnimationDuration, &mouseHighlightRippleCount,
     &mouseHighlightOpacity, &mouseHighlightColor, &keystrokeFontSize, &keystrokePosition, &keystrokeDisplayDuration,
     &annotationShortcutModifier, &annotationShortcutHoldDuration, &videoEditorZoomTransitionDuration,
 };

@@ -180,6 +180,7 @@ constexpr std::array kSymbols{
     SymbolEntry{u"arrow.up.and.down", u"transform-move-vertical"},
     SymbolEntry{u"pause.circle", u"media-playback-pause"},
     SymbolEntry{u"pencil.tip.crop.circle", u"draw-freehand"},
+    SymbolEntry{u"pencil.tip.crop.circle.fill", u"draw-freehand"},
     SymbolEntry{u"arrow.counterclockwise.circle", u"edit-undo"},
     SymbolEntry{u"trash.circle", u"edit-delete"},
     SymbolEntry{u"arrow.up.doc.on.clipboard", u"edit-paste"},

@@ -92,38 +92,6 @@ private:
     AreaFrameStreamStatistics m_last;
 };
 
-// A metadata store over a temporary folder: entries kept in memory, audio sources placed in its
-// "AudioSources" folder as the real store does.
-class FolderRecordingMetadataStore final : public RecordingMetadataStore {
-public:
-    explicit FolderRecordingMetadataStore(QString folder) : m_folder(std::move(folder)) {}
-
-    std::expected<void, RecordingMetadataStoreError> save(const RecordingMetadata& metadata, const QString& videoPath) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_saved.emplace_back(videoPath, metadata);
-        return {};
-    }
-    std::expected<QString, RecordingMetadataStoreError> storeAudioSource(const QString& fromPath) override
-    {
-        auto placed = placeRecordingAudioSource(fromPath, m_folder + u"/AudioSources"_s);
-        if (!placed)
-            return std::unexpected(RecordingMetadataStoreError::fileFailed(placed.error()));
-        return *placed;
-    }
-
-    std::vector<std::pair<QString, RecordingMetadata>> saved() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_saved;
-    }
-
-private:
-    QString m_folder;
-    mutable std::mutex m_mutex;
-    std::vector<std::pair<QString, RecordingMetadata>> m_saved;
-};
-
 // The engine over its real parts on the test's X display and private sound server, before a
 // frame counter window and the rig's tones; the movie writers are the seam.
 class RealEngine {
@@ -134,7 +102,7 @@ public:
           temp(preferences, access, defaults, home.paths(), log),
           icons(defaults),
           frames(std::make_shared<StatisticsKeepingFrameStreams>()),
-          metadata(home.path() + u"/Metadata"_s)
+          metadata({.applicationSupport = home.paths().applicationSupport(), .searchRoots = {home.path()}})
     {
         auto parts = std::make_unique<ScreenRecordingParts>(ScreenRecordingParts::Dependencies{
             .logger = log,
@@ -251,7 +219,7 @@ public:
     TempCaptureManager temp;
     DesktopIconManager icons;
     std::shared_ptr<StatisticsKeepingFrameStreams> frames;
-    FolderRecordingMetadataStore metadata;
+    RecordingMetadataStore metadata;
     ScreenRecordingParts* parts = nullptr;
     std::unique_ptr<ScreenRecordingManager> engine;
     std::vector<RecordingInterruption::Kind> interruptions;
@@ -448,12 +416,14 @@ TEST_F(ScreenRecordingEngine, MixesSystemAudioAndMicrophoneAndStoresBothTracks)
     EXPECT_GT(lateToneAmplitude(*mixed, RecordingAudioRig::kSpeakerHz), RecordingAudioRig::kToneAmplitude / 4);
     EXPECT_GT(lateToneAmplitude(*mixed, RecordingAudioRig::kMicrophoneHz), RecordingAudioRig::kToneAmplitude / 4);
 
-    const auto saved = real.metadata.saved();
-    ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved.front().first, *file);
-    const std::optional<QString> source = saved.front().second.audioSourceURL;
+    const std::optional<RecordingMetadata> saved = real.metadata.load(*file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->audioSourceTrackRoles, (std::vector{RecordingAudioSourceTrackRole::systemAudio, RecordingAudioSourceTrackRole::microphone}));
+    ASSERT_EQ(saved->audioSourceTracks.size(), 2u);
+    const std::optional<QString> source = saved->audioSourceURL;
     ASSERT_TRUE(source);
-    EXPECT_TRUE(source->startsWith(real.home.path() + u"/Metadata/AudioSources/"_s)) << source->toStdString();
+    EXPECT_TRUE(source->startsWith(real.metadata.location(RecordingMetadataStoreLayout::unified)->audioSourcesURL + u'/'))
+        << source->toStdString();
     const auto copy = RecordingProbe::probe(*source, false);
     ASSERT_TRUE(copy) << copy.error().toStdString();
     ASSERT_EQ(copy->streamsOfType(u"audio").size(), 2);
@@ -520,6 +490,20 @@ TEST_F(ScreenRecordingEngine, APauseLeavesNoGapAndLosesNoFrame)
     ASSERT_TRUE(firstPainted && lastPainted);
     const double recordedLessPaused = double(*lastPainted - *firstPainted - pauseNs) / 1e9;
     EXPECT_NEAR(read->frames.last().seconds - read->frames.first().seconds, recordedLessPaused, 2 * kEngineFramePeriod);
+
+    // The pointer track leaves the pause out too: its samples at the pause and at the resume
+    // share a time, about a second in, and it is no longer than the time recorded.
+    const std::optional<RecordingMetadata> metadata = real.metadata.load(*file);
+    ASSERT_TRUE(metadata);
+    const std::vector<RecordedMouseSample>& track = metadata->mouseSamples;
+    ASSERT_GE(track.size(), 2u);
+    bool pauseSeen = false;
+    for (size_t i = 1; i < track.size(); ++i) {
+        ASSERT_GE(track[i].time, track[i - 1].time) << i;
+        pauseSeen = pauseSeen || (track[i].time - track[i - 1].time < 0.001 && track[i].time > 0.8);
+    }
+    EXPECT_TRUE(pauseSeen);
+    EXPECT_LT(track.back().time, double(MediaClock::nowNanoseconds() - pausedAt - pauseNs) / 1e9 + 1.5);
 }
 
 // A flash on the screen and a beep on the speaker at the same moment play within a frame of
@@ -636,5 +620,5 @@ TEST_F(ScreenRecordingEngine, CancelLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(writing));
     EXPECT_FALSE(QFileInfo::exists(plan->processingDirectory));
     EXPECT_EQ(QDir(request.saveDirectory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-    EXPECT_TRUE(real.metadata.saved().empty());
+    EXPECT_FALSE(QFileInfo::exists(real.metadata.location(RecordingMetadataStoreLayout::unified)->indexURL));
 }

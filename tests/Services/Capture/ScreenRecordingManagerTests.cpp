@@ -44,6 +44,7 @@ public:
     bool makesTracker = true;
     std::optional<QString> audioSourceCopy;
     std::optional<RecordingMetadataStoreError> metadataError;
+    std::optional<RecordingMetadata> savedMetadata;
     std::function<void()> firstFrameHook;
     std::optional<int64_t> pauseOffset;
     QString writerPath;
@@ -202,12 +203,14 @@ public:
             return done({writerURL, false, true});
         done({finalURL, false, false});
     }
-    std::expected<void, RecordingMetadataStoreError> saveMetadata(const RecordingMetadata&, const QString&) override
+    void saveMetadata(const RecordingMetadata& metadata, const QString&,
+                      std::function<void(std::expected<void, RecordingMetadataStoreError>)> done) override
     {
         calls << u"saveMetadata"_s;
+        savedMetadata = metadata;
         if (metadataError)
-            return std::unexpected(*metadataError);
-        return {};
+            return done(std::unexpected(*metadataError));
+        done({});
     }
     void cleanupProcessingDirectory(const QString& folder, bool preserve, const std::optional<QString>&) override
     {
@@ -530,8 +533,8 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
          false},
         {"audio source", 0, u"/tmp/copy.mov"_s, std::nullopt,
          u"editorAudioSourceRoles=systemAudio, editorAudioSourceTrackIDs=2:systemAudio"_s, false},
-        {"save fails", 5, u"/tmp/copy.mov"_s, RecordingMetadataStoreError::notAvailable(),
-         u"Failed to save recording metadata: The recording metadata store is not available in this version."_s, true},
+        {"save fails", 5, u"/tmp/copy.mov"_s, RecordingMetadataStoreError::fileFailed(std::make_error_code(std::errc::no_space_on_device)),
+         u"Failed to save recording metadata: The recording metadata store could not use its files: No space left on device"_s, true},
     };
     for (const Case& c : cases) {
         renew();
@@ -546,6 +549,13 @@ TEST_F(ScreenRecordingManagerTest, StopMovesTheFileAndStoresMetadataOnlyWhenTher
         EXPECT_TRUE(QFileInfo::exists(*file)) << c.name;
         EXPECT_EQ(logged(c.entry), 1) << c.name << log.lines().join(u'\n').toStdString();
         EXPECT_EQ(parts->calls.contains(u"deleteStoredAudioSource"_s), c.deletesCopy) << c.name;
+        EXPECT_EQ(parts->savedMetadata.has_value(), c.samples >= 2 || c.audioSource.has_value()) << c.name;
+        if (parts->savedMetadata) {
+            EXPECT_EQ(parts->savedMetadata->version, 5) << c.name;
+            EXPECT_EQ(parts->savedMetadata->samplesPerSecond, 60) << c.name;
+            EXPECT_EQ(parts->savedMetadata->mouseSamples.size(), size_t(c.samples)) << c.name;
+            EXPECT_FALSE(parts->savedMetadata->captureSize.isEmpty()) << c.name;
+        }
         EXPECT_EQ(engine->state(), RecordingState::idle);
         EXPECT_FALSE(engine->outputURL());
         EXPECT_FALSE(engine->hasTimer());

@@ -65,16 +65,12 @@ struct TempFixture {
     {
         TempCaptureManager::Options o;
         o.applicationSupport = std::move(applicationSupport);
-        o.metadata.load = [this](const QString& p) -> std::optional<QByteArray> {
-            if (!metadata.contains(p))
-                return std::nullopt;
-            return metadata.value(p);
-        };
-        o.metadata.save = [this](const QByteArray& m, const QString& p) -> std::expected<void, std::error_code> {
-            metadata.insert(p, m);
+        o.metadata.move = [this](const QString& from, const QString& to) -> std::expected<void, RecordingMetadataStoreError> {
+            if (metadata.contains(from))
+                metadata.insert(to, metadata.take(from));
             return {};
         };
-        o.metadata.remove = [this](const QString& p) -> std::expected<void, std::error_code> {
+        o.metadata.remove = [this](const QString& p) -> std::expected<void, RecordingMetadataStoreError> {
             metadata.remove(p);
             return {};
         };

@@ -16,19 +16,6 @@ using Role = RecordingAudioSourceTrackRole;
 
 namespace {
 
-// A store of the test's own that keeps its audio sources in a folder.
-struct FolderAudioSourceStore final : RecordingMetadataStore {
-    QString folder;
-    std::expected<void, RecordingMetadataStoreError> save(const RecordingMetadata&, const QString&) override { return {}; }
-    std::expected<QString, RecordingMetadataStoreError> storeAudioSource(const QString& from) override
-    {
-        auto placed = placeRecordingAudioSource(from, folder);
-        if (!placed)
-            return std::unexpected(RecordingMetadataStoreError::fileFailed(placed.error()));
-        return *placed;
-    }
-};
-
 bool writeSourceTestMovie(const QString& path, int audioTracks)
 {
     QStringList arguments{u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc=size=32x32:rate=10:duration=1"_s};
@@ -58,8 +45,8 @@ TEST(RecordingAudioSourceStorage, AStoredCopyGetsItsTracksPairedWithTheRoles)
         GTEST_SKIP() << "ffmpeg is not installed";
     QTemporaryDir dir;
     TestLogger log;
-    FolderAudioSourceStore store;
-    store.folder = dir.filePath(u"AudioSources"_s);
+    RecordingMetadataStore store({.applicationSupport = dir.filePath(u"support"_s), .searchRoots = {}});
+    const QString folder = store.location(RecordingMetadataStoreLayout::unified)->audioSourcesURL;
     RecordingAudioSourceStorage storage(store, log);
     const QString copy = dir.filePath(u".clip-audio-sources-1.mov"_s);
     ASSERT_TRUE(writeSourceTestMovie(copy, 2));
@@ -67,7 +54,7 @@ TEST(RecordingAudioSourceStorage, AStoredCopyGetsItsTracksPairedWithTheRoles)
     const auto stored = storage.storeRecordingAudioSourceIfNeeded(copy).result();
 
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(QFileInfo(*stored).absolutePath(), store.folder);
+    EXPECT_EQ(QFileInfo(*stored).absolutePath(), folder);
     EXPECT_EQ(QFileInfo(*stored).suffix(), u"mov"_s);
     EXPECT_FALSE(QFileInfo::exists(copy));
     const auto tracks = storage.recordingAudioSourceTracks(stored, {Role::systemAudio, Role::microphone}).result();
@@ -88,11 +75,11 @@ TEST(RecordingAudioSourceStorage, AStoredCopyGetsItsTracksPairedWithTheRoles)
     EXPECT_EQ(log.lines().filter(u"Removed unused editor audio source"_s).size(), 1);
 }
 
-TEST(RecordingAudioSourceStorage, AnUnavailableStoreLeavesNoHiddenCopyAndNoSource)
+TEST(RecordingAudioSourceStorage, AStoreWithoutAFolderLeavesNoHiddenCopyAndNoSource)
 {
     QTemporaryDir dir;
     TestLogger log;
-    UnavailableRecordingMetadataStore store;
+    RecordingMetadataStore store({.applicationSupport = QString(), .searchRoots = {}});
     RecordingAudioSourceStorage storage(store, log);
     const QString copy = dir.filePath(u".clip-audio-sources-1.mov"_s);
     QFile file(copy);
@@ -105,7 +92,7 @@ TEST(RecordingAudioSourceStorage, AnUnavailableStoreLeavesNoHiddenCopyAndNoSourc
     const QStringList warning = log.lines().filter(u"Failed to store editor audio source"_s);
     ASSERT_EQ(warning.size(), 1);
     EXPECT_TRUE(warning[0].contains(u"file=.clip-audio-sources-1.mov"_s)) << warning[0].toStdString();
-    EXPECT_TRUE(warning[0].contains(RecordingMetadataStoreError::notAvailable().description())) << warning[0].toStdString();
+    EXPECT_TRUE(warning[0].contains(RecordingMetadataStoreError::noStoreFolder().description())) << warning[0].toStdString();
     EXPECT_EQ(storage.storeRecordingAudioSourceIfNeeded(std::nullopt).result(), std::nullopt);
     EXPECT_TRUE(storage.recordingAudioSourceTracks(std::nullopt, {Role::systemAudio}).result().empty());
 }

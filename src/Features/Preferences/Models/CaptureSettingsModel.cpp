@@ -11,7 +11,6 @@
 #include "Shared/Extensions/WholeNumberText.h"
 #include "Shared/Extensions/SteppedBinding.h"
 #include "Shared/Localization/Texts/CaptureKind.h"
-#include "Shared/Localization/Texts/KeystrokePosition.h"
 #include "Shared/Localization/Texts/Microphone.h"
 #include "Shared/Localization/Texts/Preferences.h"
 #include "Shared/Localization/Texts/PreferencesCapture.h"
@@ -64,20 +63,6 @@ QList<CaptureSettingsModel::PickerOption> textOptions(const QStringList& labels,
     for (qsizetype i = 0; i < values.size(); ++i)
         options.append({labels.at(i), values.at(i)});
     return options;
-}
-
-QString positionLabel(KeystrokeOverlayPosition position)
-{
-    namespace P = L10n::KeystrokePosition;
-    switch (position) {
-    case KeystrokeOverlayPosition::bottomCenter: return P::bottomCenter();
-    case KeystrokeOverlayPosition::bottomLeft: return P::bottomLeft();
-    case KeystrokeOverlayPosition::bottomRight: return P::bottomRight();
-    case KeystrokeOverlayPosition::topCenter: return P::topCenter();
-    case KeystrokeOverlayPosition::topLeft: return P::topLeft();
-    case KeystrokeOverlayPosition::topRight: return P::topRight();
-    }
-    return {};
 }
 
 // The system-default row first, the listed devices, then the stored id when no row has it:
@@ -263,7 +248,7 @@ QList<CaptureSettingsModel::PickerOption> CaptureSettingsModel::options(CaptureS
     case CaptureSetting::keystrokePosition: {
         QList<PickerOption> options;
         for (const auto& [position, raw] : kKeystrokeOverlayPositions)
-            options.append({positionLabel(position), raw.toString()});
+            options.append({displayName(position), raw.toString()});
         return options;
     }
     case CaptureSetting::microphoneDeviceID: {

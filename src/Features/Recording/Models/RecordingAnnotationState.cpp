@@ -14,7 +14,7 @@
 namespace {
 
 // The character a code point stands for, empty for controls and code points out of range.
-QString printableCharacter(char32_t codePoint)
+QString printableKeyCharacter(char32_t codePoint)
 {
     if (codePoint < 0x20 || (codePoint >= 0x7f && codePoint < 0xa0) || codePoint > 0x10ffff)
         return {};
@@ -27,7 +27,7 @@ RecordingAnnotationKeyPress RecordingAnnotationKeyPress::from(const QKeyEvent& e
 {
     // Qt's key is the unmodified key's character (letters in upper case) for keys that type one.
     const int key = event.key();
-    const QString ignoring = key > 0 && key < Qt::Key_Escape ? printableCharacter(char32_t(key)) : QString();
+    const QString ignoring = key > 0 && key < Qt::Key_Escape ? printableKeyCharacter(char32_t(key)) : QString();
     return {.charactersIgnoringModifiers = ignoring, .characters = event.text()};
 }
 
@@ -36,9 +36,9 @@ RecordingAnnotationKeyPress RecordingAnnotationKeyPress::from(const GlobalKeyPre
     // Keysyms of Latin-1 characters are their code points; other characters are 0x01000000 + code.
     QString ignoring;
     if (key.keysym >= 0x20 && key.keysym <= 0xff)
-        ignoring = printableCharacter(key.keysym);
+        ignoring = printableKeyCharacter(key.keysym);
     else if (key.keysym >= 0x01000100 && key.keysym <= 0x0110ffff)
-        ignoring = printableCharacter(key.keysym - 0x01000000);
+        ignoring = printableKeyCharacter(key.keysym - 0x01000000);
     return {.charactersIgnoringModifiers = ignoring, .characters = key.text};
 }
 

@@ -17,18 +17,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AnnotationItem rectangleItem(QRectF bounds = {10, 10, 40, 20})
+AnnotationItem liveRectangleItem(QRectF bounds = {10, 10, 40, 20})
 {
     return AnnotationItem(QUuid::createUuid(), AnnotationType::rectangle(), bounds,
                           AnnotationProperties{.strokeColor = Qt::red, .strokeWidth = 3});
 }
 
-RecordingAnnotationKeyPress typed(const QString& text)
+RecordingAnnotationKeyPress typedKey(const QString& text)
 {
     return {.charactersIgnoringModifiers = text, .characters = text};
 }
 
-struct StateFixture : ::testing::Test {
+struct LiveDrawingStateTest : ::testing::Test {
     UserDefaults defaults{QString()};
     AnnotateShortcutManager shortcuts{defaults};
     ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc())};
@@ -55,7 +55,7 @@ struct StateFixture : ::testing::Test {
     }
 };
 
-TEST_F(StateFixture, StartsWithTheInitialValues)
+TEST_F(LiveDrawingStateTest, StartsWithTheInitialValues)
 {
     EXPECT_TRUE(state.annotations().isEmpty());
     EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
@@ -93,7 +93,7 @@ TEST(AnnotationClearMode, DisplayNameEqualityAndHash)
 
 TEST(RecordingAnnotationEntry, EqualByIdAndOpacityOnly)
 {
-    const AnnotationItem a = rectangleItem({0, 0, 10, 10});
+    const AnnotationItem a = liveRectangleItem({0, 0, 10, 10});
     AnnotationItem moved = a.translatedBy(50, 50);
     const RecordingAnnotationEntry first(a, QDateTime::currentDateTimeUtc(), AnnotationToolType::rectangle);
     const RecordingAnnotationEntry second(moved, QDateTime::currentDateTimeUtc().addSecs(5), AnnotationToolType::oval);
@@ -105,12 +105,12 @@ TEST(RecordingAnnotationEntry, EqualByIdAndOpacityOnly)
 }
 
 // Entries that compare equal still are a change: a moved drawing must be redrawn.
-TEST_F(StateFixture, EveryAssignmentIsPublishedAlsoWhenEqual)
+TEST_F(LiveDrawingStateTest, EveryAssignmentIsPublishedAlsoWhenEqual)
 {
     QSignalSpy annotations(&state, &RecordingAnnotationState::annotationsChanged);
     QSignalSpy tool(&state, &RecordingAnnotationState::selectedToolChanged);
     QSignalSpy changed(&state, &RecordingAnnotationState::changed);
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::rectangle);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::rectangle);
     QList<RecordingAnnotationEntry> moved = state.annotations();
     moved[0].item = moved[0].item.translatedBy(30, 0);
     ASSERT_EQ(moved, state.annotations());
@@ -123,7 +123,7 @@ TEST_F(StateFixture, EveryAssignmentIsPublishedAlsoWhenEqual)
     EXPECT_EQ(changed.count(), 3);
 }
 
-TEST_F(StateFixture, SwitchingOffSelectsTheSelectionTool)
+TEST_F(LiveDrawingStateTest, SwitchingOffSelectsTheSelectionTool)
 {
     state.setAnnotationEnabled(true);
     state.setSelectedTool(AnnotationToolType::pencil);
@@ -133,9 +133,9 @@ TEST_F(StateFixture, SwitchingOffSelectsTheSelectionTool)
     EXPECT_EQ(state.selectedTool(), AnnotationToolType::selection);
 }
 
-TEST_F(StateFixture, AppendStampsTheEntry)
+TEST_F(LiveDrawingStateTest, AppendStampsTheEntry)
 {
-    const AnnotationItem item = rectangleItem();
+    const AnnotationItem item = liveRectangleItem();
     state.appendAnnotation(item, AnnotationToolType::rectangle);
     ASSERT_EQ(state.annotations().size(), 1);
     const RecordingAnnotationEntry& e = state.annotations()[0];
@@ -145,48 +145,48 @@ TEST_F(StateFixture, AppendStampsTheEntry)
     EXPECT_EQ(e.opacity, 1.0);
 }
 
-TEST_F(StateFixture, CountLimitRemovesTheOldestOfTheToolOnly)
+TEST_F(LiveDrawingStateTest, CountLimitRemovesTheOldestOfTheToolOnly)
 {
     using T = AnnotationToolType;
     state.setToolClearMode(T::pencil, AnnotationClearMode::countBased(3));
     for (T t : {T::pencil, T::arrow, T::pencil, T::pencil})
-        state.appendAnnotation(rectangleItem(), t);
+        state.appendAnnotation(liveRectangleItem(), t);
     const QUuid oldestPencil = state.annotations()[0].id();
-    state.appendAnnotation(rectangleItem(), T::pencil);
+    state.appendAnnotation(liveRectangleItem(), T::pencil);
     EXPECT_EQ(tools(), (QList<T>{T::arrow, T::pencil, T::pencil, T::pencil}));
     for (const RecordingAnnotationEntry& e : state.annotations())
         EXPECT_NE(e.id(), oldestPencil);
 }
 
-TEST_F(StateFixture, ACountLimitChosenLaterActsAtTheNextDrawing)
+TEST_F(LiveDrawingStateTest, ACountLimitChosenLaterActsAtTheNextDrawing)
 {
     using T = AnnotationToolType;
     for (int i = 0; i < 10; ++i)
-        state.appendAnnotation(rectangleItem(), T::line);
+        state.appendAnnotation(liveRectangleItem(), T::line);
     QSignalSpy annotations(&state, &RecordingAnnotationState::annotationsChanged);
     state.setToolClearMode(T::line, AnnotationClearMode::countBased(3));
     EXPECT_EQ(state.annotations().size(), 10);
     const QUuid third = state.annotations()[8].id();
-    state.appendAnnotation(rectangleItem(), T::line);
+    state.appendAnnotation(liveRectangleItem(), T::line);
     ASSERT_EQ(state.annotations().size(), 3);
     EXPECT_EQ(state.annotations()[0].id(), third);
     // The append, then the removal in one change.
     EXPECT_EQ(annotations.count(), 2);
 }
 
-TEST_F(StateFixture, NothingGoesByItselfWithoutAMode)
+TEST_F(LiveDrawingStateTest, NothingGoesByItselfWithoutAMode)
 {
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::rectangle);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::rectangle);
     clock.advance(3'600'000);
     state.removeExpired();
     EXPECT_EQ(opacities(), QList<double>{1.0});
 }
 
-TEST_F(StateFixture, TimeBasedModeFadesOverTheLastHalfSecondThenRemoves)
+TEST_F(LiveDrawingStateTest, TimeBasedModeFadesOverTheLastHalfSecondThenRemoves)
 {
     state.setToolClearMode(AnnotationToolType::arrow, AnnotationClearMode::timeBased(3));
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::arrow);
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::oval);  // persist
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::arrow);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::oval);  // persist
     const struct {
         qint64 atMs;
         QList<double> opacities;
@@ -204,10 +204,10 @@ TEST_F(StateFixture, TimeBasedModeFadesOverTheLastHalfSecondThenRemoves)
     }
 }
 
-TEST_F(StateFixture, ATickPublishesEveryTimeAndChangeTwiceWhenItFades)
+TEST_F(LiveDrawingStateTest, ATickPublishesEveryTimeAndChangeTwiceWhenItFades)
 {
     state.setToolClearMode(AnnotationToolType::pencil, AnnotationClearMode::timeBased(5));
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::pencil);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::pencil);
     QSignalSpy annotations(&state, &RecordingAnnotationState::annotationsChanged);
     QSignalSpy changed(&state, &RecordingAnnotationState::changed);
     state.removeExpired();
@@ -219,21 +219,21 @@ TEST_F(StateFixture, ATickPublishesEveryTimeAndChangeTwiceWhenItFades)
     EXPECT_EQ(changed.count(), 3);
 }
 
-TEST_F(StateFixture, ATimeModeChosenLaterRemovesOldEntriesAtOnceWithoutFade)
+TEST_F(LiveDrawingStateTest, ATimeModeChosenLaterRemovesOldEntriesAtOnceWithoutFade)
 {
     for (int i = 0; i < 3; ++i)
-        state.appendAnnotation(rectangleItem(), AnnotationToolType::highlighter);
+        state.appendAnnotation(liveRectangleItem(), AnnotationToolType::highlighter);
     clock.advance(6'000);
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::highlighter);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::highlighter);
     state.setToolClearMode(AnnotationToolType::highlighter, AnnotationClearMode::timeBased(5));
     state.removeExpired();
     EXPECT_EQ(opacities(), QList<double>{1.0});
 }
 
-TEST_F(StateFixture, TheCleanupTimerTicksUntilStopped)
+TEST_F(LiveDrawingStateTest, TheCleanupTimerTicksUntilStopped)
 {
     state.setToolClearMode(AnnotationToolType::rectangle, AnnotationClearMode::timeBased(3));
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::rectangle);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::rectangle);
     clock.advance(3'000);
     state.startCleanupTimer();
     state.startCleanupTimer();  // restarts, one timer
@@ -245,15 +245,15 @@ TEST_F(StateFixture, TheCleanupTimerTicksUntilStopped)
     EXPECT_FALSE(annotations.wait(RecordingAnnotationState::cleanupIntervalMs * 2));
 }
 
-TEST_F(StateFixture, ToolKeysWorkOnlyWhileOnAndHeld)
+TEST_F(LiveDrawingStateTest, ToolKeysWorkOnlyWhileOnAndHeld)
 {
     using T = AnnotationToolType;
-    EXPECT_FALSE(state.selectTool(typed(u"p"_s)));
+    EXPECT_FALSE(state.selectTool(typedKey(u"p"_s)));
     state.setAnnotationEnabled(true);
-    EXPECT_FALSE(state.selectTool(typed(u"p"_s)));
+    EXPECT_FALSE(state.selectTool(typedKey(u"p"_s)));
     state.setAnnotationEnabled(false);
     state.setShortcutModeActive(true);
-    EXPECT_FALSE(state.selectTool(typed(u"p"_s)));
+    EXPECT_FALSE(state.selectTool(typedKey(u"p"_s)));
     EXPECT_EQ(state.selectedTool(), T::selection);
 
     enableKeys();
@@ -261,17 +261,17 @@ TEST_F(StateFixture, ToolKeysWorkOnlyWhileOnAndHeld)
         RecordingAnnotationKeyPress key;
         std::optional<T> tool;
     } cases[] = {
-        {typed(u"p"_s), T::pencil},
+        {typedKey(u"p"_s), T::pencil},
         // Shift types upper case.
         {{.charactersIgnoringModifiers = u"R"_s, .characters = u"R"_s}, T::rectangle},
         // Without modifiers first: Alt or Ctrl may type something else.
         {{.charactersIgnoringModifiers = u"o"_s, .characters = u"ø"_s}, T::oval},
         {{.charactersIgnoringModifiers = QString(), .characters = u"A"_s}, T::arrow},
-        {typed(u"hx"_s), T::highlighter},
+        {typedKey(u"hx"_s), T::highlighter},
         // The editor's crop key, not a tool of live drawing.
-        {typed(u"c"_s), std::nullopt},
-        {typed(u"z"_s), std::nullopt},
-        {typed(QString()), std::nullopt},
+        {typedKey(u"c"_s), std::nullopt},
+        {typedKey(u"z"_s), std::nullopt},
+        {typedKey(QString()), std::nullopt},
     };
     for (const auto& c : cases) {
         state.setSelectedTool(T::line);
@@ -280,18 +280,18 @@ TEST_F(StateFixture, ToolKeysWorkOnlyWhileOnAndHeld)
     }
 }
 
-TEST_F(StateFixture, ToolKeysFollowTheEditorsSettings)
+TEST_F(LiveDrawingStateTest, ToolKeysFollowTheEditorsSettings)
 {
     enableKeys();
     shortcuts.setShortcut(u"k"_s, AnnotationToolType::pencil);
-    EXPECT_FALSE(state.selectTool(typed(u"p"_s)));
-    EXPECT_TRUE(state.selectTool(typed(u"k"_s)));
+    EXPECT_FALSE(state.selectTool(typedKey(u"p"_s)));
+    EXPECT_TRUE(state.selectTool(typedKey(u"k"_s)));
     EXPECT_EQ(state.selectedTool(), AnnotationToolType::pencil);
     shortcuts.setShortcutEnabled(false, AnnotationToolType::oval);
-    EXPECT_FALSE(state.selectTool(typed(u"o"_s)));
+    EXPECT_FALSE(state.selectTool(typedKey(u"o"_s)));
 }
 
-TEST_F(StateFixture, KeyPressesFromQtAndFromTheGlobalMonitor)
+TEST_F(LiveDrawingStateTest, KeyPressesFromQtAndFromTheGlobalMonitor)
 {
     enableKeys();
     const QKeyEvent shifted(QEvent::KeyPress, Qt::Key_L, Qt::ShiftModifier, u"L"_s);
@@ -309,10 +309,10 @@ TEST_F(StateFixture, KeyPressesFromQtAndFromTheGlobalMonitor)
     EXPECT_FALSE(state.selectTool(RecordingAnnotationKeyPress::from(shiftKey)));
 }
 
-TEST_F(StateFixture, DeleteSelectedAndClearAll)
+TEST_F(LiveDrawingStateTest, DeleteSelectedAndClearAll)
 {
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::rectangle);
-    state.appendAnnotation(rectangleItem(), AnnotationToolType::oval);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::rectangle);
+    state.appendAnnotation(liveRectangleItem(), AnnotationToolType::oval);
     QSignalSpy annotations(&state, &RecordingAnnotationState::annotationsChanged);
     state.deleteSelected();
     EXPECT_EQ(annotations.count(), 0);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+// The edge of the palette that carries its arrow: top when the palette lies below the bar (the
+// arrow points up), bottom when it lies above it (the arrow points down).
+enum class AnnotationPopoverArrowEdge { top, bottom };
+
+// Where the live drawing palette goes beside the recording bar. Rectangles and points in
+// bottom-left global points (y up) unless said otherwise.
+namespace RecordingAnnotationToolbarWindowGeometry {
+
+inline constexpr double arrowHeight = 8;
+inline constexpr double popoverGap = 6;
+// The bar window's transparent margin around its visible chrome.
+inline constexpr double anchorChromeInset = 16;
+inline constexpr double screenMargin = 10;
+inline constexpr double defaultBottomOffset = 60;
+inline constexpr double cornerRadius = 12;
+
+struct Anchor {
+    QRectF windowFrame;           // the bar's window, margin included
+    double buttonCenterXOffset;   // the annotate button's centre from the chrome's left edge
+    // The visible frame of the anchor's screen, else the main screen's; none without a screen.
+    std::optional<QRectF> screenVisibleFrame;
+};
+
+struct Placement {
+    QPointF origin;  // the palette window's bottom-left corner
+    AnnotationPopoverArrowEdge arrowEdge = AnnotationPopoverArrowEdge::top;
+    double arrowCenterX = 0;  // from the palette window's left edge
+};
+
+QRectF chromeFrame(const QRectF& anchorWindowFrame);
+
+// Top for a bar in the upper half of its screen (strictly above the visible frame's centre) and
+// without an anchor or screen; bottom otherwise.
+AnnotationPopoverArrowEdge arrowEdge(const std::optional<Anchor>& anchor);
+
+// With an anchor: centred on the annotate button, kept 10 points inside the screen's visible frame
+// (the left margin wins on a narrow screen), 6 points above or below the chrome. Without one:
+// centred on the main screen's visible frame, 60 points above its bottom, arrow at the top; none
+// without a main screen. `size` includes the arrow band.
+std::optional<Placement> placement(const std::optional<Anchor>& anchor, QSizeF size, const std::optional<QRectF>& mainVisibleFrame);
+
+// The arrow's centre kept 20 points from the palette's sides.
+double clampedArrowCenterX(double arrowCenterX, double width);
+
+// The outline behind the body in the palette window's Qt coordinates (y down): the rounded body
+// and the arrow triangle on the arrow edge.
+QPainterPath arrowOutline(QSizeF size, AnnotationPopoverArrowEdge edge, double arrowCenterX);
+// The body's rectangle in the window's Qt coordinates.
+QRectF bodyRect(QSizeF size, AnnotationPopoverArrowEdge edge);
+
+}  // namespace RecordingAnnotationToolbarWindowGeometry

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/GlobalInputMonitor.h"
+
+// A monitor whose events the test sends; it runs while someone is subscribed. With
+// `ownWindows`, it also follows the program's windows through Qt as the real one does.
+class FakeGlobalInputMonitor : public GlobalInputMonitor {
+public:
+    explicit FakeGlobalInputMonitor(bool ownWindows = false) : m_ownWindows(ownWindows) {}
+
+    bool isRunning() const override { return m_running; }
+
+    // Events as the display server reports them, at `time` (ms).
+    void key(const GlobalKeyPress& key, uint32_t time = 0) { reportKey(Source::displayServer, time, key); }
+    void button(Qt::MouseButton button, bool pressed, uint32_t time = 0, QPoint at = {})
+    {
+        reportButton(Source::displayServer, time, at, button, pressed);
+    }
+    void motion(uint32_t time = 0, QPoint at = {}) { reportMotion(Source::displayServer, time, at); }
+
+protected:
+    void applyNeeds(unsigned needs) override
+    {
+        m_running = needs != 0;
+        if (m_ownWindows)
+            watchOwnWindows(m_running);
+    }
+
+private:
+    bool m_ownWindows;
+    bool m_running = false;
+};
