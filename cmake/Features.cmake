@@ -68,13 +68,16 @@ target_link_libraries(dz_features_recording
     Qt6::Core
     Qt6::Gui
     Qt6::Widgets
+    dz_common
     dz_features_annotate
     dz_platform
     dz_services_capture
     dz_services_recording
     dz_shared
   PRIVATE
-    dz_services_diagnostics)
+    dz_services_diagnostics
+    dz_services_mediaanalysis
+    dz_services_sound)
 
 dz_add_module(dz_features_shortcuts src/Features/Shortcuts)
 target_link_libraries(dz_features_shortcuts

@@ -824,7 +824,12 @@ public:
                 video = stream;
         }
         facts.audioTrackCount = audio;
+        if (format->duration > 0)
+            facts.durationSeconds = double(format->duration) / AV_TIME_BASE;
+        else if (video && video->duration > 0 && video->time_base.den > 0)
+            facts.durationSeconds = double(video->duration) * av_q2d(video->time_base);
         if (video) {
+            facts.hasDecodableVideo = api->avcodec_find_decoder(video->codecpar->codec_id) != nullptr;
             if (video->avg_frame_rate.num > 0 && video->avg_frame_rate.den > 0)
                 facts.nominalFrameRate = av_q2d(video->avg_frame_rate);
             facts.minFrameDurationSeconds = shortestFrame(*api, video);

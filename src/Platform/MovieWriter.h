@@ -115,6 +115,10 @@ struct MovieFileFacts {
     std::optional<double> nominalFrameRate;         // frames per second of the first video track
     std::optional<double> minFrameDurationSeconds;  // the shortest frame of that track
     std::optional<int> audioTrackCount;
+    // A video track whose codec this program can decode.
+    bool hasDecodableVideo = false;
+    // The movie's length from its header; none when the header gives none.
+    std::optional<double> durationSeconds;
 };
 
 // Reads MovieFileFacts from a movie file (index only, no decoding). Any thread; blocks on the file.

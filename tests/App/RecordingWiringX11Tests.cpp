@@ -2,11 +2,14 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
+#include "Features/Preferences/PreferencesManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
 #include "Platform/SoundPlayer.h"
+#include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Sound/SoundManager.h"
@@ -14,6 +17,7 @@
 #include "support/PrivatePulseAudio.h"
 #include "support/RecordingProbe.h"
 #include "support/RecordingRig.h"
+#include "support/RecordingSessionFakes.h"
 #include "support/ShownToast.h"
 #include "support/Session.h"
 #include "support/XTestInput.h"
@@ -29,8 +33,9 @@
 
 using namespace Qt::StringLiterals;
 
-// The process's recording coordinator as App wires it: asked to start a recording, it says on
-// the shared toast that recording is not available and hands the caller's session back at once.
+// The process's coordinator as App wires it, while the panel, overlay and countdown windows are
+// not plugged in: asked to start a recording, it says on the shared toast that recording is not
+// available and hands the caller's session back at once.
 TEST(RecordingWiring, TheCoordinatorSaysRecordingIsNotAvailableAndEndsTheSession)
 {
     DZ_REQUIRE_X11();
@@ -137,4 +142,69 @@ TEST(RecordingWiring, TheEngineRecordsAnAreaWithSystemAudio)
     EXPECT_NEAR(last.normalizedX, 0.5, 0.01);
     EXPECT_NEAR(last.normalizedY, 0.5, 0.01);
     EXPECT_LT(last.time, *media->duration + 2.0);
+}
+
+// A session through the coordinator over the wired engine, save folder, key monitors and sounds,
+// with stand-ins for the panel and overlay windows and the wired hand-off: the record button
+// records the area on the X server and the stop button hands a playable file to the after-capture
+// actions, which put it into the history.
+TEST(RecordingWiring, AWiredSessionRecordsIntoTheHistory)
+{
+    DZ_REQUIRE_X11();
+    installRecordingWiring();
+    UserDefaults& defaults = UserDefaults::shared();
+    KeptSettings kept(defaults, {u"recording.captureAudio"_s, u"recording.captureMicrophone"_s, u"recording.outputMode"_s,
+                                 u"recording.captureCamera"_s});
+    defaults.set(u"recording.captureAudio"_s, false);  // no sound server needed
+    defaults.set(u"recording.captureMicrophone"_s, false);
+    defaults.set(u"recording.outputMode"_s, u"video"_s);
+    defaults.set(u"recording.captureCamera"_s, false);
+    PreferencesManager& preferences = PreferencesManager::shared();
+    const PreferencesManager::Matrix matrix = preferences.afterCaptureActions();
+    const auto restoreMatrix = qScopeGuard([&] { preferences.setAfterCaptureActions(matrix); });
+    preferences.setAction(AfterCaptureAction::showQuickAccess, CaptureType::recording, false);
+    preferences.setAction(AfterCaptureAction::copyFile, CaptureType::recording, false);
+    // The program's identity as its start sets it.
+    const QString desktopFile = QGuiApplication::desktopFileName();
+    QGuiApplication::setDesktopFileName(u"com.vuro.dadevoviza"_s);
+    const auto restoreIdentity = qScopeGuard([&] { QGuiApplication::setDesktopFileName(desktopFile); });
+    QSet<QString> before;
+    for (const CaptureHistoryRecord& record : CaptureHistoryStore::shared().records())
+        before.insert(record.filePath);
+
+    SessionFakes::Windows windows(defaults);
+    RecordingSessionUI::Factories factories = windows.factories();
+    factories.resultController = recordingSessionWindows().resultController;
+    RecordingCoordinator::Dependencies dependencies = recordingCoordinatorDependencies(std::move(factories));
+    QStringList alerts;  // a modal alert would wait for a click
+    dependencies.runModalAlert = [&](const RecordingSessionUI::Alert& alert) {
+        alerts << alert.title + u": "_s + alert.text;
+        return -1;
+    };
+    RecordingCoordinator coordinator(std::move(dependencies));
+    int ended = 0;
+    coordinator.showToolbar(QRectF(40, 40, 320, 240), RecordingCaptureMode::area, std::nullopt, [&] { ++ended; });
+    ASSERT_TRUE(coordinator.isActive());
+    windows.toolbar()->pressRecord();
+    ScreenRecordingManager& engine = ScreenRecordingManager::shared();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !alerts.isEmpty() || (windows.toolbar() && windows.toolbar()->mode == SessionFakes::Toolbar::Mode::bar); }, 15000));
+    ASSERT_TRUE(alerts.isEmpty()) << alerts.join(u"; "_s).toStdString();
+    EXPECT_EQ(engine.state(), RecordingState::recording);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.elapsedSeconds() >= 1; }, 10000));
+
+    windows.toolbar()->pressStop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended == 1; }, 30000));
+    EXPECT_FALSE(coordinator.isActive());
+    std::optional<QString> recorded;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const CaptureHistoryRecord& record : CaptureHistoryStore::shared().records())
+                if (!before.contains(record.filePath))
+                    recorded = record.filePath;
+            return recorded.has_value();
+        },
+        15000));
+    EXPECT_TRUE(RecordingCoordinator::isPlayableRecording(ffmpegMovieFileProbe(), *recorded)) << recorded->toStdString();
+    EXPECT_EQ(windows.live(), 0);
 }

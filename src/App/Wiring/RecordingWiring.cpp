@@ -1,32 +1,49 @@
 #include "App/Wiring/RecordingWiring.h"
 
+#include "Common/Components/AppToastManager.h"
+#include "Features/Recording/Components/OvetRecordPanelMenus.h"
+#include "Features/Recording/RecordingAfterCaptureHandOff.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/Clock.h"
+#include "Platform/GlobalInputMonitor.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WindowList.h"
+#include "Services/Capture/AreaSelection/AreaSelectionController.h"
+#include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
+#include "Services/Capture/CaptureOutputNaming.h"
+#include "Services/Capture/DadevovizaLastAreaStore.h"
 #include "Services/Capture/DesktopIconManager.h"
 #include "Services/Capture/ScreenCaptureManager.h"
+#include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScreenRecordingParts.h"
 #include "Services/Capture/TempCaptureManager.h"
-#include "Services/FileAccess/SandboxFileAccessManager.h"
-#include "Services/Recording/MicrophoneAudioCapturer.h"
-#include "Services/Recording/RecordingMetadataStore.h"
-#include "Services/Recording/RecordingMouseTracker.h"
-#include "Services/Capture/ScreenRecordingManager.h"
-#include "Services/Sound/SoundManager.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
+#include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/PostCapture/PostCaptureActionHandler.h"
+#include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
+#include "Services/Recording/RecordingMetadataStore.h"
+#include "Services/Recording/RecordingMouseTracker.h"
+#include "Services/Sound/SoundManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 RecordingCoordinator& recordingCoordinatorInstance()
 {
-    static RecordingCoordinator* coordinator = new RecordingCoordinator(FeatureAvailability::shared(), DiagnosticLogger::shared(), &UserDefaults::shared(), {}, qApp);
+    static RecordingCoordinator* coordinator = new RecordingCoordinator(recordingCoordinatorDependencies(recordingSessionWindows()), qApp);
     return *coordinator;
 }
 
@@ -69,7 +86,106 @@ ScreenRecordingManager& screenRecordingManagerInstance()
     return *manager;
 }
 
+void showRecordingToast(const QString& message, AppToastStyle style, double seconds)
+{
+    AppToastManager::shared().show(message, style, AppToastPosition::bottomCenter, seconds, AppToastVariant::regular,
+                                   AppToastIconMode::symbol);
+}
+
+// A modal warning with the buttons in order, the first the default; the index of the one chosen.
+int runRecordingAlert(const RecordingSessionUI::Alert& alert)
+{
+    QMessageBox box(QMessageBox::Warning, alert.title, alert.text);
+    QList<QAbstractButton*> buttons;
+    for (const QString& title : alert.buttons)
+        buttons << box.addButton(title, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+// The desktop's sound or camera settings, as the record panel's access alerts open them.
+void openPrivacySettings(RecordingPrivacyPane pane)
+{
+    OvetPrivacySettings::open(pane == RecordingPrivacyPane::microphone ? OvetPrivacySettings::microphoneAnchor
+                                                                        : OvetPrivacySettings::cameraAnchor);
+}
+
+// Escape pressed while another program has the keyboard (our own windows' keys come through the
+// local monitor).
+std::shared_ptr<void> installGlobalEscapeMonitor(RecordingCoordinator::KeyHandler handler)
+{
+    const std::shared_ptr<GlobalInputMonitor> input = PlatformServices::shared().input;
+    if (!input)
+        return nullptr;
+    auto subscription = std::make_shared<GlobalInputMonitor::Subscription>(input->subscribe({.escape = [handler = std::move(handler)] {
+        if (QGuiApplication::focusWindow())
+            return;
+        handler(AreaSelectionKeyEvent{.keyCode = AreaSelectionKeyEvent::escapeKeyCode});
+    }}));
+    return subscription;
+}
+
+CaptureContext recordingCaptureContext(const std::optional<WindowCaptureTarget>& target)
+{
+    const std::shared_ptr<WindowList> windows = ScreenCaptureManager::shared().services().windows;
+    if (!windows)
+        return target ? CaptureContext{std::nullopt, target->title} : CaptureContext{};
+    return target ? captureContextFromPID(*windows, target->ownerPID, target->title) : captureContextFromFrontmostApp(*windows);
+}
+
 }  // namespace
+
+RecordingSessionUI::Factories recordingSessionWindows()
+{
+    RecordingSessionUI::Factories windows;
+    windows.resultController = [](const QString& videoPath, RecordingOutputMode mode, const QRectF&, std::function<void()> onFinished)
+        -> std::unique_ptr<RecordingSessionUI::ResultController> {
+        RecordingAfterCaptureHandOff::Dependencies handOff{
+            // No result window yet: the quick-access card is the recording's preview.
+            .handleCapture =
+                [](const QString& path, std::function<void()> done) {
+                    PostCaptureActionHandler::shared().handleVideoCapture(QUrl::fromLocalFile(path), false, std::move(done));
+                },
+            .gifConverter = GIFConverter::shared(),
+            .logger = DiagnosticLogger::shared(),
+            .showToast = &showRecordingToast,
+        };
+        return std::make_unique<RecordingAfterCaptureHandOff>(std::move(handOff), videoPath, mode, std::move(onFinished));
+    };
+    return windows;
+}
+
+RecordingCoordinator::Dependencies recordingCoordinatorDependencies(RecordingSessionUI::Factories windows)
+{
+    return {
+        .recorder = ScreenRecordingManager::shared(),
+        .defaults = UserDefaults::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .availability = FeatureAvailability::shared(),
+        .sounds = SoundManager::shared(),
+        .movieProbe = ffmpegMovieFileProbe(),
+        .windows = std::move(windows),
+        .screenFrames = &DadevovizaLastAreaStore::currentScreenFrames,
+        .isSelectionPresenting = [] { return AreaSelectionController::shared().isPresenting(); },
+        .selectionMode = [] { return AreaSelectionController::shared().selectionMode(); },
+        .startSelection =
+            [](AreaSelectionSessionOptions options, std::function<void(const AreaSelectionOutcome&)> completion) {
+                AreaSelectionController::shared().startSelection(std::move(options), std::move(completion));
+            },
+        .prefetchShareableContent = [] { return ScreenCaptureManager::shared().prefetchShareableContent(false, false); },
+        .ensureExportDirectory =
+            [](const QString& prompt) { return SandboxFileAccessManager::shared().ensureExportDirectoryForOperation(prompt); },
+        .makeRecordingSavePlan = [](const QString& folder) { return TempCaptureManager::shared().makeRecordingSavePlan(folder); },
+        .captureContext = &recordingCaptureContext,
+        .installLocalKeyMonitor = &installApplicationKeyMonitor,
+        .installGlobalKeyMonitor = &installGlobalEscapeMonitor,
+        .runModalAlert = &runRecordingAlert,
+        .openPrivacySettings = &openPrivacySettings,
+        .showToast = &showRecordingToast,
+    };
+}
 
 void installRecordingWiring()
 {

@@ -128,16 +128,12 @@ void ScreenCaptureShortcutCommands::togglePause()
 
 void ScreenCaptureShortcutCommands::restartRecording()
 {
-    RecordingCoordinator& coordinator = *m_services.recording;
-    if (coordinator.isActive())
-        coordinator.restartRecording();
+    m_services.recording->restartFromShortcut();
 }
 
 void ScreenCaptureShortcutCommands::deleteRecording()
 {
-    RecordingCoordinator& coordinator = *m_services.recording;
-    if (coordinator.isActive())
-        coordinator.deleteRecording();
+    m_services.recording->deleteFromShortcut();
 }
 
 // --- Recording entries

@@ -2,7 +2,10 @@
 
 #include "Features/Capture/HiddenWindowSession.h"
 #include "Features/Recording/RecordingCoordinator.h"
+#include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Sound/SoundManager.h"
 #include "support/CaptureManagerFixture.h"
 #include "support/SyntheticTopologies.h"
 #include "ViewModelFixture.h"
@@ -26,6 +29,26 @@ QVariantMap storedRect(QVariant x, QVariant y, QVariant width, QVariant height)
 
 const QList<QRectF> screens{QRectF(0, 0, 1920, 1080)};
 
+// A coordinator without its windows, over `defaults` and the screens above.
+struct WindowlessCoordinator {
+    ScreenRecordingManager recorder;
+    SoundManager sounds;
+    std::unique_ptr<RecordingCoordinator> coordinator;
+
+    WindowlessCoordinator(UserDefaults& defaults, DiagnosticLogger& logger, const FeatureAvailability& availability)
+        : sounds(defaults, nullptr)
+    {
+        coordinator = std::make_unique<RecordingCoordinator>(RecordingCoordinator::Dependencies{.recorder = recorder,
+                                                                                                .defaults = defaults,
+                                                                                                .logger = logger,
+                                                                                                .availability = availability,
+                                                                                                .sounds = sounds,
+                                                                                                .movieProbe = ffmpegMovieFileProbe(),
+                                                                                                .windows = {},
+                                                                                                .screenFrames = [] { return screens; }});
+    }
+};
+
 }  // namespace
 
 TEST(RecordingLastArea, LoadsOnlyACompleteAreaOnAScreen)
@@ -33,7 +56,8 @@ TEST(RecordingLastArea, LoadsOnlyACompleteAreaOnAScreen)
     TestLogger log;
     FeatureAvailability availability(log.logger(), [](const QString&) {});
     UserDefaults defaults{QString()};
-    RecordingCoordinator coordinator(availability, log.logger(), &defaults, [] { return screens; });
+    WindowlessCoordinator made(defaults, log.logger(), availability);
+    RecordingCoordinator& coordinator = *made.coordinator;
     const struct {
         const char* name;
         QVariant stored;
@@ -53,7 +77,6 @@ TEST(RecordingLastArea, LoadsOnlyACompleteAreaOnAScreen)
             defaults.remove(u"recording.lastAreaRect"_s);
         EXPECT_EQ(coordinator.loadLastAreaRect(), c.loaded) << c.name;
     }
-    EXPECT_EQ(RecordingCoordinator(availability, log.logger()).loadLastAreaRect(), std::nullopt) << "without settings";
 }
 
 namespace {
@@ -63,7 +86,7 @@ namespace {
 struct EntryParts {
     CaptureManagerFixture engine{SyntheticTopologies::single()};
     std::unique_ptr<ViewModelParts> parts;
-    std::unique_ptr<RecordingCoordinator> coordinator;
+    std::unique_ptr<WindowlessCoordinator> coordinator;
     QWidget own;
     int restored = 0;
     std::unique_ptr<ScreenCaptureViewModel> model;
@@ -72,10 +95,9 @@ struct EntryParts {
     {
         engine.make();
         parts = std::make_unique<ViewModelParts>(engine.defaults);
-        coordinator = std::make_unique<RecordingCoordinator>(parts->standIns.availability, parts->log.logger(), &engine.defaults,
-                                                             [] { return screens; });
+        coordinator = std::make_unique<WindowlessCoordinator>(engine.defaults, parts->log.logger(), parts->standIns.availability);
         auto d = parts->dependencies(*engine.manager, 1);
-        d.shortcutServices.recording = coordinator.get();
+        d.shortcutServices.recording = coordinator->coordinator.get();
         OwnWindowOperations ops = OwnWindowOperations::qt();
         ops.orderFront = [this, front = ops.orderFront](QWidget* w) {
             ++restored;

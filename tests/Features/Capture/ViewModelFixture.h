@@ -22,6 +22,8 @@
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Platform/Clock.h"
+#include "Platform/MovieWriter.h"
+#include "Services/Sound/SoundManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "support/TempHome.h"
@@ -138,8 +140,11 @@ public:
 // with its toasts going nowhere.
 struct ViewModelStandIns {
     FeatureAvailability availability;
-    RecordingCoordinator recording;
     ScreenRecordingManager recorder;
+    UserDefaults recordingDefaults{QString()};
+    SoundManager recordingSounds{recordingDefaults, nullptr};
+    // Without its windows the coordinator says recording is not available.
+    RecordingCoordinator recording;
     ScrollingCaptureCoordinator scrolling{availability};
     CloudUploadHistoryWindowController cloudUploads;
     // In-place sessions over the view model's settings, with a platform that grabs nothing.
@@ -150,7 +155,15 @@ struct ViewModelStandIns {
     }};
 
     explicit ViewModelStandIns(DiagnosticLogger& logger)
-        : availability(logger, [](const QString&) {}), recording(availability, logger), inlineLogger(logger)
+        : availability(logger, [](const QString&) {}),
+          recording(RecordingCoordinator::Dependencies{.recorder = recorder,
+                                                       .defaults = recordingDefaults,
+                                                       .logger = logger,
+                                                       .availability = availability,
+                                                       .sounds = recordingSounds,
+                                                       .movieProbe = ffmpegMovieFileProbe(),
+                                                       .windows = {}}),
+          inlineLogger(logger)
     {
     }
 

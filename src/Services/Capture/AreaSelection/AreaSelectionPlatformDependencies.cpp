@@ -132,6 +132,16 @@ std::shared_ptr<void> observeQtScreenChanges(std::function<void()> changed)
 
 }  // namespace
 
+std::shared_ptr<void> installApplicationKeyMonitor(AreaSelectionController::KeyHandler handler)
+{
+    // Released from inside its own handler when a key ends the session: it goes on the next turn.
+    return std::shared_ptr<void>(new LocalKeyMonitor(std::move(handler)), [](void* monitor) {
+        auto* object = static_cast<LocalKeyMonitor*>(monitor);
+        object->stop();
+        object->deleteLater();
+    });
+}
+
 AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services)
 {
     using KeyHandler = AreaSelectionController::KeyHandler;
@@ -159,14 +169,7 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
     dependencies.matchesApplicationCaptureShortcut = [&defaults](const AreaSelectionKeyEvent& event, SelectionMode mode) {
         return AreaSelectionOverlayShortcut::matches(event, mode, defaults);
     };
-    dependencies.installLocalKeyMonitor = [](KeyHandler handler) -> std::shared_ptr<void> {
-        // Released from inside its own handler when a key ends the session: it goes on the next turn.
-        return std::shared_ptr<void>(new LocalKeyMonitor(std::move(handler)), [](void* monitor) {
-            auto* object = static_cast<LocalKeyMonitor*>(monitor);
-            object->stop();
-            object->deleteLater();
-        });
-    };
+    dependencies.installLocalKeyMonitor = &installApplicationKeyMonitor;
     // No observe-only key monitor outside the program on X11 yet: keys reach a session without a
     // keyboard owner only through the program's own windows.
     dependencies.installGlobalKeyMonitor = {};

@@ -33,5 +33,10 @@ struct AreaSelectionPlatformServices {
 // Builds nothing until called.
 AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services);
 
+// A monitor of every key sent to this program's windows, before they get it; `handler` answers true
+// to swallow the key. Releasing the token removes it (on the next turn when released from inside
+// the handler).
+std::shared_ptr<void> installApplicationKeyMonitor(AreaSelectionController::KeyHandler handler);
+
 // Qt's screens in the system's order, ids and frames as their overlay windows have them.
 std::vector<AreaSelectionScreen> areaSelectionQtScreens();

@@ -157,6 +157,10 @@ constexpr Entry kRecording[] = {
          "Recording errors: error description when the shareable screen content cannot be loaded. %@ is the underlying "
          "error message."),
         u"The screen content to record could not be loaded: %@", "@"},
+    {"unplayableRecordingKept", QT_TRANSLATE_NOOP3("Recording", "recording.unplayable-recording-kept",
+         "Recording: error toast when the finished recording cannot be played; the file is kept. %@ is the folder that "
+         "holds it."),
+        u"The recording can't be played. Its file was kept in %@", "@"},
 };
 
 constexpr Entry kGIF[] = {
@@ -467,6 +471,11 @@ QString GIF::writeFailed(const QString& reason)
 QString Recording::shareableContentLoadFailed(const QString& message)
 {
     DZ_L10N_FORMAT(kRecording, shareableContentLoadFailed, message);
+}
+
+QString Recording::unplayableRecordingKept(const QString& folder)
+{
+    DZ_L10N_FORMAT(kRecording, unplayableRecordingKept, folder);
 }
 
 QString RecordingAnnotation::autoClear(const QString& toolName)

@@ -21,4 +21,6 @@ QString cancelled();
 QString setupFailed(const QString& message);
 QString writeFailed(const QString& message);
 QString shareableContentLoadFailed(const QString& message);
+// The finished recording does not play; `folder` holds the file that was kept.
+QString unplayableRecordingKept(const QString& folder);
 } // namespace L10n::Recording
