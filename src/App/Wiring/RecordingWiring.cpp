@@ -4,6 +4,7 @@
 #include "Features/Recording/Components/OvetRecordPanelMenus.h"
 #include "Features/Recording/RecordingAfterCaptureHandOff.h"
 #include "Features/Recording/RecordingCoordinator.h"
+#include "Features/Recording/RecordingSessionWindows.h"
 #include "Platform/Clock.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/MovieWriter.h"
@@ -139,7 +140,13 @@ CaptureContext recordingCaptureContext(const std::optional<WindowCaptureTarget>&
 
 RecordingSessionUI::Factories recordingSessionWindows()
 {
-    RecordingSessionUI::Factories windows;
+    const PlatformServices& platform = PlatformServices::shared();
+    RecordingSessionUI::Factories windows = desktopRecordingSessionWindows({
+        .recorder = ScreenRecordingManager::shared(),
+        .defaults = UserDefaults::shared(),
+        .platform = platform,
+        .audioSources = *platform.audioSources,
+    });
     windows.resultController = [](const QString& videoPath, RecordingOutputMode mode, const QRectF&, std::function<void()> onFinished)
         -> std::unique_ptr<RecordingSessionUI::ResultController> {
         RecordingAfterCaptureHandOff::Dependencies handOff{

@@ -5,10 +5,8 @@
 // The process's recording: its coordinator, the engine and the cleanup of recording metadata.
 void installRecordingWiring();
 
-// The windows the process has for a recording session: the hand-off of a finished recording to
-// the after-capture actions. The panel, bar, overlay and effect windows are plugged in here as
-// they come; until the panel, the region overlays and the countdown are, a session request says
-// recording is not available.
+// The windows the process has for a recording session: the desktop's toolbar, overlays, countdown,
+// camera bubble and effects, and the hand-off of a finished recording to the after-capture actions.
 RecordingSessionUI::Factories recordingSessionWindows();
 
 // The coordinator's dependencies over the process's engine, settings, sounds, selection overlay,

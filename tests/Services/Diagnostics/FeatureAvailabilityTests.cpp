@@ -2,7 +2,6 @@
 
 #include "Features/QuickAccess/QuickAccessManager.h"
 #include "Features/QuickAccess/QuickAccessTestParts.h"
-#include "Features/Recording/RecordingCoordinator.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
@@ -52,15 +51,10 @@ TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
     TestLogger log;
     const FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
 
-    RecordingCoordinator recording(availability, log);
     int ended = 0;
-    recording.showToolbar(QRectF(0, 0, 100, 100), RecordingCaptureMode::area, std::nullopt, [&] { ++ended; });
-    EXPECT_EQ(ended, 1);
-    EXPECT_FALSE(recording.isActive());
-
     ScrollingCaptureCoordinator scrolling(availability);
     scrolling.beginSession(QRectF(0, 0, 100, 100), ImageFormat::png(), {}, nullptr, [&] { ++ended; });
-    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(ended, 1);
     EXPECT_FALSE(scrolling.isActive());
 
     EXPECT_EQ(ScreenRecordingManager().state(), RecordingState::idle);

@@ -1,0 +1,305 @@
+#include "Features/Recording/RecordingSessionWindows.h"
+
+#include "Features/Recording/Components/OvetRecordPanelDependencies.h"
+#include "Features/Recording/Managers/KeystrokeOverlayWindow.h"
+#include "Features/Recording/Managers/MouseClickHighlightWindow.h"
+#include "Features/Recording/Managers/RecordingAnnotationOverlayWindow.h"
+#include "Features/Recording/Managers/RecordingAnnotationToolbarWindow.h"
+#include "Features/Recording/Managers/RecordingCameraOverlayWindow.h"
+#include "Features/Recording/Managers/RecordingCountdownWindow.h"
+#include "Features/Recording/Managers/RecordingRegionOverlayScreenSpace.h"
+#include "Features/Recording/Managers/RecordingRegionOverlayWindow.h"
+#include "Features/Recording/Models/KeystrokeOverlayConfiguration.h"
+#include "Features/Recording/Models/RecordingAnnotationState.h"
+#include "Features/Recording/RecordingToolbarWindow.h"
+#include "Platform/CompositorStatus.h"
+#include "Platform/PlatformServices.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/DesktopPoints.h"
+#include "Services/Capture/KeystrokeMonitorService.h"
+#include "Services/Capture/MouseClickHighlightService.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "Services/Recording/MouseHighlightConfiguration.h"
+#include "Services/Recording/RecordingCameraDeviceProvider.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+#include "Shared/Styles/ThemeManager.h"
+
+#include <QPointer>
+
+namespace {
+
+using namespace RecordingSessionUI;
+
+// Each adapter owns its window; destroying the adapter destroys the window.
+template <typename W>
+class Owned {
+public:
+    explicit Owned(W* window) : m_window(window) {}
+
+protected:
+    ~Owned() { delete m_window.data(); }
+    W& window() const { return *m_window; }
+    bool alive() const { return !m_window.isNull(); }
+    QPointer<W> m_window;
+};
+
+class ToolbarAdapter final : public ToolbarWindow, Owned<RecordingToolbarWindow> {
+public:
+    ToolbarAdapter(RecordingToolbarWindow* window, ScreenRecordingManager& recorder) : Owned(window), m_recorder(recorder) {}
+    RecordingToolbarState& state() override { return window().state(); }
+    RecordingAnnotationState& annotationState() override { return window().annotationState(); }
+    void setOnRecord(std::function<void()> handler) override { window().onRecord = std::move(handler); }
+    void setOnStop(std::function<void()> handler) override { window().onStop = std::move(handler); }
+    void setOnAnnotateButtonOffsetChanged(std::function<void(double)> handler) override
+    {
+        window().onAnnotateButtonOffsetChanged = std::move(handler);
+    }
+    double annotateButtonCenterXOffset() const override { return window().annotateButtonCenterXOffset(); }
+    void showRecordPanel() override { window().showRecordPanel(); }
+    void showRecordingBar(bool visible) override
+    {
+        // The bar takes its place only while the window is out of sight.
+        window().orderOut();
+        window().showRecordingBar(m_recorder, visible);
+    }
+    void updateAnchorRect(const QRectF& rect) override { window().updateAnchorRect(rect); }
+    void orderOut() override { window().orderOut(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+    uint32_t windowNumber() const override { return window().windowNumber(); }
+    RecordingToolbarWindow* widget() const { return m_window.data(); }
+
+private:
+    ScreenRecordingManager& m_recorder;
+};
+
+// The overlay's reports, without the overlay, to the coordinator's delegate.
+class OverlayDelegateBridge final : public RecordingRegionOverlayDelegate {
+public:
+    explicit OverlayDelegateBridge(RegionOverlayDelegate& target) : m_target(target) {}
+    void overlayDidMoveRegionTo(RecordingRegionOverlayWindow&, const QRectF& rect) override { m_target.overlayDidMoveRegion(rect); }
+    void overlayDidFinishMoving(RecordingRegionOverlayWindow&) override { m_target.overlayDidFinishMoving(); }
+    void overlayDidReselectWithRect(RecordingRegionOverlayWindow&, const QRectF& rect) override { m_target.overlayDidReselect(rect); }
+    void overlayDidResizeRegionTo(RecordingRegionOverlayWindow&, const QRectF& rect) override { m_target.overlayDidResizeRegion(rect); }
+    void overlayDidFinishResizing(RecordingRegionOverlayWindow&) override { m_target.overlayDidFinishResizing(); }
+    void overlayDidRequestCancel(RecordingRegionOverlayWindow&) override { m_target.overlayDidRequestCancel(); }
+
+private:
+    RegionOverlayDelegate& m_target;
+};
+
+class RegionOverlayAdapter final : public RegionOverlayWindow, Owned<RecordingRegionOverlayWindow> {
+public:
+    RegionOverlayAdapter(RecordingRegionOverlayWindow* window, RegionOverlayDelegate& delegate)
+        : Owned(window), m_bridge(std::make_unique<OverlayDelegateBridge>(delegate))
+    {
+        window->setInteractionDelegate(m_bridge.get());
+    }
+    ~RegionOverlayAdapter() override
+    {
+        if (alive())
+            window().setInteractionDelegate(nullptr);
+    }
+    void setAccentColor(const QColor& color) override { window().setAccentColor(color); }
+    void setInteractionEnabled(bool enabled) override { window().setInteractionEnabled(enabled); }
+    void setInteractionEnabledIfNeeded(bool enabled) override { window().setInteractionEnabledIfNeeded(enabled); }
+    void updateHighlightRect(const QRectF& rect) override { window().updateHighlightRect(rect); }
+    void setDimEnabled(bool enabled) override { window().setDimEnabled(enabled); }
+    void showBorder() override { window().showBorder(); }
+    void orderFrontRegardless() override { window().orderFrontRegardless(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+    uint32_t windowNumber() const override { return window().windowNumber(); }
+
+private:
+    std::unique_ptr<OverlayDelegateBridge> m_bridge;
+};
+
+class CountdownAdapter final : public CountdownWindow, Owned<RecordingCountdownWindow> {
+public:
+    using Owned::Owned;
+    void run(int from, std::function<void(bool)> done) override { window().run(from, std::move(done)); }
+    void cancel() override { window().cancel(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+};
+
+class CameraAdapter final : public CameraOverlayWindow, Owned<RecordingCameraOverlayWindow> {
+public:
+    using Owned::Owned;
+    void startPreview() override { window().startPreview(); }
+    uint32_t overlayWindowID() const override { return window().overlayWindowID(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+};
+
+class AnnotationOverlayAdapter final : public AnnotationOverlayWindow, Owned<RecordingAnnotationOverlayWindow> {
+public:
+    using Owned::Owned;
+    void orderFrontRegardless() override { window().orderFrontRegardless(); }
+    uint32_t overlayWindowID() const override { return window().overlayWindowID(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+};
+
+class AnnotationToolbarAdapter final : public AnnotationToolbarWindow, Owned<RecordingAnnotationToolbarWindow> {
+public:
+    using Owned::Owned;
+    void setAnchorButtonCenterXOffset(double offset) override { window().setAnchorButtonCenterXOffset(offset); }
+    void positionRelativeToAnchor() override { window().positionRelativeToAnchor(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+};
+
+class ClickHighlightAdapter final : public RecordingSessionUI::MouseClickHighlightWindow, Owned<::MouseClickHighlightWindow> {
+public:
+    using Owned::Owned;
+    void orderFrontRegardless() override { window().orderFront(); }
+    void showClickEffect(const QPointF& point) override { window().showClickEffect(point); }
+    void dismissClickEffect() override { window().dismissClickEffect(); }
+    void moveClickEffect(const QPointF& point) override { window().moveClickEffect(point); }
+    void setCursorHighlightEnabled(bool enabled) override { window().setCursorHighlightEnabled(enabled); }
+    void moveCursorHighlight(const QPointF& point) override { window().moveCursorHighlight(point); }
+    uint32_t overlayWindowID() const override { return window().overlayWindowID(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+};
+
+class KeystrokeWindowAdapter final : public RecordingSessionUI::KeystrokeOverlayWindow, Owned<::KeystrokeOverlayWindow> {
+public:
+    using Owned::Owned;
+    void orderFrontRegardless() override { window().orderFront(); }
+    void showKeystroke(const QString& text) override { window().showKeystroke(text); }
+    uint32_t overlayWindowID() const override { return window().overlayWindowID(); }
+    void close() override
+    {
+        if (alive())
+            window().close();
+    }
+};
+
+class ClickServiceAdapter final : public RecordingSessionUI::MouseClickHighlightService {
+public:
+    explicit ClickServiceAdapter(::MouseClickHighlightService::Dependencies d) : m_service(std::move(d)) {}
+    void setOnMouseDown(std::function<void(QPointF)> handler) override { m_service.onMouseDown = std::move(handler); }
+    void setOnMouseUp(std::function<void()> handler) override { m_service.onMouseUp = std::move(handler); }
+    void setOnMouseDragged(std::function<void(QPointF)> handler) override { m_service.onMouseDragged = std::move(handler); }
+    void setOnMouseMoved(std::function<void(QPointF)> handler) override { m_service.onMouseMoved = std::move(handler); }
+    void start(const QRectF& rect) override { m_service.start(rect); }
+    void stop() override { m_service.stop(); }
+
+private:
+    ::MouseClickHighlightService m_service;
+};
+
+class KeystrokeServiceAdapter final : public RecordingSessionUI::KeystrokeMonitorService {
+public:
+    explicit KeystrokeServiceAdapter(::KeystrokeMonitorService::Dependencies d) : m_service(std::move(d)) {}
+    void setOnKeystroke(std::function<void(const QString&)> handler) override { m_service.onKeystroke = std::move(handler); }
+    void start() override { m_service.start(); }
+    void stop() override { m_service.stop(); }
+
+private:
+    ::KeystrokeMonitorService m_service;
+};
+
+}  // namespace
+
+RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSessionWindowsDependencies& dependencies)
+{
+    ScreenRecordingManager& recorder = dependencies.recorder;
+    UserDefaults& defaults = dependencies.defaults;
+    const PlatformServices& platform = dependencies.platform;
+    std::shared_ptr<CompositorStatus> compositor = platform.compositor;
+    const auto isCompositing = [compositor] { return compositor && compositor->isCompositing(); };
+    RecordingSessionUI::Factories windows;
+
+    OvetRecordPanelDependencies panel = OvetRecordPanelDependencies::desktop(dependencies.audioSources);
+    std::shared_ptr<CameraSource> cameras = platform.cameras;
+    if (cameras) {
+        panel.cameraRows = [cameras](const QString& selected) {
+            QList<OvetCameraMenuRow> rows;
+            for (const RecordingCameraDevice& device : RecordingCameraDeviceProvider::availableDevices(selected, *cameras))
+                rows.append({device.id, device.displayName(), device.isUnavailable});
+            return rows;
+        };
+        panel.requestCameraAccess = [cameras](std::function<void(bool)> done) {
+            RecordingCameraDeviceProvider::requestAccessIfNeeded(cameras, qApp, std::move(done));
+        };
+    }
+    windows.toolbarWindow = [&recorder, &defaults, isCompositing, panel](const QRectF& anchorRect) -> std::unique_ptr<ToolbarWindow> {
+        auto deps = RecordingToolbarWindow::qtDependencies(
+            defaults, RecordingAnnotationState::defaultDependencies(), isCompositing,
+            [] { return ThemeManager::shared().systemAppearance(); }, RecordingToolbarWindow::recordPanelFactory(panel));
+        return std::make_unique<ToolbarAdapter>(new RecordingToolbarWindow(std::move(deps), anchorRect), recorder);
+    };
+    windows.regionOverlayWindow = [&platform](const QRectF& screenFrame, const QRectF& highlightRect,
+                                              RegionOverlayDelegate& delegate) -> std::unique_ptr<RegionOverlayWindow> {
+        QScreen* screen = RecordingOverlayScreenSpace::current().screenWithFrame(screenFrame);
+        auto* window = new RecordingRegionOverlayWindow(screen, highlightRect, RecordingRegionOverlayEnvironment::fromPlatform(platform));
+        window->setAccentColor(OvetDadevovizaTheme::recordAccentNS());
+        return std::make_unique<RegionOverlayAdapter>(window, delegate);
+    };
+    windows.countdownWindow = [&platform](const QRectF& centeredIn) -> std::unique_ptr<CountdownWindow> {
+        return std::make_unique<CountdownAdapter>(new RecordingCountdownWindow(centeredIn, RecordingCountdownEnvironment::fromPlatform(platform)));
+    };
+    if (cameras) {
+        windows.requestCameraAccess = [cameras](std::function<void(bool)> done) {
+            RecordingCameraDeviceProvider::requestAccessIfNeeded(cameras, qApp, std::move(done));
+        };
+        windows.cameraOverlayWindow = [&platform](const QRectF& rect, const QString& deviceID)
+            -> std::expected<std::unique_ptr<CameraOverlayWindow>, QString> {
+            auto made = RecordingCameraOverlayWindow::create(rect, RecordingCameraDeviceProvider::normalizedCaptureDeviceID(deviceID),
+                                                             RecordingCameraOverlayWindow::Dependencies::from(platform));
+            if (!made)
+                return std::unexpected(made.error().description());
+            return std::make_unique<CameraAdapter>(made->release());
+        };
+    }
+    windows.annotationOverlayWindow = [](const QRectF& rect, RecordingAnnotationState& state) -> std::unique_ptr<AnnotationOverlayWindow> {
+        return std::make_unique<AnnotationOverlayAdapter>(
+            new RecordingAnnotationOverlayWindow(rect, state, RecordingAnnotationOverlayWindow::defaultDependencies()));
+    };
+    windows.annotationToolbarWindow = [](RecordingAnnotationState& state, ToolbarWindow& anchor) -> std::unique_ptr<AnnotationToolbarWindow> {
+        auto* palette = new RecordingAnnotationToolbarWindow(state, RecordingAnnotationToolbarWindow::defaultDependencies());
+        if (auto* toolbar = dynamic_cast<ToolbarAdapter*>(&anchor); toolbar && toolbar->widget())
+            palette->setAnchor(toolbar->widget(), toolbar->annotateButtonCenterXOffset());
+        return std::make_unique<AnnotationToolbarAdapter>(palette);
+    };
+    const auto effects = [isCompositing] { return RecordingEffectOverlayWindow::environment(isCompositing); };
+    windows.clickHighlightWindow = [&defaults, effects](const QRectF& rect) -> std::unique_ptr<RecordingSessionUI::MouseClickHighlightWindow> {
+        return std::make_unique<ClickHighlightAdapter>(
+            new ::MouseClickHighlightWindow(rect, MouseHighlightConfiguration(defaults), effects(), [] { return DesktopPoints::pointerLocation(); }));
+    };
+    windows.clickHighlightService = [input = platform.input]() -> std::unique_ptr<RecordingSessionUI::MouseClickHighlightService> {
+        return std::make_unique<ClickServiceAdapter>(::MouseClickHighlightService::defaultDependencies(input));
+    };
+    windows.keystrokeOverlayWindow = [&defaults, effects](const QRectF& rect) -> std::unique_ptr<RecordingSessionUI::KeystrokeOverlayWindow> {
+        return std::make_unique<KeystrokeWindowAdapter>(new ::KeystrokeOverlayWindow(rect, KeystrokeOverlayConfiguration(defaults), effects()));
+    };
+    windows.keystrokeMonitorService = [input = platform.input]() -> std::unique_ptr<RecordingSessionUI::KeystrokeMonitorService> {
+        return std::make_unique<KeystrokeServiceAdapter>(::KeystrokeMonitorService::defaultDependencies(input));
+    };
+    return windows;
+}
