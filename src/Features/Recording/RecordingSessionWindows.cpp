@@ -24,6 +24,7 @@
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 #include "Shared/Styles/ThemeManager.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
