@@ -4,8 +4,7 @@
 #include "Common/Components/AppToastView.h"
 #include "Features/Preferences/PreferencesManager.h"
 #include "Features/Recording/RecordingCoordinator.h"
-#include "Shared/Localization/Texts/Actions.h"
-#include "Shared/Localization/Texts/Common.h"
+#include "Features/Recording/RecordingToolbarWindow.h"
 #include "Platform/SoundPlayer.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
@@ -22,32 +21,43 @@
 #include "support/Session.h"
 #include "support/XTestInput.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-// The process's coordinator as App wires it, while the panel, overlay and countdown windows are
-// not plugged in: asked to start a recording, it says on the shared toast that recording is not
-// available and hands the caller's session back at once.
-TEST(RecordingWiring, TheCoordinatorSaysRecordingIsNotAvailableAndEndsTheSession)
+// The process's coordinator as App wires it: a session shows the desktop's record panel beside
+// the area, and a delete ends it with every window of the session closed.
+TEST(RecordingWiring, ASessionShowsTheRecordPanelAndADeleteEndsIt)
 {
     DZ_REQUIRE_X11();
     installRecordingWiring();  // the other areas: wired for the whole program (WiredProcessX11Tests.cpp)
-    const QString expected = L10n::Common::featureNotAvailableYet(L10n::Actions::recordVideo());
+    const auto toolbars = [] {
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += qobject_cast<RecordingToolbarWindow*>(w) && w->isVisible();
+        return shown;
+    };
 
     bool ended = false;
     RecordingCoordinator::shared().showToolbar(QRectF(100, 100, 400, 300), RecordingCaptureMode::area, std::nullopt,
                                                [&] { ended = true; });
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownToastMessage() == expected; }, 5000))
-        << shownToastMessage().toStdString();
+    EXPECT_TRUE(RecordingCoordinator::shared().isActive());
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toolbars() == 1; }, 5000));
+
+    RecordingCoordinator::shared().deleteFromShortcut();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));
+    EXPECT_FALSE(RecordingCoordinator::shared().isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toolbars() == 0; }, 5000));
 }
 
 namespace {

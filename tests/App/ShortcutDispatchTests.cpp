@@ -7,6 +7,7 @@
 #include "Features/Preferences/CloudUploadHistoryWindowController.h"
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Capture/ViewModelFixture.h"
+#include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
@@ -280,7 +281,8 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             EXPECT_TRUE(linesSince(before).filter(u"from selection"_s).isEmpty());
             continue;
         }
-        const QString feature = c.recording ? u"feature=Record Video"_s : u"feature=Scrollshot"_s;
+        // Scrolling capture is not built yet and says so; a recording session opens its panel.
+        const QString feature = c.recording ? u"Recording panel shown"_s : u"feature=Scrollshot"_s;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !linesSince(before).filter(feature).isEmpty(); }, 5000));
         const QStringList lines = linesSince(before);
         if (c.fragments.isEmpty())
@@ -289,6 +291,11 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             EXPECT_TRUE(containsAll(lines, c.fragments)) << lines.join(u'\n').toStdString();
         EXPECT_FALSE(f.model->isAreaSelectionActive());
         EXPECT_TRUE(f.presenter->started.empty());
+        if (c.recording) {
+            // The panel's session ends before the next case asks for one.
+            RecordingCoordinator::shared().deleteFromShortcut();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !RecordingCoordinator::shared().isActive(); }, 5000));
+        }
     }
 }
 

@@ -85,6 +85,9 @@ struct Rig {
     QList<Toast> toasts;
     QList<RecordingPrivacyPane> openedPanes;
     RecordingCoordinator::KeyHandler localKeys, globalKeys;
+    // Before the coordinator: its monitor tokens look these up when it goes.
+    uint64_t monitors = 0;
+    std::map<const void*, uint64_t> slotOwner;
     bool selectionPresenting = false;
     std::optional<AreaSelectionSessionOptions> selection;
     std::function<void(const AreaSelectionOutcome&)> selectionDone;
@@ -209,8 +212,6 @@ struct Rig {
     }
 
     int plans = 0;
-    uint64_t monitors = 0;
-    std::map<const void*, uint64_t> slotOwner;
 };
 
 QVariantMap rectMap(const QRectF& r)
