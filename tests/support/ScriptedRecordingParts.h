@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UserDefaults.h"
+#include "Services/Capture/RecordingAudioLevelMeter.h"
 #include "Services/Capture/RecordingEngineParts.h"
 #include "support/TestLogger.h"
 
@@ -20,10 +21,14 @@ class ScriptedRecordingParts final : public RecordingEngineParts {
 public:
     explicit ScriptedRecordingParts(TestLogger& log) : m_log(log) {}
 
+    RecordingAudioLevelMeter* audioLevelMeter() override { return &meter; }
+
     TestLogger& m_log;
     UserDefaults userDefaults{QString()};
     QStringList calls;
     int64_t nowNs = 1'000'000'000;
+    // A real meter, fed by the test.
+    RecordingAudioLevelMeter meter;
 
     // Outcomes.
     std::optional<RecordingSystemError> contentError;

@@ -98,7 +98,8 @@ TEST(RecordingEffectOverlayChild, ShowsABadgeAndARippleEachTimeThePointerSaysSo)
         const int badgeRed = badgeRedNow();
         const int desktopRed = withBadge.isNull() ? -1 : withBadge.pixelColor(10, 10).red();
         const double badgeBlack = BlackArea::share(withBadge);
-        const bool badgePassesThrough = passesThrough(badge, area.topLeft() + badge.badgeFrame().center().toPoint());
+        const bool badgePassesThrough = ChildTestSession::waitFor(
+            [&] { return passesThrough(badge, area.topLeft() + badge.badgeFrame().center().toPoint()); }, 2000);
         keys.stop();
         badge.close();
 
@@ -124,7 +125,8 @@ TEST(RecordingEffectOverlayChild, ShowsABadgeAndARippleEachTimeThePointerSaysSo)
             mostBlue = std::max(mostBlue, bluePixels(frame.copy(around.translated(-ripple.geometry().topLeft()))));
             worstBlack = std::max(worstBlack, BlackArea::share(frame));
         }
-        const bool ripplePassesThrough = passesThrough(ripple, kClick);
+        // The server takes the window's empty input shape with its first frames: wait for it.
+        const bool ripplePassesThrough = ChildTestSession::waitFor([&] { return passesThrough(ripple, kClick); }, 2000);
         xtest.button(1, false);
         const bool gone = ChildTestSession::waitFor([&] { return ripple.effects().ringCount() == 0 && ripple.drawnRegion().isEmpty(); }, 5000);
         const auto blueNow = [&] { return bluePixels(BlackArea::rootPixelsAfterPaints(display, around)); };
