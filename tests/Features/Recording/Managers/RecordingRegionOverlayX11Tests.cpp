@@ -259,6 +259,8 @@ void runScenes(bool compositor)
     // Another program has the focus, on the side display.
     const uint32_t focused = fixture.showManaged(QRect(1300, 750, 300, 200), QColor(220, 200, 60), u"Focused"_s);
     ASSERT_TRUE(fixture.activate(focused));
+    // Read once the window is on screen: a compositor paints it a moment after it is mapped.
+    ASSERT_TRUE(s.shows(QPoint(1450, 850), QColor(220, 200, 60), 8));
     const QColor focusedColour = input.pixel(QPoint(1450, 850));
     // Beneath the area and beside it, as the pointer finds them without the overlays.
     const QPoint inArea(150, 350), beside(700, 150), onBorder(99, 400);
