@@ -151,10 +151,20 @@ RecordingSessionUI::Factories Windows::factories()
     };
     f.countdownWindow = [this](const QRectF& rect) { return std::make_unique<Countdown>(*this, rect); };
     f.requestCameraAccess = [this](std::function<void(bool)> done) { done(cameraAccess); };
-    f.cameraOverlayWindow = [this](const QRectF& rect, const QString&) -> std::expected<std::unique_ptr<CameraOverlayWindow>, QString> {
-        if (cameraFailure)
-            return std::unexpected(*cameraFailure);
-        return std::make_unique<Overlay>(*this, u"camera"_s, rect);
+    f.cameraOverlayWindow = [this](const QRectF& rect, const QString&, CameraOverlayMade done) {
+        auto window = std::make_shared<std::unique_ptr<CameraOverlayWindow>>(std::make_unique<Overlay>(*this, u"camera"_s, rect));
+        auto open = [this, window, done = std::move(done)] {
+            if (cameraFailure) {
+                window->reset();
+                done(std::unexpected(*cameraFailure));
+            } else {
+                done(std::move(*window));
+            }
+        };
+        if (holdCamera)
+            pendingCamera = std::move(open);
+        else
+            open();
     };
     f.annotationOverlayWindow = [this](const QRectF& rect, RecordingAnnotationState&) {
         return std::make_unique<Overlay>(*this, u"drawing"_s, rect);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Stand-ins for the windows of a recording session: each notes what the coordinator asked of it in
@@ -212,6 +213,10 @@ struct Windows {
     bool countdownRunsOut = true;
     bool cameraAccess = true;
     std::optional<QString> cameraFailure;
+    // The camera opens when openCamera() is called, else at once; the bubble exists while it opens.
+    bool holdCamera = false;
+    std::function<void()> pendingCamera;
+    void openCamera() { std::exchange(pendingCamera, nullptr)(); }
 
     ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(9, 0))};
     AnnotateShortcutManager shortcuts{defaults};

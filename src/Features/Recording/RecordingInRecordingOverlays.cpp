@@ -39,7 +39,11 @@ void RecordingInRecordingOverlays::setupCameraOverlay(const QRectF& rect, bool e
         done(std::unexpected(RecordingError::setupFailed(L10n::Camera::unavailable())));
         return;
     }
-    m_windows.requestCameraAccess([this, rect, deviceID, stillWanted = std::move(stillWanted), done = std::move(done)](bool granted) {
+    std::weak_ptr<int> lifetime = m_lifetime;
+    m_windows.requestCameraAccess([this, lifetime, rect, deviceID, stillWanted = std::move(stillWanted),
+                                   done = std::move(done)](bool granted) mutable {
+        if (lifetime.expired())
+            return;
         if (!stillWanted()) {
             done(std::unexpected(RecordingError::cancelled()));
             return;
@@ -48,20 +52,49 @@ void RecordingInRecordingOverlays::setupCameraOverlay(const QRectF& rect, bool e
             done(std::unexpected(RecordingError::cameraPermissionDenied()));
             return;
         }
-        if (!m_cameraOverlayWindow) {
-            auto made = m_windows.cameraOverlayWindow(rect, deviceID);
-            if (!made) {
-                m_logger.logError(DiagnosticLogCategory::recording, CameraOverlayError{made.error()}, u"Camera overlay setup failed"_s);
-                done(std::unexpected(RecordingError::setupFailed(L10n::Camera::unavailable())));
-                return;
-            }
-            m_cameraOverlayWindow = std::move(*made);
+        if (m_cameraOverlayWindow) {
+            showCameraOverlay(nullptr, done);
+            return;
+        }
+        m_windows.cameraOverlayWindow(
+            rect, deviceID,
+            [this, lifetime, stillWanted = std::move(stillWanted),
+             done = std::move(done)](std::expected<std::unique_ptr<RecordingSessionUI::CameraOverlayWindow>, QString> made) {
+                if (lifetime.expired()) {
+                    if (made)
+                        (*made)->close();
+                    return;
+                }
+                if (!stillWanted()) {
+                    if (made)
+                        (*made)->close();
+                    done(std::unexpected(RecordingError::cancelled()));
+                    return;
+                }
+                if (!made) {
+                    m_logger.logError(DiagnosticLogCategory::recording, CameraOverlayError{made.error()}, u"Camera overlay setup failed"_s);
+                    done(std::unexpected(RecordingError::setupFailed(L10n::Camera::unavailable())));
+                    return;
+                }
+                showCameraOverlay(std::move(*made), done);
+            });
+    });
+}
+
+void RecordingInRecordingOverlays::showCameraOverlay(std::unique_ptr<RecordingSessionUI::CameraOverlayWindow> made, const CameraDone& done)
+{
+    if (made) {
+        // A bubble opened meanwhile stays; the late one goes.
+        if (m_cameraOverlayWindow) {
+            made->close();
+        } else {
+            m_cameraOverlayWindow = std::move(made);
             m_cameraOverlayWindow->startPreview();
         }
-        // In the filter before the first frame.
-        m_recorder.addExceptedWindow(m_cameraOverlayWindow->overlayWindowID());
-        done({});
-    });
+    }
+    // In the filter before the first frame.
+    m_recorder.addExceptedWindow(m_cameraOverlayWindow->overlayWindowID());
+    done({});
 }
 
 void RecordingInRecordingOverlays::setupAnnotationOverlay(const QRectF& rect, RecordingSessionUI::ToolbarWindow* toolbar)

@@ -25,10 +25,12 @@ public:
     ~RecordingInRecordingOverlays();
 
     using CameraDone = std::function<void(std::expected<void, RecordingError>)>;
-    // Without the camera: no bubble left. With it: asks for camera access, then shows the bubble
-    // (reusing one still open) and excepts it before `done`. `stillWanted` is asked once access
-    // is known: false ends without a bubble and with `cancelled`. cameraPermissionDenied without
-    // access, setupFailed "Unavailable" when the bubble cannot be made.
+    // Without the camera: no bubble left. With it: asks for camera access, then has the bubble
+    // made while the camera opens, shows it (reusing one still open) and excepts it before `done`.
+    // `stillWanted` is asked once access is known and again when the bubble arrives: false ends
+    // with `cancelled`, the arriving bubble closed and dropped. cameraPermissionDenied without
+    // access, setupFailed "Unavailable" when the bubble cannot be made. Once these overlays are
+    // gone, a bubble that arrives is closed and `done` is not called.
     void setupCameraOverlay(const QRectF& rect, bool enabled, const QString& deviceID, std::function<bool()> stillWanted,
                             CameraDone done);
     // Live drawing over `rect` with the toolbar's drawing state; the palette follows the bar's
@@ -49,6 +51,9 @@ public:
     bool hasCameraOverlay() const { return m_cameraOverlayWindow != nullptr; }
 
 private:
+    // Keeps `made` as the bubble unless one is open already, shows it, excepts the bubble, then `done`.
+    void showCameraOverlay(std::unique_ptr<RecordingSessionUI::CameraOverlayWindow> made, const CameraDone& done);
+
     ScreenRecordingManager& m_recorder;
     DiagnosticLogger& m_logger;
     const RecordingSessionUI::Factories& m_windows;
@@ -60,4 +65,6 @@ private:
     std::unique_ptr<RecordingSessionUI::KeystrokeOverlayWindow> m_keystrokeOverlayWindow;
     std::unique_ptr<RecordingSessionUI::KeystrokeMonitorService> m_keystrokeMonitorService;
     std::unique_ptr<RecordingSessionUI::CameraOverlayWindow> m_cameraOverlayWindow;
+    // Expires with these overlays, for the answers that come later.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };

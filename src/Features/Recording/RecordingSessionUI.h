@@ -190,6 +190,9 @@ struct Alert {
     QStringList buttons;
 };
 
+// The answer of the camera bubble's factory: the bubble, or why it could not be made.
+using CameraOverlayMade = std::function<void(std::expected<std::unique_ptr<CameraOverlayWindow>, QString>)>;
+
 // Every window of a session, made when the coordinator needs it. The toolbar, region overlay,
 // countdown and result factories make a session; the others are its camera and effects, left out
 // while empty. The effect windows read their settings (click highlight, keystroke badge) from the
@@ -203,9 +206,9 @@ struct Factories {
     std::function<std::unique_ptr<CountdownWindow>(const QRectF& centeredIn)> countdownWindow = {};
     // Whether camera access is granted (asking when it was never asked); `done` on the GUI thread.
     std::function<void(std::function<void(bool granted)> done)> requestCameraAccess = {};
-    // The bubble for the camera `deviceID` names; the reason when it cannot be made.
-    std::function<std::expected<std::unique_ptr<CameraOverlayWindow>, QString>(const QRectF& recordingRect, const QString& deviceID)>
-        cameraOverlayWindow = {};
+    // The bubble for the camera `deviceID` names, handed to `done` on the GUI thread once the
+    // camera is open; the reason when it cannot be made. Returns at once.
+    std::function<void(const QRectF& recordingRect, const QString& deviceID, CameraOverlayMade done)> cameraOverlayWindow = {};
     std::function<std::unique_ptr<AnnotationOverlayWindow>(const QRectF& recordingRect, RecordingAnnotationState& state)>
         annotationOverlayWindow = {};
     // Anchored to `anchor` (held weakly by the palette).

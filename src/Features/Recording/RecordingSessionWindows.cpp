@@ -269,13 +269,18 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
         windows.requestCameraAccess = [cameras](std::function<void(bool)> done) {
             RecordingCameraDeviceProvider::requestAccessIfNeeded(cameras, qApp, std::move(done));
         };
-        windows.cameraOverlayWindow = [&platform](const QRectF& rect, const QString& deviceID)
-            -> std::expected<std::unique_ptr<CameraOverlayWindow>, QString> {
-            auto made = RecordingCameraOverlayWindow::create(rect, RecordingCameraDeviceProvider::normalizedCaptureDeviceID(deviceID),
-                                                             RecordingCameraOverlayWindow::Dependencies::from(platform));
-            if (!made)
-                return std::unexpected(made.error().description());
-            return std::make_unique<CameraAdapter>(made->release());
+        windows.cameraOverlayWindow = [&platform](const QRectF& rect, const QString& deviceID, CameraOverlayMade done) {
+            // Hidden until the coordinator shows it; held by the answer while the camera opens.
+            auto* window = new RecordingCameraOverlayWindow(rect, RecordingCameraOverlayWindow::Dependencies::from(platform));
+            window->openCamera(RecordingCameraDeviceProvider::normalizedCaptureDeviceID(deviceID),
+                               [window, done = std::move(done)](std::expected<void, RecordingCameraOverlayError> opened) {
+                                   if (!opened) {
+                                       window->deleteLater();
+                                       done(std::unexpected(opened.error().description()));
+                                       return;
+                                   }
+                                   done(std::make_unique<CameraAdapter>(window));
+                               });
         };
     }
     windows.annotationOverlayWindow = [](const QRectF& rect, RecordingAnnotationState& state) -> std::unique_ptr<AnnotationOverlayWindow> {

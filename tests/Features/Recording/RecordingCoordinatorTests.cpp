@@ -868,7 +868,14 @@ TEST(RecordingCoordinator, TheCameraBubbleIsInTheVideoBeforeTheRecordingStarts)
 {
     Rig r;
     r.defaults.set(u"recording.captureCamera"_s, true);
-    ASSERT_TRUE(r.showAndRecord());
+    r.windows.holdCamera = true;
+    r.show();
+    r.toolbar().pressRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(r.windows.pendingCamera); }));
+    r.settle();
+    EXPECT_FALSE(r.parts->calls.contains(u"startWriting"_s)) << "the recording waits for the camera";
+    r.windows.openCamera();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.recording(); }));
     const SessionFakes::Overlay* camera = r.windows.overlay(u"camera");
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(r.windows.journal.indexOf(u"camera preview"_s) < r.windows.journal.indexOf(u"toolbar bar"_s));
@@ -878,6 +885,36 @@ TEST(RecordingCoordinator, TheCameraBubbleIsInTheVideoBeforeTheRecordingStarts)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !r.coordinator->isActive(); }));
     r.settle();
     EXPECT_EQ(r.windows.live(), 0);
+}
+
+TEST(RecordingCoordinator, ASessionThatEndsWhileTheCameraOpensGetsNoBubbleAndNoRecording)
+{
+    for (const bool coordinatorGone : {false, true}) {
+        SCOPED_TRACE(coordinatorGone ? "the coordinator is gone" : "the session is deleted");
+        Rig r;
+        r.defaults.set(u"recording.captureCamera"_s, true);
+        r.windows.holdCamera = true;
+        r.show();
+        r.toolbar().pressRecord();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(r.windows.pendingCamera); }));
+        if (coordinatorGone)
+            r.coordinator.reset();
+        else
+            r.coordinator->deleteFromShortcut();
+        r.settle();
+        r.windows.openCamera();
+        r.settle();
+        EXPECT_EQ(r.windows.overlay(u"camera"), nullptr);
+        EXPECT_TRUE(r.windows.journal.contains(u"camera close"_s));
+        EXPECT_FALSE(r.windows.journal.contains(u"camera preview"_s));
+        EXPECT_FALSE(r.parts->calls.contains(u"startWriting"_s));
+        EXPECT_TRUE(r.exported().isEmpty());
+        if (!coordinatorGone) {
+            r.expectSessionGone();
+            EXPECT_TRUE(r.alerts.isEmpty());
+            EXPECT_EQ(r.logged(u"Recording start abandoned: session ended {source=panel, step=camera}"_s), 1);
+        }
+    }
 }
 
 TEST(RecordingCoordinator, APlayableRecordingHasADecodableVideoOfSomeLength)
