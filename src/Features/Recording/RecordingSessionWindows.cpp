@@ -26,6 +26,12 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
+
+#include <cerrno>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -272,8 +278,13 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
         windows.cameraOverlayWindow = [&platform](const QRectF& rect, const QString& deviceID, CameraOverlayMade done) {
             // Hidden until the coordinator shows it; held by the answer while the camera opens.
             auto* window = new RecordingCameraOverlayWindow(rect, RecordingCameraOverlayWindow::Dependencies::from(platform));
+            // One answer: the camera's, or a failure once it has kept the start waiting too long.
+            auto answer = std::make_shared<CameraOverlayMade>(std::move(done));
             window->openCamera(RecordingCameraDeviceProvider::normalizedCaptureDeviceID(deviceID),
-                               [window, done = std::move(done)](std::expected<void, RecordingCameraOverlayError> opened) {
+                               [window, answer](std::expected<void, RecordingCameraOverlayError> opened) {
+                                   if (!*answer)
+                                       return;
+                                   const CameraOverlayMade done = std::exchange(*answer, {});
                                    if (!opened) {
                                        window->deleteLater();
                                        done(std::unexpected(opened.error().description()));
@@ -281,6 +292,13 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
                                    }
                                    done(std::make_unique<CameraAdapter>(window));
                                });
+            QTimer::singleShot(RecordingCameraOverlayWindow::openTimeout, window, [window, answer] {
+                if (!*answer)
+                    return;
+                const CameraOverlayMade done = std::exchange(*answer, {});
+                window->deleteLater();
+                done(std::unexpected(RecordingCameraOverlayError::deviceFailed(u"The camera did not answer"_s, ETIMEDOUT).description()));
+            });
         };
     }
     windows.annotationOverlayWindow = [](const QRectF& rect, RecordingAnnotationState& state) -> std::unique_ptr<AnnotationOverlayWindow> {
