@@ -12,6 +12,7 @@
 #include "Features/Recording/Models/KeystrokeOverlayConfiguration.h"
 #include "Features/Recording/Models/RecordingAnnotationState.h"
 #include "Features/Recording/RecordingToolbarWindow.h"
+#include "Platform/CameraSource.h"
 #include "Platform/CompositorStatus.h"
 #include "Platform/PlatformServices.h"
 #include "Platform/UserDefaults.h"
@@ -251,8 +252,8 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
                 rows.append({device.id, device.displayName(), device.isUnavailable});
             return rows;
         };
-        panel.requestCameraAccess = [cameras](std::function<void(bool)> done) {
-            RecordingCameraDeviceProvider::requestAccessIfNeeded(cameras, qApp, std::move(done));
+        panel.cameraAuthorization = [cameras] {
+            return cameras->access() == CameraAccess::denied ? OvetCaptureAuthorization::denied : OvetCaptureAuthorization::authorized;
         };
     }
     windows.toolbarWindow = [&recorder, &defaults, isCompositing, panel](const QRectF& anchorRect) -> std::unique_ptr<ToolbarWindow> {
@@ -272,6 +273,7 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
         return std::make_unique<CountdownAdapter>(new RecordingCountdownWindow(centeredIn, RecordingCountdownEnvironment::fromPlatform(platform)));
     };
     if (cameras) {
+        // Linux asks nobody: access is whether this user can open the listed cameras.
         windows.requestCameraAccess = [cameras](std::function<void(bool)> done) {
             RecordingCameraDeviceProvider::requestAccessIfNeeded(cameras, qApp, std::move(done));
         };

@@ -11,7 +11,6 @@
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Services/Recording/RecordingToolbarPreferences.h"
-#include "Shared/Extensions/ProcessWiring.h"
 #include "Shared/Localization/Texts/RecordingToolbar.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
@@ -101,11 +100,6 @@ QPainterPath chromePath(const QRectF& chrome)
 
 }  // namespace
 
-RecordingToolbarWindow::Dependencies RecordingToolbarWindow::defaultDependencies()
-{
-    return ProcessWiring<&RecordingToolbarWindow::defaultDependencies>::make();
-}
-
 ScreenTopology RecordingToolbarWindow::qtScreenTopology()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -150,11 +144,6 @@ RecordingToolbarWindow::RecordPanelFactory RecordingToolbarWindow::recordPanelFa
         panel.compositing = false;
         return new OvetRecordPanelView(state, std::move(onRecord), panel);
     };
-}
-
-RecordingToolbarWindow::RecordingToolbarWindow(const QRectF& anchorRect, std::unique_ptr<RecordingToolbarState> state)
-    : RecordingToolbarWindow(defaultDependencies(), anchorRect, std::move(state))
-{
 }
 
 RecordingToolbarWindow::RecordingToolbarWindow(Dependencies dependencies, const QRectF& anchorRect,

@@ -62,8 +62,6 @@ public:
         // Empty: a plain panel with a record button stands in.
         RecordPanelFactory makeRecordPanel;
     };
-    // The process's dependencies (App's wiring installs them).
-    static Dependencies defaultDependencies();
     // The screens and the pointer as Qt reports them (visible frames from
     // QScreen::availableGeometry()), the rest as given.
     static Dependencies qtDependencies(UserDefaults& defaults, RecordingAnnotationState::Dependencies annotation,
@@ -76,7 +74,6 @@ public:
 
     // A new window for `anchorRect`, already showing the record panel. Without a state it makes
     // one from the settings. A new drawing state comes with every window.
-    explicit RecordingToolbarWindow(const QRectF& anchorRect, std::unique_ptr<RecordingToolbarState> state = {});
     RecordingToolbarWindow(Dependencies dependencies, const QRectF& anchorRect, std::unique_ptr<RecordingToolbarState> state = {});
     ~RecordingToolbarWindow() override;
 

@@ -24,6 +24,26 @@ namespace Theme = OvetDadevovizaTheme;
 
 namespace {
 
+// Runs `granted` when the device may be used: at once when authorised (or when nothing says),
+// after the answer when it was never asked; `denied` otherwise. Neither runs once `context` is gone.
+void withDeviceAccess(QObject* context, const std::function<OvetCaptureAuthorization()>& authorization,
+                      const std::function<void(std::function<void(bool)>)>& requestAccess, std::function<void()> granted,
+                      std::function<void()> denied)
+{
+    const auto status = authorization ? authorization() : OvetCaptureAuthorization::authorized;
+    if (status == OvetCaptureAuthorization::authorized)
+        return granted();
+    if (status == OvetCaptureAuthorization::notDetermined && requestAccess) {
+        // Each choice waits for its own answer and applies its own device.
+        requestAccess([context = QPointer(context), granted = std::move(granted), denied = std::move(denied)](bool yes) {
+            if (context)
+                yes ? granted() : denied();
+        });
+        return;
+    }
+    denied();
+}
+
 constexpr double kGlyphBoxWidth = 44;
 constexpr double kGlyphBoxHeight = 28;
 constexpr double kGlyphSize = 16;
@@ -205,31 +225,8 @@ void OvetMicrophoneMenu::buildMenu(QMenu& menu)
 
 void OvetMicrophoneMenu::select(const QString& deviceID)
 {
-    const auto status = m_dependencies.microphoneAuthorization ? m_dependencies.microphoneAuthorization()
-                                                               : OvetCaptureAuthorization::authorized;
-    switch (status) {
-    case OvetCaptureAuthorization::authorized:
-        enable(deviceID);
-        return;
-    case OvetCaptureAuthorization::notDetermined:
-        if (m_dependencies.requestMicrophoneAccess) {
-            // Each choice waits for its own answer and applies its own device.
-            m_dependencies.requestMicrophoneAccess([self = QPointer(this), deviceID](bool granted) {
-                if (!self)
-                    return;
-                if (granted)
-                    self->enable(deviceID);
-                else
-                    self->showPermissionDeniedAlert();
-            });
-            return;
-        }
-        break;
-    case OvetCaptureAuthorization::denied:
-    case OvetCaptureAuthorization::restricted:
-        break;
-    }
-    showPermissionDeniedAlert();
+    withDeviceAccess(this, m_dependencies.microphoneAuthorization, m_dependencies.requestMicrophoneAccess,
+                     [this, deviceID] { enable(deviceID); }, [this] { showPermissionDeniedAlert(); });
 }
 
 void OvetMicrophoneMenu::enable(const QString& deviceID)
@@ -287,29 +284,8 @@ void OvetCameraMenu::buildMenu(QMenu& menu)
 
 void OvetCameraMenu::select(const QString& deviceID)
 {
-    const auto status = m_dependencies.cameraAuthorization ? m_dependencies.cameraAuthorization() : OvetCaptureAuthorization::authorized;
-    switch (status) {
-    case OvetCaptureAuthorization::authorized:
-        enable(deviceID);
-        return;
-    case OvetCaptureAuthorization::notDetermined:
-        if (m_dependencies.requestCameraAccess) {
-            m_dependencies.requestCameraAccess([self = QPointer(this), deviceID](bool granted) {
-                if (!self)
-                    return;
-                if (granted)
-                    self->enable(deviceID);
-                else
-                    self->showPermissionDeniedAlert();
-            });
-            return;
-        }
-        break;
-    case OvetCaptureAuthorization::denied:
-    case OvetCaptureAuthorization::restricted:
-        break;
-    }
-    showPermissionDeniedAlert();
+    withDeviceAccess(this, m_dependencies.cameraAuthorization, m_dependencies.requestCameraAccess,
+                     [this, deviceID] { enable(deviceID); }, [this] { showPermissionDeniedAlert(); });
 }
 
 void OvetCameraMenu::enable(const QString& deviceID)
