@@ -234,6 +234,29 @@ TEST_F(OwnWindowInput, KeysAndClicksInOurWindowsAreHeardOnceThoughBothTheServerA
     EXPECT_EQ(buttons, (std::vector<bool>{true, false}));
 }
 
+TEST(GlobalInputMonitorMotion, AMoveIsHeardWhenItIsNewerOrAtTheSameTimeSomewhereElse)
+{
+    auto monitor = std::make_shared<FakeGlobalInputMonitor>();
+    std::vector<QPoint> heard;
+    auto s = monitor->subscribe({.motion = [&](QPoint p) { heard.push_back(p); }});
+    const QPoint a(10, 10), b(20, 20), c(30, 30);
+    monitor->motion(100, a);
+    monitor->motion(100, a);  // the other source's report of it
+    monitor->motion(100, b);  // reports of several moves in one millisecond, as one
+    monitor->motion(99, c);   // late
+    monitor->motion(101, c);
+    monitor->motion(0xffffffffu, a);  // the server's clock has not wrapped back
+    EXPECT_EQ(heard, (std::vector<QPoint>{a, b, c}));
+    monitor->motion(0x80000064u, a);  // half the clock on: newer
+    monitor->motion(5, b);            // and on, past the wrap
+    EXPECT_EQ(heard, (std::vector<QPoint>{a, b, c, a, b}));
+    // Qt's report of a move the server's report of the same millisecond has overtaken: dropped.
+    monitor->windowMotion(5, c);
+    monitor->windowMotion(6, c);
+    monitor->motion(6, a);
+    EXPECT_EQ(heard, (std::vector<QPoint>{a, b, c, a, b, c, a}));
+}
+
 TEST_F(OwnWindowInput, WithoutTheServersReportsOurWindowsAreStillHeardEachEventOnce)
 {
     auto monitor = std::make_shared<FakeGlobalInputMonitor>(true);

@@ -10,13 +10,16 @@ public:
 
     bool isRunning() const override { return m_running; }
 
-    // Events as the display server reports them, at `time` (ms).
+    // Events as the display server reports them, at `time` (ms); a move without a time comes
+    // after every move before it.
     void key(const GlobalKeyPress& key, uint32_t time = 0) { reportKey(Source::displayServer, time, key); }
     void button(Qt::MouseButton button, bool pressed, uint32_t time = 0, QPoint at = {})
     {
         reportButton(Source::displayServer, time, at, button, pressed);
     }
-    void motion(uint32_t time = 0, QPoint at = {}) { reportMotion(Source::displayServer, time, at); }
+    void motion(uint32_t time = 0, QPoint at = {}) { reportMotion(Source::displayServer, time ? time : ++m_motionTime, at); }
+    // A move as Qt reports it for one of our windows.
+    void windowMotion(uint32_t time, QPoint at) { reportMotion(Source::ownWindows, time, at); }
 
 protected:
     void applyNeeds(unsigned needs) override
@@ -29,4 +32,5 @@ protected:
 private:
     bool m_ownWindows;
     bool m_running = false;
+    uint32_t m_motionTime = 0;
 };
