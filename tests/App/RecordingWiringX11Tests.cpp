@@ -3,6 +3,8 @@
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
 #include "Features/Preferences/PreferencesManager.h"
+#include "Features/Recording/Managers/RecordingRegionOverlayView.h"
+#include "Features/Recording/Managers/RecordingRegionOverlayWindow.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Recording/RecordingToolbarWindow.h"
 #include "Platform/SoundPlayer.h"
@@ -54,10 +56,30 @@ TEST(RecordingWiring, ASessionShowsTheRecordPanelAndADeleteEndsIt)
     EXPECT_FALSE(ended);
     EXPECT_TRUE(QTest::qWaitFor([&] { return toolbars() == 1; }, 5000));
 
+    const auto overlays = [] {
+        std::vector<RecordingRegionOverlayWindow*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = qobject_cast<RecordingRegionOverlayWindow*>(w); o && o->isVisible())
+                shown.push_back(o);
+        return shown;
+    };
+    ASSERT_EQ(overlays().size(), size_t(QGuiApplication::screens().size()));
+    RecordingRegionOverlayWindow* first = overlays().front();
+
     RecordingCoordinator::shared().deleteFromShortcut();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));
     EXPECT_FALSE(RecordingCoordinator::shared().isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return toolbars() == 0; }, 5000));
+    EXPECT_TRUE(overlays().empty());
+    QCoreApplication::sendPostedEvents();  // the session's windows go on the next turn
+
+    // The next session shows the same overlay window again, for its own area.
+    RecordingCoordinator::shared().showToolbar(QRectF(200, 150, 300, 200), RecordingCaptureMode::area, std::nullopt, {});
+    ASSERT_EQ(overlays().size(), size_t(QGuiApplication::screens().size()));
+    EXPECT_EQ(overlays().front(), first);
+    EXPECT_EQ(first->overlayView().highlightRect(), QRectF(200, 150, 300, 200));
+    RecordingCoordinator::shared().deleteFromShortcut();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !RecordingCoordinator::shared().isActive() && toolbars() == 0; }, 5000));
 }
 
 namespace {

@@ -30,7 +30,10 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <chrono>
+#include <memory>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -99,17 +102,76 @@ private:
     RegionOverlayDelegate& m_target;
 };
 
-class RegionOverlayAdapter final : public RegionOverlayWindow, Owned<RecordingRegionOverlayWindow> {
+// Region overlays of ended sessions, hidden, for the next ones: a full-screen window that has
+// painted keeps its backing store, which a new one first faults in page by page (tens of
+// milliseconds on a 4K screen). They go a minute after the last one came back, and when the
+// program quits.
+class RegionOverlayPool final {
 public:
-    RegionOverlayAdapter(RecordingRegionOverlayWindow* window, RegionOverlayDelegate& delegate)
-        : Owned(window), m_bridge(std::make_unique<OverlayDelegateBridge>(delegate))
+    RegionOverlayPool()
+    {
+        m_release.setSingleShot(true);
+        m_release.setInterval(std::chrono::minutes(1));
+        QObject::connect(&m_release, &QTimer::timeout, [this] { releaseAll(); });
+        if (QCoreApplication* app = QCoreApplication::instance())
+            m_quit = QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { releaseAll(); });
+    }
+    ~RegionOverlayPool()
+    {
+        QObject::disconnect(m_quit);
+        // Widgets cannot outlive the application object: left to the process's end then.
+        if (QCoreApplication::instance())
+            releaseAll();
+    }
+
+    // A window over `screen` for `highlightRect`: a kept one of that screen when there is one.
+    RecordingRegionOverlayWindow* take(QScreen* screen, const QRectF& highlightRect, const PlatformServices& platform)
+    {
+        std::erase_if(m_windows, [](const QPointer<RecordingRegionOverlayWindow>& w) { return w.isNull(); });
+        for (auto it = m_windows.begin(); it != m_windows.end(); ++it) {
+            if ((*it)->targetScreen() != screen)
+                continue;
+            RecordingRegionOverlayWindow* window = it->data();
+            m_windows.erase(it);
+            if (window->prepareForReuse(screen, highlightRect))
+                return window;
+            delete window;
+            break;
+        }
+        return new RecordingRegionOverlayWindow(screen, highlightRect, RecordingRegionOverlayEnvironment::fromPlatform(platform));
+    }
+
+    void giveBack(RecordingRegionOverlayWindow* window)
+    {
+        window->setInteractionDelegate(nullptr);
+        window->close();
+        m_windows.emplace_back(window);
+        m_release.start();
+    }
+
+private:
+    void releaseAll()
+    {
+        for (const QPointer<RecordingRegionOverlayWindow>& w : std::exchange(m_windows, {}))
+            delete w.data();
+    }
+
+    std::vector<QPointer<RecordingRegionOverlayWindow>> m_windows;
+    QTimer m_release;
+    QMetaObject::Connection m_quit;
+};
+
+class RegionOverlayAdapter final : public RegionOverlayWindow {
+public:
+    RegionOverlayAdapter(RecordingRegionOverlayWindow* window, RegionOverlayDelegate& delegate, std::shared_ptr<RegionOverlayPool> pool)
+        : m_window(window), m_bridge(std::make_unique<OverlayDelegateBridge>(delegate)), m_pool(std::move(pool))
     {
         window->setInteractionDelegate(m_bridge.get());
     }
     ~RegionOverlayAdapter() override
     {
-        if (alive())
-            window().setInteractionDelegate(nullptr);
+        if (m_window)
+            m_pool->giveBack(m_window.data());
     }
     void setAccentColor(const QColor& color) override { window().setAccentColor(color); }
     void setInteractionEnabled(bool enabled) override { window().setInteractionEnabled(enabled); }
@@ -120,13 +182,17 @@ public:
     void orderFrontRegardless() override { window().orderFrontRegardless(); }
     void close() override
     {
-        if (alive())
+        if (m_window)
             window().close();
     }
     uint32_t windowNumber() const override { return window().windowNumber(); }
 
 private:
+    RecordingRegionOverlayWindow& window() const { return *m_window; }
+
+    QPointer<RecordingRegionOverlayWindow> m_window;
     std::unique_ptr<OverlayDelegateBridge> m_bridge;
+    std::shared_ptr<RegionOverlayPool> m_pool;
 };
 
 class CountdownAdapter final : public CountdownWindow, Owned<RecordingCountdownWindow> {
@@ -262,12 +328,13 @@ RecordingSessionUI::Factories desktopRecordingSessionWindows(const RecordingSess
             [] { return ThemeManager::shared().systemAppearance(); }, RecordingToolbarWindow::recordPanelFactory(panel));
         return std::make_unique<ToolbarAdapter>(new RecordingToolbarWindow(std::move(deps), anchorRect), recorder);
     };
-    windows.regionOverlayWindow = [&platform](const QRectF& screenFrame, const QRectF& highlightRect,
-                                              RegionOverlayDelegate& delegate) -> std::unique_ptr<RegionOverlayWindow> {
+    windows.regionOverlayWindow = [&platform, pool = std::make_shared<RegionOverlayPool>()](
+                                      const QRectF& screenFrame, const QRectF& highlightRect,
+                                      RegionOverlayDelegate& delegate) -> std::unique_ptr<RegionOverlayWindow> {
         QScreen* screen = RecordingOverlayScreenSpace::current().screenWithFrame(screenFrame);
-        auto* window = new RecordingRegionOverlayWindow(screen, highlightRect, RecordingRegionOverlayEnvironment::fromPlatform(platform));
+        RecordingRegionOverlayWindow* window = pool->take(screen, highlightRect, platform);
         window->setAccentColor(OvetDadevovizaTheme::recordAccentNS());
-        return std::make_unique<RegionOverlayAdapter>(window, delegate);
+        return std::make_unique<RegionOverlayAdapter>(window, delegate, pool);
     };
     windows.countdownWindow = [&platform](const QRectF& centeredIn) -> std::unique_ptr<CountdownWindow> {
         return std::make_unique<CountdownAdapter>(new RecordingCountdownWindow(centeredIn, RecordingCountdownEnvironment::fromPlatform(platform)));

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace Geo = RecordingRegionOverlayGeometry;
 
 namespace {
@@ -61,10 +63,7 @@ RecordingRegionOverlayWindow::RecordingRegionOverlayWindow(QScreen* screen, cons
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("Dezavovuru V recording area"));
 
-    m_overlayView = new RecordingRegionOverlayView(highlightRect, this);
-    if (screen)
-        setScreen(screen);
-    setFrame(screen ? RecordingOverlayScreenSpace::current().frameOf(*screen) : QRectF(), false);
+    makeView(highlightRect);
     // The native window exists from here on, so its type, desktop state and shapes are in place
     // before it maps.
     winId();
@@ -81,6 +80,29 @@ RecordingRegionOverlayWindow::RecordingRegionOverlayWindow(QScreen* screen, cons
 }
 
 RecordingRegionOverlayWindow::~RecordingRegionOverlayWindow() = default;
+
+void RecordingRegionOverlayWindow::makeView(const QRectF& highlightRect)
+{
+    m_overlayView = new RecordingRegionOverlayView(highlightRect, this);
+    if (m_screen)
+        setScreen(m_screen);
+    setFrame(m_screen ? RecordingOverlayScreenSpace::current().frameOf(*m_screen) : QRectF(), false);
+}
+
+bool RecordingRegionOverlayWindow::prepareForReuse(QScreen* screen, const QRectF& highlightRect)
+{
+    const bool compositing = m_environment.isCompositing && m_environment.isCompositing();
+    if (isVisible() || !windowHandle() || compositing != m_compositing)
+        return false;
+    m_interactionDelegate = nullptr;
+    delete std::exchange(m_overlayView, nullptr);
+    m_screen = screen;
+    m_surface = m_compositing ? Surface::translucent : Surface::cutToChrome;
+    makeView(highlightRect);
+    applyInputShape();
+    applySurface();
+    return true;
+}
 
 void RecordingRegionOverlayWindow::setAccentColor(const QColor& color)
 {

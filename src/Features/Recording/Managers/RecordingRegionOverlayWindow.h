@@ -54,6 +54,12 @@ public:
     RecordingRegionOverlayWindow(QScreen* screen, const QRectF& highlightRect, RecordingRegionOverlayEnvironment environment);
     ~RecordingRegionOverlayWindow() override;
 
+    // Makes the hidden window what a new one over `screen` for `highlightRect` would be, with a
+    // fresh view and no delegate, keeping its native window and the backing store it has painted
+    // into. False, and nothing changed, while it shows or when a compositing manager came or went
+    // since it was made (its alpha channel is fixed).
+    bool prepareForReuse(QScreen* screen, const QRectF& highlightRect);
+
     RecordingRegionOverlayDelegate* interactionDelegate() const { return m_interactionDelegate.get(); }
     // Held weakly.
     void setInteractionDelegate(RecordingRegionOverlayDelegate* delegate) { m_interactionDelegate = delegate; }
@@ -98,6 +104,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void makeView(const QRectF& highlightRect);
     void applySurface();
     void applyInputShape();
     void keepBeneathOwnWindows();

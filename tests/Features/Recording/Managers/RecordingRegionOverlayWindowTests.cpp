@@ -308,3 +308,46 @@ TEST(RecordingRegionOverlayWindow, WithoutACompositorShowsAPictureWhileInteracti
     EXPECT_TRUE(blind.mask().contains(widgetPoint(blind, {104, 262})));
     EXPECT_FALSE(blind.mask().contains(widgetPoint(blind, {50, 50})));
 }
+
+TEST(RecordingRegionOverlayWindow, AHiddenWindowIsMadeNewForTheNextSessionUnlessTheCompositorChanged)
+{
+    bool compositing = false;
+    QImage picture(screen().geometry().size(), QImage::Format_RGB32);
+    picture.fill(QColor(200, 200, 200));
+    RecordingRegionOverlayWindow w(&screen(), QRectF(100, 100, 200, 150),
+                                   {[&compositing] { return compositing; }, [picture](QScreen&) { return picture; }});
+    Owner owner;
+    owner.overlays = {&w};
+    w.setInteractionDelegate(&owner);
+    w.setInteractionEnabled(true);
+    w.setDimEnabled(false);
+    w.orderFrontRegardless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const uint32_t number = w.windowNumber();
+    drag(w, {200, 175}, {{260, 205}});
+    ASSERT_EQ(owner.calls.size(), 2) << owner.calls.join(u" | ").toStdString();
+    EXPECT_FALSE(w.prepareForReuse(&screen(), QRectF(10, 10, 50, 50))) << "shown";
+
+    w.close();
+    ASSERT_TRUE(w.prepareForReuse(&screen(), QRectF(300, 200, 120, 80)));
+    EXPECT_EQ(w.windowNumber(), number);
+    EXPECT_EQ(w.interactionDelegate(), nullptr);
+    const RecordingRegionOverlayView& view = w.overlayView();
+    EXPECT_EQ(view.highlightRect(), QRectF(300, 200, 120, 80));
+    EXPECT_FALSE(view.isInteractionEnabled());
+    EXPECT_TRUE(view.showsDim());
+    EXPECT_FALSE(view.hasScreenPicture());
+    EXPECT_EQ(w.surface(), RecordingRegionOverlayWindow::Surface::cutToChrome);
+    EXPECT_TRUE(w.mask().contains(widgetPoint(w, {299.5, 240})));
+    EXPECT_FALSE(w.mask().contains(widgetPoint(w, {99.5, 150}))) << "the old area's border is gone";
+    w.setInteractionEnabled(true);
+    w.orderFrontRegardless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QImage image = w.grab().toImage();
+    EXPECT_TRUE(colorNear(pixelAt(image, w, {50, 50}), QColor(100, 100, 100), 2, true)) << "dimmed again";
+
+    w.close();
+    compositing = true;
+    EXPECT_FALSE(w.prepareForReuse(&screen(), QRectF(10, 10, 50, 50)));
+    EXPECT_EQ(w.overlayView().highlightRect(), QRectF(300, 200, 120, 80)) << "unchanged";
+}
