@@ -1,0 +1,326 @@
+#include "Features/Recording/Managers/RecordingResultView.h"
+
+#include "Features/Recording/Components/OvetPressableButtonStyle.h"
+#include "Features/Recording/Managers/RecordingPlayerView.h"
+#include "Features/Recording/Managers/RecordingScrubber.h"
+#include "Features/Recording/Models/RecordingLimits.h"
+#include "Shared/Localization/Texts/Common.h"
+#include "Shared/Localization/Texts/OvetRecord.h"
+#include "Shared/Styles/DesignTokens.h"
+#include "Shared/Styles/OvetDadevovizaTheme.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace Theme = OvetDadevovizaTheme;
+
+namespace {
+
+QFont resultCardFont(int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+// A symbol centred in a square that is clickable all over, optionally on a filled circle.
+class ResultSymbolButton final : public QAbstractButton {
+public:
+    struct Look {
+        int side = 28;
+        int symbolSize = 16;
+        QColor symbolColor;
+        std::optional<QColor> circle;
+    };
+
+    ResultSymbolButton(Look look, std::function<void()> action, QWidget* parent) : QAbstractButton(parent), m_look(std::move(look))
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(m_look.side, m_look.side);
+        setCursor(Qt::ArrowCursor);
+        if (action)
+            connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+    }
+
+    void setSymbol(const QString& name, const QString& label)
+    {
+        m_symbol = name;
+        setToolTip(label);
+        setAccessibleName(label);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(OvetPressableButtonStyle::labelOpacity(*this) * (isEnabled() ? 1.0 : 0.45));
+        if (m_look.circle) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(*m_look.circle);
+            painter.drawEllipse(QRectF(rect()));
+        }
+        drawCentred(painter, tintedSymbol(m_symbol, m_look.symbolSize, m_look.symbolColor, devicePixelRatioF()), QRectF(rect()));
+    }
+
+private:
+    Look m_look;
+    QString m_symbol;
+};
+
+// A small ring turning once a second while shown.
+class ResultStatusSpinner final : public QWidget {
+public:
+    ResultStatusSpinner(QColor color, QWidget* parent) : QWidget(parent), m_color(std::move(color))
+    {
+        setFixedSize(14, 14);
+        m_turn.setStartValue(0.0);
+        m_turn.setEndValue(360.0);
+        m_turn.setDuration(1000);
+        m_turn.setLoopCount(-1);
+        connect(&m_turn, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { m_turn.start(); }
+    void hideEvent(QHideEvent*) override { m_turn.stop(); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(m_color, 2);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        const double angle = m_turn.state() == QAbstractAnimation::Running ? m_turn.currentValue().toDouble() : 0;
+        painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), int(-angle * 16), 270 * 16);
+    }
+
+private:
+    QColor m_color;
+    QVariantAnimation m_turn;
+};
+
+// The control strip's fill, rounded at the card's bottom corners.
+class ResultControlStrip final : public QWidget {
+public:
+    ResultControlStrip(QColor fill, double radius, QWidget* parent) : QWidget(parent), m_fill(std::move(fill)), m_radius(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        QPainterPath shape;
+        shape.addRoundedRect(r.adjusted(0, -m_radius, 0, 0), m_radius, m_radius);
+        QPainterPath strip;
+        strip.addRect(r);
+        painter.fillPath(shape.intersected(strip), m_fill);
+    }
+
+private:
+    QColor m_fill;
+    double m_radius;
+};
+
+}  // namespace
+
+// --- OvetResultButton
+
+OvetResultButton::OvetResultButton(const QString& title, std::function<void()> action, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(title);
+    setAccessibleName(title);
+    setFont(resultCardFont(13, QFont::Medium));
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(sizeHint());
+    if (action)
+        connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+}
+
+QSize OvetResultButton::sizeHint() const
+{
+    return {int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 24, height};
+}
+
+void OvetResultButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(OvetPressableButtonStyle::labelOpacity(*this) * (isEnabled() ? 1.0 : disabledOpacity));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::brandBlue());
+    painter.drawRoundedRect(QRectF(rect()), 6, 6);
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+// --- RecordingResultView
+
+RecordingResultView::RecordingResultView(RecordingResultModel& model, RecordingResultActions actions, double videoHeight,
+                                         ColorScheme colorScheme, QWidget* parent)
+    : QWidget(parent), m_model(model), m_actions(std::move(actions)), m_scheme(colorScheme)
+{
+    setFocusPolicy(Qt::NoFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // The preview, with the close button 10 points in from its top-right corner.
+    m_player = new RecordingPlayerView(this);
+    m_player->setFixedHeight(int(std::lround(videoHeight)));
+    m_player->setCornerRadius(cornerRadius);
+    m_player->setPlayer(model.player());
+    m_player->setOnClick([this] { m_model.togglePlayback(); });
+    auto* close = new ResultSymbolButton({.side = 26, .symbolSize = 11, .symbolColor = Qt::white, .circle = QColor(0, 0, 0, 140)},
+                                   [this] {
+                                       if (m_actions.onClose)
+                                           m_actions.onClose();
+                                   },
+                                   m_player);
+    close->setSymbol(u"xmark"_s, L10n::Common::close());
+    m_close = close;
+    auto* overlay = new QHBoxLayout(m_player);
+    overlay->setContentsMargins(0, 10, 10, 0);
+    overlay->addStretch(1);
+    overlay->addWidget(close, 0, Qt::AlignTop);
+    column->addWidget(m_player);
+
+    m_scrubber = new RecordingScrubber(model, this);
+    m_scrubber->setFixedHeight(scrubberHeight);
+    column->addWidget(m_scrubber);
+
+    auto* strip = new ResultControlStrip(Theme::panelBackground(colorScheme), cornerRadius, this);
+    strip->setFixedHeight(controlsHeight);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(10);
+    auto* play = new ResultSymbolButton({.side = 28, .symbolSize = 16, .symbolColor = Theme::icon(colorScheme)},
+                                  [this] { m_model.togglePlayback(); }, strip);
+    m_play = play;
+    row->addWidget(play, 0, Qt::AlignVCenter);
+    m_time = new QLabel(strip);
+    m_time->setFont(resultCardFont(13));
+    QPalette secondary = m_time->palette();
+    secondary.setColor(QPalette::WindowText, Theme::secondaryText(colorScheme));
+    m_time->setPalette(secondary);
+    row->addWidget(m_time, 0, Qt::AlignVCenter);
+    row->addSpacing(8);
+    row->addStretch(1);
+
+    m_status = new QWidget(strip);
+    auto* status = new QHBoxLayout(m_status);
+    status->setContentsMargins(0, 0, 0, 0);
+    status->setSpacing(6);
+    status->addWidget(new ResultStatusSpinner(Theme::secondaryText(colorScheme), m_status), 0, Qt::AlignVCenter);
+    m_statusLabel = new QLabel(m_status);
+    m_statusLabel->setFont(resultCardFont(12));
+    m_statusLabel->setPalette(secondary);
+    status->addWidget(m_statusLabel, 0, Qt::AlignVCenter);
+    row->addWidget(m_status, 0, Qt::AlignVCenter);
+
+    auto* edit = new ResultSymbolButton({.side = 30, .symbolSize = 14, .symbolColor = Theme::icon(colorScheme)},
+                                  [this] {
+                                      if (m_actions.onEdit)
+                                          m_actions.onEdit();
+                                  },
+                                  strip);
+    edit->setSymbol(u"scissors"_s, L10n::OvetRecord::editRecording());
+    m_edit = edit;
+    row->addWidget(edit, 0, Qt::AlignVCenter);
+    m_download = new OvetResultButton(L10n::OvetRecord::download(),
+                                      [this] {
+                                          if (m_actions.onDownload)
+                                              m_actions.onDownload();
+                                      },
+                                      strip);
+    row->addWidget(m_download, 0, Qt::AlignVCenter);
+    m_finishAndCopy = new OvetResultButton(L10n::OvetRecord::finishAndCopy(),
+                                           [this] {
+                                               if (m_actions.onFinishAndCopy)
+                                                   m_actions.onFinishAndCopy();
+                                           },
+                                           strip);
+    row->addWidget(m_finishAndCopy, 0, Qt::AlignVCenter);
+    column->addWidget(strip);
+
+    for (auto signal : {&RecordingResultModel::isBusyChanged, &RecordingResultModel::isPlayingChanged})
+        connect(&model, signal, this, &RecordingResultView::refresh);
+    connect(&model, &RecordingResultModel::phaseChanged, this, &RecordingResultView::refresh);
+    connect(&model, &RecordingResultModel::outputURLChanged, this, &RecordingResultView::refresh);
+    connect(&model, &RecordingResultModel::conversionProgressChanged, this, &RecordingResultView::refresh);
+    connect(&model, &RecordingResultModel::currentTimeChanged, this, &RecordingResultView::refresh);
+    connect(&model, &RecordingResultModel::durationChanged, this, &RecordingResultView::refresh);
+    refresh();
+}
+
+QString RecordingResultView::savingText(RecordingResultModel::Phase phase, double conversionProgress)
+{
+    if (phase != RecordingResultModel::Phase::converting)
+        return L10n::OvetRecord::savingRecording();
+    const double percent = std::round(conversionProgress * 100);
+    return L10n::OvetRecord::savingRecording() + u' ' + QString::number(std::isfinite(percent) ? qint64(percent) : 0) + u'%';
+}
+
+QString RecordingResultView::timeText() const
+{
+    return m_time->text();
+}
+
+QString RecordingResultView::statusText() const
+{
+    return m_status->isHidden() ? QString() : m_statusLabel->text();
+}
+
+void RecordingResultView::refresh()
+{
+    const bool playing = m_model.isPlaying();
+    static_cast<ResultSymbolButton*>(m_play)->setSymbol(playing ? u"pause.fill"_s : u"play.fill"_s,
+                                                   playing ? L10n::OvetRecord::pause() : L10n::OvetRecord::play());
+    m_time->setText(RecordingLimits::previewClock(m_model.currentTime()) + u" / "_s + RecordingLimits::previewClock(m_model.duration()));
+    const bool showsStatus = m_model.phase() == RecordingResultModel::Phase::converting || m_model.isBusy();
+    m_statusLabel->setText(savingText(m_model.phase(), m_model.conversionProgress()));
+    m_status->setHidden(!showsStatus);
+    m_edit->setEnabled(!m_model.isBusy());
+    m_download->setEnabled(m_model.canExport());
+    m_finishAndCopy->setEnabled(m_model.canExport());
+    // A player let go of by tearDown() leaves the preview black.
+    m_player->setPlayer(m_model.player());
+}
+
+bool RecordingResultView::handleKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Space && modifiers == Qt::NoModifier) {
+        m_model.togglePlayback();
+        return true;
+    }
+    if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (m_finishAndCopy->isEnabled())
+            m_finishAndCopy->click();
+        return true;
+    }
+    if (event.key() == Qt::Key_S && modifiers == Qt::ControlModifier) {
+        if (m_download->isEnabled())
+            m_download->click();
+        return true;
+    }
+    if (event.key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        m_close->click();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Features/Recording/Managers/RecordingResultActions.h"
+#include "Features/Recording/Managers/RecordingResultModel.h"
+#include "Shared/Styles/ColorScheme.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <QWidget>
+
+class QKeyEvent;
+class QLabel;
+class RecordingPlayerView;
+class RecordingScrubber;
+
+// The blue text button of the result card: the title in white, 13 points medium, 12 points of
+// room either side, 30 points high, on a brand-blue rounded rectangle; drawn at 0.45 opacity
+// while disabled and 0.8 while held down.
+class OvetResultButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int height = 30;
+    static constexpr double disabledOpacity = 0.45;
+
+    OvetResultButton(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The result card: the preview (a click plays or pauses) with a close button in its top-right
+// corner, the seek bar, and the control strip with play/pause, "current / duration", the
+// saving status, edit, download and finish and copy. It shows the model's published state and
+// calls the model's togglePlayback() and the actions; it decides nothing about files.
+// GUI thread only.
+class RecordingResultView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int scrubberHeight = 20;
+    static constexpr int controlsHeight = 52;
+    static constexpr double cornerRadius = 8;
+
+    // `videoHeight`: the preview's height; the view is that plus 72 points high.
+    RecordingResultView(RecordingResultModel& model, RecordingResultActions actions, double videoHeight, ColorScheme colorScheme,
+                        QWidget* parent = nullptr);
+
+    // The card's keys: Space plays or pauses; Return (or Enter) finishes and copies and Ctrl+S
+    // downloads, each only while its button is enabled; Escape closes. False for other keys.
+    bool handleKey(const QKeyEvent& event);
+
+    // "Saving recording… 42%" while converting, else "Saving recording…".
+    static QString savingText(RecordingResultModel::Phase phase, double conversionProgress);
+
+    RecordingPlayerView* playerView() const { return m_player; }
+    RecordingScrubber* scrubber() const { return m_scrubber; }
+    QAbstractButton* closeButton() const { return m_close; }
+    QAbstractButton* playButton() const { return m_play; }
+    QAbstractButton* editButton() const { return m_edit; }
+    QAbstractButton* downloadButton() const { return m_download; }
+    QAbstractButton* finishAndCopyButton() const { return m_finishAndCopy; }
+    QString timeText() const;
+    // The status line's text; empty while it is hidden.
+    QString statusText() const;
+
+private:
+    void refresh();
+
+    RecordingResultModel& m_model;
+    RecordingResultActions m_actions;
+    ColorScheme m_scheme;
+    RecordingPlayerView* m_player = nullptr;
+    RecordingScrubber* m_scrubber = nullptr;
+    QAbstractButton* m_close = nullptr;
+    QAbstractButton* m_play = nullptr;
+    QAbstractButton* m_edit = nullptr;
+    QAbstractButton* m_download = nullptr;
+    QAbstractButton* m_finishAndCopy = nullptr;
+    QLabel* m_time = nullptr;
+    QWidget* m_status = nullptr;
+    QLabel* m_statusLabel = nullptr;
+};
