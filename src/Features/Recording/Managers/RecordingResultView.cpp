@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -110,6 +109,44 @@ protected:
 private:
     QColor m_color;
     QVariantAnimation m_turn;
+};
+
+// A line of text that gives up room when the strip is short, elided at its end.
+class ResultElidedLabel final : public QWidget {
+public:
+    ResultElidedLabel(QFont font, QColor color, QWidget* parent) : QWidget(parent), m_color(std::move(color))
+    {
+        setFont(font);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text)
+    {
+        if (text == m_text)
+            return;
+        m_text = text;
+        updateGeometry();
+        update();
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(m_text) + 1, metrics.height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QFontMetrics(font()).height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_color);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, width()));
+    }
+
+private:
+    QColor m_color;
+    QString m_text;
 };
 
 // The control strip's fill, rounded at the card's bottom corners.
@@ -212,11 +249,10 @@ RecordingResultView::RecordingResultView(RecordingResultModel& model, RecordingR
                                   [this] { m_model.togglePlayback(); }, strip);
     m_play = play;
     row->addWidget(play, 0, Qt::AlignVCenter);
-    m_time = new QLabel(strip);
-    m_time->setFont(resultCardFont(13));
-    QPalette secondary = m_time->palette();
-    secondary.setColor(QPalette::WindowText, Theme::secondaryText(colorScheme));
-    m_time->setPalette(secondary);
+    // Digits of one width, so that the text keeps its width while it counts.
+    QFont timeFont = Theme::badgeFont();
+    timeFont.setPixelSize(13);
+    m_time = new ResultElidedLabel(timeFont, Theme::secondaryText(colorScheme), strip);
     row->addWidget(m_time, 0, Qt::AlignVCenter);
     row->addSpacing(8);
     row->addStretch(1);
@@ -226,9 +262,7 @@ RecordingResultView::RecordingResultView(RecordingResultModel& model, RecordingR
     status->setContentsMargins(0, 0, 0, 0);
     status->setSpacing(6);
     status->addWidget(new ResultStatusSpinner(Theme::secondaryText(colorScheme), m_status), 0, Qt::AlignVCenter);
-    m_statusLabel = new QLabel(m_status);
-    m_statusLabel->setFont(resultCardFont(12));
-    m_statusLabel->setPalette(secondary);
+    m_statusLabel = new ResultElidedLabel(Theme::badgeFont(), Theme::secondaryText(colorScheme), m_status);
     status->addWidget(m_statusLabel, 0, Qt::AlignVCenter);
     row->addWidget(m_status, 0, Qt::AlignVCenter);
 
@@ -277,12 +311,12 @@ QString RecordingResultView::savingText(RecordingResultModel::Phase phase, doubl
 
 QString RecordingResultView::timeText() const
 {
-    return m_time->text();
+    return static_cast<ResultElidedLabel*>(m_time)->text();
 }
 
 QString RecordingResultView::statusText() const
 {
-    return m_status->isHidden() ? QString() : m_statusLabel->text();
+    return m_status->isHidden() ? QString() : static_cast<ResultElidedLabel*>(m_statusLabel)->text();
 }
 
 void RecordingResultView::refresh()
@@ -290,9 +324,9 @@ void RecordingResultView::refresh()
     const bool playing = m_model.isPlaying();
     static_cast<ResultSymbolButton*>(m_play)->setSymbol(playing ? u"pause.fill"_s : u"play.fill"_s,
                                                    playing ? L10n::OvetRecord::pause() : L10n::OvetRecord::play());
-    m_time->setText(RecordingLimits::previewClock(m_model.currentTime()) + u" / "_s + RecordingLimits::previewClock(m_model.duration()));
+    static_cast<ResultElidedLabel*>(m_time)->setText(RecordingLimits::previewClock(m_model.currentTime()) + u" / "_s + RecordingLimits::previewClock(m_model.duration()));
     const bool showsStatus = m_model.phase() == RecordingResultModel::Phase::converting || m_model.isBusy();
-    m_statusLabel->setText(savingText(m_model.phase(), m_model.conversionProgress()));
+    static_cast<ResultElidedLabel*>(m_statusLabel)->setText(savingText(m_model.phase(), m_model.conversionProgress()));
     m_status->setHidden(!showsStatus);
     m_edit->setEnabled(!m_model.isBusy());
     m_download->setEnabled(m_model.canExport());

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 class QKeyEvent;
-class QLabel;
 class RecordingPlayerView;
 class RecordingScrubber;
 
@@ -76,7 +75,7 @@ private:
     QAbstractButton* m_edit = nullptr;
     QAbstractButton* m_download = nullptr;
     QAbstractButton* m_finishAndCopy = nullptr;
-    QLabel* m_time = nullptr;
+    QWidget* m_time = nullptr;
     QWidget* m_status = nullptr;
-    QLabel* m_statusLabel = nullptr;
+    QWidget* m_statusLabel = nullptr;
 };
