@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QScopeGuard>
 
 #include <pthread.h>
 #include <sys/stat.h>
@@ -154,6 +155,18 @@ public:
 
     // The next picture in presentation order; null at the end (a decoding error ends it too).
     FramePtr nextVideoFrame() { return receive(m_video); }
+    // Pictures that nothing refers to and whose span ends before `seconds` (never the video's
+    // last) are not decoded from now on; −∞ decodes every one.
+    void skipPicturesEndingBefore(double seconds)
+    {
+        m_skipBefore = seconds;
+        if (hasVideo() && m_video.stream->duration != AV_NOPTS_VALUE && m_video.stream->duration > 0) {
+            const int64_t start = m_video.stream->start_time != AV_NOPTS_VALUE ? m_video.stream->start_time : 0;
+            m_skipBefore = std::min(seconds, double(start + m_video.stream->duration) * av_q2d(m_video.stream->time_base) - m_origin);
+        } else {
+            m_skipBefore = -std::numeric_limits<double>::infinity();
+        }
+    }
     double videoTime(const AVFrame& frame) const { return timeOf(frame, m_video); }
 
     // The next block of sound as interleaved float stereo at soundRate(), with the time of its
@@ -283,6 +296,18 @@ private:
         return rc >= 0 && m_api.swr_init(m_resampler) >= 0;
     }
 
+    void setSkipping(const AVPacket& packet)
+    {
+        bool skippable = false;
+        if (m_skipBefore > -std::numeric_limits<double>::infinity() && packet.pts != AV_NOPTS_VALUE && packet.duration > 0) {
+            const double end = double(packet.pts + packet.duration) * av_q2d(m_video.stream->time_base) - m_origin;
+            skippable = end < m_skipBefore - kTimeEpsilon;
+        }
+        const AVDiscard wanted = skippable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+        if (m_video.codec->skip_frame != wanted)
+            m_video.codec->skip_frame = wanted;
+    }
+
     double timeOf(const AVFrame& frame, const Track& track) const
     {
         const int64_t stamp = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
@@ -356,6 +381,8 @@ private:
             }
             AVPacket* packet = track.queue.front();
             track.queue.pop_front();
+            if (&track == &m_video)
+                setSkipping(*packet);
             const int sent = m_api.avcodec_send_packet(track.codec, packet);
             m_api.av_packet_free(&packet);
             if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
@@ -379,6 +406,7 @@ private:
     double m_duration = 0;
     bool m_fileEnded = false;
     bool m_soundInSync = true;
+    double m_skipBefore = -std::numeric_limits<double>::infinity();
     double m_soundDecodedUntil = -std::numeric_limits<double>::infinity();
 };
 
@@ -573,12 +601,13 @@ private:
         FramePtr best(nullptr, FrameFreer{&m_api});
         if (m_pending && timeOf(m_pending) <= target + kTimeEpsilon)
             best = std::move(m_pending);
+        // Pictures before the target that nothing refers to need no decoding.
+        m_file->skipPicturesEndingBefore(target);
+        const auto decodeAll = qScopeGuard([&] { m_file->skipPicturesEndingBefore(-std::numeric_limits<double>::infinity()); });
         while (!m_pending && !m_videoEnded) {
             if (interrupted()) {
-                if (best) {
-                    m_pending = std::move(best);
-                    m_currentStale = true;
-                }
+                // Pictures sent to the decoder may have been skipped: a later target needs a seek.
+                m_streamValid = false;
                 return false;
             }
             FramePtr frame = m_file->nextVideoFrame();
