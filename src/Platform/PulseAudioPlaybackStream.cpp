@@ -43,7 +43,7 @@ private:
 
 // Every field is read and written under the main loop's lock.
 struct PulseAudioPlaybackStream::Connection {
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
@@ -118,14 +118,14 @@ struct PulseAudioPlaybackStream::Connection {
             return timedOut ? PA_ERR_TIMEOUT : pa_context_errno(context);
 
         pa_channel_map map;
-        pa_channel_map_init_auto(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        stream = pa_stream_new(context, mediaName.toUtf8().constData(), &spec, &map);
+        pa_channel_map_init_auto(&map, sampleFormat.channels, PA_CHANNEL_MAP_DEFAULT);
+        stream = pa_stream_new(context, mediaName.toUtf8().constData(), &sampleFormat, &map);
         if (!stream)
             return pa_context_errno(context);
         pa_stream_set_state_callback(stream, onStreamState, this);
         pa_buffer_attr attributes;
         std::memset(&attributes, 0xff, sizeof attributes);
-        attributes.tlength = uint32_t(pa_usec_to_bytes(kPlaybackTargetUs, &spec));
+        attributes.tlength = uint32_t(pa_usec_to_bytes(kPlaybackTargetUs, &sampleFormat));
         const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
                                              | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
@@ -172,8 +172,8 @@ std::expected<std::unique_ptr<PulseAudioPlaybackStream>, QString> PulseAudioPlay
                                                                                                     const QString& mediaName)
 {
     auto connection = std::make_unique<Connection>();
-    connection->spec = pa_sample_spec{PA_SAMPLE_FLOAT32LE, uint32_t(sampleRate), uint8_t(channels)};
-    if (!pa_sample_spec_valid(&connection->spec))
+    connection->sampleFormat = pa_sample_spec{PA_SAMPLE_FLOAT32LE, uint32_t(sampleRate), uint8_t(channels)};
+    if (!pa_sample_spec_valid(&connection->sampleFormat))
         return std::unexpected(QString::fromUtf8(pa_strerror(PA_ERR_INVALID)));
     connection->loop = pa_threaded_mainloop_new();
     if (!connection->loop)
@@ -204,12 +204,12 @@ PulseAudioPlaybackStream::~PulseAudioPlaybackStream()
 
 int PulseAudioPlaybackStream::sampleRate() const
 {
-    return int(m_connection->spec.rate);
+    return int(m_connection->sampleFormat.rate);
 }
 
 int PulseAudioPlaybackStream::channels() const
 {
-    return m_connection->spec.channels;
+    return m_connection->sampleFormat.channels;
 }
 
 bool PulseAudioPlaybackStream::isGood() const
@@ -224,7 +224,7 @@ size_t PulseAudioPlaybackStream::writableFrames()
     if (!m_connection->good())
         return 0;
     const size_t bytes = pa_stream_writable_size(m_connection->stream);
-    return bytes == size_t(-1) ? 0 : bytes / pa_frame_size(&m_connection->spec);
+    return bytes == size_t(-1) ? 0 : bytes / pa_frame_size(&m_connection->sampleFormat);
 }
 
 bool PulseAudioPlaybackStream::write(const float* samples, size_t frames)
@@ -232,7 +232,7 @@ bool PulseAudioPlaybackStream::write(const float* samples, size_t frames)
     LoopLock lock(m_connection->loop);
     if (!m_connection->good())
         return false;
-    const size_t bytes = frames * pa_frame_size(&m_connection->spec);
+    const size_t bytes = frames * pa_frame_size(&m_connection->sampleFormat);
     return pa_stream_write(m_connection->stream, samples, bytes, nullptr, 0, PA_SEEK_RELATIVE) == 0;
 }
 

@@ -2,7 +2,9 @@
 
 #include "support/FakeMediaPlayer.h"
 
-#include <QSignalSpy>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +62,52 @@ TEST(MediaPlayerView, PaintsThePlayersFrameOnBlackAndFollowsItsChanges)
     EXPECT_EQ(rendered().pixel(100, 50), qRgb(0, 0, 0));
     view.setPlayer(nullptr);
     EXPECT_EQ(view.player(), nullptr);
+}
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+bool waitForPaints(const PaintCounter& counter, int paints)
+{
+    const QDeadlineTimer deadline(5000);
+    while (counter.paints < paints && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return counter.paints >= paints;
+}
+
+}  // namespace
+
+TEST(MediaPlayerView, RepaintsWhenTheShownPlayersFrameChanges)
+{
+    MediaPlayerView view;
+    view.resize(80, 60);
+    PaintCounter counter;
+    view.installEventFilter(&counter);
+    FakeMediaPlayer player;
+    FakeMediaPlayer replaced;
+    view.setPlayer(&replaced);
+    view.setPlayer(&player);
+    view.show();
+    ASSERT_TRUE(waitForPaints(counter, 1));
+
+    const int before = counter.paints;
+    player.showFrame(QImage(8, 8, QImage::Format_RGB32));
+    EXPECT_TRUE(waitForPaints(counter, before + 1));
+
+    // The player it no longer shows repaints nothing.
+    const int settled = counter.paints;
+    replaced.showFrame(QImage(8, 8, QImage::Format_RGB32));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, settled);
 }
