@@ -72,12 +72,14 @@ extern "C" {
     X(swresample, swr_init)                                                                                            \
     X(avcodec, av_packet_alloc)                                                                                        \
     X(avcodec, av_packet_free)                                                                                         \
+    X(avcodec, av_packet_move_ref)                                                                                     \
     X(avcodec, av_packet_rescale_ts)                                                                                   \
     X(avcodec, av_packet_unref)                                                                                        \
     X(avcodec, avcodec_alloc_context3)                                                                                 \
     X(avcodec, avcodec_find_decoder)                                                                                   \
     X(avcodec, avcodec_find_encoder)                                                                                   \
     X(avcodec, avcodec_find_encoder_by_name)                                                                           \
+    X(avcodec, avcodec_flush_buffers)                                                                                  \
     X(avcodec, avcodec_free_context)                                                                                   \
     X(avcodec, avcodec_open2)                                                                                          \
     X(avcodec, avcodec_parameters_copy)                                                                                \
@@ -89,8 +91,10 @@ extern "C" {
     X(avcodec, avcodec_send_packet)                                                                                    \
     X(avformat, av_find_best_stream)                                                                                   \
     X(avformat, av_find_input_format)                                                                                  \
+    X(avformat, av_index_search_timestamp)                                                                             \
     X(avformat, av_interleaved_write_frame)                                                                            \
     X(avformat, av_read_frame)                                                                                         \
+    X(avformat, av_seek_frame)                                                                                         \
     X(avformat, av_write_trailer)                                                                                      \
     X(avformat, avformat_alloc_output_context2)                                                                        \
     X(avformat, avformat_close_input)                                                                                  \

@@ -9,6 +9,7 @@
 #include "Platform/MotionPreference.h"
 #include "Platform/DesktopNotifier.h"
 #include "Platform/EscapeKeyGrab.h"
+#include "Platform/FFmpegMediaPlayer.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/Keychain.h"
@@ -32,6 +33,8 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
     // The portal's setting, else the palette; with or without a display.
     services.appearance = SystemAppearance::makeForSession();
     services.motion = std::make_shared<PortalMotionPreference>();
+    // Decoding needs no display; without FFmpeg the players fail with the missing library.
+    services.mediaPlayers = std::make_shared<FFmpegMediaPlayerFactory>();
     // The notification server lives on the session bus, with or without a display.
     if (QDBusConnection::sessionBus().isConnected())
         services.notifications = std::make_shared<FreedesktopNotifier>();

@@ -23,6 +23,7 @@ class GlobalInputMonitor;
 class HotKeyRegistrar;
 class InlineSessionPlatform;
 class Keychain;
+class MediaPlayerFactory;
 class MotionPreference;
 class SoundPlayer;
 class SystemAppearance;
@@ -55,6 +56,8 @@ struct PlatformServices {
     std::shared_ptr<AudioSourceMonitor> audioSources;
     // Video cameras: their list, opening one, plugging and unplugging.
     std::shared_ptr<CameraSource> cameras;
+    // Players of media files (the recording preview, the video editor); with or without a display.
+    std::shared_ptr<MediaPlayerFactory> mediaPlayers;
 
     // Services each user holds one of, made for this backend when asked: an in-place session's
     // grabs and pointer, an Escape key grab, and a registrar apart from the process's hot keys

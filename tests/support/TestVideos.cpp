@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,6 +51,26 @@ bool TestVideos::writeColourChangeVideo(const QString& path, double changeSecond
     if (!path.endsWith(u".gif"_s))
         arguments << u"-c:v"_s << u"mpeg4"_s << u"-q:v"_s << u"2"_s;
     return runFFmpeg(arguments << path);
+}
+
+bool TestVideos::writeFrameCounterVideo(const QString& path, int frames, int fps, bool withTone)
+{
+    const double seconds = double(frames) / fps;
+    QStringList arguments{u"-f"_s, u"lavfi"_s, u"-i"_s,
+                          u"color=black:s=64x48:r=%1:d=%2,format=yuv420p,geq=lum='16+10*N':cb=128:cr=128"_s.arg(fps).arg(seconds)};
+    if (withTone)
+        arguments << u"-f"_s << u"lavfi"_s << u"-i"_s << u"sine=frequency=440:sample_rate=48000:duration=%1"_s.arg(seconds);
+    arguments << u"-c:v"_s << u"libx264"_s << u"-preset"_s << u"veryfast"_s << u"-bf"_s << u"2"_s << u"-g"_s << u"5"_s
+              << u"-keyint_min"_s << u"5"_s << u"-sc_threshold"_s << u"0"_s << u"-crf"_s << u"10"_s;
+    if (withTone)
+        arguments << u"-c:a"_s << u"aac"_s;
+    return runFFmpeg(arguments << path);
+}
+
+int TestVideos::frameCounterIndex(QRgb pixel)
+{
+    // Limited-range luma: grey g shows luma 16 + g × 219 / 255.
+    return int(std::lround(qGray(pixel) * 219.0 / 255.0 / 10.0));
 }
 
 bool TestVideos::writeAudioOnly(const QString& path, double seconds)
