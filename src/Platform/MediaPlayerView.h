@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/MediaPlayer.h"
+
 #include <QPointer>
 #include <QWidget>
-
-class MediaPlayer;
 
 // Shows a MediaPlayer's current frame scaled to fit the widget with its aspect ratio kept,
 // centred on black (bars above and below, or at the sides). Repaints when the frame changes.

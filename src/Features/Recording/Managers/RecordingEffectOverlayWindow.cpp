@@ -4,9 +4,10 @@
 #include "Platform/WindowInputShape.h"
 #include "Services/Capture/DesktopPoints.h"
 
+#include <QEvent>
 #include <QPaintEvent>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWindow>
 
 #include <chrono>
@@ -57,8 +58,10 @@ RecordingEffectOverlayWindow::RecordingEffectOverlayWindow(const QRectF& recordi
     connect(&m_frameTimer, &QTimer::timeout, this, &RecordingEffectOverlayWindow::frame);
     // The native window exists from here on, so its state and shapes are in place before it maps.
     winId();
-    if (QWindow* window = windowHandle())
+    if (QWindow* window = windowHandle()) {
         OverlayWindowState::applyAllDesktopsAboveState(*window);
+        window->installEventFilter(this);
+    }
     applyInputShape();
     if (!m_translucent)
         setMask(maskFor({}));
@@ -125,9 +128,19 @@ void RecordingEffectOverlayWindow::paintEvent(QPaintEvent* event)
 void RecordingEffectOverlayWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The window manager's frame exists once the window is mapped: it takes the shape too.
     applyInputShape();
-    QTimer::singleShot(0, this, [this] { applyInputShape(); });
+    m_inputShapeAfterExpose = true;
+}
+
+bool RecordingEffectOverlayWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window manager frames the window before it maps it: once exposed, the frame exists and
+    // takes the empty input shape too.
+    if (m_inputShapeAfterExpose && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_inputShapeAfterExpose = false;
+        applyInputShape();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QRegion RecordingEffectOverlayWindow::regionOf(const QPainterPath& path)

@@ -72,6 +72,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void frame();
@@ -80,6 +81,7 @@ private:
     Environment m_env;
     QRectF m_frame;
     bool m_translucent = false;
+    bool m_inputShapeAfterExpose = false;
     QRegion m_drawn;
     double m_frameTime = 0;
     QTimer m_frameTimer;

@@ -6,38 +6,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-
-RecordingPlayerView::RecordingPlayerView(QWidget* parent) : QWidget(parent)
+RecordingPlayerView::RecordingPlayerView(QWidget* parent) : MediaPlayerView(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-}
-
-void RecordingPlayerView::setPlayer(MediaPlayer* player)
-{
-    if (player == m_player)
-        return;
-    if (m_player)
-        disconnect(m_player, nullptr, this, nullptr);
-    m_player = player;
-    if (player)
-        connect(player, &MediaPlayer::frameChanged, this, qOverload<>(&QWidget::update));
-    update();
 }
 
 void RecordingPlayerView::setCornerRadius(double radius)
 {
     m_cornerRadius = radius;
     update();
-}
-
-QRectF RecordingPlayerView::aspectFitRect(QSizeF frame, QSizeF view)
-{
-    if (frame.isEmpty() || view.isEmpty())
-        return {};
-    const double scale = std::min(view.width() / frame.width(), view.height() / frame.height());
-    const QSizeF fitted = frame * scale;
-    return {(view.width() - fitted.width()) / 2, (view.height() - fitted.height()) / 2, fitted.width(), fitted.height()};
 }
 
 void RecordingPlayerView::paintEvent(QPaintEvent*)
@@ -48,21 +25,19 @@ void RecordingPlayerView::paintEvent(QPaintEvent*)
     if (m_cornerRadius > 0) {
         // Rounded at the top only: the seek bar continues the card below.
         const QRectF r = rect();
-        QPainterPath clip;
-        clip.addRoundedRect(r.adjusted(0, 0, 0, m_cornerRadius), m_cornerRadius, m_cornerRadius);
-        painter.setClipPath(clip.intersected([&] {
-            QPainterPath all;
-            all.addRect(r);
-            return all;
-        }()));
+        QPainterPath rounded;
+        rounded.addRoundedRect(r.adjusted(0, 0, 0, m_cornerRadius), m_cornerRadius, m_cornerRadius);
+        QPainterPath all;
+        all.addRect(r);
+        painter.setClipPath(rounded.intersected(all));
     }
     painter.fillRect(rect(), Qt::black);
-    if (!m_player)
+    const MediaPlayer* shown = player();
+    if (!shown)
         return;
-    const QImage frame = m_player->currentFrame();
-    if (frame.isNull())
-        return;
-    painter.drawImage(aspectFitRect(QSizeF(frame.size()), QSizeF(size())), frame);
+    const QImage frame = shown->currentFrame();
+    if (!frame.isNull())
+        painter.drawImage(fittedRect(QSizeF(frame.size()), QSizeF(size())), frame);
 }
 
 void RecordingPlayerView::mouseReleaseEvent(QMouseEvent* event)

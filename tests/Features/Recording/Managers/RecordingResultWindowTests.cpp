@@ -228,10 +228,6 @@ TEST(RecordingResultScrubber, PressAndDragSeekAndKeepSeekingOutsideTheBar)
 
 TEST(RecordingResultPlayerView, FrameFitsWholeOnBlack)
 {
-    EXPECT_EQ(RecordingPlayerView::aspectFitRect({1920, 1080}, {480, 360}), QRectF(0, 45, 480, 270));
-    EXPECT_EQ(RecordingPlayerView::aspectFitRect({400, 1200}, {480, 743}), QRectF(116.16666666666666, 0, 247.66666666666666, 743));
-    EXPECT_TRUE(RecordingPlayerView::aspectFitRect({}, {480, 360}).isEmpty());
-
     Card c;
     c.player.frame = QImage(160, 90, QImage::Format_RGB32);
     c.player.frame.fill(Qt::red);
