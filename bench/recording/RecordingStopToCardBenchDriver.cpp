@@ -1,0 +1,262 @@
+// The recording result card's bench's driver (bench/recording/stop-to-card-bench.sh): how long
+// from a stop from the tray (the process's coordinator as App wires it, recording the screen's
+// middle half) until the result card is on screen, read back from the X server's root window by a
+// thread of its own.
+//   dz_bench_recording_stop_to_card --runs N [--seconds S]
+// Each run starts a session, presses record, lets the engine record S seconds (default 2) and
+// stops. The first run, not counted, finds the pixels of the card's seek bar and control strip
+// once settled; each counted run is done when 90 % of them show. The next session closes the card. Prints "compositing=",
+// "latency_ms=" with every run's time, then "median_ms=", "p90_ms=" and "missed=" (runs that
+// showed no card within 10 s). Exits 1 when the X server cannot be reached or no card showed.
+#include "App/Wiring/ProcessWiring.h"
+#include "App/Wiring/RecordingWiring.h"
+#include "Features/Recording/Managers/RecordingResultWindow.h"
+#include "Features/Recording/RecordingCoordinator.h"
+#include "Features/Recording/RecordingToolbarWindow.h"
+#include "Platform/CompositorStatus.h"
+#include "Services/Capture/ScreenRecordingManager.h"
+#include "support/XTestInput.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+// The process's settings, logs and database in a scratch home, never the user's.
+QString makeScratchHome()
+{
+    std::string home = (QDir::tempPath() + u"/dz-bench-XXXXXX"_s).toStdString();
+    if (!mkdtemp(home.data()))
+        return {};
+    for (const char* var : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        setenv(var, (home + "/" + var).c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
+    return QString::fromStdString(home);
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return -1;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+// How many pixels of `now` match `settled` (the card at rest) and differ from `before` (the
+// screen without it).
+int cardPixels(const QImage& now, const QImage& settled, const QImage& before)
+{
+    if (now.size() != settled.size() || now.size() != before.size())
+        return 0;
+    int n = 0;
+    for (int y = 0; y < now.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const auto* s = reinterpret_cast<const QRgb*>(settled.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        for (int x = 0; x < now.width(); ++x)
+            n += (s[x] & 0xffffff) != (b[x] & 0xffffff) && (a[x] & 0xffffff) == (s[x] & 0xffffff);
+    }
+    return n;
+}
+
+struct Shared {
+    std::mutex mutex;
+    QRect card;  // the card window's frame in root pixels, once shown
+    std::atomic<bool> recording = false;
+    std::atomic<bool> stopped = false;
+    SteadyClock::time_point stopTime;
+};
+
+void onMain(QObject* context, std::function<void()> f)
+{
+    QMetaObject::invokeMethod(context, std::move(f), Qt::BlockingQueuedConnection);
+}
+
+struct Trials {
+    std::vector<double> latencies;
+    int missed = 0;
+    bool failed = false;
+};
+
+Trials measure(const QString& display, QObject* main, Shared& shared, const QRectF& rectPoints, int runs, int seconds)
+{
+    Trials trials;
+    XTestInput x(display);
+    if (!x.isConnected()) {
+        trials.failed = true;
+        return trials;
+    }
+    const auto waitUntil = [](const std::function<bool()>& done, std::chrono::milliseconds limit) {
+        const auto until = SteadyClock::now() + limit;
+        while (SteadyClock::now() < until) {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    // A session, record, S seconds, then the stop: true once stopped.
+    const auto recordAndStop = [&] {
+        shared.recording = false;
+        onMain(main, [&] {
+            {
+                std::scoped_lock lock(shared.mutex);
+                shared.card = {};
+            }
+            RecordingCoordinator::shared().showToolbar(rectPoints, RecordingCaptureMode::area, std::nullopt, {});
+        });
+        bool pressed = false;
+        waitUntil(
+            [&] {
+                onMain(main, [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* toolbar = qobject_cast<RecordingToolbarWindow*>(w); toolbar && toolbar->isVisible() && toolbar->onRecord) {
+                            toolbar->onRecord();
+                            pressed = true;
+                            break;
+                        }
+                });
+                return pressed;
+            },
+            std::chrono::seconds(5));
+        if (!pressed || !waitUntil([&] { return shared.recording.load(); }, std::chrono::seconds(15)))
+            return false;
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        onMain(main, [&] {
+            shared.stopTime = SteadyClock::now();
+            RecordingCoordinator::shared().stopFromStatusItem();
+        });
+        return true;
+    };
+    const auto card = [&] {
+        std::scoped_lock lock(shared.mutex);
+        return shared.card;
+    };
+
+    // The first run: the card at rest, and the screen without it.
+    if (!recordAndStop() || !waitUntil([&] { return !card().isEmpty(); }, std::chrono::seconds(10))) {
+        trials.failed = true;
+        return trials;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The seek bar and the control strip at the card's foot (inside the window's 16-pixel
+    // margin): the preview above them shows each recording's own first frame.
+    const QRect window = card();
+    const QRect frame(window.left() + 16, window.bottom() - 16 - 72 + 1, window.width() - 32, 72);
+    const QImage settled = x.rootImage(frame);
+    onMain(main, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<RecordingResultWindow*>(w))
+                w->hide();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const QImage before = x.rootImage(frame);
+    const int want = cardPixels(settled, settled, before) * 9 / 10;
+    std::fprintf(stderr, "card=%d,%d %dx%d pixels=%d\n", frame.x(), frame.y(), frame.width(), frame.height(), want);
+    if (want <= 0) {
+        trials.failed = true;
+        return trials;
+    }
+
+    for (int i = 0; i < runs; ++i) {
+        if (!recordAndStop()) {
+            ++trials.missed;
+            continue;
+        }
+        const bool seen = waitUntil([&] { return cardPixels(x.rootImage(frame), settled, before) >= want; }, std::chrono::seconds(10));
+        if (seen)
+            trials.latencies.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - shared.stopTime).count());
+        trials.missed += !seen;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return trials;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const QString home = makeScratchHome();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QCommandLineParser parser;
+        parser.addOption({u"runs"_s, u"runs"_s, u"N"_s, u"10"_s});
+        parser.addOption({u"seconds"_s, u"seconds recorded"_s, u"S"_s, u"2"_s});
+        parser.process(app);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) {
+            std::fprintf(stderr, "dz_bench_recording_stop_to_card: no screen\n");
+            return 1;
+        }
+        const QRect root = screen->geometry();
+        const QString display = qEnvironmentVariable("DISPLAY");
+        const std::unique_ptr<CompositorStatus> compositor = CompositorStatus::makeForApplication();
+
+        installProcessWiring();
+        installRecordingWiring();
+        Shared shared;
+        QObject::connect(&ScreenRecordingManager::shared(), &ScreenRecordingManager::stateChanged, &app,
+                         [&](RecordingState state) { shared.recording = state == RecordingState::recording; });
+        const QRect area(root.width() / 4, root.height() / 4, root.width() / 2, root.height() / 2);
+        const QRectF rectPoints(area.x(), root.height() - area.y() - area.height(), area.width(), area.height());
+
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<RecordingResultWindow*>(w) && w->isVisible()) {
+                    std::scoped_lock lock(shared.mutex);
+                    if (shared.card.isEmpty())
+                        shared.card = w->frameGeometry();
+                }
+        });
+        watch.start(20);
+
+        Trials trials;
+        std::atomic<bool> done = false;
+        std::thread measuring;
+        QTimer::singleShot(300, &app, [&] {
+            measuring = std::thread([&] {
+                trials = measure(display, &app, shared, rectPoints, parser.value(u"runs"_s).toInt(),
+                                 std::max(1, parser.value(u"seconds"_s).toInt()));
+                done = true;
+            });
+        });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            if (done)
+                app.quit();
+        });
+        poll.start(20);
+        app.exec();
+        if (measuring.joinable())
+            measuring.join();
+        QStringList each;
+        for (double t : trials.latencies)
+            each << QString::number(t, 'f', 1);
+        std::printf("compositing=%d\nlatency_ms=%s\nmedian_ms=%.1f\np90_ms=%.1f\nmissed=%d\n", int(compositor->isCompositing()),
+                    qPrintable(each.join(u',')), percentile(trials.latencies, 0.5), percentile(trials.latencies, 0.9), trials.missed);
+        result = trials.failed ? 1 : 0;
+    }
+    if (!home.isEmpty())
+        QDir(home).removeRecursively();
+    return result;
+}
