@@ -72,9 +72,11 @@ target_link_libraries(dz_features_recording
     dz_features_annotate
     dz_platform
     dz_services_capture
+    dz_services_postcapture
     dz_services_recording
     dz_shared
   PRIVATE
+    Qt6::Concurrent
     dz_services_diagnostics
     dz_services_mediaanalysis
     dz_services_sound)
