@@ -88,6 +88,7 @@ target_link_libraries(dz_features_shortcuts
 
 dz_add_module(dz_features_videoeditor src/Features/VideoEditor)
 target_link_libraries(dz_features_videoeditor
+  PUBLIC Qt6::Core
   PRIVATE dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_features_splash src/Features/Splash)

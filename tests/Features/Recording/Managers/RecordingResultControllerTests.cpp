@@ -136,6 +136,7 @@ TEST(RecordingResultController, ClosedOrEditedWhileConverting)
     QCoreApplication::processEvents();
     EXPECT_TRUE(r.toasts.isEmpty());
     EXPECT_EQ(r.log.lines().filter(u"GIF conversion failed"_s).size(), 0);
+    EXPECT_TRUE(r.records().isEmpty()) << "nothing of a closed result reaches the history";
 }
 
 TEST(RecordingResultController, AnEditorThatCannotOpenLeavesTheCardOpenAndSaysWhy)
