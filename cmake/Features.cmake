@@ -72,9 +72,11 @@ target_link_libraries(dz_features_recording
     dz_features_annotate
     dz_platform
     dz_services_capture
+    dz_services_postcapture
     dz_services_recording
     dz_shared
   PRIVATE
+    Qt6::Concurrent
     dz_services_diagnostics
     dz_services_mediaanalysis
     dz_services_sound)
@@ -86,6 +88,7 @@ target_link_libraries(dz_features_shortcuts
 
 dz_add_module(dz_features_videoeditor src/Features/VideoEditor)
 target_link_libraries(dz_features_videoeditor
+  PUBLIC Qt6::Core
   PRIVATE dz_services_diagnostics dz_shared)
 
 dz_add_module(dz_features_splash src/Features/Splash)

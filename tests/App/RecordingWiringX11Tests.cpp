@@ -177,7 +177,7 @@ TEST(RecordingWiring, TheEngineRecordsAnAreaWithSystemAudio)
 }
 
 // A session through the coordinator over the wired engine, save folder, key monitors and sounds,
-// with stand-ins for the panel and overlay windows and the wired hand-off: the record button
+// with stand-ins for the panel and overlay windows and the wired result card: the record button
 // records the area on the X server and the stop button hands a playable file to the after-capture
 // actions, which put it into the history.
 TEST(RecordingWiring, AWiredSessionRecordsIntoTheHistory)

@@ -2,9 +2,11 @@
 
 #include "Common/Components/AppToastManager.h"
 #include "Features/Recording/Components/OvetRecordPanelMenus.h"
-#include "Features/Recording/RecordingAfterCaptureHandOff.h"
+#include "Features/Recording/Managers/RecordingResultController.h"
 #include "Features/Recording/RecordingCoordinator.h"
 #include "Features/Recording/RecordingSessionWindows.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
+#include "Platform/MediaPlayer.h"
 #include "Platform/Clock.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/MovieWriter.h"
@@ -24,6 +26,8 @@
 #include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/MediaAnalysis/GIFConverter.h"
+#include "Services/Clipboard/ClipboardHelper.h"
+#include "Services/PostCapture/CaptureDownloadService.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Recording/MicrophoneAudioCapturer.h"
 #include "Services/Recording/RecordingMetadataCleanupScheduler.h"
@@ -136,6 +140,33 @@ CaptureContext recordingCaptureContext(const std::optional<WindowCaptureTarget>&
     return target ? captureContextFromPID(*windows, target->ownerPID, target->title) : captureContextFromFrontmostApp(*windows);
 }
 
+// Players that fail at once: the preview shows no picture, the card works without it.
+class NoMediaPlayer final : public MediaPlayer {
+public:
+    Status status() const override { return Status::failed; }
+    QString errorDescription() const override { return {}; }
+    double duration() const override { return 0; }
+    double currentTime() const override { return 0; }
+    bool isPlaying() const override { return false; }
+    void play() override {}
+    void pause() override {}
+    void seek(double) override {}
+    void setTimeInterval(std::chrono::milliseconds) override {}
+    QImage currentFrame() const override { return {}; }
+};
+
+class NoMediaPlayers final : public MediaPlayerFactory {
+public:
+    std::unique_ptr<MediaPlayer> open(const QString&) override { return std::make_unique<NoMediaPlayer>(); }
+};
+
+// The platform's media players for the result card's preview.
+MediaPlayerFactory& recordingMediaPlayers()
+{
+    static NoMediaPlayers players;
+    return players;
+}
+
 }  // namespace
 
 RecordingSessionUI::Factories recordingSessionWindows()
@@ -147,19 +178,29 @@ RecordingSessionUI::Factories recordingSessionWindows()
         .platform = platform,
         .audioSources = *platform.audioSources,
     });
-    windows.resultController = [](const QString& videoPath, RecordingOutputMode mode, const QRectF&, std::function<void()> onFinished)
-        -> std::unique_ptr<RecordingSessionUI::ResultController> {
-        RecordingAfterCaptureHandOff::Dependencies handOff{
-            // No result window yet: the quick-access card is the recording's preview.
-            .handleCapture =
-                [](const QString& path, std::function<void()> done) {
-                    PostCaptureActionHandler::shared().handleVideoCapture(QUrl::fromLocalFile(path), false, std::move(done));
-                },
+    windows.resultController = [](const QString& videoPath, RecordingOutputMode mode, const QRectF& anchorRect,
+                                  std::function<void()> onFinished) -> std::unique_ptr<RecordingSessionUI::ResultController> {
+        RecordingResultController::Dependencies result{
+            // The result card is the recording's preview: no quick-access card.
+            .handleCapture = [](const QString& path) { PostCaptureActionHandler::shared().handleVideoCapture(QUrl::fromLocalFile(path), true); },
             .gifConverter = GIFConverter::shared(),
-            .logger = DiagnosticLogger::shared(),
+            .chooseDestination =
+                [](const QString& baseName, const QString& extension, const QList<CaptureFileType>& types,
+                   std::function<void(std::optional<QString>)> done) {
+                    CaptureDownloadService::shared().destinationURL(baseName, extension, types, UserDefaults::shared(), std::move(done));
+                },
+            .copyMediaFile = [](const QString& path) { ClipboardHelper::shared().copyMediaFile(QUrl::fromLocalFile(path)); },
+            .openEditor = [](const QString& path) -> std::expected<void, QString> {
+                if (auto opened = VideoEditorManager::shared().openEditor(path, std::nullopt); !opened)
+                    return std::unexpected(opened.error().description());
+                return {};
+            },
+            .metadata = RecordingMetadataStore::shared(),
             .showToast = &showRecordingToast,
+            .logger = DiagnosticLogger::shared(),
+            .players = recordingMediaPlayers(),
         };
-        return std::make_unique<RecordingAfterCaptureHandOff>(std::move(handOff), videoPath, mode, std::move(onFinished));
+        return std::make_unique<RecordingResultController>(std::move(result), videoPath, mode, anchorRect, std::move(onFinished));
     };
     return windows;
 }

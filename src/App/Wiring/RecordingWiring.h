@@ -6,7 +6,7 @@
 void installRecordingWiring();
 
 // The windows the process has for a recording session: the desktop's toolbar, overlays, countdown,
-// camera bubble and effects, and the hand-off of a finished recording to the after-capture actions.
+// camera bubble and effects, and the result card of a finished recording.
 RecordingSessionUI::Factories recordingSessionWindows();
 
 // The coordinator's dependencies over the process's engine, settings, sounds, selection overlay,

@@ -15,3 +15,10 @@ void VideoEditorManager::openEmptyEditor()
 {
     m_availability.reportUnavailable(L10n::Actions::openVideoEditor(), DiagnosticLogCategory::editor);
 }
+
+std::expected<void, VideoEditorOpenError> VideoEditorManager::openEditor(const QString&, const std::optional<QString>&)
+{
+    const QString feature = L10n::Actions::openVideoEditor();
+    m_availability.logUnavailableOnce(feature, DiagnosticLogCategory::editor);
+    return std::unexpected(VideoEditorOpenError{FeatureAvailability::message(feature)});
+}

@@ -332,6 +332,9 @@ constexpr Entry kOvetRecord[] = {
     {"recordScreen", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.record-screen",
          "Simplified recording panel: accessibility title of the panel"),
         u"Record Screen"},
+    {"recordingKeptIn", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.recording-kept-in",
+         "Recording result window: toast after the GIF conversion failed; the first %@ is why, the second the folder that keeps the recorded video"),
+        u"%@\nThe recording was kept in %@.", "@@"},
     {"savingRecording", QT_TRANSLATE_NOOP3("Recording", "recording.ovet.saving-recording",
          "Simplified recording bar: tooltip of the stop button while the recording is being saved"),
         u"Saving recording…"},
@@ -505,6 +508,12 @@ DZ_L10N_TEXT(OvetRecord, kOvetRecord, pause)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, play)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, recordScreen)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, savingRecording)
+
+QString OvetRecord::recordingKeptIn(const QString& reason, const QString& folder)
+{
+    DZ_L10N_FORMAT(kOvetRecord, recordingKeptIn, reason, folder);
+}
+
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, speaker)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, stoppedAndSaved)
 DZ_L10N_TEXT(OvetRecord, kOvetRecord, unableToRecord)

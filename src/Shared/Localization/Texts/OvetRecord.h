@@ -20,6 +20,8 @@ QString notRecordedInGIF();
 QString pause();
 QString play();
 QString recordScreen();
+// A GIF conversion failed: why, then the folder that keeps the recorded video.
+QString recordingKeptIn(const QString& reason, const QString& folder);
 QString savingRecording();
 QString speaker();
 QString stoppedAndSaved();

@@ -1,0 +1,261 @@
+#include "Features/Recording/Managers/RecordingResultControllerRig.h"
+#include "Features/VideoEditor/VideoEditorManager.h"
+#include "Services/Diagnostics/FeatureAvailability.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using Phase = RecordingResultModel::Phase;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Hidden and temporary files left in `folder`.
+QStringList leftovers(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression(u"^\\."_s));
+}
+
+}  // namespace
+
+TEST(RecordingResultController, AVideoIsReadyAtOnceWithItsHistoryAndAfterCaptureActions)
+{
+    RecordingResultRig r;
+    r.preferences.set(AfterCaptureAction::copyFile, CaptureType::recording, true);
+    r.preferences.set(AfterCaptureAction::showQuickAccess, CaptureType::recording, true);
+    const QString video = r.video(u"clip.mp4"_s);
+    ASSERT_FALSE(video.isEmpty());
+    auto result = r.make(video, RecordingOutputMode::video);
+    EXPECT_EQ(result->window(), nullptr) << "nothing before show()";
+    result->show();
+    ASSERT_NE(result->window(), nullptr);
+    EXPECT_TRUE(result->window()->isVisible());
+    EXPECT_EQ(result->model().phase(), Phase::ready);
+    EXPECT_EQ(result->model().outputURL(), video);
+    ASSERT_TRUE(r.waitForRecords(1));
+    EXPECT_EQ(r.records(), QStringList{u"video:clip.mp4"_s});
+    EXPECT_TRUE(r.quickAccess.calls.isEmpty()) << "no quick-access card for a recording with a result card";
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(video)});
+
+    result->close();
+    result->close();
+    EXPECT_EQ(r.finished, 1);
+    EXPECT_EQ(result->window(), nullptr);
+    EXPECT_EQ(r.players.last, nullptr) << "the preview let go of the file";
+    EXPECT_TRUE(QFileInfo::exists(video));
+    EXPECT_TRUE(r.hasMetadata(video)) << "a video result keeps its recording";
+}
+
+TEST(RecordingResultController, AGIFResultReplacesItsVideoOnCloseAndAFailedOneKeepsIt)
+{
+    RecordingResultRig r;
+    const QString video = r.video(u"clip.mp4"_s);
+    ASSERT_FALSE(video.isEmpty());
+    auto result = r.make(video, RecordingOutputMode::gif);
+    result->show();
+    EXPECT_EQ(result->model().phase(), Phase::converting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result->model().phase() != Phase::converting; }, 20000));
+    const QString gif = QFileInfo(video).absolutePath() + u"/clip.gif"_s;
+    EXPECT_EQ(result->model().phase(), Phase::ready);
+    EXPECT_EQ(result->model().outputURL(), gif);
+    EXPECT_DOUBLE_EQ(result->model().conversionProgress(), 1.0);
+    ASSERT_TRUE(r.waitForRecords(1));
+    EXPECT_EQ(r.records(), QStringList{u"gif:clip.gif"_s}) << "the intermediate video gets no record";
+    result->close();
+    EXPECT_EQ(r.finished, 1);
+    EXPECT_FALSE(QFileInfo::exists(video));
+    EXPECT_FALSE(r.hasMetadata(video));
+    EXPECT_TRUE(QFileInfo::exists(gif));
+
+    // A video the converter cannot read: failed, one toast naming the folder, and on close both
+    // the video and its metadata stay.
+    const QString broken = r.home.path() + u"/Recordings/broken.mp4"_s;
+    write(broken, "movie");
+    r.saveMetadata(broken);
+    auto failing = r.make(broken, RecordingOutputMode::gif);
+    failing->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failing->model().phase() != Phase::converting; }, 20000));
+    EXPECT_EQ(failing->model().phase(), Phase::failed);
+    EXPECT_FALSE(failing->model().canExport());
+    ASSERT_EQ(r.toasts.size(), 1);
+    EXPECT_TRUE(r.toasts[0].contains(QDir::toNativeSeparators(QFileInfo(broken).absolutePath()))) << r.toasts[0];
+    EXPECT_EQ(r.log.lines().filter(u"GIF conversion failed"_s).size(), 1);
+    failing->close();
+    EXPECT_EQ(r.finished, 2);
+    EXPECT_TRUE(QFileInfo::exists(broken));
+    EXPECT_TRUE(r.hasMetadata(broken));
+    EXPECT_EQ(r.records().size(), 1) << "a failed conversion adds no record";
+}
+
+TEST(RecordingResultController, ClosedOrEditedWhileConverting)
+{
+    RecordingResultRig r;
+    const QString closedVideo = r.video(u"closed.mp4"_s, 50);
+    const QString editedVideo = r.video(u"edited.mp4"_s, 50);
+    ASSERT_FALSE(closedVideo.isEmpty());
+    ASSERT_FALSE(editedVideo.isEmpty());
+
+    // Closed: cancelled, the video and its metadata deleted, no toast.
+    auto closed = r.make(closedVideo, RecordingOutputMode::gif);
+    closed->show();
+    closed->close();
+    EXPECT_EQ(r.finished, 1);
+    EXPECT_FALSE(QFileInfo::exists(closedVideo));
+    EXPECT_FALSE(r.hasMetadata(closedVideo));
+
+    // Edited: the editor gets the recorded video, which stays; no toast.
+    auto edited = r.make(editedVideo, RecordingOutputMode::gif);
+    edited->show();
+    RecordingResultRig::press(*edited, &RecordingResultView::editButton);
+    EXPECT_EQ(r.editorOpened, QStringList{editedVideo});
+    EXPECT_TRUE(edited->isClosed());
+    EXPECT_EQ(r.finished, 2);
+    EXPECT_TRUE(QFileInfo::exists(editedVideo));
+    EXPECT_TRUE(r.hasMetadata(editedVideo));
+    edited.reset();
+    closed.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(r.toasts.isEmpty());
+    EXPECT_EQ(r.log.lines().filter(u"GIF conversion failed"_s).size(), 0);
+    EXPECT_TRUE(r.records().isEmpty()) << "nothing of a closed result reaches the history";
+}
+
+TEST(RecordingResultController, AnEditorThatCannotOpenLeavesTheCardOpenAndSaysWhy)
+{
+    RecordingResultRig r;
+    TestLogger availabilityLog;
+    FeatureAvailability availability{availabilityLog, [](const QString&) {}};
+    VideoEditorManager editors{availability};
+    const QString video = r.video(u"clip.mp4"_s, 50);
+    ASSERT_FALSE(video.isEmpty());
+    auto result = r.make(video, RecordingOutputMode::gif);
+    const std::expected<void, VideoEditorOpenError> opened = editors.openEditor(video, std::nullopt);
+    ASSERT_FALSE(opened.has_value());
+    r.editorAnswer = std::unexpected(opened.error().description());
+    result->show();
+    RecordingResultRig::press(*result, &RecordingResultView::editButton);
+    EXPECT_FALSE(result->isClosed());
+    EXPECT_NE(result->window(), nullptr);
+    EXPECT_EQ(r.toasts, QStringList{opened.error().description()});
+    EXPECT_EQ(r.finished, 0);
+    // Closing afterwards is an ordinary close: the GIF result's video goes.
+    RecordingResultRig::press(*result, &RecordingResultView::closeButton);
+    EXPECT_EQ(r.finished, 1);
+    EXPECT_FALSE(QFileInfo::exists(video));
+}
+
+TEST(RecordingResultController, DownloadReplacesAnOldFileOnlyWhenTheCopyIsComplete)
+{
+    RecordingResultRig r;
+    const QString video = r.video(u"clip.mp4"_s);
+    ASSERT_FALSE(video.isEmpty());
+    const QByteArray recorded = contents(video);
+    const QString folder = r.home.path() + u"/Downloads"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString old = folder + u"/clip.mp4"_s;
+
+    // The copy fails half-way over an old file: the old file is whole, nothing is left behind,
+    // the card stays open with a toast and can be used again.
+    write(old, "old file");
+    r.copyBytes = [](const QString&, const QString& target) {
+        QFile file(target);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write("half");
+        return std::make_error_code(std::errc::no_space_on_device);
+    };
+    auto failing = r.make(video, RecordingOutputMode::video);
+    failing->show();
+    RecordingResultRig::press(*failing, &RecordingResultView::downloadButton);
+    RecordingResultRig::press(*failing, &RecordingResultView::downloadButton);
+    ASSERT_EQ(r.choices.size(), 1u) << "a second press while the first runs is ignored";
+    EXPECT_EQ(r.choices[0].baseName, u"clip"_s);
+    EXPECT_EQ(r.choices[0].extension, u"mp4"_s);
+    ASSERT_EQ(r.choices[0].types.size(), 1);
+    EXPECT_EQ(r.choices[0].types[0].extensions.value(0), u"mp4"_s);
+    r.choices[0].done(old);
+    EXPECT_TRUE(failing->model().isBusy()) << "busy while the copy runs";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failing->isDownloading(); }, 10000));
+    EXPECT_FALSE(failing->model().isBusy());
+    EXPECT_EQ(contents(old), "old file");
+    EXPECT_EQ(leftovers(folder), QStringList());
+    EXPECT_EQ(r.toasts.size(), 1);
+    EXPECT_EQ(r.log.lines().filter(u"Recording download failed"_s).size(), 1);
+    EXPECT_FALSE(failing->isClosed());
+    EXPECT_TRUE(failing->model().canExport());
+
+    // Cancelled: silent, usable again.
+    RecordingResultRig::press(*failing, &RecordingResultView::downloadButton);
+    ASSERT_EQ(r.choices.size(), 2u);
+    r.choices[1].done(std::nullopt);
+    EXPECT_FALSE(failing->isDownloading());
+    EXPECT_FALSE(failing->model().isBusy());
+    EXPECT_EQ(r.toasts.size(), 1);
+    EXPECT_FALSE(failing->isClosed());
+    failing->close();
+
+    // With the real copy the old file is replaced by the recording, and the card closes.
+    r.copyBytes = {};
+    auto replacing = r.make(video, RecordingOutputMode::video);
+    replacing->show();
+    RecordingResultRig::press(*replacing, &RecordingResultView::downloadButton);
+    ASSERT_EQ(r.choices.size(), 3u);
+    r.choices[2].done(old);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replacing->isClosed(); }, 10000));
+    EXPECT_EQ(contents(old), recorded);
+    EXPECT_EQ(leftovers(folder), QStringList());
+    EXPECT_EQ(r.log.lines().filter(u"Recording result: downloaded"_s).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(video));
+}
+
+TEST(RecordingResultController, ADownloadOntoTheOutputFileItselfLeavesItAndCountsAsDone)
+{
+    RecordingResultRig r;
+    const QString video = r.video(u"clip.mp4"_s);
+    ASSERT_FALSE(video.isEmpty());
+    const QByteArray recorded = contents(video);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(video).constData(), &before), 0);
+    // The same file by another spelling: through a link to its folder.
+    const QString link = r.home.path() + u"/Linked"_s;
+    ASSERT_TRUE(QFile::link(QFileInfo(video).absolutePath(), link));
+    auto result = r.make(video, RecordingOutputMode::video);
+    result->show();
+    RecordingResultRig::press(*result, &RecordingResultView::downloadButton);
+    ASSERT_EQ(r.choices.size(), 1u);
+    r.choices[0].done(link + u"/clip.mp4"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result->isClosed(); }, 10000));
+    EXPECT_EQ(contents(video), recorded);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(video).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself is left, not replaced by a copy";
+    EXPECT_EQ(leftovers(QFileInfo(video).absolutePath()), QStringList());
+    EXPECT_TRUE(r.toasts.isEmpty());
+}
+
+TEST(RecordingResultController, TheSavePanelTypeOfAnExtension)
+{
+    EXPECT_EQ(RecordingResultController::fileType(u"GIF"_s).extensions.value(0), u"gif"_s);
+    EXPECT_FALSE(RecordingResultController::fileType(u"mov"_s).name.isEmpty());
+    const CaptureFileType unknown = RecordingResultController::fileType(u"zzq"_s);
+    EXPECT_EQ(unknown.extensions, QStringList{u"zzq"_s});
+    EXPECT_EQ(unknown.name, u"ZZQ"_s);
+}
