@@ -140,33 +140,6 @@ CaptureContext recordingCaptureContext(const std::optional<WindowCaptureTarget>&
     return target ? captureContextFromPID(*windows, target->ownerPID, target->title) : captureContextFromFrontmostApp(*windows);
 }
 
-// Players that fail at once: the preview shows no picture, the card works without it.
-class NoMediaPlayer final : public MediaPlayer {
-public:
-    Status status() const override { return Status::failed; }
-    QString errorDescription() const override { return {}; }
-    double duration() const override { return 0; }
-    double currentTime() const override { return 0; }
-    bool isPlaying() const override { return false; }
-    void play() override {}
-    void pause() override {}
-    void seek(double) override {}
-    void setTimeInterval(std::chrono::milliseconds) override {}
-    QImage currentFrame() const override { return {}; }
-};
-
-class NoMediaPlayers final : public MediaPlayerFactory {
-public:
-    std::unique_ptr<MediaPlayer> open(const QString&) override { return std::make_unique<NoMediaPlayer>(); }
-};
-
-// The platform's media players for the result card's preview.
-MediaPlayerFactory& recordingMediaPlayers()
-{
-    static NoMediaPlayers players;
-    return players;
-}
-
 }  // namespace
 
 RecordingSessionUI::Factories recordingSessionWindows()
@@ -178,8 +151,8 @@ RecordingSessionUI::Factories recordingSessionWindows()
         .platform = platform,
         .audioSources = *platform.audioSources,
     });
-    windows.resultController = [](const QString& videoPath, RecordingOutputMode mode, const QRectF& anchorRect,
-                                  std::function<void()> onFinished) -> std::unique_ptr<RecordingSessionUI::ResultController> {
+    windows.resultController = [&platform](const QString& videoPath, RecordingOutputMode mode, const QRectF& anchorRect,
+                                           std::function<void()> onFinished) -> std::unique_ptr<RecordingSessionUI::ResultController> {
         RecordingResultController::Dependencies result{
             // The result card is the recording's preview: no quick-access card.
             .handleCapture = [](const QString& path) { PostCaptureActionHandler::shared().handleVideoCapture(QUrl::fromLocalFile(path), true); },
@@ -198,7 +171,7 @@ RecordingSessionUI::Factories recordingSessionWindows()
             .metadata = RecordingMetadataStore::shared(),
             .showToast = &showRecordingToast,
             .logger = DiagnosticLogger::shared(),
-            .players = recordingMediaPlayers(),
+            .players = *platform.mediaPlayers,
         };
         return std::make_unique<RecordingResultController>(std::move(result), videoPath, mode, anchorRect, std::move(onFinished));
     };
