@@ -18,6 +18,8 @@
 #include "Services/Capture/MouseClickHighlightService.h"
 #include "support/XTestInput.h"
 
+#include "LatencyTrials.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
@@ -33,6 +35,7 @@
 
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
+using namespace LatencyTrials;
 
 namespace {
 
@@ -83,11 +86,6 @@ bool waitUntilBack(XTestInput& x, const QRect& area, const QImage& before, doubl
     return false;
 }
 
-struct Trials {
-    std::vector<double> latencies;
-    int missed = 0;
-};
-
 // Presses (the keys, or the button at `click`) `count` times; each time the time until `area`
 // changes. Runs on a thread of its own, with its own connections.
 Trials measure(const QString& display, const QRect& area, int count, std::optional<QPoint> click)
@@ -132,14 +130,6 @@ Trials measure(const QString& display, const QRect& area, int count, std::option
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
     return trials;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return -1;
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
 }  // namespace
@@ -203,29 +193,8 @@ int main(int argc, char** argv)
         parser.showHelp(1);
     }
 
-    Trials trials;
-    std::atomic<bool> done = false;
-    std::thread measuring;
     // Once the window is on screen and the event loop runs.
-    QTimer::singleShot(300, &app, [&] {
-        measuring = std::thread([&] {
-            trials = measure(display, area, count, click);
-            done = true;
-        });
-    });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (done)
-            app.quit();
-    });
-    poll.start(20);
-    app.exec();
-    if (measuring.joinable())
-        measuring.join();
-    QStringList each;
-    for (double t : trials.latencies)
-        each << QString::number(t, 'f', 1);
-    std::printf("compositing=%d\nlatency_ms=%s\nmedian_ms=%.1f\np90_ms=%.1f\nmissed=%d\n", int(compositor->isCompositing()),
-                qPrintable(each.join(u',')), percentile(trials.latencies, 0.5), percentile(trials.latencies, 0.9), trials.missed);
+    const Trials trials = measureWhileRunning(app, [&] { return measure(display, area, count, click); });
+    print(compositor->isCompositing(), trials);
     return 0;
 }

@@ -16,9 +16,10 @@
 #include "Platform/CompositorStatus.h"
 #include "support/XTestInput.h"
 
+#include "LatencyTrials.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QScreen>
 #include <QTimer>
 
@@ -27,15 +28,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 using SteadyClock = std::chrono::steady_clock;
+using namespace LatencyTrials;
 
 namespace {
 
@@ -62,26 +62,6 @@ int count(const QImage& image, bool (*test)(QRgb))
     return n;
 }
 
-// The process's settings, logs and database in a scratch home, never the user's.
-QString makeScratchHome()
-{
-    std::string home = (QDir::tempPath() + u"/dz-bench-XXXXXX"_s).toStdString();
-    if (!mkdtemp(home.data()))
-        return {};
-    for (const char* var : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        setenv(var, (home + "/" + var).c_str(), 1);
-    setenv("HOME", home.c_str(), 1);
-    return QString::fromStdString(home);
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return -1;
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
-
 // What the main thread and the measuring thread share.
 struct Shared {
     std::atomic<bool> active = false;
@@ -89,18 +69,6 @@ struct Shared {
     SteadyClock::time_point startTime;
     std::mutex panelMutex;
     QRect panel;  // the record panel's frame in root pixels, once shown
-};
-
-// Runs `f` on the main thread, waits until it has run.
-void onMain(QObject* context, std::function<void()> f)
-{
-    QMetaObject::invokeMethod(context, std::move(f), Qt::BlockingQueuedConnection);
-}
-
-struct Trials {
-    std::vector<double> latencies;
-    int missed = 0;
-    bool failed = false;
 };
 
 // The border's four edges, ±6 px across each.
@@ -226,29 +194,8 @@ int main(int argc, char** argv)
         });
         watch.start(20);
 
-        Trials trials;
-        std::atomic<bool> done = false;
-        std::thread measuring;
-        QTimer::singleShot(300, &app, [&] {
-            measuring = std::thread([&] {
-                trials = measure(display, &app, shared, rectPoints, area, sessions);
-                done = true;
-            });
-        });
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-            if (done)
-                app.quit();
-        });
-        poll.start(20);
-        app.exec();
-        if (measuring.joinable())
-            measuring.join();
-        QStringList each;
-        for (double t : trials.latencies)
-            each << QString::number(t, 'f', 1);
-        std::printf("compositing=%d\nlatency_ms=%s\nmedian_ms=%.1f\np90_ms=%.1f\nmissed=%d\n", int(compositor->isCompositing()),
-                    qPrintable(each.join(u',')), percentile(trials.latencies, 0.5), percentile(trials.latencies, 0.9), trials.missed);
+        const Trials trials = measureWhileRunning(app, [&] { return measure(display, &app, shared, rectPoints, area, sessions); });
+        print(compositor->isCompositing(), trials);
         result = trials.failed ? 1 : 0;
     }
     if (!home.isEmpty())

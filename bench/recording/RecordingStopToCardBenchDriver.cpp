@@ -17,47 +17,26 @@
 #include "Services/Capture/ScreenRecordingManager.h"
 #include "support/XTestInput.h"
 
+#include "LatencyTrials.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 using SteadyClock = std::chrono::steady_clock;
+using namespace LatencyTrials;
 
 namespace {
-
-// The process's settings, logs and database in a scratch home, never the user's.
-QString makeScratchHome()
-{
-    std::string home = (QDir::tempPath() + u"/dz-bench-XXXXXX"_s).toStdString();
-    if (!mkdtemp(home.data()))
-        return {};
-    for (const char* var : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-        setenv(var, (home + "/" + var).c_str(), 1);
-    setenv("HOME", home.c_str(), 1);
-    return QString::fromStdString(home);
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return -1;
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
 
 // How many pixels of `now` match `settled` (the card at rest) and differ from `before` (the
 // screen without it).
@@ -82,17 +61,6 @@ struct Shared {
     std::atomic<bool> recording = false;
     std::atomic<bool> stopped = false;
     SteadyClock::time_point stopTime;
-};
-
-void onMain(QObject* context, std::function<void()> f)
-{
-    QMetaObject::invokeMethod(context, std::move(f), Qt::BlockingQueuedConnection);
-}
-
-struct Trials {
-    std::vector<double> latencies;
-    int missed = 0;
-    bool failed = false;
 };
 
 Trials measure(const QString& display, QObject* main, Shared& shared, const QRectF& rectPoints, int runs, int seconds)
@@ -136,8 +104,14 @@ Trials measure(const QString& display, QObject* main, Shared& shared, const QRec
                 return pressed;
             },
             std::chrono::seconds(5));
-        if (!pressed || !waitUntil([&] { return shared.recording.load(); }, std::chrono::seconds(15)))
+        if (!pressed) {
+            std::fprintf(stderr, "no record panel to press\n");
             return false;
+        }
+        if (!waitUntil([&] { return shared.recording.load(); }, std::chrono::seconds(15))) {
+            std::fprintf(stderr, "the engine did not start recording\n");
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         onMain(main, [&] {
             shared.stopTime = SteadyClock::now();
@@ -152,6 +126,7 @@ Trials measure(const QString& display, QObject* main, Shared& shared, const QRec
 
     // The first run: the card at rest, and the screen without it.
     if (!recordAndStop() || !waitUntil([&] { return !card().isEmpty(); }, std::chrono::seconds(10))) {
+        std::fprintf(stderr, "no result card\n");
         trials.failed = true;
         return trials;
     }
@@ -198,6 +173,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        // The program's identity, which the recording's start checks.
+        QApplication::setApplicationName(u"Dezavovuru V"_s);
+        QApplication::setDesktopFileName(u"com.vuro.dadevoviza"_s);
         QCommandLineParser parser;
         parser.addOption({u"runs"_s, u"runs"_s, u"N"_s, u"10"_s});
         parser.addOption({u"seconds"_s, u"seconds recorded"_s, u"S"_s, u"2"_s});
@@ -230,30 +208,9 @@ int main(int argc, char** argv)
         });
         watch.start(20);
 
-        Trials trials;
-        std::atomic<bool> done = false;
-        std::thread measuring;
-        QTimer::singleShot(300, &app, [&] {
-            measuring = std::thread([&] {
-                trials = measure(display, &app, shared, rectPoints, parser.value(u"runs"_s).toInt(),
-                                 std::max(1, parser.value(u"seconds"_s).toInt()));
-                done = true;
-            });
-        });
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-            if (done)
-                app.quit();
-        });
-        poll.start(20);
-        app.exec();
-        if (measuring.joinable())
-            measuring.join();
-        QStringList each;
-        for (double t : trials.latencies)
-            each << QString::number(t, 'f', 1);
-        std::printf("compositing=%d\nlatency_ms=%s\nmedian_ms=%.1f\np90_ms=%.1f\nmissed=%d\n", int(compositor->isCompositing()),
-                    qPrintable(each.join(u',')), percentile(trials.latencies, 0.5), percentile(trials.latencies, 0.9), trials.missed);
+        const int runs = parser.value(u"runs"_s).toInt(), seconds = std::max(1, parser.value(u"seconds"_s).toInt());
+        const Trials trials = measureWhileRunning(app, [&] { return measure(display, &app, shared, rectPoints, runs, seconds); });
+        print(compositor->isCompositing(), trials);
         result = trials.failed ? 1 : 0;
     }
     if (!home.isEmpty())

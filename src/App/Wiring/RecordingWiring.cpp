@@ -48,7 +48,12 @@ namespace {
 
 RecordingCoordinator& recordingCoordinatorInstance()
 {
-    static RecordingCoordinator* coordinator = new RecordingCoordinator(recordingCoordinatorDependencies(recordingSessionWindows()), qApp);
+    static RecordingCoordinator* coordinator = [] {
+        auto* made = new RecordingCoordinator(recordingCoordinatorDependencies(recordingSessionWindows()), qApp);
+        // The coordinator goes with the application object, after its windows could.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, made, &RecordingCoordinator::releaseWindowsForQuit);
+        return made;
+    }();
     return *coordinator;
 }
 

@@ -15,6 +15,8 @@
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Styles/OvetDadevovizaTheme.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -79,6 +81,21 @@ void RecordingCoordinator::showToolbar(const QRectF& rect, RecordingCaptureMode 
     setActive(true);
     m_onSessionEnded = std::move(onSessionEnded);
     presentToolbar(rect, captureMode, windowTarget);
+}
+
+void RecordingCoordinator::releaseWindowsForQuit()
+{
+    removeEscapeMonitors();
+    m_overlays.cleanupClickHighlightOverlay();
+    m_overlays.cleanupKeystrokeOverlay();
+    m_overlays.cleanupAnnotationOverlay(m_toolbarWindow.get());
+    m_overlays.cleanupCameraOverlay();
+    m_countdownWindow.reset();
+    m_regionOverlayWindows.clear();
+    m_toolbarWindow.reset();
+    m_resultController.reset();
+    // Windows retired earlier go on the next turn, which will not come.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void RecordingCoordinator::stopFromStatusItem()

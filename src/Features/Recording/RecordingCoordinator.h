@@ -124,6 +124,10 @@ public:
     // with the session.
     void restartFromShortcut();
     void deleteFromShortcut();
+    // The program is about to end: every window of the session and of the last result goes now,
+    // while the application object can still take them down. Nothing is recorded or handed on
+    // after it.
+    void releaseWindowsForQuit();
     // The area of the last session, RecordingSettingKeys::lastAreaRect as {"x", "y", "width",
     // "height"}; none when absent, incomplete or on no screen.
     std::optional<QRectF> loadLastAreaRect() const;

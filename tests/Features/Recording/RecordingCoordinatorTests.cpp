@@ -366,6 +366,30 @@ TEST(RecordingCoordinator, ARecordingFromThePanelToTheResult)
     EXPECT_TRUE(r.windows.results.empty());
 }
 
+// At the program's end the windows cannot wait for the next turn of the event loop: the
+// application object is gone by then, and a window taken down after it crashes the program.
+TEST(RecordingCoordinator, AtQuitEveryWindowOfTheSessionAndTheResultGoesAtOnce)
+{
+    Rig r;
+    r.defaults.set(u"recording.highlightClicks"_s, true);
+    r.show();
+    r.toolbar().pressRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.recording(); }));
+    r.coordinator->stopFromStatusItem();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.windows.resultsMade == 1; }));
+    r.settle();
+    ASSERT_EQ(r.windows.results.size(), 1u);
+    r.coordinator->releaseWindowsForQuit();
+    EXPECT_TRUE(r.windows.results.empty());
+
+    r.show();
+    r.toolbar().pressRecord();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.recording(); }));
+    ASSERT_GT(r.windows.live(), 0);
+    r.coordinator->releaseWindowsForQuit();
+    EXPECT_EQ(r.windows.live(), 0) << r.windows.journal.join(u" | ").toStdString();
+}
+
 TEST(RecordingCoordinator, WithOwnWindowsIncludedOnlyTheOverlaysAndThePanelStayOut)
 {
     Rig r;
