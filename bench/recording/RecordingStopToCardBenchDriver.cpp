@@ -4,8 +4,8 @@
 // thread of its own.
 //   dz_bench_recording_stop_to_card --runs N [--seconds S]
 // Each run starts a session, presses record, lets the engine record S seconds (default 2) and
-// stops. The first run, not counted, finds the pixels of the card's seek bar and control strip
-// once settled; each counted run is done when 90 % of them show. The next session closes the card. Prints "compositing=",
+// stops. The first run, not counted, finds the card's control strip and its background colour
+// once settled; each counted run is done when 90 % of that background shows. The next session closes the card. Prints "compositing=",
 // "latency_ms=" with every run's time, then "median_ms=", "p90_ms=" and "missed=" (runs that
 // showed no card within 10 s). Exits 1 when the X server cannot be reached or no card showed.
 #include "App/Wiring/ProcessWiring.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QHash>
 #include <QScreen>
 #include <QTimer>
 
@@ -38,19 +39,32 @@ using namespace LatencyTrials;
 
 namespace {
 
-// How many pixels of `now` match `settled` (the card at rest) and differ from `before` (the
-// screen without it).
-int cardPixels(const QImage& now, const QImage& settled, const QImage& before)
+// The most common colour of `image` (the card's strip, at rest: its background).
+QRgb mostCommon(const QImage& image)
 {
-    if (now.size() != settled.size() || now.size() != before.size())
-        return 0;
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x] & 0xffffff];
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+int pixelsOf(const QImage& image, QRgb colour)
+{
     int n = 0;
-    for (int y = 0; y < now.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-        const auto* s = reinterpret_cast<const QRgb*>(settled.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        for (int x = 0; x < now.width(); ++x)
-            n += (s[x] & 0xffffff) != (b[x] & 0xffffff) && (a[x] & 0xffffff) == (s[x] & 0xffffff);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            n += (line[x] & 0xffffff) == colour;
     }
     return n;
 }
@@ -131,20 +145,21 @@ Trials measure(const QString& display, QObject* main, Shared& shared, const QRec
         return trials;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    // The seek bar and the control strip at the card's foot (inside the window's 16-pixel
-    // margin): the preview above them shows each recording's own first frame.
+    // The control strip at the card's foot (inside the window's 16-pixel margin), by its
+    // background: the preview above it shows each recording's own frames, and its buttons come
+    // on once the file is through the after-capture actions.
     const QRect window = card();
-    const QRect frame(window.left() + 16, window.bottom() - 16 - 72 + 1, window.width() - 32, 72);
+    const QRect frame(window.left() + 16, window.bottom() - 16 - 52 + 1, window.width() - 32, 52);
     const QImage settled = x.rootImage(frame);
+    const QRgb background = mostCommon(settled);
+    const int want = pixelsOf(settled, background) * 9 / 10;
+    std::fprintf(stderr, "card=%d,%d %dx%d background=%06x pixels=%d\n", frame.x(), frame.y(), frame.width(), frame.height(),
+                 unsigned(background), want);
     onMain(main, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<RecordingResultWindow*>(w))
                 w->hide();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const QImage before = x.rootImage(frame);
-    const int want = cardPixels(settled, settled, before) * 9 / 10;
-    std::fprintf(stderr, "card=%d,%d %dx%d pixels=%d\n", frame.x(), frame.y(), frame.width(), frame.height(), want);
     if (want <= 0) {
         trials.failed = true;
         return trials;
@@ -155,7 +170,7 @@ Trials measure(const QString& display, QObject* main, Shared& shared, const QRec
             ++trials.missed;
             continue;
         }
-        const bool seen = waitUntil([&] { return cardPixels(x.rootImage(frame), settled, before) >= want; }, std::chrono::seconds(10));
+        const bool seen = waitUntil([&] { return pixelsOf(x.rootImage(frame), background) >= want; }, std::chrono::seconds(10));
         if (seen)
             trials.latencies.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - shared.stopTime).count());
         trials.missed += !seen;
