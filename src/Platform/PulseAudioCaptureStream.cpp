@@ -1,5 +1,7 @@
 #include "Platform/PulseAudioCaptureStream.h"
 
+#include "Platform/PulseAudioStates.h"
+
 #include "Platform/CaptureBlockStamps.h"
 
 #include <pulse/context.h>
@@ -23,16 +25,6 @@ constexpr pa_usec_t kPulseCaptureConnectTimeoutUs = 5'000'000;
 MediaDeviceError pulseCaptureError(int code)
 {
     return MediaDeviceError{MediaDeviceError::Domain::pulseAudio, code, QString::fromUtf8(pa_strerror(code))};
-}
-
-bool isPulseContextOver(pa_context_state_t state)
-{
-    return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
-}
-
-bool isPulseStreamOver(pa_stream_state_t state)
-{
-    return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED;
 }
 
 } // namespace
@@ -163,14 +155,6 @@ struct PulseAudioCaptureStream::Connection {
         loop = nullptr;
     }
 
-    // Under the lock: waits for the context or the stream to settle.
-    template <typename Settled>
-    void waitUntil(Settled settled)
-    {
-        while (!settled() && !timedOut)
-            pa_threaded_mainloop_wait(loop);
-    }
-
     // Under the lock: the failure's code, or none once the stream runs.
     int connect(const AudioCaptureRequest& request)
     {
@@ -178,7 +162,7 @@ struct PulseAudioCaptureStream::Connection {
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             return pa_context_errno(context);
         timeout = pa_context_rttime_new(context, pa_rtclock_now() + kPulseCaptureConnectTimeoutUs, onTimeout, this);
-        waitUntil([&] {
+        waitOnPulseLoop(loop, timedOut, [&] {
             const pa_context_state_t state = pa_context_get_state(context);
             return state == PA_CONTEXT_READY || isPulseContextOver(state);
         });
@@ -203,7 +187,7 @@ struct PulseAudioCaptureStream::Connection {
                                      pa_stream_flags_t(flags))
             < 0)
             return pa_context_errno(context);
-        waitUntil([&] {
+        waitOnPulseLoop(loop, timedOut, [&] {
             const pa_stream_state_t state = pa_stream_get_state(stream);
             return state == PA_STREAM_READY || isPulseStreamOver(state);
         });

@@ -1,5 +1,7 @@
 #include "Platform/PulseAudioPlaybackStream.h"
 
+#include "Platform/PulseAudioStates.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/rtclock.h>
@@ -16,16 +18,6 @@ namespace {
 constexpr pa_usec_t kPlaybackTargetUs = 150'000;
 // How long the server may take to accept the connection and the stream.
 constexpr pa_usec_t kPlaybackConnectTimeoutUs = 3'000'000;
-
-bool isContextOver(pa_context_state_t state)
-{
-    return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
-}
-
-bool isStreamOver(pa_stream_state_t state)
-{
-    return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED;
-}
 
 // Runs under the main loop's lock for as long as it lives.
 class LoopLock {
@@ -96,13 +88,6 @@ struct PulseAudioPlaybackStream::Connection {
         return stream && pa_stream_get_state(stream) == PA_STREAM_READY && pa_context_get_state(context) == PA_CONTEXT_READY;
     }
 
-    template <typename Settled>
-    void waitUntil(Settled settled)
-    {
-        while (!settled() && !timedOut)
-            pa_threaded_mainloop_wait(loop);
-    }
-
     // Under the lock: the failure's code, or PA_OK once the stream is ready.
     int open(const QString& mediaName)
     {
@@ -110,9 +95,9 @@ struct PulseAudioPlaybackStream::Connection {
         if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             return pa_context_errno(context);
         timeout = pa_context_rttime_new(context, pa_rtclock_now() + kPlaybackConnectTimeoutUs, onTimeout, this);
-        waitUntil([&] {
+        waitOnPulseLoop(loop, timedOut, [&] {
             const pa_context_state_t state = pa_context_get_state(context);
-            return state == PA_CONTEXT_READY || isContextOver(state);
+            return state == PA_CONTEXT_READY || isPulseContextOver(state);
         });
         if (pa_context_get_state(context) != PA_CONTEXT_READY)
             return timedOut ? PA_ERR_TIMEOUT : pa_context_errno(context);
@@ -130,9 +115,9 @@ struct PulseAudioPlaybackStream::Connection {
                                              | PA_STREAM_INTERPOLATE_TIMING);
         if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
             return pa_context_errno(context);
-        waitUntil([&] {
+        waitOnPulseLoop(loop, timedOut, [&] {
             const pa_stream_state_t state = pa_stream_get_state(stream);
-            return state == PA_STREAM_READY || isStreamOver(state);
+            return state == PA_STREAM_READY || isPulseStreamOver(state);
         });
         if (pa_stream_get_state(stream) != PA_STREAM_READY)
             return timedOut ? PA_ERR_TIMEOUT : pa_context_errno(context);
