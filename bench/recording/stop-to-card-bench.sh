@@ -47,9 +47,10 @@ for composited in 0 1; do
     pids+=($!)
     sleep 0.5
   fi
-  # The rig shows moving content and runs the sound server the engine records from.
+  # The rig shows moving content over the screen's top quarter, above the recorded area (its window
+  # is override-redirect: the card would be under it), and runs the sound server the engine records from.
   rm -f "$scratch/rig.in" && mkfifo "$scratch/rig.in"
-  DISPLAY=":$display" "$rig" show "$size" <"$scratch/rig.in" >"$scratch/rig.out" 2>"$scratch/rig.log" &
+  DISPLAY=":$display" "$rig" show "${size%x*}x$((${size#*x} / 4))" <"$scratch/rig.in" >"$scratch/rig.out" 2>"$scratch/rig.log" &
   pids+=($!)
   exec 5>"$scratch/rig.in"
   for _ in $(seq 200); do grep -q '^PULSE_SERVER=' "$scratch/rig.out" && break; sleep 0.05; done

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -479,9 +480,15 @@ RecordingSession::VideoWriteStats RecordingSession::videoWriteStats() const
 void RecordingSession::reset()
 {
     std::shared_ptr<MovieWriter> released;
-    std::lock_guard lock(m_lock);
-    released = std::move(m_writer);  // destroyed after unlocking: a writer's end may wait for its thread
-    resetLocked();
+    {
+        std::lock_guard lock(m_lock);
+        released = std::move(m_writer);  // destroyed after unlocking: a writer's end may wait for its thread
+        resetLocked();
+    }
+    // A finished file only has its encoders left to free, which takes the encoder's threads tens
+    // of milliseconds: not on the caller's thread, the GUI's at the end of a stop.
+    if (released && released.use_count() == 1 && released->status() == MovieWriter::Status::completed)
+        QThreadPool::globalInstance()->start([writer = std::move(released)] {});
 }
 
 void RecordingSession::resetLocked()
