@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -121,14 +122,17 @@ public:
     }
 
     const QString& text() const { return m_text; }
-    void setText(const QString& text)
+    void setText(const QString& text, const QString& shorter = {})
     {
-        if (text == m_text)
+        if (text == m_text && shorter == m_shorter)
             return;
         m_text = text;
+        m_shorter = shorter;
         updateGeometry();
         update();
     }
+    // The width the shorter text needs (the whole text's when there is none).
+    int shorterWidth() const { return QFontMetrics(font()).horizontalAdvance(m_shorter.isEmpty() ? m_text : m_shorter) + 1; }
     QSize sizeHint() const override
     {
         const QFontMetrics metrics(font());
@@ -141,12 +145,23 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(m_color);
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, width()));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shown());
+    }
+
+public:
+    // Where the whole text does not fit, the shorter one if it does, else the text cut off.
+    QString shown() const
+    {
+        const QFontMetrics metrics(font());
+        if (!m_shorter.isEmpty() && metrics.horizontalAdvance(m_text) >= width() && metrics.horizontalAdvance(m_shorter) < width())
+            return m_shorter;
+        return metrics.elidedText(m_text, Qt::ElideRight, width());
     }
 
 private:
     QColor m_color;
     QString m_text;
+    QString m_shorter;
 };
 
 // The control strip's fill, rounded at the card's bottom corners.
@@ -314,6 +329,11 @@ QString RecordingResultView::timeText() const
     return static_cast<ResultElidedLabel*>(m_time)->text();
 }
 
+QString RecordingResultView::shownTimeText() const
+{
+    return static_cast<ResultElidedLabel*>(m_time)->shown();
+}
+
 QString RecordingResultView::statusText() const
 {
     return m_status->isHidden() ? QString() : static_cast<ResultElidedLabel*>(m_statusLabel)->text();
@@ -324,15 +344,37 @@ void RecordingResultView::refresh()
     const bool playing = m_model.isPlaying();
     static_cast<ResultSymbolButton*>(m_play)->setSymbol(playing ? u"pause.fill"_s : u"play.fill"_s,
                                                    playing ? L10n::OvetRecord::pause() : L10n::OvetRecord::play());
-    static_cast<ResultElidedLabel*>(m_time)->setText(RecordingLimits::previewClock(m_model.currentTime()) + u" / "_s + RecordingLimits::previewClock(m_model.duration()));
+    const QString current = RecordingLimits::previewClock(m_model.currentTime());
+    static_cast<ResultElidedLabel*>(m_time)->setText(current + u" / "_s + RecordingLimits::previewClock(m_model.duration()), current);
     const bool showsStatus = m_model.phase() == RecordingResultModel::Phase::converting || m_model.isBusy();
     static_cast<ResultElidedLabel*>(m_statusLabel)->setText(savingText(m_model.phase(), m_model.conversionProgress()));
     m_status->setHidden(!showsStatus);
+    fitTime();
     m_edit->setEnabled(!m_model.isBusy());
     m_download->setEnabled(m_model.canExport());
     m_finishAndCopy->setEnabled(m_model.canExport());
     // A player let go of by tearDown() leaves the preview black.
     m_player->setPlayer(m_model.player());
+}
+
+void RecordingResultView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTime();
+}
+
+// A narrow card has no room for everything: the buttons keep their size, the time takes what the
+// strip can spare (showing the current time alone where the whole does not fit), and the status
+// text gives way first (the spinner stays).
+void RecordingResultView::fitTime()
+{
+    auto* time = static_cast<ResultElidedLabel*>(m_time);
+    QLayout* row = m_finishAndCopy->parentWidget()->layout();
+    time->setMinimumWidth(0);
+    row->invalidate();
+    const int spare = width() - row->minimumSize().width();
+    const int whole = time->sizeHint().width();
+    time->setMinimumWidth(std::clamp(spare, 0, whole));
 }
 
 bool RecordingResultView::handleKey(const QKeyEvent& event)

@@ -59,11 +59,18 @@ public:
     QAbstractButton* downloadButton() const { return m_download; }
     QAbstractButton* finishAndCopyButton() const { return m_finishAndCopy; }
     QString timeText() const;
+    QWidget* timeLabel() const { return m_time; }
+    // The time as drawn: the whole, the current time alone, or cut off, as the width allows.
+    QString shownTimeText() const;
     // The status line's text; empty while it is hidden.
     QString statusText() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refresh();
+    void fitTime();
 
     RecordingResultModel& m_model;
     RecordingResultActions m_actions;

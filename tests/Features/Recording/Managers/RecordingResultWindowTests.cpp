@@ -142,6 +142,47 @@ TEST(RecordingResultWindow, WhatTheCardOffersInEachState)
     EXPECT_EQ(RecordingResultView::savingText(Phase::converting, 0), saving + u" 0%"_s);
 }
 
+TEST(RecordingResultWindow, NarrowCardsKeepEveryButtonAndGiveTheTimeRoomBeforeTheStatus)
+{
+    enum class State { ready, converting, busy };
+    enum class Shows { whole, current, part };
+    // The narrowest card (an area of no width: 480) and a common one (600), with the longest status.
+    const struct {
+        double areaWidth;
+        State state;
+        Shows time;
+    } cases[] = {
+        {600, State::ready, Shows::whole},  {600, State::converting, Shows::current}, {600, State::busy, Shows::current},
+        {0, State::ready, Shows::part},     {0, State::converting, Shows::part},      {960, State::converting, Shows::whole},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(u"area width %1, state %2"_s.arg(k.areaWidth).arg(int(k.state)).toStdString());
+        Card c(k.state == State::converting ? RecordingOutputMode::gif : RecordingOutputMode::video, QRectF(100, 100, k.areaWidth, 300));
+        c.player.becomeReady(3725);
+        if (k.state == State::converting)
+            c.model.setConversionProgress(1);
+        c.model.setIsBusy(k.state == State::busy);
+        c.window.show();
+        QCoreApplication::sendPostedEvents();
+        QWidget* time = c.view.timeLabel();
+        const QWidget* strip = c.view.finishAndCopyButton()->parentWidget();
+        if (k.time == Shows::whole)
+            EXPECT_EQ(c.view.shownTimeText(), u"00:00:00 / 01:02:05"_s);
+        else if (k.time == Shows::current)
+            EXPECT_EQ(c.view.shownTimeText(), u"00:00:00"_s);
+        else
+            EXPECT_GT(time->width(), 0);
+        EXPECT_LE(time->geometry().right(), strip->width() - 12);
+        for (const QWidget* w : {static_cast<const QWidget*>(c.view.playButton()), static_cast<const QWidget*>(c.view.editButton()),
+                                 static_cast<const QWidget*>(c.view.downloadButton()),
+                                 static_cast<const QWidget*>(c.view.finishAndCopyButton())}) {
+            EXPECT_GE(w->geometry().left(), 12);
+            EXPECT_LE(w->geometry().right(), strip->width() - 12);
+            EXPECT_GE(w->width(), w->sizeHint().width());
+        }
+    }
+}
+
 TEST(RecordingResultWindow, TimeAndPlayButtonFollowThePlayer)
 {
     Card c;
