@@ -3,6 +3,7 @@
 #include "Features/Recording/Managers/RecordingRegionOverlayScreenSpace.h"
 #include "Features/Recording/Managers/RecordingResultView.h"
 #include "Platform/CompositorStatus.h"
+#include "Platform/InputFocusHandOff.h"
 #include "Platform/OverlayWindowState.h"
 #include "Platform/PlatformServices.h"
 #include "Shared/Extensions/ScreenUtility.h"
@@ -131,8 +132,32 @@ uint32_t RecordingResultWindow::windowNumber() const
 
 void RecordingResultWindow::orderFrontRegardless()
 {
+    // The focus goes to a window the server shows: once it is exposed.
+    if (QWindow* window = windowHandle(); window && !isVisible()) {
+        m_takesFocusWhenExposed = true;
+        window->installEventFilter(this);
+    }
     show();
     raise();
+}
+
+bool RecordingResultWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_takesFocusWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_takesFocusWhenExposed = false;
+        InputFocusHandOff::takeFocus(*windowHandle());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecordingResultWindow::setVisible(bool visible)
+{
+    if (!visible && isVisible()) {
+        m_takesFocusWhenExposed = false;
+        if (QWindow* window = windowHandle(); window && InputFocusHandOff::hasFocus(*window))
+            InputFocusHandOff::giveBack();
+    }
+    QWidget::setVisible(visible);
 }
 
 void RecordingResultWindow::keyPressEvent(QKeyEvent* event)

@@ -19,8 +19,10 @@ class RecordingResultView;
 // (seek bar and strip); the window is the card with a 16-point margin on every side, where the
 // card's shadow is drawn.
 //
-// Window: frameless Qt::Tool, above every window and on every desktop; shown without taking the
-// focus, it takes it when clicked, so that Space, Return, Ctrl+S and Escape reach the card.
+// Window: frameless Qt::Tool, above every window and on every desktop. Once on screen it takes the
+// keyboard focus without activating the program (so that Space, Return, Ctrl+S and Escape reach
+// the card), and a click gives it the focus again; hidden, it hands the focus back to the program
+// the user typed in.
 // Translucent with a compositing manager; without one its shape is cut to the card's rounded
 // rectangle (no shadow). X11 cannot keep it out of screen grabs: the recording engine leaves the
 // program's windows out of recordings, and screenshots hide them while they grab.
@@ -57,6 +59,9 @@ public:
 
     // Shows it above every other window.
     void orderFrontRegardless();
+    // Hiding hands the focus back first: the window manager would give it elsewhere once the
+    // focused window has gone.
+    void setVisible(bool visible) override;
     bool canBecomeKey() const { return true; }
 
     // The card's size for a recording of `anchorSize` on a screen whose usable area is
@@ -81,8 +86,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool m_takesFocusWhenExposed = false;
     QRectF m_anchorRect;
     QRectF m_chromeFrame;
     RecordingResultActions m_actions;

@@ -1,7 +1,8 @@
 // The recording result card on a real X server with openbox and two monitors, with and without a
 // compositing manager: a child copy of this program shows the card over an area on each monitor
 // (Qt connects to one display per process) and says what its actions heard; the test checks
-// where the card stands and what it shows, clicks it and presses its keys with XTest.
+// where the card stands and what it shows, that it takes the keys from the program the user typed
+// in and hands them back, and presses its keys with XTest.
 
 #include "Features/Recording/Managers/RecordingResultModel.h"
 #include "Features/Recording/Managers/RecordingResultWindow.h"
@@ -78,7 +79,7 @@ QString resultRectText(const QRect& r)
 
 }  // namespace
 
-TEST_P(RecordingResultWindowX11, CardOverTheAreaOnEachMonitorTakesTheFocusOnAClickAndItsKeys)
+TEST_P(RecordingResultWindowX11, CardOverTheAreaOnEachMonitorTakesTheKeysAndHandsThemBack)
 {
     DZ_REQUIRE_X11();
     const bool composited = GetParam();
@@ -95,6 +96,10 @@ TEST_P(RecordingResultWindowX11, CardOverTheAreaOnEachMonitorTakesTheFocusOnACli
     // Away from both areas: the screen is chosen by the area, not by the pointer.
     input.move(QPoint(5, 5));
     const QRectF frames[] = {{0, 0, 960, 1080}, {960, 0, 960, 1080}};
+    // The program the user types in, away from both cards.
+    const uint32_t typing = fixture.showManaged(QRect(40, 900, 300, 120), QColor(200, 80, 60), u"Typing"_s);
+    ASSERT_TRUE(fixture.activate(typing));
+    ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.inputFocus() == typing; })) << fixture.inputFocus();
 
     ChildTestSession child(server, {kResultModeVariable, {composited ? u"composited"_s : u"plain"_s},
                                     u"RecordingResultWindowChild.ShowsTheCardOverEachAreaAndSaysWhatItsKeysDid"_s, true});
@@ -127,12 +132,16 @@ TEST_P(RecordingResultWindowX11, CardOverTheAreaOnEachMonitorTakesTheFocusOnACli
             << input.pixel(expected.topLeft() + QPoint(2, 2)).name().toStdString();
         EXPECT_TRUE(colorNear(input.pixel(chrome.topLeft()), beneath, 40)) << "the rounded corner is cut";
 
-        // Shown without the focus; a click on the strip gives it the focus.
-        EXPECT_NE(fixture.inputFocus(), id);
-        input.move(inStrip);
-        input.button(1, true);
-        input.button(1, false);
+        // Shown, it takes the keys; once they have gone elsewhere, a click on the strip takes them back.
         ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.inputFocus() == id; })) << fixture.inputFocus();
+        if (scene == 1) {
+            ASSERT_TRUE(fixture.activate(typing));
+            ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.inputFocus() == typing; })) << fixture.inputFocus();
+            input.move(inStrip);
+            input.button(1, true);
+            input.button(1, false);
+            ASSERT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.inputFocus() == id; })) << fixture.inputFocus();
+        }
 
         input.key(kResultSpace);
         EXPECT_EQ(child.await(u"CALL"_s, scene), u"playing 1"_s);
@@ -145,6 +154,7 @@ TEST_P(RecordingResultWindowX11, CardOverTheAreaOnEachMonitorTakesTheFocusOnACli
         input.key(kResultEscape);
         EXPECT_EQ(child.await(u"CALL"_s, scene), u"close"_s);
         EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return !fixture.isViewable(id); }));
+        EXPECT_TRUE(X11WindowFixture::waitUntil([&] { return fixture.inputFocus() == typing; })) << fixture.inputFocus();
     }
     EXPECT_TRUE(child.finishedCleanly());
 }
