@@ -93,7 +93,8 @@ void RecordingCoordinator::releaseWindowsForQuit()
     m_countdownWindow.reset();
     m_regionOverlayWindows.clear();
     m_toolbarWindow.reset();
-    m_resultController.reset();
+    if (auto result = std::move(m_resultController))
+        result->closeForQuit();
     // Windows retired earlier go on the next turn, which will not come.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

@@ -181,6 +181,8 @@ public:
     virtual void show() = 0;
     // Once; then the controller's finish callback runs.
     virtual void close() = 0;
+    // The program quits: as close(), but what is not finished yet is kept.
+    virtual void closeForQuit() { close(); }
 };
 
 // A modal warning alert: its buttons in order, the first the default.

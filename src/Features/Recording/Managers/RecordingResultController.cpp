@@ -225,6 +225,13 @@ void RecordingResultController::close()
         finished();
 }
 
+void RecordingResultController::closeForQuit()
+{
+    if (m_model->outputMode() == RecordingOutputMode::gif && m_model->phase() != RecordingResultModel::Phase::ready)
+        m_keepsSourceVideo = true;
+    close();
+}
+
 void RecordingResultController::deleteSourceVideo()
 {
     const QString video = m_model->videoURL();

@@ -81,6 +81,9 @@ public:
     // Ends the result once: cancels a conversion, stops the preview, closes the card, deletes a
     // GIF result's recorded video where that is due, then runs `onFinished`.
     void close() override;
+    // As close(), but a GIF not written yet (converting, or failed) keeps its recorded video: a
+    // quit is no choice to discard the recording.
+    void closeForQuit() override;
 
     RecordingResultModel& model() const { return *m_model; }
     // Null before show() and after close().

@@ -80,7 +80,8 @@ TEST(RecordingResultController, AGIFResultReplacesItsVideoOnCloseAndAFailedOneKe
     EXPECT_DOUBLE_EQ(result->model().conversionProgress(), 1.0);
     ASSERT_TRUE(r.waitForRecords(1));
     EXPECT_EQ(r.records(), QStringList{u"gif:clip.gif"_s}) << "the intermediate video gets no record";
-    result->close();
+    // Closed, or the program quits: the GIF is written, its video goes.
+    result->closeForQuit();
     EXPECT_EQ(r.finished, 1);
     EXPECT_FALSE(QFileInfo::exists(video));
     EXPECT_FALSE(r.hasMetadata(video));
@@ -131,6 +132,15 @@ TEST(RecordingResultController, ClosedOrEditedWhileConverting)
     EXPECT_EQ(r.finished, 2);
     EXPECT_TRUE(QFileInfo::exists(editedVideo));
     EXPECT_TRUE(r.hasMetadata(editedVideo));
+    // The program quits while converting: the recording stays.
+    const QString quitVideo = r.video(u"quit.mp4"_s, 50);
+    auto quit = r.make(quitVideo, RecordingOutputMode::gif);
+    quit->show();
+    quit->closeForQuit();
+    EXPECT_EQ(r.finished, 3);
+    EXPECT_TRUE(QFileInfo::exists(quitVideo));
+    EXPECT_TRUE(r.hasMetadata(quitVideo));
+    quit.reset();
     edited.reset();
     closed.reset();
     QCoreApplication::processEvents();
