@@ -4,15 +4,20 @@
 #include "Services/Capture/CaptureOutputNaming.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/MediaAnalysis/GIFFrameTimeline.h"
-#include "Services/MediaAnalysis/StreamingGIFWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -24,30 +29,54 @@ namespace {
 // How often a free name is looked for when other files keep taking the one found.
 constexpr int kNamingAttempts = 100;
 
-// The frame loop of one conversion into `writer`; the number of frames written.
+// Pixels of the frames handed to the encoders and not yet written, together, at most (about
+// 32 MB of pictures); at least two frames are in flight, at most two more than the threads.
+constexpr qint64 kMaxPixelsInFlight = 8'000'000;
+
+// The frame loop of one conversion into `writer`; the number of frames written. Each frame is
+// handed to a pool of encoding threads as soon as its delay is known, and written in order once
+// it is encoded, while the loop decodes the next ones. On a failure or a cancellation nothing
+// more is written: frames not yet encoding are dropped and those encoding are waited for.
 class FrameLoop {
 public:
-    FrameLoop(VideoFrameStream& stream, StreamingGIFWriter& writer, QSize size, double durationSeconds, int fps)
-        : m_stream(stream), m_writer(writer), m_canvas(size, QImage::Format_RGBX8888), m_timeline(durationSeconds, fps),
-          m_durationSeconds(durationSeconds)
+    FrameLoop(VideoFrameStream& stream, StreamingGIFWriter& writer, QSize size, double durationSeconds, int fps,
+              int encodeThreads)
+        : m_stream(stream), m_writer(writer), m_size(size), m_pending(size, QImage::Format_RGBX8888),
+          m_timeline(durationSeconds, fps), m_durationSeconds(durationSeconds)
     {
+        const int threads = encodeThreads > 0
+                                ? encodeThreads
+                                : std::clamp(QThread::idealThreadCount(), 1, GIFConverter::kMaxEncodeThreads);
+        m_pool.setMaxThreadCount(threads);
+        const qint64 pixels = std::max<qint64>(1, qint64(size.width()) * size.height());
+        m_maxInFlight = size_t(std::clamp<qint64>(kMaxPixelsInFlight / pixels, 2, threads + 2));
     }
+    ~FrameLoop()
+    {
+        m_pool.clear();
+        m_pool.waitForDone();
+    }
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     std::expected<int, Error> run(const GIFConverter::Progress& onProgress, const std::function<bool()>& isCancelled)
     {
-        if (m_canvas.isNull())
+        m_isCancelled = &isCancelled;
+        if (m_pending.isNull())
             return std::unexpected(Error{Code::destinationCreationFailed});
         std::optional<double> firstSeconds;
         int lastPercent = -1;
         for (;;) {
             auto next = m_stream.nextFrame();
-            if (isCancelled && isCancelled())
+            if (cancelled())
                 return std::unexpected(Error{Code::cancelled});
             if (!next)
                 return std::unexpected(Error{Code::videoFailed, next.error().description()});
             if (!*next) {
                 if (auto applied = apply(m_timeline.finish()); !applied)
                     return std::unexpected(applied.error());
+                if (auto written = writeInFlight(m_inFlight.size()); !written)
+                    return std::unexpected(written.error());
                 if (m_framesWritten == 0)
                     return std::unexpected(Error{Code::noFrames});
                 if (auto finished = m_writer.finish(); !finished)
@@ -74,38 +103,90 @@ public:
     }
 
 private:
-    // One canvas serves every frame: the timeline always writes a begun frame before it begins
-    // the next one.
+    using Encoded = std::expected<StreamingGIFWriter::EncodedFrame, Error>;
+    struct InFlight {
+        QFuture<Encoded> encoded;
+        int delayCentiseconds = 0;
+    };
+
+    bool cancelled() const { return *m_isCancelled && (*m_isCancelled)(); }
+
+    // The timeline always writes a begun frame before it begins the next one: the pending picture
+    // goes to the encoders at its flush, and the next one is drawn into a picture of its own.
     std::expected<void, Error> apply(const std::vector<GIFFrameTimeline::Event>& events)
     {
         for (const GIFFrameTimeline::Event& event : events) {
             if (const auto* begin = std::get_if<GIFFrameTimeline::Begin>(&event)) {
                 if (!m_held || m_heldIndex != begin->sampleIndex)
                     continue;
-                if (!m_stream.render(*m_held, m_canvas))
+                if (m_pending.isNull())
+                    m_pending = QImage(m_size, QImage::Format_RGBX8888);
+                if (m_pending.isNull())
+                    return std::unexpected(Error{Code::destinationCreationFailed});
+                if (!m_stream.render(*m_held, m_pending))
                     return std::unexpected(Error{Code::noFrames});
                 m_hasPending = true;
             } else if (const auto* flush = std::get_if<GIFFrameTimeline::Flush>(&event)) {
                 if (!m_hasPending)
                     continue;
                 m_hasPending = false;
-                if (auto appended = m_writer.append(m_canvas, flush->delayCentiseconds); !appended)
-                    return appended;
+                if (auto handed = encode(std::exchange(m_pending, QImage()), flush->delayCentiseconds); !handed)
+                    return handed;
                 ++m_framesWritten;
             }
         }
         return {};
     }
 
+    // Hands `image` to the encoders once there is room for it, then writes what is ready.
+    std::expected<void, Error> encode(QImage image, int delayCentiseconds)
+    {
+        if (m_inFlight.size() >= m_maxInFlight)
+            if (auto written = writeInFlight(m_inFlight.size() - m_maxInFlight + 1); !written)
+                return written;
+        const StreamingGIFWriter* writer = &m_writer;
+        m_inFlight.push_back({QtConcurrent::run(&m_pool,
+                                                [writer, image = std::move(image)] {
+                                                    keepGIFEncodingOnThisThread();
+                                                    return writer->encode(image);
+                                                }),
+                              delayCentiseconds});
+        return writeInFlight(0);
+    }
+
+    // Writes the frames in flight in order: the first `count` of them, waiting for each one's
+    // encoding, then those after them that are already encoded.
+    std::expected<void, Error> writeInFlight(size_t count)
+    {
+        while (!m_inFlight.empty() && (count > 0 || m_inFlight.front().encoded.isFinished())) {
+            if (cancelled())
+                return std::unexpected(Error{Code::cancelled});
+            const InFlight frame = std::move(m_inFlight.front());
+            m_inFlight.pop_front();
+            count = count > 0 ? count - 1 : 0;
+            const Encoded encoded = frame.encoded.result();  // waits for it
+            if (!encoded)
+                return std::unexpected(encoded.error());
+            if (auto appended = m_writer.append(*encoded, frame.delayCentiseconds); !appended)
+                return appended;
+        }
+        return {};
+    }
+
     VideoFrameStream& m_stream;
     StreamingGIFWriter& m_writer;
-    QImage m_canvas;
+    const QSize m_size;
+    QImage m_pending;  // the picture of the frame begun and not yet handed on
     GIFFrameTimeline m_timeline;
     double m_durationSeconds;
+    const std::function<bool()>* m_isCancelled = nullptr;
     std::optional<DecodedVideoFrame> m_held;
     int m_heldIndex = -1;
     bool m_hasPending = false;
-    int m_framesWritten = 0;
+    int m_framesWritten = 0;  // handed to the encoders; all written once run() succeeds
+    std::deque<InFlight> m_inFlight;
+    size_t m_maxInFlight = 2;
+    QThreadPool m_pool;  // last: emptied and waited for first
 };
 
 // A fresh, hidden file name in `folder` for the GIF being written; empty when none can be made.
@@ -134,7 +215,11 @@ std::expected<QString, Error> publish(const QString& temporaryPath, const QStrin
 
 }  // namespace
 
-GIFConverter::GIFConverter(Dependencies dependencies) : m_reader(*dependencies.reader), m_logger(*dependencies.logger) {}
+GIFConverter::GIFConverter(Dependencies dependencies)
+    : m_reader(*dependencies.reader), m_logger(*dependencies.logger), m_encodeThreads(dependencies.encodeThreads),
+      m_encoder(std::move(dependencies.encoder))
+{
+}
 
 GIFConverter& GIFConverter::shared()
 {
@@ -189,13 +274,13 @@ std::expected<QString, Error> GIFConverter::convertNow(const QString& videoPath,
 
     std::expected<int, Error> frames = std::unexpected(Error{});
     {
-        auto writer = StreamingGIFWriter::open(temporaryPath, size.width(), size.height(), options.loopCount);
+        auto writer = StreamingGIFWriter::open(temporaryPath, size.width(), size.height(), options.loopCount, m_encoder);
         if (!writer) {
             QFile::remove(temporaryPath);
             return std::unexpected(writer.error());
         }
-        frames = FrameLoop(stream, **writer, size, durationSeconds, options.fps).run(onProgress, isCancelled);
-    }  // the writer closes its file here
+        frames = FrameLoop(stream, **writer, size, durationSeconds, options.fps, m_encodeThreads).run(onProgress, isCancelled);
+    }  // the encoders have stopped; the writer closes its file here
     std::expected<QString, Error> published = frames ? publish(temporaryPath, folder, baseName)
                                                       : std::unexpected(frames.error());
     if (!published) {

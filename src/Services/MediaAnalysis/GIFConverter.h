@@ -2,6 +2,7 @@
 
 #include "Platform/SerialQueue.h"
 #include "Services/MediaAnalysis/GIFConversionError.h"
+#include "Services/MediaAnalysis/StreamingGIFWriter.h"
 
 #include <QSize>
 #include <QString>
@@ -18,8 +19,10 @@ class VideoFrameReader;
 class GIFConversionJob;
 
 // Converts a recorded video into a looping animated GIF beside it: the frames are sampled on a
-// grid of `fps` per second, scaled down to `maxWidth` and streamed to the file one at a time, with
-// delays that keep the video's length.
+// grid of `fps` per second, scaled down to `maxWidth` and streamed to the file in order, with
+// delays that keep the video's length. Frames are encoded on a pool of threads while the next
+// ones decode; only a few are in flight at a time, and the file is the same byte for byte
+// whatever the number of threads.
 //
 // The file is written under a hidden temporary name in the video's folder and named only when it
 // is complete: "clip.mov" becomes "clip.gif", or "clip_2.gif" … when that name is taken, so an
@@ -32,9 +35,16 @@ public:
         int loopCount = 0;       // 0: for ever; at most 65535
     };
 
+    static constexpr int kMaxEncodeThreads = 8;
+
     struct Dependencies {
         const VideoFrameReader* reader = nullptr;
         DiagnosticLogger* logger = nullptr;
+        // Threads encoding the frames of one conversion; 0: the ideal thread count, at most
+        // kMaxEncodeThreads.
+        int encodeThreads = 0;
+        // Called on those threads, several at once.
+        StreamingGIFWriter::Encoder encoder = encodeSingleImageGIF;
     };
 
     explicit GIFConverter(Dependencies dependencies);
@@ -64,6 +74,8 @@ public:
 private:
     const VideoFrameReader& m_reader;
     DiagnosticLogger& m_logger;
+    int m_encodeThreads;
+    StreamingGIFWriter::Encoder m_encoder;
 };
 
 // One conversion started by GIFConverter::convert, running on its own serial queue

@@ -60,26 +60,38 @@ std::expected<void, Error> StreamingGIFWriter::write(const QByteArray& bytes)
     return {};
 }
 
-std::expected<void, Error> StreamingGIFWriter::append(const QImage& image, int delayCentiseconds)
+std::expected<StreamingGIFWriter::EncodedFrame, Error> StreamingGIFWriter::encode(const QImage& image) const
 {
     const auto encoded = m_encoder(image);
     if (!encoded)
         return std::unexpected(Error{encoded.error() == GIFImageEncodeError::encoderUnavailable ? Code::destinationCreationFailed
                                                                                                 : Code::finalizationFailed});
-    const std::optional<EncodedFrame> frame = extractFrame(*encoded);
+    std::optional<EncodedFrame> frame = extractFrame(*encoded);
     if (!frame)
         return std::unexpected(Error{Code::finalizationFailed});
+    return std::move(*frame);
+}
 
+std::expected<void, Error> StreamingGIFWriter::append(const QImage& image, int delayCentiseconds)
+{
+    const auto frame = encode(image);
+    if (!frame)
+        return std::unexpected(frame.error());
+    return append(*frame, delayCentiseconds);
+}
+
+std::expected<void, Error> StreamingGIFWriter::append(const EncodedFrame& frame, int delayCentiseconds)
+{
     QByteArray block;
-    block.reserve(frame->colorTable.size() + frame->imageData.size() + 18);
+    block.reserve(frame.colorTable.size() + frame.imageData.size() + 18);
     block.append("\x21\xF9\x04\x04", 4);  // graphic control: do not dispose, no transparency
     appendLittleEndian16(block, std::clamp(delayCentiseconds, 0, kMax16));
     block.append("\x00\x00\x2C\x00\x00\x00\x00", 7);  // transparent index, terminator, image at (0, 0)
-    appendLittleEndian16(block, frame->width);
-    appendLittleEndian16(block, frame->height);
-    block.append(char(0x80 | (frame->isInterlaced ? 0x40 : 0) | (frame->colorTableSizeBits & 7)));
-    block.append(frame->colorTable);
-    block.append(frame->imageData);
+    appendLittleEndian16(block, frame.width);
+    appendLittleEndian16(block, frame.height);
+    block.append(char(0x80 | (frame.isInterlaced ? 0x40 : 0) | (frame.colorTableSizeBits & 7)));
+    block.append(frame.colorTable);
+    block.append(frame.imageData);
     return write(block);
 }
 

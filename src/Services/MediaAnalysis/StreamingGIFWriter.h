@@ -18,7 +18,7 @@
 // Writes an animated, looping GIF89a file one frame at a time, holding only the frame it writes.
 // Each frame is encoded alone as a one-image GIF (palette and LZW data by the encoder), lifted
 // out of it and re-framed here with its delay and its own local colour table. One thread at a
-// time.
+// time, except encode().
 class StreamingGIFWriter {
 public:
     using Encoder = std::function<std::expected<QByteArray, GIFImageEncodeError>(const QImage&)>;
@@ -49,6 +49,11 @@ public:
     // One frame shown for `delayCentiseconds` (clamped to 0 … 65535), in one write. When the
     // encoder fails (destinationCreationFailed, finalizationFailed) nothing is written.
     std::expected<void, GIFConversionError> append(const QImage& image, int delayCentiseconds);
+    // The same in two steps. encode() only runs the encoder and lifts the frame out; it may run on
+    // several threads at once, also while the writer is used, when the encoder allows it
+    // (encodeSingleImageGIF does). The frames are written in the order they are appended.
+    std::expected<EncodedFrame, GIFConversionError> encode(const QImage& image) const;
+    std::expected<void, GIFConversionError> append(const EncodedFrame& frame, int delayCentiseconds);
     // Writes the trailer and closes the file; once only, later calls do nothing.
     std::expected<void, GIFConversionError> finish();
 
@@ -64,7 +69,7 @@ private:
     std::expected<void, GIFConversionError> write(const QByteArray& bytes);
 
     QFile m_file;
-    Encoder m_encoder;
+    const Encoder m_encoder;
     bool m_isFinished = false;
 };
 

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 using Code = GIFConversionError::Code;
@@ -124,13 +128,68 @@ TEST_F(GIFConverterTest, LargeVideoIsScaledToTheMaximumWidth)
 
 TEST_F(GIFConverterTest, CancelledRunLeavesNoFile)
 {
-    for (const int at : {1, 4}) {
+    for (const int at : {1, 4, 12}) {  // by the 12th look several frames are being encoded
         const auto result = convertCancelledAt(clip(), at);
         ASSERT_FALSE(result.has_value()) << at;
         EXPECT_EQ(result.error().code, Code::cancelled);
         EXPECT_FALSE(result.error().description().isEmpty());
         EXPECT_EQ(files(), QStringList{u"clip.mp4"_s}) << at;
     }
+}
+
+// Every frame of the frame-counter clip has its own grey, so a frame out of place changes the file.
+TEST_F(GIFConverterTest, EncodingThreadsDoNotChangeTheFile)
+{
+    const QString video = path(u"counter.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeFrameCounterVideo(video));
+    const auto convertWith = [&](int threads) {
+        const GIFConverter converter({.reader = &VideoFrameReader::ffmpeg(), .logger = &log.logger(), .encodeThreads = threads});
+        const auto result = converter.convertNow(video, {}, {}, {});
+        EXPECT_TRUE(result.has_value()) << threads << ": " << result.error().description().toStdString();
+        return result ? readAll(*result) : QByteArray();
+    };
+    const QByteArray oneThread = convertWith(1);
+    ASSERT_FALSE(oneThread.isEmpty());
+    EXPECT_EQ(TestVideos::probe(path(u"counter.gif"_s), u"stream=nb_read_frames"_s), u"20"_s);
+    for (const int threads : {0, 3})
+        EXPECT_TRUE(convertWith(threads) == oneThread) << threads;
+}
+
+// The first frame's encoding waits until the next two frames' are done; the file still has it
+// first.
+TEST_F(GIFConverterTest, FramesAreWrittenInOrderWhenLaterOnesAreEncodedFirst)
+{
+    const QString video = path(u"counter.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeFrameCounterVideo(video));
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable laterEncoded;
+        int laterFrames = 0;
+        bool firstWaitedInVain = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const StreamingGIFWriter::Encoder encoder = [gate](const QImage& image) {
+        if (TestVideos::frameCounterIndex(image.pixel(0, 0)) == 0) {
+            std::unique_lock lock(gate->mutex);
+            if (!gate->laterEncoded.wait_for(lock, std::chrono::seconds(20), [&] { return gate->laterFrames >= 2; }))
+                gate->firstWaitedInVain = true;
+            return encodeSingleImageGIF(image);
+        }
+        auto encoded = encodeSingleImageGIF(image);
+        const std::lock_guard lock(gate->mutex);
+        ++gate->laterFrames;
+        gate->laterEncoded.notify_all();
+        return encoded;
+    };
+    const GIFConverter gated({.reader = &VideoFrameReader::ffmpeg(), .logger = &log.logger(), .encodeThreads = 2, .encoder = encoder});
+    const auto inOrder = gated.convertNow(video, {}, {}, {});
+    ASSERT_TRUE(inOrder.has_value()) << inOrder.error().description().toStdString();
+    EXPECT_FALSE(gate->firstWaitedInVain);
+
+    const GIFConverter oneThread({.reader = &VideoFrameReader::ffmpeg(), .logger = &log.logger(), .encodeThreads = 1});
+    const auto expected = oneThread.convertNow(video, {}, {}, {});
+    ASSERT_TRUE(expected.has_value()) << expected.error().description().toStdString();
+    EXPECT_TRUE(readAll(*inOrder) == readAll(*expected));
 }
 
 TEST_F(GIFConverterTest, AnEarlierGIFSurvivesFailedAndSuccessfulRuns)
