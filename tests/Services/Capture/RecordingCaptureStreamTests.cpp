@@ -8,6 +8,7 @@
 
 #include "support/FakeScreenGrabber.h"
 #include "support/FakeWindowList.h"
+#include "support/ScriptedAreaFrameStream.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
@@ -19,48 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A frame stream the test drives: it records what it was given and delivers what the test sends.
-struct ScriptedFrameStream final : AreaFrameStream {
-    AreaFrameStreamConfiguration configuration;
-    FrameHandler onFrame;
-    EndHandler onEnd;
-    bool started = false, stopped = false;
-    std::optional<MediaDeviceError> startFailure;
-    std::vector<AreaFrameFilter> filters;
-
-    std::expected<void, MediaDeviceError> start(FrameHandler frame, EndHandler end, NoticeHandler) override
-    {
-        if (startFailure)
-            return std::unexpected(*startFailure);
-        onFrame = std::move(frame);
-        onEnd = std::move(end);
-        started = true;
-        return {};
-    }
-    void setFilter(AreaFrameFilter filter) override { filters.push_back(std::move(filter)); }
-    void stop() override { stopped = true; }
-    AreaFrameStreamStatistics statistics() const override { return {}; }
-    void send(int64_t stamp)
-    {
-        if (onFrame)
-            onFrame(ScreenFrame{QImage(4, 4, QImage::Format_RGB32), stamp});
-    }
-};
-
-struct ScriptedFrameFactory final : AreaFrameStreamFactory {
-    ScriptedFrameStream* last = nullptr;
-    std::optional<MediaDeviceError> openFailure;
-    std::expected<std::unique_ptr<AreaFrameStream>, MediaDeviceError> open(const AreaFrameStreamConfiguration& configuration) override
-    {
-        if (openFailure)
-            return std::unexpected(*openFailure);
-        auto stream = std::make_unique<ScriptedFrameStream>();
-        stream->configuration = configuration;
-        last = stream.get();
-        return stream;
-    }
-};
 
 struct ScriptedAudioStream final : AudioCaptureStream {
     BlockHandler onBlock;
