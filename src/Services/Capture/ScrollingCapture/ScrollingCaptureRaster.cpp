@@ -30,15 +30,22 @@ QByteArrayView RasterImage::rows(int startRow, int rowCount) const
                           qsizetype(end - first) * bytesPerRow);
 }
 
-double RasterImage::colorDifference(const RasterImage& other, qsizetype index, qsizetype otherIndex) const
+namespace {
+
+inline double pixelDifference(const uchar* a, const uchar* b)
 {
-    const uchar* a = pixels() + index;
-    const uchar* b = other.pixels() + otherIndex;
     const int dR = int(a[0]) - int(b[0]);
     const int dG = int(a[1]) - int(b[1]);
     const int dB = int(a[2]) - int(b[2]);
     return 0.42 * double(std::abs(dR) + std::abs(dG) + std::abs(dB)) / 3.0
         + 0.58 * double(std::abs(299 * dR + 587 * dG + 114 * dB)) / 1000.0;
+}
+
+}  // namespace
+
+double RasterImage::colorDifference(const RasterImage& other, qsizetype index, qsizetype otherIndex) const
+{
+    return pixelDifference(pixels() + index, other.pixels() + otherIndex);
 }
 
 double RasterImage::blockDifference(const RasterImage& other, int startRow, int otherStartRow, int rowCount,
@@ -55,10 +62,10 @@ double RasterImage::blockDifference(const RasterImage& other, int startRow, int 
     double sum = 0;
     qsizetype count = 0;
     for (int k = 0; k < rowCount; k += rowStride) {
-        const qsizetype row = qsizetype(startRow + k) * bytesPerRow;
-        const qsizetype otherRow = qsizetype(otherStartRow + k) * other.bytesPerRow;
+        const uchar* row = pixels() + qsizetype(startRow + k) * bytesPerRow;
+        const uchar* otherRow = other.pixels() + qsizetype(otherStartRow + k) * other.bytesPerRow;
         for (int x = first; x < end; x += columnStride) {
-            sum += colorDifference(other, row + qsizetype(x) * 4, otherRow + qsizetype(x) * 4);
+            sum += pixelDifference(row + qsizetype(x) * 4, otherRow + qsizetype(x) * 4);
             ++count;
         }
     }
