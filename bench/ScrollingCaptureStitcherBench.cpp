@@ -131,7 +131,7 @@ void BM_HeightLimitPeakMemory(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<QImage> frames;
-        for (int o = 0; o + 980 <= 34000; o += 600)
+        for (int o = 0; o + 980 <= 34000; o += 400)
             frames.push_back(page.frame(o));
         resetPeakResident();
         const double before = peakResidentBytes();
@@ -140,7 +140,7 @@ void BM_HeightLimitPeakMemory(benchmark::State& state)
             ScrollingCaptureStitcher stitcher(300);
             stitcher.start(frames.front());
             for (size_t i = 1; i < frames.size(); ++i)
-                stitcher.append(frames[i], 32768, 600);
+                stitcher.append(frames[i], 32768, 400);
             const auto output = stitcher.mergedImage();
             height = output ? output->height() : 0;
             extra = peakResidentBytes() - before;

@@ -1,9 +1,38 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureOutput.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 
 namespace ScrollingStitch {
+
+namespace {
+
+struct SliceMapping {
+    void* address;
+    size_t bytes;
+};
+
+// A copy of the raster's rows in pages of its own, given back to the system as soon as the image
+// goes: the heap would keep freed slices resident, doubling the memory while the output is built.
+QImage copyOfRows(const RasterImage& raster, int startRow, int rows)
+{
+    const size_t bytes = size_t(rows) * size_t(raster.bytesPerRow);
+    void* address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (address == MAP_FAILED)
+        return raster.image.copy(0, startRow, raster.width, rows);
+    std::memcpy(address, raster.pixels() + qsizetype(startRow) * raster.bytesPerRow, bytes);
+    return QImage(static_cast<uchar*>(address), raster.width, rows, raster.bytesPerRow, kRasterFormat,
+                  [](void* info) {
+                      auto* mapping = static_cast<SliceMapping*>(info);
+                      munmap(mapping->address, mapping->bytes);
+                      delete mapping;
+                  },
+                  new SliceMapping{address, bytes});
+}
+
+}  // namespace
 
 void StitchedOutput::reset(int outputWidth, int previewPixelWidth)
 {
@@ -22,7 +51,7 @@ void StitchedOutput::insertSlice(const RasterImage& raster, int startRow, int ro
     if (rows < 1)
         return;
     ContentSlice slice;
-    slice.pixels = raster.image.copy(0, std::max(startRow, 0), raster.width, rows);
+    slice.pixels = copyOfRows(raster, std::max(startRow, 0), rows);
     if (slice.pixels.isNull())
         return;
     slice.rowCount = rows;

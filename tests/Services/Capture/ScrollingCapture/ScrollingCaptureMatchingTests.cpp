@@ -188,6 +188,11 @@ TEST(ScrollingCaptureMatchChecks, AmbiguousPairs)
         {pair(300, 5, 360, 1.0), 100, true},            // far from the expectation
         {pair(50, 5, 95, 1.2), std::nullopt, true},     // far apart, small gap
         {pair(50, 5, 95, 1.4), std::nullopt, false},
+        // A rival a period away matching the pixels as well, behind only by the priors: a repeat,
+        // unless the best is the step asked for.
+        {MatchSearchResult{match(100, 0, 0), match(144, 0.5, 8)}, std::nullopt, true},
+        {MatchSearchResult{match(100, 0, 0), match(144, 0.5, 8)}, 100, false},
+        {MatchSearchResult{match(100, 0, 0), match(144, 1.0, 8)}, std::nullopt, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isAmbiguous(c.result, c.expected), c.ambiguous) << c.result.best.deltaY << " " << c.result.runnerUp->deltaY;

@@ -144,6 +144,11 @@ TEST(ScrollingCaptureStitcher, RowsLeftBelowTheLimitAreFilledThenNoMore)
     EXPECT_EQ(limited->alignmentDebug->path, ScrollingCaptureAlignmentPath::heightLimit);
     EXPECT_EQ(limited->alignmentDebug->appendDeltaY, 10);
     EXPECT_EQ(limited->outputHeight, height + 10);
+    // The 10 rows are the first of the 50 new ones: the output goes on without a gap.
+    const QImage output = *stitcher.mergedImage();
+    const int pageRow = stitcher.headerHeight() - page.options().headerHeight + height;
+    for (int y = height; y < height + 10; ++y)
+        EXPECT_EQ(std::memcmp(output.constScanLine(y), page.page().constScanLine(pageRow + y - height), 700 * 4), 0) << y;
     const auto full = stitcher.append(page.frame(150), height + 10, 50);
     EXPECT_EQ(full->outcome, ScrollingCaptureStitchOutcome::reachedHeightLimit());
     EXPECT_EQ(full->alignmentDebug->appendDeltaY, std::nullopt);
