@@ -1,0 +1,207 @@
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureStitcher.h"
+
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureMatchChecks.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace ScrollingStitch;
+
+namespace {
+
+const QString kAlignmentFailed = QStringLiteral("alignment-failed");
+
+ScrollingCaptureAlignmentDebugInfo debugInfo(ScrollingCaptureAlignmentPath path,
+                                             const std::optional<VisionAlignmentEstimate>& estimate,
+                                             const std::optional<Match>& match, std::optional<double> confidence,
+                                             bool withScores, std::optional<int> appendDeltaY)
+{
+    ScrollingCaptureAlignmentDebugInfo info;
+    info.path = path;
+    info.usedVisionEstimate = estimate.has_value();
+    info.confidence = confidence.value_or(match ? matcherConfidence(*match) : 1.0);
+    if (match && withScores) {
+        info.pixelScore = match->pixelScore;
+        info.totalScore = match->totalScore;
+    }
+    info.appendDeltaY = appendDeltaY;
+    info.visionAgreementCount = estimate ? estimate->agreementCount : 0;
+    return info;
+}
+
+}  // namespace
+
+ScrollingCaptureStitcher::ScrollingCaptureStitcher(int previewPixelWidth)
+    : m_requestedPreviewPixelWidth(std::max(previewPixelWidth, 1))
+{
+}
+
+std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::start(const QImage& image)
+{
+    auto raster = RasterImage::fromImage(image);
+    if (!raster)
+        return std::nullopt;
+    m_baseRaster = raster;
+    m_lastRaster = raster;
+    m_output.reset(raster->width, std::min(raster->width, m_requestedPreviewPixelWidth));
+    m_output.insertSlice(*raster, 0, raster->height, false);
+    m_bands = {};
+    m_mergeDirection = ScrollingCaptureMergeDirection::unresolved;
+    m_output.setCachedImage(image);
+    m_lastMatch.reset();
+    m_matchNotFoundCount = 0;
+    m_acceptedFrameCount = 1;
+    ScrollingCaptureAlignmentDebugInfo info;
+    info.path = ScrollingCaptureAlignmentPath::initialFrame;
+    info.confidence = 1.0;
+    return currentUpdate(ScrollingCaptureStitchOutcome::initialized(), true, false,
+                         ScrollingCaptureStitchSafety::confirmed(), info);
+}
+
+std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(const QImage& image, int maxOutputHeight,
+                                                                             std::optional<int> expectedSigned,
+                                                                             bool renderMergedImage,
+                                                                             bool allowsSettledPartialStep,
+                                                                             bool expectedDeltaIsHint)
+{
+    using Path = ScrollingCaptureAlignmentPath;
+    if (!m_lastRaster)
+        return start(image);
+    const auto current = RasterImage::fromImage(image);
+    if (!current)
+        return std::nullopt;
+    const RasterImage& previous = *m_lastRaster;
+    const std::optional<int> expected = expectedSigned ? std::optional(std::abs(*expectedSigned)) : std::nullopt;
+
+    const auto fail = [&](std::optional<ScrollingCaptureAlignmentDebugInfo> info) {
+        ++m_matchNotFoundCount;
+        return currentUpdate(ScrollingCaptureStitchOutcome::ignoredAlignmentFailed(), renderMergedImage, false,
+                             ScrollingCaptureStitchSafety::unsafe(kAlignmentFailed), std::move(info));
+    };
+    if (current->width != previous.width || current->height != previous.height)
+        return fail(std::nullopt);
+
+    // Bands not decided yet are measured for this pair and serve its comparisons only.
+    StitchBands bands = m_bands;
+    if (bands.headerHeight == 0)
+        bands.headerHeight = detectStaticBandHeight(previous, *current, true);
+    if (bands.footerHeight == 0)
+        bands.footerHeight = detectStaticBandHeight(previous, *current, false);
+    if (bands.leadingStaticWidth == 0)
+        bands.leadingStaticWidth = detectStaticSideBandWidth(previous, *current, true);
+    if (bands.trailingStaticWidth == 0)
+        bands.trailingStaticWidth = detectStaticSideBandWidth(previous, *current, false);
+
+    const std::optional<int> lastDelta = m_lastMatch ? std::optional(m_lastMatch->deltaY) : std::nullopt;
+    const OverlapSearchInput input{previous, *current, bands, lastDelta};
+    const auto estimate = estimateVisionAlignment(previous, *current, bands);
+
+    std::optional<int> searchExpected = expectedSigned;
+    if (expected && allowsSettledPartialStep && estimate && estimate->agreementCount >= 2
+        && estimate->deltaPixels > 0 && estimate->deltaPixels < *expected)
+        searchExpected = *expectedSigned < 0 ? -estimate->deltaPixels : estimate->deltaPixels;
+
+    const double frameDifference = contentDifference(previous, *current, bands);
+    const auto fast = bestMatch(input, searchExpected, std::nullopt, MatchSearchMode::guided);
+    if (frameDifference < 8.5 && !fast && !hasStrongVisionMovement(estimate)) {
+        ScrollingCaptureAlignmentDebugInfo info = debugInfo(Path::duplicateBoundary, estimate, {}, 1.0, false, {});
+        info.visionAgreementCount = 0;
+        return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
+                             ScrollingCaptureStitchSafety::confirmed(), info);
+    }
+
+    std::optional<Match> match;
+    Path path = Path::fastGuided;
+    if (!shouldValidateFastGuidedMatch(fast, estimate)) {
+        match = fast;
+    } else if (auto guided = bestMatch(input, searchExpected, estimate, MatchSearchMode::guided)) {
+        match = guided;
+        path = Path::guidedVision;
+    } else if (fast && !fastGuidedMatchDisagreesWithVision(fast, estimate)) {
+        match = fast;
+    } else {
+        match = bestMatch(input, searchExpected, estimate, MatchSearchMode::recovery);
+        path = Path::recoveryVision;
+    }
+
+    const auto rejected = [&] {
+        return fail(debugInfo(Path::alignmentFailed, estimate, match, std::nullopt, true, match->deltaY));
+    };
+    if (expected && *expected >= 1 && match
+        && !isVerifiedSettledPartialMatch(*match, *expected, estimate, allowsSettledPartialStep)
+        && stronglyContradictsKnownStep(*match, *expected, estimate, expectedDeltaIsHint))
+        return rejected();
+
+    if (isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta))
+        return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
+                             ScrollingCaptureStitchSafety::confirmed(),
+                             debugInfo(Path::duplicateBoundary, estimate, match, std::nullopt, true, {}));
+
+    if (!match)
+        return fail(debugInfo(Path::alignmentFailed, estimate, {}, 0.0, false, {}));
+    if (isUncorroboratedWeakMatch(*match, estimate))
+        return rejected();
+
+    if (m_mergeDirection == ScrollingCaptureMergeDirection::unresolved) {
+        m_mergeDirection = match->direction;
+        m_bands = bands;
+        if (m_baseRaster) {
+            m_output.bootstrap(*m_baseRaster, m_bands.headerHeight, m_bands.footerHeight);
+            m_baseRaster.reset();
+        }
+    }
+
+    const int rowsLeft = maxOutputHeight - m_output.outputHeight();
+    if (rowsLeft < 1)
+        return currentUpdate(ScrollingCaptureStitchOutcome::reachedHeightLimit(), renderMergedImage, false,
+                             ScrollingCaptureStitchSafety::confirmed(),
+                             debugInfo(Path::heightLimit, estimate, match, std::nullopt, true, {}));
+
+    const int rows = std::min(rowsLeft, match->deltaY);
+    // The cut follows the stored bands, not those measured for this pair. Cut short by the limit,
+    // it takes the first of the new rows, those that join the output without a gap.
+    std::optional<int> firstRow;
+    if (m_mergeDirection == ScrollingCaptureMergeDirection::appendFromBottom) {
+        const int row = current->height - m_bands.footerHeight - match->deltaY;
+        if (row >= m_bands.headerHeight)
+            firstRow = row;
+    }
+    if (!firstRow)
+        return fail(debugInfo(Path::alignmentFailed, estimate, match, 0.0, true, {}));
+
+    m_output.insertSlice(*current, *firstRow, rows, false);
+    m_lastRaster = current;
+    m_lastMatch = match;
+    m_lastMatch->deltaY = rows;
+    m_matchNotFoundCount = 0;
+    ++m_acceptedFrameCount;
+    m_output.dropCachedImage();
+
+    const bool limited = rows < match->deltaY;
+    const auto outcome = limited ? ScrollingCaptureStitchOutcome::reachedHeightLimit()
+                                 : ScrollingCaptureStitchOutcome::appended(rows);
+    return currentUpdate(outcome, renderMergedImage, false, ScrollingCaptureStitchSafety::confirmed(),
+                         debugInfo(limited ? Path::heightLimit : path, estimate, match, std::nullopt, true, rows));
+}
+
+ScrollingCaptureStitchUpdate ScrollingCaptureStitcher::currentUpdate(
+    ScrollingCaptureStitchOutcome outcome, bool includeMergedImage, bool likelyReachedBoundary,
+    std::optional<ScrollingCaptureStitchSafety> safety, std::optional<ScrollingCaptureAlignmentDebugInfo> alignmentDebug)
+{
+    ScrollingCaptureStitchUpdate update;
+    update.outcome = outcome;
+    update.mergedImage = includeMergedImage ? m_output.mergedImage() : m_output.cachedImage();
+    update.acceptedFrameCount = m_acceptedFrameCount;
+    update.outputHeight = m_output.outputHeight();
+    update.matchFailureCount = m_matchNotFoundCount;
+    update.mergeDirection = m_mergeDirection;
+    update.likelyReachedBoundary = likelyReachedBoundary;
+    if (safety)
+        update.safety = std::move(*safety);
+    else if (outcome.kind == ScrollingCaptureStitchOutcome::Kind::ignoredAlignmentFailed)
+        update.safety = ScrollingCaptureStitchSafety::unsafe(kAlignmentFailed);
+    else
+        update.safety = ScrollingCaptureStitchSafety::confirmed();
+    update.alignmentDebug = std::move(alignmentDebug);
+    return update;
+}
