@@ -349,7 +349,13 @@ void RecordingResultView::refresh()
     const bool showsStatus = m_model.phase() == RecordingResultModel::Phase::converting || m_model.isBusy();
     static_cast<ResultElidedLabel*>(m_statusLabel)->setText(savingText(m_model.phase(), m_model.conversionProgress()));
     m_status->setHidden(!showsStatus);
-    fitTime();
+    // The clock ticks ten times a second; the strip's room changes only with the time's width
+    // (digits are of one width) or the status line.
+    const std::pair fit{m_time->sizeHint().width(), showsStatus};
+    if (fit != m_lastFit) {
+        m_lastFit = fit;
+        fitTime();
+    }
     m_edit->setEnabled(!m_model.isBusy());
     m_download->setEnabled(m_model.canExport());
     m_finishAndCopy->setEnabled(m_model.canExport());

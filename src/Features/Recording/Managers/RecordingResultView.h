@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 class QKeyEvent;
 class RecordingPlayerView;
 class RecordingScrubber;
@@ -85,4 +87,5 @@ private:
     QWidget* m_time = nullptr;
     QWidget* m_status = nullptr;
     QWidget* m_statusLabel = nullptr;
+    std::pair<int, bool> m_lastFit{-1, false};  // the time's width and the status shown, at the last fit
 };

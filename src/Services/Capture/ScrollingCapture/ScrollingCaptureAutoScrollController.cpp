@@ -1,5 +1,7 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureAutoScrollController.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <array>
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 constexpr int kAutoScrollFailureLimit = 3;
 
 struct AutoScrollPhaseInfo {
-    ScrollingCaptureAutoScrollPhase phase;
+    ScrollingCaptureAutoScrollPhase value;
     QStringView raw;
 };
 constexpr std::array kAutoScrollPhases {
@@ -24,11 +26,7 @@ constexpr std::array kAutoScrollPhases {
 
 QStringView toRaw(ScrollingCaptureAutoScrollPhase phase)
 {
-    for (const auto& info : kAutoScrollPhases) {
-        if (info.phase == phase)
-            return info.raw;
-    }
-    return u"idle";
+    return RawValueTable::row(kAutoScrollPhases, phase).raw;
 }
 
 bool ScrollingCaptureAutoScrollController::canBeginStep() const

@@ -1,35 +1,34 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureStitchUpdate.h"
 
+#include "Shared/Extensions/RawValueTable.h"
+
 #include <array>
-#include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<ScrollingCaptureAlignmentPath, QStringView>, 8> kPaths{{
-    {ScrollingCaptureAlignmentPath::initialFrame, u"initial-frame"},
-    {ScrollingCaptureAlignmentPath::fastGuided, u"fast-guided"},
-    {ScrollingCaptureAlignmentPath::guidedVision, u"guided-vision"},
-    {ScrollingCaptureAlignmentPath::recoveryVision, u"recovery-vision"},
-    {ScrollingCaptureAlignmentPath::noMovement, u"no-movement"},
-    {ScrollingCaptureAlignmentPath::duplicateBoundary, u"duplicate-boundary"},
-    {ScrollingCaptureAlignmentPath::alignmentFailed, u"alignment-failed"},
-    {ScrollingCaptureAlignmentPath::heightLimit, u"height-limit"},
-}};
+struct AlignmentPathInfo {
+    ScrollingCaptureAlignmentPath value;
+    QStringView raw;
+};
+constexpr std::array kPaths{
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::initialFrame, u"initial-frame"},
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::fastGuided, u"fast-guided"},
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::guidedVision, u"guided-vision"},
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::recoveryVision, u"recovery-vision"},
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::noMovement, u"no-movement"},
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::duplicateBoundary, u"duplicate-boundary"},
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::alignmentFailed, u"alignment-failed"},
+    AlignmentPathInfo{ScrollingCaptureAlignmentPath::heightLimit, u"height-limit"},
+};
 
 }  // namespace
 
 QStringView toRaw(ScrollingCaptureAlignmentPath path)
 {
-    for (const auto& [value, raw] : kPaths)
-        if (value == path)
-            return raw;
-    return {};
+    return RawValueTable::row(kPaths, path).raw;
 }
 
 std::optional<ScrollingCaptureAlignmentPath> scrollingCaptureAlignmentPathFromRaw(QStringView raw)
 {
-    for (const auto& [value, name] : kPaths)
-        if (name == raw)
-            return value;
-    return std::nullopt;
+    return RawValueTable::fromRaw(kPaths, raw);
 }
