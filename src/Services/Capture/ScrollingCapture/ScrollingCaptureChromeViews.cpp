@@ -249,6 +249,7 @@ ScrollingCaptureStartButton::ScrollingCaptureStartButton(std::function<void()> a
     });
     m_button->setIdealSize(idealSize());
     resize(sizeHint());
+    m_button->setGeometry(rect());
 }
 
 QString ScrollingCaptureStartButton::title() const
@@ -297,6 +298,7 @@ ScrollingCaptureHelpButton::ScrollingCaptureHelpButton(ScrollingCaptureSessionMo
     connect(&model, &ScrollingCaptureSessionModel::isHelpVisibleChanged, m_button, qOverload<>(&QWidget::update));
     m_button->setIdealSize(idealSize());
     resize(sizeHint());
+    m_button->setGeometry(rect());
 }
 
 QColor ScrollingCaptureHelpButton::contentColor() const
@@ -436,6 +438,7 @@ ScrollingCaptureAutoscrollPill::ScrollingCaptureAutoscrollPill(ScrollingCaptureS
         connect(&model, signal, this, &ScrollingCaptureAutoscrollPill::modelChanged);
     modelChanged();
     resize(sizeHint());
+    m_button->setGeometry(rect());
 }
 
 QString ScrollingCaptureAutoscrollPill::title() const
@@ -519,6 +522,7 @@ ScrollingCaptureResultBar::ScrollingCaptureResultBar(ScrollingCaptureSessionMode
     connect(&model, &ScrollingCaptureSessionModel::phaseChanged, this, &ScrollingCaptureResultBar::refreshEnabled);
     refreshEnabled();
     resize(sizeHint());
+    placeButtons();
 }
 
 std::function<void()>& ScrollingCaptureResultBar::action(Item item)
