@@ -207,6 +207,10 @@ constexpr std::array kSymbols{
     SymbolEntry{u"power.circle", u"system-shutdown"},
     SymbolEntry{u"speaker.wave.2", u"audio-volume-high"},
     SymbolEntry{u"arrow.down.circle", u"download"},
+    // The scrolling-capture chrome.
+    SymbolEntry{u"questionmark.circle", u"help-hint"},
+    SymbolEntry{u"arrow.down.circle.fill", u"download"},
+    SymbolEntry{u"pencil.line", u"document-edit"},
     SymbolEntry{u"clock", u"clock"},
     // The advanced settings pane.
     SymbolEntry{u"doc.text.magnifyingglass", u"document-preview"},
