@@ -36,9 +36,14 @@ struct GrabOptions {
     // touched. Windows that are not shown are left alone.
     std::vector<uint32_t> hiddenWindows;
     // Also leave out every top-level window this process shows at the moment of the grab, as the
-    // live window list names them (a window opened a moment ago too). Only the calling process's
-    // own id hides anything; another id is logged and ignored.
+    // live window list names them (a window opened a moment ago too), where it meets the grabbed
+    // pixels or `hiddenProcessArea`: a window of ours elsewhere cannot show in what is kept and
+    // stays on screen throughout. Only the calling process's own id hides anything; another id is
+    // logged and ignored.
     std::optional<int32_t> hiddenProcess;
+    // The part of the grab the caller keeps, in root-window pixels; none: all of it. Only windows
+    // of `hiddenProcess` that meet both this area and the grabbed pixels are hidden.
+    std::optional<QRect> hiddenProcessArea;
     // After hiding, the time given to the compositor and to the windows beneath to repaint.
     std::chrono::milliseconds repaintWait{50};
 };

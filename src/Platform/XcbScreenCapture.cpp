@@ -455,9 +455,13 @@ std::vector<uint32_t> XcbScreenCapture::State::windowsToHide(const GrabOptions& 
         return windows;
     }
     // Read now, not earlier: a window shown a moment ago (a toast) is left out too. Windows away
-    // from the grabbed pixels stay, so an overlay on another display does not flicker.
+    // from the kept pixels stay, so an overlay on another display, or the chrome around a kept
+    // area, does not flicker.
+    const QRect kept = options.hiddenProcessArea ? options.hiddenProcessArea->intersected(grabbed) : grabbed;
+    if (kept.isEmpty())
+        return windows;
     for (const WindowInfo& w : windowList({}))
-        if (w.ownerPid == ownPid && w.frame.intersects(grabbed)
+        if (w.ownerPid == ownPid && w.frame.intersects(kept)
             && std::find(windows.begin(), windows.end(), w.windowId) == windows.end())
             windows.push_back(w.windowId);
     return windows;

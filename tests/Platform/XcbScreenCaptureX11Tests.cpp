@@ -11,10 +11,12 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <cstdlib>
 #include <thread>
 
 #include <sys/mman.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <vector>
 
@@ -520,6 +522,49 @@ TEST(XcbScreenCaptureX11, TheWindowsOurProcessShowsAtGrabTimeAreHidden)
 
     other.kill();
     other.waitForFinished();
+}
+
+// A whole display grabbed of which only an area is kept: our window over the area is left out of
+// the pixels, our window away from it is never unmapped, not even for a moment.
+TEST(XcbScreenCaptureX11, OnlyOurWindowsOverTheKeptAreaAreHidden)
+{
+    DZ_PRIVATE_SERVER(server);
+    X11WindowFixture fixture(server.displayName());
+    ASSERT_TRUE(fixture.isConnected());
+    fixture.setRootBackground(kBlue);
+    const uint32_t inside = fixture.showOverrideRedirect(QRect(100, 100, 200, 200), kRed, u"Over the area"_s);
+    const uint32_t outside = fixture.showOverrideRedirect(QRect(600, 300, 200, 200), kGreen, u"Chrome beside it"_s);
+
+    // A watcher of our own sees every unmap of the two windows.
+    xcb_connection_t* watcher = xcb_connect(server.displayName().toLocal8Bit().constData(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(watcher));
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    for (const uint32_t w : {inside, outside})
+        xcb_change_window_attributes(watcher, w, XCB_CW_EVENT_MASK, &mask);
+    free(xcb_get_input_focus_reply(watcher, xcb_get_input_focus(watcher), nullptr));
+
+    XcbScreenCapture capture(on(server));
+    GrabOptions ours;
+    ours.hiddenProcess = int32_t(getpid());
+    ours.hiddenProcessArea = QRect(50, 50, 300, 300);
+    auto grabbed = capture.grabDisplays({}, ours);
+    ASSERT_TRUE(grabbed) << grabbed.error().detail.toStdString();
+    const QImage& pixels = grabbed->front().image;
+    EXPECT_EQ(pixels.pixelColor(200, 200), kBlue) << "the window over the kept area was left out";
+    EXPECT_EQ(pixels.pixelColor(700, 400), kGreen) << "the window away from it stayed";
+
+    // Everything the grab did is in before this round trip's answer.
+    free(xcb_get_input_focus_reply(watcher, xcb_get_input_focus(watcher), nullptr));
+    std::vector<uint32_t> unmapped;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watcher)) {
+        if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
+            unmapped.push_back(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
+        free(event);
+    }
+    xcb_disconnect(watcher);
+    EXPECT_EQ(unmapped, std::vector<uint32_t>{inside});
+    EXPECT_TRUE(fixture.isViewable(inside));
+    EXPECT_TRUE(fixture.isViewable(outside));
 }
 
 // The window manager drops a withdrawn window's EWMH state: a pinned window hidden for a grab

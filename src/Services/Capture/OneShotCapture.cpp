@@ -6,6 +6,8 @@
 
 #include <QColorSpace>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 bool includeWindowShadow(const UserDefaults& defaults)
@@ -43,12 +45,26 @@ std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber&
         return std::vector<QImage>{};
     std::vector<uint32_t> ids;
     GrabOptions options;
+    bool keepsAll = false;
+    QRect kept;  // root pixels
     for (const DisplayCaptureRequest& r : requests) {
         ids.push_back(r.filter.display.id);
         options.showCursor = options.showCursor || r.configuration.showsCursor;
         if (r.filter.excludedApplication)
             options.hiddenProcess = r.filter.excludedApplication;
+        if (!r.keptPixels) {
+            keepsAll = true;
+            continue;
+        }
+        // From the configured image's pixels to the display's root pixels, grown to whole ones.
+        const QRect display = r.filter.display.pixelGeometry;
+        const double sx = double(display.width()) / std::max(r.configuration.width, 1);
+        const double sy = double(display.height()) / std::max(r.configuration.height, 1);
+        const QRectF& p = *r.keptPixels;
+        kept |= QRectF(display.x() + p.x() * sx, display.y() + p.y() * sy, p.width() * sx, p.height() * sy).toAlignedRect();
     }
+    if (!keepsAll)
+        options.hiddenProcessArea = kept;
     auto grabbed = grabber.grabDisplays(ids, options);
     if (!grabbed)
         return std::unexpected(grabbed.error());
@@ -73,9 +89,10 @@ std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber&
 }
 
 std::expected<QImage, ScreenGrabError> captureImage(ScreenGrabber& grabber, const DisplayCaptureFilter& filter,
-                                                    const DisplaySnapshotConfiguration& configuration)
+                                                    const DisplaySnapshotConfiguration& configuration,
+                                                    std::optional<QRectF> keptPixels)
 {
-    auto images = captureImages(grabber, {{filter, configuration}});
+    auto images = captureImages(grabber, {{filter, configuration, keptPixels}});
     if (!images)
         return std::unexpected(images.error());
     return std::move(images->front());

@@ -58,6 +58,9 @@ DisplaySnapshotConfiguration makeDisplaySnapshotConfiguration(const DisplayInfo&
 struct DisplayCaptureRequest {
     DisplayCaptureFilter filter;
     DisplaySnapshotConfiguration configuration;
+    // The part of the image the caller keeps, in pixels of the configured image (top-left); none:
+    // all of it. Our windows that meet none of the kept parts stay on screen during the grab.
+    std::optional<QRectF> keptPixels;
 };
 
 // One image per request, in order, from one grab of the screen, each at its configured pixel
@@ -66,4 +69,5 @@ struct DisplayCaptureRequest {
 std::expected<std::vector<QImage>, ScreenGrabError> captureImages(ScreenGrabber& grabber,
                                                                   const std::vector<DisplayCaptureRequest>& requests);
 std::expected<QImage, ScreenGrabError> captureImage(ScreenGrabber& grabber, const DisplayCaptureFilter& filter,
-                                                    const DisplaySnapshotConfiguration& configuration);
+                                                    const DisplaySnapshotConfiguration& configuration,
+                                                    std::optional<QRectF> keptPixels = std::nullopt);

@@ -142,7 +142,8 @@ ReconciledPixelCrop reconciledPixelCrop(int W, int H, const QRectF& screenFrame,
 std::expected<std::optional<PreparedAreaCaptureResult>, ScreenGrabError> capturePreparedArea(
     ScreenGrabber& grabber, const PreparedAreaCaptureContext& context, DiagnosticLogger& logger)
 {
-    auto captured = captureImage(grabber, context.contentFilter, context.configuration);
+    // Only the area is kept: our windows around it (a scrolling capture's chrome) stay shown.
+    auto captured = captureImage(grabber, context.contentFilter, context.configuration, context.pixelCropRect);
     if (!captured)
         return std::unexpected(captured.error());
     QImage image = *std::move(captured);

@@ -274,6 +274,8 @@ TEST(AreaCapture, ImageAndPreparationLeaveThePointerOutAndTheCaptureFlagAlone)
     EXPECT_EQ(***image, positionPattern({400, 300}).copy(10, 10, 30, 20));
     EXPECT_FALSE(f.grabber->calls.back().options.showCursor);
     EXPECT_EQ(f.grabber->calls.back().options.hiddenProcess, 4242);
+    EXPECT_EQ(f.grabber->calls.back().options.hiddenProcessArea, QRect(10, 10, 30, 20))
+        << "only our windows over the area are hidden, not those around it";
 
     std::optional<std::expected<PreparedAreaCaptureContext, CaptureError>> prepared;
     m.prepareAreaCapture(pointsOf(display, {0, 0, 400, 300}), {}, nullptr, [&](auto r) { prepared = std::move(r); });
