@@ -25,7 +25,8 @@ ScrollingCaptureCommitScheduler::Request ScrollingCaptureCommitScheduler::schedu
 void ScrollingCaptureCommitScheduler::cancel()
 {
     m_runnerTask.cancel();
-    m_runnerTask = {};
+    if (m_runnerTask)
+        m_cancelledRunner = std::exchange(m_runnerTask, {});
     ++m_runnerId;
     m_currentRequest.reset();
     m_pendingRequest.reset();
@@ -59,12 +60,16 @@ void ScrollingCaptureCommitScheduler::startRunnerIfNeeded()
     if (m_runnerTask)
         return;
     const int id = ++m_runnerId;
-    m_runnerTask = m_scope.start(runLoop(id));
+    MainTaskHandle previous = std::exchange(m_cancelledRunner, {});
+    m_runnerTask = m_scope.start(runLoop(id, std::move(previous)));
 }
 
-MainTask<void> ScrollingCaptureCommitScheduler::runLoop(int runnerId)
+MainTask<void> ScrollingCaptureCommitScheduler::runLoop(int runnerId, MainTaskHandle cancelledRunner)
 {
     const auto isMine = [this, runnerId] { return m_runnerId == runnerId; };
+    // Operations never overlap, not even across a cancel.
+    if (!cancelledRunner.isFinished())
+        co_await cancelledRunner.finished();
     while (!mainTaskIsCancelled() && isMine()) {
         if (!m_pendingRequest)
             break;

@@ -36,7 +36,7 @@ public:
     // starts on a later turn of the event loop.
     Request schedule(const QString& reason, std::optional<int> expectedSignedDeltaPixels);
     // Stops the runner and forgets both requests; a running operation finishes, nothing runs after
-    // it. The scheduler is idle at once.
+    // it. The scheduler is idle at once; a request made afterwards runs once that operation ended.
     void cancel();
     // Forgets the waiting request; the running one runs on.
     void discardPendingRequest();
@@ -57,12 +57,14 @@ public:
 
 private:
     void startRunnerIfNeeded();
-    MainTask<void> runLoop(int runnerId);
+    MainTask<void> runLoop(int runnerId, MainTaskHandle cancelledRunner);
 
     std::function<void()> m_onRequestCoalesced;
     std::function<MainTask<void>(Request)> m_operation;
     MainTaskClock& m_clock;
     MainTaskHandle m_runnerTask;
+    // A cancelled runner whose operation may still run; the next runner starts after it.
+    MainTaskHandle m_cancelledRunner;
     // Counts runners: a runner that was cancelled leaves the state of a later one alone.
     int m_runnerId = 0;
     std::optional<Request> m_currentRequest;

@@ -3,6 +3,7 @@
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -198,7 +199,12 @@ QString ScrollingCaptureDiagnostics::optionalString(std::optional<double> value)
 
 QString ScrollingCaptureDiagnostics::formattedDebugDouble(double value)
 {
-    return QString::asprintf("%.2f", value);
+    // "%.2f" as C formats it (ties of the binary value to even), whatever the process locale.
+    char buffer[352];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    if (error != std::errc())
+        return {};  // unreachable: the buffer holds any double
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 QStringView ScrollingCaptureDiagnostics::commitFrameSourceName(ScrollingCaptureCommitFrameSource source)
