@@ -9,7 +9,8 @@ target_link_libraries(dz_services_activation
 dz_add_module(dz_services_capture src/Services/Capture)
 target_link_libraries(dz_services_capture
   PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets dz_platform dz_services_fileaccess dz_services_preferences dz_services_recording
-  PRIVATE Qt6::Concurrent dz_opencv dz_services_diagnostics dz_services_pngencoder dz_services_webpencoder dz_shared)
+    dz_shared
+  PRIVATE Qt6::Concurrent dz_opencv dz_services_diagnostics dz_services_pngencoder dz_services_webpencoder)
 
 dz_add_module(dz_services_clipboard src/Services/Clipboard)
 target_link_libraries(dz_services_clipboard
