@@ -16,7 +16,6 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 #include "Services/Capture/AreaSelection/AreaSelectionWindow.h"
 #include "Services/Capture/ScreenCaptureManager.h"
-#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Services/Capture/SmartElement/SmartElementCaptureController.h"
 #include "Services/Capture/SmartElement/SmartElementCapturePerformer.h"
 #include "Services/Capture/SmartElement/SmartElementQueryService.h"
@@ -25,7 +24,6 @@
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Capture/WindowSelectionQueryService.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
-#include "Services/Diagnostics/FeatureAvailability.h"
 #include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/InstallHealth/AppIdentityManager.h"
 #include "Shared/Extensions/ProcessWiring.h"
@@ -123,12 +121,6 @@ SmartElementCaptureController& smartElementCaptureControllerInstance()
     return *controller;
 }
 
-ScrollingCaptureCoordinator& scrollingCaptureCoordinatorInstance()
-{
-    static ScrollingCaptureCoordinator coordinator(FeatureAvailability::shared());
-    return coordinator;
-}
-
 TempCaptureManager& tempCaptureManagerInstance()
 {
     static TempCaptureManager manager(
@@ -177,7 +169,6 @@ void installCaptureWiring()
     ProcessWiring<&WindowSelectionQueryService::shared>::install(&windowSelectionQueryServiceInstance);
     ProcessWiring<&ActiveWindowResolver::shared>::install(&activeWindowResolverInstance);
     ProcessWiring<&SmartElementCaptureController::shared>::install(&smartElementCaptureControllerInstance);
-    ProcessWiring<&ScrollingCaptureCoordinator::shared>::install(&scrollingCaptureCoordinatorInstance);
     ProcessWiring<&TempCaptureManager::shared>::install(&tempCaptureManagerInstance);
     ProcessWiring<&AreaSelectionController::defaultDependencies>::install(&areaSelectionControllerDependencies);
     ProcessWiring<&AreaSelectionController::shared>::install(&areaSelectionControllerInstance);

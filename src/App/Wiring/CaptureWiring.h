@@ -1,5 +1,5 @@
 #pragma once
 
 // The process's capture: the capture manager, the window and element queries over it, the area
-// and element selection, the temporary captures and scrolling capture.
+// and element selection and the temporary captures.
 void installCaptureWiring();

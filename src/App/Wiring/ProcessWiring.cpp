@@ -13,6 +13,7 @@
 #include "App/Wiring/PreferencesWiring.h"
 #include "App/Wiring/QuickAccessWiring.h"
 #include "App/Wiring/RecordingWiring.h"
+#include "App/Wiring/ScrollingCaptureWiring.h"
 #include "App/Wiring/ShortcutsWiring.h"
 #include "App/Wiring/TextRecognitionWiring.h"
 #include "App/Wiring/TranslationWiring.h"
@@ -34,6 +35,7 @@ void installProcessWiring()
     installPreferencesWiring();
     installQuickAccessWiring();
     installRecordingWiring();
+    installScrollingCaptureWiring();
     installShortcutsWiring();
     installTextRecognitionWiring();
     installTranslationWiring();

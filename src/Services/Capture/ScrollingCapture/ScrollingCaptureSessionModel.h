@@ -59,6 +59,8 @@ public:
     explicit ScrollingCaptureSessionModel(const QRectF& selectedRect, QObject* parent = nullptr);
 
     QRectF selectedRect() const { return m_selectedRect; }
+    // Not published: the chrome reads it at each layout pass.
+    void setSelectedRect(const QRectF& rect) { m_selectedRect = rect; }
     ScrollingCapturePhase phase() const { return m_phase; }
     // None hides the bubble.
     std::optional<ScrollingCaptureMessage> message() const { return m_message; }
@@ -94,7 +96,7 @@ signals:
 private:
     template <class T> void assign(T& field, const T& value, void (ScrollingCaptureSessionModel::*changed)());
 
-    const QRectF m_selectedRect;
+    QRectF m_selectedRect;
     ScrollingCapturePhase m_phase = ScrollingCapturePhase::ready;
     std::optional<ScrollingCaptureMessage> m_message;
     int m_acceptedFrameCount = 0;

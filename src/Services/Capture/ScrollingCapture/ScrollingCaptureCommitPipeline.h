@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureFrame.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureFrameRing.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureStitchUpdate.h"
+#include "Shared/Extensions/MainTask.h"
+
+#include <QImage>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DiagnosticLogger;
+class MainTaskClock;
+class ScrollingCaptureAutoScrollController;
+class ScrollingCaptureContextPreparation;
+class ScrollingCaptureDiagnostics;
+class ScrollingCaptureFrameSource;
+class ScrollingCaptureScrollAccount;
+class ScrollingCaptureSessionHost;
+class ScrollingCaptureSessionMetrics;
+class ScrollingCaptureStitcher;
+class SerialQueue;
+struct CaptureError;
+
+// The commits of a scrolling capture: the live frames of the region kept in a ring, and each
+// commit that takes one picture (the newest uncommitted live frame, the settled picture of an
+// auto-scroll step, or a still), brings it to the session's pixel size, hands it to the stitcher on
+// the processing queue and applies the answer: preview, messages, direction lock, halt at the size
+// limit. One commit runs at a time.
+//
+// GUI thread only, but for the stitcher calls, which run on the processing queue. Every wait is
+// followed by a check of the session generation; a stale commit applies nothing.
+class ScrollingCaptureCommitPipeline {
+public:
+    // One picture ready for the stitcher.
+    struct CommitFrame {
+        QImage image;  // at the session's pixel size
+        std::optional<int64_t> sequenceNumber;  // stream frames only
+        ScrollingCaptureCommitFrameSource source = ScrollingCaptureCommitFrameSource::stillFallback;
+        std::optional<int64_t> frameAgeMs;  // stream frames only
+        bool isDuplicateFrame = false;
+    };
+
+    struct Dependencies {
+        ScrollingCaptureSessionHost& host;
+        ScrollingCaptureScrollAccount& account;
+        ScrollingCaptureAutoScrollController& autoScroll;
+        // The coordinator's metrics of the running session (replaced per session in place).
+        ScrollingCaptureSessionMetrics& metrics;
+        ScrollingCaptureDiagnostics& diagnostics;
+        ScrollingCaptureContextPreparation& preparation;
+        // Where stitching and the final merge run: "com.didorazozavoru.scrolling-capture.processing".
+        SerialQueue& processingQueue;
+        MainTaskClock& clock;
+        DiagnosticLogger& logger;
+        // A live frame source; none where the display has no live frames.
+        std::function<std::unique_ptr<ScrollingCaptureFrameSource>()> makeFrameSource;
+        int maxOutputHeight = 32768;
+    };
+
+    explicit ScrollingCaptureCommitPipeline(Dependencies dependencies);
+    ~ScrollingCaptureCommitPipeline();
+    ScrollingCaptureCommitPipeline(const ScrollingCaptureCommitPipeline&) = delete;
+    ScrollingCaptureCommitPipeline& operator=(const ScrollingCaptureCommitPipeline&) = delete;
+
+    // Forgets the stitched image, the ring and the commit state of the session.
+    void resetStitchingState();
+
+    // --- Live frames
+    // Starts the stream for the session of `generation`, or falls back to stills.
+    MainTask<void> startLivePreviewIfPossible(int generation);
+    void stopLivePreviewIfNeeded();
+    bool isUsingLivePreview() const { return m_isUsingLivePreview; }
+    bool isLiveFrameSourceRunning() const { return m_frameSource != nullptr; }
+    const ScrollingCaptureFrameRing& liveFrameRing() const { return m_ring; }
+    // The stream is in use and the ring holds a frame newer than the last committed one.
+    bool hasUncommittedStreamFrame() const;
+
+    // --- Commits
+    // One commit; none when refused, failed or stale. Never throws.
+    MainTask<std::optional<ScrollingCaptureStitchUpdate>> refreshPreview(QString reason,
+                                                                         std::optional<int> expectedSignedDeltaPixelsOverride);
+    bool isRefreshingPreview() const { return m_isRefreshingPreview; }
+    std::optional<double> lastRefreshTime() const { return m_lastRefreshTime; }
+    std::optional<int> lastAcceptedDeltaPixels() const { return m_lastAcceptedDeltaPixels; }
+    bool needsRecoveryCommit() const { return m_needsRecoveryCommit; }
+    const QImage& previewImage() const { return m_previewImage; }
+    bool hasStitcher() const { return m_stitcher != nullptr; }
+    // The largest content shift the stitcher can find between two frames of this region, in pixels.
+    int largestFindableShiftPixels(int regionPixelHeight) const;
+
+    // When set, commit pictures come from it alone (unscaled).
+    using FrameOverride = std::function<MainTask<std::expected<std::optional<QImage>, CaptureError>>()>;
+    void setCommitFrameOverride(FrameOverride override) { m_frameOverride = std::move(override); }
+
+    // The whole stitched image, merged on the processing queue; none without a stitcher.
+    MainTask<std::optional<QImage>> mergedImageOffMain();
+
+    // The expected shift given to the stitcher for a raw signed pixel distance.
+    int normalizedExpectedDeltaPixels(int raw) const;
+
+private:
+    struct StitchResult {
+        std::optional<ScrollingCaptureStitchUpdate> update;
+        std::shared_ptr<ScrollingCaptureStitcher> stitcher;
+        std::optional<QImage> preview;
+    };
+
+    void publishLivePreviewFrame(const ScrollingCaptureFrame& frame);
+    void handleLivePreviewFailure(const QString& message);
+    MainTask<std::expected<std::optional<CommitFrame>, CaptureError>> captureFrameForCommit();
+    const ScrollingCaptureFrame* selectCommitStreamFrame();
+    std::optional<QImage> normalizeCommitFrame(const QImage& image, const struct PreparedAreaCaptureContext& context);
+    MainTask<StitchResult> stitchCapturedImage(QImage image, std::optional<int> expectedSignedDeltaPixels, bool expectedDeltaIsHint);
+    void clearHintIfShown();
+    bool isSessionValid(int generation) const;
+
+    Dependencies d;
+    std::shared_ptr<ScrollingCaptureStitcher> m_stitcher;
+    QImage m_previewImage;
+    std::unique_ptr<ScrollingCaptureFrameSource> m_frameSource;
+    ScrollingCaptureFrameRing m_ring{8};
+    bool m_isUsingLivePreview = false;
+    bool m_needsRecoveryCommit = false;
+    bool m_isRefreshingPreview = false;
+    std::optional<double> m_lastRefreshTime;
+    std::optional<int> m_lastAcceptedDeltaPixels;
+    FrameOverride m_frameOverride;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Platform/GlobalInputMonitor.h"
+#include "Platform/ScreenTopology.h"
+#include "Shared/Extensions/MainTask.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ScrollingCaptureAutoScrollController;
+class ScrollingCaptureCommitPipeline;
+class ScrollingCaptureScrollAccount;
+class ScrollingCaptureSessionHost;
+class ScrollingCaptureSessionMetrics;
+
+// Manual scrolling during a scrolling capture: the wheel of every program heard through the global
+// input monitor while capturing, accounted as pending scroll, and a loop that asks for a commit
+// once enough has been scrolled (forced) or the scrolling paused (settled), and a last one when it
+// stopped. It never captures itself; it asks for commits.
+//
+// Wheel clicks posted by auto-scroll come from the XTEST device; they are told from the user's by
+// being matched one by one to the clicks auto-scroll says it posted. GUI thread only.
+class ScrollingCaptureScrollTracker {
+public:
+    struct Dependencies {
+        ScrollingCaptureSessionHost& host;
+        ScrollingCaptureScrollAccount& account;
+        const ScrollingCaptureCommitPipeline& pipeline;
+        ScrollingCaptureAutoScrollController& autoScroll;
+        ScrollingCaptureSessionMetrics& metrics;
+        MainTaskClock& clock;
+        std::shared_ptr<GlobalInputMonitor> inputMonitor;
+        // The screens now, to turn the pointer's root position into bottom-left points.
+        std::function<ScreenTopology()> topology;
+        // Asks for a commit (the coordinator's scheduleCommitRefresh).
+        std::function<void(const QString& reason)> scheduleCommit;
+        // Drops the commit request that waits, if any.
+        std::function<void()> discardPendingRequest;
+    };
+
+    static constexpr double refreshInterval = 0.016;  // seconds between two passes of the loop
+    static constexpr double scrollHitSlop = 32;      // points around the region where scrolls count
+
+    explicit ScrollingCaptureScrollTracker(Dependencies dependencies);
+    ~ScrollingCaptureScrollTracker();
+
+    // Listens to the wheel from now on (once).
+    void installScrollMonitorIfNeeded();
+    void removeScrollMonitor();
+    bool isMonitoring() const { return static_cast<bool>(m_subscription); }
+
+    // One wheel event, as the monitor reports it.
+    void handleScrollEvent(const GlobalScrollEvent& event);
+
+    // Auto-scroll posted `count` wheel clicks through the XTEST device.
+    void noteOwnClicksPosted(int count) { m_ownClicksOutstanding += count; }
+
+    void startLiveRefreshLoopIfNeeded();
+    // Ends the loop, if one runs.
+    void cancelLiveRefreshLoop();
+    bool isLooping() const { return static_cast<bool>(m_loop) && !m_loop.isFinished(); }
+
+private:
+    MainTask<void> liveRefreshLoop();
+
+    Dependencies d;
+    GlobalInputMonitor::Subscription m_subscription;
+    int m_ownClicksOutstanding = 0;
+    MainTaskHandle m_loop;
+    MainTaskScope m_tasks;
+};
