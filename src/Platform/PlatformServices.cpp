@@ -14,6 +14,7 @@
 #include "Platform/InlineSessionPlatform.h"
 #include "Platform/Keychain.h"
 #include "Platform/PulseAudioCaptureStream.h"
+#include "Platform/SyntheticPointerInput.h"
 #include "Platform/SystemAppearance.h"
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/UnavailablePlatform.h"
@@ -47,6 +48,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.activation = ApplicationActivation::makeForApplication();
         services.compositor = CompositorStatus::makeForApplication();
         services.input = GlobalInputMonitor::create();
+        services.syntheticPointer = SyntheticPointerInput::create();
         services.instance = std::make_shared<DBusApplicationInstance>(QDBusConnection::sessionBus());
         services.frameStreams = std::make_shared<XcbAreaFrameStreamFactory>();
         services.audioSources = AudioSourceMonitor::create();
@@ -62,6 +64,7 @@ PlatformServices PlatformServices::load(PlatformBackend backend)
         services.activation = std::make_shared<StoredActivation>();
         services.compositor = std::make_shared<UnavailableCompositorStatus>();
         services.input = std::make_shared<UnavailableGlobalInputMonitor>();
+        services.syntheticPointer = std::make_shared<UnavailableSyntheticPointerInput>();
         services.instance = std::make_shared<UnavailableApplicationInstance>();
         services.frameStreams = std::make_shared<UnavailableAreaFrameStreamFactory>();
         services.audioSources = std::make_shared<UnavailableAudioSourceMonitor>();

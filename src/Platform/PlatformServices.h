@@ -26,6 +26,7 @@ class Keychain;
 class MediaPlayerFactory;
 class MotionPreference;
 class SoundPlayer;
+class SyntheticPointerInput;
 class SystemAppearance;
 
 // Every platform service of the session, built once for one backend. The process's set is made
@@ -45,6 +46,8 @@ struct PlatformServices {
     std::shared_ptr<DesktopNotifier> notifications;
     // Keys, buttons, motion and wheel of every program, for those who subscribe.
     std::shared_ptr<GlobalInputMonitor> input;
+    // Wheel clicks, pointer moves and the pointer's state, posted as the user's (auto-scroll).
+    std::shared_ptr<SyntheticPointerInput> syntheticPointer;
     // The program's one instance in the session (claimed by main); on the session bus.
     std::shared_ptr<ApplicationInstance> instance;
     // Frame streams of a screen area (recording, scrolling capture).

@@ -11,10 +11,17 @@
 #include <QTest>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+#include <xcb/xtest.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -278,4 +285,134 @@ TEST_F(OwnWindowInput, WithoutTheServersReportsOurWindowsAreStillHeardEachEventO
     EXPECT_EQ(keys.size(), 2u);
     monitor->key(a, time + 1);
     EXPECT_EQ(keys.size(), 3u);
+}
+
+namespace {
+
+// The XInput id of the device of that name, -1 when there is none.
+int deviceId(xcb_connection_t* c, const std::string& name)
+{
+    xcb_input_xi_query_device_reply_t* reply = xcb_input_xi_query_device_reply(c, xcb_input_xi_query_device(c, XCB_INPUT_DEVICE_ALL), nullptr);
+    int id = -1;
+    for (auto it = xcb_input_xi_query_device_infos_iterator(reply); reply && it.rem; xcb_input_xi_device_info_next(&it))
+        if (std::string(xcb_input_xi_device_info_name(it.data), xcb_input_xi_device_info_name_length(it.data)) == name)
+            id = it.data->deviceid;
+    std::free(reply);
+    return id;
+}
+
+// Wheel clicks from a client of the test's own, through the XTEST device of a second master pointer
+// made for it (as `xinput create-master` makes one): its client pointer is that master.
+class SecondMasterClicks {
+public:
+    explicit SecondMasterClicks(const QString& display) : m_c(xcb_connect(display.toLocal8Bit().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(m_c))
+            return;
+        std::free(xcb_input_xi_query_version_reply(m_c, xcb_input_xi_query_version(m_c, 2, 2), nullptr));
+        const std::string name = "second";
+        std::vector<uint8_t> change(sizeof(xcb_input_add_master_t) + ((name.size() + 3) & ~size_t(3)), 0);
+        auto* add = reinterpret_cast<xcb_input_add_master_t*>(change.data());
+        add->type = XCB_INPUT_HIERARCHY_CHANGE_TYPE_ADD_MASTER;
+        add->len = uint16_t(change.size() / 4);
+        add->name_len = uint16_t(name.size());
+        add->send_core = 1;
+        add->enable = 1;
+        std::memcpy(change.data() + sizeof(xcb_input_add_master_t), name.data(), name.size());
+        xcb_generic_error_t* error = xcb_request_check(
+            m_c, xcb_input_xi_change_hierarchy_checked(m_c, 1, reinterpret_cast<const xcb_input_hierarchy_change_t*>(change.data())));
+        if (error) {
+            std::free(error);
+            return;
+        }
+        const int master = deviceId(m_c, "second pointer");
+        xtestPointer = deviceId(m_c, "second XTEST pointer");
+        if (master < 0 || xtestPointer < 0)
+            return;
+        error = xcb_request_check(m_c, xcb_input_xi_set_client_pointer_checked(m_c, XCB_WINDOW_NONE, xcb_input_device_id_t(master)));
+        if (error) {
+            std::free(error);
+            return;
+        }
+        ready = true;
+    }
+    ~SecondMasterClicks() { xcb_disconnect(m_c); }
+
+    void click(uint8_t button)
+    {
+        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+
+    bool ready = false;
+    int xtestPointer = -1;
+
+private:
+    xcb_connection_t* m_c;
+};
+
+class GlobalScrollMonitorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_server.isRunning()) << m_server.failure().toStdString();
+        m_monitor = std::make_shared<XcbGlobalInputMonitor>(m_server.displayName());
+        m_input = std::make_unique<XTestInput>(m_server.displayName());
+        ASSERT_TRUE(m_input->isConnected());
+        m_subscription = m_monitor->subscribe({.scroll = [this](const GlobalScrollEvent& e) { m_heard.push_back(e); }});
+        ASSERT_TRUE(m_monitor->isRunning());
+    }
+
+    void click(uint8_t button)
+    {
+        m_input->button(button, true);
+        m_input->button(button, false);
+    }
+
+    PrivateXServer m_server{PrivateXServer::Options{.windowManager = false}};
+    std::shared_ptr<XcbGlobalInputMonitor> m_monitor;
+    std::unique_ptr<XTestInput> m_input;
+    std::vector<GlobalScrollEvent> m_heard;
+    GlobalInputMonitor::Subscription m_subscription;
+};
+
+}  // namespace
+
+TEST_F(GlobalScrollMonitorTest, CoreXTestClicksAreOneClickEachWithTheirSignAxisAndDevice)
+{
+    m_input->move(QPoint(400, 300));
+    for (const uint8_t button : {4, 5, 6, 7})
+        click(button);
+    ASSERT_TRUE(waitFor([&] { return m_heard.size() >= 4; }));
+    xcb_connection_t* c = xcb_connect(m_server.displayName().toLocal8Bit().constData(), nullptr);
+    const int coreXTest = deviceId(c, "Virtual core XTEST pointer");
+    xcb_disconnect(c);
+    ASSERT_GE(coreXTest, 0);
+    const QPointF expected[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    ASSERT_EQ(m_heard.size(), 4u);  // releases are no scrolls
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m_heard[i].delta, expected[i]);
+        EXPECT_FALSE(m_heard[i].precise);
+        EXPECT_TRUE(m_heard[i].fromXTest);
+        EXPECT_EQ(m_heard[i].sourceDevice, coreXTest);
+        EXPECT_EQ(m_heard[i].rootPosition, QPoint(400, 300));
+    }
+}
+
+TEST_F(GlobalScrollMonitorTest, ClicksThroughAnotherMastersXTestDeviceAreNotOurs)
+{
+    click(4);  // the devices are known before the hierarchy changes
+    ASSERT_TRUE(waitFor([&] { return m_heard.size() == 1; }));
+    SecondMasterClicks second(m_server.displayName());
+    ASSERT_TRUE(second.ready);
+    second.click(5);
+    click(4);
+    ASSERT_TRUE(waitFor([&] { return m_heard.size() == 3; }));
+    EXPECT_EQ(m_heard[1].delta, QPointF(0, -1));
+    EXPECT_FALSE(m_heard[1].fromXTest);
+    EXPECT_EQ(m_heard[1].sourceDevice, second.xtestPointer);
+    EXPECT_TRUE(m_heard[2].fromXTest);
+    EXPECT_NE(m_heard[2].sourceDevice, second.xtestPointer);
 }

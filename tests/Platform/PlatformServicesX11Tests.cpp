@@ -6,6 +6,7 @@
 #include "Platform/GlobalInputMonitor.h"
 #include "Platform/HotKeyRegistrar.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/SyntheticPointerInput.h"
 #include "Platform/UnavailablePlatform.h"
 
 #include <QGuiApplication>
@@ -47,6 +48,8 @@ std::vector<DisplayServiceCase> displayServiceCases()
         {"activation", [](const PlatformServices& s) { return isUnavailableService<StoredActivation>(s.activation.get()); }},
         {"compositor", [](const PlatformServices& s) { return isUnavailableService<UnavailableCompositorStatus>(s.compositor.get()); }},
         {"input", [](const PlatformServices& s) { return isUnavailableService<UnavailableGlobalInputMonitor>(s.input.get()); }},
+        {"synthetic pointer",
+         [](const PlatformServices& s) { return isUnavailableService<UnavailableSyntheticPointerInput>(s.syntheticPointer.get()); }},
         {"single instance",
          [](const PlatformServices& s) { return isUnavailableService<UnavailableApplicationInstance>(s.instance.get()); }},
         {"in-place session",

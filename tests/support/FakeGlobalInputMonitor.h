@@ -13,6 +13,8 @@ public:
     // Events as the display server reports them, at `time` (ms); a move without a time comes
     // after every move before it.
     void key(const GlobalKeyPress& key, uint32_t time = 0) { reportKey(Source::displayServer, time, key); }
+    void keyRelease(const GlobalKeyPress& key, uint32_t time = 0) { reportKeyRelease(Source::displayServer, time, key); }
+    void scroll(const GlobalScrollEvent& event) { deliverScroll(event); }
     void button(Qt::MouseButton button, bool pressed, uint32_t time = 0, QPoint at = {})
     {
         reportButton(Source::displayServer, time, at, button, pressed);

@@ -155,6 +155,7 @@ AreaSelectionController& areaSelectionControllerInstance()
             .logger = DiagnosticLogger::shared(),
             .isCompositing = [] { return CompositorStatus::shared().isCompositing(); },
             .sessionPlatform = std::shared_ptr<InlineSessionPlatform>(PlatformServices::shared().makeInlineSession()),
+            .input = PlatformServices::shared().input,
         }));
         return made;
     }();

@@ -1,6 +1,8 @@
 #include "Services/Capture/AreaSelection/AreaSelectionPlatformDependencies.h"
 
+#include "Platform/GlobalInputMonitor.h"
 #include "Platform/InlineSessionPlatform.h"
+#include "Platform/KeyCodeMapping.h"
 #include "Platform/ScreenGrabber.h"
 #include "Platform/WindowList.h"
 #include "Platform/UserDefaults.h"
@@ -142,6 +144,29 @@ std::shared_ptr<void> installApplicationKeyMonitor(AreaSelectionController::KeyH
     });
 }
 
+std::shared_ptr<void> installGlobalKeyMonitor(std::shared_ptr<GlobalInputMonitor> input, AreaSelectionController::KeyHandler handler)
+{
+    if (!input)
+        return nullptr;
+    auto shared = std::make_shared<AreaSelectionController::KeyHandler>(std::move(handler));
+    const auto hand = [shared](const GlobalKeyPress& key, AreaSelectionKeyEvent::Type type) {
+        // Keys typed into our own windows are the application monitor's.
+        if (QGuiApplication::focusWindow())
+            return;
+        const std::optional<uint32_t> code = AreaSelectionKeyEvent::virtualKeyCodeForXKeycode(key.keycode);
+        if (!code)
+            return;
+        (*shared)(AreaSelectionKeyEvent{.keyCode = *code,
+                                        .modifiers = KeyCodeMapping::carbonMask(key.modifiers),
+                                        .type = type,
+                                        .isAutoRepeat = key.isRepeat});
+    };
+    return std::make_shared<GlobalInputMonitor::Subscription>(input->subscribe({
+        .keys = [hand](const GlobalKeyPress& key) { hand(key, AreaSelectionKeyEvent::Type::keyDown); },
+        .keyReleases = [hand](const GlobalKeyPress& key) { hand(key, AreaSelectionKeyEvent::Type::keyUp); },
+    }));
+}
+
 AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const AreaSelectionPlatformServices& services)
 {
     using KeyHandler = AreaSelectionController::KeyHandler;
@@ -170,9 +195,10 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
         return AreaSelectionOverlayShortcut::matches(event, mode, defaults);
     };
     dependencies.installLocalKeyMonitor = &installApplicationKeyMonitor;
-    // No observe-only key monitor outside the program on X11 yet: keys reach a session without a
-    // keyboard owner only through the program's own windows.
-    dependencies.installGlobalKeyMonitor = {};
+    if (services.input)
+        dependencies.installGlobalKeyMonitor = [input = services.input](AreaSelectionController::KeyHandler handler) {
+            return installGlobalKeyMonitor(input, std::move(handler));
+        };
     if (const std::shared_ptr<InlineSessionPlatform> platform = services.sessionPlatform) {
         using TapEvent = InlineSessionPlatform::TapEvent;
         dependencies.startLivePassthroughTap = [platform](std::function<bool(const TapEvent&)> handler) -> std::shared_ptr<void> {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class DiagnosticLogger;
+class GlobalInputMonitor;
 class InlineSessionPlatform;
 class UserDefaults;
 class WindowSelectionQueryService;
@@ -25,6 +26,8 @@ struct AreaSelectionPlatformServices {
     // The input tap of live pass-through input and the system pointer's hiding; null: live
     // sessions take their input from the overlay windows.
     std::shared_ptr<InlineSessionPlatform> sessionPlatform = {};
+    // Keys sent to other programs (the global key monitor); null: none are seen.
+    std::shared_ptr<GlobalInputMonitor> input = {};
 };
 
 // What an area selection controller runs on: Qt's screens and pointer, overlay windows
@@ -37,6 +40,11 @@ AreaSelectionController::Dependencies areaSelectionPlatformDependencies(const Ar
 // to swallow the key. Releasing the token removes it (on the next turn when released from inside
 // the handler).
 std::shared_ptr<void> installApplicationKeyMonitor(AreaSelectionController::KeyHandler handler);
+
+// A monitor of the keys sent to other programs, pressed and released, from `input`: the handler
+// hears them while none of our windows has the focus (the application key monitor has those) and
+// cannot swallow them. Releasing the token unsubscribes. Null without a monitor. No key is kept.
+std::shared_ptr<void> installGlobalKeyMonitor(std::shared_ptr<GlobalInputMonitor> input, AreaSelectionController::KeyHandler handler);
 
 // Qt's screens in the system's order, ids and frames as their overlay windows have them.
 std::vector<AreaSelectionScreen> areaSelectionQtScreens();

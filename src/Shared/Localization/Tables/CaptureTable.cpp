@@ -781,8 +781,8 @@ constexpr Entry kScrollingCapture[] = {
 
 constexpr Entry kScrollingCaptureStatus[] = {
     {"autoScrollNeedsAccessibility", QT_TRANSLATE_NOOP3("Capture", "scrolling-capture-status.auto-scroll-needs-accessibility",
-         "Status shown when auto-scroll cannot start because Accessibility permission is missing"),
-        u"Auto Scroll needs accessibility support. Turn on assistive technologies in the system settings."},
+         "Status shown when auto-scroll cannot start because the display server cannot take synthetic input"),
+        u"Auto Scroll needs the X server's XTEST extension to scroll for you."},
 };
 
 constexpr Entry kSmartElementCapture[] = {
