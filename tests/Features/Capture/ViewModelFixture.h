@@ -26,6 +26,7 @@
 #include "Services/Sound/SoundManager.h"
 #include "Services/PostCapture/PostCaptureActionHandler.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "support/ScrollingCaptureRig.h"
 #include "support/TempHome.h"
 #include "support/TestLogger.h"
 
@@ -136,8 +137,8 @@ public:
 };
 
 // What the view model hands the recording, scrolling, text recognition, cutout, cloud uploads and
-// in-place annotation commands to, as this version has them: each says it is not available yet,
-// with its toasts going nowhere.
+// in-place annotation commands to: recording says it is not available, scrolling capture runs over
+// a synthetic page, and toasts go nowhere.
 struct ViewModelStandIns {
     FeatureAvailability availability;
     ScreenRecordingManager recorder;
@@ -145,7 +146,8 @@ struct ViewModelStandIns {
     SoundManager recordingSounds{recordingDefaults, nullptr};
     // Without its windows the coordinator says recording is not available.
     RecordingCoordinator recording;
-    ScrollingCaptureCoordinator scrolling{availability};
+    ScrollingCaptureRig scrollingRig;
+    ScrollingCaptureCoordinator scrolling;
     CloudUploadHistoryWindowController cloudUploads;
     // In-place sessions over the view model's settings, with a platform that grabs nothing.
     UserDefaults* inlineDefaults = nullptr;
@@ -163,6 +165,8 @@ struct ViewModelStandIns {
                                                        .sounds = recordingSounds,
                                                        .movieProbe = ffmpegMovieFileProbe(),
                                                        .windows = {}}),
+          scrollingRig(logger),
+          scrolling(scrollingRig.dependencies()),
           inlineLogger(logger)
     {
     }

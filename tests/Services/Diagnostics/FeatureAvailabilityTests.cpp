@@ -4,7 +4,6 @@
 #include "Features/QuickAccess/QuickAccessTestParts.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/ScreenRecordingManager.h"
-#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "support/TestLogger.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +46,6 @@ TEST(FeatureAvailability, LaunchWorkLogsOnceAndShowsNothing)
 // and the callers' completions still come, once.
 TEST(FeatureAvailability, StandInsAnswerTheTruthAndCallBack)
 {
-    QStringList toasts;
-    TestLogger log;
-    const FeatureAvailability availability(log, [&](const QString& message) { toasts.append(message); });
-
-    int ended = 0;
-    ScrollingCaptureCoordinator scrolling(availability);
-    scrolling.beginSession(QRectF(0, 0, 100, 100), ImageFormat::png(), {}, nullptr, [&] { ++ended; });
-    EXPECT_EQ(ended, 1);
-    EXPECT_FALSE(scrolling.isActive());
-
     EXPECT_EQ(ScreenRecordingManager().state(), RecordingState::idle);
     EXPECT_EQ(toRaw(RecordingState::stopping), u"stopping");
 }

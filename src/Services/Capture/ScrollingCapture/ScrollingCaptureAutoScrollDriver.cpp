@@ -185,8 +185,9 @@ void ScrollingCaptureAutoScrollDriver::learn(const Burst& burst, const Scrolling
     if (update.outcome.kind != ScrollingCaptureStitchOutcome::Kind::appended || burst.clicks <= 0)
         return;
     const double perClick = double(update.outcome.deltaY) / burst.clicks;
-    // A step cut short by the end of the page moves less than its clicks: it teaches nothing.
-    if (!m_pixelsPerClick || (perClick >= 0.5 * *m_pixelsPerClick && perClick <= 1.5 * *m_pixelsPerClick))
+    // A step cut short by the end of the page moves less than its clicks: only shifts close to
+    // what is known refine it.
+    if (!m_pixelsPerClick || (perClick >= 0.9 * *m_pixelsPerClick && perClick <= 1.1 * *m_pixelsPerClick))
         m_pixelsPerClick = perClick;
 }
 

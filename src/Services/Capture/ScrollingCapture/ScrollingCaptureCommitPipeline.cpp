@@ -366,7 +366,7 @@ ScrollingCaptureCommitPipeline::captureFrameForCommit()
     const auto normalizationFailed = [this](ScrollingCaptureCommitFrameSource source, const QImage& input,
                                             const PreparedAreaCaptureContext& context) {
         d.diagnostics.log(u"commit-frame-normalization-failed"_s,
-                          {{u"source"_s, ScrollingCaptureDiagnostics::commitFrameSourceName(source)},
+                          {{u"source"_s, ScrollingCaptureDiagnostics::commitFrameSourceName(source).toString()},
                            {u"inputSize"_s, ScrollingCaptureDiagnostics::imageSizeString(input.size())},
                            {u"logicalSize"_s, ScrollingCaptureDiagnostics::pointSizeString(context.logicalCropSize)},
                            {u"sourceScale"_s, ScrollingCaptureDiagnostics::formattedDebugDouble(context.scaleFactor)},
@@ -448,37 +448,55 @@ std::optional<QImage> ScrollingCaptureCommitPipeline::normalizeCommitFrame(const
                                                             context.minimumOutputScaleFactor);
 }
 
-MainTask<ScrollingCaptureCommitPipeline::StitchResult> ScrollingCaptureCommitPipeline::stitchCapturedImage(
-    QImage image, std::optional<int> expectedSignedDeltaPixels, bool expectedDeltaIsHint)
+// The stitching of one frame, as the processing queue runs it. Built outside any coroutine so that
+// what it holds is plainly its own.
+std::function<ScrollingCaptureCommitPipeline::StitchResult()> ScrollingCaptureCommitPipeline::stitchWork(
+    std::shared_ptr<ScrollingCaptureStitcher> stitcher, QImage image, StitchRequest request)
 {
-    std::shared_ptr<ScrollingCaptureStitcher> stitcher = m_stitcher;
-    const int previewWidth = d.host.previewPixelWidth();
-    const int previewMaxHeight = d.host.previewMaxPixelHeight();
-    const bool allowsSettledPartialStep =
-        d.autoScroll.activeStep() && (d.host.settledAutoScrollFrame() || d.host.settledAutoScrollStill());
-    const int maxOutputHeight = d.maxOutputHeight;
-    co_return co_await mainTaskOnQueue<StitchResult>(d.processingQueue, [=]() mutable {
+    return [stitcher = std::move(stitcher), image = std::move(image), request]() mutable {
         StitchResult result;
         if (!stitcher) {
-            stitcher = std::make_shared<ScrollingCaptureStitcher>(previewWidth);
+            stitcher = std::make_shared<ScrollingCaptureStitcher>(request.previewWidth);
             result.update = stitcher->start(image);
         } else {
-            result.update = stitcher->append(image, maxOutputHeight, expectedSignedDeltaPixels, false, allowsSettledPartialStep,
-                                             expectedDeltaIsHint);
+            result.update = stitcher->append(image, request.maxOutputHeight, request.expectedSignedDeltaPixels, false,
+                                             request.allowsSettledPartialStep, request.expectedDeltaIsHint);
         }
         using Kind = ScrollingCaptureStitchOutcome::Kind;
         if (result.update && result.update->outcome.kind != Kind::ignoredNoMovement
             && result.update->outcome.kind != Kind::ignoredAlignmentFailed)
-            result.preview = stitcher->previewImage(previewMaxHeight);
+            result.preview = stitcher->previewImage(request.previewMaxHeight);
         result.stitcher = stitcher;
         return result;
-    });
+    };
 }
+
+MainTask<ScrollingCaptureCommitPipeline::StitchResult> ScrollingCaptureCommitPipeline::stitchCapturedImage(
+    QImage image, std::optional<int> expectedSignedDeltaPixels, bool expectedDeltaIsHint)
+{
+    const StitchRequest request{
+        .previewWidth = d.host.previewPixelWidth(),
+        .previewMaxHeight = d.host.previewMaxPixelHeight(),
+        .maxOutputHeight = d.maxOutputHeight,
+        .expectedSignedDeltaPixels = expectedSignedDeltaPixels,
+        .expectedDeltaIsHint = expectedDeltaIsHint,
+        .allowsSettledPartialStep = d.autoScroll.activeStep() && (d.host.settledAutoScrollFrame() || d.host.settledAutoScrollStill()),
+    };
+    co_return co_await mainTaskOnQueue<StitchResult>(d.processingQueue, stitchWork(m_stitcher, std::move(image), request));
+}
+
+namespace {
+
+std::function<std::optional<QImage>()> mergeWork(std::shared_ptr<ScrollingCaptureStitcher> stitcher)
+{
+    return [stitcher = std::move(stitcher)] { return stitcher->mergedImage(); };
+}
+
+}  // namespace
 
 MainTask<std::optional<QImage>> ScrollingCaptureCommitPipeline::mergedImageOffMain()
 {
     if (!m_stitcher)
         co_return std::nullopt;
-    std::shared_ptr<ScrollingCaptureStitcher> stitcher = m_stitcher;
-    co_return co_await mainTaskOnQueue<std::optional<QImage>>(d.processingQueue, [stitcher] { return stitcher->mergedImage(); });
+    co_return co_await mainTaskOnQueue<std::optional<QImage>>(d.processingQueue, mergeWork(m_stitcher));
 }

@@ -104,6 +104,14 @@ public:
     int normalizedExpectedDeltaPixels(int raw) const;
 
 private:
+    struct StitchRequest {
+        int previewWidth = 1;
+        int previewMaxHeight = 1;
+        int maxOutputHeight = 32768;
+        std::optional<int> expectedSignedDeltaPixels;
+        bool expectedDeltaIsHint = true;
+        bool allowsSettledPartialStep = false;
+    };
     struct StitchResult {
         std::optional<ScrollingCaptureStitchUpdate> update;
         std::shared_ptr<ScrollingCaptureStitcher> stitcher;
@@ -115,6 +123,8 @@ private:
     MainTask<std::expected<std::optional<CommitFrame>, CaptureError>> captureFrameForCommit();
     const ScrollingCaptureFrame* selectCommitStreamFrame();
     std::optional<QImage> normalizeCommitFrame(const QImage& image, const struct PreparedAreaCaptureContext& context);
+    static std::function<StitchResult()> stitchWork(std::shared_ptr<ScrollingCaptureStitcher> stitcher, QImage image,
+                                                    StitchRequest request);
     MainTask<StitchResult> stitchCapturedImage(QImage image, std::optional<int> expectedSignedDeltaPixels, bool expectedDeltaIsHint);
     void clearHintIfShown();
     bool isSessionValid(int generation) const;

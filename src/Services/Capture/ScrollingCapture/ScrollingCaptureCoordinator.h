@@ -151,7 +151,7 @@ private:
     ScrollingCaptureSessionMetrics m_metrics;
     bool m_didFlushSessionMetrics = false;
     std::optional<QRectF> m_selectedRect;
-    ImageFormat m_format = ImageFormat::png;
+    ImageFormat m_format = ImageFormat::png();
     CaptureContext m_captureContext;
     double m_captureScaleFactor = 2;
     int m_sessionGeneration = 0;

@@ -16,7 +16,7 @@ QString boolString(bool value)
     return value ? u"true"_s : u"false"_s;
 }
 
-QString number(int64_t value)
+QString decimal(int64_t value)
 {
     return QString::number(qint64(value));
 }
@@ -83,7 +83,7 @@ QMap<QString, QString> ScrollingCaptureDiagnostics::commitFrameSelectedContext(
         {u"source"_s, commitFrameSourceName(frame.source).toString()},
         {u"sequence"_s, optionalString(frame.sequenceNumber)},
         {u"lastCommittedSequence"_s, optionalString(lastCommittedSequence)},
-        {u"ringFrames"_s, number(ringFrames)},
+        {u"ringFrames"_s, decimal(ringFrames)},
         {u"frameAgeMs"_s, optionalString(frame.frameAgeMs)},
         {u"duplicate"_s, boolString(frame.isDuplicateFrame)},
         {u"inputSize"_s, imageSizeString(frame.inputSize)},
@@ -97,10 +97,10 @@ QMap<QString, QString> ScrollingCaptureDiagnostics::refreshFailureContext(
     QMap<QString, QString> context{
         {u"reason"_s, failure.reason},
         {u"stage"_s, failure.stage},
-        {u"captureMs"_s, number(failure.captureDurationMs)},
-        {u"stitchMs"_s, number(failure.stitchDurationMs)},
-        {u"totalMs"_s, number(failure.totalDurationMs)},
-        {u"ringFrames"_s, number(ringFrames)},
+        {u"captureMs"_s, decimal(failure.captureDurationMs)},
+        {u"stitchMs"_s, decimal(failure.stitchDurationMs)},
+        {u"totalMs"_s, decimal(failure.totalDurationMs)},
+        {u"ringFrames"_s, decimal(ringFrames)},
         {u"lastCommittedSequence"_s, optionalString(lastCommittedSequence)},
     };
     if (const auto& frame = failure.commitFrame) {
@@ -129,27 +129,27 @@ QMap<QString, QString> ScrollingCaptureDiagnostics::stitchUpdateContext(const Sc
         {u"expectedDeltaPx"_s, optionalString(info.expectedSignedDeltaPixels)},
         {u"outcome"_s, stitchOutcomeName(update.outcome).toString()},
         {u"safety"_s, stitchSafetyName(update.safety)},
-        {u"acceptedFrames"_s, number(update.acceptedFrameCount)},
-        {u"outputHeightPx"_s, number(update.outputHeight)},
-        {u"matchFailures"_s, number(update.matchFailureCount)},
+        {u"acceptedFrames"_s, decimal(update.acceptedFrameCount)},
+        {u"outputHeightPx"_s, decimal(update.outputHeight)},
+        {u"matchFailures"_s, decimal(update.matchFailureCount)},
         {u"mergeDirection"_s, mergeDirectionName(update.mergeDirection).toString()},
         {u"likelyBoundary"_s, boolString(update.likelyReachedBoundary)},
-        {u"captureMs"_s, number(info.captureDurationMs)},
-        {u"stitchMs"_s, number(info.stitchDurationMs)},
-        {u"previewPublishMs"_s, number(info.previewPublishDurationMs)},
-        {u"totalMs"_s, number(info.totalDurationMs)},
+        {u"captureMs"_s, decimal(info.captureDurationMs)},
+        {u"stitchMs"_s, decimal(info.stitchDurationMs)},
+        {u"previewPublishMs"_s, decimal(info.previewPublishDurationMs)},
+        {u"totalMs"_s, decimal(info.totalDurationMs)},
         {u"liveStream"_s, boolString(info.isUsingLivePreview)},
-        {u"ringFrames"_s, number(ringFrames)},
+        {u"ringFrames"_s, decimal(ringFrames)},
         {u"lastCommittedSequence"_s, optionalString(lastCommittedSequence)},
     };
     if (update.outcome.kind == ScrollingCaptureStitchOutcome::Kind::appended)
-        context.insert(u"outcomeDeltaY"_s, number(update.outcome.deltaY));
+        context.insert(u"outcomeDeltaY"_s, decimal(update.outcome.deltaY));
     if (const auto& autoScroll = info.autoScroll) {
         context.insert(u"autoScrollPhase"_s, autoScrollPhaseName(autoScroll->phase).toString());
         context.insert(u"autoScrollStep"_s,
                        autoScroll->stepId ? autoScroll->stepId->toString(QUuid::WithoutBraces).toUpper() : u"none"_s);
         context.insert(u"lastSyntheticEventAgeMs"_s, optionalString(autoScroll->lastSyntheticEventAgeMs));
-        context.insert(u"postEventFrames"_s, number(autoScroll->postEventFrames));
+        context.insert(u"postEventFrames"_s, decimal(autoScroll->postEventFrames));
     }
     if (const auto& debug = update.alignmentDebug) {
         context.insert(u"alignmentPath"_s, toRaw(debug->path).toString());
@@ -158,10 +158,10 @@ QMap<QString, QString> ScrollingCaptureDiagnostics::stitchUpdateContext(const Sc
         context.insert(u"totalScore"_s, optionalString(debug->totalScore));
         context.insert(u"appendDeltaY"_s, optionalString(debug->appendDeltaY));
         context.insert(u"usedVisionEstimate"_s, boolString(debug->usedVisionEstimate));
-        context.insert(u"visionAgreementCount"_s, number(debug->visionAgreementCount));
+        context.insert(u"visionAgreementCount"_s, decimal(debug->visionAgreementCount));
         if (info.expectedSignedDeltaPixels && debug->appendDeltaY) {
             const int64_t error = std::llabs(std::llabs(int64_t(*info.expectedSignedDeltaPixels)) - int64_t(*debug->appendDeltaY));
-            context.insert(u"deltaMagnitudeErrorPx"_s, number(error));
+            context.insert(u"deltaMagnitudeErrorPx"_s, decimal(error));
         }
     } else {
         context.insert(u"alignmentPath"_s, u"none"_s);
@@ -189,7 +189,7 @@ QString ScrollingCaptureDiagnostics::optionalString(std::optional<int> value)
 
 QString ScrollingCaptureDiagnostics::optionalString(std::optional<int64_t> value)
 {
-    return value ? number(*value) : u"none"_s;
+    return value ? decimal(*value) : u"none"_s;
 }
 
 QString ScrollingCaptureDiagnostics::optionalString(std::optional<double> value)
