@@ -9,6 +9,9 @@
 //       blocks. The truth is the whole document drawn by QTextDocument::drawContents at the
 //       viewport's width, on the viewport's base colour, at the window's device pixel ratio.
 //
+// --geometry WxH+X+Y gives the window's size without the frame and the frame's top-left on the root
+// (the window manager's title bar and border lie between); without it the window sits at 80,60.
+//
 // Once the window is shown, exposed and painted (and the X server has the pixels), it writes the
 // truth (atomically) and then prints one line on stdout, the viewport in root pixels:
 //   viewport X Y W H
@@ -17,7 +20,8 @@
 // Row r of the viewport at scroll offset o shows truth row o + r.
 //
 // One wheel click (angle delta 120, e.g. `xdotool click 5`) scrolls by kWheelStep = 60 device-
-// independent pixels in both modes: 3 wheel lines of 20 px. Ctrl or Shift held scrolls a page.
+// independent pixels in both modes: 3 wheel lines of 20 px, with no modifier held (Qt gives Ctrl
+// and Shift other meanings).
 // Errors (bad arguments, an unwritable truth) go to stderr with exit code 2.
 
 #include "support/ScrollTargetWindow.h"
@@ -47,6 +51,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -102,8 +107,8 @@ Arguments parse(const QStringList& list)
             a.lines = number(i, 1, 100000);
         else if (arg == u"--out")
             a.out = value(i);
-        else if (arg == u"--geometry") {
-            static const QRegularExpression shape(uR"(^(\d+)x(\d+)([+-]\d+)([+-]\d+)$)"_s);
+        else if (arg == u"--geometry" || arg == u"-geometry") {
+            static const QRegularExpression shape(uR"(^(\d+)x(\d+)\+(\d+)\+(\d+)$)"_s);
             const auto m = shape.match(value(i));
             if (!m.hasMatch())
                 fail(u"--geometry takes WxH+X+Y"_s);
@@ -358,8 +363,21 @@ void place(QWidget& window, const Arguments& a, QSize fallback)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const Arguments a = parse(app.arguments());
+    // Read before Qt's own -geometry (X11 semantics, first window only) takes the option.
+    QStringList list;
+    std::vector<char*> qtArguments;
+    for (int i = 0; i < argc; ++i) {
+        list << QString::fromLocal8Bit(argv[i]);
+        const bool geometry = qstrcmp(argv[i], "--geometry") == 0 || qstrcmp(argv[i], "-geometry") == 0;
+        if (geometry && i + 1 < argc)
+            list << QString::fromLocal8Bit(argv[++i]);
+        else if (!geometry)
+            qtArguments.push_back(argv[i]);
+    }
+    const Arguments a = parse(list);
+    int qtCount = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication app(qtCount, qtArguments.data());
     QApplication::setWheelScrollLines(kWheelLines);
     QApplication::setCursorFlashTime(0);
     QPalette palette = QApplication::palette();
