@@ -55,10 +55,11 @@ struct FakeExportServices {
     }
 };
 
+// The answer goes to a place of its own: a run left waiting may end after its caller returned.
 template <class T>
-MainTask<void> collectExport(MainTask<T> task, std::optional<T>& out)
+MainTask<void> collectExport(MainTask<T> task, std::shared_ptr<std::optional<T>> out)
 {
-    out = co_await std::move(task);
+    *out = co_await std::move(task);
 }
 
 class ScrollingCaptureExportTest : public ::testing::Test {
@@ -115,7 +116,7 @@ protected:
 
     std::optional<ScrollingCaptureExportResult> run(ExportAction action, MainTaskHandle* handle = nullptr)
     {
-        std::optional<ScrollingCaptureExportResult> result;
+        auto result = std::make_shared<std::optional<ScrollingCaptureExportResult>>();
         QImage image(8, 20, QImage::Format_RGB32);
         image.fill(Qt::white);
         const MainTaskHandle started = scope.start(
@@ -123,7 +124,7 @@ protected:
         if (handle)
             *handle = started;
         ManualMainTaskClock::settle();
-        return result;
+        return *result;
     }
 
     const CaptureContext context{u"Browser"_s, u"A long page"_s};
