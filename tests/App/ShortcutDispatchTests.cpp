@@ -8,6 +8,7 @@
 #include "Features/Capture/ScreenCaptureViewModel.h"
 #include "Features/Capture/ViewModelFixture.h"
 #include "Features/Recording/RecordingCoordinator.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureCoordinator.h"
 #include "Features/Shortcuts/ShortcutOverlayManager.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionController.h"
@@ -281,8 +282,8 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             EXPECT_TRUE(linesSince(before).filter(u"from selection"_s).isEmpty());
             continue;
         }
-        // Scrolling capture is not built yet and says so; a recording session opens its panel.
-        const QString feature = c.recording ? u"Recording panel shown"_s : u"feature=Scrollshot"_s;
+        // A scrolling session opens on the rectangle; a recording session opens its panel.
+        const QString feature = c.recording ? u"Recording panel shown"_s : u"Scrolling capture session ready"_s;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !linesSince(before).filter(feature).isEmpty(); }, 5000));
         const QStringList lines = linesSince(before);
         if (c.fragments.isEmpty())
@@ -295,6 +296,9 @@ TEST(ShortcutDispatch, ScrollingAndRecordingFromARectangle)
             // The panel's session ends before the next case asks for one.
             RecordingCoordinator::shared().deleteFromShortcut();
             EXPECT_TRUE(QTest::qWaitFor([] { return !RecordingCoordinator::shared().isActive(); }, 5000));
+        } else {
+            EXPECT_TRUE(ScrollingCaptureCoordinator::shared().isActive());
+            ScrollingCaptureCoordinator::shared().cancel();
         }
     }
 }

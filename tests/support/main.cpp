@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 
 #include <cstdlib>
@@ -43,6 +44,10 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         result = RUN_ALL_TESTS();
+        // End as the program does: a last turn of the event loop and aboutToQuit, on which the
+        // process's objects let go of their windows while the application still exists.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        app.exec();
     }
     if (!home.empty())
         QDir(QString::fromStdString(home)).removeRecursively();

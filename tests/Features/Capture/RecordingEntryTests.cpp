@@ -327,22 +327,23 @@ TEST(ScrollingEntry, SelectionThenHandOverOrCancel)
         restored = 0;
         parts.presenter->starts = 0;
         own.show();
-        const int unavailableBefore = parts.logCount({u"Feature not available yet"_s, u"Scrollshot"_s});
         model.captureScrolling();
         EXPECT_TRUE(model.isAreaSelectionActive());
         ASSERT_TRUE(QTest::qWaitFor([&] { return parts.presenter->starts == 1; }));
         EXPECT_FALSE(own.isVisible());
         EXPECT_EQ(parts.presenter->options->mode, SelectionMode::scrollingCapture);
-        EXPECT_EQ(parts.logCount({u"Feature not available yet"_s, u"Scrollshot"_s}), unavailableBefore) << "said at the hand-over";
         if (c.cancel)
             parts.presenter->cancelSelection();
         else
             parts.presenter->complete(AreaSelectionResult(AreaSelectionTarget::fromRect(QRectF(10, 10, 300, 200)), 1,
                                                           SelectionMode::scrollingCapture));
         EXPECT_FALSE(model.isAreaSelectionActive());
+        // A selection hands over to a scrolling session; our windows come back when it ends.
+        EXPECT_EQ(parts.standIns.scrolling.isActive(), !c.cancel);
+        EXPECT_EQ(own.isVisible(), c.cancel);
+        parts.standIns.scrolling.cancel();
         EXPECT_TRUE(own.isVisible());
         EXPECT_EQ(restored, 1);
-        EXPECT_EQ(parts.logCount({u"Feature not available yet"_s, u"Scrollshot"_s}) - unavailableBefore, c.cancel ? 0 : 1);
         if (c.cancel)
             EXPECT_EQ(*model.lastCaptureResult(), CaptureResult::failure(CaptureError::cancelled()));
     }

@@ -23,8 +23,8 @@ class UserDefaults;
 // capture goes through, and stills of the region through the setup. Rectangles are bottom-left
 // global points.
 //
-// Every preparation leaves out the pointer and our own windows, and reads "hideDesktopIcons" and
-// "hideDesktopWidgets" at the moment it starts.
+// Every preparation leaves out the pointer and our own windows, and reads the two settings that
+// leave desktop icons and widgets out at the moment it starts.
 //
 // GUI thread only; the engine's callbacks must come on the GUI thread too.
 class ScrollingCaptureContextPreparation {

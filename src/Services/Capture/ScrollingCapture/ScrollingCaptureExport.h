@@ -51,7 +51,7 @@ public:
         std::function<void(const QImage& image, ImageFormat format, double scaleFactor, const CaptureContext& context,
                            std::function<void(std::expected<QString, CaptureError>)> done)>
             saveToTemporaryCaptures;
-        // The capture sound (SoundManager::playDadevoviza: silent unless "playSounds" is on).
+        // The capture sound (SoundManager::playDadevoviza: silent unless sounds are switched on).
         std::function<void()> playCaptureSound;
         // Opens a file in the annotation editor (App gives it; the editor is a feature).
         std::function<void(const QString& filePath)> openInEditor;
