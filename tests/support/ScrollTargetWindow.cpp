@@ -27,6 +27,9 @@ ScrollTargetWindow::~ScrollTargetWindow()
 
 QString ScrollTargetWindow::programPath()
 {
+    // A bench names its own build of the program.
+    if (const QString forced = qEnvironmentVariable("DZ_SCROLL_TARGET"); !forced.isEmpty())
+        return forced;
     return QDir(QCoreApplication::applicationDirPath()).filePath(u"dz_scroll_target"_s);
 }
 

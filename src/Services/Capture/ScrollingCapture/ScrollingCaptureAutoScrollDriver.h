@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/ScreenTopology.h"
-#include "Services/Capture/ScrollingCapture/ScrollingCaptureAutoScrollPolicy.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCaptureAutoScrollController.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureFrame.h"
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureStitchUpdate.h"
 #include "Shared/Extensions/MainTask.h"
