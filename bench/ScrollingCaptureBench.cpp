@@ -148,7 +148,7 @@ int main(int argc, char** argv)
                     o.compared.matchedRows, qPrintable(o.compared.describe()));
         std::fflush(stdout);
     }
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     return failures;
 }

@@ -46,7 +46,8 @@ int main(int argc, char** argv)
         result = RUN_ALL_TESTS();
         // End as the program does: a last turn of the event loop and aboutToQuit, on which the
         // process's objects let go of their windows while the application still exists.
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        // exit(), not quit(): a window that refuses to close must not keep the loop running.
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         app.exec();
     }
     if (!home.empty())

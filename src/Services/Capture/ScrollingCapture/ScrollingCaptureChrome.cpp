@@ -126,6 +126,7 @@ void ScrollingCaptureChrome::setRegionOverlayInteractionEnabled(bool enabled)
 {
     for (auto& frame : m_regionFrames)
         frame->setInteractionEnabled(enabled);
+    raiseShownPanels();
 }
 
 // --- Layout
@@ -167,6 +168,7 @@ void ScrollingCaptureChrome::layoutChrome()
         message->hide();
         m_preview->orderOut();
         m_previewFrameShown.reset();
+        const bool newlyShown = !start->isVisible() || !help->isVisible() || (m_model.isHelpVisible() && !helpCard->isVisible());
         const QSizeF startSize = start->chromeSize();
         const QSizeF helpSize = help->chromeSize();
         const auto origins = Layout::startBarOrigins(startSize, helpSize, S, V);
@@ -178,12 +180,17 @@ void ScrollingCaptureChrome::layoutChrome()
         } else {
             helpCard->hide();
         }
+        if (newlyShown)
+            raiseShownPanels();
         return;
     }
 
     start->hide();
     help->hide();
     helpCard->hide();
+    // Panels shown now go over the selection frame, so they take their clicks.
+    const bool newlyShown = !resultBar->isVisible() || (m_model.phase() == ScrollingCapturePhase::capturing && !pill->isVisible())
+                            || (m_model.message() && !message->isVisible());
     const QSizeF barSize = resultBar->chromeSize();
     const QPointF barOrigin = Layout::barOrigin(QSizeF(barSize.width(), resultBarLayoutHeight), S, V, Layout::HorizontalAnchor::center);
     resultBar->place(barOrigin, barSize);
@@ -207,6 +214,17 @@ void ScrollingCaptureChrome::layoutChrome()
     } else {
         pill->hide();
     }
+    if (newlyShown)
+        raiseShownPanels();
+}
+
+void ScrollingCaptureChrome::raiseShownPanels()
+{
+    for (const auto& panel : m_panels)
+        if (panel && panel->isVisible())
+            panel->raise();
+    if (m_preview && m_preview->isVisible())
+        m_preview->raise();
 }
 
 void ScrollingCaptureChrome::updatePreviewGeometry(const QRectF& selection, double captureScaleFactor)

@@ -113,6 +113,9 @@ public:
     std::optional<ScrollingCaptureMessage> restingMessage() const;
 
     // --- For the other parts
+    // Raises the shown panels over the selection frame, which covers the whole screen: the window
+    // manager stacks by mapping order, and a still capture unmaps and maps our windows again.
+    void raiseShownPanels();
     std::vector<uint32_t> windowIds() const;
     // The visible pill's and result bar's chrome frames.
     std::vector<QRectF> autoScrollAvoidFrames() const;
