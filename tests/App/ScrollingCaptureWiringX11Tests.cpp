@@ -33,10 +33,13 @@ private:
     QString m_before;
 };
 
+const QStringList kScrollArea{u"--scroll-area"_s, u"--rows"_s, u"2400"_s, u"--width"_s, u"640"_s, u"--geometry"_s, u"700x520+60+60"_s};
+
 struct WiredSession {
+    explicit WiredSession(const QStringList& arguments = kScrollArea) : target(qEnvironmentVariable("DISPLAY"), arguments) {}
+
     ProgramIdentity identity;
-    ScrollTargetWindow target{qEnvironmentVariable("DISPLAY"), {u"--scroll-area"_s, u"--rows"_s, u"2400"_s, u"--width"_s,
-                                                                 u"640"_s, u"--geometry"_s, u"700x520+60+60"_s}};
+    ScrollTargetWindow target;
     ScrollingCaptureCoordinator coordinator{scrollingCaptureDependencies(PlatformServices::shared())};
     XTestInput input{qEnvironmentVariable("DISPLAY")};
     QRect region;  // root pixels: the viewport less 10 pixels around
@@ -76,10 +79,11 @@ struct WiredSession {
 
 }  // namespace
 
-TEST(ScrollingCaptureWiring, AutoscrollToTheBottomThenCopyGivesThePageRowForRow)
+// Auto-scroll over the window that `arguments` start, to the bottom, then Copy: the clipboard's
+// PNG is the window's content row for row.
+static void autoscrollAndCopy(const QStringList& arguments)
 {
-    DZ_REQUIRE_X11();
-    WiredSession s;
+    WiredSession s(arguments);
     ASSERT_TRUE(s.open()) << s.target.failure().toStdString();
     ASSERT_TRUE(s.startAndTakeTheFirstFrame());
     s.coordinator.toggleAutoScrolling();
@@ -94,6 +98,12 @@ TEST(ScrollingCaptureWiring, AutoscrollToTheBottomThenCopyGivesThePageRowForRow)
     EXPECT_GE(compared.matchedRows, s.target.truth().height() - 40) << compared.describe().toStdString();
     EXPECT_EQ(WiredSession::shownOwnWindows(), 0);
     EXPECT_FALSE(PlatformServices::shared().input->isRunning());
+}
+
+TEST(ScrollingCaptureWiring, AutoscrollToTheBottomThenCopyGivesThePageRowForRow)
+{
+    DZ_REQUIRE_X11();
+    autoscrollAndCopy(kScrollArea);
 }
 
 TEST(ScrollingCaptureWiring, TheUsersWheelIsStitchedRowForRow)

@@ -1,8 +1,10 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureDiagnostics.h"
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/RawValueTable.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -207,46 +209,54 @@ QString ScrollingCaptureDiagnostics::formattedDebugDouble(double value)
     return QString::fromLatin1(buffer, end - buffer);
 }
 
+namespace {
+
+struct CommitFrameSourceName {
+    ScrollingCaptureCommitFrameSource value;
+    QStringView raw;
+};
+constexpr std::array kCommitFrameSourceNames{
+    CommitFrameSourceName{ScrollingCaptureCommitFrameSource::stream, u"stream"},
+    CommitFrameSourceName{ScrollingCaptureCommitFrameSource::stillFallback, u"still-fallback"},
+};
+
+struct OutcomeName {
+    ScrollingCaptureStitchOutcome::Kind value;
+    QStringView raw;
+};
+constexpr std::array kOutcomeNames{
+    OutcomeName{ScrollingCaptureStitchOutcome::Kind::appended, u"appended"},
+    OutcomeName{ScrollingCaptureStitchOutcome::Kind::initialized, u"initialized"},
+    OutcomeName{ScrollingCaptureStitchOutcome::Kind::ignoredNoMovement, u"ignored-no-movement"},
+    OutcomeName{ScrollingCaptureStitchOutcome::Kind::ignoredAlignmentFailed, u"ignored-alignment-failed"},
+    OutcomeName{ScrollingCaptureStitchOutcome::Kind::reachedHeightLimit, u"reached-height-limit"},
+};
+
+struct MergeDirectionName {
+    ScrollingCaptureMergeDirection value;
+    QStringView raw;
+};
+constexpr std::array kMergeDirectionNames{
+    MergeDirectionName{ScrollingCaptureMergeDirection::unresolved, u"unresolved"},
+    MergeDirectionName{ScrollingCaptureMergeDirection::appendFromBottom, u"append-from-bottom"},
+    MergeDirectionName{ScrollingCaptureMergeDirection::appendFromTop, u"append-from-top"},
+};
+
+}  // namespace
+
 QStringView ScrollingCaptureDiagnostics::commitFrameSourceName(ScrollingCaptureCommitFrameSource source)
 {
-    switch (source) {
-    case ScrollingCaptureCommitFrameSource::stream:
-        return u"stream";
-    case ScrollingCaptureCommitFrameSource::stillFallback:
-        return u"still-fallback";
-    }
-    return u"still-fallback";
+    return RawValueTable::row(kCommitFrameSourceNames, source).raw;
 }
 
 QStringView ScrollingCaptureDiagnostics::stitchOutcomeName(const ScrollingCaptureStitchOutcome& outcome)
 {
-    using Kind = ScrollingCaptureStitchOutcome::Kind;
-    switch (outcome.kind) {
-    case Kind::appended:
-        return u"appended";
-    case Kind::initialized:
-        return u"initialized";
-    case Kind::ignoredNoMovement:
-        return u"ignored-no-movement";
-    case Kind::ignoredAlignmentFailed:
-        return u"ignored-alignment-failed";
-    case Kind::reachedHeightLimit:
-        return u"reached-height-limit";
-    }
-    return u"initialized";
+    return RawValueTable::row(kOutcomeNames, outcome.kind).raw;
 }
 
 QStringView ScrollingCaptureDiagnostics::mergeDirectionName(ScrollingCaptureMergeDirection direction)
 {
-    switch (direction) {
-    case ScrollingCaptureMergeDirection::unresolved:
-        return u"unresolved";
-    case ScrollingCaptureMergeDirection::appendFromBottom:
-        return u"append-from-bottom";
-    case ScrollingCaptureMergeDirection::appendFromTop:
-        return u"append-from-top";
-    }
-    return u"unresolved";
+    return RawValueTable::row(kMergeDirectionNames, direction).raw;
 }
 
 QString ScrollingCaptureDiagnostics::stitchSafetyName(const ScrollingCaptureStitchSafety& safety)

@@ -226,3 +226,26 @@ TEST(ScrollingCaptureCoordinator, NothingStitchedShowsUnableToScrollshot)
     s.rig.clock.advance(3.1);
     EXPECT_FALSE(s.model().message()) << "the transient message goes after 3 s";
 }
+
+// On two displays side by side the pointer is parked on the second one, in root pixels through
+// the topology: 40 % down from the region's top, in its middle.
+TEST(ScrollingCaptureCoordinator, TheParkingPointIsTheRegionsOnTheSecondDisplay)
+{
+    TestLogger log;
+    ScrollingCaptureRig rig{log.logger()};
+    rig.topology = SyntheticTopologies::sideBySide();
+    rig.region.translate(1920, 0);
+    rig.pointer->pointer.rootPosition = QPoint(100, 100);  // on the first display
+    ScrollingCaptureCoordinator coordinator{rig.dependencies()};
+    rig.busy = [&] { return coordinator.pipeline().isRefreshingPreview(); };
+    coordinator.beginSession(rig.region, ImageFormat::png(), {}, nullptr, {});
+    coordinator.startCapture();
+    ASSERT_TRUE(rig.runUntil([&] { return coordinator.sessionModel()->acceptedFrameCount() == 1; }));
+    coordinator.toggleAutoScrolling();
+    ASSERT_FALSE(rig.pointer->warps.empty());
+    const QPointF target(rig.region.center().x(), rig.region.y() + 0.6 * rig.region.height());
+    EXPECT_EQ(rig.pointer->warps.front(), QPoint(int(target.x()), int(1080 - target.y())));
+    EXPECT_GE(rig.pointer->warps.front().x(), 1920);
+    coordinator.cancel();
+    EXPECT_EQ(rig.pointer->pointer.rootPosition, QPoint(100, 100)) << "cancel puts the pointer back";
+}
