@@ -364,8 +364,13 @@ MainTask<void> ScrollingCaptureAutoScrollDriver::run(QUuid taskID)
                 if (!self.holds(taskID) || !model || model->phase() != ScrollingCapturePhase::capturing)
                     co_return;
                 verdict = d.controller.handleCommitResult(generation, step->id, update);
-                if (verdict == Action::retryCommit && d.controller.stopReason() == StopReason::none)
+                if (verdict == Action::retryCommit && d.controller.stopReason() == StopReason::none) {
+                    // The clicks may have moved less than learnt (the end of the page): the same
+                    // frame is committed again without holding the stitcher to that shift.
+                    if (update && update->outcome.kind == ScrollingCaptureStitchOutcome::Kind::ignoredAlignmentFailed)
+                        burst.expectedSignedDeltaPixels.reset();
                     continue;
+                }
                 break;
             }
             if (!verdict)
