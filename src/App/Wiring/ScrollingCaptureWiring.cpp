@@ -15,6 +15,7 @@
 #include "Shared/Styles/ThemeManager.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -78,9 +79,32 @@ ScreenTopology currentTopology(const PlatformServices& platform)
     return platform.capture.topology->currentTopology().value_or(ScreenTopology());
 }
 
+// Quitting ends a running session first: its selection frame refuses the close that Qt's quit
+// asks of every shown window, which would keep the program running.
+class EndSessionOnQuit final : public QObject {
+public:
+    EndSessionOnQuit(ScrollingCaptureCoordinator& coordinator, QObject* parent) : QObject(parent), m_coordinator(coordinator) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && m_coordinator.isActive())
+            m_coordinator.cancel();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ScrollingCaptureCoordinator& m_coordinator;
+};
+
 ScrollingCaptureCoordinator& scrollingCaptureCoordinatorInstance()
 {
-    static auto* coordinator = new ScrollingCaptureCoordinator(scrollingCaptureDependencies(PlatformServices::shared()));
+    static auto* coordinator = [] {
+        auto* made = new ScrollingCaptureCoordinator(scrollingCaptureDependencies(PlatformServices::shared()));
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(new EndSessionOnQuit(*made, app));
+        return made;
+    }();
     return *coordinator;
 }
 
