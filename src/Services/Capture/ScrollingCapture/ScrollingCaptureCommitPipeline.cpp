@@ -218,8 +218,9 @@ MainTask<std::optional<ScrollingCaptureStitchUpdate>> ScrollingCaptureCommitPipe
     if (expectedSignedDeltaPixelsOverride) {
         expected = expectedSignedDeltaPixelsOverride;
         expectedIsHint = false;
-    } else if (std::abs(taken.scroll.distancePoints) > 2) {
-        expected = normalizedExpectedDeltaPixels(int(std::lround(taken.scroll.distancePoints * d.host.captureScaleFactor())));
+    } else {
+        expected = ScrollingCaptureRefreshRules::expectedDeltaPixels(taken.scroll.distancePoints, d.host.captureScaleFactor(),
+                                                                     m_lastAcceptedDeltaPixels);
     }
 
     const auto ringFrames = [this] { return int(m_ring.frames().size()); };

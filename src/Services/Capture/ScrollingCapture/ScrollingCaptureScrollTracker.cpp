@@ -40,8 +40,7 @@ void ScrollingCaptureScrollTracker::handleScrollEvent(const GlobalScrollEvent& e
     } else {
         const ScreenTopology topology = d.topology ? d.topology() : ScreenTopology();
         const QPointF pointer = topology.bottomLeftFromTopLeft(topology.topLeftFromRootPixels(QPointF(event.rootPosition)));
-        const QRectF counted = region->adjusted(-scrollHitSlop, -scrollHitSlop, scrollHitSlop, scrollHitSlop);
-        if (!counted.contains(pointer))
+        if (!ScrollingCaptureRefreshRules::isWithinScrollHitArea(pointer, *region))
             return;
         if (model->isAutoScrolling())
             d.autoScroll.requestStop(ScrollingCaptureAutoScrollStopReason::userToggle);
@@ -86,7 +85,7 @@ MainTask<void> ScrollingCaptureScrollTracker::liveRefreshLoop()
 {
     const MainTaskHandle self = m_loop;
     for (;;) {
-        co_await mainTaskSleep(d.clock, refreshInterval);
+        co_await mainTaskSleep(d.clock, ScrollingCaptureRefreshRules::liveRefreshInterval);
         const ScrollingCaptureSessionModel* model = d.host.sessionModel();
         if (mainTaskIsCancelled() || !model || model->phase() != ScrollingCapturePhase::capturing)
             break;

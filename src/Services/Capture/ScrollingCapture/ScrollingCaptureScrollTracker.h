@@ -41,9 +41,6 @@ public:
         std::function<void()> discardPendingRequest;
     };
 
-    static constexpr double refreshInterval = 0.016;  // seconds between two passes of the loop
-    static constexpr double scrollHitSlop = 32;      // points around the region where scrolls count
-
     explicit ScrollingCaptureScrollTracker(Dependencies dependencies);
     ~ScrollingCaptureScrollTracker();
 
