@@ -80,8 +80,9 @@ struct WiredSession {
 }  // namespace
 
 // Auto-scroll over the window that `arguments` start, to the bottom, then Copy: the clipboard's
-// PNG is the window's content row for row.
-static void autoscrollAndCopy(const QStringList& arguments)
+// PNG is the window's content row for row. Up to `fixedBandRows` at the region's bottom may be
+// taken for a fixed band (the generated page repeats there at the first click's shift).
+static void autoscrollAndCopy(const QStringList& arguments, int fixedBandRows)
 {
     WiredSession s(arguments);
     ASSERT_TRUE(s.open()) << s.target.failure().toStdString();
@@ -95,7 +96,10 @@ static void autoscrollAndCopy(const QStringList& arguments)
     EXPECT_EQ(compared.misplacedRows, 0) << compared.describe().toStdString();
     EXPECT_EQ(compared.missingRows, 0) << compared.describe().toStdString();
     EXPECT_EQ(compared.extraRows, 0) << compared.describe().toStdString();
-    EXPECT_GE(compared.matchedRows, s.target.truth().height() - 40) << compared.describe().toStdString();
+    // Every row the region showed, the page's last ones included: all but the 10 cut off at the top
+    // and at the bottom.
+    EXPECT_EQ(compared.firstOffset, 10);
+    EXPECT_GE(compared.matchedRows, s.target.truth().height() - 20 - fixedBandRows) << compared.describe().toStdString();
     EXPECT_EQ(WiredSession::shownOwnWindows(), 0);
     EXPECT_FALSE(PlatformServices::shared().input->isRunning());
 }
@@ -103,7 +107,14 @@ static void autoscrollAndCopy(const QStringList& arguments)
 TEST(ScrollingCaptureWiring, AutoscrollToTheBottomThenCopyGivesThePageRowForRow)
 {
     DZ_REQUIRE_X11();
-    autoscrollAndCopy(kScrollArea);
+    autoscrollAndCopy(kScrollArea, 10);
+}
+
+// A text document's page height is no multiple of the click: the last click moves only the rest.
+TEST(ScrollingCaptureWiring, AutoscrollOverATextDocumentKeepsItsLastRows)
+{
+    DZ_REQUIRE_X11();
+    autoscrollAndCopy({u"--text-edit"_s, u"--lines"_s, u"60"_s, u"--geometry"_s, u"700x520+60+60"_s}, 0);
 }
 
 TEST(ScrollingCaptureWiring, TheUsersWheelIsStitchedRowForRow)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace ScrollingStitch {
@@ -47,6 +48,12 @@ std::optional<Match> scoredCandidate(const OverlapSearchInput& input, ScrollingC
                  metrics->bandVariance};
 }
 
+// The smallest shift a broad search range starts from.
+int minimumSearchStep(int C)
+{
+    return C < 392 ? 14 : C >= 3360 ? 120 : C / 28;
+}
+
 }  // namespace
 
 std::optional<DeltaRange> broadDeltaRange(int contentHeight, std::optional<int> expected,
@@ -56,7 +63,7 @@ std::optional<DeltaRange> broadDeltaRange(int contentHeight, std::optional<int> 
     const int C = contentHeight;
     const int reachCap = std::max(int(0.26 * C), 160);
     int overlapFloor = std::max(int(0.16 * C), 96);
-    const int minimumStep = C < 392 ? 14 : C >= 3360 ? 120 : C / 28;
+    const int minimumStep = minimumSearchStep(C);
     int allowance = reachCap;
     int lower = minimumStep;
     if (mode == MatchSearchMode::guided) {
@@ -305,6 +312,48 @@ std::optional<Match> bestMatch(const OverlapSearchInput& input, std::optional<in
     if (passes(taken))
         return taken->best;
     return std::nullopt;
+}
+
+std::optional<Match> exactSmallShift(const RasterImage& previous, const RasterImage& current, const StitchBands& bands)
+{
+    if (previous.width != current.width || previous.height != current.height)
+        return std::nullopt;
+    const auto columns = matchingColumnBounds(current.width, bands.leadingStaticWidth, bands.trailingStaticWidth);
+    if (!columns)
+        return std::nullopt;
+    const int top = bands.headerHeight;
+    const int end = current.height - bands.footerHeight;
+    const int C = end - top;
+    const qsizetype offset = qsizetype(columns->first) * 4;
+    const qsizetype length = qsizetype(columns->second - columns->first) * 4;
+    // Rows [top, end - shift) of current against rows [top + shift, end) of previous.
+    const auto fits = [&](int shift) {
+        for (int row = top; row < end - shift; ++row) {
+            const uchar* a = current.pixels() + qsizetype(row) * current.bytesPerRow + offset;
+            const uchar* b = previous.pixels() + qsizetype(row + shift) * previous.bytesPerRow + offset;
+            if (std::memcmp(a, b, size_t(length)) != 0)
+                return false;
+        }
+        return true;
+    };
+    // Below the smallest step any search range starts from; the overlap stays most of the content.
+    const int largest = std::min(minimumSearchStep(C) - 1, C / 4);
+    if (largest < 1 || fits(0))
+        return std::nullopt;
+    std::optional<int> found;
+    for (int shift = 1; shift <= largest; ++shift) {
+        if (!fits(shift))
+            continue;
+        if (found)
+            return std::nullopt;
+        found = shift;
+    }
+    if (!found)
+        return std::nullopt;
+    Match m;
+    m.direction = ScrollingCaptureMergeDirection::appendFromBottom;
+    m.deltaY = *found;
+    return m;
 }
 
 }  // namespace ScrollingStitch

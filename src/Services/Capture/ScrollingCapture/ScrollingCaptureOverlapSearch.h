@@ -76,4 +76,9 @@ std::optional<MatchSearchResult> searchBestMatch(const OverlapSearchInput& input
 std::optional<Match> bestMatch(const OverlapSearchInput& input, std::optional<int> expectedSignedDeltaPixels,
                                const std::optional<VisionAlignmentEstimate>& estimate, MatchSearchMode mode);
 
+// The one shift below the searched ranges (the rest of a page at its end) under which the content
+// rows of `current` are exactly those of `previous` moved up, when there is one and the two differ
+// unshifted; none when no shift or more than one fits.
+std::optional<Match> exactSmallShift(const RasterImage& previous, const RasterImage& current, const StitchBands& bands);
+
 }  // namespace ScrollingStitch

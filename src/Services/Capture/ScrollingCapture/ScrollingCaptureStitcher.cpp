@@ -103,7 +103,13 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
 
     const double frameDifference = contentDifference(previous, *current, bands);
     const auto fast = bestMatch(input, searchExpected, std::nullopt, MatchSearchMode::guided);
-    if (frameDifference < 8.5 && !fast && !hasStrongVisionMovement(estimate)) {
+    // A move smaller than any search range (the last rows of a page) counts only when the rows
+    // agree exactly, and only once the stored bands are known.
+    const std::optional<Match> smallShift =
+        !fast && m_mergeDirection == ScrollingCaptureMergeDirection::appendFromBottom
+            ? exactSmallShift(previous, *current, m_bands)
+            : std::nullopt;
+    if (frameDifference < 8.5 && !fast && !smallShift && !hasStrongVisionMovement(estimate)) {
         ScrollingCaptureAlignmentDebugInfo info = debugInfo(Path::duplicateBoundary, estimate, {}, 1.0, false, {});
         info.visionAgreementCount = 0;
         return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
@@ -112,7 +118,9 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
 
     std::optional<Match> match;
     Path path = Path::fastGuided;
-    if (!shouldValidateFastGuidedMatch(fast, estimate)) {
+    if (smallShift) {
+        match = smallShift;
+    } else if (!shouldValidateFastGuidedMatch(fast, estimate)) {
         match = fast;
     } else if (auto guided = bestMatch(input, searchExpected, estimate, MatchSearchMode::guided)) {
         match = guided;
@@ -127,19 +135,19 @@ std::optional<ScrollingCaptureStitchUpdate> ScrollingCaptureStitcher::append(con
     const auto rejected = [&] {
         return fail(debugInfo(Path::alignmentFailed, estimate, match, std::nullopt, true, match->deltaY));
     };
-    if (expected && *expected >= 1 && match
+    if (!smallShift && expected && *expected >= 1 && match
         && !isVerifiedSettledPartialMatch(*match, *expected, estimate, allowsSettledPartialStep)
         && stronglyContradictsKnownStep(*match, *expected, estimate, expectedDeltaIsHint))
         return rejected();
 
-    if (isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta))
+    if (!smallShift && isLikelyDuplicateBoundary(frameDifference, match, expected, estimate, lastDelta))
         return currentUpdate(ScrollingCaptureStitchOutcome::ignoredNoMovement(), renderMergedImage, true,
                              ScrollingCaptureStitchSafety::confirmed(),
                              debugInfo(Path::duplicateBoundary, estimate, match, std::nullopt, true, {}));
 
     if (!match)
         return fail(debugInfo(Path::alignmentFailed, estimate, {}, 0.0, false, {}));
-    if (isUncorroboratedWeakMatch(*match, estimate))
+    if (!smallShift && isUncorroboratedWeakMatch(*match, estimate))
         return rejected();
 
     if (m_mergeDirection == ScrollingCaptureMergeDirection::unresolved) {

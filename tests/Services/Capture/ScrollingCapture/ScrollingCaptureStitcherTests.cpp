@@ -68,6 +68,30 @@ TEST(ScrollingCaptureStitcher, SyntheticPagesComeBackRowForRow)
     }
 }
 
+// The last click of a page moves only what is left, often less than any search range starts from:
+// those rows are kept when they agree exactly, and a tail that does not (noise) adds nothing wrong.
+TEST(ScrollingCaptureStitcher, TheLastFewRowsOfAPageAreKept)
+{
+    const SyntheticScrollingPage page({});
+    const int last = page.maxOffset();
+    for (const int tail : {1, 6, 13}) {
+        for (const bool known : {false, true}) {
+            auto offsets = evenSteps(0, 200, last - tail - 1);
+            offsets.push_back(offsets.back() + tail);
+            const auto run = runScrollingStitch(page, offsets, {.giveExpectedDelta = known});
+            EXPECT_EQ(run.misplacedRows, 0) << tail << known;
+            EXPECT_EQ(run.wrongDeltaFrames, 0) << tail << known;
+            EXPECT_EQ(run.unmovedFrames + run.refusedFrames, 0) << tail << known;  // the tail was taken
+            EXPECT_EQ(run.output.height(), run.expectedHeight) << tail << known;
+        }
+    }
+    auto offsets = evenSteps(0, 200, last - 7);
+    offsets.push_back(offsets.back() + 6);
+    const auto noisy = runScrollingStitch(page, offsets, {.noise = 3});
+    EXPECT_EQ(noisy.misplacedRows, 0);
+    EXPECT_EQ(noisy.wrongDeltaFrames, 0);
+}
+
 // A run of identical lines longer than a frame gives no way to tell the shift: such frames are
 // refused, never placed at a wrong shift.
 TEST(ScrollingCaptureStitcher, RepeatedLinesAreRefusedNotMisplaced)
