@@ -3,12 +3,13 @@
 // a wheel click) fills the screen; the session selects its viewport less 10 pixels around, takes
 // the first frame, then either runs auto-scroll to "reached bottom" or has a user's wheel turn one
 // click every 50 ms to the end, and copies. Each run is checked against the window's own content.
+// Modes: "auto" and "manual" without a compositing manager, "auto-composited" under xcompmgr.
 //
 // Counters per mode: "seconds_to_copy" (from auto-scroll's start, or the first click, to the PNG
 // on the clipboard), "seconds_a_screen" (the same over the number of screens the page holds),
 // "misplaced_rows" and "missing_rows" (target 0) and "matched_rows".
 //
-// Run: build/release/bench/dz_bench_ScrollingCapture (needs Xvfb, openbox).
+// Run: build/release/bench/dz_bench_ScrollingCapture (needs Xvfb, openbox, xcompmgr).
 
 #include "App/Wiring/ProcessWiring.h"
 #include "App/Wiring/ScrollingCaptureWiring.h"
@@ -135,9 +136,21 @@ int main(int argc, char** argv)
 
     const double screens = double(pageRows) / 1000;
     int failures = 0;
-    for (const bool automatic : {true, false}) {
-        const Outcome o = runOnce(server.displayName(), automatic);
-        const char* mode = automatic ? "auto" : "manual";
+    // Without a compositing manager the chrome inside the full-screen region would show in live
+    // frames, so auto-scroll takes stills; with one it takes the live stream's frames.
+    const struct {
+        const char* mode;
+        bool automatic;
+        bool composited;
+    } runs[] = {{"auto", true, false}, {"manual", false, false}, {"auto-composited", true, true}};
+    for (const auto& run : runs) {
+        if (run.composited && !server.startCompositor()) {
+            std::printf("%s: no compositing manager\n", run.mode);
+            ++failures;
+            continue;
+        }
+        const Outcome o = runOnce(server.displayName(), run.automatic);
+        const char* mode = run.mode;
         if (!o.ok) {
             std::printf("%s: failed\n", mode);
             ++failures;

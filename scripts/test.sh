@@ -7,9 +7,10 @@ bash scripts/deps.sh test
 bash scripts/s3rver.sh install
 
 # The test build compiles 32 sources as one (unity build), with line tables only as debug data (what
-# the sanitizers' reports need) and without the benchmarks: a cold build fits two cores.
+# the sanitizers' reports need), its modules as shared libraries (each test program then holds its
+# own tests only) and without the benchmarks: a cold build fits two cores and a few gigabytes.
 started=$SECONDS
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON -DDZ_BUILD_BENCH=OFF \
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDZ_SANITIZE=ON -DDZ_BUILD_BENCH=OFF -DDZ_MODULE_KIND=SHARED \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=32 -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build/debug
 built=$SECONDS

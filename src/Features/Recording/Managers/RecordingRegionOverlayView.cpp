@@ -94,17 +94,32 @@ QRectF RecordingRegionOverlayView::chromeDirtyRect() const
     return Geo::chromeDirtyRect(local, badgeLayout(local, m_highlightRect.size()));
 }
 
+namespace {
+
+// The whole pixels inside a view rectangle, widget coordinates.
+QRect innerWidgetRect(const QRectF& viewRect, double viewHeight)
+{
+    const QRectF w = Geo::widgetRect(viewRect, viewHeight);
+    const int left = static_cast<int>(std::ceil(w.left())), top = static_cast<int>(std::ceil(w.top()));
+    const int right = static_cast<int>(std::floor(w.x() + w.width())), bottom = static_cast<int>(std::floor(w.y() + w.height()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+}  // namespace
+
+QRegion RecordingRegionOverlayView::areaInterior() const
+{
+    if (m_gesture.phase() == RecordingRegionOverlayGesture::Phase::newArea)
+        return {};
+    return QRegion(innerWidgetRect(localHighlightRect(), height())).intersected(rect());
+}
+
 QRegion RecordingRegionOverlayView::chromeRegion() const
 {
     const double h = height();
     const QRect bounds = rect();
     auto aligned = [&](const QRectF& viewRect) { return Geo::widgetRect(viewRect, h).toAlignedRect(); };
-    auto inner = [&](const QRectF& viewRect) {
-        const QRectF w = Geo::widgetRect(viewRect, h);
-        const int left = static_cast<int>(std::ceil(w.left())), top = static_cast<int>(std::ceil(w.top()));
-        const int right = static_cast<int>(std::floor(w.x() + w.width())), bottom = static_cast<int>(std::floor(w.y() + w.height()));
-        return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
-    };
+    auto inner = [&](const QRectF& viewRect) { return innerWidgetRect(viewRect, h); };
     QRegion region;
     auto addChrome = [&](const QRectF& area, const QSizeF& size, bool handles) {
         const QRectF border = Geo::borderRect(area);

@@ -60,6 +60,8 @@ public:
     // enabled), widget coordinates: the shape of a window that can be neither translucent nor
     // show a picture.
     QRegion chromeRegion() const;
+    // The whole pixels inside the area, widget coordinates; empty while a new area is spanned.
+    QRegion areaInterior() const;
     // Marks the view points' rectangle for repainting.
     void updateViewRect(const QRectF& viewRect);
 

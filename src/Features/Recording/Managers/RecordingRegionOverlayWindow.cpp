@@ -116,8 +116,7 @@ void RecordingRegionOverlayWindow::updateHighlightRect(const QRectF& rect)
     m_overlayView->setHighlightRect(rect);
     const QRectF after = m_overlayView->chromeDirtyRect();
     m_overlayView->updateViewRect(before.united(after));
-    if (m_surface == Surface::cutToChrome)
-        chromeDidChange();
+    chromeDidChange();
 }
 
 void RecordingRegionOverlayWindow::setInteractionEnabled(bool enabled)
@@ -145,8 +144,7 @@ void RecordingRegionOverlayWindow::showBorder()
 {
     m_overlayView->setShowsBorder(true);
     m_overlayView->update();
-    if (m_surface == Surface::cutToChrome)
-        chromeDidChange();
+    chromeDidChange();
 }
 
 void RecordingRegionOverlayWindow::setDimEnabled(bool enabled)
@@ -187,8 +185,7 @@ void RecordingRegionOverlayWindow::setFrame(const QRectF& frame, bool display)
     setGeometry(qt);
     m_overlayView->setGeometry(QRect(QPoint(0, 0), qt.size()));
     m_overlayView->setFrameOrigin(frame.topLeft());  // QRectF's topLeft is the minimum corner: bottom-left here
-    if (m_surface == Surface::cutToChrome)
-        chromeDidChange();
+    chromeDidChange();
     if (display)
         m_overlayView->update();
 }
@@ -205,11 +202,28 @@ void RecordingRegionOverlayWindow::gestureDidBegin()
 
 void RecordingRegionOverlayWindow::chromeDidChange()
 {
+    if (m_surface == Surface::translucent) {
+        applyTranslucentMask();
+        return;
+    }
     if (m_surface != Surface::cutToChrome)
         return;
     const QRegion chrome = m_overlayView->chromeRegion();
     // An empty mask would mean none: a pixel outside the window hides it all.
     setMask(chrome.isEmpty() ? QRegion(-1, -1, 1, 1) : chrome);
+}
+
+void RecordingRegionOverlayWindow::applyTranslucentMask()
+{
+    // Without interaction the area's inside is cut out of the window, not only out of its input:
+    // a window manager's frame around it (openbox) may keep taking the input its client gives up,
+    // and would then catch every click and wheel meant for the window under the area. Nothing is
+    // painted there, so the picture is the same.
+    const QRegion inside = m_overlayView->isInteractionEnabled() ? QRegion() : m_overlayView->areaInterior();
+    if (inside.isEmpty())
+        clearMask();
+    else
+        setMask(QRegion(rect()) - inside);
 }
 
 void RecordingRegionOverlayWindow::applySurface()
@@ -234,10 +248,10 @@ void RecordingRegionOverlayWindow::applySurface()
     if (wanted != Surface::screenPicture)
         m_overlayView->setScreenPicture({});
     m_surface = wanted;
-    if (m_surface == Surface::cutToChrome)
-        chromeDidChange();
-    else
+    if (m_surface == Surface::screenPicture)
         clearMask();
+    else
+        chromeDidChange();
     m_overlayView->update();
 }
 

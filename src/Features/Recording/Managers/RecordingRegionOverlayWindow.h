@@ -106,6 +106,7 @@ protected:
 private:
     void makeView(const QRectF& highlightRect);
     void applySurface();
+    void applyTranslucentMask();
     void applyInputShape();
     void keepBeneathOwnWindows();
 
