@@ -294,6 +294,8 @@ struct ChromeRun {
     bool compositing = false;
     bool pillOverRegion = false;
     bool previewOverRegion = false;
+    int acceptedFrames = 0;
+    int message = -1;  // the bubble's message when the run stopped, -1 for none
     StitchComparison compared;
     QString failure;
 
@@ -305,7 +307,8 @@ struct ChromeRun {
             .arg(compared.matchedRows)
             .arg(compared.misplacedRows)
             .arg(compared.missingRows)
-            .arg(compared.extraRows);
+            .arg(compared.extraRows)
+            + u" frames %1 message %2"_s.arg(acceptedFrames).arg(message);
     }
 };
 
@@ -315,7 +318,7 @@ ChromeRun autoscrollWideAndCopy()
 {
     ChromeRun run;
     run.compositing = PlatformServices::shared().compositor && PlatformServices::shared().compositor->isCompositing();
-    WiredSession s({u"--scroll-area"_s, u"--rows"_s, u"1600"_s, u"--width"_s, u"1500"_s, u"--geometry"_s, u"1500x400+200+80"_s});
+    WiredSession s({u"--scroll-area"_s, u"--rows"_s, u"1600"_s, u"--width"_s, u"1400"_s, u"--geometry"_s, u"1500x400+200+80"_s});
     if (!s.open()) {
         run.failure = u"no session: "_s + s.target.failure();
         return run;
@@ -344,6 +347,8 @@ ChromeRun autoscrollWideAndCopy()
         run.failure = u"auto-scroll did not reach the bottom"_s;
         return run;
     }
+    run.acceptedFrames = s.coordinator.sessionModel()->acceptedFrameCount();
+    run.message = s.coordinator.sessionModel()->message() ? int(*s.coordinator.sessionModel()->message()) : -1;
     const QImage copied = s.copy();
     if (copied.isNull()) {
         run.failure = u"nothing copied"_s;
@@ -373,6 +378,7 @@ TEST(ScrollingCaptureWiring, WithoutACompositorTheChromeStaysOffTheRegionAndOutO
     ASSERT_FALSE(run.compositing) << "the test display runs no compositing manager";
     EXPECT_FALSE(run.pillOverRegion);
     EXPECT_FALSE(run.previewOverRegion);
+    EXPECT_EQ(run.message, int(ScrollingCaptureMessage::reachedBottom));
     expectNoChromeIn(run);
 }
 
@@ -386,7 +392,9 @@ TEST(ScrollingCaptureWiringChild, AutoscrollsAWidePageAndSaysWhatTheChromeDid)
 }
 
 // With a compositing manager the live frames leave our windows out: the pill stands inside the
-// region and the preview over it, and still no chrome pixel is stitched in.
+// region and the preview over it, and still no chrome pixel is stitched in. Auto-scroll's clicks
+// reach the page through the translucent selection frame, which the window manager frames anew
+// each time a still capture withdraws and maps it again.
 TEST(ScrollingCaptureWiring, WithACompositorTheChromeOverTheRegionStaysOutOfTheImage)
 {
     DZ_REQUIRE_X11();
@@ -398,7 +406,8 @@ TEST(ScrollingCaptureWiring, WithACompositorTheChromeOverTheRegionStaysOutOfTheI
                                     .testFilter = u"ScrollingCaptureWiringChild.AutoscrollsAWidePageAndSaysWhatTheChromeDid"_s,
                                     .forwardStandardError = true});
     const QStringList said = child.await(u"RUN"_s, -1, 120000).split(u' ');
-    ASSERT_EQ(said.size(), 7) << said.join(u' ').toStdString();
+    ASSERT_EQ(said.size(), 11) << said.join(u' ').toStdString();
+    SCOPED_TRACE(said.join(u' ').toStdString());
     EXPECT_EQ(said[0], u"1"_s) << "compositing";
     EXPECT_EQ(said[1], u"1"_s) << "the pill stood over the region";
     EXPECT_EQ(said[2], u"1"_s) << "the preview stood over the region";
@@ -406,5 +415,6 @@ TEST(ScrollingCaptureWiring, WithACompositorTheChromeOverTheRegionStaysOutOfTheI
     EXPECT_EQ(said[4], u"0"_s) << "misplaced rows";
     EXPECT_EQ(said[5], u"0"_s) << "missing rows";
     EXPECT_EQ(said[6], u"0"_s) << "extra rows";
+    EXPECT_EQ(said[10].toInt(), int(ScrollingCaptureMessage::reachedBottom));
     EXPECT_TRUE(child.finishedCleanly());
 }
