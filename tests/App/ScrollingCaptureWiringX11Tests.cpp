@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -263,6 +264,12 @@ TEST(ScrollingCaptureWiring, EditEndsTheSessionAndOpensTheEditorOnTheStitchedIma
     DZ_REQUIRE_X11();
     AnnotateManager& editors = AnnotateManager::shared();
     ASSERT_FALSE(editors.hasOpenWindows());
+    // An assertion that ends the test early leaves no editor for the next ones.
+    const auto closeEditors = qScopeGuard([&] {
+        for (AnnotateWindowController* controller : editors.windowControllers())
+            if (controller->window())
+                controller->window()->close();
+    });
     WiredSession s;
     ASSERT_TRUE(s.open()) << s.target.failure().toStdString();
     ASSERT_TRUE(s.startAndTakeTheFirstFrame());
