@@ -2,16 +2,34 @@
 // the platform's input monitor, XTEST pointer, screens, frame streams and capture engine, driven
 // over a real scrolling window whose content is known.
 #include "App/Wiring/ScrollingCaptureWiring.h"
+#include "Features/Annotate/Managers/AnnotateManager.h"
+#include "Features/Annotate/Managers/AnnotateWindow.h"
+#include "Features/Annotate/Managers/AnnotateWindowController.h"
+#include "Features/Annotate/State/AnnotateState.h"
+#include "Platform/CompositorStatus.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Capture/CaptureSettingDeclarations.h"
+#include "Services/Capture/ScrollingCapture/ScrollingCapturePreviewWindow.h"
+#include "Services/PostCapture/CaptureDownloadSettings.h"
+#include "Shared/Settings/GeneralSettings.h"
+#include "support/ChildTestSession.h"
+#include "support/KeptSettings.h"
+#include "support/PrivateXServer.h"
 #include "support/ScrollTargetWindow.h"
+#include "support/SecondMasterClicks.h"
 #include "support/Session.h"
 #include "support/StitchedImageComparison.h"
 #include "support/XTestInput.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -34,6 +52,7 @@ private:
 };
 
 const QStringList kScrollArea{u"--scroll-area"_s, u"--rows"_s, u"2400"_s, u"--width"_s, u"640"_s, u"--geometry"_s, u"700x520+60+60"_s};
+const QStringList kTextEdit{u"--text-edit"_s, u"--lines"_s, u"60"_s, u"--geometry"_s, u"700x520+60+60"_s};
 
 struct WiredSession {
     explicit WiredSession(const QStringList& arguments = kScrollArea) : target(qEnvironmentVariable("DISPLAY"), arguments) {}
@@ -44,19 +63,32 @@ struct WiredSession {
     XTestInput input{qEnvironmentVariable("DISPLAY")};
     QRect region;  // root pixels: the viewport less 10 pixels around
 
-    bool open()
+    bool open(const CaptureContext& context = {})
     {
         if (!target.waitUntilShown())
             return false;
         region = target.viewport().adjusted(10, 10, -10, -10);
         const ScreenTopology topology = PlatformServices::shared().capture.topology->currentTopology().value_or(ScreenTopology());
-        coordinator.beginSession(topology.bottomLeftFromRootPixels(QRectF(region)), ImageFormat::png(), {}, nullptr, {});
+        coordinator.beginSession(topology.bottomLeftFromRootPixels(QRectF(region)), ImageFormat::png(), context, nullptr, {});
         return coordinator.isActive();
     }
     bool startAndTakeTheFirstFrame()
     {
         coordinator.startCapture();
         return QTest::qWaitFor([&] { return coordinator.sessionModel()->acceptedFrameCount() == 1; }, 20000);
+    }
+    // Scrolls the region by `clicks` wheel clicks of the user's, each one stitched.
+    bool wheel(int clicks)
+    {
+        input.move(region.center());
+        for (int click = 0; click < clicks; ++click) {
+            const int before = coordinator.sessionModel()->acceptedFrameCount();
+            input.button(5, true);
+            input.button(5, false);
+            if (!QTest::qWaitFor([&] { return coordinator.sessionModel()->acceptedFrameCount() > before; }, 10000))
+                return false;
+        }
+        return true;
     }
     // Copies and answers the clipboard's PNG.
     QImage copy()
@@ -114,22 +146,27 @@ TEST(ScrollingCaptureWiring, AutoscrollToTheBottomThenCopyGivesThePageRowForRow)
 TEST(ScrollingCaptureWiring, AutoscrollOverATextDocumentKeepsItsLastRows)
 {
     DZ_REQUIRE_X11();
-    autoscrollAndCopy({u"--text-edit"_s, u"--lines"_s, u"60"_s, u"--geometry"_s, u"700x520+60+60"_s}, 0);
+    autoscrollAndCopy(kTextEdit, 0);
 }
 
-TEST(ScrollingCaptureWiring, TheUsersWheelIsStitchedRowForRow)
+namespace {
+
+struct WheelCase {
+    const char* name;
+    QStringList arguments;
+};
+
+class ScrollingCaptureWiringWheel : public ::testing::TestWithParam<WheelCase> {};
+
+}  // namespace
+
+TEST_P(ScrollingCaptureWiringWheel, TheUsersWheelIsStitchedRowForRow)
 {
     DZ_REQUIRE_X11();
-    WiredSession s;
+    WiredSession s(GetParam().arguments);
     ASSERT_TRUE(s.open()) << s.target.failure().toStdString();
     ASSERT_TRUE(s.startAndTakeTheFirstFrame());
-    s.input.move(s.region.center());
-    for (int click = 0; click < 12; ++click) {
-        const int before = s.coordinator.sessionModel()->acceptedFrameCount();
-        s.input.button(5, true);
-        s.input.button(5, false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.coordinator.sessionModel()->acceptedFrameCount() > before; }, 10000)) << click;
-    }
+    ASSERT_TRUE(s.wheel(12));
     const QImage copied = s.copy();
     ASSERT_FALSE(copied.isNull());
     const StitchComparison compared = compareStitched(copied, s.target.truth(), 10, 0);
@@ -140,6 +177,10 @@ TEST(ScrollingCaptureWiring, TheUsersWheelIsStitchedRowForRow)
     EXPECT_LE(compared.firstOffset, 40);
     EXPECT_GE(compared.matchedRows, s.region.height() + 12 * ScrollTargetWindow::kWheelStep - 60) << compared.describe().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScrollingCaptureWiringWheel,
+                         ::testing::Values(WheelCase{"ScrollArea", kScrollArea}, WheelCase{"TextEdit", kTextEdit}),
+                         [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 TEST(ScrollingCaptureWiring, EscapeInEveryPhaseLeavesNoWindowAndNoMonitor)
 {
@@ -160,4 +201,227 @@ TEST(ScrollingCaptureWiring, EscapeInEveryPhaseLeavesNoWindowAndNoMonitor)
         EXPECT_EQ(WiredSession::shownOwnWindows(), 0);
         EXPECT_FALSE(PlatformServices::shared().input->isRunning());
     }
+}
+
+// Auto-scroll tells its own clicks by the core pointer's XTEST device; a wheel through another
+// master's XTEST device is the user's and stops the run, the session still capturing.
+TEST(ScrollingCaptureWiring, AWheelFromAnotherPointerStopsAutoscrollAsTheUsersOwn)
+{
+    DZ_REQUIRE_X11();
+    // Long enough that the run is far from the bottom when the click comes.
+    WiredSession s({u"--scroll-area"_s, u"--rows"_s, u"8000"_s, u"--width"_s, u"640"_s, u"--geometry"_s, u"700x520+60+60"_s});
+    ASSERT_TRUE(s.open()) << s.target.failure().toStdString();
+    ASSERT_TRUE(s.startAndTakeTheFirstFrame());
+    SecondMasterClicks second(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(second.ready);
+    second.moveTo(s.region.center());
+    const ScrollingCaptureSessionModel* model = s.coordinator.sessionModel();
+    s.coordinator.toggleAutoScrolling();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->acceptedFrameCount() >= 3; }, 30000));
+    ASSERT_TRUE(model->isAutoScrolling());
+
+    second.click(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isAutoScrolling() && !s.coordinator.autoScrollDriver().isRunning(); }, 15000));
+    EXPECT_EQ(model->phase(), Phase::capturing);
+    EXPECT_NE(model->message(), ScrollingCaptureMessage::reachedBottom);
+    EXPECT_TRUE(second.remove()) << "the display keeps only its own pointers";
+    s.coordinator.cancel();
+    EXPECT_EQ(WiredSession::shownOwnWindows(), 0);
+}
+
+// Download, without the save panel, writes the stitched image into the export folder under the
+// screenshot template's name, filled from the session's context.
+TEST(ScrollingCaptureWiring, DownloadWritesTheStitchedImageUnderTheTemplatesName)
+{
+    DZ_REQUIRE_X11();
+    UserDefaults& defaults = UserDefaults::shared();
+    const KeptSettings kept(defaults, {GeneralSettingKeys::exportLocation.name(), CaptureSettingKeys::dadevovizaFileNameTemplate.name(),
+                                       CaptureDownloadSettingKeys::asksForLocation.name()});
+    QTemporaryDir exportFolder;
+    ASSERT_TRUE(exportFolder.isValid());
+    defaults.set(GeneralSettingKeys::exportLocation, exportFolder.path());
+    defaults.set(CaptureSettingKeys::dadevovizaFileNameTemplate, u"{appName} long shot"_s);
+    defaults.set(CaptureDownloadSettingKeys::asksForLocation, false);
+
+    WiredSession s;
+    ASSERT_TRUE(s.open({.appName = u"ScrollTarget"_s, .windowTitle = std::nullopt})) << s.target.failure().toStdString();
+    ASSERT_TRUE(s.startAndTakeTheFirstFrame());
+    ASSERT_TRUE(s.wheel(3));
+    s.coordinator.complete(ScrollingCaptureCompletionAction::download);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.coordinator.isActive(); }, 30000));
+
+    const QStringList written = QDir(exportFolder.path()).entryList(QDir::Files);
+    ASSERT_EQ(written, QStringList{u"ScrollTarget long shot.png"_s});
+    const QImage image(QDir(exportFolder.path()).filePath(written.front()));
+    const StitchComparison compared = compareStitched(image, s.target.truth(), 10, 0);
+    EXPECT_TRUE(compared.exact()) << compared.describe().toStdString();
+    EXPECT_GE(compared.matchedRows, s.region.height() + 2 * ScrollTargetWindow::kWheelStep) << compared.describe().toStdString();
+}
+
+// Edit ends the session and opens the editor on the stitched image.
+TEST(ScrollingCaptureWiring, EditEndsTheSessionAndOpensTheEditorOnTheStitchedImage)
+{
+    DZ_REQUIRE_X11();
+    AnnotateManager& editors = AnnotateManager::shared();
+    ASSERT_FALSE(editors.hasOpenWindows());
+    // An assertion that ends the test early leaves no editor for the next ones.
+    const auto closeEditors = qScopeGuard([&] {
+        for (AnnotateWindowController* controller : editors.windowControllers())
+            if (controller->window())
+                controller->window()->close();
+    });
+    WiredSession s;
+    ASSERT_TRUE(s.open()) << s.target.failure().toStdString();
+    ASSERT_TRUE(s.startAndTakeTheFirstFrame());
+    ASSERT_TRUE(s.wheel(3));
+    s.coordinator.complete(ScrollingCaptureCompletionAction::edit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.coordinator.isActive() && editors.windowControllers().size() == 1; }, 30000));
+
+    AnnotateWindowController* controller = editors.windowControllers().constFirst();
+    const QPointer<AnnotateWindow> window = controller->window();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(controller->state().sourceImage().has_value());
+    const StitchComparison compared = compareStitched(*controller->state().sourceImage(), s.target.truth(), 10, 0);
+    EXPECT_TRUE(compared.exact()) << compared.describe().toStdString();
+    EXPECT_GE(compared.matchedRows, s.region.height() + 2 * ScrollTargetWindow::kWheelStep) << compared.describe().toStdString();
+
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editors.hasOpenWindows(); }));
+}
+
+namespace {
+
+constexpr const char* kChromeRunVariable = "DZ_SCROLLING_CHROME_RUN";
+
+// What one auto-scroll and copy over a wide page showed: whether the pill and the preview stood
+// over the region at some point, and the copy against the page.
+struct ChromeRun {
+    bool compositing = false;
+    bool pillOverRegion = false;
+    bool previewOverRegion = false;
+    int acceptedFrames = 0;
+    int message = -1;  // the bubble's message when the run stopped, -1 for none
+    StitchComparison compared;
+    QString failure;
+
+    QString line() const
+    {
+        return u"%1 %2 %3 %4 %5 %6 %7"_s.arg(int(compositing))
+            .arg(int(pillOverRegion))
+            .arg(int(previewOverRegion))
+            .arg(compared.matchedRows)
+            .arg(compared.misplacedRows)
+            .arg(compared.missingRows)
+            .arg(compared.extraRows)
+            + u" frames %1 message %2"_s.arg(acceptedFrames).arg(message);
+    }
+};
+
+// A region as wide as the screen allows: the preview, at the screen's right edge, finds no side
+// clear of it, and the pill's place inside the region lies over the page.
+ChromeRun autoscrollWideAndCopy()
+{
+    ChromeRun run;
+    run.compositing = PlatformServices::shared().compositor && PlatformServices::shared().compositor->isCompositing();
+    WiredSession s({u"--scroll-area"_s, u"--rows"_s, u"1600"_s, u"--width"_s, u"1400"_s, u"--geometry"_s, u"1500x400+200+80"_s});
+    if (!s.open()) {
+        run.failure = u"no session: "_s + s.target.failure();
+        return run;
+    }
+    if (!s.startAndTakeTheFirstFrame()) {
+        run.failure = u"no first frame"_s;
+        return run;
+    }
+    const QRectF selection = *s.coordinator.selectedRect();
+    const auto observe = [&] {
+        const ScrollingCaptureChrome* chrome = s.coordinator.chrome();
+        if (!chrome)
+            return;
+        const ScrollingCaptureChromePanel* pill = chrome->panel(ScrollingCaptureChrome::PanelKind::pill);
+        run.pillOverRegion |= pill && pill->isVisible() && pill->chromeFrame().intersects(selection);
+        const ScrollingCapturePreviewWindow* preview = chrome->previewWindow();
+        run.previewOverRegion |= preview && preview->isVisible() && preview->geometry().intersects(s.region);
+    };
+    s.coordinator.toggleAutoScrolling();
+    if (!QTest::qWaitFor(
+            [&] {
+                observe();
+                return s.coordinator.sessionModel()->phase() == Phase::stopped;
+            },
+            60000)) {
+        run.failure = u"auto-scroll did not reach the bottom"_s;
+        return run;
+    }
+    run.acceptedFrames = s.coordinator.sessionModel()->acceptedFrameCount();
+    run.message = s.coordinator.sessionModel()->message() ? int(*s.coordinator.sessionModel()->message()) : -1;
+    const QImage copied = s.copy();
+    if (copied.isNull()) {
+        run.failure = u"nothing copied"_s;
+        return run;
+    }
+    run.compared = compareStitched(copied, s.target.truth(), 10, 0);
+    return run;
+}
+
+void expectNoChromeIn(const ChromeRun& run)
+{
+    EXPECT_EQ(run.compared.misplacedRows, 0) << run.compared.describe().toStdString();
+    EXPECT_EQ(run.compared.missingRows, 0) << run.compared.describe().toStdString();
+    EXPECT_EQ(run.compared.extraRows, 0) << run.compared.describe().toStdString();
+    EXPECT_GT(run.compared.matchedRows, 1000) << run.compared.describe().toStdString();
+}
+
+}  // namespace
+
+// Without a compositing manager the program's windows would be captured: the pill goes below the
+// region, the preview that would cover it stays hidden, and no chrome pixel is stitched in.
+TEST(ScrollingCaptureWiring, WithoutACompositorTheChromeStaysOffTheRegionAndOutOfTheImage)
+{
+    DZ_REQUIRE_X11();
+    const ChromeRun run = autoscrollWideAndCopy();
+    ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
+    ASSERT_FALSE(run.compositing) << "the test display runs no compositing manager";
+    EXPECT_FALSE(run.pillOverRegion);
+    EXPECT_FALSE(run.previewOverRegion);
+    EXPECT_EQ(run.message, int(ScrollingCaptureMessage::reachedBottom));
+    expectNoChromeIn(run);
+}
+
+// Runs the wide auto-scroll in a child on the parent's private display and says what it saw.
+TEST(ScrollingCaptureWiringChild, AutoscrollsAWidePageAndSaysWhatTheChromeDid)
+{
+    if (ChildTestSession::entries(kChromeRunVariable).isEmpty())
+        GTEST_SKIP() << "runs only as the child of the compositor test";
+    const ChromeRun run = autoscrollWideAndCopy();
+    ChildTestSession::say(run.failure.isEmpty() ? u"RUN "_s + run.line() : u"FAILED "_s + run.failure);
+}
+
+// With a compositing manager the live frames leave our windows out: the pill stands inside the
+// region and the preview over it, and still no chrome pixel is stitched in. Auto-scroll's clicks
+// reach the page through the translucent selection frame, which the window manager frames anew
+// each time a still capture withdraws and maps it again.
+TEST(ScrollingCaptureWiring, WithACompositorTheChromeOverTheRegionStaysOutOfTheImage)
+{
+    DZ_REQUIRE_X11();
+    PrivateXServer server;
+    ASSERT_TRUE(server.isRunning()) << server.failure().toStdString();
+    ASSERT_TRUE(server.startCompositor());
+    ChildTestSession child(server, {.variable = kChromeRunVariable,
+                                    .entries = {u"composited"_s},
+                                    .testFilter = u"ScrollingCaptureWiringChild.AutoscrollsAWidePageAndSaysWhatTheChromeDid"_s,
+                                    .forwardStandardError = true});
+    const QStringList said = child.await(u"RUN"_s, -1, 120000).split(u' ');
+    ASSERT_EQ(said.size(), 11) << said.join(u' ').toStdString();
+    SCOPED_TRACE(said.join(u' ').toStdString());
+    EXPECT_EQ(said[0], u"1"_s) << "compositing";
+    EXPECT_EQ(said[1], u"1"_s) << "the pill stood over the region";
+    EXPECT_EQ(said[2], u"1"_s) << "the preview stood over the region";
+    EXPECT_GT(said[3].toInt(), 1000) << "matched rows";
+    EXPECT_EQ(said[4], u"0"_s) << "misplaced rows";
+    EXPECT_EQ(said[5], u"0"_s) << "missing rows";
+    EXPECT_EQ(said[6], u"0"_s) << "extra rows";
+    EXPECT_EQ(said[10].toInt(), int(ScrollingCaptureMessage::reachedBottom));
+    EXPECT_TRUE(child.finishedCleanly());
 }

@@ -2,6 +2,7 @@
 
 #include "support/FakeGlobalInputMonitor.h"
 #include "support/PrivateXServer.h"
+#include "support/SecondMasterClicks.h"
 #include "support/Session.h"
 #include "support/XTestInput.h"
 
@@ -301,57 +302,6 @@ int deviceId(xcb_connection_t* c, const std::string& name)
     return id;
 }
 
-// Wheel clicks from a client of the test's own, through the XTEST device of a second master pointer
-// made for it (as `xinput create-master` makes one): its client pointer is that master.
-class SecondMasterClicks {
-public:
-    explicit SecondMasterClicks(const QString& display) : m_c(xcb_connect(display.toLocal8Bit().constData(), nullptr))
-    {
-        if (xcb_connection_has_error(m_c))
-            return;
-        std::free(xcb_input_xi_query_version_reply(m_c, xcb_input_xi_query_version(m_c, 2, 2), nullptr));
-        const std::string name = "second";
-        std::vector<uint8_t> change(sizeof(xcb_input_add_master_t) + ((name.size() + 3) & ~size_t(3)), 0);
-        auto* add = reinterpret_cast<xcb_input_add_master_t*>(change.data());
-        add->type = XCB_INPUT_HIERARCHY_CHANGE_TYPE_ADD_MASTER;
-        add->len = uint16_t(change.size() / 4);
-        add->name_len = uint16_t(name.size());
-        add->send_core = 1;
-        add->enable = 1;
-        std::memcpy(change.data() + sizeof(xcb_input_add_master_t), name.data(), name.size());
-        xcb_generic_error_t* error = xcb_request_check(
-            m_c, xcb_input_xi_change_hierarchy_checked(m_c, 1, reinterpret_cast<const xcb_input_hierarchy_change_t*>(change.data())));
-        if (error) {
-            std::free(error);
-            return;
-        }
-        const int master = deviceId(m_c, "second pointer");
-        xtestPointer = deviceId(m_c, "second XTEST pointer");
-        if (master < 0 || xtestPointer < 0)
-            return;
-        error = xcb_request_check(m_c, xcb_input_xi_set_client_pointer_checked(m_c, XCB_WINDOW_NONE, xcb_input_device_id_t(master)));
-        if (error) {
-            std::free(error);
-            return;
-        }
-        ready = true;
-    }
-    ~SecondMasterClicks() { xcb_disconnect(m_c); }
-
-    void click(uint8_t button)
-    {
-        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
-        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
-        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
-    }
-
-    bool ready = false;
-    int xtestPointer = -1;
-
-private:
-    xcb_connection_t* m_c;
-};
-
 class GlobalScrollMonitorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -415,4 +365,5 @@ TEST_F(GlobalScrollMonitorTest, ClicksThroughAnotherMastersXTestDeviceAreNotOurs
     EXPECT_EQ(m_heard[1].sourceDevice, second.xtestPointer);
     EXPECT_TRUE(m_heard[2].fromXTest);
     EXPECT_NE(m_heard[2].sourceDevice, second.xtestPointer);
+    EXPECT_TRUE(second.remove());
 }

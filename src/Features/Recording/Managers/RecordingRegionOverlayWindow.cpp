@@ -293,6 +293,10 @@ bool RecordingRegionOverlayWindow::event(QEvent* event)
 
 bool RecordingRegionOverlayWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Unmapped behind Qt's back (a still capture withdraws the program's windows and maps them
+    // again): the window manager frames it anew, without the input shape, when it comes back.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !windowHandle()->isExposed() && isVisible())
+        m_inputShapeAfterExpose = true;
     // The window manager's frame exists once the window is exposed: it takes the input shape too.
     if (m_inputShapeAfterExpose && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         m_inputShapeAfterExpose = false;
