@@ -290,18 +290,6 @@ TEST_F(OwnWindowInput, WithoutTheServersReportsOurWindowsAreStillHeardEachEventO
 
 namespace {
 
-// The XInput id of the device of that name, -1 when there is none.
-int deviceId(xcb_connection_t* c, const std::string& name)
-{
-    xcb_input_xi_query_device_reply_t* reply = xcb_input_xi_query_device_reply(c, xcb_input_xi_query_device(c, XCB_INPUT_DEVICE_ALL), nullptr);
-    int id = -1;
-    for (auto it = xcb_input_xi_query_device_infos_iterator(reply); reply && it.rem; xcb_input_xi_device_info_next(&it))
-        if (std::string(xcb_input_xi_device_info_name(it.data), xcb_input_xi_device_info_name_length(it.data)) == name)
-            id = it.data->deviceid;
-    std::free(reply);
-    return id;
-}
-
 class GlobalScrollMonitorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -336,7 +324,7 @@ TEST_F(GlobalScrollMonitorTest, CoreXTestClicksAreOneClickEachWithTheirSignAxisA
         click(button);
     ASSERT_TRUE(waitFor([&] { return m_heard.size() >= 4; }));
     xcb_connection_t* c = xcb_connect(m_server.displayName().toLocal8Bit().constData(), nullptr);
-    const int coreXTest = deviceId(c, "Virtual core XTEST pointer");
+    const int coreXTest = xinputDeviceId(c, "Virtual core XTEST pointer");
     xcb_disconnect(c);
     ASSERT_GE(coreXTest, 0);
     const QPointF expected[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};

@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// The XInput id of the device of that name, -1 when there is none.
-int deviceId(xcb_connection_t* c, const std::string& name)
+int xinputDeviceId(xcb_connection_t* c, const std::string& name)
 {
     xcb_input_xi_query_device_reply_t* reply = xcb_input_xi_query_device_reply(c, xcb_input_xi_query_device(c, XCB_INPUT_DEVICE_ALL), nullptr);
     int id = -1;
@@ -24,6 +21,8 @@ int deviceId(xcb_connection_t* c, const std::string& name)
     std::free(reply);
     return id;
 }
+
+namespace {
 
 bool changeHierarchy(xcb_connection_t* c, const std::vector<uint8_t>& change)
 {
@@ -54,8 +53,8 @@ SecondMasterClicks::SecondMasterClicks(const QString& display) : m_c(xcb_connect
     std::memcpy(change.data() + sizeof(xcb_input_add_master_t), name.data(), name.size());
     if (!changeHierarchy(m_c, change))
         return;
-    m_master = deviceId(m_c, name + " pointer");
-    xtestPointer = deviceId(m_c, name + " XTEST pointer");
+    m_master = xinputDeviceId(m_c, name + " pointer");
+    xtestPointer = xinputDeviceId(m_c, name + " XTEST pointer");
     if (m_master < 0 || xtestPointer < 0)
         return;
     xcb_generic_error_t* error =
@@ -93,8 +92,8 @@ bool SecondMasterClicks::remove()
         return m_master < 0;
     // Slaves attached to the removed master go back to the core pointer and keyboard; its XTEST
     // devices go with it.
-    const int corePointer = deviceId(m_c, "Virtual core pointer");
-    const int coreKeyboard = deviceId(m_c, "Virtual core keyboard");
+    const int corePointer = xinputDeviceId(m_c, "Virtual core pointer");
+    const int coreKeyboard = xinputDeviceId(m_c, "Virtual core keyboard");
     std::vector<uint8_t> change(sizeof(xcb_input_remove_master_t), 0);
     auto* removal = reinterpret_cast<xcb_input_remove_master_t*>(change.data());
     removal->type = XCB_INPUT_HIERARCHY_CHANGE_TYPE_REMOVE_MASTER;
@@ -106,7 +105,7 @@ bool SecondMasterClicks::remove()
     if (!changeHierarchy(m_c, change))
         return false;
     const std::string name = m_name.toStdString();
-    if (deviceId(m_c, name + " pointer") >= 0 || deviceId(m_c, name + " keyboard") >= 0)
+    if (xinputDeviceId(m_c, name + " pointer") >= 0 || xinputDeviceId(m_c, name + " keyboard") >= 0)
         return false;
     m_master = -1;
     xtestPointer = -1;

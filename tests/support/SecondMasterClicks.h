@@ -5,6 +5,11 @@
 
 #include <xcb/xcb.h>
 
+#include <string>
+
+// The XInput id of the device of that name, -1 when there is none.
+int xinputDeviceId(xcb_connection_t* c, const std::string& name);
+
 // Wheel clicks from a client of the test's own, through the XTEST device of a second master
 // pointer made for it (as `xinput create-master` makes one): its client pointer is that master.
 // The master (with its keyboard and XTEST devices) is removed again when this goes, so the display
