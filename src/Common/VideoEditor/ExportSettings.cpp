@@ -22,7 +22,7 @@ qint64 truncatedToInt64(double value)
 {
     if (std::isnan(value))
         return 0;
-    constexpr double limit = 9223372036854774784.0;  // largest double below 2^63
+    constexpr double limit = 9223372036854774784.0; // largest double below 2^63
     if (value >= limit)
         return std::numeric_limits<qint64>::max();
     if (value <= -limit)
@@ -32,11 +32,10 @@ qint64 truncatedToInt64(double value)
 
 bool hasPositiveFiniteSides(QSizeF size)
 {
-    return size.width() > 0 && size.height() > 0 && std::isfinite(size.width())
-        && std::isfinite(size.height());
+    return size.width() > 0 && size.height() > 0 && std::isfinite(size.width()) && std::isfinite(size.height());
 }
 
-}  // namespace
+} // namespace
 
 QStringView toRaw(ExportQuality quality)
 {
@@ -51,9 +50,12 @@ std::optional<ExportQuality> exportQualityFromRaw(QStringView raw)
 QString localizedLabel(ExportQuality quality)
 {
     switch (quality) {
-    case ExportQuality::low: return L10n::Common::low();
-    case ExportQuality::medium: return L10n::Common::medium();
-    case ExportQuality::high: return L10n::Common::high();
+    case ExportQuality::low:
+        return L10n::Common::low();
+    case ExportQuality::medium:
+        return L10n::Common::medium();
+    case ExportQuality::high:
+        return L10n::Common::high();
     }
     return {};
 }
@@ -81,9 +83,12 @@ std::optional<AudioExportMode> audioExportModeFromRaw(QStringView raw)
 QString localizedLabel(AudioExportMode mode)
 {
     switch (mode) {
-    case AudioExportMode::keep: return L10n::VideoEditor::keepOriginal();
-    case AudioExportMode::mute: return L10n::VideoEditor::mute();
-    case AudioExportMode::custom: return L10n::VideoEditor::customVolume();
+    case AudioExportMode::keep:
+        return L10n::VideoEditor::keepOriginal();
+    case AudioExportMode::mute:
+        return L10n::VideoEditor::mute();
+    case AudioExportMode::custom:
+        return L10n::VideoEditor::customVolume();
     }
     return {};
 }
@@ -125,19 +130,16 @@ QString displayLabel(ExportDimensionPreset preset, QSizeF sourceSize)
         return toRaw(preset).toString();
     switch (preset) {
     case ExportDimensionPreset::original:
-        return L10n::VideoEditor::originalDimensionsLabel(truncatedToInt64(sourceSize.width()),
-                                                          truncatedToInt64(sourceSize.height()));
+        return L10n::VideoEditor::originalDimensionsLabel(truncatedToInt64(sourceSize.width()), truncatedToInt64(sourceSize.height()));
     case ExportDimensionPreset::custom:
         return L10n::Common::custom();
-    default: break;
+    default:
+        break;
     }
     ExportSettings settings;
     settings.dimensionPreset = preset;
     const QSizeF size = settings.exportSize(sourceSize);
-    return QStringLiteral("%1 (%2\u00D7%3)")
-        .arg(toRaw(preset))
-        .arg(truncatedToInt64(size.width()))
-        .arg(truncatedToInt64(size.height()));
+    return QStringLiteral("%1 (%2\u00D7%3)").arg(toRaw(preset)).arg(truncatedToInt64(size.width())).arg(truncatedToInt64(size.height()));
 }
 
 QSizeF ExportSettings::exportSize(QSizeF sourceSize) const
@@ -165,10 +167,13 @@ std::optional<QString> ExportSettings::aspectRatioString(QSizeF sourceSize) cons
 float ExportSettings::audioVolumeFor(VideoEditorAudioTrackRole role) const
 {
     switch (role.kind()) {
-    case VideoEditorAudioTrackRole::Kind::systemAudio: return clampedAudioVolume(systemAudioVolume);
-    case VideoEditorAudioTrackRole::Kind::microphone: return clampedAudioVolume(microphoneAudioVolume);
+    case VideoEditorAudioTrackRole::Kind::systemAudio:
+        return clampedAudioVolume(systemAudioVolume);
+    case VideoEditorAudioTrackRole::Kind::microphone:
+        return clampedAudioVolume(microphoneAudioVolume);
     case VideoEditorAudioTrackRole::Kind::mixed:
-    case VideoEditorAudioTrackRole::Kind::additional: break;
+    case VideoEditorAudioTrackRole::Kind::additional:
+        break;
     }
     return clampedAudioVolume(audioVolume);
 }
@@ -177,19 +182,28 @@ void ExportSettings::setAudioVolume(float volume, VideoEditorAudioTrackRole role
 {
     const float clamped = clampedAudioVolume(volume);
     switch (role.kind()) {
-    case VideoEditorAudioTrackRole::Kind::systemAudio: systemAudioVolume = clamped; return;
-    case VideoEditorAudioTrackRole::Kind::microphone: microphoneAudioVolume = clamped; return;
+    case VideoEditorAudioTrackRole::Kind::systemAudio:
+        systemAudioVolume = clamped;
+        return;
+    case VideoEditorAudioTrackRole::Kind::microphone:
+        microphoneAudioVolume = clamped;
+        return;
     case VideoEditorAudioTrackRole::Kind::mixed:
-    case VideoEditorAudioTrackRole::Kind::additional: audioVolume = clamped; return;
+    case VideoEditorAudioTrackRole::Kind::additional:
+        audioVolume = clamped;
+        return;
     }
 }
 
 float ExportSettings::effectiveVolume(VideoEditorAudioTrackRole role) const
 {
     switch (audioMode) {
-    case AudioExportMode::keep: return 1.0f;
-    case AudioExportMode::mute: return 0.0f;
-    case AudioExportMode::custom: return audioVolumeFor(role);
+    case AudioExportMode::keep:
+        return 1.0f;
+    case AudioExportMode::mute:
+        return 0.0f;
+    case AudioExportMode::custom:
+        return audioVolumeFor(role);
     }
     return 1.0f;
 }

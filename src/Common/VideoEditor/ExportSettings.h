@@ -23,10 +23,10 @@ struct ExportQualityInfo {
     float bitrateMultiplier;
 };
 // Every quality in menu order; the raw value is its id.
-inline constexpr std::array kExportQualities{
-    ExportQualityInfo{ExportQuality::low, u"Low", ExportPreset::mediumQuality, 0.3f},
-    ExportQualityInfo{ExportQuality::medium, u"Medium", ExportPreset::highestQuality, 0.6f},
-    ExportQualityInfo{ExportQuality::high, u"High", ExportPreset::highestQuality, 1.0f},
+inline constexpr std::array kExportQualities {
+    ExportQualityInfo {ExportQuality::low, u"Low", ExportPreset::mediumQuality, 0.3f},
+    ExportQualityInfo {ExportQuality::medium, u"Medium", ExportPreset::highestQuality, 0.6f},
+    ExportQualityInfo {ExportQuality::high, u"High", ExportPreset::highestQuality, 1.0f},
 };
 
 QStringView toRaw(ExportQuality quality);
@@ -43,10 +43,10 @@ struct AudioExportModeInfo {
     QStringView raw;
     QStringView icon;
 };
-inline constexpr std::array kAudioExportModes{
-    AudioExportModeInfo{AudioExportMode::keep, u"Keep Original", u"speaker.wave.2"},
-    AudioExportModeInfo{AudioExportMode::mute, u"Mute", u"speaker.slash"},
-    AudioExportModeInfo{AudioExportMode::custom, u"Custom Volume", u"slider.horizontal.3"},
+inline constexpr std::array kAudioExportModes {
+    AudioExportModeInfo {AudioExportMode::keep, u"Keep Original", u"speaker.wave.2"},
+    AudioExportModeInfo {AudioExportMode::mute, u"Mute", u"speaker.slash"},
+    AudioExportModeInfo {AudioExportMode::custom, u"Custom Volume", u"slider.horizontal.3"},
 };
 
 QStringView toRaw(AudioExportMode mode);
@@ -83,28 +83,32 @@ struct ExportDimensionPresetInfo {
     // Zero for presets that do not scale.
     double scaleFactor;
 };
-inline constexpr std::array kExportDimensionPresets{
-    ExportDimensionPresetInfo{ExportDimensionPreset::original, u"Original", 0, 0, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::ratio1x1, u"1:1", 1, 1, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::ratio4x3, u"4:3", 4, 3, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::ratio3x4, u"3:4", 3, 4, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::ratio3x2, u"3:2", 3, 2, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::ratio2x3, u"2:3", 2, 3, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::ratio16x9, u"16:9", 16, 9, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::ratio9x16, u"9:16", 9, 16, 0},
-    ExportDimensionPresetInfo{ExportDimensionPreset::percent90, u"90%", 0, 0, 0.9},
-    ExportDimensionPresetInfo{ExportDimensionPreset::percent80, u"80%", 0, 0, 0.8},
-    ExportDimensionPresetInfo{ExportDimensionPreset::percent60, u"60%", 0, 0, 0.6},
-    ExportDimensionPresetInfo{ExportDimensionPreset::percent50, u"50%", 0, 0, 0.5},
-    ExportDimensionPresetInfo{ExportDimensionPreset::percent40, u"40%", 0, 0, 0.4},
-    ExportDimensionPresetInfo{ExportDimensionPreset::percent30, u"30%", 0, 0, 0.3},
-    ExportDimensionPresetInfo{ExportDimensionPreset::percent20, u"20%", 0, 0, 0.2},
-    ExportDimensionPresetInfo{ExportDimensionPreset::custom, u"Custom", 0, 0, 0},
+inline constexpr std::array kExportDimensionPresets {
+    ExportDimensionPresetInfo {ExportDimensionPreset::original, u"Original", 0, 0, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::ratio1x1, u"1:1", 1, 1, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::ratio4x3, u"4:3", 4, 3, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::ratio3x4, u"3:4", 3, 4, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::ratio3x2, u"3:2", 3, 2, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::ratio2x3, u"2:3", 2, 3, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::ratio16x9, u"16:9", 16, 9, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::ratio9x16, u"9:16", 9, 16, 0},
+    ExportDimensionPresetInfo {ExportDimensionPreset::percent90, u"90%", 0, 0, 0.9},
+    ExportDimensionPresetInfo {ExportDimensionPreset::percent80, u"80%", 0, 0, 0.8},
+    ExportDimensionPresetInfo {ExportDimensionPreset::percent60, u"60%", 0, 0, 0.6},
+    ExportDimensionPresetInfo {ExportDimensionPreset::percent50, u"50%", 0, 0, 0.5},
+    ExportDimensionPresetInfo {ExportDimensionPreset::percent40, u"40%", 0, 0, 0.4},
+    ExportDimensionPresetInfo {ExportDimensionPreset::percent30, u"30%", 0, 0, 0.3},
+    ExportDimensionPresetInfo {ExportDimensionPreset::percent20, u"20%", 0, 0, 0.2},
+    ExportDimensionPresetInfo {ExportDimensionPreset::custom, u"Custom", 0, 0, 0},
 };
 // The seven ratio presets in menu order.
-inline constexpr std::array kAspectRatioPresets{
-    ExportDimensionPreset::ratio1x1, ExportDimensionPreset::ratio4x3, ExportDimensionPreset::ratio3x4,
-    ExportDimensionPreset::ratio3x2, ExportDimensionPreset::ratio2x3, ExportDimensionPreset::ratio16x9,
+inline constexpr std::array kAspectRatioPresets {
+    ExportDimensionPreset::ratio1x1,
+    ExportDimensionPreset::ratio4x3,
+    ExportDimensionPreset::ratio3x4,
+    ExportDimensionPreset::ratio3x2,
+    ExportDimensionPreset::ratio2x3,
+    ExportDimensionPreset::ratio16x9,
     ExportDimensionPreset::ratio9x16,
 };
 

@@ -24,13 +24,13 @@ std::int64_t toByteCount(double estimate)
     if (!std::isfinite(estimate))
         return 0;
     estimate = std::max(kMinimumEstimate, estimate);
-    constexpr double limit = 9223372036854774784.0;  // largest double below 2^63
+    constexpr double limit = 9223372036854774784.0; // largest double below 2^63
     if (estimate >= limit)
         return std::numeric_limits<std::int64_t>::max();
     return std::int64_t(estimate);
 }
 
-}  // namespace
+} // namespace
 
 namespace ExportSizeEstimate {
 
@@ -78,4 +78,4 @@ QString fileSizeString(std::optional<std::int64_t> byteCount, const QLocale& loc
     return locale.formattedDataSize(*byteCount, 1, QLocale::DataSizeSIFormat);
 }
 
-}  // namespace ExportSizeEstimate
+} // namespace ExportSizeEstimate

@@ -39,4 +39,4 @@ std::int64_t calculateEstimatedFileSize(const ExportSizeEstimateInput& input);
 // The source size for display; "—" when unknown.
 QString fileSizeString(std::optional<std::int64_t> byteCount, const QLocale& locale = QLocale());
 
-}  // namespace ExportSizeEstimate
+} // namespace ExportSizeEstimate

@@ -2,8 +2,8 @@
 
 namespace VideoEditorAudioMixFactory {
 
-std::optional<AudioMix> makeAudioMix(std::span<const int> audioTrackIDs, const ExportSettings& settings,
-                                     std::span<const VideoEditorAudioTrackRole> roles)
+std::optional<AudioMix> makeAudioMix(
+    std::span<const int> audioTrackIDs, const ExportSettings& settings, std::span<const VideoEditorAudioTrackRole> roles)
 {
     if (settings.audioMode != AudioExportMode::custom || audioTrackIDs.empty())
         return std::nullopt;
@@ -19,4 +19,4 @@ std::optional<AudioMix> makeAudioMix(std::span<const int> audioTrackIDs, const E
     return mix;
 }
 
-}  // namespace VideoEditorAudioMixFactory
+} // namespace VideoEditorAudioMixFactory

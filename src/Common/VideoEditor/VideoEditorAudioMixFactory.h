@@ -26,7 +26,7 @@ namespace VideoEditorAudioMixFactory {
 
 // A mix only in custom mode with at least one track. `roles` pairs with `audioTrackIDs` by position
 // when it has one entry per track; otherwise the roles follow from the track count.
-std::optional<AudioMix> makeAudioMix(std::span<const int> audioTrackIDs, const ExportSettings& settings,
-                                     std::span<const VideoEditorAudioTrackRole> roles);
+std::optional<AudioMix> makeAudioMix(
+    std::span<const int> audioTrackIDs, const ExportSettings& settings, std::span<const VideoEditorAudioTrackRole> roles);
 
-}  // namespace VideoEditorAudioMixFactory
+} // namespace VideoEditorAudioMixFactory

@@ -5,10 +5,14 @@
 QString VideoEditorAudioTrackRole::id() const
 {
     switch (m_kind) {
-    case Kind::mixed: return QStringLiteral("mixed");
-    case Kind::systemAudio: return QStringLiteral("systemAudio");
-    case Kind::microphone: return QStringLiteral("microphone");
-    case Kind::additional: return QStringLiteral("additional-%1").arg(m_number);
+    case Kind::mixed:
+        return QStringLiteral("mixed");
+    case Kind::systemAudio:
+        return QStringLiteral("systemAudio");
+    case Kind::microphone:
+        return QStringLiteral("microphone");
+    case Kind::additional:
+        return QStringLiteral("additional-%1").arg(m_number);
     }
     return {};
 }
@@ -16,10 +20,14 @@ QString VideoEditorAudioTrackRole::id() const
 QString VideoEditorAudioTrackRole::localizedLabel() const
 {
     switch (m_kind) {
-    case Kind::mixed: return L10n::VideoEditor::audioVolume();
-    case Kind::systemAudio: return L10n::VideoEditor::systemAudio();
-    case Kind::microphone: return L10n::VideoEditor::microphoneAudio();
-    case Kind::additional: return L10n::VideoEditor::additionalAudioTrack(m_number);
+    case Kind::mixed:
+        return L10n::VideoEditor::audioVolume();
+    case Kind::systemAudio:
+        return L10n::VideoEditor::systemAudio();
+    case Kind::microphone:
+        return L10n::VideoEditor::microphoneAudio();
+    case Kind::additional:
+        return L10n::VideoEditor::additionalAudioTrack(m_number);
     }
     return {};
 }
@@ -27,10 +35,14 @@ QString VideoEditorAudioTrackRole::localizedLabel() const
 QString VideoEditorAudioTrackRole::compactLabel() const
 {
     switch (m_kind) {
-    case Kind::mixed: return L10n::VideoEditor::audioVolume();
-    case Kind::systemAudio: return L10n::VideoEditor::systemAudioShort();
-    case Kind::microphone: return L10n::VideoEditor::microphoneAudioShort();
-    case Kind::additional: return L10n::VideoEditor::additionalAudioTrackShort(m_number);
+    case Kind::mixed:
+        return L10n::VideoEditor::audioVolume();
+    case Kind::systemAudio:
+        return L10n::VideoEditor::systemAudioShort();
+    case Kind::microphone:
+        return L10n::VideoEditor::microphoneAudioShort();
+    case Kind::additional:
+        return L10n::VideoEditor::additionalAudioTrackShort(m_number);
     }
     return {};
 }
@@ -38,10 +50,14 @@ QString VideoEditorAudioTrackRole::compactLabel() const
 QStringView VideoEditorAudioTrackRole::icon() const
 {
     switch (m_kind) {
-    case Kind::mixed: return u"speaker.wave.2";
-    case Kind::systemAudio: return u"desktopcomputer";
-    case Kind::microphone: return u"mic";
-    case Kind::additional: return u"waveform";
+    case Kind::mixed:
+        return u"speaker.wave.2";
+    case Kind::systemAudio:
+        return u"desktopcomputer";
+    case Kind::microphone:
+        return u"mic";
+    case Kind::additional:
+        return u"waveform";
     }
     return {};
 }
@@ -52,7 +68,7 @@ std::vector<VideoEditorAudioTrackRole> VideoEditorAudioTrackRole::rolesForAudioT
         return {};
     if (count == 1)
         return {mixed()};
-    std::vector<VideoEditorAudioTrackRole> roles{systemAudio(), microphone()};
+    std::vector<VideoEditorAudioTrackRole> roles {systemAudio(), microphone()};
     roles.reserve(std::size_t(count));
     for (int position = 3; position <= count; ++position)
         roles.push_back(additional(position));

@@ -34,7 +34,11 @@ public:
     friend constexpr bool operator==(VideoEditorAudioTrackRole, VideoEditorAudioTrackRole) = default;
 
 private:
-    constexpr VideoEditorAudioTrackRole(Kind kind, int number) : m_kind(kind), m_number(number) {}
+    constexpr VideoEditorAudioTrackRole(Kind kind, int number)
+        : m_kind(kind)
+        , m_number(number)
+    {
+    }
 
     Kind m_kind;
     int m_number;

@@ -9,7 +9,7 @@ namespace {
 
 // Largest length handled exactly; longer (and non-finite) lengths are held at it so that the
 // integer arithmetic below stays defined.
-constexpr double kMaxLength = 9007199254740992.0;  // 2^53
+constexpr double kMaxLength = 9007199254740992.0; // 2^53
 
 double evenDimension(double length)
 {
@@ -33,7 +33,7 @@ std::int64_t gcd(std::int64_t a, std::int64_t b)
     return std::max<std::int64_t>(a, 1);
 }
 
-}  // namespace
+} // namespace
 
 namespace VideoEditorExportLayout {
 
@@ -56,25 +56,19 @@ std::optional<QString> aspectRatioString(QSizeF size)
 
 QSizeF aspectRatioCanvasSize(QSizeF sourceSize, QSizeF aspectRatio)
 {
-    if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !(aspectRatio.width() > 0)
-        || !(aspectRatio.height() > 0))
+    if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !(aspectRatio.width() > 0) || !(aspectRatio.height() > 0))
         return {0, 0};
-    const double unit = std::min(sourceSize.width(), sourceSize.height())
-        / std::min(aspectRatio.width(), aspectRatio.height());
+    const double unit = std::min(sourceSize.width(), sourceSize.height()) / std::min(aspectRatio.width(), aspectRatio.height());
     return evenSize({aspectRatio.width() * unit, aspectRatio.height() * unit});
 }
 
 QRectF aspectFitRect(QSizeF sourceSize, QSizeF containerSize)
 {
-    if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !(containerSize.width() > 0)
-        || !(containerSize.height() > 0))
+    if (!(sourceSize.width() > 0) || !(sourceSize.height() > 0) || !(containerSize.width() > 0) || !(containerSize.height() > 0))
         return {QPointF(0, 0), containerSize};
-    const double k = std::min(containerSize.height() / sourceSize.height(),
-                              containerSize.width() / sourceSize.width());
+    const double k = std::min(containerSize.height() / sourceSize.height(), containerSize.width() / sourceSize.width());
     const QSizeF fitted(sourceSize.width() * k, sourceSize.height() * k);
-    return {QPointF((containerSize.width() - fitted.width()) * 0.5,
-                    (containerSize.height() - fitted.height()) * 0.5),
-            fitted};
+    return {QPointF((containerSize.width() - fitted.width()) * 0.5, (containerSize.height() - fitted.height()) * 0.5), fitted};
 }
 
-}  // namespace VideoEditorExportLayout
+} // namespace VideoEditorExportLayout

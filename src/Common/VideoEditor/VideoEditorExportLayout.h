@@ -23,4 +23,4 @@ QSizeF aspectRatioCanvasSize(QSizeF sourceSize, QSizeF aspectRatio);
 // the whole container at the origin.
 QRectF aspectFitRect(QSizeF sourceSize, QSizeF containerSize);
 
-}  // namespace VideoEditorExportLayout
+} // namespace VideoEditorExportLayout

@@ -19,7 +19,7 @@ ExportSettings withPreset(Preset preset)
     return settings;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ExportSettings, DefaultsAreHighOriginalKeepAtFullVolume)
 {
@@ -109,8 +109,8 @@ TEST(VideoEditorExportLayout, EvenSizeRoundsThenDropsToEven)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {{2.5, 2},   {960.5, 960}, {1081, 1080}, {1080, 1080}, {3.4, 2}, {3.5, 4},
-                          {0, 2},     {-7, 2},      {nan, 2},     {-inf, 2},    {1e300, 9007199254740992.0}};
+    const Case cases[] = {{2.5, 2}, {960.5, 960}, {1081, 1080}, {1080, 1080}, {3.4, 2}, {3.5, 4}, {0, 2}, {-7, 2}, {nan, 2}, {-inf, 2},
+        {1e300, 9007199254740992.0}};
     for (const Case& c : cases)
         EXPECT_EQ(VideoEditorExportLayout::evenSize({c.length, 1081}), QSizeF(c.expected, 1080)) << c.length;
 }
@@ -136,8 +136,7 @@ TEST(VideoEditorExportLayout, AspectRatioString)
         {{inf, 100}, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VideoEditorExportLayout::aspectRatioString(c.size), c.expected)
-            << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(VideoEditorExportLayout::aspectRatioString(c.size), c.expected) << c.size.width() << "x" << c.size.height();
 }
 
 TEST(VideoEditorExportLayout, AspectFitRectWithoutAPositiveSizeIsTheContainer)
@@ -212,12 +211,12 @@ TEST(ExportQualityAndAudioMode, RawValuesLabelsAndPresets)
 TEST(VideoEditorAudioTrackRole, RolesByTrackCount)
 {
     using Roles = std::vector<Role>;
-    EXPECT_EQ(Role::rolesForAudioTrackCount(-1), Roles{});
-    EXPECT_EQ(Role::rolesForAudioTrackCount(0), Roles{});
-    EXPECT_EQ(Role::rolesForAudioTrackCount(1), Roles{Role::mixed()});
-    EXPECT_EQ(Role::rolesForAudioTrackCount(2), (Roles{Role::systemAudio(), Role::microphone()}));
-    EXPECT_EQ(Role::rolesForAudioTrackCount(4),
-              (Roles{Role::systemAudio(), Role::microphone(), Role::additional(3), Role::additional(4)}));
+    EXPECT_EQ(Role::rolesForAudioTrackCount(-1), Roles {});
+    EXPECT_EQ(Role::rolesForAudioTrackCount(0), Roles {});
+    EXPECT_EQ(Role::rolesForAudioTrackCount(1), Roles {Role::mixed()});
+    EXPECT_EQ(Role::rolesForAudioTrackCount(2), (Roles {Role::systemAudio(), Role::microphone()}));
+    EXPECT_EQ(
+        Role::rolesForAudioTrackCount(4), (Roles {Role::systemAudio(), Role::microphone(), Role::additional(3), Role::additional(4)}));
 }
 
 TEST(VideoEditorAudioTrackRole, IdsLabelsAndIcons)
@@ -248,8 +247,7 @@ TEST(ExportSettings, VolumesPerRoleAreClampedToZeroToTwo)
     struct Case {
         float stored, expected;
     };
-    const Case cases[] = {{3.5f, 2.0f}, {-1.0f, 0.0f}, {0.5f, 0.5f}, {2.0f, 2.0f},
-                          {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    const Case cases[] = {{3.5f, 2.0f}, {-1.0f, 0.0f}, {0.5f, 0.5f}, {2.0f, 2.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const Case& c : cases) {
         ExportSettings settings;
         settings.audioMode = AudioExportMode::custom;
@@ -293,7 +291,7 @@ TEST(ExportSettings, KeepAfterMuteRestoresOnlyMutedVolumes)
     EXPECT_EQ(settings.systemAudioVolume, 0.0f);
     EXPECT_EQ(settings.microphoneAudioVolume, 0.0f);
     settings.resetMutedAudioVolumesToDefault();
-    EXPECT_EQ(settings, ExportSettings{});
+    EXPECT_EQ(settings, ExportSettings {});
 
     settings.setAudioVolume(0.5f, Role::microphone());
     settings.setAudioVolume(0.0f, Role::mixed());
@@ -311,15 +309,15 @@ TEST(VideoEditorAudioMixFactory, MixOnlyInCustomModeWithRolesMatchingTheTracks)
     settings.setAudioVolume(1.5f, Role::microphone());
     settings.setAudioVolume(0.25f, Role::mixed());
 
-    const std::vector<int> twoTracks{7, 9};
-    const std::vector<Role> threeRoles{Role::mixed(), Role::additional(3), Role::additional(4)};
-    EXPECT_EQ(makeAudioMix(twoTracks, settings, threeRoles), (AudioMix{{{7, 0.5f}, {9, 1.5f}}}));
+    const std::vector<int> twoTracks {7, 9};
+    const std::vector<Role> threeRoles {Role::mixed(), Role::additional(3), Role::additional(4)};
+    EXPECT_EQ(makeAudioMix(twoTracks, settings, threeRoles), (AudioMix {{{7, 0.5f}, {9, 1.5f}}}));
 
-    const std::vector<Role> swapped{Role::microphone(), Role::systemAudio()};
-    EXPECT_EQ(makeAudioMix(twoTracks, settings, swapped), (AudioMix{{{7, 1.5f}, {9, 0.5f}}}));
+    const std::vector<Role> swapped {Role::microphone(), Role::systemAudio()};
+    EXPECT_EQ(makeAudioMix(twoTracks, settings, swapped), (AudioMix {{{7, 1.5f}, {9, 0.5f}}}));
 
-    const std::vector<int> oneTrack{1};
-    EXPECT_EQ(makeAudioMix(oneTrack, settings, {}), (AudioMix{{{1, 0.25f}}}));
+    const std::vector<int> oneTrack {1};
+    EXPECT_EQ(makeAudioMix(oneTrack, settings, {}), (AudioMix {{{1, 0.25f}}}));
     EXPECT_EQ(makeAudioMix({}, settings, swapped), std::nullopt);
 
     for (const AudioExportMode mode : {AudioExportMode::keep, AudioExportMode::mute}) {

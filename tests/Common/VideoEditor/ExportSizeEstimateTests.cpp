@@ -22,7 +22,7 @@ ExportSizeEstimateInput trimmedVideo()
     return input;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ExportSizeEstimate, VideoScalesByTrimQualityAndAudio)
 {
@@ -107,11 +107,11 @@ TEST(ExportSizeEstimate, FloorsZerosAndNonFiniteResults)
         {"trim end infinite", [](ExportSizeEstimateInput& in) { in.trimEnd = inf; }, 0},
         {"infinite duration", [](ExportSizeEstimateInput& in) { in.duration = inf; }, 1024},
         {"beyond 64 bits",
-         [](ExportSizeEstimateInput& in) {
-             in.sourceFileSize = std::numeric_limits<std::int64_t>::max();
-             in.trimEnd = 1e6;
-         },
-         std::numeric_limits<std::int64_t>::max()},
+            [](ExportSizeEstimateInput& in) {
+                in.sourceFileSize = std::numeric_limits<std::int64_t>::max();
+                in.trimEnd = 1e6;
+            },
+            std::numeric_limits<std::int64_t>::max()},
     };
     for (const Case& c : cases) {
         ExportSizeEstimateInput input = trimmedVideo();
@@ -150,8 +150,8 @@ TEST(ExportSizeEstimate, GIFSourceByExtension)
         const char* path;
         bool isGIF;
     };
-    const Case cases[] = {{"/tmp/a.gif", true}, {"/tmp/A.GIF", true}, {"/tmp/a.mov.Gif", true},
-                          {"/tmp/a.gif.mov", false}, {"/tmp/gif", false}, {"/tmp/x.gif/clip", false}};
+    const Case cases[] = {{"/tmp/a.gif", true}, {"/tmp/A.GIF", true}, {"/tmp/a.mov.Gif", true}, {"/tmp/a.gif.mov", false},
+        {"/tmp/gif", false}, {"/tmp/x.gif/clip", false}};
     for (const Case& c : cases)
         EXPECT_EQ(ExportSizeEstimate::isGIFSource(QString::fromUtf8(c.path)), c.isGIF) << c.path;
 }
