@@ -2,7 +2,7 @@
 
 namespace {
 
-double clampRange(double value, double lower, double upper)
+double clampFocusParameter(double value, double lower, double upper)
 {
     if (value <= lower)
         value = lower;
@@ -23,15 +23,15 @@ AutoFocusSettings::AutoFocusSettings(bool isEnabled, double zoomLevel, double fo
 
 double AutoFocusSettings::clampZoomLevel(double value)
 {
-    return clampRange(value, 1, 4);
+    return clampFocusParameter(value, 1, 4);
 }
 
 double AutoFocusSettings::clampFollowSpeed(double value)
 {
-    return clampRange(value, 0.2, 1);
+    return clampFocusParameter(value, 0.2, 1);
 }
 
 double AutoFocusSettings::clampFocusMargin(double value)
 {
-    return clampRange(value, 0.2, 0.9);
+    return clampFocusParameter(value, 0.2, 0.9);
 }

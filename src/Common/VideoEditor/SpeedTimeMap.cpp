@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double kMinimumLength = 0.0001;
+constexpr double kShortestSpeedSpan = 0.0001;
 
 } // namespace
 
@@ -16,7 +16,7 @@ SpeedTimeMap::SpeedTimeMap(std::span<const SpeedSegment> speedSegments, double t
             continue;
         const double start = std::max(trimStart, std::min(trimEnd, segment.startTime));
         const double end = std::max(trimStart, std::min(trimEnd, segment.startTime + segment.duration));
-        if (!(end - start > kMinimumLength))
+        if (!(end - start > kShortestSpeedSpan))
             continue;
         candidates.append({start - trimStart, end - start, SpeedSegment::clampRate(segment.rate)});
     }
@@ -28,14 +28,14 @@ SpeedTimeMap::SpeedTimeMap(std::span<const SpeedSegment> speedSegments, double t
         const double end = candidate.origEnd();
         if (end <= start)
             continue; // wholly inside an earlier-starting span
-        if (start > cursor + kMinimumLength)
+        if (start > cursor + kShortestSpeedSpan)
             spans.append({cursor, start - cursor, 1});
         spans.append({start, end - start, candidate.rate});
         cursor = end;
     }
 
     originalDuration = std::max(0.0, trimEnd - trimStart);
-    if (cursor < originalDuration - kMinimumLength)
+    if (cursor < originalDuration - kShortestSpeedSpan)
         spans.append({cursor, originalDuration - cursor, 1});
     else if (spans.isEmpty() && originalDuration > 0)
         spans.append({0, originalDuration, 1});
