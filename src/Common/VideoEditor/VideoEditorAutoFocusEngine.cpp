@@ -14,6 +14,9 @@ constexpr double kTimeTolerance = 0.0001;
 constexpr double kMinimumSafeHalfAtRest = 0.02;
 constexpr double kMinimumSafeHalfInMotion = 0.015;
 constexpr double kSubStep = 1.0 / 60;
+// Sub-steps of one pointer interval at most (ten minutes at kSubStep): a damaged track with a far-off sample
+// time must not make the path unbounded. Long before that many steps the camera has come to rest.
+constexpr double kMaximumSubSteps = 36000;
 constexpr double kMaximumPointerSpeed = 4; // normalised units per second
 constexpr double kFullMotionSpeed = 1.2; // normalised units per second
 constexpr double kMotionDeadZoneShrink = 0.45;
@@ -176,7 +179,7 @@ CameraPath buildPath(const AutoFocusCursorTrack& track, const ZoomSegment& segme
             target = sample.point;
         const double dt = std::max(sample.time - prevTime, minStep);
         const QPointF next = clampedCursorPoint(followed, target, dt);
-        const int steps = std::max(static_cast<int>(std::ceil(dt / kSubStep)), 1);
+        const int steps = static_cast<int>(std::clamp(std::ceil(dt / kSubStep), 1.0, kMaximumSubSteps));
         const double subDt = dt / steps;
         const double motion = motionIntensity(followed, next, dt);
         const double safeHalf = std::max(baseSafeHalf * (1 - kMotionDeadZoneShrink * motion), kMinimumSafeHalfInMotion);

@@ -171,6 +171,11 @@ TEST(VideoEditorAutoFocusEngine, PathTimes)
     EXPECT_NEAR(sparse[9].time, 0.01 + 0.125 / 8, 1e-12) << "the next interval starts at the next pointer sample";
     EXPECT_NEAR(sparse[16].time, 0.01 + 0.125, 1e-12);
 
+    // A far-off sample time (a damaged track) keeps the path bounded; it still ends at that time.
+    const CameraPath farOff = buildPath(cursorTrack({{0, 0.5, 0.5, true}, {1e6, 0.9, 0.5, true}}), focusZoom(ZoomType::auto_));
+    EXPECT_LE(farOff.size(), 36001);
+    EXPECT_EQ(farOff.last().time, 1e6);
+
     // Unsorted input is sorted first; a sample within 0.0001 s of the one before replaces it.
     const QList<Sample> ordered {{0, 0.5, 0.5, true}, {0.5, 0.6, 0.4, true}, {1, 0.9, 0.2, true}};
     const ZoomSegment segment = focusZoom(ZoomType::auto_);
