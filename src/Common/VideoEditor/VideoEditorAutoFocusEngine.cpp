@@ -185,7 +185,6 @@ CameraPath buildPath(const AutoFocusCursorTrack& track, const ZoomSegment& segme
         const double safeHalf = std::max(baseSafeHalf * (1 - kMotionDeadZoneShrink * motion), kMinimumSafeHalfInMotion);
         const double alpha = smoothingAlpha(subDt, followRate, motion);
 
-        path.reserve(path.size() + steps);
         for (int step = 1; step <= steps; ++step) {
             const double w = static_cast<double>(step) / steps;
             const QPointF pointer = followed + (next - followed) * w;
