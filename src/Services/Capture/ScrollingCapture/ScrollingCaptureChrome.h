@@ -114,7 +114,7 @@ public:
 
     // --- For the other parts
     // Raises the shown panels over the selection frame, which covers the whole screen: the window
-    // manager stacks by mapping order, and a still capture unmaps and maps our windows again.
+    // manager stacks by mapping order.
     void raiseShownPanels();
     std::vector<uint32_t> windowIds() const;
     // The visible pill's and result bar's chrome frames.

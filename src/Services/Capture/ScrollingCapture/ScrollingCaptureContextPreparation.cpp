@@ -123,8 +123,6 @@ MainTask<std::expected<std::optional<QImage>, CaptureError>> ScrollingCaptureCon
     const PreparedAreaCaptureContext& context = *setup;
     Still still = co_await mainTaskCallback<Still>(
         [&](std::function<void(Still)> done) { m_deps.capturePreparedArea(context, std::move(done)); });
-    if (m_deps.afterStill)
-        m_deps.afterStill();
     if (!still) {
         discard();
         co_return std::unexpected(still.error());

@@ -43,9 +43,6 @@ public:
         std::function<bool()> hideDesktopIcons;
         std::function<bool()> hideDesktopWidgets;
         DiagnosticLogger& logger;
-        // Runs after each still has been answered: the engine hid the program's windows over the
-        // area for it and mapped them again, which may have changed their stacking.
-        std::function<void()> afterStill = {};
     };
 
     // Over the engine, the settings and the logger, all of which must outlive the preparation.

@@ -23,14 +23,7 @@ bool hasNames(const CaptureContext& context)
 ScrollingCaptureCoordinator::ScrollingCaptureCoordinator(Dependencies dependencies)
     : d(std::move(dependencies)),
       m_diagnostics(d.logger, [this] { return m_sessionGeneration; }),
-      m_preparation([this] {
-          ScrollingCaptureContextPreparation::Dependencies preparation = d.preparation;
-          preparation.afterStill = [this] {
-              if (m_chrome)
-                  m_chrome->raiseShownPanels();
-          };
-          return preparation;
-      }()),
+      m_preparation(d.preparation),
       m_export(d.exports),
       m_pipeline({
           .host = *this,

@@ -1,11 +1,11 @@
 #include "Services/Capture/ScrollingCapture/ScrollingCaptureDiagnostics.h"
 
 #include "Services/Diagnostics/DiagnosticLogger.h"
+#include "Shared/Extensions/CNumberText.h"
 #include "Shared/Extensions/RawValueTable.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -201,12 +201,7 @@ QString ScrollingCaptureDiagnostics::optionalString(std::optional<double> value)
 
 QString ScrollingCaptureDiagnostics::formattedDebugDouble(double value)
 {
-    // "%.2f" as C formats it (ties of the binary value to even), whatever the process locale.
-    char buffer[352];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    if (error != std::errc())
-        return {};  // unreachable: the buffer holds any double
-    return QString::fromLatin1(buffer, end - buffer);
+    return cFormattedNumber(value, std::chars_format::fixed, 2);  // "%.2f" as C formats it
 }
 
 namespace {
