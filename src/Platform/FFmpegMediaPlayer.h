@@ -34,6 +34,14 @@ public:
     void seek(double seconds) override;
     void setTimeInterval(std::chrono::milliseconds interval) override;
     QImage currentFrame() const override { return m_frame; }
+    void setRate(double rate) override { m_rate = rate; }
+    double rate() const override { return m_rate; }
+    void setMuted(bool muted) override { m_muted = muted; }
+    bool isMuted() const override { return m_muted; }
+    void setVolume(double) override {}
+    void setTrackVolumes(const std::vector<MediaTrackVolume>&) override {}
+    double m_rate = 1;
+    bool m_muted = false;
 
     // Once ready: whether time is kept by the sound played (a sound track and a server) rather
     // than by the monotonic clock.

@@ -44,6 +44,19 @@ public:
     }
     void setTimeInterval(std::chrono::milliseconds interval) override { timeInterval = interval; }
     QImage currentFrame() const override { return m_frame; }
+    void setRate(double value) override
+    {
+        rates.push_back(value);
+        m_rate = std::clamp(value, 0.25, 8.0);
+    }
+    double rate() const override { return m_rate; }
+    void setMuted(bool value) override { m_muted = value; }
+    bool isMuted() const override { return m_muted; }
+    void setVolume(double value) override { volume = value; }
+    void setTrackVolumes(const std::vector<MediaTrackVolume>& value) override { trackVolumes = value; }
+    std::vector<double> rates;
+    double volume = 1;
+    std::vector<MediaTrackVolume> trackVolumes;
 
     void becomeReady(double duration)
     {
@@ -86,6 +99,8 @@ public:
     std::chrono::milliseconds timeInterval{100};
 
 private:
+    double m_rate = 1;
+    bool m_muted = false;
     void setPlaying(bool playing)
     {
         if (m_playing == playing)

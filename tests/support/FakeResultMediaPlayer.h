@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -33,6 +34,19 @@ public:
     }
     void setTimeInterval(std::chrono::milliseconds value) override { interval = value; }
     QImage currentFrame() const override { return frame; }
+    void setRate(double value) override
+    {
+        rates.push_back(value);
+        m_rate = std::clamp(value, 0.25, 8.0);
+    }
+    double rate() const override { return m_rate; }
+    void setMuted(bool value) override { m_muted = value; }
+    bool isMuted() const override { return m_muted; }
+    void setVolume(double value) override { volume = value; }
+    void setTrackVolumes(const std::vector<MediaTrackVolume>& value) override { trackVolumes = value; }
+    std::vector<double> rates;
+    double volume = 1;
+    std::vector<MediaTrackVolume> trackVolumes;
 
     // --- The test's side
     void becomeReady(double seconds)
@@ -65,6 +79,8 @@ public:
     QImage frame;
 
 private:
+    double m_rate = 1;
+    bool m_muted = false;
     Status m_status = Status::loading;
     double m_duration = 0;
     double m_time = 0;
