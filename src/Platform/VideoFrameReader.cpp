@@ -6,11 +6,16 @@
 #include <QFileInfo>
 #include <QTransform>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -62,10 +67,6 @@ struct FrameFreer {
 struct PacketFreer {
     const FFmpegApi* api;
     void operator()(AVPacket* p) const { api->av_packet_free(&p); }
-};
-struct ScalerFreer {
-    const FFmpegApi* api;
-    void operator()(SwsContext* s) const { api->sws_freeContext(s); }
 };
 
 std::unexpected<VideoFrameError> failure(VideoFrameErrorCode code, QString detail = {})
@@ -142,14 +143,21 @@ std::expected<CodecContext, VideoFrameError> openDecoder(const FFmpegApi& api, c
     return codec;
 }
 
-// The QuickTime demuxer and the file protocol only: a file that is really a playlist or a
-// concatenation list cannot make FFmpeg read other files or reach the network.
+// Regular files, the QuickTime demuxer and the file protocol only: a file that is really a
+// playlist or a concatenation list cannot make FFmpeg read other files or reach the network, and
+// a named pipe or a device cannot hold the reading thread.
 std::expected<FormatContext, VideoFrameError> openQuickTime(const FFmpegApi& api, const QString& path)
 {
+    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    struct stat info {};
+    if (::stat(file.constData(), &info) != 0)
+        return failure(VideoFrameErrorCode::openFailed, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        return failure(VideoFrameErrorCode::openFailed, u"not a regular file"_s);
     const AVInputFormat* quickTime = api.av_find_input_format("mov");
     AVDictionary* options = nullptr;
     api.av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray url = "file:" + file;
     AVFormatContext* rawFormat = nullptr;
     const int opened = api.avformat_open_input(&rawFormat, url.constData(), quickTime, &options);
     api.av_dict_free(&options);
@@ -189,6 +197,41 @@ bool scaleIntoPadded(const FFmpegApi& api, SwsContext* scaler, const AVFrame& fr
     for (int y = 0; y < height; ++y)
         std::memcpy(target.scanLine(y), padded.constScanLine(y), size_t(width) * 4);
     return true;
+}
+
+// The picture `frame` shows, its sample aspect ratio and the stream's display matrix applied,
+// fitted into `maxPixelSize` (never enlarged), Format_RGB32. `scaler` is reused when it fits and
+// replaced when not; the caller frees it.
+std::expected<QImage, VideoFrameError> uprightImage(const FFmpegApi& api, const AVStream& stream, const AVFrame& frame,
+                                                    QSize maxPixelSize, SwsContext*& scaler)
+{
+    const QTransform orientation = displayOrientation(api, stream);
+    QSizeF shown(frame.width, frame.height);
+    const AVRational aspect = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : stream.sample_aspect_ratio;
+    if (aspect.num > 0 && aspect.den > 0)
+        shown.setWidth(shown.width() * av_q2d(aspect));
+    // The bound holds for the upright picture; a quarter turn swaps the sides it applies to.
+    const bool swapsSides = std::abs(orientation.m11()) < 0.5;
+    const QSize target = fitted(shown, swapsSides ? maxPixelSize.transposed() : maxPixelSize);
+    if (target.isEmpty())
+        return failure(VideoFrameErrorCode::convertFailed, u"the frame has no size"_s);
+
+    scaler = api.sws_getCachedContext(scaler, frame.width, frame.height, AVPixelFormat(frame.format), target.width(),
+                                      target.height(), AV_PIX_FMT_RGB32, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (!scaler)
+        return failure(VideoFrameErrorCode::convertFailed, u"unsupported pixel format"_s);
+    QImage image(target, QImage::Format_RGB32);
+    if (image.isNull() || !scaleIntoPadded(api, scaler, frame, image))
+        return failure(VideoFrameErrorCode::convertFailed, image.isNull() ? u"no memory for the image"_s : u"scaling failed"_s);
+
+    if (!orientation.isIdentity()) {
+        image = image.transformed(orientation, Qt::SmoothTransformation);
+        if (image.width() > maxPixelSize.width() || image.height() > maxPixelSize.height())
+            image = image.scaled(maxPixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (image.isNull())
+            return failure(VideoFrameErrorCode::convertFailed, u"no memory for the image"_s);
+    }
+    return image;
 }
 
 // The first frame at or after `atSeconds` from the stream's start, or the last one before the end.
@@ -259,34 +302,9 @@ std::expected<QImage, VideoFrameError> decodeFrame(const FFmpegApi& api, AVForma
     if (!gotFrame)
         return failure(VideoFrameErrorCode::decodeFailed, lastError < 0 ? averrorText(api, lastError) : u"no frame"_s);
 
-    const QTransform orientation = displayOrientation(api, stream);
-    QSizeF shown(frame->width, frame->height);
-    const AVRational aspect = frame->sample_aspect_ratio.num > 0 ? frame->sample_aspect_ratio : stream.sample_aspect_ratio;
-    if (aspect.num > 0 && aspect.den > 0)
-        shown.setWidth(shown.width() * av_q2d(aspect));
-    // The bound holds for the upright picture; a quarter turn swaps the sides it applies to.
-    const bool swapsSides = std::abs(orientation.m11()) < 0.5;
-    const QSize target = fitted(shown, swapsSides ? maxPixelSize.transposed() : maxPixelSize);
-    if (target.isEmpty())
-        return failure(VideoFrameErrorCode::convertFailed, u"the frame has no size"_s);
-
-    std::unique_ptr<SwsContext, ScalerFreer> scaler(
-        api.sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), target.width(), target.height(),
-                           AV_PIX_FMT_RGB32, SWS_BICUBIC, nullptr, nullptr, nullptr),
-        ScalerFreer{&api});
-    if (!scaler)
-        return failure(VideoFrameErrorCode::convertFailed, u"unsupported pixel format"_s);
-    QImage image(target, QImage::Format_RGB32);
-    if (image.isNull() || !scaleIntoPadded(api, scaler.get(), *frame, image))
-        return failure(VideoFrameErrorCode::convertFailed, image.isNull() ? u"no memory for the image"_s : u"scaling failed"_s);
-
-    if (!orientation.isIdentity()) {
-        image = image.transformed(orientation, Qt::SmoothTransformation);
-        if (image.width() > maxPixelSize.width() || image.height() > maxPixelSize.height())
-            image = image.scaled(maxPixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (image.isNull())
-            return failure(VideoFrameErrorCode::convertFailed, u"no memory for the image"_s);
-    }
+    SwsContext* scaler = nullptr;
+    auto image = uprightImage(api, stream, *frame, maxPixelSize, scaler);
+    api.sws_freeContext(scaler);
     return image;
 }
 
@@ -424,6 +442,292 @@ private:
     bool m_flushed = false;
 };
 
+// The first video stream in stream order, attached pictures (cover art) aside; -1 without one.
+int firstVideoStream(const AVFormatContext& format)
+{
+    for (unsigned i = 0; i < format.nb_streams; ++i) {
+        const AVStream& stream = *format.streams[i];
+        if (stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(stream.disposition & AV_DISPOSITION_ATTACHED_PIC))
+            return int(i);
+    }
+    return -1;
+}
+
+// The stream's picture as shown: sample aspect ratio applied, sides swapped by a quarter turn.
+std::optional<QSize> displaySizeOf(const FFmpegApi& api, const AVStream& stream)
+{
+    const AVCodecParameters& p = *stream.codecpar;
+    if (p.width <= 0 || p.height <= 0)
+        return std::nullopt;
+    double width = p.width;
+    const AVRational aspect = stream.sample_aspect_ratio.num > 0 ? stream.sample_aspect_ratio : p.sample_aspect_ratio;
+    if (aspect.num > 0 && aspect.den > 0)
+        width *= av_q2d(aspect);
+    const QSize shown(std::max(1, int(std::lround(width))), p.height);
+    return std::abs(displayOrientation(api, stream).m11()) < 0.5 ? shown.transposed() : shown;
+}
+
+// The stream's own bit rate, else its indexed packets' total size over its duration.
+std::optional<qint64> bitRateOf(const FFmpegApi& api, AVStream& stream)
+{
+    if (stream.codecpar->bit_rate > 0)
+        return qint64(stream.codecpar->bit_rate);
+    const int entries = api.avformat_index_get_entries_count(&stream);
+    if (entries <= 0)
+        return std::nullopt;
+    qint64 bytes = 0;
+    for (int i = 0; i < entries; ++i)
+        bytes += api.avformat_index_get_entry(&stream, i)->size;
+    int64_t duration = stream.duration;
+    if (duration == AV_NOPTS_VALUE || duration <= 0)
+        duration = api.avformat_index_get_entry(&stream, entries - 1)->timestamp - api.avformat_index_get_entry(&stream, 0)->timestamp;
+    const double seconds = double(duration) * av_q2d(stream.time_base);
+    if (bytes <= 0 || !(seconds > 0))
+        return std::nullopt;
+    return qint64(std::llround(double(bytes) * 8 / seconds));
+}
+
+int64_t frameDuration(const AVFrame& frame)
+{
+#if LIBAVUTIL_VERSION_INT >= AV_VERSION_INT(57, 30, 100)
+    return frame.duration;
+#else
+    return frame.pkt_duration;
+#endif
+}
+
+// Times closer than this are the same time (frame times are whole ticks of the stream's clock).
+constexpr double kSameTime = 1e-6;
+
+// Frames at a series of times from one open stream and one decoder, on the thread that asks. It
+// keeps the last two frames decoded (consecutive in presentation order), decodes forward from
+// where it stands when the key frame a seek would land on is not past what it has read, and
+// seeks otherwise.
+class FrameSeeker {
+public:
+    FrameSeeker(const FFmpegApi& api, AVFormatContext& format, int streamIndex, CodecContext codec)
+        : m_api(api), m_format(format), m_stream(*format.streams[streamIndex]), m_streamIndex(streamIndex),
+          m_codec(std::move(codec)), m_packet(api.av_packet_alloc(), PacketFreer{&api}),
+          m_scratch(api.av_frame_alloc(), FrameFreer{&api}),
+          m_start(m_stream.start_time != AV_NOPTS_VALUE ? m_stream.start_time : 0)
+    {
+        // Freshly opened, the decoder stands before the first packet: as good as a seek to the
+        // first key frame.
+        if (api.avformat_index_get_entries_count(&m_stream) > 0) {
+            m_readUpTo = api.avformat_index_get_entry(&m_stream, 0)->timestamp;
+            m_decodeLead = std::max<int64_t>(0, m_start - m_readUpTo);
+        }
+    }
+    ~FrameSeeker() { m_api.sws_freeContext(m_scaler); }
+
+    bool usable() const { return m_packet && m_scratch && m_previous.frame && m_latest.frame; }
+    bool cancelled() const { return m_cancelled; }
+
+    // The picture for `seconds` from the stream's start; none when it could not be decoded or
+    // converted, or when `cancelled` answered true.
+    std::optional<QImage> imageAt(double seconds, double tolerance, const std::function<bool()>& cancelled)
+    {
+        const Held* held = frameAt(seconds, tolerance, cancelled);
+        if (!held)
+            return std::nullopt;
+        if (held->imageSerial != held->serial) {
+            auto image = uprightImage(m_api, m_stream, *held->frame, m_maxPixelSize, m_scaler);
+            if (!image)
+                return std::nullopt;
+            held->image = std::move(*image);
+            held->imageSerial = held->serial;
+        }
+        return held->image;
+    }
+
+    void setMaxPixelSize(QSize size) { m_maxPixelSize = size; }
+
+private:
+    struct Held {
+        explicit Held(const FFmpegApi& api) : frame(api.av_frame_alloc(), FrameFreer{&api}) {}
+        std::unique_ptr<AVFrame, FrameFreer> frame;
+        bool valid = false;
+        int64_t stamp = 0;  // showing time on the stream's clock
+        double seconds = 0;
+        double duration = 0;  // 0 when unknown
+        uint64_t serial = 0;  // which decoded frame this is, for the image made of it
+        mutable QImage image;
+        mutable uint64_t imageSerial = 0;
+    };
+    enum class Received { frame, ended, failed };
+
+    // Which of the held frames answers `t`; none when it takes more decoding to know.
+    const Held* pick(double t, double tolerance) const
+    {
+        if (m_previous.valid) {
+            if (std::abs(m_previous.seconds - t) <= tolerance + kSameTime)
+                return &m_previous;
+            if (m_previous.seconds <= t + kSameTime && t + kSameTime < m_latest.seconds)
+                return &m_previous;
+        }
+        if (m_latest.valid) {
+            if (std::abs(m_latest.seconds - t) <= tolerance + kSameTime)
+                return &m_latest;
+            if (m_latest.seconds <= t + kSameTime
+                && (m_ended || (m_latest.duration > 0 && t + kSameTime < m_latest.seconds + m_latest.duration)))
+                return &m_latest;
+        }
+        return nullptr;
+    }
+
+    const Held* frameAt(double t, double tolerance, const std::function<bool()>& cancelled)
+    {
+        if (const Held* held = pick(t, tolerance))
+            return held;
+        if (needsSeek(t) && !seek(timestampOf(t)))
+            return nullptr;
+        m_skipBefore = t - tolerance;
+        for (int reseeks = 0;;) {
+            if (cancelled && cancelled()) {
+                m_cancelled = true;
+                return nullptr;
+            }
+            const Received got = receive();
+            if (got == Received::failed) {
+                m_broken = true;
+                return nullptr;
+            }
+            if (const Held* held = pick(t, tolerance))
+                return held;
+            if (got == Received::ended)
+                return m_latest.valid ? &m_latest : nullptr;
+            if (m_latest.seconds > t + tolerance + kSameTime) {
+                // The first frame after a seek, past `t` (a key frame shown later than its
+                // decoding time let on): the key frame before it holds `t`.
+                if (!m_previous.valid && m_latest.seconds > kSameTime && reseeks++ < 4) {
+                    if (!seek(m_latest.stamp - 1))
+                        return nullptr;
+                    continue;
+                }
+                return m_previous.valid ? &m_previous : &m_latest;
+            }
+        }
+    }
+
+    // The showing time `seconds` from the start on the stream's clock; seeks go by it (the
+    // QuickTime demuxer maps it to decoding time itself).
+    int64_t timestampOf(double seconds) const
+    {
+        return m_start + int64_t(std::floor(seconds / av_q2d(m_stream.time_base) + 1e-3));
+    }
+
+    bool needsSeek(double t) const
+    {
+        if (m_broken)
+            return true;
+        if (m_latest.valid && t + kSameTime < m_latest.seconds)
+            return true;  // behind the decoder (what the held frames answer was picked already)
+        if (m_ended)
+            return false;
+        const int i = m_api.av_index_search_timestamp(&m_stream, timestampOf(t) - m_decodeLead, AVSEEK_FLAG_BACKWARD);
+        const AVIndexEntry* keyFrame = i >= 0 ? m_api.avformat_index_get_entry(&m_stream, i) : nullptr;
+        if (!keyFrame || m_readUpTo == AV_NOPTS_VALUE)
+            return false;  // no index to say: ahead of the decoder, decoding forward gets there
+        return keyFrame->timestamp > m_readUpTo;
+    }
+
+    bool seek(int64_t timestamp)
+    {
+        const int rc = m_api.av_seek_frame(&m_format, m_streamIndex, timestamp, AVSEEK_FLAG_BACKWARD);
+        m_api.avcodec_flush_buffers(m_codec.get());
+        m_previous.valid = m_latest.valid = false;
+        m_ended = m_flushed = false;
+        m_readUpTo = AV_NOPTS_VALUE;
+        m_broken = rc < 0;
+        return rc >= 0;
+    }
+
+    // Decodes the next frame into the held ones.
+    Received receive()
+    {
+        int packetsWithoutFrame = 0;
+        for (;;) {
+            const int received = m_api.avcodec_receive_frame(m_codec.get(), m_scratch.get());
+            if (received == 0) {
+                std::swap(m_previous, m_latest);
+                std::swap(m_latest.frame, m_scratch);
+                const int64_t stamp = m_latest.frame->best_effort_timestamp != AV_NOPTS_VALUE ? m_latest.frame->best_effort_timestamp
+                                                                                               : m_latest.frame->pts;
+                m_latest.valid = true;
+                m_latest.stamp = stamp == AV_NOPTS_VALUE ? m_start : stamp;
+                m_latest.seconds = double(m_latest.stamp - m_start) * av_q2d(m_stream.time_base);
+                m_latest.duration = std::max<int64_t>(0, frameDuration(*m_latest.frame)) * av_q2d(m_stream.time_base);
+                m_latest.serial = ++m_serial;
+                return Received::frame;
+            }
+            if (received == AVERROR_EOF || (received == AVERROR(EAGAIN) && m_flushed)) {
+                m_ended = true;
+                return Received::ended;
+            }
+            if (received != AVERROR(EAGAIN) || ++packetsWithoutFrame > kMaxPacketsWithoutFrame)
+                return Received::failed;
+            if (!feed())
+                return Received::failed;
+        }
+    }
+
+    // Sends the stream's next packet, or the end of the file, to the decoder. Non-reference
+    // frames that end before the time asked for are not decoded.
+    bool feed()
+    {
+        for (;;) {
+            const int rc = m_api.av_read_frame(&m_format, m_packet.get());
+            if (rc < 0) {
+                if (rc != AVERROR_EOF && !m_latest.valid)
+                    return false;
+                m_api.avcodec_send_packet(m_codec.get(), nullptr);  // a read error past a frame ends the stream there
+                m_flushed = true;
+                return true;
+            }
+            if (m_packet->stream_index != m_streamIndex) {
+                m_api.av_packet_unref(m_packet.get());
+                continue;
+            }
+            if (m_packet->dts != AV_NOPTS_VALUE)
+                m_readUpTo = m_packet->dts;
+            bool skippable = false;
+            if (m_packet->pts != AV_NOPTS_VALUE && m_packet->duration > 0) {
+                const double end = double(m_packet->pts + m_packet->duration - m_start) * av_q2d(m_stream.time_base);
+                skippable = end < m_skipBefore - kSameTime;
+            }
+            m_codec->skip_frame = skippable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+            const int sent = m_api.avcodec_send_packet(m_codec.get(), m_packet.get());
+            m_api.av_packet_unref(m_packet.get());
+            if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA)
+                return false;
+            return true;
+        }
+    }
+
+    const FFmpegApi& m_api;
+    AVFormatContext& m_format;
+    AVStream& m_stream;
+    int m_streamIndex;
+    CodecContext m_codec;
+    std::unique_ptr<AVPacket, PacketFreer> m_packet;
+    std::unique_ptr<AVFrame, FrameFreer> m_scratch;
+    int64_t m_start;
+    Held m_previous{m_api};
+    Held m_latest{m_api};
+    QSize m_maxPixelSize;
+    SwsContext* m_scaler = nullptr;
+    // The index goes by decoding time: a key frame is decoded ahead of its showing by the frames
+    // reordered before it, the lead the stream starts with.
+    int64_t m_decodeLead = 0;
+    int64_t m_readUpTo = AV_NOPTS_VALUE;            // decoding time of the last packet sent
+    double m_skipBefore = -std::numeric_limits<double>::infinity();
+    uint64_t m_serial = 0;
+    bool m_ended = false;    // the decoder gave its last frame
+    bool m_flushed = false;  // the end of the file was sent
+    bool m_broken = false;   // a failure left the decoder where only a seek helps
+    bool m_cancelled = false;
+};
+
 class FFmpegVideoFrameReader final : public VideoFrameReader {
 public:
     explicit FFmpegVideoFrameReader(FFmpegLibraryNames libraries) : m_libraries(std::move(libraries)) {}
@@ -453,6 +757,65 @@ public:
         if (!codec)
             return std::unexpected(codec.error());
         return std::make_unique<FFmpegVideoFrameStream>(*m_api, std::move(video->format), std::move(*codec), video->streamIndex);
+    }
+
+    std::expected<VideoFileFacts, VideoFrameError> readFacts(const QString& path) const override
+    {
+        std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
+        if (!m_api)
+            return std::unexpected(m_api.error());
+        auto opened = openQuickTime(*m_api, path);
+        if (!opened)
+            return std::unexpected(opened.error());
+        AVFormatContext& format = **opened;
+        const int video = firstVideoStream(format);
+        VideoFileFacts facts;
+        if (format.duration != AV_NOPTS_VALUE && format.duration >= 0)
+            facts.durationSeconds = double(format.duration) / AV_TIME_BASE;
+        else if (video >= 0 && format.streams[video]->duration != AV_NOPTS_VALUE && format.streams[video]->duration >= 0)
+            facts.durationSeconds = double(format.streams[video]->duration) * av_q2d(format.streams[video]->time_base);
+        else
+            return failure(VideoFrameErrorCode::noDuration);
+        if (video >= 0) {
+            facts.displaySize = displaySizeOf(*m_api, *format.streams[video]);
+            facts.videoBitRate = bitRateOf(*m_api, *format.streams[video]);
+        }
+        for (unsigned i = 0; i < format.nb_streams; ++i)
+            if (format.streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                facts.audioTrackIDs.push_back(format.streams[i]->id);
+        return facts;
+    }
+
+    std::expected<std::vector<std::optional<QImage>>, VideoFrameError>
+    readFrames(const QString& path, std::span<const double> times, double toleranceSeconds, QSize maxPixelSize,
+               std::function<bool()> cancelled) const override
+    {
+        auto video = openVideo(path);
+        if (!video)
+            return std::unexpected(video.error());
+        auto codec = openDecoder(*m_api, *video->format->streams[video->streamIndex], *video->decoder, 0);
+        if (!codec)
+            return std::unexpected(codec.error());
+        FrameSeeker seeker(*m_api, *video->format, video->streamIndex, std::move(*codec));
+        if (!seeker.usable())
+            return failure(VideoFrameErrorCode::decodeFailed, u"no memory for the frame"_s);
+        seeker.setMaxPixelSize(maxPixelSize);
+        const double tolerance = toleranceSeconds > 0 ? std::min(toleranceSeconds, 1e6) : 0.0;
+
+        // In ascending time, so one pass forward serves times given in any order.
+        std::vector<size_t> order(times.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        const auto timeOf = [&](size_t i) { return std::isnan(times[i]) ? 0.0 : std::clamp(times[i], 0.0, 1e9); };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return timeOf(a) < timeOf(b); });
+        std::vector<std::optional<QImage>> frames(times.size());
+        for (const size_t i : order) {
+            if (cancelled && cancelled())
+                break;
+            frames[i] = seeker.imageAt(timeOf(i), tolerance, cancelled);
+            if (seeker.cancelled())
+                break;
+        }
+        return frames;
     }
 
 private:

@@ -9,8 +9,11 @@
 #include <QByteArray>
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 enum class VideoFrameErrorCode {
     openFailed,     // the file is missing, unreadable or not a media container
@@ -38,6 +41,17 @@ struct VideoFrameRead {
     std::expected<QImage, VideoFrameError> firstFrame = std::unexpected(VideoFrameError{});
 };
 
+// What a video file's header and index tell, without a frame decoded.
+struct VideoFileFacts {
+    double durationSeconds = 0;  // the container's length
+    // The first video stream's picture as shown: its sample aspect ratio applied (as readFirstFrame
+    // does) and its sides swapped by a quarter-turn display matrix. None without a video stream.
+    std::optional<QSize> displaySize;
+    // Bits per second of the first video stream: its own bit rate when the file records one, else
+    // its packets' total size over its duration from the index. None when unknown.
+    std::optional<qint64> videoBitRate;
+    std::vector<int> audioTrackIDs;  // container track ids of the sound streams, in stream order
+};
 
 // One decoded frame of a VideoFrameStream, kept until it is dropped (the decoder's own buffer,
 // not a copy). Move-only; may outlive the reads that follow it, not the stream.
@@ -73,7 +87,7 @@ public:
     virtual bool render(const DecodedVideoFrame& frame, QImage& target) = 0;
 };
 
-// Reads the first frame and the length of a video file. Any thread; a reader keeps no state
+// Reads frames and facts of video files. Any thread; a reader keeps no state
 // besides the libraries it loads once, so one instance may serve any number of reads at once.
 class VideoFrameReader {
 public:
@@ -86,6 +100,21 @@ public:
     // The first frame shown at or after `seconds` from the start (the last frame when the video
     // is shorter), under the same guard and bound as readFirstFrame.
     virtual std::expected<QImage, VideoFrameError> readFrame(const QString& path, double seconds, QSize maxPixelSize) const = 0;
+    // The file's facts from its header and index (no frame decoded), under the same guard as
+    // readFirstFrame: openFailed or notInstalled when it cannot be read, noDuration when the
+    // container records no length. A file without video has facts too (no display size).
+    virtual std::expected<VideoFileFacts, VideoFrameError> readFacts(const QString& path) const = 0;
+    // One frame for each of `times` (seconds from the start; ascending reads fastest), from one
+    // open of the file and one decoder, under the same guard and bound as readFirstFrame. With
+    // `toleranceSeconds` 0 the frame shown at the time; otherwise the first frame decoded on the
+    // way whose time lies within the tolerance either side, else the frame shown at the time. A
+    // time past the end gives the last frame. An entry is none when its frame could not be
+    // decoded or converted, and for every time left when `cancelled` (asked between frames, on
+    // the reading thread) answers true. The error is the file's: openFailed, noVideoStream,
+    // decodeFailed (no decoder) or notInstalled.
+    virtual std::expected<std::vector<std::optional<QImage>>, VideoFrameError>
+    readFrames(const QString& path, std::span<const double> times, double toleranceSeconds, QSize maxPixelSize,
+               std::function<bool()> cancelled = {}) const = 0;
     // Every frame of the file's first video stream, under the same guard as readFirstFrame.
     // openFailed, noVideoStream, decodeFailed (no decoder) or notInstalled when it cannot start.
     virtual std::expected<std::unique_ptr<VideoFrameStream>, VideoFrameError> openFrames(const QString& path) const = 0;

@@ -3,9 +3,15 @@
 #include "support/TestVideos.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <QProcess>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,48 @@ namespace {
 
 bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
 bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60; }
+
+// Runs ffmpeg quietly over `arguments`; true when it succeeded.
+bool ffmpeg(const QStringList& arguments)
+{
+    return QProcess::execute(u"ffmpeg"_s, QStringList{u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s}
+                                              + arguments)
+           == 0;
+}
+
+// A numbered clip: 160 × 32, H.264 at 30 frames a second (a key frame every 30, two B-frames
+// between references),
+// frame n showing n in binary, bit k as the 16 pixels wide column k, white for 1, black for 0.
+constexpr int kCounterFps = 30;
+constexpr int kCounterFrames = 300;
+bool writeNumberedVideo(const QString& path, const QStringList& extra = {})
+{
+    return ffmpeg(QStringList{u"-f"_s, u"lavfi"_s, u"-i"_s,
+                              u"color=black:s=160x32:r=30:d=10,format=yuv420p,"
+                              u"geq=lum='if(mod(floor(N/pow(2\\,floor(X/16)))\\,2)\\,235\\,16)':cb=128:cr=128"_s,
+                              u"-c:v"_s, u"libx264"_s, u"-preset"_s, u"veryfast"_s, u"-g"_s, u"30"_s, u"-sc_threshold"_s, u"0"_s,
+                              u"-bf"_s, u"2"_s, u"-x264-params"_s, u"b-adapt=0"_s, u"-crf"_s, u"18"_s}
+                  + extra + QStringList{path});
+}
+
+// The number a frame of a numbered clip shows, at any scale; -1 when a column is neither black nor white.
+int numberShown(const QImage& frame)
+{
+    int number = 0;
+    for (int bit = 0; bit < 10; ++bit) {
+        const int gray = qGray(frame.pixel(int((bit * 16 + 8) * frame.width() / 160.0), frame.height() / 2));
+        if (gray > 60 && gray < 195)
+            return -1;
+        number |= (gray >= 195 ? 1 : 0) << bit;
+    }
+    return number;
+}
+
+// The frame of the numbered clip shown at `seconds`: the one whose span holds it, the last past the end.
+int frameShownAt(double seconds)
+{
+    return std::clamp(int(std::floor(seconds * kCounterFps + 1e-6)), 0, kCounterFrames - 1);
+}
 
 class VideoFrameReaderTest : public ::testing::Test {
 protected:
@@ -248,4 +296,210 @@ TEST_F(VideoFrameReaderTest, SizesOffTheScalersVectorWidth)
         ASSERT_TRUE((*frames)->render(**frame, target));
         EXPECT_TRUE(isBlue(target.pixel(target.width() * 3 / 4, target.height() / 2))) << size.width();
     }
+}
+
+// Facts from the header and index: the container's length, the picture as shown (display matrix
+// and sample aspect ratio applied), the video's bit rate and the sound tracks' ids.
+TEST_F(VideoFrameReaderTest, FactsOfAFile)
+{
+    ASSERT_TRUE(writeNumberedVideo(path(u"numbered.mp4"_s)));
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(path(u"rotated.mp4"_s), 64, 32, 25, 90));
+    ASSERT_TRUE(ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"color=red:s=64x32:r=25:d=1,setsar=2"_s, u"-c:v"_s, u"mpeg4"_s,
+                        path(u"wide-pixels.mp4"_s)}));
+    ASSERT_TRUE(ffmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"color=black:s=64x48:r=10:d=2"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                        u"sine=frequency=440:duration=2"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=660:duration=2"_s,
+                        u"-map"_s, u"0"_s, u"-map"_s, u"1"_s, u"-map"_s, u"2"_s, u"-c:v"_s, u"libx264"_s, u"-c:a"_s, u"aac"_s,
+                        path(u"two-tracks.mp4"_s)}));
+    ASSERT_TRUE(TestVideos::writeAudioOnly(path(u"tone.mp4"_s), 1.5));
+    const struct {
+        QString file;
+        double duration;
+        std::optional<QSize> displaySize;
+        bool hasBitRate;
+        std::vector<int> audioTrackIDs;
+    } cases[] = {
+        {u"numbered.mp4"_s, 10.0, QSize(160, 32), true, {}},
+        {u"rotated.mp4"_s, 1.0, QSize(32, 64), true, {}},
+        {u"wide-pixels.mp4"_s, 1.0, QSize(128, 32), true, {}},
+        {u"two-tracks.mp4"_s, 2.0, QSize(64, 48), true, {2, 3}},
+        {u"tone.mp4"_s, 1.5, std::nullopt, false, {1}},
+    };
+    for (const auto& c : cases) {
+        const auto facts = reader.readFacts(path(c.file));
+        ASSERT_TRUE(facts.has_value()) << c.file.toStdString() << ": " << facts.error().description().toStdString();
+        EXPECT_NEAR(facts->durationSeconds, c.duration, 0.05) << c.file.toStdString();
+        EXPECT_EQ(facts->displaySize, c.displaySize) << c.file.toStdString();
+        EXPECT_EQ(facts->videoBitRate.has_value(), c.hasBitRate) << c.file.toStdString();
+        EXPECT_EQ(facts->audioTrackIDs, c.audioTrackIDs) << c.file.toStdString();
+    }
+    // The video's own rate: below what the whole file takes a second, not far below it for a
+    // file of video alone.
+    const auto numbered = reader.readFacts(path(u"numbered.mp4"_s));
+    ASSERT_TRUE(numbered.has_value() && numbered->videoBitRate);
+    const double fileRate = QFileInfo(path(u"numbered.mp4"_s)).size() * 8 / 10.0;
+    EXPECT_LE(*numbered->videoBitRate, fileRate);
+    EXPECT_GE(*numbered->videoBitRate, fileRate * 0.5);
+}
+
+// Exact frames, from one open: every frame asked for in the middle of its span (shuffled, so
+// the reader seeks back and forth) and at its start, the end and past it.
+TEST_F(VideoFrameReaderTest, FramesShownAtTimes)
+{
+    const QString file = path(u"numbered.mp4"_s);
+    ASSERT_TRUE(writeNumberedVideo(file));
+    std::vector<double> times;
+    for (int n = 0; n < kCounterFrames; ++n)
+        times.push_back((n + 0.5) / kCounterFps);
+    std::vector<double> shuffled = times;
+    for (size_t i = 0; i < shuffled.size(); ++i)
+        std::swap(shuffled[i], shuffled[(i * 7919 + 13) % shuffled.size()]);
+    // Frame starts, the frames just before each key frame (shown before it, decoded after it),
+    // a time asked twice, the end and past it.
+    std::vector<double> edges{0.0, 1.0, 29.0 / 30, 59.99 / 30, 2.0, 2.0, 5.0 + 1.0 / 60, 9.99, 10.0, 25.0};
+    for (const auto* list : {&times, &shuffled, &edges}) {
+        const auto frames = reader.readFrames(file, *list, 0, QSize(80, 80));
+        ASSERT_TRUE(frames.has_value()) << frames.error().description().toStdString();
+        ASSERT_EQ(frames->size(), list->size());
+        for (size_t i = 0; i < list->size(); ++i) {
+            const double t = (*list)[i];
+            ASSERT_TRUE((*frames)[i].has_value()) << t;
+            EXPECT_EQ((*frames)[i]->size(), QSize(80, 16)) << t;
+            EXPECT_EQ((*frames)[i]->format(), QImage::Format_RGB32) << t;
+            EXPECT_EQ(numberShown(*(*frames)[i]), frameShownAt(t)) << t;
+        }
+    }
+    const auto none = reader.readFrames(file, {}, 0, QSize(80, 80));
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty());
+}
+
+// With a tolerance, the first frame on the way within it stands for the time; never one further off.
+TEST_F(VideoFrameReaderTest, ToleranceLetsANearbyFrameStand)
+{
+    const QString file = path(u"numbered.mp4"_s);
+    ASSERT_TRUE(writeNumberedVideo(file));
+    const double tolerance = 1.0 / 20;
+    // 1.04 s follows the frame at 1 s, which lies within the tolerance: it stands for 1.04 too.
+    const std::vector<double> times{1.0, 1.04, 3.5, 4.98, 6.0 - 1.0 / 90, 9.5, 12.0};
+    const auto frames = reader.readFrames(file, times, tolerance, QSize(160, 160));
+    ASSERT_TRUE(frames.has_value()) << frames.error().description().toStdString();
+    std::vector<int> numbers;
+    for (size_t i = 0; i < times.size(); ++i) {
+        ASSERT_TRUE((*frames)[i].has_value()) << times[i];
+        const int number = numberShown(*(*frames)[i]);
+        numbers.push_back(number);
+        if (times[i] < 10) {
+            EXPECT_LE(std::abs(number / double(kCounterFps) - times[i]), tolerance + 1e-6) << times[i];
+        }
+    }
+    EXPECT_EQ(numbers[0], 30);
+    EXPECT_EQ(numbers[1], 30);
+    EXPECT_EQ(numbers.back(), kCounterFrames - 1);
+}
+
+// The display matrix applies to every frame read: the rotated clip's right (blue) half on top.
+TEST_F(VideoFrameReaderTest, FramesAtTimesAreUpright)
+{
+    const QString file = path(u"rotated.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(file, 64, 32, 25, 90));
+    const std::vector<double> times{0.0, 0.5, 0.99};
+    const auto frames = reader.readFrames(file, times, 0, QSize(16, 400));
+    ASSERT_TRUE(frames.has_value()) << frames.error().description().toStdString();
+    for (size_t i = 0; i < times.size(); ++i) {
+        ASSERT_TRUE((*frames)[i].has_value()) << times[i];
+        const QImage& frame = *(*frames)[i];
+        EXPECT_EQ(frame.size(), QSize(16, 32)) << times[i];
+        EXPECT_TRUE(isBlue(frame.pixel(8, 4))) << times[i];
+        EXPECT_TRUE(isRed(frame.pixel(8, 28))) << times[i];
+    }
+}
+
+// Cancelling stops the reading between frames: what was read is kept, the rest is none.
+TEST_F(VideoFrameReaderTest, CancellingKeepsWhatWasRead)
+{
+    const QString file = path(u"numbered.mp4"_s);
+    ASSERT_TRUE(writeNumberedVideo(file));
+    const std::vector<double> times{9.5, 1.5, 3.5, 5.5, 7.5};
+    int asked = 0;
+    const auto frames = reader.readFrames(file, times, 0, QSize(80, 80), [&] { return ++asked > 40; });
+    ASSERT_TRUE(frames.has_value()) << frames.error().description().toStdString();
+    // In time order, a run of frames and then nothing.
+    const size_t order[] = {1, 2, 3, 4, 0};
+    size_t read = 0;
+    while (read < std::size(order) && (*frames)[order[read]].has_value()) {
+        EXPECT_EQ(numberShown(*(*frames)[order[read]]), frameShownAt(times[order[read]]));
+        ++read;
+    }
+    EXPECT_GE(read, 1u);
+    EXPECT_LT(read, std::size(order));
+    for (size_t i = read; i < std::size(order); ++i)
+        EXPECT_FALSE((*frames)[order[i]].has_value()) << times[order[i]];
+
+    const auto cancelledAtOnce = reader.readFrames(file, times, 0, QSize(80, 80), [] { return true; });
+    ASSERT_TRUE(cancelledAtOnce.has_value());
+    EXPECT_EQ(cancelledAtOnce->size(), times.size());
+    EXPECT_TRUE(std::none_of(cancelledAtOnce->begin(), cancelledAtOnce->end(), [](const auto& f) { return f.has_value(); }));
+}
+
+// A file cut short after its index: frames the cut took are none, the ones before it still come.
+TEST_F(VideoFrameReaderTest, FramesLostToACutAreNone)
+{
+    const QString file = path(u"cut.mp4"_s);
+    ASSERT_TRUE(writeNumberedVideo(file, {u"-movflags"_s, u"+faststart"_s, u"-crf"_s, u"0"_s}));
+    QFile cut(file);
+    const qint64 size = cut.size();
+    ASSERT_TRUE(cut.resize(size / 2));
+    const std::vector<double> times{0.5, 9.5};
+    const auto frames = reader.readFrames(file, times, 0, QSize(80, 80));
+    ASSERT_TRUE(frames.has_value()) << frames.error().description().toStdString();
+    ASSERT_TRUE((*frames)[0].has_value());
+    EXPECT_EQ(numberShown(*(*frames)[0]), frameShownAt(0.5));
+    EXPECT_FALSE((*frames)[1].has_value());
+}
+
+TEST_F(VideoFrameReaderTest, FactsAndFramesOfUnreadableFiles)
+{
+    const QString real = path(u"real.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(real, 64, 32, 5));
+    const QString concatList = path(u"concat.mov"_s);
+    QFile concat(concatList);
+    ASSERT_TRUE(concat.open(QIODevice::WriteOnly));
+    concat.write("ffconcat version 1.0\nfile '" + real.toUtf8() + "'\n");
+    concat.close();
+    const QString garbage = path(u"garbage.mp4"_s);
+    QFile out(garbage);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(4096, '\x5a'));
+    out.close();
+    const QString fifo = path(u"fifo.mp4"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);  // opening it would wait for a writer
+    ASSERT_TRUE(TestVideos::writeAudioOnly(path(u"tone.mp4"_s)));
+    const std::vector<double> times{0.0};
+    const struct {
+        QString file;
+        VideoFrameErrorCode framesError;
+    } cases[] = {
+        {concatList, VideoFrameErrorCode::openFailed},
+        {garbage, VideoFrameErrorCode::openFailed},
+        {fifo, VideoFrameErrorCode::openFailed},
+        {path(u"missing.mp4"_s), VideoFrameErrorCode::openFailed},
+        {u"http://127.0.0.1:9/clip.mp4"_s, VideoFrameErrorCode::openFailed},
+        {path(u"tone.mp4"_s), VideoFrameErrorCode::noVideoStream},
+    };
+    for (const auto& c : cases) {
+        const auto frames = reader.readFrames(c.file, times, 0, QSize(80, 80));
+        ASSERT_FALSE(frames.has_value()) << c.file.toStdString();
+        EXPECT_EQ(frames.error().code, c.framesError) << c.file.toStdString();
+        if (c.framesError == VideoFrameErrorCode::openFailed) {
+            const auto facts = reader.readFacts(c.file);
+            ASSERT_FALSE(facts.has_value()) << c.file.toStdString();
+            EXPECT_EQ(facts.error().code, VideoFrameErrorCode::openFailed) << c.file.toStdString();
+        }
+    }
+
+    FFmpegLibraryNames noCodecs = FFmpegLibraryNames::builtAgainst();
+    noCodecs.avcodec = "libavcodec-not-installed.so.0";
+    const std::unique_ptr<VideoFrameReader> missing = VideoFrameReader::ffmpeg(noCodecs);
+    EXPECT_EQ(missing->readFacts(real).error().code, VideoFrameErrorCode::notInstalled);
+    EXPECT_EQ(missing->readFrames(real, times, 0, QSize(80, 80)).error().code, VideoFrameErrorCode::notInstalled);
 }
