@@ -15,6 +15,7 @@ FFmpegLibraryNames FFmpegLibraryNames::builtAgainst()
         .swresample = soname("libswresample", LIBSWRESAMPLE_VERSION_MAJOR),
         .avcodec = soname("libavcodec", LIBAVCODEC_VERSION_MAJOR),
         .avformat = soname("libavformat", LIBAVFORMAT_VERSION_MAJOR),
+        .avfilter = soname("libavfilter", LIBAVFILTER_VERSION_MAJOR),
     };
 }
 
@@ -32,11 +33,12 @@ std::expected<FFmpegApi, QString> FFmpegLibrary::load(const FFmpegLibraryNames& 
         void* swresample = nullptr;
         void* avcodec = nullptr;
         void* avformat = nullptr;
+        void* avfilter = nullptr;
     } handles;
     for (const auto& [handle, name] :
          {std::pair{&handles.avutil, &names.avutil}, std::pair{&handles.swscale, &names.swscale},
           std::pair{&handles.swresample, &names.swresample}, std::pair{&handles.avcodec, &names.avcodec},
-          std::pair{&handles.avformat, &names.avformat}}) {
+          std::pair{&handles.avformat, &names.avformat}, std::pair{&handles.avfilter, &names.avfilter}}) {
         *handle = name->isEmpty() ? nullptr : dlopen(name->constData(), RTLD_NOW | RTLD_LOCAL);
         if (!*handle)
             return missing(*name, nullptr);

@@ -5,6 +5,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavcodec/version.h>
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavfilter/version.h>
 #include <libavformat/avformat.h>
 #include <libavformat/version.h>
 #include <libavutil/audio_fifo.h>
@@ -109,6 +113,14 @@ extern "C" {
     X(avformat, avio_closep)                                                                                           \
     X(avformat, avio_context_free)                                                                                     \
     X(avformat, avio_open2)                                                                                            \
+    X(avfilter, avfilter_get_by_name)                                                                              \
+    X(avfilter, avfilter_graph_alloc)                                                                              \
+    X(avfilter, avfilter_graph_config)                                                                             \
+    X(avfilter, avfilter_graph_create_filter)                                                                      \
+    X(avfilter, avfilter_graph_free)                                                                               \
+    X(avfilter, avfilter_link)                                                                                     \
+    X(avfilter, av_buffersink_get_frame)                                                                           \
+    X(avfilter, av_buffersrc_add_frame_flags)                                                                      \
     DZ_FFMPEG_SIDE_DATA_FUNCTION(X)
 
 // The functions resolved from the loaded libraries, one member each by the function's own name.

@@ -9,6 +9,7 @@ struct FFmpegLibraryNames {
     QByteArray swresample;
     QByteArray avcodec;
     QByteArray avformat;
+    QByteArray avfilter;
 
     // The sonames of the major versions the program was built against ("libavformat.so.59" …).
     static FFmpegLibraryNames builtAgainst();

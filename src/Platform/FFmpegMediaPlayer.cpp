@@ -9,8 +9,10 @@
 #include <QMetaObject>
 #include <QScopeGuard>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,44 +60,62 @@ struct Track {
     bool flushed = false;  // the end of the file was sent to the decoder
 };
 
+// One sound track with its conversion to the output's format and rate.
+struct SoundTrack {
+    Track track;
+    int id = 0;  // the container's track id
+    SwrContext* resampler = nullptr;
+    double decodedUntil = -std::numeric_limits<double>::infinity();
+};
+
 // The demuxer and the decoders of one file. The worker's thread only.
 class MediaFile {
 public:
     explicit MediaFile(const FFmpegApi& api) : m_api(api) {}
     ~MediaFile()
     {
-        for (Track* track : {&m_video, &m_audio}) {
-            clearQueue(*track);
-            if (track->codec)
-                m_api.avcodec_free_context(&track->codec);
-        }
+        dropSound();
+        clearQueue(m_video);
+        if (m_video.codec)
+            m_api.avcodec_free_context(&m_video.codec);
         if (m_packet)
             m_api.av_packet_free(&m_packet);
-        if (m_resampler)
-            m_api.swr_free(&m_resampler);
         if (m_scaler)
             m_api.sws_freeContext(m_scaler);
         if (m_format)
             m_api.avformat_close_input(&m_format);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     MediaFile(const MediaFile&) = delete;
     MediaFile& operator=(const MediaFile&) = delete;
 
     std::expected<void, QString> open(const QString& path)
     {
+        // Opened without blocking (a fifo would block) and checked as opened, so FFmpeg reads the
+        // regular file that was checked, through the file protocol on this descriptor.
         const QByteArray encoded = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+        m_fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd < 0)
+            return std::unexpected(u"The video file could not be opened: %1."_s.arg(QString::fromLocal8Bit(std::strerror(errno))));
         struct stat info {};
-        if (::stat(encoded.constData(), &info) != 0)
+        if (::fstat(m_fd, &info) != 0)
             return std::unexpected(u"The video file could not be opened: %1."_s.arg(QString::fromLocal8Bit(std::strerror(errno))));
         if (!S_ISREG(info.st_mode))
             return std::unexpected(u"The video file could not be opened: it is not a regular file."_s);
 
-        // The QuickTime demuxer and the file protocol only: a file that is really a playlist
+        // A GIF by its signature, else QuickTime/MP4; no other demuxer sees the file, and only the
+        // file protocol is allowed, so a file that is really a playlist or a reference movie
         // cannot make FFmpeg read other files or reach the network.
+        char head[6] = {};
+        const bool gif = ::pread(m_fd, head, sizeof head, 0) == ssize_t(sizeof head)
+                         && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0);
         AVDictionary* options = nullptr;
         m_api.av_dict_set(&options, "protocol_whitelist", "file", 0);
-        const QByteArray url = "file:" + encoded;
-        const int opened = m_api.avformat_open_input(&m_format, url.constData(), m_api.av_find_input_format("mov"), &options);
+        if (!gif)
+            m_api.av_dict_set(&options, "enable_drefs", "0", 0);
+        const QByteArray url = "file:/proc/self/fd/" + QByteArray::number(m_fd);
+        const int opened = m_api.avformat_open_input(&m_format, url.constData(), m_api.av_find_input_format(gif ? "gif" : "mov"), &options);
         m_api.av_dict_free(&options);
         if (opened < 0)
             return std::unexpected(u"The video file could not be opened (%1)."_s.arg(FFmpegLibrary::errorText(m_api, opened)));
@@ -103,32 +123,53 @@ public:
         m_origin = m_format->start_time != AV_NOPTS_VALUE ? double(m_format->start_time) / AV_TIME_BASE : 0.0;
 
         const AVCodec* videoDecoder = nullptr;
-        const AVCodec* audioDecoder = nullptr;
         m_video.index = m_api.av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &videoDecoder, 0);
-        m_audio.index = m_api.av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, std::max(m_video.index, -1), &audioDecoder, 0);
         if (m_video.index == AVERROR_DECODER_NOT_FOUND)
             return std::unexpected(u"The video could not be decoded (%1)."_s.arg(FFmpegLibrary::errorText(m_api, m_video.index)));
-        if (m_video.index < 0 && m_audio.index < 0)
+        bool anySound = false;
+        for (unsigned i = 0; i < m_format->nb_streams; ++i)
+            anySound = anySound || m_format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
+        if (m_video.index < 0 && !anySound)
             return std::unexpected(u"The file holds neither video nor sound."_s);
         if (m_video.index >= 0) {
             if (auto opened = openDecoder(m_video, *videoDecoder, 0); !opened)
                 return std::unexpected(u"The video could not be decoded (%1)."_s.arg(opened.error()));
         }
-        if (m_audio.index >= 0) {
-            if (auto opened = openDecoder(m_audio, *audioDecoder, 1); !opened || !openResampler()) {
-                qCWarning(lcMediaPlayer) << "The sound track cannot be played:" << (opened ? u"no resampler"_s : opened.error());
-                dropSound();
+        // Every sound track, converted to the first one's rate.
+        for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+            const AVStream& stream = *m_format->streams[i];
+            if (stream.codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
+                continue;
+            auto sound = std::make_unique<SoundTrack>();
+            sound->track.index = int(i);
+            sound->id = stream.id;
+            const AVCodec* decoder = m_api.avcodec_find_decoder(stream.codecpar->codec_id);
+            const std::expected<void, QString> opened =
+                decoder ? openDecoder(sound->track, *decoder, 1) : std::expected<void, QString>(std::unexpected(u"no decoder"_s));
+            if (opened && m_outputRate == 0)
+                m_outputRate = sound->track.codec->sample_rate;
+            if (!opened || !openResampler(*sound)) {
+                qCWarning(lcMediaPlayer) << "Sound track" << stream.id << "cannot be played:" << (opened ? u"no resampler"_s : opened.error());
+                closeSound(*sound);
+                continue;
             }
+            m_sound.push_back(std::move(sound));
         }
         if (!hasVideo() && !hasSound())
             return std::unexpected(u"The file's sound cannot be played."_s);
+        m_byStream.assign(m_format->nb_streams, nullptr);
+        if (hasVideo())
+            m_byStream[size_t(m_video.index)] = &m_video;
+        for (const auto& sound : m_sound)
+            m_byStream[size_t(sound->track.index)] = &sound->track;
         for (unsigned i = 0; i < m_format->nb_streams; ++i)
-            if (int(i) != m_video.index && int(i) != m_audio.index)
+            if (!m_byStream[i])
                 m_format->streams[i]->discard = AVDISCARD_ALL;
 
         if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
             m_duration = double(m_format->duration) / AV_TIME_BASE;
-        else if (const Track& main = hasVideo() ? m_video : m_audio; main.stream->duration != AV_NOPTS_VALUE && main.stream->duration > 0)
+        else if (const Track& main = hasVideo() ? m_video : m_sound.front()->track;
+                 main.stream->duration != AV_NOPTS_VALUE && main.stream->duration > 0)
             m_duration = double(main.stream->duration) * av_q2d(main.stream->time_base);
         if (!(m_duration > 0) || !std::isfinite(m_duration))
             return std::unexpected(u"The video's length is not recorded."_s);
@@ -140,17 +181,21 @@ public:
 
     double duration() const { return m_duration; }
     bool hasVideo() const { return m_video.index >= 0; }
-    bool hasSound() const { return m_audio.index >= 0; }
-    int soundRate() const { return m_audio.codec ? m_audio.codec->sample_rate : 0; }
+    bool hasSound() const { return !m_sound.empty(); }
+    // The rate every sound track is converted to.
+    int soundRate() const { return m_outputRate; }
+    size_t soundTrackCount() const { return m_sound.size(); }
+    int soundTrackID(size_t track) const { return m_sound[track]->id; }
 
     // Stops decoding the sound (nothing plays it); its packets are skipped from now on.
     void dropSound()
     {
-        if (m_audio.index < 0)
-            return;
-        clearQueue(m_audio);
-        m_format->streams[m_audio.index]->discard = AVDISCARD_ALL;
-        m_audio.index = -1;
+        for (const auto& sound : m_sound) {
+            m_format->streams[sound->track.index]->discard = AVDISCARD_ALL;
+            m_byStream[size_t(sound->track.index)] = nullptr;
+            closeSound(*sound);
+        }
+        m_sound.clear();
     }
 
     // The next picture in presentation order; null at the end (a decoding error ends it too).
@@ -169,27 +214,36 @@ public:
     }
     double videoTime(const AVFrame& frame) const { return timeOf(frame, m_video); }
 
-    // The next block of sound as interleaved float stereo at soundRate(), with the time of its
-    // first sample; false at the end.
-    bool nextSound(std::vector<float>& samples, double& start)
+    // The next block of sound track `track` as interleaved float stereo at soundRate(), with the
+    // time of its first sample (−∞ when neither it nor an earlier block since the seek is
+    // stamped); false at the end.
+    bool nextSound(size_t track, std::vector<float>& samples, double& start)
     {
-        FramePtr frame = receive(m_audio);
+        SoundTrack& sound = *m_sound[track];
+        FramePtr frame = receive(sound.track);
         if (!frame)
             return false;
         const double rate = soundRate();
         const bool stamped = frame->best_effort_timestamp != AV_NOPTS_VALUE || frame->pts != AV_NOPTS_VALUE;
-        start = stamped ? timeOf(*frame, m_audio) : m_soundDecodedUntil;
-        const int capacity = frame->nb_samples + 64;
+        start = stamped ? timeOf(*frame, sound.track) : sound.decodedUntil;
+        const int inRate = std::max(frame->sample_rate, 1);
+        const int capacity = int(int64_t(frame->nb_samples) * m_outputRate / inRate) + 256;
         samples.resize(size_t(capacity) * kOutputChannels);
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data())};
-        const int converted = m_api.swr_convert(m_resampler, out, capacity, const_cast<const uint8_t**>(frame->extended_data),
+        const int converted = m_api.swr_convert(sound.resampler, out, capacity, const_cast<const uint8_t**>(frame->extended_data),
                                                 frame->nb_samples);
         samples.resize(size_t(std::max(converted, 0)) * kOutputChannels);
-        m_soundDecodedUntil = start + std::max(converted, 0) / rate;
+        sound.decodedUntil = start + std::max(converted, 0) / rate;
         return true;
     }
     // How far the sound has been decoded since the last seek (−∞ before any).
-    double soundDecodedUntil() const { return m_soundDecodedUntil; }
+    double soundDecodedUntil() const
+    {
+        double until = -std::numeric_limits<double>::infinity();
+        for (const auto& sound : m_sound)
+            until = std::max(until, sound->decodedUntil);
+        return until;
+    }
     // No sound packet was dropped since the last seek.
     bool soundInSync() const { return m_soundInSync; }
 
@@ -205,15 +259,20 @@ public:
         }
         if (rc < 0)
             qCWarning(lcMediaPlayer) << "Seeking to" << seconds << "failed:" << FFmpegLibrary::errorText(m_api, rc);
-        for (Track* track : {&m_video, &m_audio}) {
-            clearQueue(*track);
-            track->flushed = false;
-            if (track->codec)
-                m_api.avcodec_flush_buffers(track->codec);
+        const auto restart = [this](Track& track) {
+            clearQueue(track);
+            track.flushed = false;
+            if (track.codec)
+                m_api.avcodec_flush_buffers(track.codec);
+        };
+        restart(m_video);
+        for (const auto& sound : m_sound) {
+            restart(sound->track);
+            m_api.swr_init(sound->resampler);  // drops what it held of the old position
+            sound->decodedUntil = -std::numeric_limits<double>::infinity();
         }
         m_fileEnded = false;
         m_soundInSync = true;
-        m_soundDecodedUntil = -std::numeric_limits<double>::infinity();
     }
 
     // The time of the keyframe a seek to `seconds` lands on, from the file's index; none without one.
@@ -277,9 +336,18 @@ private:
         return {};
     }
 
-    bool openResampler()
+    void closeSound(SoundTrack& sound)
     {
-        const AVCodecContext& codec = *m_audio.codec;
+        clearQueue(sound.track);
+        if (sound.track.codec)
+            m_api.avcodec_free_context(&sound.track.codec);
+        if (sound.resampler)
+            m_api.swr_free(&sound.resampler);
+    }
+
+    bool openResampler(SoundTrack& sound)
+    {
+        const AVCodecContext& codec = *sound.track.codec;
         if (codec.sample_rate <= 0)
             return false;
         AVChannelLayout in{};
@@ -289,11 +357,11 @@ private:
             return false;
         AVChannelLayout out{};
         m_api.av_channel_layout_default(&out, kOutputChannels);
-        const int rc = m_api.swr_alloc_set_opts2(&m_resampler, &out, AV_SAMPLE_FMT_FLT, codec.sample_rate, &in, codec.sample_fmt,
+        const int rc = m_api.swr_alloc_set_opts2(&sound.resampler, &out, AV_SAMPLE_FMT_FLT, m_outputRate, &in, codec.sample_fmt,
                                                  codec.sample_rate, 0, nullptr);
         m_api.av_channel_layout_uninit(&in);
         m_api.av_channel_layout_uninit(&out);
-        return rc >= 0 && m_api.swr_init(m_resampler) >= 0;
+        return rc >= 0 && m_api.swr_init(sound.resampler) >= 0;
     }
 
     void setSkipping(const AVPacket& packet)
@@ -332,15 +400,14 @@ private:
                 m_fileEnded = true;
                 return false;
             }
-            Track* track = m_packet->stream_index == m_video.index ? &m_video
-                           : m_packet->stream_index == m_audio.index ? &m_audio
-                                                                     : nullptr;
+            const int stream = m_packet->stream_index;
+            Track* track = stream >= 0 && size_t(stream) < m_byStream.size() ? m_byStream[size_t(stream)] : nullptr;
             if (!track) {
                 m_api.av_packet_unref(m_packet);
                 continue;
             }
-            if (track == &m_audio && m_audio.queue.size() >= kMaxQueuedSoundPackets) {
-                clearQueue(m_audio);
+            if (track != &m_video && track->queue.size() >= kMaxQueuedSoundPackets) {
+                clearQueue(*track);
                 m_soundInSync = false;
             }
             AVPacket* kept = m_api.av_packet_alloc();
@@ -395,9 +462,11 @@ private:
     const FFmpegApi& m_api;
     AVFormatContext* m_format = nullptr;
     AVPacket* m_packet = nullptr;
+    int m_fd = -1;
     Track m_video;
-    Track m_audio;
-    SwrContext* m_resampler = nullptr;
+    std::vector<std::unique_ptr<SoundTrack>> m_sound;
+    std::vector<Track*> m_byStream;  // by stream index; null for a stream not decoded
+    int m_outputRate = 0;
     SwsContext* m_scaler = nullptr;
     SwsContext* m_colourScaler = nullptr;
     int m_colourSpace = -1;
@@ -407,7 +476,124 @@ private:
     bool m_fileEnded = false;
     bool m_soundInSync = true;
     double m_skipBefore = -std::numeric_limits<double>::infinity();
-    double m_soundDecodedUntil = -std::numeric_limits<double>::infinity();
+};
+
+// Plays interleaved float stereo faster or slower with its pitch kept: libavfilter's atempo,
+// chained so each instance stays within 0.5 … 2. The worker's thread only.
+class TempoFilter {
+public:
+    enum class Pull { frames, needsInput, ended };
+
+    explicit TempoFilter(const FFmpegApi& api) : m_api(api) {}
+    ~TempoFilter() { close(); }
+    TempoFilter(const TempoFilter&) = delete;
+    TempoFilter& operator=(const TempoFilter&) = delete;
+
+    bool isOpen() const { return m_graph != nullptr; }
+
+    // A new graph for `tempo` at `sampleRate`; what the old one held is dropped. False when
+    // libavfilter refused it.
+    bool open(int sampleRate, double tempo)
+    {
+        close();
+        m_sampleRate = sampleRate;
+        m_graph = m_api.avfilter_graph_alloc();
+        if (!m_graph)
+            return false;
+        const QByteArray source = "time_base=1/" + QByteArray::number(sampleRate) + ":sample_rate=" + QByteArray::number(sampleRate)
+                                  + ":sample_fmt=flt:channel_layout=stereo";
+        if (m_api.avfilter_graph_create_filter(&m_source, m_api.avfilter_get_by_name("abuffer"), "in", source.constData(), nullptr,
+                                               m_graph) < 0
+            || m_api.avfilter_graph_create_filter(&m_sink, m_api.avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
+                                                  m_graph) < 0) {
+            close();
+            return false;
+        }
+        AVFilterContext* last = m_source;
+        int n = 0;
+        const auto append = [&](const char* filter, const QByteArray& arguments) {
+            AVFilterContext* next = nullptr;
+            const QByteArray name = "f" + QByteArray::number(n++);
+            if (m_api.avfilter_graph_create_filter(&next, m_api.avfilter_get_by_name(filter), name.constData(),
+                                                   arguments.constData(), nullptr, m_graph) < 0
+                || m_api.avfilter_link(last, 0, next, 0) < 0)
+                return false;
+            last = next;
+            return true;
+        };
+        bool ok = true;
+        for (const double factor : factors(tempo))
+            ok = ok && append("atempo", "tempo=" + QByteArray::number(factor, 'g', 17));
+        ok = ok && append("aformat", "sample_fmts=flt:channel_layouts=stereo");
+        ok = ok && m_api.avfilter_link(last, 0, m_sink, 0) >= 0 && m_api.avfilter_graph_config(m_graph, nullptr) >= 0;
+        if (!ok)
+            close();
+        return ok;
+    }
+
+    void close()
+    {
+        if (m_graph)
+            m_api.avfilter_graph_free(&m_graph);
+        m_source = nullptr;
+        m_sink = nullptr;
+    }
+
+    // Hands `frames` frames to the filter, stamped `pts` (in frames).
+    bool push(const float* samples, size_t frames, int64_t pts)
+    {
+        FramePtr frame(m_api.av_frame_alloc(), FrameFreer{&m_api});
+        if (!frame)
+            return false;
+        frame->format = AV_SAMPLE_FMT_FLT;
+        frame->sample_rate = m_sampleRate;
+        m_api.av_channel_layout_default(&frame->ch_layout, kOutputChannels);
+        frame->nb_samples = int(frames);
+        frame->pts = pts;
+        if (m_api.av_frame_get_buffer(frame.get(), 0) < 0)
+            return false;
+        std::memcpy(frame->data[0], samples, frames * kOutputChannels * sizeof(float));
+        return m_api.av_buffersrc_add_frame_flags(m_source, frame.get(), 0) >= 0;
+    }
+
+    // No more input: what the filter holds comes out, then Pull::ended.
+    bool finish() { return m_api.av_buffersrc_add_frame_flags(m_source, nullptr, 0) >= 0; }
+
+    // Appends the filter's next output to `out`.
+    Pull pull(std::vector<float>& out)
+    {
+        FramePtr frame(m_api.av_frame_alloc(), FrameFreer{&m_api});
+        if (!frame)
+            return Pull::ended;
+        const int rc = m_api.av_buffersink_get_frame(m_sink, frame.get());
+        if (rc == AVERROR(EAGAIN))
+            return Pull::needsInput;
+        if (rc < 0)
+            return Pull::ended;
+        const auto* samples = reinterpret_cast<const float*>(frame->data[0]);
+        out.insert(out.end(), samples, samples + size_t(frame->nb_samples) * kOutputChannels);
+        return Pull::frames;
+    }
+
+    // atempo instances whose product is `tempo`, each within 0.5 … 2.
+    static std::vector<double> factors(double tempo)
+    {
+        std::vector<double> chain;
+        for (; tempo > 2.0 + kTimeEpsilon; tempo /= 2.0)
+            chain.push_back(2.0);
+        for (; tempo < 0.5 - kTimeEpsilon; tempo /= 0.5)
+            chain.push_back(0.5);
+        if (std::abs(tempo - 1.0) > kTimeEpsilon || chain.empty())
+            chain.push_back(tempo);
+        return chain;
+    }
+
+private:
+    const FFmpegApi& m_api;
+    AVFilterGraph* m_graph = nullptr;
+    AVFilterContext* m_source = nullptr;
+    AVFilterContext* m_sink = nullptr;
+    int m_sampleRate = 0;
 };
 
 }  // namespace
@@ -423,6 +609,12 @@ struct FFmpegMediaPlayer::Shared {
     std::atomic<uint64_t> latestGeneration{0};
     std::atomic<bool> quitting{false};
     std::chrono::milliseconds interval{100};
+    // How the sound plays; `soundVersion` counts their changes.
+    double rate = 1;
+    double volume = 1;
+    bool muted = false;
+    std::vector<MediaTrackVolume> trackVolumes;
+    uint64_t soundVersion = 0;
     // The newest frame for the GUI thread; one queued call fetches it.
     QImage frame;
     bool framePosted = false;
@@ -481,6 +673,10 @@ public:
             }
             m_firstVideoTime = m_file->videoTime(*m_current);
         }
+        m_mix.assign(m_sound ? m_file->soundTrackCount() : 0, TrackMix{});
+        m_trackGains.assign(m_mix.size(), 1.0f);
+        if (m_sound)
+            m_soundRate = m_sound->sampleRate();
         resetSound(0);
         m_outlet.ready(m_duration, m_sound != nullptr);
 
@@ -497,6 +693,14 @@ public:
                 continue;
             }
             m_interval = m_shared->interval;
+            if (m_shared->soundVersion != m_soundVersion) {
+                m_soundVersion = m_shared->soundVersion;
+                SoundSettings settings{m_shared->rate, m_shared->volume, m_shared->muted, m_shared->trackVolumes};
+                lock.unlock();
+                applySound(std::move(settings));
+                lock.lock();
+                continue;
+            }
             if (m_shared->playing != m_playing) {
                 const bool wish = m_shared->playing;
                 lock.unlock();
@@ -517,7 +721,10 @@ public:
     }
 
 private:
-    bool changed() const { return m_shared->quit || m_shared->seek || m_shared->playing != m_playing; }
+    bool changed() const
+    {
+        return m_shared->quit || m_shared->seek || m_shared->playing != m_playing || m_shared->soundVersion != m_soundVersion;
+    }
     bool interrupted() const
     {
         return m_shared->quitting.load() || m_shared->latestGeneration.load() != m_generation;
@@ -645,17 +852,202 @@ private:
     }
 
     // --- sound
+    //
+    // The tracks are mixed into frames counted from `m_segmentStart` (the last seek) at the
+    // output's rate; the mix passes the tempo filter (none at rate 1) and, scaled by the output
+    // level, goes to the server. Spans of output frames map back to media time, one per rate.
+
+    struct SoundSettings {
+        double rate = 1;
+        double volume = 1;
+        bool muted = false;
+        std::vector<MediaTrackVolume> trackVolumes;
+    };
+
+    // What was decoded of one track and not mixed yet: `chunk`, its first frame at mix frame `first`.
+    struct TrackMix {
+        std::vector<float> chunk;
+        int64_t first = 0;
+        bool ended = false;
+        int64_t end() const { return first + int64_t(chunk.size() / kOutputChannels); }
+    };
+
+    // Output frames from `output` on play media from `media` seconds at `rate`.
+    struct TempoSpan {
+        int64_t output = 0;
+        double media = 0;
+        double rate = 1;
+    };
+
+    int64_t mixEnd() const { return m_mixedBase + int64_t(m_mixed.size() / kOutputChannels); }
+    double mixTime(int64_t frame) const { return m_segmentStart + double(frame) / m_soundRate; }
+
+    // The media time output frame `output` plays.
+    double mediaAtOutput(double output) const
+    {
+        auto span = std::find_if(m_spans.rbegin(), m_spans.rend(), [&](const TempoSpan& s) { return double(s.output) <= output; });
+        const TempoSpan& at = span != m_spans.rend() ? *span : m_spans.front();
+        return at.media + (output - double(at.output)) / m_soundRate * at.rate;
+    }
+
+    // Appends up to `frames` frames of the tracks' mix, each at its level; none once every
+    // track ended (m_mixEnded).
+    void mixMore(size_t frames)
+    {
+        const int64_t from = mixEnd();
+        const int64_t to = from + int64_t(frames);
+        std::vector<float> block(frames * kOutputChannels, 0.0f);
+        int64_t reached = from;
+        bool allEnded = true;
+        for (size_t i = 0; i < m_mix.size(); ++i) {
+            TrackMix& mix = m_mix[i];
+            int64_t pos = from;
+            while (pos < to && !mix.ended) {
+                if (pos >= mix.end()) {
+                    // Aligned to the timeline: a part before the expected position is skipped,
+                    // a gap before it stays silent.
+                    double start = 0;
+                    const int64_t expected = mix.end();
+                    if (!m_file->nextSound(i, mix.chunk, start)) {
+                        mix.ended = true;
+                        mix.chunk.clear();
+                        mix.first = expected;
+                        break;
+                    }
+                    const int64_t stamped = std::isfinite(start) ? std::llround((start - m_segmentStart) * m_soundRate) : expected;
+                    mix.first = std::abs(stamped - expected) <= kSoundJitterFrames ? expected : stamped;
+                    continue;
+                }
+                if (pos < mix.first) {
+                    pos = std::min(mix.first, to);
+                    continue;
+                }
+                const int64_t n = std::min(to, mix.end()) - pos;
+                const float gain = m_trackGains[i];
+                const float* in = mix.chunk.data() + (pos - mix.first) * kOutputChannels;
+                float* out = block.data() + (pos - from) * kOutputChannels;
+                if (gain != 0.0f)
+                    for (int64_t k = 0; k < n * kOutputChannels; ++k)
+                        out[k] += gain * in[k];
+                pos += n;
+            }
+            reached = std::max(reached, pos);
+            allEnded = allEnded && mix.ended;
+        }
+        if (!allEnded)
+            reached = to;
+        m_mixed.insert(m_mixed.end(), block.begin(), block.begin() + (reached - from) * kOutputChannels);
+        m_mixEnded = allEnded && reached < to;
+    }
+
+    // The next output into `m_out`; false when there is none now (m_soundEnded at the end).
+    bool produce()
+    {
+        constexpr size_t kBlockFrames = 1024;
+        const auto available = [&] {
+            if (m_fed >= mixEnd() && !m_mixEnded)
+                mixMore(kBlockFrames);
+            return size_t(std::min<int64_t>(mixEnd() - m_fed, kBlockFrames));
+        };
+        const auto mixedAt = [&](int64_t frame) { return m_mixed.data() + (frame - m_mixedBase) * kOutputChannels; };
+        if (!m_tempo.isOpen()) {
+            const size_t n = available();
+            if (n == 0) {
+                m_soundEnded = m_mixEnded;
+                return false;
+            }
+            m_out.assign(mixedAt(m_fed), mixedAt(m_fed) + n * kOutputChannels);
+            m_fed += int64_t(n);
+            return true;
+        }
+        for (;;) {
+            switch (m_tempo.pull(m_out)) {
+            case TempoFilter::Pull::frames:
+                return true;
+            case TempoFilter::Pull::ended:
+                m_soundEnded = true;
+                return false;
+            case TempoFilter::Pull::needsInput:
+                break;
+            }
+            if (const size_t n = available(); n > 0) {
+                if (!m_tempo.push(mixedAt(m_fed), n, m_fed))
+                    return false;
+                m_fed += int64_t(n);
+            } else if (m_mixEnded && !m_tempoFinished) {
+                m_tempoFinished = true;
+                if (!m_tempo.finish())
+                    return false;
+            } else {
+                m_soundEnded = m_mixEnded;
+                return false;
+            }
+        }
+    }
+
+    // Frames of the mix before what is heard are dropped, all but a second.
+    void trimMix()
+    {
+        const int64_t heard = std::min<int64_t>(m_fed, std::llround((m_lastSoundClock - m_segmentStart) * m_soundRate));
+        const int64_t drop = heard - m_soundRate - m_mixedBase;
+        if (drop < m_soundRate / 2)
+            return;
+        m_mixed.erase(m_mixed.begin(), m_mixed.begin() + drop * kOutputChannels);
+        m_mixedBase += drop;
+    }
+
+    // The tempo filter for the current rate, empty (passing through) at 1; false when it cannot be made.
+    bool openTempo()
+    {
+        m_tempoFinished = false;
+        if (std::abs(m_rate - 1.0) <= kTimeEpsilon) {
+            m_tempo.close();
+            return true;
+        }
+        if (m_tempo.open(m_soundRate, m_rate))
+            return true;
+        qCWarning(lcMediaPlayer) << "The sound cannot be played at rate" << m_rate << "; time is kept by the clock";
+        return false;
+    }
+
+    // Plays the mix on from mix frame `frame` at the current rate, dropping what the server and
+    // the filter held.
+    void restartOutput(int64_t frame)
+    {
+        m_out.clear();
+        m_outOffset = 0;
+        m_fed = std::clamp(frame, m_mixedBase, mixEnd());
+        m_spans.push_back({m_written, mixTime(m_fed), m_rate});
+        m_soundEnded = false;
+        m_drainAsked = false;
+        if (!m_sound)
+            return;
+        m_sound->flush();
+        if (!openTempo())
+            loseSound();
+    }
 
     void resetSound(double start)
     {
+        if (m_sound) {
+            for (TrackMix& mix : m_mix) {
+                // What is kept of a track goes on at its own time on the new timeline.
+                if (!mix.chunk.empty())
+                    mix.first = std::llround((mixTime(mix.first) - start) * m_soundRate);
+                else
+                    mix.first = 0;
+                mix.ended = false;
+            }
+        }
         m_segmentStart = start;
         m_written = 0;
-        m_soundEnded = false;
-        m_drainAsked = false;
+        m_mixed.clear();
+        m_mixedBase = 0;
+        m_mixEnded = false;
+        m_spans.clear();
         m_lastSoundClock = start;
         m_timeBySound = soundActive();
-        if (m_sound)
-            m_sound->flush();
+        restartOutput(0);
     }
 
     // A server that went away: time goes on by the clock from where the sound was.
@@ -664,7 +1056,10 @@ private:
         qCWarning(lcMediaPlayer) << "The sound server stopped playing the preview; time is kept by the clock";
         const double at = playingTime();
         m_sound.reset();
+        m_tempo.close();
         m_file->dropSound();
+        m_mix.clear();
+        m_trackGains.clear();
         m_timeBySound = false;
         m_anchorMedia = at;
         m_anchorTime = SteadyClock::now();
@@ -678,40 +1073,59 @@ private:
             loseSound();
             return;
         }
-        const double rate = m_sound->sampleRate();
+        const float gain = m_muted ? 0.0f : float(m_volume);
         size_t room = m_sound->writableFrames();
         while (room > 0) {
-            const size_t chunkFrames = m_chunk.size() / kOutputChannels;
-            if (m_chunkOffset >= chunkFrames) {
-                if (m_soundEnded)
+            const size_t outFrames = m_out.size() / kOutputChannels;
+            if (m_outOffset >= outFrames) {
+                m_out.clear();
+                m_outOffset = 0;
+                if (m_soundEnded || !produce())
                     break;
-                double start = 0;
-                if (!m_file->nextSound(m_chunk, start)) {
-                    m_soundEnded = true;
-                    m_chunk.clear();
-                    m_chunkOffset = 0;
-                    break;
-                }
-                // Aligned to the timeline: a part before the expected position is dropped, a gap
-                // before it filled with silence.
-                m_chunkOffset = 0;
-                const int64_t shift = std::llround((start - (m_segmentStart + double(m_written) / rate)) * rate);
-                if (shift < -kSoundJitterFrames)
-                    m_chunkOffset = size_t(std::min<int64_t>(-shift, int64_t(m_chunk.size() / kOutputChannels)));
-                else if (shift > kSoundJitterFrames)
-                    m_chunk.insert(m_chunk.begin(), size_t(shift) * kOutputChannels, 0.0f);
                 continue;
             }
-            const size_t frames = std::min(room, chunkFrames - m_chunkOffset);
-            if (!m_sound->write(m_chunk.data() + m_chunkOffset * kOutputChannels, frames))
+            const size_t frames = std::min(room, outFrames - m_outOffset);
+            const float* from = m_out.data() + m_outOffset * kOutputChannels;
+            m_scaled.resize(frames * kOutputChannels);
+            std::transform(from, from + frames * kOutputChannels, m_scaled.begin(), [gain](float v) { return v * gain; });
+            if (!m_sound->write(m_scaled.data(), frames))
                 break;
             m_written += int64_t(frames);
-            m_chunkOffset += frames;
+            m_outOffset += frames;
             room -= frames;
         }
+        trimMix();
         if (m_soundEnded && !m_drainAsked) {
             m_sound->drain();
             m_drainAsked = true;
+        }
+    }
+
+    void applySound(SoundSettings settings)
+    {
+        m_volume = std::clamp(settings.volume, 0.0, 1.0);
+        m_muted = settings.muted;
+        for (size_t i = 0; i < m_trackGains.size(); ++i) {
+            const int id = m_file->soundTrackID(i);
+            const auto named = std::find_if(settings.trackVolumes.begin(), settings.trackVolumes.end(),
+                                            [id](const MediaTrackVolume& v) { return v.trackID == id; });
+            const float volume = named != settings.trackVolumes.end() ? named->volume : 1.0f;
+            m_trackGains[i] = std::isfinite(volume) ? std::max(volume, 0.0f) : 1.0f;
+        }
+        const double rate = std::clamp(settings.rate, 0.25, 8.0);
+        if (rate == m_rate)
+            return;
+        // Time goes on from where it is now at the new rate.
+        const double at = m_playing ? std::min(playingTime(), m_duration) : m_position;
+        m_rate = rate;
+        if (m_timeBySound && m_sound) {
+            restartOutput(std::llround((at - m_segmentStart) * m_soundRate));
+            if (m_playing)
+                fillSound();
+        } else {
+            m_tempo.close();
+            m_anchorMedia = at;
+            m_anchorTime = SteadyClock::now();
         }
     }
 
@@ -720,21 +1134,24 @@ private:
     double playingTime()
     {
         if (m_timeBySound && m_sound) {
-            const double writtenEnd = m_segmentStart + double(m_written) / m_sound->sampleRate();
+            const double writtenEnd = mediaAtOutput(double(m_written));
             if (m_soundEnded && m_drainAsked && m_sound->drained()) {
                 // Everything was heard: the clock carries on (a video longer than its sound).
                 m_timeBySound = false;
                 m_anchorMedia = std::max(writtenEnd, m_lastSoundClock);
                 m_anchorTime = SteadyClock::now();
             } else {
+                // Output before the latest span was heard or flushed: none of it is heard from now on.
                 const std::optional<int64_t> latency = m_sound->latencyUs();
-                double t = latency ? writtenEnd - double(*latency) / 1e6 : m_segmentStart;
+                const TempoSpan& span = m_spans.back();
+                double t = latency ? mediaAtOutput(std::max(double(m_written) - double(*latency) * m_soundRate / 1e6, double(span.output)))
+                                   : span.media;
                 t = std::clamp(t, m_segmentStart, std::max(m_segmentStart, writtenEnd));
                 m_lastSoundClock = std::max(t, m_lastSoundClock);
                 return m_lastSoundClock;
             }
         }
-        return m_anchorMedia + std::chrono::duration<double>(SteadyClock::now() - m_anchorTime).count();
+        return m_anchorMedia + std::chrono::duration<double>(SteadyClock::now() - m_anchorTime).count() * m_rate;
     }
 
     void land(double target)
@@ -745,10 +1162,9 @@ private:
             return;
         if (!m_file->hasVideo() && soundActive())
             m_file->seek(target);
-        if (soundWasAhead || !m_file->hasVideo()) {
-            m_chunk.clear();
-            m_chunkOffset = 0;
-        }
+        if (soundWasAhead || !m_file->hasVideo())
+            for (TrackMix& mix : m_mix)
+                mix.chunk.clear();
         resetSound(target);
         m_position = target;
         m_anchorMedia = target;
@@ -766,8 +1182,8 @@ private:
         if (soundActive() && !m_file->soundInSync()) {
             if (m_file->hasVideo() && !landVideo(m_position, true))
                 return;
-            m_chunk.clear();
-            m_chunkOffset = 0;
+            for (TrackMix& mix : m_mix)
+                mix.chunk.clear();
             resetSound(m_position);
         }
         m_playing = true;
@@ -845,7 +1261,7 @@ private:
         }
         auto wait = std::chrono::duration_cast<std::chrono::microseconds>(m_interval - (now - m_lastTick));
         const double nextDue = m_pending ? timeOf(m_pending) : m_duration;
-        wait = std::min(wait, std::chrono::microseconds(int64_t(std::max(0.0, nextDue - t) * 1e6)));
+        wait = std::min(wait, std::chrono::microseconds(int64_t(std::max(0.0, nextDue - t) / m_rate * 1e6)));
         wait = std::clamp<std::chrono::microseconds>(wait, std::chrono::microseconds(500), kMaxPlayingWait);
         return wait;
     }
@@ -870,15 +1286,31 @@ private:
     bool m_videoEnded = false;
     double m_firstVideoTime = 0;
 
-    // Sound written since `m_segmentStart` (the last seek), and the block in hand.
-    std::vector<float> m_chunk;
-    size_t m_chunkOffset = 0;
-    double m_segmentStart = 0;
+    // Sound: the tracks' mix from mix frame `m_mixedBase`, fed on from `m_fed`; the output in
+    // hand from `m_outOffset`; output frames written since the last seek.
+    int m_soundRate = 48000;
+    std::vector<TrackMix> m_mix;
+    std::vector<float> m_trackGains;
+    std::vector<float> m_mixed;
+    int64_t m_mixedBase = 0;
+    bool m_mixEnded = false;
+    int64_t m_fed = 0;
+    TempoFilter m_tempo{m_api};
+    bool m_tempoFinished = false;
+    std::vector<float> m_out;
+    size_t m_outOffset = 0;
+    std::vector<float> m_scaled;
+    std::vector<TempoSpan> m_spans;
     int64_t m_written = 0;
+    double m_segmentStart = 0;
     bool m_soundEnded = false;
     bool m_drainAsked = false;
     bool m_timeBySound = false;
     double m_lastSoundClock = 0;
+    uint64_t m_soundVersion = 0;
+    double m_rate = 1;
+    double m_volume = 1;
+    bool m_muted = false;
 
     // Time: the position while paused; while playing by the sound, else from the anchor.
     bool m_playing = false;
@@ -974,6 +1406,44 @@ void FFmpegMediaPlayer::setTimeInterval(std::chrono::milliseconds interval)
     {
         std::lock_guard lock(m_shared->mutex);
         m_shared->interval = std::max(interval, std::chrono::milliseconds(10));
+    }
+    m_shared->wake.notify_all();
+}
+
+void FFmpegMediaPlayer::setRate(double rate)
+{
+    rate = std::isfinite(rate) ? std::clamp(rate, 0.25, 8.0) : 1.0;
+    if (rate == m_rate)
+        return;
+    m_rate = rate;
+    updateSound([&](Shared& shared) { shared.rate = rate; });
+}
+
+void FFmpegMediaPlayer::setMuted(bool muted)
+{
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    updateSound([&](Shared& shared) { shared.muted = muted; });
+}
+
+void FFmpegMediaPlayer::setVolume(double volume)
+{
+    volume = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 1.0;
+    updateSound([&](Shared& shared) { shared.volume = volume; });
+}
+
+void FFmpegMediaPlayer::setTrackVolumes(const std::vector<MediaTrackVolume>& volumes)
+{
+    updateSound([&](Shared& shared) { shared.trackVolumes = volumes; });
+}
+
+void FFmpegMediaPlayer::updateSound(const std::function<void(Shared&)>& change)
+{
+    {
+        std::lock_guard lock(m_shared->mutex);
+        change(*m_shared);
+        ++m_shared->soundVersion;
     }
     m_shared->wake.notify_all();
 }

@@ -4,16 +4,18 @@
 #include "Platform/MediaPlayer.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 
 // A MediaPlayer over FFmpeg (through FFmpegLibrary) and the PulseAudio server. A worker thread
-// of its own opens the file (regular files only; the QuickTime/MP4 demuxer over the file
-// protocol), decodes, converts the pictures to Format_RGB32 with libswscale and the sound to
-// float samples with libswresample, and plays the sound through a PulseAudio playback stream;
-// the GUI thread gets the frames and times by queued calls. Paths of the player's own (the
-// recorded file); nothing in a file makes it open another file or address.
+// of its own opens the file (regular files only; the QuickTime/MP4 or the GIF demuxer over the
+// file protocol, QuickTime references off), decodes, converts the pictures to Format_RGB32 with
+// libswscale and every sound track to float stereo with libswresample, mixes the tracks at
+// their levels, keeps the pitch at other rates with libavfilter's atempo, and plays the mix
+// through a PulseAudio playback stream; the GUI thread gets the frames and times by queued
+// calls. Nothing in a file makes it open another file or address.
 class FFmpegMediaPlayer final : public MediaPlayer {
     Q_OBJECT
 public:
@@ -34,14 +36,12 @@ public:
     void seek(double seconds) override;
     void setTimeInterval(std::chrono::milliseconds interval) override;
     QImage currentFrame() const override { return m_frame; }
-    void setRate(double rate) override { m_rate = rate; }
+    void setRate(double rate) override;
     double rate() const override { return m_rate; }
-    void setMuted(bool muted) override { m_muted = muted; }
+    void setMuted(bool muted) override;
     bool isMuted() const override { return m_muted; }
-    void setVolume(double) override {}
-    void setTrackVolumes(const std::vector<MediaTrackVolume>&) override {}
-    double m_rate = 1;
-    bool m_muted = false;
+    void setVolume(double volume) override;
+    void setTrackVolumes(const std::vector<MediaTrackVolume>& volumes) override;
 
     // Once ready: whether time is kept by the sound played (a sound track and a server) rather
     // than by the monotonic clock.
@@ -56,6 +56,8 @@ private:
     void onTime(uint64_t generation, double seconds, bool landed);
     void onEnd(uint64_t generation, double seconds);
     void setPlaying(bool playing);
+    // Changes the sound's settings for the worker and wakes it.
+    void updateSound(const std::function<void(Shared&)>& change);
 
     std::shared_ptr<Shared> m_shared;
     std::thread m_worker;
@@ -66,6 +68,8 @@ private:
     bool m_playing = false;
     bool m_timeBySound = false;
     uint64_t m_generation = 0;
+    double m_rate = 1;
+    bool m_muted = false;
     QImage m_frame;
 };
 
