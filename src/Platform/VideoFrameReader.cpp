@@ -146,7 +146,8 @@ std::expected<CodecContext, VideoFrameError> openDecoder(const FFmpegApi& api, c
 // Regular files, the QuickTime demuxer and the file protocol only: a file that is really a
 // playlist or a concatenation list cannot make FFmpeg read other files or reach the network, and
 // a named pipe or a device cannot hold the reading thread.
-std::expected<FormatContext, VideoFrameError> openQuickTime(const FFmpegApi& api, const QString& path)
+// `findStreamInfo` false leaves the streams as the header describes them (no frame decoded).
+std::expected<FormatContext, VideoFrameError> openQuickTime(const FFmpegApi& api, const QString& path, bool findStreamInfo = true)
 {
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     struct stat info {};
@@ -164,7 +165,8 @@ std::expected<FormatContext, VideoFrameError> openQuickTime(const FFmpegApi& api
     if (opened < 0)  // the context is freed on failure
         return failure(VideoFrameErrorCode::openFailed, averrorText(api, opened));
     FormatContext format(rawFormat, FormatCloser{&api});
-    api.avformat_find_stream_info(format.get(), nullptr);  // fills in what the header left out; optional
+    if (findStreamInfo)
+        api.avformat_find_stream_info(format.get(), nullptr);  // fills in what the header left out; optional
     return format;
 }
 
@@ -764,11 +766,21 @@ public:
         std::call_once(m_loaded, [this] { m_api = loadFFmpeg(m_libraries); });
         if (!m_api)
             return std::unexpected(m_api.error());
-        auto opened = openQuickTime(*m_api, path);
+        // The header alone says it all for the files we record; the streams are probed (which
+        // decodes a frame or two) only when it leaves the picture size or the length out.
+        auto opened = openQuickTime(*m_api, path, false);
         if (!opened)
             return std::unexpected(opened.error());
         AVFormatContext& format = **opened;
-        const int video = firstVideoStream(format);
+        int video = firstVideoStream(format);
+        const auto incomplete = [&] {
+            const bool sized = video < 0 || (format.streams[video]->codecpar->width > 0 && format.streams[video]->codecpar->height > 0);
+            return !sized || format.duration == AV_NOPTS_VALUE || format.duration < 0;
+        };
+        if (incomplete()) {
+            m_api->avformat_find_stream_info(&format, nullptr);
+            video = firstVideoStream(format);
+        }
         VideoFileFacts facts;
         if (format.duration != AV_NOPTS_VALUE && format.duration >= 0)
             facts.durationSeconds = double(format.duration) / AV_TIME_BASE;
@@ -793,7 +805,9 @@ public:
         auto video = openVideo(path);
         if (!video)
             return std::unexpected(video.error());
-        auto codec = openDecoder(*m_api, *video->format->streams[video->streamIndex], *video->decoder, 0);
+        // One decoding thread: frame threads hold frames in flight that each seek throws away,
+        // which costs more than they give between seeks a key frame interval or so apart.
+        auto codec = openDecoder(*m_api, *video->format->streams[video->streamIndex], *video->decoder, 1);
         if (!codec)
             return std::unexpected(codec.error());
         FrameSeeker seeker(*m_api, *video->format, video->streamIndex, std::move(*codec));

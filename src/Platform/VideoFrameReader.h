@@ -100,7 +100,8 @@ public:
     // The first frame shown at or after `seconds` from the start (the last frame when the video
     // is shorter), under the same guard and bound as readFirstFrame.
     virtual std::expected<QImage, VideoFrameError> readFrame(const QString& path, double seconds, QSize maxPixelSize) const = 0;
-    // The file's facts from its header and index (no frame decoded), under the same guard as
+    // The file's facts from its header and index (quick: no frame is decoded when the header
+    // gives the picture size and the length, as in the files we record), under the same guard as
     // readFirstFrame: openFailed or notInstalled when it cannot be read, noDuration when the
     // container records no length. A file without video has facts too (no display size).
     virtual std::expected<VideoFileFacts, VideoFrameError> readFacts(const QString& path) const = 0;
