@@ -88,8 +88,17 @@ target_link_libraries(dz_features_shortcuts
 
 dz_add_module(dz_features_videoeditor src/Features/VideoEditor)
 target_link_libraries(dz_features_videoeditor
-  PUBLIC Qt6::Core
-  PRIVATE dz_services_diagnostics dz_shared)
+  # One module a line, so that branches adding links merge cleanly.
+  PUBLIC
+    Qt6::Core
+    Qt6::Gui
+    dz_features_annotate
+    dz_services_recording
+  PRIVATE
+    dz_opencv
+    dz_platform
+    dz_services_diagnostics
+    dz_shared)
 
 dz_add_module(dz_features_splash src/Features/Splash)
 target_link_libraries(dz_features_splash
