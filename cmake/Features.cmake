@@ -92,11 +92,14 @@ target_link_libraries(dz_features_videoeditor
   PUBLIC
     Qt6::Core
     Qt6::Gui
+    dz_common
     dz_features_annotate
+    dz_platform
+    dz_services_mediaanalysis
     dz_services_recording
   PRIVATE
+    Qt6::Concurrent
     dz_opencv
-    dz_platform
     dz_services_diagnostics
     dz_shared)
 

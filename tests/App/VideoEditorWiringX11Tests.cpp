@@ -3,14 +3,46 @@
 #include "Common/Components/AppToastManager.h"
 #include "Common/Components/AppToastView.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
+#include "Platform/MediaPlayer.h"
+#include "Platform/PlatformServices.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
-#include "support/ShownToast.h"
 #include "support/Session.h"
+#include "support/ShownToast.h"
+#include "support/TestVideos.h"
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MediaTime at(double s) { return MediaTime::fromSeconds(s, 600); }
+
+bool load(VideoEditorState& state)
+{
+    bool done = false;
+    state.loadMetadata([&done] { done = true; });
+    return QTest::qWaitFor([&done] { return done; }, 20000);
+}
+
+// The frame the player shows once it has landed on `time` and shows the frame `expected` (or has
+// waited long enough for it).
+int shownFrame(VideoEditorState& state, double time, int expected)
+{
+    QSignalSpy landed(&state.player(), &MediaPlayer::timeChanged);
+    state.seek(at(time));
+    if (!QTest::qWaitFor([&] { return std::abs(state.player().currentTime() - time) < 0.02 && !landed.isEmpty(); }, 10000))
+        return -1;
+    QTest::qWaitFor([&] { return TestVideos::binaryCounterIndex(state.player().currentFrame()) == expected; }, 3000);
+    return TestVideos::binaryCounterIndex(state.player().currentFrame());
+}
+
+} // namespace
 
 // The process's video editor manager as App wires it: asked for an empty editor, it says on the
 // shared toast that the editor is not available.
@@ -23,4 +55,78 @@ TEST(VideoEditorWiring, TheManagerSaysTheEditorIsNotAvailable)
     VideoEditorManager::shared().openEmptyEditor();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownToastMessage() == expected; }, 5000))
         << shownToastMessage().toStdString();
+}
+
+// A recording with two sound tracks opened as the editor wires it: its facts, exact seeks, the
+// strip, and the preview stopping at the kept range's end.
+TEST(VideoEditorWiring, AClipOpensSeeksExactlyAndStopsAtTheTrimEnd)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Recording.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 150, 30, QSize(320, 180), {440, 880}));
+
+    auto state = makeVideoEditorState(PlatformServices::shared(), path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->player().status() != MediaPlayer::Status::loading; }, 10000));
+    ASSERT_EQ(state->player().status(), MediaPlayer::Status::ready) << state->player().errorDescription().toStdString();
+    ASSERT_TRUE(load(*state));
+    EXPECT_NEAR(state->duration().seconds(), 5, 0.05);
+    EXPECT_EQ(state->naturalSize(), QSizeF(320, 180));
+    EXPECT_EQ(state->audioTrackRoles(),
+              (std::vector {VideoEditorAudioTrackRole::systemAudio(), VideoEditorAudioTrackRole::microphone()}));
+    EXPECT_FALSE(state->hasUnsavedChanges());
+
+    for (double time : {0.0, 1.0, 2.5, 4.0})
+        EXPECT_EQ(shownFrame(*state, time + 0.01, int(std::lround(time * 30))), int(std::lround(time * 30))) << time;
+
+    QSignalSpy strip(&state->frameStrip(), &VideoEditorFrameStrip::extractionFinished);
+    state->extractFrames();
+    ASSERT_TRUE(strip.wait(20000));
+    ASSERT_EQ(state->frameStrip().frameThumbnails().size(), 25);
+    EXPECT_EQ(state->frameStrip().frameThumbnails().front().size(), QSize(120, 68));
+
+    // Across a 2× segment the preview plays at twice the speed.
+    state->addSpeed(2, 4, 2);
+    state->seek(at(1.8));
+    state->play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->playbackState().currentTime().seconds() > 2.2; }, 10000));
+    EXPECT_EQ(state->player().rate(), 2);
+    state->togglePlayback();
+    state->undo();
+
+    // Played from 1 s in a range 1…2 s: it stops at 2 s and returns to 1 s.
+    state->setTrimStart(at(1), true);
+    state->setTrimEnd(at(2), true);
+    EXPECT_TRUE(state->hasUnsavedChanges());
+    state->seek(at(1));
+    state->play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->playbackState().isPlaying(); }, 10000));
+    EXPECT_FALSE(state->player().isPlaying());
+    EXPECT_NEAR(state->playbackState().currentTime().seconds(), 1, 0.05);
+}
+
+// A recording turned a quarter by its display matrix gives an upright strip.
+TEST(VideoEditorWiring, TheStripOfARotatedRecordingIsUpright)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Portrait.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 60, 30, QSize(320, 180), {}, 90));
+    auto state = makeVideoEditorState(PlatformServices::shared(), path);
+    ASSERT_TRUE(load(*state));
+    EXPECT_EQ(state->naturalSize(), QSizeF(180, 320));
+    QSignalSpy strip(&state->frameStrip(), &VideoEditorFrameStrip::extractionFinished);
+    state->extractFrames();
+    ASSERT_TRUE(strip.wait(20000));
+    const QList<QImage>& thumbs = state->frameStrip().frameThumbnails();
+    ASSERT_EQ(thumbs.size(), 25);
+    // The last frame (59) reads along the column; along the row it would not.
+    const QImage& last = thumbs.back();
+    const bool upright = TestVideos::binaryCounterIndex(last, true, false) == 59 || TestVideos::binaryCounterIndex(last, true, true) == 59;
+    EXPECT_TRUE(upright);
+    EXPECT_NE(TestVideos::binaryCounterIndex(last, false, false), 59);
 }

@@ -73,6 +73,61 @@ int TestVideos::frameCounterIndex(QRgb pixel)
     return int(std::lround(qGray(pixel) * 219.0 / 255.0 / 10.0));
 }
 
+bool TestVideos::writeBinaryCounterVideo(const QString& path, int frames, int fps, QSize size,
+                                         std::vector<int> toneFrequencies, std::optional<int> rotationDegrees)
+{
+    const double seconds = double(frames) / fps;
+    const int block = size.width() / 10;
+    const QString encoded = rotationDegrees ? path + u".plain.mp4"_s : path;
+    QStringList arguments;
+    arguments << u"-f"_s << u"lavfi"_s << u"-i"_s
+              << u"color=black:s=%1x%2:r=%3:d=%4,format=yuv420p,geq=lum='if(mod(floor(N/pow(2,floor(X/%5))),2),235,16)':cb=128:cr=128"_s
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(fps)
+                     .arg(seconds)
+                     .arg(block);
+    for (int frequency : toneFrequencies)
+        arguments << u"-f"_s << u"lavfi"_s << u"-i"_s
+                  << u"sine=frequency=%1:sample_rate=48000:duration=%2"_s.arg(frequency).arg(seconds);
+    arguments << u"-map"_s << u"0:v"_s;
+    for (size_t i = 0; i < toneFrequencies.size(); ++i)
+        arguments << u"-map"_s << u"%1:a"_s.arg(i + 1);
+    arguments << u"-c:v"_s << u"libx264"_s << u"-preset"_s << u"veryfast"_s << u"-g"_s << u"30"_s << u"-crf"_s << u"18"_s;
+    if (!toneFrequencies.empty())
+        arguments << u"-c:a"_s << u"aac"_s;
+    if (!runFFmpeg(arguments << encoded))
+        return false;
+    if (!rotationDegrees)
+        return true;
+    const bool ok = runFFmpeg({u"-i"_s, encoded, u"-map"_s, u"0"_s, u"-c"_s, u"copy"_s, u"-metadata:s:v:0"_s,
+                               u"rotate=%1"_s.arg(*rotationDegrees), path});
+    QFile::remove(encoded);
+    return ok;
+}
+
+int TestVideos::binaryCounterIndex(const QImage& frame)
+{
+    return binaryCounterIndex(frame, frame.height() > frame.width(), false);
+}
+
+int TestVideos::binaryCounterIndex(const QImage& frame, bool column, bool reversed)
+{
+    if (frame.isNull())
+        return -1;
+    const int length = column ? frame.height() : frame.width();
+    int index = 0;
+    for (int bit = 0; bit < 10; ++bit) {
+        int at = (2 * bit + 1) * length / 20;
+        if (reversed)
+            at = length - 1 - at;
+        const QRgb pixel = column ? frame.pixel(frame.width() / 2, at) : frame.pixel(at, frame.height() / 2);
+        if (qGray(pixel) > 128)
+            index |= 1 << bit;
+    }
+    return index;
+}
+
 bool TestVideos::writeAudioOnly(const QString& path, double seconds)
 {
     return runFFmpeg({u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=%1"_s.arg(seconds), u"-c:a"_s, u"aac"_s, path});

@@ -4,7 +4,10 @@
 #include <QSize>
 #include <QString>
 
+#include <QImage>
+
 #include <optional>
+#include <vector>
 
 // Short videos made with the `ffmpeg` command for tests that read real files.
 namespace TestVideos {
@@ -28,6 +31,18 @@ bool writeColourChangeVideo(const QString& path, double changeSeconds, int frame
 bool writeFrameCounterVideo(const QString& path, int frames = 20, int fps = 10, bool withTone = false);
 // The frame number a pixel of a frame-counter clip shows (its grey level).
 int frameCounterIndex(QRgb pixel);
+
+// A longer frame-counter clip for the editor: H.264 of `frames` frames at `fps` per second and
+// `size`, frame n showing n in binary as ten blocks across its middle row (bit 0 leftmost, white
+// for 1); with `toneFrequencies` one AAC sound track per frequency (container track ids 2, 3 …);
+// with `rotationDegrees` the display rotation. False when ffmpeg failed.
+bool writeBinaryCounterVideo(const QString& path, int frames, int fps, QSize size,
+                             std::vector<int> toneFrequencies = {}, std::optional<int> rotationDegrees = std::nullopt);
+// The frame number a binary-counter frame shows (its blocks read along its middle row; a
+// picture turned a quarter reads along its middle column).
+int binaryCounterIndex(const QImage& frame);
+// The same read along the middle column (`column`) or row, from its far end when `reversed`.
+int binaryCounterIndex(const QImage& frame, bool column, bool reversed);
 
 // An MPEG-4 file of `seconds` of a 440 Hz tone and no video. False when ffmpeg failed.
 bool writeAudioOnly(const QString& path, double seconds = 1.0);

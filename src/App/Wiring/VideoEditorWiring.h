@@ -1,4 +1,19 @@
 #pragma once
 
+#include "Features/VideoEditor/VideoEditorState.h"
+
+#include <memory>
+#include <optional>
+
+struct PlatformServices;
+
 // The process's video editor.
 void installVideoEditorWiring();
+
+// What an editor window's state works with: the process's logger, settings, media player, file
+// manager, recording metadata store, capture history and quick-access cards, and the FFmpeg frame
+// reader for the file's facts and frame strip.
+VideoEditorState::Dependencies videoEditorStateDependencies(const PlatformServices& platform);
+// A state for the file at `path` over those.
+std::unique_ptr<VideoEditorState> makeVideoEditorState(const PlatformServices& platform, const QString& path,
+                                                       const std::optional<QString>& originalPath = std::nullopt);

@@ -342,6 +342,20 @@ int QuickAccessManager::indexOf(const QUuid& id) const
     return -1;
 }
 
+void QuickAccessManager::updateFilePath(const QString& from, const QString& to)
+{
+    const QString old = QDir::cleanPath(from);
+    QList<QuickAccessItem> items = m_items;
+    bool changed = false;
+    for (QuickAccessItem& item : items)
+        if (QDir::cleanPath(item.url) == old) {
+            item.url = to;
+            changed = true;
+        }
+    if (changed)
+        setItems(std::move(items));
+}
+
 void QuickAccessManager::setItems(QList<QuickAccessItem> items)
 {
     m_items = std::move(items);

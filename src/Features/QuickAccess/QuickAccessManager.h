@@ -170,6 +170,8 @@ public:
     // Card state.
     void setCloudURL(const QUuid& id, const QUrl& url, const QString& key) override;
     void markCloudStale(const QUuid& id);
+    // After the file of cards moved (renamed in an editor): the cards naming `from` name `to`.
+    void updateFilePath(const QString& from, const QString& to);
     void setWindowOpen(const QUuid& id, bool isOpen) override;
     void setProcessingState(const QUuid& id, QuickAccessProcessingState state);
     void replaceItem(const QuickAccessItem& item) override;

@@ -20,3 +20,16 @@ TEST(MediaTime, FromSecondsRoundsToTheNearestTick)
     }
     EXPECT_DOUBLE_EQ((MediaTime{5700, 600}).seconds(), 9.5);
 }
+
+TEST(MediaTimeTest, TimesCompareAsInstantsAcrossTimescales)
+{
+    EXPECT_TRUE((MediaTime {600, 600}).isSameTime({1, 1}));
+    EXPECT_FALSE((MediaTime {600, 600}) == (MediaTime {1, 1}));
+    EXPECT_TRUE((MediaTime {599, 600}).isBefore({1, 1}));
+    EXPECT_TRUE((MediaTime {7, 0}).isSameTime({0, 600}));  // no timescale: 0 s
+    // Large values do not overflow the cross products.
+    EXPECT_TRUE((MediaTime {INT64_MAX / 2, 1000000000}).isAfter({INT64_MAX / 4, 1000000000}));
+    EXPECT_EQ(MediaTime::clamped({5, 1}, {0, 1}, {3, 1}), (MediaTime {3, 1}));
+    EXPECT_EQ(MediaTime::clamped({5, 1}, {4, 1}, {3, 1}), (MediaTime {4, 1}));  // an empty range gives its start
+    EXPECT_DOUBLE_EQ(MediaTime::sum({600, 600}, -1.5).seconds(), -0.5);
+}

@@ -1,3 +1,4 @@
+#include "Features/VideoEditor/VideoEditorFrameStrip.h"
 #include "Features/VideoEditor/VideoEditorTimeline.h"
 
 #include "support/TestLogger.h"
@@ -311,3 +312,29 @@ TEST(VideoEditorTimelineTest, TheSpeedMapFollowsTheTrimAndTheSegments)
 }
 
 } // namespace
+
+TEST(FrameExtractionProfileTest, HeavyVideosGetFewerLooserFrames)
+{
+    struct Case {
+        bool hasVideo;
+        QSizeF size;
+        std::optional<qint64> rate;
+        FrameExtractionProfile expected;
+    } cases[] = {
+        {true, {3840, 2160}, 1'000'000, {12, 1.0 / 20, u"very-heavy"_s}},
+        {true, {2560, 1440}, 20'000'000, {25, 0, u"default"_s}},  // 3,686,400 pixels: under 3.7 M
+        {true, {2560, 1440}, 50'000'000, {16, 1.0 / 30, u"heavy"_s}},
+        {true, {1920, 1080}, 50'000'000, {16, 1.0 / 30, u"heavy"_s}},
+        {true, {1920, 1080}, std::nullopt, {25, 0, u"default"_s}},
+        {true, {1920, 1080}, 80'000'000, {12, 1.0 / 20, u"very-heavy"_s}},
+        {false, {0, 0}, std::nullopt, {25, 0, u"default-no-track"_s}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameExtractionProfile::choose(c.hasVideo, c.size, c.rate), c.expected) << c.size.width();
+    const auto times = FrameExtractionProfile::requestTimes(25, 10);
+    ASSERT_EQ(times.size(), 25u);
+    EXPECT_EQ(times.front(), 0);
+    EXPECT_DOUBLE_EQ(times[1], 10.0 / 24);
+    EXPECT_EQ(times.back(), 10);
+    EXPECT_EQ(FrameExtractionProfile::requestTimes(1, 10), std::vector<double> {0});
+}
