@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTransform>
 
 #include <sys/stat.h>
@@ -805,9 +806,12 @@ public:
         auto video = openVideo(path);
         if (!video)
             return std::unexpected(video.error());
-        // One decoding thread: frame threads hold frames in flight that each seek throws away,
-        // which costs more than they give between seeks a key frame interval or so apart.
-        auto codec = openDecoder(*m_api, *video->format->streams[video->streamIndex], *video->decoder, 1);
+        // Frame threads hold frames in flight that each seek throws away: up to 1080p that costs
+        // more than they give between seeks a key frame interval or so apart, so one thread
+        // decodes; larger pictures take a few.
+        const AVCodecParameters& coded = *video->format->streams[video->streamIndex]->codecpar;
+        const int threads = qint64(coded.width) * coded.height > 1920 * 1088 ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+        auto codec = openDecoder(*m_api, *video->format->streams[video->streamIndex], *video->decoder, threads);
         if (!codec)
             return std::unexpected(codec.error());
         FrameSeeker seeker(*m_api, *video->format, video->streamIndex, std::move(*codec));

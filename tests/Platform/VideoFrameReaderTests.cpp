@@ -342,11 +342,12 @@ TEST_F(VideoFrameReaderTest, FactsOfAFile)
 }
 
 // Exact frames, from one open: every frame asked for in the middle of its span (shuffled, so
-// the reader seeks back and forth) and at its start, the end and past it.
+// the reader seeks back and forth) and at its start, the end and past it; a picture larger than
+// 1080p too (decoded on several threads).
 TEST_F(VideoFrameReaderTest, FramesShownAtTimes)
 {
-    const QString file = path(u"numbered.mp4"_s);
-    ASSERT_TRUE(writeNumberedVideo(file));
+    ASSERT_TRUE(writeNumberedVideo(path(u"numbered.mp4"_s)));
+    ASSERT_TRUE(writeNumberedVideo(path(u"large.mp4"_s), {u"-vf"_s, u"scale=2560:832:flags=neighbor,setsar=1"_s}));
     std::vector<double> times;
     for (int n = 0; n < kCounterFrames; ++n)
         times.push_back((n + 0.5) / kCounterFps);
@@ -356,19 +357,25 @@ TEST_F(VideoFrameReaderTest, FramesShownAtTimes)
     // Frame starts, the frames just before each key frame (shown before it, decoded after it),
     // a time asked twice, the end and past it.
     std::vector<double> edges{0.0, 1.0, 29.0 / 30, 59.99 / 30, 2.0, 2.0, 5.0 + 1.0 / 60, 9.99, 10.0, 25.0};
-    for (const auto* list : {&times, &shuffled, &edges}) {
-        const auto frames = reader.readFrames(file, *list, 0, QSize(80, 80));
-        ASSERT_TRUE(frames.has_value()) << frames.error().description().toStdString();
-        ASSERT_EQ(frames->size(), list->size());
-        for (size_t i = 0; i < list->size(); ++i) {
-            const double t = (*list)[i];
-            ASSERT_TRUE((*frames)[i].has_value()) << t;
-            EXPECT_EQ((*frames)[i]->size(), QSize(80, 16)) << t;
-            EXPECT_EQ((*frames)[i]->format(), QImage::Format_RGB32) << t;
-            EXPECT_EQ(numberShown(*(*frames)[i]), frameShownAt(t)) << t;
+    const struct {
+        QString file;
+        QSize size;  // within 80 × 80
+    } clips[] = {{u"numbered.mp4"_s, QSize(80, 16)}, {u"large.mp4"_s, QSize(80, 26)}};
+    for (const auto& clip : clips) {
+        for (const auto* list : {&times, &shuffled, &edges}) {
+            const auto frames = reader.readFrames(path(clip.file), *list, 0, QSize(80, 80));
+            ASSERT_TRUE(frames.has_value()) << frames.error().description().toStdString();
+            ASSERT_EQ(frames->size(), list->size());
+            for (size_t i = 0; i < list->size(); ++i) {
+                const double t = (*list)[i];
+                ASSERT_TRUE((*frames)[i].has_value()) << clip.file.toStdString() << " " << t;
+                EXPECT_EQ((*frames)[i]->size(), clip.size) << t;
+                EXPECT_EQ((*frames)[i]->format(), QImage::Format_RGB32) << t;
+                EXPECT_EQ(numberShown(*(*frames)[i]), frameShownAt(t)) << clip.file.toStdString() << " " << t;
+            }
         }
     }
-    const auto none = reader.readFrames(file, {}, 0, QSize(80, 80));
+    const auto none = reader.readFrames(path(u"numbered.mp4"_s), {}, 0, QSize(80, 80));
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->empty());
 }
