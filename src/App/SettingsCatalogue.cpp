@@ -3,7 +3,6 @@
 #include "Features/FeatureIntro/FeatureIntroSettings.h"
 #include "Features/Onboarding/OnboardingSettings.h"
 #include "Features/Preferences/PreferencesWindowSettings.h"
-#include "Features/VideoEditor/VideoEditorSettings.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Capture/AreaSelection/AreaSelectionOverlayShortcutSettings.h"
 #include "Services/Capture/CaptureSettingDeclarations.h"
@@ -50,7 +49,6 @@ std::span<const AnySetting> all()
         add(OnboardingSettingKeys::all);
         add(FeatureIntroSettingKeys::all);
         add(PreferencesWindowSettingKeys::all);
-        add(VideoEditorSettingKeys::all);
         add(QuickAccessSettingKeys::all);
         (void)add;
         return list;

@@ -39,7 +39,7 @@ std::optional<std::int64_t> sourceFileByteSize(const QString& path)
     if (path.isEmpty())
         return std::nullopt;
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.isFile())
         return std::nullopt;
     return info.size();
 }

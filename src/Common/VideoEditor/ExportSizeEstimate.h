@@ -26,7 +26,7 @@ struct ExportSizeEstimateInput {
 
 namespace ExportSizeEstimate {
 
-// The size of the item at `path`; nothing when there is none.
+// The size of the regular file at `path` (links followed); nothing for anything else.
 std::optional<std::int64_t> sourceFileByteSize(const QString& path);
 // True when the file name's extension is "gif" in any case.
 bool isGIFSource(const QString& path);

@@ -1,5 +1,7 @@
 #include "Features/VideoEditor/VideoEditorFile.h"
 
+#include "Common/VideoEditor/ExportSizeEstimate.h"
+
 #include "Platform/FileManagerReveal.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 
@@ -225,16 +227,12 @@ std::optional<QDateTime> VideoEditorFile::fileModificationDate() const
 
 std::optional<qint64> VideoEditorFile::fileSizeBytes() const
 {
-    const std::optional<struct statx> info = statxOf(m_sourceURL, STATX_TYPE | STATX_SIZE);
-    if (!info || (info->stx_mask & (STATX_TYPE | STATX_SIZE)) != (STATX_TYPE | STATX_SIZE) || !S_ISREG(info->stx_mode))
-        return std::nullopt;
-    return qint64(info->stx_size);
+    return ExportSizeEstimate::sourceFileByteSize(m_sourceURL);
 }
 
 QString VideoEditorFile::fileSizeString() const
 {
-    const std::optional<qint64> size = fileSizeBytes();
-    return size ? QLocale().formattedDataSize(*size) : kUnknown;
+    return ExportSizeEstimate::fileSizeString(fileSizeBytes());
 }
 
 QString VideoEditorFile::fileExtension() const

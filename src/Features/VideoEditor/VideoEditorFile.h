@@ -115,8 +115,7 @@ public:
     std::optional<QDateTime> fileModificationDate() const;
     // The size of the regular file at sourceURL (links followed); none for anything else.
     std::optional<qint64> fileSizeBytes() const;
-    // QLocale().formattedDataSize of the size (IEC units of 1024 with two decimals in the
-    // current locale: "1.5 MiB", "512 bytes"); "—" when the size is unknown.
+    // The size in decimal units with one decimal ("1.5 MB", as file sizes are shown); "—" when unknown.
     QString fileSizeString() const;
     // The text after the last "." of the file name (none for a leading dot); empty when there is none.
     QString fileExtension() const;

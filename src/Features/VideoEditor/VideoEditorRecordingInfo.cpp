@@ -2,7 +2,7 @@
 
 #include "Common/VideoEditor/VideoEditorAutoFocusEngine.h"
 #include "Common/VideoEditor/ZoomCalculator.h"
-#include "Features/VideoEditor/VideoEditorSettings.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Shared/Extensions/CNumberText.h"
@@ -155,15 +155,15 @@ void VideoEditorRecordingInfo::setZoomTransitionDuration(double seconds)
 {
     const double clamped = ZoomCalculator::clampTransitionDuration(seconds);
     // A value that is not a number is no duration: the default stands in.
-    m_zoomTransitionDuration = std::isfinite(clamped) ? clamped : VideoEditorSettingKeys::zoomTransitionDuration.defaultValue;
-    m_deps.defaults.set(VideoEditorSettingKeys::zoomTransitionDuration, m_zoomTransitionDuration);
+    m_zoomTransitionDuration = std::isfinite(clamped) ? clamped : RecordingSettingKeys::videoEditorZoomTransitionDuration.defaultValue;
+    m_deps.defaults.set(RecordingSettingKeys::videoEditorZoomTransitionDuration, m_zoomTransitionDuration);
     emit zoomTransitionDurationChanged();
 }
 
 double VideoEditorRecordingInfo::loadZoomTransitionDuration() const
 {
-    const double stored = m_deps.defaults.get(VideoEditorSettingKeys::zoomTransitionDuration);
+    const double stored = m_deps.defaults.get(RecordingSettingKeys::videoEditorZoomTransitionDuration);
     if (!std::isfinite(stored))
-        return VideoEditorSettingKeys::zoomTransitionDuration.defaultValue;
+        return RecordingSettingKeys::videoEditorZoomTransitionDuration.defaultValue;
     return ZoomCalculator::clampTransitionDuration(stored);
 }

@@ -253,7 +253,7 @@ TEST(VideoEditorFile, FileFactsAreReadAnewEachTime)
     VideoEditorFile file({log, reveal, {}, {}}, path, path);
 
     EXPECT_EQ(file.fileSizeBytes(), 1536);
-    EXPECT_EQ(file.fileSizeString(), QLocale().formattedDataSize(1536));
+    EXPECT_EQ(file.fileSizeString(), QLocale().formattedDataSize(1536, 1, QLocale::DataSizeSIFormat));
     if (const std::optional<QDateTime> created = file.fileCreationDate()) {  // only where the file system keeps it
         EXPECT_GE(*created, before);
     }

@@ -1,6 +1,6 @@
 #include "Features/VideoEditor/VideoEditorState.h"
 
-#include "Features/VideoEditor/VideoEditorSettings.h"
+#include "Services/Recording/RecordingSettingDeclarations.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/UserDefaults.h"
 #include "Services/Recording/RecordingMetadataStore.h"
@@ -379,16 +379,16 @@ TEST(VideoEditorStateTest, TheTransitionDurationIsClampedAndStored)
     StateRig rig;
     VideoEditorState& state = rig.open();
     EXPECT_EQ(state.recordingInfo().zoomTransitionDuration(), 0.4);
-    EXPECT_EQ(rig.defaults.get(VideoEditorSettingKeys::zoomTransitionDuration), 0.4);
+    EXPECT_EQ(rig.defaults.get(RecordingSettingKeys::videoEditorZoomTransitionDuration), 0.4);
     state.recordingInfo().setZoomTransitionDuration(1.0);
-    EXPECT_EQ(rig.defaults.get(VideoEditorSettingKeys::zoomTransitionDuration), 0.75);
+    EXPECT_EQ(rig.defaults.get(RecordingSettingKeys::videoEditorZoomTransitionDuration), 0.75);
     state.recordingInfo().setZoomTransitionDuration(0.1);
     EXPECT_EQ(state.recordingInfo().zoomTransitionDuration(), 0.15);
-    rig.defaults.set(VideoEditorSettingKeys::zoomTransitionDuration, 2.0);
+    rig.defaults.set(RecordingSettingKeys::videoEditorZoomTransitionDuration, 2.0);
     StateRig second;
-    second.defaults.set(VideoEditorSettingKeys::zoomTransitionDuration, 2.0);
+    second.defaults.set(RecordingSettingKeys::videoEditorZoomTransitionDuration, 2.0);
     EXPECT_EQ(second.open().recordingInfo().zoomTransitionDuration(), 0.75);
-    EXPECT_EQ(second.defaults.get(VideoEditorSettingKeys::zoomTransitionDuration), 0.75);
+    EXPECT_EQ(second.defaults.get(RecordingSettingKeys::videoEditorZoomTransitionDuration), 0.75);
 }
 
 TEST(VideoEditorStateTest, ARenameRePointsTheStoreAndTheHistory)
