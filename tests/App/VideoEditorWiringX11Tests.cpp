@@ -4,6 +4,7 @@
 #include "Common/Components/AppToastView.h"
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/MediaPlayer.h"
+#include "Services/History/CaptureHistoryStore.h"
 #include "Platform/PlatformServices.h"
 #include "Shared/Localization/Texts/Actions.h"
 #include "Shared/Localization/Texts/Common.h"
@@ -129,4 +130,25 @@ TEST(VideoEditorWiring, TheStripOfARotatedRecordingIsUpright)
     const bool upright = TestVideos::binaryCounterIndex(last, true, false) == 59 || TestVideos::binaryCounterIndex(last, true, true) == 59;
     EXPECT_TRUE(upright);
     EXPECT_NE(TestVideos::binaryCounterIndex(last, false, false), 59);
+}
+
+// Renamed in the editor, a recording keeps its history row: the row names the new file.
+TEST(VideoEditorWiring, ARenameRePointsTheHistory)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Recording 2.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 30, 30, QSize(320, 180)));
+    CaptureHistoryStore& history = CaptureHistoryStore::shared();
+    history.addCapture(path, CaptureHistoryType::video, 1.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history.hasRecord(path); }, 5000));
+
+    auto state = makeVideoEditorState(PlatformServices::shared(), path);
+    ASSERT_TRUE(state->renameFile(u"demo"_s));
+    const QString renamed = dir.filePath(u"demo.mp4"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history.hasRecord(renamed); }, 5000));
+    EXPECT_FALSE(history.hasRecord(path));
+    history.removeByFilePath(renamed);
 }

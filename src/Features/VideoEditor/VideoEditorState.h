@@ -139,6 +139,20 @@ public:
     bool canUndo() const { return m_timeline->history().canUndo(); }
     bool canRedo() const { return m_timeline->history().canRedo(); }
 
+    // What the speed segments make of the kept range (the exporter reads the map).
+    bool hasSpeedSegments() const { return m_timeline->hasSpeedSegments(); }
+    const SpeedTimeMap& speedTimeMap() const { return m_timeline->speedTimeMap(); }
+    MediaTime effectiveOutputDuration() const { return m_timeline->effectiveOutputDuration(); }
+    MediaTime trimmedDuration() const { return m_timeline->trimmedDuration(); }
+    double currentPreviewRate(MediaTime time) const { return m_timeline->currentPreviewRate(time); }
+    // "mm:ss", or "h:mm:ss" from an hour on.
+    static QString formatTime(MediaTime time) { return VideoEditorPlaybackState::formatTime(time); }
+
+    // The recording's pointer track and the camera paths of automatic zooms.
+    bool hasMouseTrackingData() const { return m_recordingInfo->hasMouseTrackingData(); }
+    QList<AutoFocusCameraSample> autoFocusPath(const ZoomSegment& segment) const { return m_recordingInfo->autoFocusPath(segment); }
+    double zoomTransitionDuration() const { return m_recordingInfo->zoomTransitionDuration(); }
+
     // The camera of the zoom preview at a source time; the transition defaults to the setting.
     VideoEditorCameraState cameraState(double time, std::optional<double> transitionDuration = std::nullopt) const;
     int autoZoomSegmentCount() const;
