@@ -95,7 +95,6 @@ target_link_libraries(dz_features_videoeditor
     dz_common
     dz_features_annotate
     dz_platform
-    dz_services_mediaanalysis
     dz_services_recording
   PRIVATE
     Qt6::Concurrent

@@ -106,6 +106,8 @@ TEST(VideoEditorWiring, AClipOpensSeeksExactlyAndStopsAtTheTrimEnd)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->playbackState().isPlaying(); }, 10000));
     EXPECT_FALSE(state->player().isPlaying());
     EXPECT_NEAR(state->playbackState().currentTime().seconds(), 1, 0.05);
+    state->markAsSaved();
+    EXPECT_FALSE(state->hasUnsavedChanges());
 }
 
 // A recording turned a quarter by its display matrix gives an upright strip.

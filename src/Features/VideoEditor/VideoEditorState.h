@@ -12,7 +12,7 @@
 #include "Features/VideoEditor/VideoEditorPlayback.h"
 #include "Features/VideoEditor/VideoEditorRecordingInfo.h"
 #include "Features/VideoEditor/VideoEditorTimeline.h"
-#include "Services/MediaAnalysis/GIFResizer.h"
+#include "Features/VideoEditor/Services/GIFResizer.h"
 
 #include <QFutureWatcher>
 #include <QObject>

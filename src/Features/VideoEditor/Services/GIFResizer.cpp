@@ -1,4 +1,4 @@
-#include "Services/MediaAnalysis/GIFResizer.h"
+#include "Features/VideoEditor/Services/GIFResizer.h"
 
 #include "Platform/RegularFileReader.h"
 
