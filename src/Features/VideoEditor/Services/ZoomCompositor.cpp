@@ -289,14 +289,19 @@ std::optional<QImage> ZoomCompositor::pictureOnCanvas(const QImage& source, cons
         const QRectF crop = ZoomCalculator::calculateCropRect(camera.center, camera.zoomLevel, frameSize);
         if (!(crop.width() > 0) || !(crop.height() > 0))
             return canvas;
-        const double top = frameSize.height() - crop.y() - crop.height();
+        const QRectF cropTopLeft(crop.x(), frameSize.height() - crop.y() - crop.height(), crop.width(), crop.height());
+        // Sampling stays inside the crop's whole pixels, so nothing beyond it bleeds into the edges.
+        const QRect source = cropTopLeft.toAlignedRect() & frame.rect();
+        if (source.isEmpty())
+            return canvas;
         // One resample from the crop straight to the fitted rectangle; pixel centres sit at +0.5.
         const double sx = fit.width() / crop.width();
         const double sy = fit.height() / crop.height();
-        const double tx = fit.x() + (0.5 - crop.x()) * sx - 0.5 - target.x();
-        const double ty = fit.y() + (0.5 - top) * sy - 0.5 - target.y();
+        const double tx = fit.x() + (0.5 - (cropTopLeft.x() - source.x())) * sx - 0.5 - target.x();
+        const double ty = fit.y() + (0.5 - (cropTopLeft.y() - source.y())) * sy - 0.5 - target.y();
         const cv::Matx23d transform(sx, 0, tx, 0, sy, ty);
-        cv::warpAffine(pixels, destination, transform, destination.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        cv::warpAffine(pixels(cv::Rect(source.x(), source.y(), source.width(), source.height())), destination, transform,
+                       destination.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     } else {
         cv::resize(pixels, destination, destination.size(), 0, 0, resampling(frame.size(), target.size()));
     }
