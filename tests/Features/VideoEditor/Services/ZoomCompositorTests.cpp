@@ -251,6 +251,8 @@ TEST(ZoomCompositorTest, ASizeThatCannotBeAllocatedIsAnError)
         EXPECT_EQ(frame.error(), ZoomCompositorError::compositionFailed());
         EXPECT_FALSE(frame.error().description().isEmpty());
     }
+    EXPECT_EQ(ZoomCompositorError::trackMismatch(3, {1, 2}).description(),
+              u"Track ID mismatch: expected 3, available: 1, 2. Please try re-exporting."_s);
 }
 
 TEST(ZoomCompositorTest, QueuedFramesArriveInOrderOnTheCompositorQueue)
