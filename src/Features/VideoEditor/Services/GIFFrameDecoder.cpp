@@ -20,6 +20,15 @@ void GIFFrameDecoder::GifClose::operator()(GifFileType* gif) const
 
 namespace {
 
+// giflib keeps a record of every image descriptor it read, also when it reads one at a time;
+// dropping them keeps a file of many frames from growing the decoder's memory.
+void forgetImageRecords(GifFileType* gif)
+{
+    GifFreeSavedImages(gif);
+    gif->SavedImages = nullptr;
+    gif->ImageCount = 0;
+}
+
 // Reads past the LZW data of the image whose descriptor was just read.
 bool skipImageData(GifFileType* gif)
 {
@@ -92,6 +101,7 @@ bool GIFFrameDecoder::scan()
         case IMAGE_DESC_RECORD_TYPE:
             // Only frames whose data is complete count.
             more = DGifGetImageDesc(gif.get()) != GIF_ERROR && skipImageData(gif.get());
+            forgetImageRecords(gif.get());
             if (more) {
                 m_delays.push_back(delay);
                 delay = defaultDelayCentiseconds;
@@ -160,7 +170,9 @@ std::optional<QImage> GIFFrameDecoder::nextFrame()
         }
         if (type != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(m_gif.get()) == GIF_ERROR)
             break;
-        if (decodeImage(transparentIndex, disposal))
+        const bool isDrawn = decodeImage(transparentIndex, disposal);
+        forgetImageRecords(m_gif.get());
+        if (isDrawn)
             return m_canvas;
         return std::nullopt;
     }

@@ -2,7 +2,6 @@
 
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
 #include "Features/VideoEditor/Services/GIFFrameDecoder.h"
-#include "Platform/GIFImageEncoder.h"
 #include "Platform/RegularFileReader.h"
 #include "Services/MediaAnalysis/StreamingGIFWriter.h"
 #include "Shared/Localization/Texts/GIF.h"

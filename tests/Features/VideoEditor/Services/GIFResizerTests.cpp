@@ -25,6 +25,7 @@ struct TestFrame {
     QRect rect;
     std::vector<GifPixelType> indices;  // row by row; one value fills the rectangle
     std::optional<GraphicsControlBlock> control;
+    bool isInterlaced = false;  // rows then go out in the four passes of the format
 };
 
 GraphicsControlBlock control(int disposal, int delay, int transparent = NO_TRANSPARENT_COLOR)
@@ -62,9 +63,20 @@ bool writeTestGIF(const QString& path, QSize screen, const std::vector<TestFrame
             ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), bytes) == GIF_OK;
         }
         ok = ok && EGifPutImageDesc(gif, frame.rect.x(), frame.rect.y(), frame.rect.width(), frame.rect.height(),
-                                    false, nullptr) == GIF_OK;
+                                    frame.isInterlaced, nullptr) == GIF_OK;
+        std::vector<int> rows;
+        if (frame.isInterlaced) {
+            for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+                for (int y = first; y < frame.rect.height(); y += step)
+                    rows.push_back(y);
+        } else {
+            for (int y = 0; y < frame.rect.height(); ++y)
+                rows.push_back(y);
+        }
         std::vector<GifPixelType> line(size_t(frame.rect.width()));
-        for (int y = 0; ok && y < frame.rect.height(); ++y) {
+        for (const int y : rows) {
+            if (!ok)
+                break;
             for (int x = 0; x < frame.rect.width(); ++x)
                 line[size_t(x)] = frame.indices.size() == 1 ? frame.indices[0]
                                                             : frame.indices[size_t(y * frame.rect.width() + x)];
@@ -174,6 +186,14 @@ TEST(GIFFrameDecoderTest, CompositesDisposalTransparencyAndClipsOffScreenFrames)
         EXPECT_EQ(pixels(*frame), expected[i]) << "frame " << i;
     }
     EXPECT_FALSE(decoder->nextFrame());
+
+    // An interlaced frame's rows come back in their places.
+    ASSERT_TRUE(writeTestGIF(path, QSize(1, 6), {{QRect(0, 0, 1, 6), {0, 1, 2, 3, 2, 1}, std::nullopt, true}}));
+    auto interlaced = GIFFrameDecoder::open(readAll(path));
+    ASSERT_TRUE(interlaced);
+    const std::optional<QImage> frame = interlaced->nextFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(pixels(*frame), (std::vector<QRgb>{kRed, kGreen, kBlue, kWhite, kBlue, kGreen}));
 }
 
 TEST(GIFResizerTest, FitsEveryFrameOnBlackAndKeepsDelaysAndLoop)
