@@ -137,6 +137,11 @@ TEST(GIFResizerTest, MetadataCountsTheFramesAndAddsTheirDelays)
     EXPECT_EQ(metadata->size(), QSize(64, 32));
     EXPECT_GT(metadata->frameCount, 1);
     EXPECT_NEAR(metadata->totalDuration, 0.8, 0.05);
+    // ffmpeg's frames (own palettes, partial rectangles) survive a resize one for one.
+    const QString resized = dir.filePath(u"resized.gif"_s);
+    ASSERT_TRUE(GIFResizer::resize(path, QSizeF(32, 32), resized, {}));
+    EXPECT_EQ(int(readWithQt(resized).size()), metadata->frameCount);
+    EXPECT_EQ(GIFResizer::metadata(resized)->frameCount, metadata->frameCount);
 
     // Not a GIF, no file, a folder: none.
     const QString text = dir.filePath(u"notes.gif"_s);
