@@ -97,9 +97,11 @@ target_link_libraries(dz_features_videoeditor
     dz_services_recording
   PRIVATE
     Qt6::Concurrent
+    dz_giflib
     dz_opencv
     dz_platform
     dz_services_diagnostics
+    dz_services_mediaanalysis
     dz_shared)
 
 dz_add_module(dz_features_splash src/Features/Splash)
