@@ -94,6 +94,7 @@ target_link_libraries(dz_features_videoeditor
     Qt6::Gui
     dz_common
     dz_features_annotate
+    dz_services_fileaccess
     dz_services_recording
   PRIVATE
     Qt6::Concurrent
