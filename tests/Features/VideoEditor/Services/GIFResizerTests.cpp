@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Index 0 red, 1 green, 2 blue, 3 white.
-constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+constexpr QRgb kRgbRed = 0xFFFF0000, kRgbGreen = 0xFF00FF00, kRgbBlue = 0xFF0000FF, kRgbWhite = 0xFFFFFFFF;
 
 struct TestFrame {
     QRect rect;
@@ -178,12 +178,12 @@ TEST(GIFFrameDecoderTest, CompositesDisposalTransparencyAndClipsOffScreenFrames)
 
     constexpr QRgb none = 0;
     const std::vector<std::vector<QRgb>> expected = {
-        {kRed, kRed, kRed, kRed, kRed, kRed, kRed, kRed},
-        {kRed, kGreen, kRed, kRed, kRed, kRed, kRed, kRed},
-        {none, none, kBlue, kBlue, kRed, kRed, kBlue, kBlue},
-        {none, none, kRed, kRed, kWhite, kRed, kRed, kRed},
-        {none, none, kRed, kRed, kWhite, kRed, kRed, kGreen},
-        {none, none, kRed, kRed, kWhite, kRed, kRed, kGreen},
+        {kRgbRed, kRgbRed, kRgbRed, kRgbRed, kRgbRed, kRgbRed, kRgbRed, kRgbRed},
+        {kRgbRed, kRgbGreen, kRgbRed, kRgbRed, kRgbRed, kRgbRed, kRgbRed, kRgbRed},
+        {none, none, kRgbBlue, kRgbBlue, kRgbRed, kRgbRed, kRgbBlue, kRgbBlue},
+        {none, none, kRgbRed, kRgbRed, kRgbWhite, kRgbRed, kRgbRed, kRgbRed},
+        {none, none, kRgbRed, kRgbRed, kRgbWhite, kRgbRed, kRgbRed, kRgbGreen},
+        {none, none, kRgbRed, kRgbRed, kRgbWhite, kRgbRed, kRgbRed, kRgbGreen},
     };
     for (size_t i = 0; i < expected.size(); ++i) {
         const std::optional<QImage> frame = decoder->nextFrame();
@@ -198,7 +198,7 @@ TEST(GIFFrameDecoderTest, CompositesDisposalTransparencyAndClipsOffScreenFrames)
     ASSERT_TRUE(interlaced);
     const std::optional<QImage> frame = interlaced->nextFrame();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(pixels(*frame), (std::vector<QRgb>{kRed, kGreen, kBlue, kWhite, kBlue, kGreen}));
+    EXPECT_EQ(pixels(*frame), (std::vector<QRgb>{kRgbRed, kRgbGreen, kRgbBlue, kRgbWhite, kRgbBlue, kRgbGreen}));
 }
 
 TEST(GIFResizerTest, FitsEveryFrameOnBlackAndKeepsDelaysAndLoop)
@@ -226,7 +226,7 @@ TEST(GIFResizerTest, FitsEveryFrameOnBlackAndKeepsDelaysAndLoop)
     const auto frames = readWithQt(output);
     ASSERT_EQ(frames.size(), 4u);
     const std::vector<int> delays = {50, 100, 30, 120};
-    const std::vector<QRgb> colours = {kRed, kBlue, kBlue, kGreen};
+    const std::vector<QRgb> colours = {kRgbRed, kRgbBlue, kRgbBlue, kRgbGreen};
     for (size_t i = 0; i < frames.size(); ++i) {
         const QImage& frame = frames[i].first;
         EXPECT_EQ(frames[i].second, delays[i]) << "frame " << i;
@@ -238,7 +238,7 @@ TEST(GIFResizerTest, FitsEveryFrameOnBlackAndKeepsDelaysAndLoop)
             EXPECT_TRUE(near(frame.pixel(10, y), colours[i])) << "frame " << i << " row " << y;
     }
     // The white square of frame 2 lands on the blue left by frame 1.
-    EXPECT_TRUE(near(frames[2].first.pixel(62, 87), kWhite));
+    EXPECT_TRUE(near(frames[2].first.pixel(62, 87), kRgbWhite));
     EXPECT_EQ(GIFFrameDecoder::open(readAll(output))->loopCount(), 3);
     EXPECT_TRUE(leftovers(dir.filePath(u"out"_s)).isEmpty());
 
