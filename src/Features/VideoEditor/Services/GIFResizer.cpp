@@ -3,6 +3,7 @@
 #include "Common/VideoEditor/VideoEditorExportLayout.h"
 #include "Features/VideoEditor/Services/GIFFrameDecoder.h"
 #include "Platform/RegularFileReader.h"
+#include "Services/MediaAnalysis/GIFConverter.h"
 #include "Services/MediaAnalysis/StreamingGIFWriter.h"
 #include "Shared/Localization/Texts/GIF.h"
 
@@ -13,8 +14,14 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -115,28 +122,72 @@ QString reserveTemporaryPath(const QString& folder, const QString& fileName)
     return file.fileName();
 }
 
-// Decodes, scales and writes every frame to the temporary file; returns the frames written.
-std::expected<int, GIFResizeError> writeFrames(ResizeSource& source, StreamingGIFWriter& writer, QImage& canvas,
+// Pixels of the scaled frames handed to the encoders and not yet written, together, at most.
+constexpr qint64 kResizeMaxPixelsInFlight = 8'000'000;
+
+// Decodes, scales and writes every frame to the temporary file; returns the frames written. Each
+// scaled frame is encoded on a pool of threads while the next ones are decoded, and written in
+// order; progress follows the frames written (a frame the decoder skipped counts as done).
+std::expected<int, GIFResizeError> writeFrames(ResizeSource& source, StreamingGIFWriter& writer, QSize size,
                                                const GIFResizer::Progress& onProgress)
 {
+    using Encoded = std::expected<StreamingGIFWriter::EncodedFrame, GIFConversionError>;
+    struct InFlight {
+        int index = 0;
+        std::optional<QFuture<Encoded>> encoded;  // none: the decoder gave no frame
+    };
     const int count = source.frameCount();
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, GIFConverter::kMaxEncodeThreads);
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    const qint64 pixels = std::max<qint64>(1, qint64(size.width()) * size.height());
+    const size_t maxInFlight = size_t(std::clamp<qint64>(kResizeMaxPixelsInFlight / pixels, 2, threads + 2));
+    std::deque<InFlight> inFlight;
     int written = 0;
-    for (int i = 0; i < count; ++i) {
-        if (std::optional<QImage> frame = source.nextFrame()) {
+    std::optional<GIFResizeError> failure;
+
+    const auto writeFront = [&] {
+        InFlight frame = std::move(inFlight.front());
+        inFlight.pop_front();
+        if (frame.encoded && !failure) {
+            const Encoded& encoded = frame.encoded->result();
+            if (!encoded)
+                failure = writeError(encoded.error());
+            else if (auto appended = writer.append(*encoded, source.delayCentiseconds(frame.index)); !appended)
+                failure = writeError(appended.error());
+            else
+                ++written;
+        }
+        if (onProgress && !failure)
+            onProgress(double(frame.index + 1) / double(count) * 0.95);
+    };
+
+    for (int i = 0; i < count && !failure; ++i) {
+        InFlight frame{i, std::nullopt};
+        if (std::optional<QImage> decoded = source.nextFrame()) {
+            QImage canvas(size, QImage::Format_RGBX8888);
+            if (canvas.isNull()) {
+                failure = GIFResizeError{Code::cannotCreateDestination};
+                break;
+            }
             canvas.fill(Qt::black);
             {
                 QPainter painter(&canvas);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(VideoEditorExportLayout::aspectFitRect(frame->size(), canvas.size()), *frame);
+                painter.drawImage(VideoEditorExportLayout::aspectFitRect(decoded->size(), canvas.size()), *decoded);
             }
-            frame.reset();  // lets the decoder draw the next frame without a copy
-            if (auto appended = writer.append(canvas, source.delayCentiseconds(i)); !appended)
-                return std::unexpected(writeError(appended.error()));
-            ++written;
+            decoded.reset();  // lets the decoder draw the next frame without a copy
+            frame.encoded = QtConcurrent::run(&pool, [&writer, canvas = std::move(canvas)] { return writer.encode(canvas); });
         }
-        if (onProgress)
-            onProgress(double(i + 1) / double(count) * 0.95);
+        inFlight.push_back(std::move(frame));
+        while (!inFlight.empty() && (inFlight.size() > maxInFlight || !inFlight.front().encoded
+                                     || inFlight.front().encoded->isFinished()))
+            writeFront();
     }
+    while (!inFlight.empty())
+        writeFront();  // waits for each encode in turn; after a failure only waits
+    if (failure)
+        return std::unexpected(*failure);
     return written;
 }
 
@@ -171,8 +222,7 @@ std::expected<void, GIFResizeError> GIFResizer::resize(const QString& sourcePath
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), folderError);
     if (folderError)
         return std::unexpected(GIFResizeError{Code::fileFailed, QString::fromStdString(folderError.message())});
-    QImage canvas(width, height, QImage::Format_RGBX8888);
-    if (canvas.isNull())
+    if (QImage(width, height, QImage::Format_RGBX8888).isNull())
         return std::unexpected(GIFResizeError{Code::cannotCreateDestination});
     const QString temporaryPath = reserveTemporaryPath(folder, output.fileName());
     if (temporaryPath.isEmpty())
@@ -185,7 +235,7 @@ std::expected<void, GIFResizeError> GIFResizer::resize(const QString& sourcePath
             QFile::remove(temporaryPath);
             return std::unexpected(writeError(writer.error()));
         }
-        written = writeFrames(*source, **writer, canvas, onProgress);
+        written = writeFrames(*source, **writer, QSize(width, height), onProgress);
         if (written && *written == 0)
             written = std::unexpected(GIFResizeError{Code::finalizationFailed});
         if (written) {

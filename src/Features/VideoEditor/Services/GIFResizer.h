@@ -61,8 +61,9 @@ public:
     // (0, for ever, when the source has none); a readable still image becomes a one-frame GIF.
     // The file is written under a hidden temporary name beside `outputPath` and renamed over it
     // once complete, so a failure leaves any file already there as it was. `onProgress` gets
-    // (i + 1) / count × 0.95 after each source frame and 1 once the file is in place.
-    // Synchronous and slow (decodes, scales and quantises every frame): call it off the GUI thread.
+    // (i + 1) / count × 0.95 once source frame i is written and 1 once the file is in place.
+    // Synchronous and slow: it decodes and scales on the calling thread and quantises frames on a
+    // few threads of its own while it waits. Call it off the GUI thread.
     static std::expected<void, GIFResizeError> resize(const QString& sourcePath, QSizeF targetSize,
                                                       const QString& outputPath, const Progress& onProgress);
 };
