@@ -44,15 +44,18 @@ extern "C" {
     X(avutil, av_buffer_create)                                                                                        \
     X(avutil, av_channel_layout_copy)                                                                                  \
     X(avutil, av_channel_layout_default)                                                                               \
+    X(avutil, av_channel_layout_describe)                                                                              \
     X(avutil, av_channel_layout_uninit)                                                                                \
     X(avutil, av_dict_free)                                                                                            \
     X(avutil, av_dict_set)                                                                                             \
     X(avutil, av_frame_alloc)                                                                                          \
+    X(avutil, av_frame_clone)                                                                                          \
     X(avutil, av_frame_free)                                                                                           \
     X(avutil, av_frame_get_buffer)                                                                                     \
     X(avutil, av_frame_make_writable)                                                                                  \
     X(avutil, av_frame_unref)                                                                                          \
     X(avutil, av_free)                                                                                                 \
+    X(avutil, av_get_sample_fmt_name)                                                                                  \
     X(avutil, av_log_set_level)                                                                                        \
     X(avutil, av_malloc)                                                                                               \
     X(avutil, av_opt_set)                                                                                              \
@@ -120,6 +123,7 @@ extern "C" {
     X(avfilter, avfilter_graph_free)                                                                               \
     X(avfilter, avfilter_link)                                                                                     \
     X(avfilter, av_buffersink_get_frame)                                                                           \
+    X(avfilter, av_buffersink_set_frame_size)                                                                      \
     X(avfilter, av_buffersrc_add_frame_flags)                                                                      \
     DZ_FFMPEG_SIDE_DATA_FUNCTION(X)
 

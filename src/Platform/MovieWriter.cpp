@@ -1,6 +1,7 @@
 #include "Platform/MovieWriter.h"
 
 #include "Platform/FFmpegApi.h"
+#include "Platform/MovieVideoEncoderSetup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,6 @@ constexpr int kMovieAudioQueueDepth = 200;
 // silence fills a gap, an overlap is cut. Below one frame of 60 fps video.
 constexpr int64_t kMovieAudioDriftNs = 15'000'000;
 constexpr AVRational kMovieNanoseconds{1, 1'000'000'000};
-constexpr AVRational kMovieVideoTimeBase{1, 90000};
 
 MediaDeviceError movieFFmpegError(const FFmpegApi& api, int code, const QString& step)
 {
@@ -184,32 +184,15 @@ public:
         AVCodecContext* encoder = m_api.avcodec_alloc_context3(codec);
         if (!encoder)
             return std::unexpected(movieFFmpegError(m_api, AVERROR(ENOMEM), QString::fromUtf8(name)));
-        encoder->width = settings.width + (settings.width & 1);
-        encoder->height = settings.height + (settings.height & 1);
-        encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-        encoder->time_base = kMovieVideoTimeBase;
-        encoder->framerate = AVRational{settings.framesPerSecond, 1};
-        encoder->gop_size = settings.framesPerSecond;
-        encoder->bit_rate = settings.averageBitrate;
-        encoder->color_primaries = AVCOL_PRI_BT709;
-        encoder->color_trc = AVCOL_TRC_BT709;
-        encoder->colorspace = AVCOL_SPC_BT709;
-        encoder->color_range = AVCOL_RANGE_MPEG;
-        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
-            encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary* options = nullptr;
-        if (hevc) {
-            m_api.av_dict_set(&options, "preset", "ultrafast", 0);
-            m_api.av_dict_set(&options, "x265-params", "log-level=error", 0);
-        } else {
-            m_api.av_dict_set(&options, "preset", "veryfast", 0);
-            if (settings.h264Profile) {
-                const char* profile = *settings.h264Profile == MovieH264Profile::high   ? "high"
-                                      : *settings.h264Profile == MovieH264Profile::main ? "main"
-                                                                                        : "baseline";
-                m_api.av_dict_set(&options, "profile", profile, 0);
-            }
-        }
+        setUpMovieVideoEncoder(m_api, *encoder, options, *m_format->oformat,
+                               {.codec = settings.codec,
+                                .width = settings.width,
+                                .height = settings.height,
+                                .frameRate = AVRational{settings.framesPerSecond, 1},
+                                .averageBitrate = settings.averageBitrate,
+                                .constantRateFactor = std::nullopt,
+                                .h264Profile = settings.h264Profile});
         const int opened = m_api.avcodec_open2(encoder, codec, &options);
         m_api.av_dict_free(&options);
         if (opened < 0) {
@@ -308,7 +291,7 @@ public:
         m_format->pb = *opened;
         m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
         AVDictionary* options = nullptr;
-        m_api.av_dict_set(&options, "movflags", m_container == MovieContainer::mpeg4 ? "+faststart+write_colr" : "+write_colr", 0);
+        m_api.av_dict_set(&options, "movflags", movieMuxerFlags(m_container), 0);
         const int written = m_api.avformat_write_header(m_format, &options);
         m_api.av_dict_free(&options);
         if (written < 0) {
@@ -523,7 +506,7 @@ private:
 
     std::expected<void, MediaDeviceError> encodeVideo(const QImage& source, int64_t relativeNs)
     {
-        const int64_t pts = m_api.av_rescale_q(relativeNs, kMovieNanoseconds, kMovieVideoTimeBase);
+        const int64_t pts = m_api.av_rescale_q(relativeNs, kMovieNanoseconds, kMovieVideoEncoderTimeBase);
         if (pts <= m_video.lastPts)
             return {};
         QImage image = source;
@@ -787,7 +770,7 @@ public:
         if (path.isEmpty())
             return std::unexpected(movieFFmpegError(*api, AVERROR(EINVAL), u"No movie file"_s));
         AVFormatContext* format = nullptr;
-        const char* name = container == MovieContainer::mpeg4 ? "mp4" : "mov";
+        const char* name = movieMuxerName(container);
         const QByteArray file = path.toUtf8();
         if (const int allocated = api->avformat_alloc_output_context2(&format, nullptr, name, file.constData());
             allocated < 0 || !format)

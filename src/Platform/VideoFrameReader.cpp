@@ -1,16 +1,12 @@
 #include "Platform/VideoFrameReader.h"
 
 #include "Platform/FFmpegApi.h"
+#include "Platform/FFmpegMovieInput.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <QTransform>
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -84,40 +80,6 @@ std::expected<double, VideoFrameError> durationOf(const AVFormatContext& format,
     return failure(VideoFrameErrorCode::noDuration);
 }
 
-const int32_t* displayMatrixOf(const FFmpegApi& api, const AVStream& stream)
-{
-#if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(60, 29, 100)
-    const AVPacketSideData* data = api.av_packet_side_data_get(stream.codecpar->coded_side_data,
-                                                           stream.codecpar->nb_coded_side_data, AV_PKT_DATA_DISPLAYMATRIX);
-    if (!data || data->size < 9 * sizeof(int32_t))
-        return nullptr;
-    return reinterpret_cast<const int32_t*>(data->data);
-#else
-    size_t size = 0;
-    const uint8_t* data = api.av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
-    if (!data || size < 9 * sizeof(int32_t))
-        return nullptr;
-    return reinterpret_cast<const int32_t*>(data);
-#endif
-}
-
-// The orientation part of the stream's display matrix, in image pixels (y down): the matrix maps
-// a source point (p, q) to (a p + c q, b p + d q). Any scale in it is taken out; an unusable matrix
-// counts as none.
-QTransform displayOrientation(const FFmpegApi& api, const AVStream& stream)
-{
-    const int32_t* m = displayMatrixOf(api, stream);
-    if (!m)
-        return {};
-    const auto fixed = [](int32_t v) { return double(v) / 65536.0; };
-    const double a = fixed(m[0]), b = fixed(m[1]), c = fixed(m[3]), d = fixed(m[4]);
-    const double determinant = a * d - b * c;
-    if (!std::isfinite(determinant) || std::abs(determinant) < 1e-9)
-        return {};
-    const double norm = std::sqrt(std::abs(determinant));
-    return QTransform(a / norm, b / norm, c / norm, d / norm, 0, 0);
-}
-
 QSize fitted(QSizeF size, QSize bound)
 {
     if (size.width() <= 0 || size.height() <= 0)
@@ -144,31 +106,14 @@ std::expected<CodecContext, VideoFrameError> openDecoder(const FFmpegApi& api, c
     return codec;
 }
 
-// Regular files, the QuickTime demuxer and the file protocol only: a file that is really a
-// playlist or a concatenation list cannot make FFmpeg read other files or reach the network, and
-// a named pipe or a device cannot hold the reading thread.
-// `findStreamInfo` false leaves the streams as the header describes them (no frame decoded).
+// Under the guard of openLocalQuickTime: regular files, the QuickTime demuxer and the file protocol
+// only. `findStreamInfo` false leaves the streams as the header describes them (no frame decoded).
 std::expected<FormatContext, VideoFrameError> openQuickTime(const FFmpegApi& api, const QString& path, bool findStreamInfo = true)
 {
-    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    struct stat info {};
-    if (::stat(file.constData(), &info) != 0)
-        return failure(VideoFrameErrorCode::openFailed, QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(info.st_mode))
-        return failure(VideoFrameErrorCode::openFailed, u"not a regular file"_s);
-    const AVInputFormat* quickTime = api.av_find_input_format("mov");
-    AVDictionary* options = nullptr;
-    api.av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const QByteArray url = "file:" + file;
-    AVFormatContext* rawFormat = nullptr;
-    const int opened = api.avformat_open_input(&rawFormat, url.constData(), quickTime, &options);
-    api.av_dict_free(&options);
-    if (opened < 0)  // the context is freed on failure
-        return failure(VideoFrameErrorCode::openFailed, averrorText(api, opened));
-    FormatContext format(rawFormat, FormatCloser{&api});
-    if (findStreamInfo)
-        api.avformat_find_stream_info(format.get(), nullptr);  // fills in what the header left out; optional
-    return format;
+    auto opened = openLocalQuickTime(api, path, findStreamInfo);
+    if (!opened)
+        return failure(VideoFrameErrorCode::openFailed, opened.error());
+    return FormatContext(*opened, FormatCloser{&api});
 }
 
 VideoFrameError streamError(const FFmpegApi& api, int code)
@@ -208,7 +153,7 @@ bool scaleIntoPadded(const FFmpegApi& api, SwsContext* scaler, const AVFrame& fr
 std::expected<QImage, VideoFrameError> uprightImage(const FFmpegApi& api, const AVStream& stream, const AVFrame& frame,
                                                     QSize maxPixelSize, SwsContext*& scaler)
 {
-    const QTransform orientation = displayOrientation(api, stream);
+    const QTransform orientation = movieDisplayOrientation(api, stream);
     QSizeF shown(frame.width, frame.height);
     const AVRational aspect = frame.sample_aspect_ratio.num > 0 ? frame.sample_aspect_ratio : stream.sample_aspect_ratio;
     if (aspect.num > 0 && aspect.den > 0)
@@ -467,7 +412,7 @@ std::optional<QSize> displaySizeOf(const FFmpegApi& api, const AVStream& stream)
     if (aspect.num > 0 && aspect.den > 0)
         width *= av_q2d(aspect);
     const QSize shown(std::max(1, int(std::lround(width))), p.height);
-    return std::abs(displayOrientation(api, stream).m11()) < 0.5 ? shown.transposed() : shown;
+    return std::abs(movieDisplayOrientation(api, stream).m11()) < 0.5 ? shown.transposed() : shown;
 }
 
 // The stream's own bit rate, else its indexed packets' total size over its duration.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -143,4 +144,19 @@ QString TestVideos::probe(const QString& path, const QString& entries)
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+std::optional<double> TestVideos::meanVolumeDb(const QString& path, int audioStream, const QString& filter)
+{
+    const QString chain = filter.isEmpty() ? u"volumedetect"_s : filter + u",volumedetect"_s;
+    QProcess process;
+    process.start(u"ffmpeg"_s, {u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s, path, u"-map"_s, u"0:a:%1"_s.arg(audioStream), u"-af"_s, chain,
+                                u"-f"_s, u"null"_s, u"-"_s});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    static const QRegularExpression mean(u"mean_volume: (-?[0-9.]+|-inf) dB"_s);
+    const QRegularExpressionMatch match = mean.match(QString::fromUtf8(process.readAllStandardError()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1) == u"-inf"_s ? -200.0 : match.captured(1).toDouble();
 }

@@ -51,4 +51,9 @@ bool writeAudioOnly(const QString& path, double seconds = 1.0);
 // "stream=width,height" …, counting frames when asked for nb_read_frames); empty on failure.
 QString probe(const QString& path, const QString& entries);
 
+// The mean level in dB (ffmpeg's volumedetect; about -91 for silence) of sound stream
+// `audioStream` (counting sound streams from 0) of `path`, after `filter` when one is given (an
+// ffmpeg filter chain such as "bandpass=f=1000"). None when ffmpeg failed or the stream is missing.
+std::optional<double> meanVolumeDb(const QString& path, int audioStream, const QString& filter = {});
+
 }  // namespace TestVideos

@@ -1,0 +1,37 @@
+#pragma once
+
+// The one set-up of the movie video encoders (H.264 through libx264, HEVC through libx265).
+// FFmpeg's headers: include from Platform sources only.
+#include "Platform/FFmpegApi.h"
+#include "Platform/MovieContainer.h"
+#include "Platform/MovieWriter.h"
+
+#include <cstdint>
+#include <optional>
+
+// The encoders' clock: 90 kHz, as MPEG video has it.
+inline constexpr AVRational kMovieVideoEncoderTimeBase{1, 90000};
+
+// One video encoder's settings: the rate by an average bit rate or by a constant rate factor.
+struct MovieVideoEncoderSetup {
+    MovieVideoCodec codec = MovieVideoCodec::h264;
+    int width = 0;   // pixels; an odd side is encoded at the next even size
+    int height = 0;
+    AVRational frameRate{30, 1};                   // expected rate; whole seconds of it between key frames
+    int64_t averageBitrate = 0;                    // bits per second, when above 0
+    std::optional<int> constantRateFactor;         // "crf" (0 … 51)
+    std::optional<MovieH264Profile> h264Profile;   // H.264 only
+};
+
+// Fills the encoder's context for avcodec_open2: the even size, yuv420p, the 90 kHz time base,
+// the frame rate and the key-frame interval (one second of frames), the bit rate, BT.709 tags
+// (primaries, transfer, matrix; limited range) and a global header where `muxer` wants one; and
+// its options: preset (veryfast for H.264, ultrafast for HEVC), profile, crf. `options` stays the
+// caller's to free.
+void setUpMovieVideoEncoder(const FFmpegApi& api, AVCodecContext& encoder, AVDictionary*& options, const AVOutputFormat& muxer,
+                            const MovieVideoEncoderSetup& setup);
+
+// The muxer of a container ("mov", "mp4") and the "movflags" its header is written with (the
+// index before the media data for MPEG-4, the colour atom for both).
+const char* movieMuxerName(MovieContainer container);
+const char* movieMuxerFlags(MovieContainer container);
