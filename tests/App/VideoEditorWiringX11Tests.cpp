@@ -154,3 +154,27 @@ TEST(VideoEditorWiring, ARenameRePointsTheHistory)
     EXPECT_FALSE(history.hasRecord(path));
     history.removeByFilePath(renamed);
 }
+
+// An edit exported as the editor wires it: the kept range of a recording with two sound tracks
+// ends as a file of that length with one sound track.
+TEST(VideoEditorWiring, AnEditExportsThroughTheProcesssPipeline)
+{
+    DZ_REQUIRE_X11();
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Recording.mp4"_s);
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(path, 40, 10, QSize(160, 90), {440, 1000}));
+    auto state = makeVideoEditorState(PlatformServices::shared(), path);
+    ASSERT_TRUE(load(*state));
+    state->setTrimStart(at(1), true);
+    state->setTrimEnd(at(3), true);
+
+    const QString output = dir.filePath(u"Export.mp4"_s);
+    auto future = VideoEditorExporter::exportTrimmed(videoEditorExporterDependencies(), *state, output);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 120000));
+    const auto outcome = future.result();
+    ASSERT_TRUE(outcome) << outcome.error().description();
+    EXPECT_NEAR(TestVideos::probe(output, u"format=duration"_s).toDouble(), 2, 0.15);
+    EXPECT_EQ(TestVideos::probe(output, u"stream=codec_type"_s).split(u'\n').count(u"audio"_s), 1);
+}

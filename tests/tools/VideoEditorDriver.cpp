@@ -1,7 +1,8 @@
 // Opens a video in the editor's state as App wires it, makes the edits a user would (trim, a 2×
 // speed segment, a zoom, undo, redo) and writes what the editor would show: the frame strip and
-// the preview's frames at a few times as PNG files, and the state as text.
-// Usage: dz_video_editor_driver <video> <output folder>
+// the preview's frames at a few times as PNG files, and the state as text; with a third argument
+// it exports the edit to that file as the editor's save would.
+// Usage: dz_video_editor_driver <video> <output folder> [<exported video>]
 #include "App/SettingsCatalogue.h"
 #include "App/Wiring/VideoEditorWiring.h"
 #include "Platform/MediaPlayer.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,8 +31,8 @@ MediaTime at(double s) { return MediaTime::fromSeconds(s, 600); }
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: dz_video_editor_driver <video> <output folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: dz_video_editor_driver <video> <output folder> [<exported video>]\n");
         return 2;
     }
     SettingsCatalogue::registerDefaults(UserDefaults::shared());
@@ -101,6 +103,23 @@ int main(int argc, char** argv)
     say(u"playing at %1 s: rate %2"_s.arg(state->playbackState().currentTime().seconds()).arg(state->player().rate()));
     state->togglePlayback();
     say(u"unsaved %1, can undo %2"_s.arg(state->hasUnsavedChanges()).arg(state->canUndo()));
+
+    if (argc == 4) {
+        const QString exported = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
+        say(u"exporting to %1"_s.arg(exported));
+        auto future = VideoEditorExporter::exportTrimmed(videoEditorExporterDependencies(), *state, exported,
+                                                         [](float fraction) { say(u"  %1%"_s.arg(int(fraction * 100))); });
+        QTest::qWaitFor([&] { return future.isFinished(); }, 600000);
+        if (!future.isFinished()) {
+            say(u"export timed out"_s);
+            return 1;
+        }
+        const auto outcome = future.result();
+        say(outcome ? u"exported"_s : u"export failed: %1 (%2 %3)"_s.arg(outcome.error().description(), outcome.error().domain())
+                                                  .arg(outcome.error().code()));
+        if (!outcome)
+            return 1;
+    }
     state->markAsSaved();
     say(u"saved: unsaved %1, can undo %2"_s.arg(state->hasUnsavedChanges()).arg(state->canUndo()));
     state.reset();

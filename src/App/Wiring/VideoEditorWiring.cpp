@@ -4,11 +4,14 @@
 #include "Features/VideoEditor/VideoEditorManager.h"
 #include "Platform/FileManagerReveal.h"
 #include "Platform/MediaPlayer.h"
+#include "Platform/MovieWriter.h"
 #include "Platform/PlatformServices.h"
+#include "Platform/TranscodePipeline.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/VideoFrameReader.h"
 #include "Services/Diagnostics/DiagnosticLogger.h"
 #include "Services/Diagnostics/FeatureAvailability.h"
+#include "Services/FileAccess/SandboxFileAccessManager.h"
 #include "Services/History/CaptureHistoryStore.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 #include "Services/Wallpaper/SystemWallpaperManager.h"
@@ -71,4 +74,16 @@ std::unique_ptr<VideoEditorState> makeVideoEditorState(const PlatformServices& p
                                                        const std::optional<QString>& originalPath)
 {
     return std::make_unique<VideoEditorState>(videoEditorStateDependencies(platform), path, originalPath);
+}
+
+VideoEditorExporter::Dependencies videoEditorExporterDependencies()
+{
+    return {
+        .pipeline = TranscodePipeline::ffmpeg(),
+        .fileAccess = SandboxFileAccessManager::shared(),
+        .logger = DiagnosticLogger::shared(),
+        .probe = ffmpegMovieFileProbe(),
+        .metadataStore = RecordingMetadataStore::shared(),
+        .fileSystem = PosixReplacementFileSystem::shared(),
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Features/VideoEditor/Services/VideoEditorExporter.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 
 #include <memory>
@@ -17,3 +18,7 @@ VideoEditorState::Dependencies videoEditorStateDependencies(const PlatformServic
 // A state for the file at `path` over those.
 std::unique_ptr<VideoEditorState> makeVideoEditorState(const PlatformServices& platform, const QString& path,
                                                        const std::optional<QString>& originalPath = std::nullopt);
+// What the editor's exports work with: the FFmpeg transcode pipeline and movie probe, the
+// file-access service, the process's logger, the recording metadata store and the real file
+// operations; all live as long as the process.
+VideoEditorExporter::Dependencies videoEditorExporterDependencies();

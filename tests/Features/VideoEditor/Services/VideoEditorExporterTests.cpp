@@ -1,0 +1,398 @@
+#include "Features/VideoEditor/Services/VideoEditorExporter.h"
+
+#include "Features/VideoEditor/VideoEditorState.h"
+#include "Platform/FileManagerReveal.h"
+#include "Platform/MovieWriter.h"
+#include "Platform/UserDefaults.h"
+#include "Services/Recording/RecordingMetadataStore.h"
+
+#include "support/CountingFileAccess.h"
+#include "support/FakeMediaPlayer.h"
+#include "support/TestLogger.h"
+#include "support/TestVideos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A pipeline that records each request, reports half-way, hands one picture to the video stage
+// when asked, and leaves at the output what the test says: a copy of a real clip, a few bytes that
+// are no movie, or nothing.
+struct ExporterFakePipeline final : TranscodePipeline {
+    enum class Leaves { copy, junk, nothing };
+    Leaves leaves = Leaves::copy;
+    QString copyFrom;
+    std::optional<TranscodeError> error;
+    std::optional<QImage> stageInput;
+
+    mutable std::mutex mutex;
+    mutable std::vector<TranscodeRequest> requests;
+    mutable std::vector<std::expected<QImage, QString>> stageOutputs;
+
+    std::expected<TranscodeResult, TranscodeError> transcode(const TranscodeRequest& request) const override
+    {
+        {
+            const std::lock_guard lock(mutex);
+            requests.push_back(request);
+        }
+        if (request.progress)
+            request.progress(0.5f);
+        if (stageInput && request.videoStage) {
+            auto frame = request.videoStage(*stageInput, 1.0);
+            const std::lock_guard lock(mutex);
+            stageOutputs.push_back(frame);
+            if (!frame)
+                return std::unexpected(TranscodeError {TranscodeError::Kind::stageFailed, frame.error(), 0});
+        }
+        switch (leaves) {
+        case Leaves::copy: QFile::copy(copyFrom, request.outputPath); break;
+        case Leaves::junk: {
+            QFile file(request.outputPath);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("no movie");
+            break;
+        }
+        case Leaves::nothing: break;
+        }
+        if (error)
+            return std::unexpected(*error);
+        return TranscodeResult {10, int(request.audioTracks.size()), 1.0};
+    }
+
+    TranscodeRequest lastRequest() const
+    {
+        const std::lock_guard lock(mutex);
+        return requests.empty() ? TranscodeRequest {} : requests.back();
+    }
+};
+
+struct ExporterFakeProbe final : MovieFileProbe {
+    std::optional<MovieFileFacts> facts;
+    std::optional<MovieFileFacts> probe(const QString&) const override { return facts; }
+};
+
+struct ExporterRevealStandIn final : FileManagerReveal {
+    void reveal(const QString&, Completion done) override
+    {
+        if (done)
+            done(true);
+    }
+};
+
+// Clips made once for the whole program: 1 s at 10 fps, 160 × 90, with one or two sound tracks.
+QString exporterClip(int audioTracks)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(u"clip-%1.mp4"_s.arg(audioTracks));
+    if (!QFileInfo::exists(path)) {
+        std::vector<int> tones {440, 1000};
+        tones.resize(size_t(audioTracks));
+        if (!TestVideos::writeBinaryCounterVideo(path, 10, 10, QSize(160, 90), tones))
+            return {};
+    }
+    return path;
+}
+
+QByteArray exporterRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void exporterWrite(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+    file.write(bytes);
+}
+
+// One exporter over the test's own pipeline, probe, file access and logger; the edited file in
+// "src", the destination in "out" (which holds the user's older file).
+class VideoEditorExporterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(m_dir.path()).mkpath(u"src"_s);
+        QDir(m_dir.path()).mkpath(u"out"_s);
+        exporterWrite(destination(), "the user's older file");
+        probe.facts = MovieFileFacts {.nominalFrameRate = 10, .minFrameDurationSeconds = 0.1, .audioTrackCount = 1,
+                                      .hasDecodableVideo = true, .durationSeconds = 1};
+    }
+
+    QString source() const { return m_dir.filePath(u"src/Clip.mp4"_s); }
+    QString destination() const { return m_dir.filePath(u"out/Export.mp4"_s); }
+    QStringList outNames() const
+    {
+        return QDir(m_dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    VideoEditorExporter::Dependencies dependencies() { return {pipeline, access, log, probe, store, files}; }
+
+    VideoEditorExportSnapshot snapshot() const
+    {
+        VideoEditorExportSnapshot s;
+        s.sourcePath = source();
+        s.assetPath = source();
+        s.duration = 10;
+        s.trimStart = 2;
+        s.trimEnd = 7.5;
+        s.effectiveOutputDuration = 5.5;
+        s.naturalSize = QSizeF(160, 90);
+        return s;
+    }
+
+    static VideoEditorExporter::Outcome wait(QFuture<VideoEditorExporter::Outcome> future)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 60000));
+        return future.isFinished() ? future.result() : VideoEditorExporter::Outcome {};
+    }
+    VideoEditorExporter::Outcome exportNow(const VideoEditorExportSnapshot& s)
+    {
+        return wait(VideoEditorExporter::exportSnapshotTo(dependencies(), s, destination(), [this](float fraction) {
+            progress.push_back(fraction);
+            progressOnGuiThread = progressOnGuiThread && QThread::currentThread() == qApp->thread();
+        }));
+    }
+    QString logged() { return log.lines().join(u'\n'); }
+
+    QTemporaryDir m_dir;
+    TestLogger log;
+    CountingFileAccess access;
+    ExporterFakeProbe probe;
+    ExporterFakePipeline pipeline;
+    RecordingMetadataStore store {{.applicationSupport = m_dir.filePath(u"support"_s), .searchRoots = {}}};
+    PosixReplacementFileSystem files;
+    std::vector<float> progress;
+    bool progressOnGuiThread = true;
+};
+
+// A state over a file of the test's own, loaded with facts the test sets.
+struct ExporterStateRig {
+    explicit ExporterStateRig(const QString& path) : path(path)
+    {
+        facts.durationSeconds = 10;
+        facts.naturalSize = QSizeF(160, 90);
+        facts.audioTrackIDs = {2};
+    }
+    VideoEditorState& open()
+    {
+        VideoEditorState::Dependencies deps {
+            .logger = logger,
+            .defaults = defaults,
+            .players = players,
+            .reveal = reveal,
+            .loadRecordingMetadata = [this](const QString& p) { return store.load(p); },
+            .moveMetadataAssociation = [this](const QString& from, const QString& to) { return store.moveAssociation(from, to); },
+            .filePathMoved = {},
+            .readFacts = [this](const QString&) -> std::expected<VideoEditorAssetFacts, VideoEditorAssetError> { return facts; },
+            .readFrames = {},
+            .loadPreviewImage = [](const QString&, auto done) { done(std::nullopt); },
+        };
+        state = std::make_unique<VideoEditorState>(deps, path, std::nullopt);
+        bool done = false;
+        state->loadMetadata([&done] { done = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, 10000));
+        return *state;
+    }
+
+    QString path;
+    QTemporaryDir dir;
+    TestLogger logger;
+    UserDefaults defaults {dir.filePath(u"defaults.json"_s)};
+    RecordingMetadataStore store {{.applicationSupport = dir.filePath(u"support"_s), .searchRoots = {}}};
+    FakeMediaPlayerFactory players;
+    ExporterRevealStandIn reveal;
+    VideoEditorAssetFacts facts;
+    std::unique_ptr<VideoEditorState> state;
+};
+
+} // namespace
+
+TEST_F(VideoEditorExporterTest, SuccessReplacesTheDestinationWithOneSoundTrack)
+{
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    pipeline.copyFrom = exporterClip(2);
+    ASSERT_FALSE(pipeline.copyFrom.isEmpty());
+    probe.facts->audioTrackCount = 2;
+
+    const auto outcome = exportNow(snapshot());
+    ASSERT_TRUE(outcome) << outcome.error().description();
+    EXPECT_EQ(outNames(), QStringList {u"Export.mp4"_s}) << "no temporary is left";
+    EXPECT_EQ(TestVideos::probe(destination(), u"stream=codec_type"_s).split(u'\n', Qt::SkipEmptyParts).count(u"audio"_s), 1)
+        << "the two sound tracks are mixed into one";
+    EXPECT_EQ(TestVideos::probe(destination(), u"stream=width,height"_s).simplified(), u"160 90"_s);
+
+    const TranscodeRequest request = pipeline.lastRequest();
+    EXPECT_EQ(request.inputPath, source());
+    EXPECT_EQ(QFileInfo(request.outputPath).absolutePath(), QFileInfo(destination()).absolutePath());
+    EXPECT_TRUE(QFileInfo(request.outputPath).fileName().startsWith(u".Export-export-"_s)) << request.outputPath;
+    EXPECT_EQ(request.spans, (std::vector<TranscodeSpan> {{2, 5.5, 1}}));
+    EXPECT_EQ(request.audioTracks, (std::vector<TranscodeAudioTrack> {{0, 1}, {1, 1}}));
+    EXPECT_DOUBLE_EQ(request.frameDuration, 0.1);
+    EXPECT_FALSE(request.videoStage);
+
+    EXPECT_EQ(progress, std::vector<float> {0.5f});
+    EXPECT_TRUE(progressOnGuiThread);
+    EXPECT_EQ(access.begun, 1);
+    EXPECT_EQ(access.stopped, 1);
+    const QString text = logged();
+    EXPECT_TRUE(text.contains(u"Video export started"_s)) << text;
+    EXPECT_TRUE(text.contains(u"trim=2.00s-7.50s"_s)) << text;
+    EXPECT_TRUE(text.contains(u"Video export audio normalized for compatibility"_s)) << text;
+    EXPECT_TRUE(text.contains(u"sourceAudioTracks=2"_s)) << text;
+}
+
+// Whatever fails, the user's file at the destination keeps every byte and no hidden file stays.
+TEST_F(VideoEditorExporterTest, AFailureKeepsTheDestinationAndLeavesNoTemporary)
+{
+    using Leaves = ExporterFakePipeline::Leaves;
+    const struct {
+        const char* name;
+        Leaves leaves;
+        bool composed;  // a canvas background, the frame handed to the stage is no picture
+        std::function<bool(const VideoEditorExportFailure&)> isExpected;
+        QString logged;
+    } cases[] = {
+        {"completes without a file", Leaves::nothing, false,
+         [](const auto& f) { return f.template as<VideoEditorExporter::ExportError>()
+                                    && *f.template as<VideoEditorExporter::ExportError>() == VideoEditorExporter::ExportError::exportFailed; },
+         u"fileExists=false"_s},
+        {"the sound mix-down refuses the output", Leaves::junk, false,
+         [](const auto& f) { return f.template as<RecordingAudioCompatibilityExporter::Failure>() != nullptr; },
+         u"Video export audio normalization failed"_s},
+        {"the compositor cannot draw the frame", Leaves::copy, true,
+         [](const auto& f) { return f.template as<ZoomCompositorError>()
+                                    && f.template as<ZoomCompositorError>()->kind == ZoomCompositorError::Kind::compositionFailed; },
+         u"Zoom export failed"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pipeline.leaves = c.leaves;
+        pipeline.copyFrom = destination();  // any file: the stage fails first
+        pipeline.stageInput = c.composed ? std::optional<QImage>(QImage()) : std::nullopt;
+        VideoEditorExportSnapshot s = snapshot();
+        if (c.composed) {
+            s.backgroundStyle = BackgroundStyle::solidColor(Qt::white);
+            s.backgroundPadding = 10;
+        }
+        const int stoppedBefore = access.stopped;
+        const auto outcome = exportNow(s);
+        ASSERT_FALSE(outcome);
+        EXPECT_TRUE(c.isExpected(outcome.error())) << outcome.error().domain() << " " << outcome.error().code();
+        EXPECT_FALSE(outcome.error().description().isEmpty());
+        EXPECT_EQ(exporterRead(destination()), "the user's older file");
+        EXPECT_EQ(outNames(), QStringList {u"Export.mp4"_s});
+        EXPECT_EQ(access.stopped, stoppedBefore + 1);
+        const QString text = logged();
+        EXPECT_TRUE(text.contains(c.logged)) << text;
+    }
+    EXPECT_EQ(VideoEditorExporter::description(VideoEditorExporter::ExportError::exportFailed), u"Video export failed"_s);
+}
+
+TEST_F(VideoEditorExporterTest, APipelineErrorReachesTheCallerAndRemovesThePartialFile)
+{
+    pipeline.leaves = ExporterFakePipeline::Leaves::junk;
+    pipeline.error = TranscodeError {TranscodeError::Kind::writeFailed, u"No space left on device"_s, -28};
+    const auto outcome = exportNow(snapshot());
+    ASSERT_FALSE(outcome);
+    ASSERT_TRUE(outcome.error().as<TranscodeError>());
+    EXPECT_EQ(*outcome.error().as<TranscodeError>(), *pipeline.error);
+    EXPECT_EQ(outcome.error().code(), -28);
+    EXPECT_FALSE(outcome.error().description().isEmpty());
+    EXPECT_EQ(exporterRead(destination()), "the user's older file");
+    EXPECT_EQ(outNames(), QStringList {u"Export.mp4"_s});
+    EXPECT_TRUE(logged().contains(u"Standard export failed"_s)) << logged();
+}
+
+// Muted, the export has no sound to mix down: the pipeline's file is taken as it is.
+TEST_F(VideoEditorExporterTest, VideoOnlyWritesNoSoundAndSkipsTheMixDown)
+{
+    pipeline.leaves = ExporterFakePipeline::Leaves::junk;
+    probe.facts->audioTrackCount = 2;
+    VideoEditorExportSnapshot s = snapshot();
+    s.exportSettings.audioMode = AudioExportMode::mute;
+    const auto outcome = exportNow(s);
+    ASSERT_TRUE(outcome) << outcome.error().description();
+    EXPECT_EQ(exporterRead(destination()), "no movie");
+    EXPECT_TRUE(pipeline.lastRequest().audioTracks.empty());
+    EXPECT_FALSE(logged().contains(u"normaliz"_s)) << logged();
+}
+
+// The composed export as the editor's state asks for it: the background, its padding and the
+// canvas shadow the preview draws, in frames of the padded size.
+TEST_F(VideoEditorExporterTest, TheComposedExportDrawsTheStatesCanvasWithItsShadow)
+{
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    exporterWrite(source(), "edited");
+    pipeline.copyFrom = exporterClip(1);
+    ASSERT_FALSE(pipeline.copyFrom.isEmpty());
+    pipeline.stageInput = [] {
+        QImage grey(160, 90, QImage::Format_RGB32);
+        grey.fill(QColor(128, 128, 128));
+        return grey;
+    }();
+
+    std::vector<QImage> frames;
+    for (double shadow : {0.0, 1.0}) {
+        ExporterStateRig rig(source());
+        VideoEditorState& state = rig.open();
+        state.background().setBackgroundStyle(BackgroundStyle::solidColor(Qt::white));
+        state.background().setBackgroundPadding(20);
+        state.background().setBackgroundShadowIntensity(shadow);
+        const auto outcome = wait(VideoEditorExporter::exportTrimmed(dependencies(), state, destination()));
+        ASSERT_TRUE(outcome) << outcome.error().description();
+        EXPECT_EQ(pipeline.lastRequest().outputSize, QSize(200, 130));
+        const std::lock_guard lock(pipeline.mutex);
+        ASSERT_TRUE(pipeline.stageOutputs.back());
+        frames.push_back(*pipeline.stageOutputs.back());
+    }
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].size(), QSize(200, 130));
+    // Just below the picture (which ends at row 110): white without a shadow, darker with it.
+    EXPECT_GE(qGray(frames[0].pixel(100, 114)), 250);
+    EXPECT_LE(qGray(frames[1].pixel(100, 114)), 235);
+    EXPECT_EQ(qGray(frames[1].pixel(100, 60)), qGray(frames[0].pixel(100, 60))) << "the picture itself is the same";
+}
+
+TEST_F(VideoEditorExporterTest, ReplaceOriginalSwapsInOnlyASuccessfulExport)
+{
+    if (!TestVideos::available())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    using Leaves = ExporterFakePipeline::Leaves;
+    const QString original = m_dir.filePath(u"src/Clip.MOV"_s);
+    pipeline.copyFrom = exporterClip(1);
+    ASSERT_FALSE(pipeline.copyFrom.isEmpty());
+    const QStringList onlyTheOriginal {u"Clip.MOV"_s};
+    for (const Leaves leaves : {Leaves::nothing, Leaves::copy}) {
+        SCOPED_TRACE(int(leaves));
+        exporterWrite(original, "the original");
+        pipeline.leaves = leaves;
+        ExporterStateRig rig(original);
+        const auto outcome = wait(VideoEditorExporter::replaceOriginal(dependencies(), rig.open()));
+        EXPECT_EQ(QDir(m_dir.filePath(u"src"_s)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), onlyTheOriginal);
+        EXPECT_EQ(pipeline.lastRequest().container, MovieContainer::quickTimeMovie);
+        if (leaves == Leaves::nothing) {
+            ASSERT_FALSE(outcome);
+            ASSERT_TRUE(outcome.error().as<VideoEditorExporter::ExportError>());
+            EXPECT_EQ(exporterRead(original), "the original");
+        } else {
+            ASSERT_TRUE(outcome) << outcome.error().description();
+            EXPECT_EQ(exporterRead(original), exporterRead(pipeline.copyFrom));
+        }
+    }
+    EXPECT_EQ(access.begun, access.stopped);
+    EXPECT_TRUE(logged().contains(u"Replace original completed"_s)) << logged();
+}
