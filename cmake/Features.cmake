@@ -94,13 +94,13 @@ target_link_libraries(dz_features_videoeditor
     Qt6::Gui
     dz_common
     dz_features_annotate
+    dz_platform
     dz_services_fileaccess
     dz_services_recording
   PRIVATE
     Qt6::Concurrent
     dz_giflib
     dz_opencv
-    dz_platform
     dz_services_diagnostics
     dz_services_mediaanalysis
     dz_shared)

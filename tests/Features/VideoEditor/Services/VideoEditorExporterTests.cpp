@@ -4,6 +4,7 @@
 #include "Platform/FileManagerReveal.h"
 #include "Platform/MovieWriter.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/VideoFrameReader.h"
 #include "Services/Recording/RecordingMetadataStore.h"
 
 #include "support/CountingFileAccess.h"
@@ -395,4 +396,130 @@ TEST_F(VideoEditorExporterTest, ReplaceOriginalSwapsInOnlyASuccessfulExport)
     }
     EXPECT_EQ(access.begun, access.stopped);
     EXPECT_TRUE(logged().contains(u"Replace original completed"_s)) << logged();
+}
+
+namespace {
+
+// The exports as the program makes them: the FFmpeg pipeline, probe and sound mix-down over
+// clips made by ffmpeg.
+class VideoEditorExporterEndToEndTest : public VideoEditorExporterTest {
+protected:
+    void SetUp() override
+    {
+        VideoEditorExporterTest::SetUp();
+        if (!TestVideos::available())
+            GTEST_SKIP() << "ffmpeg is not installed";
+    }
+
+    VideoEditorExporter::Outcome exportForReal(const VideoEditorExportSnapshot& s)
+    {
+        const VideoEditorExporter::Dependencies real {TranscodePipeline::ffmpeg(), access, log, ffmpegMovieFileProbe(), store, files};
+        return wait(VideoEditorExporter::exportSnapshotTo(real, s, destination()));
+    }
+    int audioStreams() const
+    {
+        return int(TestVideos::probe(destination(), u"stream=codec_type"_s).split(u'\n').count(u"audio"_s));
+    }
+    double seconds() const { return TestVideos::probe(destination(), u"format=duration"_s).toDouble(); }
+    std::vector<QImage> framesAt(std::vector<double> times) const
+    {
+        std::vector<QImage> frames;
+        const auto read = VideoFrameReader::ffmpeg().readFrames(destination(), times, 0, QSize(1000, 1000));
+        if (read)
+            for (const auto& frame : *read)
+                frames.push_back(frame.value_or(QImage()));
+        return frames;
+    }
+};
+
+bool exporterIsColour(QRgb pixel, const QColor& colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) < 60 && std::abs(qGreen(pixel) - colour.green()) < 60
+        && std::abs(qBlue(pixel) - colour.blue()) < 60;
+}
+
+} // namespace
+
+// 2.0–7.5 s of a 10 s recording with two sound tracks: 5.5 s from frame 20 on, its sound mixed
+// into one track, or none when muted.
+TEST_F(VideoEditorExporterEndToEndTest, ATrimKeepsItsRangeWithOneSoundTrackOrNone)
+{
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(source(), 100, 10, QSize(160, 90), {440, 1000}));
+    for (const auto& [mode, tracks] : {std::pair {AudioExportMode::keep, 1}, std::pair {AudioExportMode::mute, 0}}) {
+        SCOPED_TRACE(int(mode));
+        VideoEditorExportSnapshot s = snapshot();
+        s.audioTrackRoles = {VideoEditorAudioTrackRole::systemAudio(), VideoEditorAudioTrackRole::microphone()};
+        s.exportSettings.audioMode = mode;
+        const auto outcome = exportForReal(s);
+        ASSERT_TRUE(outcome) << outcome.error().description();
+        EXPECT_NEAR(seconds(), 5.5, 0.1);
+        EXPECT_EQ(audioStreams(), tracks);
+        const auto frames = framesAt({0.05, 5.35});
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_NEAR(TestVideos::binaryCounterIndex(frames[0]), 20, 1);
+        EXPECT_NEAR(TestVideos::binaryCounterIndex(frames[1]), 73, 1);
+        EXPECT_EQ(outNames(), QStringList {u"Export.mp4"_s});
+    }
+}
+
+// Twice as fast over 2–4 s of 10 s: 9 s, the frames after the fast span one second early.
+TEST_F(VideoEditorExporterEndToEndTest, TwiceAsFastOverTwoSecondsMakesTenSecondsNine)
+{
+    ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(source(), 100, 10, QSize(160, 90), {440}));
+    VideoEditorExportSnapshot s = snapshot();
+    s.trimStart = 0;
+    s.trimEnd = 10;
+    const std::vector speeds {SpeedSegment(QUuid::createUuid(), 2, 2, 2, true)};
+    s.speedTimeMap = SpeedTimeMap(speeds, 0, 10);
+    s.hasSpeedSegments = true;
+    s.effectiveOutputDuration = s.speedTimeMap.scaledDuration;
+    const auto outcome = exportForReal(s);
+    ASSERT_TRUE(outcome) << outcome.error().description();
+    EXPECT_NEAR(seconds(), 9, 0.1);
+    EXPECT_EQ(audioStreams(), 1);
+    const auto frames = framesAt({1.05, 2.55, 5.05});
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_NEAR(TestVideos::binaryCounterIndex(frames[0]), 10, 1);
+    EXPECT_NEAR(TestVideos::binaryCounterIndex(frames[1]), 31, 1);
+    EXPECT_NEAR(TestVideos::binaryCounterIndex(frames[2]), 60, 1);
+}
+
+// A red-left, blue-right clip: 1:1 puts it between black bars; a 2× zoom on the left half shows
+// only red.
+TEST_F(VideoEditorExporterEndToEndTest, OneToOneLetterboxesAndAZoomShowsItsHalf)
+{
+    ASSERT_TRUE(TestVideos::writeSplitColourVideo(source(), 160, 90, 25));
+    const QColor red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0);
+    const struct {
+        const char* name;
+        ExportDimensionPreset preset;
+        bool zoomed;
+        QSize size;
+        std::vector<std::pair<QPoint, QColor>> pixels;
+    } cases[] = {
+        {"1:1", ExportDimensionPreset::ratio1x1, false, QSize(90, 90),
+         {{{45, 4}, black}, {{45, 86}, black}, {{10, 45}, red}, {{80, 45}, blue}}},
+        {"2x on the left half", ExportDimensionPreset::original, true, QSize(160, 90),
+         {{{10, 45}, red}, {{150, 45}, red}, {{150, 10}, red}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoEditorExportSnapshot s = snapshot();
+        s.trimStart = 0;
+        s.trimEnd = 1;
+        s.duration = 1;
+        s.effectiveOutputDuration = 1;
+        s.exportSettings.dimensionPreset = c.preset;
+        s.zoomTransitionDuration = 0.2;
+        if (c.zoomed)
+            s.zoomSegments = {ZoomSegment(QUuid::createUuid(), 0, 1, 2, {0.25, 0.5}, ZoomType::manual, 0.2, 0.2, true)};
+        const auto outcome = exportForReal(s);
+        ASSERT_TRUE(outcome) << outcome.error().description();
+        const auto frames = framesAt({0.5});
+        ASSERT_EQ(frames.size(), 1u);
+        ASSERT_EQ(frames[0].size(), c.size);
+        for (const auto& [point, colour] : c.pixels)
+            EXPECT_TRUE(exporterIsColour(frames[0].pixel(point), colour))
+                << point.x() << "," << point.y() << " is " << QColor(frames[0].pixel(point)).name();
+    }
 }
