@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -417,6 +418,8 @@ TEST_F(TranscodePipelineTest, RefusesRequestsBeforeWritingAnything)
         {"picture outside", [](TranscodeRequest& r) { r.contentRect = QRect(200, 0, 160, 90); }, Kind::invalidRequest},
         {"third sound track", [](TranscodeRequest& r) { r.audioTracks = {{0, 1}, {2, 1}}; }, Kind::missingAudioTrack},
         {"sound track -1", [](TranscodeRequest& r) { r.audioTracks = {{-1, 1}}; }, Kind::missingAudioTrack},
+        {"no folder for the output", [](TranscodeRequest& r) { r.outputPath = QFileInfo(r.outputPath).dir().filePath(u"gone/out.mp4"_s); },
+         Kind::writeFailed},
     };
     for (const auto& c : cases) {
         TranscodeRequest r = request({{0, 1, 1}});
