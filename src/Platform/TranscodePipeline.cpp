@@ -639,8 +639,8 @@ public:
     }
     ~TranscodeComposer()
     {
-        for (SwsContext* scaler : {m_toOutput, m_toImage, m_fromImage})
-            m_api.sws_freeContext(scaler);
+        for (const Scaler* scaler : {&m_toOutput, &m_toImage, &m_fromImage})
+            m_api.sws_freeContext(scaler->context);
     }
 
     void run()
@@ -755,21 +755,33 @@ private:
                         size_t(frame.width));
     }
 
-    // swscale between formats; the BT.709 limited range of the output, the source's own matrix.
-    SwsContext* scaler(SwsContext*& cached, int srcWidth, int srcHeight, AVPixelFormat srcFormat, int dstWidth, int dstHeight,
+    // A scaler kept from frame to frame with the colour details it was set up with.
+    struct Scaler {
+        SwsContext* context = nullptr;
+        SwsContext* configured = nullptr;
+        int space = -1;
+        int range = -1;
+    };
+
+    // swscale between formats: into 4:2:0 with BT.709 coefficients in limited range, out of 4:2:0
+    // by the source's own matrix and range.
+    SwsContext* scaler(Scaler& cached, int srcWidth, int srcHeight, AVPixelFormat srcFormat, int dstWidth, int dstHeight,
                        AVPixelFormat dstFormat, const AVFrame* yuvSource)
     {
-        cached = m_api.sws_getCachedContext(cached, srcWidth, srcHeight, srcFormat, dstWidth, dstHeight, dstFormat, SWS_BICUBIC,
-                                            nullptr, nullptr, nullptr);
-        if (!cached)
+        cached.context = m_api.sws_getCachedContext(cached.context, srcWidth, srcHeight, srcFormat, dstWidth, dstHeight, dstFormat,
+                                                    SWS_BICUBIC, nullptr, nullptr, nullptr);
+        if (!cached.context)
             return nullptr;
         const int sourceSpace = yuvSource && yuvSource->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
         const int sourceRange = yuvSource ? (yuvSource->color_range == AVCOL_RANGE_JPEG ? 1 : 0) : 1;
-        const int outputSpace = dstFormat == AV_PIX_FMT_YUV420P ? SWS_CS_ITU709 : sourceSpace;
-        const int outputRange = dstFormat == AV_PIX_FMT_YUV420P ? 0 : 1;
-        m_api.sws_setColorspaceDetails(cached, m_api.sws_getCoefficients(sourceSpace), sourceRange,
-                                       m_api.sws_getCoefficients(outputSpace), outputRange, 0, 1 << 16, 1 << 16);
-        return cached;
+        if (cached.configured != cached.context || cached.space != sourceSpace || cached.range != sourceRange) {
+            const int outputSpace = dstFormat == AV_PIX_FMT_YUV420P ? SWS_CS_ITU709 : sourceSpace;
+            const int outputRange = dstFormat == AV_PIX_FMT_YUV420P ? 0 : 1;
+            m_api.sws_setColorspaceDetails(cached.context, m_api.sws_getCoefficients(sourceSpace), sourceRange,
+                                           m_api.sws_getCoefficients(outputSpace), outputRange, 0, 1 << 16, 1 << 16);
+            cached = {cached.context, cached.context, sourceSpace, sourceRange};
+        }
+        return cached.context;
     }
 
     // The decoded frame scaled into the content rectangle of a black frame.
@@ -881,9 +893,9 @@ private:
     QRect m_rect;
     bool m_direct = false;
     bool m_fullRect = false;
-    SwsContext* m_toOutput = nullptr;
-    SwsContext* m_toImage = nullptr;
-    SwsContext* m_fromImage = nullptr;
+    Scaler m_toOutput;
+    Scaler m_toImage;
+    Scaler m_fromImage;
 };
 
 // One output sound track's encoder and stream.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -139,6 +140,10 @@ TEST_F(TranscodePipelineTest, KeepsOneSpanFromItsStart)
     EXPECT_EQ(transcodeShownFrames(r.outputPath, {0.0, 0.05, 2.5, 5.4}), (std::vector<int>{20, 20, 45, 74}));
     EXPECT_EQ(TestVideos::probe(r.outputPath, u"stream=codec_name,pix_fmt,color_primaries,width,height"_s),
               u"h264\n160\n90\nyuv420p\nbt709"_s);
+    QFile written(r.outputPath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));  // the index first, for playing while loading
     ASSERT_FALSE(reported.empty());
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_GT(reported.front(), 0.0f);
@@ -160,6 +165,34 @@ TEST_F(TranscodePipelineTest, SpeedsUpASpanAndKeepsItsSound)
     ASSERT_EQ(durations.size(), 2);
     EXPECT_NEAR(durations[0].toDouble(), 9.0, 0.1);  // video
     EXPECT_NEAR(durations[1].toDouble(), 9.0, 0.1);  // sound
+}
+
+TEST_F(TranscodePipelineTest, ShowsTheNewestSourceFrameAtEachOutputTime)
+{
+    const struct {
+        const char* what;
+        std::vector<TranscodeSpan> spans;
+        double frameDuration;
+        std::vector<double> times;
+        std::vector<int> shown;
+    } cases[] = {
+        {"out of source order", {{5, 1, 1}, {1, 1, 1}}, 0.1, {0, 0.9, 1.0, 1.9}, {50, 59, 10, 19}},
+        {"slowed down", {{0, 1, 0.5}}, 0.1, {0, 0.1, 1.0, 1.9}, {0, 0, 5, 9}},
+        {"at 30 frames a second", {{2, 1, 1}}, 1.0 / 30, {0, 1.0 / 30, 0.5, 29.0 / 30}, {20, 20, 25, 29}},
+        {"from between two frames", {{2.05, 1, 1}}, 0.1, {0, 0.1, 0.9}, {20, 21, 29}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TranscodeRequest r = request(c.spans);
+        r.frameDuration = c.frameDuration;
+        r.audioTracks = {{0, 1.0}};
+        const auto result = TranscodePipeline::ffmpeg().transcode(r);
+        ASSERT_TRUE(result) << result.error().description();
+        EXPECT_EQ(transcodeShownFrames(r.outputPath, c.times), c.shown);
+        const QStringList durations = TestVideos::probe(r.outputPath, u"stream=duration"_s).split(u'\n');
+        ASSERT_EQ(durations.size(), 2);
+        EXPECT_NEAR(durations[1].toDouble(), transcodeOutputDuration(c.spans), 0.05);  // the sound keeps the video's length
+    }
 }
 
 TEST_F(TranscodePipelineTest, HandsTheStageUprightSourcesAndEncodesItsPictures)
@@ -197,8 +230,9 @@ TEST_F(TranscodePipelineTest, HandsTheStageUprightSourcesAndEncodesItsPictures)
             EXPECT_EQ(seen[n].size, c.upright);
             EXPECT_EQ(seen[n].format, QImage::Format_RGB32);
             EXPECT_NEAR(seen[n].outputSeconds, 0.1 * double(n), 1e-9);
-            if (!c.rotation)
+            if (!c.rotation) {
                 EXPECT_EQ(seen[n].shown, 10 + int(n));
+            }
         }
         const QImage first = transcodeFirstFrame(r.outputPath);
         ASSERT_EQ(first.size(), QSize(64, 48));
@@ -384,6 +418,8 @@ TEST_F(TranscodePipelineTest, RefusesRequestsBeforeWritingAnything)
         {"picture outside", [](TranscodeRequest& r) { r.contentRect = QRect(200, 0, 160, 90); }, Kind::invalidRequest},
         {"third sound track", [](TranscodeRequest& r) { r.audioTracks = {{0, 1}, {2, 1}}; }, Kind::missingAudioTrack},
         {"sound track -1", [](TranscodeRequest& r) { r.audioTracks = {{-1, 1}}; }, Kind::missingAudioTrack},
+        {"no folder for the output", [](TranscodeRequest& r) { r.outputPath = QFileInfo(r.outputPath).dir().filePath(u"gone/out.mp4"_s); },
+         Kind::writeFailed},
     };
     for (const auto& c : cases) {
         TranscodeRequest r = request({{0, 1, 1}});
@@ -406,4 +442,17 @@ TEST_F(TranscodePipelineTest, StopsWhenCancelled)
     const auto result = TranscodePipeline::ffmpeg().transcode(r);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind, TranscodeError::Kind::cancelled);
+}
+
+TEST_F(TranscodePipelineTest, NamesAMissingLibrary)
+{
+    FFmpegLibraryNames libraries = FFmpegLibraryNames::builtAgainst();
+    libraries.avfilter = "libavfilter-missing.so.0";
+    const auto pipeline = TranscodePipeline::ffmpeg(libraries);
+    const TranscodeRequest r = request({{0, 1, 1}});
+    const auto result = pipeline->transcode(r);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, TranscodeError::Kind::notInstalled);
+    EXPECT_TRUE(result.error().description().contains(u"libavfilter-missing.so.0"_s)) << result.error().description();
+    EXPECT_FALSE(QFile::exists(r.outputPath));
 }
