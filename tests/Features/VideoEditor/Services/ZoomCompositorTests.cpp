@@ -77,6 +77,20 @@ TEST(ZoomCompositorTest, ZoomTwiceAtTheTopLeftCornerShowsOnlyTheTopLeftQuadrant)
         EXPECT_LE(distance(frame->pixel(p), kRed), 1) << p.x() << "," << p.y();
 }
 
+TEST(ZoomCompositorTest, AnAutomaticZoomFollowsItsCameraPathIntoTheBottomRightQuadrant)
+{
+    ZoomCompositorSettings settings = settingsFor({200, 200});
+    ZoomSegment zoom(QUuid::createUuid(), 0, 10, 2, {0.5, 0.5}, ZoomType::auto_, 0.2, 0.2, true);
+    settings.autoFocusPaths.insert(zoom.id(), {AutoFocusCameraSample {0, {0.5, 0.5}}, AutoFocusCameraSample {4, {1, 1}},
+                                               AutoFocusCameraSample {10, {1, 1}}});
+    settings.zooms = {zoom};
+    ZoomCompositor compositor(std::move(settings));
+    const auto frame = compositor.renderFrame(fourColourCard({200, 200}), 5);
+    ASSERT_TRUE(frame) << frame.error().description();
+    for (const QPoint p : {QPoint(0, 0), QPoint(199, 0), QPoint(0, 199), QPoint(199, 199), QPoint(100, 100)})
+        EXPECT_LE(distance(frame->pixel(p), kYellow), 1) << p.x() << "," << p.y();
+}
+
 TEST(ZoomCompositorTest, AnUnzoomedFrameOfTheRenderSizePassesThroughUntouched)
 {
     const struct {
