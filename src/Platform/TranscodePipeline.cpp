@@ -1153,8 +1153,12 @@ std::expected<void, TranscodeError> transcodeBuildGraph(const FFmpegApi& api, Tr
                                      u"start=%1:end=%2"_s.arg(transcodeNumber(span.sourceStart),
                                                               transcodeNumber(span.sourceStart + span.sourceDuration)),
                                      *input);
+        // Timed from the span's start, not from its first sample: sound that begins late in the
+        // span is preceded by silence and stays in step with the picture.
         if (chain)
-            chain = transcodeFilter(api, graph, "asetpts", u"PTS-STARTPTS"_s, *chain);
+            chain = transcodeFilter(api, graph, "asetpts", u"PTS-%1/TB"_s.arg(transcodeNumber(span.sourceStart)), *chain);
+        if (chain)
+            chain = transcodeFilter(api, graph, "aresample", u"async=1:min_hard_comp=0.01:first_pts=0"_s, *chain);
         if (chain && std::abs(span.rate - 1.0) > 1e-9) {
             if (rubberband) {
                 chain = transcodeFilter(api, graph, "rubberband", u"tempo=%1"_s.arg(transcodeNumber(span.rate)), *chain);

@@ -362,6 +362,27 @@ TEST_F(TranscodePipelineTest, FillsWhereTheSourceHasNoSoundWithSilence)
     EXPECT_LT(*TestVideos::meanVolumeDb(r.outputPath, 0, u"atrim=start=1.2"_s), -80.0);
 }
 
+TEST_F(TranscodePipelineTest, SoundThatStartsLateKeepsItsPlaceBesideThePicture)
+{
+    // The first sound track moved one second later than the picture.
+    const QString lateSound = m_dir.filePath(u"late-sound.mp4"_s);
+    ASSERT_EQ(QProcess::execute(u"ffmpeg"_s, {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s, u"-i"_s,
+                                              transcodeTestClip(), u"-itsoffset"_s, u"1"_s, u"-i"_s, transcodeTestClip(),
+                                              u"-map"_s, u"0:v"_s, u"-map"_s, u"1:a:0"_s, u"-c"_s, u"copy"_s, lateSound}),
+              0);
+    for (const double rate : {1.0, 2.0}) {
+        SCOPED_TRACE(rate);
+        TranscodeRequest r = request({{0, 4, rate}});
+        r.inputPath = lateSound;
+        r.audioTracks = {{0, 1.0}};
+        const auto result = TranscodePipeline::ffmpeg().transcode(r);
+        ASSERT_TRUE(result) << result.error().description();
+        const double late = 1.0 / rate;  // where the sound begins in the output
+        EXPECT_LT(*TestVideos::meanVolumeDb(r.outputPath, 0, u"atrim=end=%1"_s.arg(late - 0.15)), -80.0);
+        EXPECT_GT(*TestVideos::meanVolumeDb(r.outputPath, 0, u"atrim=start=%1"_s.arg(late + 0.15)), -30.0);
+    }
+}
+
 TEST_F(TranscodePipelineTest, RefusesInputsThatAreNoMovieFiles)
 {
     const QString missing = m_dir.filePath(u"missing.mp4"_s);
