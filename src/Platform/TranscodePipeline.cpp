@@ -267,6 +267,7 @@ struct TranscodePlan {
     QTransform orientation;
     bool square = true;   // square source pixels
     TranscodeRequest::VideoStage stage;
+    std::function<bool(double)> stagePassesThrough;
 };
 
 // A span that decodes on from the one before it (no seek between them).
@@ -636,6 +637,8 @@ public:
         m_rect = QRect(plan.contentRect.x() & ~1, plan.contentRect.y() & ~1, plan.contentRect.width(), plan.contentRect.height());
         m_direct = !plan.stage && plan.orientation.isIdentity() && QRect(QPoint(0, 0), plan.outputSize).contains(m_rect);
         m_fullRect = m_rect == QRect(QPoint(0, 0), plan.outputSize);
+        m_canSkipStage = plan.stage && plan.stagePassesThrough && plan.orientation.isIdentity() && plan.square
+                         && m_fullRect && plan.displaySize == plan.outputSize;
     }
     ~TranscodeComposer()
     {
@@ -664,7 +667,8 @@ public:
 private:
     std::expected<TranscodeFrame, TranscodeError> compose(TranscodeFrame source, int64_t index)
     {
-        if (m_plan.stage) {
+        const bool skipsStage = m_canSkipStage && m_plan.stagePassesThrough(double(index) * m_plan.frameDuration);
+        if (m_plan.stage && !skipsStage) {
             auto image = uprightImage(*source);
             if (!image)
                 return std::unexpected(image.error());
@@ -687,7 +691,7 @@ private:
                                                                         .arg(m_plan.outputSize.height()));
             return fromImage(*staged);
         }
-        if (m_direct) {
+        if (m_direct || skipsStage) {
             if (passesThrough(*source))
                 return source;
             return scaled(*source);
@@ -893,6 +897,7 @@ private:
     QRect m_rect;
     bool m_direct = false;
     bool m_fullRect = false;
+    bool m_canSkipStage = false;  // frames the stage leaves alone go as without a stage
     Scaler m_toOutput;
     Scaler m_toImage;
     Scaler m_fromImage;
@@ -1282,6 +1287,7 @@ private:
         if (plan.frameCount < 1)
             return transcodeFailure(TranscodeKind::invalidRequest, u"the output is shorter than a frame"_s);
         plan.stage = request.videoStage;
+        plan.stagePassesThrough = request.stagePassesThrough;
 
         // The encoders and filters there must be, before anything is written.
         const AVCodec* h264 = api.avcodec_find_encoder_by_name("libx264");

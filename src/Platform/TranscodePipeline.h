@@ -61,6 +61,11 @@ struct TranscodeRequest {
     // order.
     using VideoStage = std::function<std::expected<QImage, QString>(const QImage& source, double outputSeconds)>;
     VideoStage videoStage;
+    // Whether the stage would hand back the frame shown at `outputSeconds` unchanged. When it says
+    // so and the upright source has the output's size, the frame skips the stage (and the RGB
+    // round trip) as frames without a stage do. None: every frame goes through the stage. Called
+    // on the stage's thread, in frame order.
+    std::function<bool(double outputSeconds)> stagePassesThrough;
 
     // Output sound tracks in order; empty writes no sound. Each is stereo AAC at 48 kHz.
     std::vector<TranscodeAudioTrack> audioTracks;

@@ -241,6 +241,24 @@ TEST_F(TranscodePipelineTest, HandsTheStageUprightSourcesAndEncodesItsPictures)
     }
 }
 
+TEST_F(TranscodePipelineTest, FramesTheStageLeavesAloneSkipIt)
+{
+    // Source frames 10 … 19; the stage changes only the frames from 0.5 s of the output on.
+    TranscodeRequest r = request({{1.0, 1.0, 1}});
+    std::vector<double> staged;
+    r.videoStage = [&](const QImage&, double outputSeconds) -> std::expected<QImage, QString> {
+        staged.push_back(outputSeconds);
+        QImage picture(160, 90, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        return picture;
+    };
+    r.stagePassesThrough = [](double outputSeconds) { return outputSeconds < 0.45; };
+    const auto result = TranscodePipeline::ffmpeg().transcode(r);
+    ASSERT_TRUE(result) << result.error().description();
+    EXPECT_EQ(staged.size(), 5u);
+    EXPECT_EQ(transcodeShownFrames(r.outputPath, {0, 0.4, 0.5, 0.9}), (std::vector<int>{10, 14, 0, 0}));
+}
+
 TEST_F(TranscodePipelineTest, StageFailureStopsTheTranscode)
 {
     TranscodeRequest r = request({{0, 1, 1}});

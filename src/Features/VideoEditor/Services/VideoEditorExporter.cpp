@@ -150,6 +150,7 @@ public:
                 }
                 return std::move(*frame);
             };
+            request.stagePassesThrough = [raw = compositor.get()](double seconds) { return raw->passesThrough(seconds); };
             break;
         case VideoEditorExportRoute::standard:
             printExporterLine(u"📹 [Export] Standard export starting"_s);

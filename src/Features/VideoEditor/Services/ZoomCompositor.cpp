@@ -202,14 +202,24 @@ bool ZoomCompositor::drain(std::chrono::milliseconds timeout)
     return m_queue->drain(timeout);
 }
 
+VideoEditorCameraState ZoomCompositor::cameraAt(double time) const
+{
+    return VideoEditorAutoFocusEngine::resolvedCameraState(
+        time, std::span<const ZoomSegment>(m_settings.zooms.constData(), m_settings.zooms.size()),
+        m_settings.autoFocusPaths, m_settings.transitionDuration);
+}
+
+bool ZoomCompositor::passesThrough(double time) const
+{
+    return !m_hasBackground && cameraAt(time).zoomLevel <= minimumRenderableZoomLevel;
+}
+
 ZoomCompositor::FrameResult ZoomCompositor::processFrame(const QImage& source, double time)
 {
     const auto failed = std::unexpected(ZoomCompositorError::compositionFailed());
     if (source.isNull())
         return failed;
-    const VideoEditorCameraState camera = VideoEditorAutoFocusEngine::resolvedCameraState(
-        time, std::span<const ZoomSegment>(m_settings.zooms.constData(), m_settings.zooms.size()),
-        m_settings.autoFocusPaths, m_settings.transitionDuration);
+    const VideoEditorCameraState camera = cameraAt(time);
     const QSizeF render = m_settings.renderSize;
     if (std::abs(source.width() - render.width()) <= 0.5 && std::abs(source.height() - render.height()) <= 0.5
         && camera.zoomLevel <= minimumRenderableZoomLevel && !m_hasBackground)

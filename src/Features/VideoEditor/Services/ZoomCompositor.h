@@ -96,6 +96,10 @@ public:
     QSizeF paddedRenderSize() const { return m_paddedRenderSize; }
     QString queueLabel() const;
 
+    // Whether a source of the render size shown at `time` is handed back as it came (no zoom, no
+    // background). Any thread.
+    bool passesThrough(double time) const;
+
     // The output frame for `source` shown at `time`, drawn on the queue while the caller waits.
     // Any thread but the queue's.
     FrameResult renderFrame(const QImage& source, double time);
@@ -111,6 +115,7 @@ private:
         QImage image;
     };
 
+    VideoEditorCameraState cameraAt(double time) const;
     FrameResult processFrame(const QImage& source, double time);
     std::optional<QImage> pictureOnCanvas(const QImage& source, const VideoEditorCameraState& camera, QRectF& fit) const;
     std::optional<QImage> backgroundImage(QSize size);

@@ -91,6 +91,18 @@ TEST(ZoomCompositorTest, AnAutomaticZoomFollowsItsCameraPathIntoTheBottomRightQu
         EXPECT_LE(distance(frame->pixel(p), kYellow), 1) << p.x() << "," << p.y();
 }
 
+TEST(ZoomCompositorTest, SaysWhichFramesItLeavesAlone)
+{
+    ZoomCompositorSettings plain = settingsFor({200, 200});
+    plain.zooms = {manualZoom(2, {0.5, 0.5})};
+    const ZoomCompositor zoomed(plain);
+    ZoomCompositorSettings canvas = settingsFor({200, 200}, BackgroundStyle::solidColor(Qt::white), 10);
+    const ZoomCompositor padded(canvas);
+    EXPECT_FALSE(zoomed.passesThrough(5));   // held at 2x
+    EXPECT_TRUE(zoomed.passesThrough(10.5)); // after the zoom has ramped out
+    EXPECT_FALSE(padded.passesThrough(0));   // every frame is drawn on the canvas
+}
+
 TEST(ZoomCompositorTest, AnUnzoomedFrameOfTheRenderSizePassesThroughUntouched)
 {
     const struct {
