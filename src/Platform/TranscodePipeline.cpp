@@ -4,6 +4,7 @@
 #include "Platform/FFmpegMovieInput.h"
 #include "Platform/MovieVideoEncoderSetup.h"
 #include "Platform/TranscodeTimeMap.h"
+#include "Platform/Yuv420Conversion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -642,7 +643,7 @@ public:
     }
     ~TranscodeComposer()
     {
-        for (const Scaler* scaler : {&m_toOutput, &m_toImage, &m_fromImage})
+        for (const Scaler* scaler : {&m_toOutput, &m_toImage})
             m_api.sws_freeContext(scaler->context);
     }
 
@@ -870,22 +871,20 @@ private:
     // A picture of the output size as a frame of the encoded size.
     std::expected<TranscodeFrame, TranscodeError> fromImage(QImage image)
     {
-        if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        // Premultiplied pixels count as drawn over black, as the alpha of the others is ignored.
+        if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32
+            && image.format() != QImage::Format_ARGB32_Premultiplied)
             image = image.convertToFormat(QImage::Format_RGB32);
         if (image.isNull())
             return transcodeFailure(TranscodeKind::encodeFailed, u"no memory for the picture"_s);
         auto output = newOutputFrame();
         if (!output)
             return output;
-        SwsContext* sws = scaler(m_fromImage, image.width(), image.height(), AV_PIX_FMT_RGB32, image.width(), image.height(),
-                                 AV_PIX_FMT_YUV420P, nullptr);
-        if (!sws)
-            return transcodeFailure(TranscodeKind::encodeFailed, u"the picture cannot be converted"_s);
-        const uint8_t* planes[4] = {image.constBits(), nullptr, nullptr, nullptr};
-        const int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-        if (const int rc = m_api.sws_scale(sws, planes, strides, 0, image.height(), (*output)->data, (*output)->linesize); rc < 0)
-            return std::unexpected(transcodeFFmpegError(m_api, TranscodeKind::encodeFailed, u"Scaling"_s, rc));
-        repeatOddEdge(**output);
+        AVFrame& frame = **output;
+        convertBgrxToYuv420Bt709(image.constBits(), int(image.bytesPerLine()), image.width(), image.height(),
+                                 {frame.data[0], frame.linesize[0], frame.data[1], frame.linesize[1], frame.data[2],
+                                  frame.linesize[2]});
+        repeatOddEdge(frame);
         return output;
     }
 
@@ -900,7 +899,6 @@ private:
     bool m_canSkipStage = false;  // frames the stage leaves alone go as without a stage
     Scaler m_toOutput;
     Scaler m_toImage;
-    Scaler m_fromImage;
 };
 
 // One output sound track's encoder and stream.
