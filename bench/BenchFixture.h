@@ -30,3 +30,23 @@ inline bool runBenchTool(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+
+// What `ffprobe` prints for `entries` of `file` ("format=duration", "stream=codec_type" …), one
+// value a line, trimmed; `extra` goes before the file (e.g. "-count_frames"). Empty on failure.
+inline QString benchProbe(const QString& file, const QString& entries, const QStringList& extra = {})
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + extra
+                                                 + QStringList{QStringLiteral("-show_entries"), entries, QStringLiteral("-of"),
+                                                               QStringLiteral("default=noprint_wrappers=1:nokey=1"), file});
+    process.waitForFinished(-1);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The frames ffprobe decodes from the first video stream of `file`.
+inline int benchProbedFrameCount(const QString& file)
+{
+    return benchProbe(file, QStringLiteral("stream=nb_read_frames"),
+                      {QStringLiteral("-count_frames"), QStringLiteral("-select_streams"), QStringLiteral("v:0")})
+        .toInt();
+}

@@ -63,16 +63,6 @@ void report(benchmark::State& state, const QString& gif, int frames)
     state.counters["gif_frames"] = frames;
 }
 
-int probeFrames(const QString& gif)
-{
-    QProcess process;
-    process.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-count_frames"_s, u"-select_streams"_s, u"v:0"_s,
-                                 u"-show_entries"_s, u"stream=nb_read_frames"_s, u"-of"_s,
-                                 u"default=noprint_wrappers=1:nokey=1"_s, gif});
-    process.waitForFinished(-1);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().toInt();
-}
-
 void BM_GIFConverter(benchmark::State& state)
 {
     if (clip().path.isEmpty()) {
@@ -93,7 +83,7 @@ void BM_GIFConverter(benchmark::State& state)
         }
         gif = *result;
     }
-    report(state, gif, probeFrames(gif));
+    report(state, gif, benchProbedFrameCount(gif));
     QFile::remove(gif);
 }
 
@@ -113,7 +103,7 @@ void BM_FFmpegTwoPassPalette(benchmark::State& state)
             return;
         }
     }
-    report(state, gif, probeFrames(gif));
+    report(state, gif, benchProbedFrameCount(gif));
     QFile::remove(gif);
 }
 

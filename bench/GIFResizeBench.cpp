@@ -66,16 +66,6 @@ ResizeSourceGIF& resizeSource()
     return source;
 }
 
-int probedFrameCount(const QString& gif)
-{
-    QProcess process;
-    process.start(u"ffprobe"_s,
-        {u"-v"_s, u"error"_s, u"-count_frames"_s, u"-select_streams"_s, u"v:0"_s, u"-show_entries"_s, u"stream=nb_read_frames"_s, u"-of"_s,
-            u"default=noprint_wrappers=1:nokey=1"_s, gif});
-    process.waitForFinished(-1);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().toInt();
-}
-
 void BM_GIFResizeHalf(benchmark::State& state)
 {
     const QString source = resizeSource().path;
@@ -117,8 +107,8 @@ void BM_GIFResizeHalf(benchmark::State& state)
     state.counters["ours_bytes"] = oursBytes;
     state.counters["ffmpeg_bytes"] = ffmpegBytes;
     state.counters["size_ratio"] = oursBytes / ffmpegBytes;
-    state.counters["ours_frames"] = probedFrameCount(ours);
-    state.counters["ffmpeg_frames"] = probedFrameCount(theirs);
+    state.counters["ours_frames"] = benchProbedFrameCount(ours);
+    state.counters["ffmpeg_frames"] = benchProbedFrameCount(theirs);
     QFile::remove(ours);
     QFile::remove(theirs);
 }

@@ -13,6 +13,7 @@
 // Prints each pair in milliseconds and the ratio ours/ffmpeg; no figure passes or fails.
 // Run: build/release/bench/dz_bench_VideoEditorMedia
 
+#include "BenchEventWait.h"
 #include "BenchFixture.h"
 
 #include "Platform/FFmpegMediaPlayer.h"
@@ -74,21 +75,6 @@ double timedFFmpeg(const QStringList& arguments)
     return msSince(timer);
 }
 
-// Runs the event loop until `done` holds; false after `timeoutMs`.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 void printPair(const char* what, double ours, double theirs, const char* how = "")
 {
     std::printf("%-34s ours %9.1f ms   ffmpeg %9.1f ms   ours/ffmpeg %5.2f  %s\n", what, ours, theirs, ours / theirs, how);
@@ -102,7 +88,7 @@ void openToFirstFrame(const QString& file)
     FFmpegMediaPlayer player(file);
     bool framed = false;
     QObject::connect(&player, &MediaPlayer::frameChanged, [&] { framed = true; });
-    const bool ready = waitUntil([&] { return player.status() != MediaPlayer::Status::loading && framed; }, 20000)
+    const bool ready = waitFor([&] { return player.status() != MediaPlayer::Status::loading && framed; }, 20000, 1)
                        && player.status() == MediaPlayer::Status::ready;
     const double ours = msSince(timer);
     if (!ready)
@@ -124,7 +110,7 @@ void randomSeeks(const QString& file, double duration)
     double landedAt = -1;
     QObject::connect(&player, &MediaPlayer::frameChanged, [&] { framed = true; });
     QObject::connect(&player, &MediaPlayer::timeChanged, [&](double seconds) { landedAt = seconds; });
-    if (!waitUntil([&] { return player.status() != MediaPlayer::Status::loading && framed; }, 20000)) {
+    if (!waitFor([&] { return player.status() != MediaPlayer::Status::loading && framed; }, 20000, 1)) {
         std::fprintf(stderr, "the player did not open\n");
         return;
     }
@@ -135,7 +121,7 @@ void randomSeeks(const QString& file, double duration)
         QElapsedTimer timer;
         timer.start();
         player.seek(t);
-        if (!waitUntil([&] { return framed && std::abs(landedAt - t) < 0.5; }, 20000))
+        if (!waitFor([&] { return framed && std::abs(landedAt - t) < 0.5; }, 20000, 1))
             std::fprintf(stderr, "the seek to %.3f did not land (at %.3f)\n", t, landedAt);
         ours += msSince(timer);
     }

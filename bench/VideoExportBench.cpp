@@ -20,6 +20,7 @@
 //            and, on the 180 s run, growth_vs_60 (target about 1: flat).
 // Run: taskset -c 8-10 build/rel/bench/dz_bench_VideoExport
 
+#include "BenchEventWait.h"
 #include "BenchFixture.h"
 
 #include "App/SettingsCatalogue.h"
@@ -64,22 +65,14 @@ bool exportBenchFFmpeg(const QStringList& arguments)
     return runBenchTool(u"ffmpeg"_s, QStringList {u"-hide_banner"_s, u"-loglevel"_s, u"error"_s, u"-nostdin"_s, u"-y"_s} + arguments);
 }
 
-QString exportProbe(const QString& file, const QString& entries)
-{
-    QProcess process;
-    process.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s, entries, u"-of"_s, u"default=noprint_wrappers=1:nokey=1"_s, file});
-    process.waitForFinished(-1);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 double exportProbedDuration(const QString& file)
 {
-    return exportProbe(file, u"format=duration"_s).toDouble();
+    return benchProbe(file, u"format=duration"_s).toDouble();
 }
 
 int exportProbedSoundTracks(const QString& file)
 {
-    return int(exportProbe(file, u"stream=codec_type"_s).split(u'\n').count(u"audio"_s));
+    return int(benchProbe(file, u"stream=codec_type"_s).split(u'\n').count(u"audio"_s));
 }
 
 // A recording of `seconds` at 1920x1080: the fixture 10 % larger, cropped along a slow diagonal,
@@ -130,21 +123,6 @@ ExportRecordings& exportRecordings()
     return recordings;
 }
 
-// Runs the event loop until `done` holds; false after `timeoutMs`.
-bool exportWaitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 // A pointer at 60 Hz over `seconds`, top-left normalised: slow loops over the picture with rests.
 RecordingMetadata exportPointerRecord(double seconds)
 {
@@ -171,7 +149,7 @@ std::unique_ptr<VideoEditorState> exportEditedState(const QString& recording)
     auto state = makeVideoEditorState(PlatformServices::shared(), recording);
     bool loaded = false;
     state->loadMetadata([&loaded] { loaded = true; });
-    if (!exportWaitUntil([&] { return loaded && state->player().status() != MediaPlayer::Status::loading; }, 60000)) {
+    if (!waitFor([&] { return loaded && state->player().status() != MediaPlayer::Status::loading; }, 60000, 5)) {
         std::fprintf(stderr, "the editor did not load %s\n", qPrintable(recording));
         return nullptr;
     }
