@@ -118,6 +118,7 @@ public:
     void setTrimEnd(MediaTime time, bool recordUndo) { m_timeline->setTrimEnd(time, recordUndo); }
     QUuid addZoom(double time) { return m_timeline->addZoom(time); }
     void removeZoom(const QUuid& id) { m_timeline->removeZoom(id); }
+    void removeAllZooms() { m_timeline->removeAllZooms(); }
     void updateZoom(const QUuid& id, const ZoomSegmentUpdate& update) { m_timeline->updateZoom(id, update); }
     void toggleZoomEnabled(const QUuid& id) { m_timeline->toggleZoomEnabled(id); }
     void setZoomMode(const QUuid& id, ZoomType type) { m_timeline->setZoomMode(id, type); }
@@ -134,6 +135,9 @@ public:
     void removeSpeed(const QUuid& id) { m_timeline->removeSpeed(id); }
     void removeAllSpeeds() { m_timeline->removeAllSpeeds(); }
     void selectSpeed(std::optional<QUuid> id) { m_timeline->selectSpeed(id); }
+    // A drag's writes between the two are one undo step (see VideoEditorUndoHistory::beginGroup).
+    void beginDragEdit() { m_timeline->history().beginGroup(); }
+    void endDragEdit() { m_timeline->history().endGroup(); }
     void undo() { m_timeline->undo(); }
     void redo() { m_timeline->redo(); }
     bool canUndo() const { return m_timeline->history().canUndo(); }

@@ -168,6 +168,16 @@ void VideoEditorTimeline::removeZoom(const QUuid& id)
     m_history.recordAction({EditorAction::RemoveZoom {removed, index}});
 }
 
+void VideoEditorTimeline::removeAllZooms()
+{
+    QList<QUuid> ids;
+    for (const ZoomSegment& segment : m_zoomSegments)
+        ids.append(segment.id());
+    for (const QUuid& id : ids)
+        removeZoom(id);
+    setSelectedZoomId(std::nullopt);
+}
+
 void VideoEditorTimeline::updateZoom(const QUuid& id, const ZoomSegmentUpdate& update)
 {
     const qsizetype index = zoomIndex(id);

@@ -80,6 +80,8 @@ public:
     // --- zoom
     QUuid addZoom(double time);
     void removeZoom(const QUuid& id);
+    // Each removal its own undo step, as removeAllSpeeds().
+    void removeAllZooms();
     void updateZoom(const QUuid& id, const ZoomSegmentUpdate& update);
     void toggleZoomEnabled(const QUuid& id);
     // Automatic only with a pointer track.

@@ -29,6 +29,13 @@ public:
     void redo();
     void clearUndoHistory();
 
+    // Between the two, the updates of one speed segment recorded one after the other become one
+    // entry (the first one's old value, the last one's new value), so a drag is one step; an
+    // update that ends where it started leaves none. Groups nest; the outermost end closes.
+    void beginGroup();
+    void endGroup();
+    bool isGrouping() const { return m_groupDepth > 0; }
+
     bool canUndo() const { return !m_undoStack.isEmpty(); }
     bool canRedo() const { return !m_redoStack.isEmpty(); }
     bool isUndoingOrRedoing() const { return m_isUndoingOrRedoing; }
@@ -44,4 +51,7 @@ private:
     QList<EditorAction> m_undoStack;
     QList<EditorAction> m_redoStack;
     bool m_isUndoingOrRedoing = false;
+    int m_groupDepth = 0;
+    // Entries from this index on were recorded in the open group.
+    qsizetype m_groupStart = 0;
 };

@@ -338,3 +338,50 @@ TEST(FrameExtractionProfileTest, HeavyVideosGetFewerLooserFrames)
     EXPECT_EQ(times.back(), 10);
     EXPECT_EQ(FrameExtractionProfile::requestTimes(1, 10), std::vector<double> {0});
 }
+
+// A drag's many writes inside one group are one undo step that goes back to before the drag;
+// the steps recorded before it stay, and a drag that ends where it began leaves none.
+TEST(VideoEditorTimelineTest, ADragGroupIsOneUndoStep)
+{
+    TimelineRig rig(20);
+    const auto id = rig.timeline.addSpeed(2, 4, 2);
+    ASSERT_TRUE(id);
+    rig.timeline.setTrimEnd(seconds(18), true);
+    ASSERT_EQ(rig.timeline.history().undoStack().size(), 2);
+
+    rig.timeline.history().beginGroup();
+    for (int i = 1; i <= 60; ++i)
+        rig.timeline.updateSpeed(*id, std::nullopt, 2 + i * 0.1, std::nullopt);
+    rig.timeline.history().endGroup();
+    EXPECT_DOUBLE_EQ(rig.timeline.speedSegments().front().startTime, 8);
+    ASSERT_EQ(rig.timeline.history().undoStack().size(), 3);
+    rig.timeline.undo();
+    EXPECT_DOUBLE_EQ(rig.timeline.speedSegments().front().startTime, 2);
+    rig.timeline.redo();
+    EXPECT_DOUBLE_EQ(rig.timeline.speedSegments().front().startTime, 8);
+
+    rig.timeline.history().beginGroup();
+    rig.timeline.updateSpeed(*id, std::nullopt, 9, std::nullopt);
+    rig.timeline.updateSpeed(*id, std::nullopt, 8, std::nullopt);
+    rig.timeline.history().endGroup();
+    EXPECT_EQ(rig.timeline.history().undoStack().size(), 3);
+    rig.timeline.undo();
+    rig.timeline.undo();
+    EXPECT_EQ(rig.timeline.trimEnd().seconds(), 20);  // the trim before the drags is still there
+}
+
+// Removing every zoom clears the selection and can be undone one zoom at a time.
+TEST(VideoEditorTimelineTest, RemovingAllZoomsCanBeUndone)
+{
+    TimelineRig rig(20);
+    const QUuid a = rig.timeline.addZoom(3);
+    const QUuid b = rig.timeline.addZoom(9);
+    rig.timeline.removeAllZooms();
+    EXPECT_TRUE(rig.timeline.zoomSegments().isEmpty());
+    EXPECT_FALSE(rig.timeline.selectedZoomId());
+    rig.timeline.undo();
+    rig.timeline.undo();
+    ASSERT_EQ(rig.timeline.zoomSegments().size(), 2);
+    EXPECT_EQ(rig.timeline.zoomSegments()[0].id(), a);
+    EXPECT_EQ(rig.timeline.zoomSegments()[1].id(), b);
+}

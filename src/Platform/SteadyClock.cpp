@@ -1,0 +1,7 @@
+#include "Platform/SteadyClock.h"
+
+SteadyClock& SteadyClock::system()
+{
+    static SystemSteadyClock clock;
+    return clock;
+}
