@@ -26,14 +26,18 @@ void VideoEditorPlayback::play()
     m_playbackState.setPlaying(true);
 }
 
+void VideoEditorPlayback::pause()
+{
+    m_player->pause();
+    m_playbackState.setPlaying(false);
+}
+
 void VideoEditorPlayback::togglePlayback()
 {
-    if (m_playbackState.isPlaying()) {
-        m_player->pause();
-        m_playbackState.setPlaying(false);
-    } else {
+    if (m_playbackState.isPlaying())
+        pause();
+    else
         play();
-    }
 }
 
 void VideoEditorPlayback::seek(MediaTime time)

@@ -28,6 +28,8 @@ public:
     const VideoEditorPlaybackState& playbackState() const { return m_playbackState; }
 
     void play();
+    // Pauses the player and clears the playing flag.
+    void pause();
     void togglePlayback();
     // Exact seeks to `time` clamped to the kept range; neither changes playing or the rate.
     void seek(MediaTime time);

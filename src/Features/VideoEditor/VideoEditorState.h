@@ -164,6 +164,10 @@ public:
 
     // --- playback
     void play() { m_playback->play(); }
+    void pause() { m_playback->pause(); }
+    // Mark and clear the user's scrubbing: meanwhile the player's time reports leave the playhead alone.
+    void startScrubbing() { playbackState().setScrubbing(true); }
+    void endScrubbing() { playbackState().setScrubbing(false); }
     void togglePlayback() { m_playback->togglePlayback(); }
     void seek(MediaTime time) { m_playback->seek(time); }
     void scrub(MediaTime time) { m_playback->scrub(time); }

@@ -297,6 +297,9 @@ constexpr std::array kSymbols{
     SymbolEntry{u"mic.slash", u"microphone-sensitivity-muted"},
     SymbolEntry{u"video.slash", u"camera-off"},
     SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
+    // The video editor's trim handles.
+    SymbolEntry{u"chevron.compact.left", u"arrow-left"},
+    SymbolEntry{u"chevron.compact.right", u"arrow-right"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
