@@ -92,6 +92,7 @@ target_link_libraries(dz_features_videoeditor
   PUBLIC
     Qt6::Core
     Qt6::Gui
+    Qt6::Widgets
     dz_common
     dz_features_annotate
     dz_platform

@@ -31,11 +31,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // 150 frames at 30 per second (5 s) on a 600-point timeline: 120 points a second, 4 a frame.
-constexpr int kTimelineTestWidth = 600;
-constexpr int kTimelineTestFrames = 150;
-constexpr int kTimelineTestFps = 30;
+constexpr int kTimelineScreenWidth = 600;
+constexpr int kTimelineScreenFrames = 150;
+constexpr int kTimelineScreenFps = 30;
 
-bool timelineNear(MediaTime time, double seconds) { return std::abs(time.seconds() - seconds) <= 1.0 / 600 + 1e-9; }
+bool timelineScreenNear(MediaTime time, double seconds) { return std::abs(time.seconds() - seconds) <= 1.0 / 600 + 1e-9; }
 
 // A loaded state over a binary-counter clip and its timeline shown in a window of its own, with
 // plain stand-ins for the track rows.
@@ -43,7 +43,7 @@ struct TimelineScreenRig {
     explicit TimelineScreenRig(const QString& name = u"Recording.mp4"_s)
     {
         path = dir.filePath(name);
-        if (!TestVideos::writeBinaryCounterVideo(path, kTimelineTestFrames, kTimelineTestFps, QSize(320, 180)))
+        if (!TestVideos::writeBinaryCounterVideo(path, kTimelineScreenFrames, kTimelineScreenFps, QSize(320, 180)))
             return;
         state = loadedVideoEditorState(path);
     }
@@ -56,7 +56,7 @@ struct TimelineScreenRig {
         timeline = new VideoEditorVideoTimelineView(*state, std::move(rows), &window);
         column->addWidget(timeline);
         column->addStretch(1);
-        window.setGeometry(100, 100, kTimelineTestWidth, 160);
+        window.setGeometry(100, 100, kTimelineScreenWidth, 160);
         window.setAutoFillBackground(true);
         QPalette backdrop = window.palette();
         backdrop.setColor(QPalette::Window, QColor(48, 48, 48));
@@ -64,7 +64,7 @@ struct TimelineScreenRig {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(input.isConnected());
-        ASSERT_EQ(timeline->width(), kTimelineTestWidth);
+        ASSERT_EQ(timeline->width(), kTimelineScreenWidth);
     }
 
     static VideoEditorVideoTimelineView::TrackRows standInRows()
@@ -106,13 +106,13 @@ struct TimelineScreenRig {
     // The time the timeline maps `x` to, and the frame of the clip that holds it.
     double secondsAt(double x) const
     {
-        return VideoEditorTimelineGeometry::time(x, kTimelineTestWidth, state->duration()).seconds();
+        return VideoEditorTimelineGeometry::time(x, kTimelineScreenWidth, state->duration()).seconds();
     }
     int frameAt(double x) const
     {
-        return std::min(kTimelineTestFrames - 1, int(std::floor(secondsAt(x) * kTimelineTestFps + 1e-6)));
+        return std::min(kTimelineScreenFrames - 1, int(std::floor(secondsAt(x) * kTimelineScreenFps + 1e-6)));
     }
-    double xOf(double seconds) const { return VideoEditorTimelineGeometry::offset(editorSeconds(seconds), state->duration(), kTimelineTestWidth); }
+    double xOf(double seconds) const { return VideoEditorTimelineGeometry::offset(editorSeconds(seconds), state->duration(), kTimelineScreenWidth); }
 
     QTemporaryDir dir;
     QString path;
@@ -122,7 +122,7 @@ struct TimelineScreenRig {
     XTestInput input {qEnvironmentVariable("DISPLAY")};
 };
 
-#define TIMELINE_REQUIRE_CLIP(rig)                                                     \
+#define TIMELINE_SCREEN_REQUIRE_CLIP(rig)                                                     \
     DZ_REQUIRE_X11();                                                                  \
     if (!TestVideos::available())                                                      \
         GTEST_SKIP() << "ffmpeg is not installed";                                     \
@@ -134,12 +134,12 @@ struct TimelineScreenRig {
 TEST(VideoEditorTimelineX11, AClickOnTheStripMovesThePlayheadAndThePlayerShowsThatFrame)
 {
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     rig.show();
     for (const int x : {302, 122, 2, 598}) {
         rig.click(rig.onStrip(x));
         const double seconds = rig.secondsAt(x);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return timelineNear(rig.state->playbackState().currentTime(), seconds); }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return timelineScreenNear(rig.state->playbackState().currentTime(), seconds); }, 3000))
             << x << ": " << rig.state->playbackState().currentTime().seconds();
         EXPECT_FALSE(rig.state->playbackState().isScrubbing());
         EXPECT_TRUE(QTest::qWaitFor([&] { return rig.shownFrame() == rig.frameAt(x); }, 5000))
@@ -153,7 +153,7 @@ TEST(VideoEditorTimelineX11, AClickOnTheStripMovesThePlayheadAndThePlayerShowsTh
 TEST(VideoEditorTimelineX11, PressesAndDragsOutsideTheKeptRangeStopAtItsEnds)
 {
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     rig.state->setTrimStart(editorSeconds(2), true);
     rig.state->setTrimEnd(editorSeconds(4), true);
     rig.show();
@@ -168,11 +168,11 @@ TEST(VideoEditorTimelineX11, PressesAndDragsOutsideTheKeptRangeStopAtItsEnds)
     QTest::qWait(30);
     rig.input.button(1, true);
     ASSERT_TRUE(rig.moveUntil(rig.onStrip(301),
-                              [&] { return timelineNear(rig.state->playbackState().currentTime(), rig.secondsAt(301)); }));
+                              [&] { return timelineScreenNear(rig.state->playbackState().currentTime(), rig.secondsAt(301)); }));
     EXPECT_TRUE(rig.moveUntil(rig.onStrip(-80), [&] {
         return rig.state->playbackState().currentTime().isSameTime(editorSeconds(2));
     }));
-    EXPECT_TRUE(rig.moveUntil(rig.onStrip(kTimelineTestWidth + 80), [&] {
+    EXPECT_TRUE(rig.moveUntil(rig.onStrip(kTimelineScreenWidth + 80), [&] {
         return rig.state->playbackState().currentTime().isSameTime(editorSeconds(4));
     }));
     rig.input.button(1, false);
@@ -185,7 +185,7 @@ TEST(VideoEditorTimelineX11, PressesAndDragsOutsideTheKeptRangeStopAtItsEnds)
 TEST(VideoEditorTimelineX11, AHandleDragSnapsToThePlayheadAndRecordsEveryMove)
 {
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     rig.show();
     rig.state->seek(editorSeconds(2));
     QTest::qWait(50);
@@ -209,13 +209,13 @@ TEST(VideoEditorTimelineX11, AHandleDragSnapsToThePlayheadAndRecordsEveryMove)
         const MediaTime before = rig.state->timeline().trimStart();
         ASSERT_TRUE(rig.moveUntil(rig.onStrip(x), [&] { return !rig.state->timeline().trimStart().isSameTime(before); })) << x;
         ++moves;
-        EXPECT_TRUE(timelineNear(rig.state->timeline().trimStart(), expectedStart(x))) << x;
+        EXPECT_TRUE(timelineScreenNear(rig.state->timeline().trimStart(), expectedStart(x))) << x;
     }
     EXPECT_TRUE(handles->isDraggingStart());
     // Dragged past the playhead: the state moves the playhead to the new start.
-    ASSERT_TRUE(rig.moveUntil(rig.onStrip(300), [&] { return timelineNear(rig.state->timeline().trimStart(), rig.secondsAt(300)); }));
+    ASSERT_TRUE(rig.moveUntil(rig.onStrip(300), [&] { return timelineScreenNear(rig.state->timeline().trimStart(), rig.secondsAt(300)); }));
     ++moves;
-    EXPECT_TRUE(timelineNear(rig.state->playbackState().currentTime(), rig.secondsAt(300)));
+    EXPECT_TRUE(timelineScreenNear(rig.state->playbackState().currentTime(), rig.secondsAt(300)));
     // Back within 10 points of where the playhead stood: the start snaps to 2 s exactly.
     ASSERT_TRUE(rig.moveUntil(rig.onStrip(int(std::round(playheadX)) + 10),
                               [&] { return rig.state->timeline().trimStart().isSameTime(editorSeconds(2)); }));
@@ -244,7 +244,7 @@ TEST(VideoEditorTimelineX11, AHandleDragSnapsToThePlayheadAndRecordsEveryMove)
 TEST(VideoEditorTimelineX11, TheEndHandleStopsOneSecondAfterTheStart)
 {
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     rig.state->setTrimStart(editorSeconds(1), true);
     rig.show();
     rig.state->seek(editorSeconds(3));
@@ -266,7 +266,7 @@ TEST(VideoEditorTimelineX11, TheEndHandleStopsOneSecondAfterTheStart)
 TEST(VideoEditorTimelineX11, ScrubbingWhilePlayingPausesOnceAndStaysPaused)
 {
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     rig.show();
     rig.state->play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.state->player().isPlaying(); }, 3000));
@@ -279,7 +279,7 @@ TEST(VideoEditorTimelineX11, ScrubbingWhilePlayingPausesOnceAndStaysPaused)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state->playbackState().isPlaying(); }, 3000));
     EXPECT_TRUE(rig.state->playbackState().isScrubbing());
     for (const int x : {150, 200, 250}) {
-        EXPECT_TRUE(rig.moveUntil(rig.onStrip(x), [&] { return timelineNear(rig.state->playbackState().currentTime(), rig.secondsAt(x)); }))
+        EXPECT_TRUE(rig.moveUntil(rig.onStrip(x), [&] { return timelineScreenNear(rig.state->playbackState().currentTime(), rig.secondsAt(x)); }))
             << x;
         EXPECT_TRUE(rig.state->playbackState().isScrubbing());
     }
@@ -291,7 +291,7 @@ TEST(VideoEditorTimelineX11, ScrubbingWhilePlayingPausesOnceAndStaysPaused)
     QTest::qWait(300);
     EXPECT_FALSE(rig.state->playbackState().isPlaying());
     EXPECT_FALSE(rig.state->player().isPlaying());
-    EXPECT_TRUE(timelineNear(rig.state->playbackState().currentTime(), rig.secondsAt(250)));
+    EXPECT_TRUE(timelineScreenNear(rig.state->playbackState().currentTime(), rig.secondsAt(250)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return rig.shownFrame() == rig.frameAt(250); }, 5000)) << rig.shownFrame();
 }
 
@@ -300,11 +300,11 @@ TEST(VideoEditorTimelineX11, ScrubbingWhilePlayingPausesOnceAndStaysPaused)
 TEST(VideoEditorTimelineX11, TrackRowsSitUnderTheStripAndDoNotScrub)
 {
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     rig.show();
     EXPECT_EQ(rig.timeline->height(), 140);
-    EXPECT_EQ(rig.timeline->zoomRow()->geometry(), QRect(0, 70, kTimelineTestWidth, 32));
-    EXPECT_EQ(rig.timeline->speedRow()->geometry(), QRect(0, 108, kTimelineTestWidth, 32));
+    EXPECT_EQ(rig.timeline->zoomRow()->geometry(), QRect(0, 70, kTimelineScreenWidth, 32));
+    EXPECT_EQ(rig.timeline->speedRow()->geometry(), QRect(0, 108, kTimelineScreenWidth, 32));
 
     const MediaTime before = rig.state->playbackState().currentTime();
     rig.click(rig.timeline->mapToGlobal(QPoint(400, 85)));
@@ -317,7 +317,7 @@ TEST(VideoEditorTimelineX11, TrackRowsSitUnderTheStripAndDoNotScrub)
     rig.state->timeline().setZoomTrackVisible(false);
     EXPECT_EQ(rig.timeline->height(), 102);
     EXPECT_FALSE(rig.timeline->zoomRow()->isVisible());
-    EXPECT_EQ(rig.timeline->speedRow()->geometry(), QRect(0, 70, kTimelineTestWidth, 32));
+    EXPECT_EQ(rig.timeline->speedRow()->geometry(), QRect(0, 70, kTimelineScreenWidth, 32));
     rig.state->timeline().setSpeedTrackVisible(false);
     EXPECT_EQ(rig.timeline->height(), 64);
     EXPECT_FALSE(rig.timeline->speedRow()->isVisible());
@@ -344,7 +344,7 @@ TEST(VideoEditorTimelineX11, RowsWithoutAFactoryAndTheSpeedRowOfAGIF)
     EXPECT_TRUE(withRows.zoomRow()->isVisibleTo(&withRows));
 
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     VideoEditorVideoTimelineView bare(*rig.state);
     EXPECT_EQ(bare.height(), 64);
     EXPECT_EQ(bare.zoomRow(), nullptr);
@@ -356,7 +356,7 @@ TEST(VideoEditorTimelineX11, RowsWithoutAFactoryAndTheSpeedRowOfAGIF)
 TEST(VideoEditorTimelineX11, TheStripRowIsDrawnAsItShould)
 {
     TimelineScreenRig rig;
-    TIMELINE_REQUIRE_CLIP(rig);
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
     QSignalSpy strip(&rig.state->frameStrip(), &VideoEditorFrameStrip::extractionFinished);
     rig.state->extractFrames();
     ASSERT_TRUE(strip.wait(20000));

@@ -97,7 +97,12 @@ VideoEditorVideoTimelineView::VideoEditorVideoTimelineView(VideoEditorState& sta
     relayout();
 }
 
-VideoEditorVideoTimelineView::~VideoEditorVideoTimelineView() = default;
+// A scrub cut short by the view going leaves no mark behind: the playhead follows the player again.
+VideoEditorVideoTimelineView::~VideoEditorVideoTimelineView()
+{
+    if (m_scrubbing)
+        endScrub();
+}
 
 VideoEditorTimelineRows VideoEditorVideoTimelineView::rows() const
 {

@@ -7,10 +7,10 @@
 
 namespace {
 
-MediaTime timelineSeconds(double s) { return MediaTime::fromSeconds(s, MediaTime::editorTimescale); }
+MediaTime timelineGeometrySeconds(double s) { return MediaTime::fromSeconds(s, MediaTime::editorTimescale); }
 
-constexpr double kTimelineNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kTimelineInfinity = std::numeric_limits<double>::infinity();
+constexpr double kTimelineGeometryNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTimelineGeometryInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -60,9 +60,9 @@ TEST(VideoEditorTimelineGeometry, XToTimeClampsIntoTheDuration)
         {800, 800, 10, 10},
         {1200, 800, 10, 10},  // past the right edge: the whole duration
         {-50, 800, 10, 0},    // past the left edge
-        {kTimelineNaN, 800, 10, 0},
-        {kTimelineInfinity, 800, 10, 10},
-        {-kTimelineInfinity, 800, 10, 0},
+        {kTimelineGeometryNaN, 800, 10, 0},
+        {kTimelineGeometryInfinity, 800, 10, 10},
+        {-kTimelineGeometryInfinity, 800, 10, 0},
         {100, 0, 10, 10},  // x / 0 for a positive x is past the end
         {0, 0, 10, 0},     // 0 / 0
         {-5, 0, 10, 0},
@@ -70,7 +70,7 @@ TEST(VideoEditorTimelineGeometry, XToTimeClampsIntoTheDuration)
         {1, 3, 1, 0.333333},  // rounded to 1/600 s
     };
     for (const auto& c : cases) {
-        const MediaTime t = VideoEditorTimelineGeometry::time(c.x, c.width, timelineSeconds(c.duration));
+        const MediaTime t = VideoEditorTimelineGeometry::time(c.x, c.width, timelineGeometrySeconds(c.duration));
         EXPECT_EQ(t.timescale, 600);
         EXPECT_NEAR(t.seconds(), c.seconds, 1.0 / 1200) << c.x << " " << c.width << " " << c.duration;
     }
@@ -84,10 +84,10 @@ TEST(VideoEditorTimelineGeometry, TimeToXAndBackAgree)
         {5, 10, 800, 400}, {0, 10, 800, 0}, {10, 10, 800, 800}, {2.5, 60, 1200, 50}, {3, 0, 800, 0}, {3, 10, 0, 0},
     };
     for (const auto& c : cases) {
-        const double x = VideoEditorTimelineGeometry::offset(timelineSeconds(c.seconds), timelineSeconds(c.duration), c.width);
+        const double x = VideoEditorTimelineGeometry::offset(timelineGeometrySeconds(c.seconds), timelineGeometrySeconds(c.duration), c.width);
         EXPECT_DOUBLE_EQ(x, c.x) << c.seconds << " " << c.duration << " " << c.width;
         if (c.duration > 0 && c.width > 0) {
-            EXPECT_NEAR(VideoEditorTimelineGeometry::time(x, c.width, timelineSeconds(c.duration)).seconds(), c.seconds, 1e-9);
+            EXPECT_NEAR(VideoEditorTimelineGeometry::time(x, c.width, timelineGeometrySeconds(c.duration)).seconds(), c.seconds, 1e-9);
         }
     }
 }
@@ -104,10 +104,10 @@ TEST(VideoEditorTimelineGeometry, PlayheadIsCentredOnItsTimeAndNotClamped)
         {0, 0, 0, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(VideoEditorTimelineGeometry::playheadOffset(timelineSeconds(c.current), timelineSeconds(c.duration), c.width),
+        EXPECT_DOUBLE_EQ(VideoEditorTimelineGeometry::playheadOffset(timelineGeometrySeconds(c.current), timelineGeometrySeconds(c.duration), c.width),
                          c.offset)
             << c.current << " " << c.duration;
-        EXPECT_EQ(VideoEditorTimelineGeometry::playheadRect(timelineSeconds(c.current), timelineSeconds(c.duration), c.width, 64),
+        EXPECT_EQ(VideoEditorTimelineGeometry::playheadRect(timelineGeometrySeconds(c.current), timelineGeometrySeconds(c.duration), c.width, 64),
                   QRectF(c.offset, 0, 2, 64));
     }
 }
@@ -125,8 +125,8 @@ TEST(VideoEditorTrimGeometry, HandlesCentreOnTheirTimesInsideTheTimeline)
         {5, 5.5, 10, 800, 393, 433, 54},
     };
     for (const auto& c : cases) {
-        const VideoEditorTrimLayout l = VideoEditorTrimGeometry::layout(timelineSeconds(c.start), timelineSeconds(c.end),
-                                                                        timelineSeconds(c.duration), c.width, 64);
+        const VideoEditorTrimLayout l = VideoEditorTrimGeometry::layout(timelineGeometrySeconds(c.start), timelineGeometrySeconds(c.end),
+                                                                        timelineGeometrySeconds(c.duration), c.width, 64);
         EXPECT_NEAR(l.startHandle.x(), c.startX, 1e-9) << c.start << " " << c.end << " " << c.width;
         EXPECT_NEAR(l.endHandle.x(), c.endX, 1e-9) << c.start << " " << c.end << " " << c.width;
         EXPECT_NEAR(l.keptFrame.x(), c.startX, 1e-9);
@@ -141,12 +141,12 @@ TEST(VideoEditorTrimGeometry, HandlesCentreOnTheirTimesInsideTheTimeline)
 TEST(VideoEditorTrimGeometry, DimmingCoversWhatLiesOutsideTheKeptRange)
 {
     const VideoEditorTrimLayout l =
-        VideoEditorTrimGeometry::layout(timelineSeconds(2), timelineSeconds(8), timelineSeconds(10), 800, 64);
+        VideoEditorTrimGeometry::layout(timelineGeometrySeconds(2), timelineGeometrySeconds(8), timelineGeometrySeconds(10), 800, 64);
     EXPECT_EQ(l.leftDim, QRectF(0, 2, 160, 60));
     EXPECT_EQ(l.rightDim, QRectF(640, 2, 160, 60));
 
     const VideoEditorTrimLayout whole =
-        VideoEditorTrimGeometry::layout(timelineSeconds(0), timelineSeconds(10), timelineSeconds(10), 800, 64);
+        VideoEditorTrimGeometry::layout(timelineGeometrySeconds(0), timelineGeometrySeconds(10), timelineGeometrySeconds(10), 800, 64);
     EXPECT_DOUBLE_EQ(whole.leftDim.width(), 0);
     EXPECT_DOUBLE_EQ(whole.rightDim.width(), 0);
 }
@@ -155,7 +155,7 @@ TEST(VideoEditorTrimGeometry, HitAreasAndTheEndHandleInFront)
 {
     // Start handle at 153…167, end handle at 633…647 on an 800-point timeline of 10 s.
     const VideoEditorTrimLayout l =
-        VideoEditorTrimGeometry::layout(timelineSeconds(2), timelineSeconds(8), timelineSeconds(10), 800, 64);
+        VideoEditorTrimGeometry::layout(timelineGeometrySeconds(2), timelineGeometrySeconds(8), timelineGeometrySeconds(10), 800, 64);
     const struct {
         QPointF point;
         VideoEditorTrimHandle handle;
@@ -170,14 +170,14 @@ TEST(VideoEditorTrimGeometry, HitAreasAndTheEndHandleInFront)
 
     // Handles that overlap: the end handle wins.
     const VideoEditorTrimLayout close =
-        VideoEditorTrimGeometry::layout(timelineSeconds(5), timelineSeconds(5.2), timelineSeconds(10), 800, 64);
+        VideoEditorTrimGeometry::layout(timelineGeometrySeconds(5), timelineGeometrySeconds(5.2), timelineGeometrySeconds(10), 800, 64);
     EXPECT_EQ(VideoEditorTrimGeometry::handleAt(close, {401, 32}), VideoEditorTrimHandle::end);
 }
 
 TEST(VideoEditorTrimGeometry, SnapsToThePlayheadWithinTheThresholdInclusive)
 {
     // The playhead at 2 s of 10 s on 800 points stands at x = 160.
-    const std::optional<MediaTime> playhead = timelineSeconds(2);
+    const std::optional<MediaTime> playhead = timelineGeometrySeconds(2);
     const struct {
         double x;
         std::optional<MediaTime> playhead;
@@ -190,10 +190,10 @@ TEST(VideoEditorTrimGeometry, SnapsToThePlayheadWithinTheThresholdInclusive)
         {163, std::nullopt, 10, 800, 163},  // no playhead captured
         {163, playhead, 0, 800, 163},       // nothing loaded
         {3, playhead, 10, 0, 3},            // no width
-        {795, timelineSeconds(12), 10, 800, 800},  // a playhead past the end counts as the end
+        {795, timelineGeometrySeconds(12), 10, 800, 800},  // a playhead past the end counts as the end
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(VideoEditorTrimGeometry::snappedOffset(c.x, c.playhead, timelineSeconds(c.duration), c.width, 10),
+        EXPECT_DOUBLE_EQ(VideoEditorTrimGeometry::snappedOffset(c.x, c.playhead, timelineGeometrySeconds(c.duration), c.width, 10),
                          c.result)
             << c.x;
 }
@@ -203,11 +203,11 @@ TEST(VideoEditorTrimGeometry, TimeAtAnOffsetIsClampedAndZeroWithoutAnAxis)
     const struct {
         double x, width, duration, seconds;
     } cases[] = {
-        {160, 800, 10, 2}, {-20, 800, 10, 0}, {900, 800, 10, 10}, {kTimelineNaN, 800, 10, 0},
+        {160, 800, 10, 2}, {-20, 800, 10, 0}, {900, 800, 10, 10}, {kTimelineGeometryNaN, 800, 10, 0},
         {160, 0, 10, 0},   {160, 800, 0, 0},  {1, 7, 1, 0.143333},
     };
     for (const auto& c : cases) {
-        const MediaTime t = VideoEditorTrimGeometry::timeAtOffset(c.x, c.width, timelineSeconds(c.duration));
+        const MediaTime t = VideoEditorTrimGeometry::timeAtOffset(c.x, c.width, timelineGeometrySeconds(c.duration));
         EXPECT_EQ(t.timescale, 600);
         EXPECT_NEAR(t.seconds(), c.seconds, 1.0 / 1200) << c.x << " " << c.width << " " << c.duration;
     }
