@@ -3,6 +3,7 @@
 #include "Platform/SerialQueue.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
