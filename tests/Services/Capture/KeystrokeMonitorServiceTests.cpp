@@ -4,6 +4,8 @@
 #include "Platform/KeyboardLayout.h"
 #include "support/FakeGlobalInputMonitor.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <memory>
