@@ -297,6 +297,13 @@ constexpr std::array kSymbols{
     SymbolEntry{u"mic.slash", u"microphone-sensitivity-muted"},
     SymbolEntry{u"video.slash", u"camera-off"},
     SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
+    // The video editor's speed and zoom tracks.
+    SymbolEntry{u"hare.fill", u"media-seek-forward"},
+    SymbolEntry{u"tortoise.fill", u"media-seek-backward"},
+    SymbolEntry{u"gauge.with.dots.needle.67percent", u"speedometer"},
+    SymbolEntry{u"speedometer", u"speedometer"},
+    SymbolEntry{u"plus.magnifyingglass", u"zoom-in"},
+    SymbolEntry{u"trash.fill", u"edit-delete"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
