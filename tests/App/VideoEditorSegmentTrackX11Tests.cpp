@@ -228,8 +228,10 @@ TEST(VideoEditorSegmentTrackX11, SpeedDragsPreviewFitAndUndoAsOneStep)
 
     ASSERT_TRUE(rig.moveTo(track, 350));
     rig.input->button(1, true);
-    for (int x = 360; x <= 550; x += 10)
+    for (int x = 360; x <= 550; x += 10) {
         ASSERT_TRUE(rig.moveTo(track, x));
+        rig.clock.advance(1.0 / 30);  // every move may write
+    }
     ASSERT_TRUE(track->dragPreview());
     EXPECT_EQ(track->dragMode(), SegmentDragMode::position);
     EXPECT_NEAR(track->dragPreview()->startTime, 4, 1e-9);

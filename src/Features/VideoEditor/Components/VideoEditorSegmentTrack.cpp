@@ -569,7 +569,6 @@ bool VideoEditorSegmentTrack::event(QEvent* event)
     const QPointF pos = help->pos();
     QString text;
     const QList<TrackSegment> list = segments();
-    const SegmentTrackAxis a = axis();
     bool overBlock = false;
     for (const TrackSegment& s : list) {
         const auto layout = drawnLayout(s.id);
@@ -583,7 +582,6 @@ bool VideoEditorSegmentTrack::event(QEvent* event)
                 text = m_rules.markTooltip();
         }
     }
-    Q_UNUSED(a);
     if (text.isEmpty() && !overBlock && m_rules.trackTooltip && labelRect().contains(pos))
         text = m_rules.trackTooltip();
     if (text.isEmpty()) {

@@ -136,7 +136,8 @@ TEST(VideoEditorSegmentTrackGeometry, TheHandleZonesAreTheBlocksOuterEightPoints
     for (const auto& c : cases)
         EXPECT_EQ(dragModeAt(block, c.x), c.mode) << c.x;
     // A block narrower than both zones: the start zone is tested first.
-    EXPECT_EQ(dragModeAt({0, 12, 12}, 10), SegmentDragMode::startEdge);
+    EXPECT_EQ(dragModeAt({0, 12, 12}, 6), SegmentDragMode::startEdge);  // in both zones
+    EXPECT_EQ(dragModeAt({0, 12, 12}, 10), SegmentDragMode::endEdge);
 }
 
 // From a segment that was 2…5 s when the drag began, in a 10 s video.
