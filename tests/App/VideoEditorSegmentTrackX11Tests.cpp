@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -83,14 +84,15 @@ struct SegmentTrackRig {
     // The right button's menu, as the track built it.
     QMenu* openMenu(VideoEditorSegmentTrack* track, double x)
     {
-        QSignalSpy shown(track, &VideoEditorSegmentTrack::contextMenuShown);
+        QPointer<QMenu> menu;
+        const QMetaObject::Connection shown =
+            QObject::connect(track, &VideoEditorSegmentTrack::contextMenuShown, [&menu](QMenu* m) { menu = m; });
         EXPECT_TRUE(moveTo(track, x)) << x;
         input->button(3, true);
         input->button(3, false);
-        if (!QTest::qWaitFor([&] { return !shown.isEmpty(); }, 3000))
-            return nullptr;
-        auto* menu = shown.first().first().value<QMenu*>();
-        return QTest::qWaitFor([&] { return menu->isVisible(); }, 3000) ? menu : nullptr;
+        const bool open = QTest::qWaitFor([&] { return menu && menu->isVisible(); }, 3000);
+        QObject::disconnect(shown);
+        return open ? menu.data() : nullptr;
     }
     const SpeedSegment& speedAt(qsizetype i) const { return state->timeline().speedSegments().at(i); }
 };
