@@ -300,6 +300,13 @@ constexpr std::array kSymbols{
     // The video editor's trim handles.
     SymbolEntry{u"chevron.compact.left", u"arrow-left"},
     SymbolEntry{u"chevron.compact.right", u"arrow-right"},
+    // The video editor's speed and zoom tracks.
+    SymbolEntry{u"hare.fill", u"media-seek-forward"},
+    SymbolEntry{u"tortoise.fill", u"media-seek-backward"},
+    SymbolEntry{u"gauge.with.dots.needle.67percent", u"speedometer"},
+    SymbolEntry{u"speedometer", u"speedometer"},
+    SymbolEntry{u"plus.magnifyingglass", u"zoom-in"},
+    SymbolEntry{u"trash.fill", u"edit-delete"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
