@@ -2,12 +2,15 @@
 // strip row scrub the real player, the trim handles drag, snap and draw, and the track rows sit
 // under the strip.
 
+#include "Features/VideoEditor/Components/VideoEditorSegmentTrack.h"
 #include "Features/VideoEditor/Components/VideoEditorTimelineGeometry.h"
+#include "Features/VideoEditor/Components/VideoEditorTimelineTrackRows.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineFrameStrip.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTimelineView.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoTrimHandlesView.h"
 #include "Features/VideoEditor/VideoEditorState.h"
 #include "Platform/MediaPlayer.h"
+#include "Platform/SteadyClock.h"
 #include "support/Session.h"
 #include "support/TestVideos.h"
 #include "support/XTestInput.h"
@@ -321,6 +324,29 @@ TEST(VideoEditorTimelineX11, TrackRowsSitUnderTheStripAndDoNotScrub)
     rig.state->timeline().setSpeedTrackVisible(false);
     EXPECT_EQ(rig.timeline->height(), 64);
     EXPECT_FALSE(rig.timeline->speedRow()->isVisible());
+}
+
+// The editor's own rows are the zoom and the speed tracks: a click on each adds its segment at
+// the clicked time (after the double-click wait), and neither scrubs.
+TEST(VideoEditorTimelineX11, TheEditorsRowsAreTheSegmentTracks)
+{
+    TimelineScreenRig rig;
+    TIMELINE_SCREEN_REQUIRE_CLIP(rig);
+    ManualSteadyClock clock;
+    rig.show(videoEditorTimelineTrackRows(clock));
+    auto* zoom = qobject_cast<VideoEditorSegmentTrack*>(rig.timeline->zoomRow());
+    auto* speed = qobject_cast<VideoEditorSegmentTrack*>(rig.timeline->speedRow());
+    ASSERT_TRUE(zoom && speed);
+    EXPECT_EQ(zoom->kind(), SegmentTrackKind::zoom);
+    EXPECT_EQ(speed->kind(), SegmentTrackKind::speed);
+
+    rig.click(rig.timeline->mapToGlobal(QPoint(300, 85)));  // 2.5 s of 5
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.state->timeline().zoomSegments().size() == 1; }, 3000));
+    EXPECT_NEAR(rig.state->timeline().zoomSegments().front().startTime, 1.5, 0.02);
+    rig.click(rig.timeline->mapToGlobal(QPoint(300, 124)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.state->timeline().speedSegments().size() == 1; }, 3000));
+    EXPECT_NEAR(rig.state->timeline().speedSegments().front().startTime, 1.0, 0.02);
+    EXPECT_NEAR(rig.state->playbackState().currentTime().seconds(), 0, 1e-9);
 }
 
 // Without factories there are no rows; a GIF named in capitals never shows the speed row.
