@@ -297,6 +297,13 @@ constexpr std::array kSymbols{
     SymbolEntry{u"mic.slash", u"microphone-sensitivity-muted"},
     SymbolEntry{u"video.slash", u"camera-off"},
     SymbolEntry{u"cursorarrow.slash", u"cursor-arrow"},
+    // The video editor's export and GIF cards.
+    SymbolEntry{u"sparkles.tv", u"video-television"},
+    SymbolEntry{u"aspectratio", u"transform-scale"},
+    SymbolEntry{u"desktopcomputer", u"computer"},
+    SymbolEntry{u"waveform", u"audio-x-generic"},
+    SymbolEntry{u"lock.open", u"object-unlocked"},
+    SymbolEntry{u"square.stack.3d.down.right", u"edit-select-all-layers"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
