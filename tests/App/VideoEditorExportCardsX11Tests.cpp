@@ -1,5 +1,6 @@
 #include "App/VideoEditorViewRig.h"
 
+#include "Features/Annotate/Components/SidebarSectionHeader.h"
 #include "Features/VideoEditor/Components/VideoEditorExportCardValues.h"
 #include "Features/VideoEditor/Components/VideoEditorGIFSettingsPanel.h"
 #include "Features/VideoEditor/Components/VideoEditorVideoExportSettingsPanel.h"
@@ -50,7 +51,8 @@ struct ExportCardsPointer {
     void typeInto(QLineEdit* field, const QString& digits)
     {
         click(field);
-        QTest::qWaitFor([field] { return field->hasFocus(); }, 3000);
+        if (!QTest::qWaitFor([field] { return field->hasFocus(); }, 3000))
+            ADD_FAILURE() << "the field did not take the focus";
         input.keyState(kExportCardsControlKey, true);
         input.key(kExportCardsAKey);
         input.keyState(kExportCardsControlKey, false);

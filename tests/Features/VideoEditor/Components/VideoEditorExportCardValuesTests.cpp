@@ -78,7 +78,7 @@ TEST(VideoEditorExportCardValues, EstimatedFileSize)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     EXPECT_EQ(formattedEstimatedFileSize(0, english), u"—"_s);
     EXPECT_EQ(formattedEstimatedFileSize(-5, english), u"—"_s);
-    EXPECT_EQ(formattedEstimatedFileSize(12'400'000, english), u"~" + english.formattedDataSize(12'400'000, 1, QLocale::DataSizeSIFormat));
+    EXPECT_EQ(formattedEstimatedFileSize(12'400'000, english), QChar(u'~') + english.formattedDataSize(12'400'000, 1, QLocale::DataSizeSIFormat));
     EXPECT_EQ(formattedEstimatedFileSize(12'400'000, english), u"~12.4 MB"_s);
 }
 
