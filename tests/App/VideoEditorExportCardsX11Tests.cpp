@@ -196,8 +196,14 @@ TEST(VideoEditorExportCards, TheVideoCardWritesEachChoiceToTheState)
     ASSERT_TRUE(QTest::qWaitFor([&] { return microphone->isVisible(); }, 2000));
     QSignalSpy writes(&state->exportOptions(), &VideoEditorExportOptions::exportSettingsChanged);
     const QPoint from = microphone->mapToGlobal(exportCardsSliderHandle(microphone));
-    pointer.input.drag(from, from - QPoint(microphone->width() / 4, 0), 10, false);
-    QTest::qWait(150);
+    pointer.input.move(from);
+    QTest::qWait(30);
+    pointer.input.button(1, true);
+    // Moves with a pause between them, so that none is folded into the next.
+    for (int step = 1; step <= 10; ++step) {
+        pointer.input.move(from - QPoint(step * microphone->width() / 40, 0));
+        QTest::qWait(30);
+    }
     EXPECT_TRUE(microphone->isSliderDown());
     EXPECT_GE(writes.size(), 5) << "writes while the handle moves";
     const float during = state->exportSettings().microphoneAudioVolume;

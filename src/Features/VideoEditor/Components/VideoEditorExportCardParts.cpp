@@ -308,11 +308,12 @@ void ExportCardTabButton::setSummary(const QString& summary)
 
 QSize ExportCardTabButton::sizeHint() const
 {
-    const QFontMetrics title(exportCardFont(11, QFont::DemiBold));
-    const QFontMetrics summary(exportCardFont(10, QFont::Normal));
-    const int textWidth = std::max(title.horizontalAdvance(text()), summary.horizontalAdvance(m_summary));
+    const QFontMetricsF title(exportCardFont(11, QFont::DemiBold));
+    const QFontMetricsF summary(exportCardFont(10, QFont::Normal));
+    // Whole points above the fractional advances, so that a summary that fits is not elided.
+    const int textWidth = int(std::ceil(std::max(title.horizontalAdvance(text()), summary.horizontalAdvance(m_summary))));
     const int width = 12 + kExportTabSymbolFrame + kExportTabSpacing + textWidth + kExportTabSpacing + kExportTabChevron + 12;
-    const int height = title.height() + 2 + summary.height() + 2 * m_verticalPadding;
+    const int height = int(std::ceil(title.height() + 2 + summary.height())) + 2 * m_verticalPadding;
     return {width, height};
 }
 
