@@ -307,6 +307,13 @@ constexpr std::array kSymbols{
     SymbolEntry{u"speedometer", u"speedometer"},
     SymbolEntry{u"plus.magnifyingglass", u"zoom-in"},
     SymbolEntry{u"trash.fill", u"edit-delete"},
+    // The video editor's export and GIF cards.
+    SymbolEntry{u"sparkles.tv", u"video-television"},
+    SymbolEntry{u"aspectratio", u"transform-scale"},
+    SymbolEntry{u"desktopcomputer", u"computer"},
+    SymbolEntry{u"waveform", u"audio-x-generic"},
+    SymbolEntry{u"lock.open", u"object-unlocked"},
+    SymbolEntry{u"square.stack.3d.down.right", u"edit-select-all-layers"},
 };
 
 // Breeze behind whatever theme the desktop sets, and the theme of its own where the desktop
