@@ -49,7 +49,7 @@ struct BackgroundScriptedDialogs final : AnnotateWindowDialogs {
     void showError(QWidget*, const QString&, const QString&) override {}
 };
 
-QString backgroundPicture(const QString& path, QColor color)
+QString writeBackgroundPicture(const QString& path, QColor color)
 {
     QDir().mkpath(QFileInfo(path).path());
     QImage picture(64, 40, QImage::Format_RGB32);
@@ -104,9 +104,9 @@ struct VideoEditorBackgroundX11 : testing::Test {
         clip = folder + u"/Background Clip.mp4"_s;
         ASSERT_TRUE(TestVideos::writeBinaryCounterVideo(clip, 75, 30, QSize(320, 180)));
         const auto& bundled = SystemWallpaperManager::bundledDefaultWallpapers();
-        packaged << backgroundPicture(dir.filePath(u"resources/Wallpapers/"_s + bundled[0].fileName), QColor(200, 40, 40))
-                 << backgroundPicture(dir.filePath(u"resources/Wallpapers/"_s + bundled[1].fileName), QColor(40, 160, 60));
-        customPicture = backgroundPicture(dir.filePath(u"mine/Harbour.png"_s), QColor(30, 60, 200));
+        packaged << writeBackgroundPicture(dir.filePath(u"resources/Wallpapers/"_s + bundled[0].fileName), QColor(200, 40, 40))
+                 << writeBackgroundPicture(dir.filePath(u"resources/Wallpapers/"_s + bundled[1].fileName), QColor(40, 160, 60));
+        customPicture = writeBackgroundPicture(dir.filePath(u"mine/Harbour.png"_s), QColor(30, 60, 200));
         state = loadedVideoEditorState(clip);
         ASSERT_TRUE(state);
         wallpapers = std::make_unique<SystemWallpaperManager>(wallpaperDefaults, dir.filePath(u"resources"_s));
@@ -386,6 +386,9 @@ TEST_F(VideoEditorBackgroundX11, TheDetailsPopoverShowsTheClipsFactsAndCloses)
                 return row->row().value == u"2"_s;
         return false;
     }, 2000));
+    // The rebuilt rows are on screen, not only in the layout.
+    for (VideoDetailRowView* row : details->rowViews())
+        EXPECT_TRUE(row->isVisible()) << row->row().label;
 
     const QImage shot = popup->grab().toImage();
     ASSERT_FALSE(shot.isNull());

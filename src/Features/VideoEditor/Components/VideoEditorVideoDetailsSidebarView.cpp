@@ -188,6 +188,8 @@ void VideoDetailsSidebarView::refresh()
         for (const VideoDetailRow& row : section.rows)
             rows->addWidget(new VideoDetailRowView(row, box));
         m_sectionsColumn->addWidget(box);
+        // Added to a panel that may be on screen already.
+        box->show();
     }
 }
 
